@@ -207,7 +207,7 @@ void frmDisplayStockStatus::SetStockStatusGrid()
 
 void frmDisplayStockStatus::SetShadeSizeGrid()
 {
-    const bool shade = m_showStockValue2;
+    const bool shade = ShowsShadeColumn();
     SetColumns({{QStringLiteral("Item Name"), shade ? 2500 : 3000, kLeft},
                 {QStringLiteral("Alias"), 1500, kLeft, !ShowsAlias()},
                 {InvLabel(6), 1500, kLeft, !shade},
@@ -628,6 +628,7 @@ void frmDisplayStockStatus::WritePrintFile(const PrintOptions& options)
         sheet.columnShown.push_back(!grid.ColHidden(c));
     sheet.aliasWidth = cols > 1 && !grid.ColHidden(1) ? grid.ColWidth(1) : 0;
     sheet.withShade = m_showStockValue2;
+    sheet.summaryPages = PrintsSummaryPages();
     sheet.itemCode = m_itemCode;
     sheet.itemName = m_itemName;
     sheet.dateCaption = Label(4)->text();
