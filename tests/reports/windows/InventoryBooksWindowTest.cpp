@@ -220,6 +220,22 @@ TEST_F(InventoryBooksWindow, EmptyRegistersShowTheirTotalLines)
     EXPECT_EQ(label(5), "0.00");
 }
 
+TEST_F(InventoryBooksWindow, QuantityTotalsUnderARegisterAndATransferShowTheQuantityDecimals)
+{
+    company->ConfigInventory()->setQtyDecimalPlace(3);
+    ivbVoucher(1, 9, day(5),
+               {{.value1 = -1.25, .d1 = 1.25}, {.item = kIvbCap, .value1 = -1.222, .d1 = 1.222, .srNumber = 2}});
+    open(5);
+    EXPECT_EQ(label(3), "2.472");
+    EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 4).trimmed().left(5), "2.472");
+    // An empty register shows zero at the same decimals.
+    open(5, {}, day(10), day(12));
+    EXPECT_EQ(label(3), "0.000");
+    ivbVoucher(2, 5, day(6), {{.value1 = -1.25, .d1 = 1.25}, {.value1 = -1.222, .d1 = 1.222, .srNumber = 2}});
+    open(11);
+    EXPECT_EQ(label(5), "2.472");
+}
+
 TEST_F(InventoryBooksWindow, RegisterKeepsToTheItemGroupsPath)
 {
     // A group whose path holds the clothing group's code inside another segment.
