@@ -213,6 +213,8 @@ protected:
     void SwitchMultiSelection();
     bool MultiSelection() const;
 
+    bool TellsTextFileUnavailable() const override { return false; }
+
     // Whether F12 and a reload sort the rows (a calendar keeps its order).
     virtual bool Sortable() const { return true; }
     // The number a row sorts by in the column when the row model holds it (an amount, a date);

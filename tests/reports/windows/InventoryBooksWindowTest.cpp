@@ -1,6 +1,7 @@
 #include "../InvBooksFixture.h"
 #include "GridMouse.h"
 #include "MessageScript.h"
+#include "ModalDriver.h"
 #include "SmartStatusBar.h"
 #include "WindowKeys.h"
 
@@ -8,12 +9,15 @@
 #include "clsConfigInvLabel.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayInventoryBooks.h"
+#include "frmUtilitySaveFile.h"
 #include "modRecordEvents.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QPushButton>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -234,6 +238,28 @@ TEST_F(InventoryBooksWindow, QuantityTotalsUnderARegisterAndATransferShowTheQuan
     ivbVoucher(2, 5, day(6), {{.value1 = -1.25, .d1 = 1.25}, {.value1 = -1.222, .d1 = 1.222, .srNumber = 2}});
     open(11);
     EXPECT_EQ(label(5), "2.472");
+}
+
+TEST_F(InventoryBooksWindow, AltEInTheTextFormatWritesNothingAndSaysNothing)
+{
+    clsWindowOpener::Register("frmUtilitySaveFile", [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+    ivwThreeVouchers();
+    open(5);
+    const QString file = programFile(QStringLiteral("register.txt"));
+    {
+        MessageScript messages;
+        ModalDriver driver({[&](QWidget* d) {
+            chooseIn(d, 1, QStringLiteral("Text File Format"));
+            type(d, "txtSmartText_2", file);
+            d->findChild<QPushButton*>("cmdSmartButton_0")->click();
+        }});
+        QTest::keyClick(&grid(), Qt::Key_E, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.texts(), QStringList{});
+    }
+    clsWindowOpener::Unregister("frmUtilitySaveFile");
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(InventoryBooksWindow, RegisterKeepsToTheItemGroupsPath)
