@@ -236,16 +236,37 @@ void clsStockStatusPrint::PrintStockSizeDetail(const QString& dateText)
         file.WriteLine(heading);
         file.WriteLine(rule);
     };
+    // The item group line and the date and page line, written whatever the page-number option.
+    const auto groupAndPage = [&](const QString& date) {
+        if (m_sheet.itemCode != 0)
+            file.WriteLine(boldOn + QStringLiteral("Item Group Name : ") + m_sheet.itemName + boldOff);
+        else
+            file.WriteLine(QString());
+        file.WriteLine(clsPrintFile::RPad(boldOn + date + boldOff, 40) +
+                       clsPrintFile::LPad(QStringLiteral("Page No : ") + QString::number(file.PageNo), 40));
+    };
     file.OpenFile(m_options);
-    WriteHeadingBlock(file);
-    file.WriteLine(PageLine(file));
+    if (m_sheet.summaryPages) {
+        file.WriteLine(QString());
+        // The ten code characters count in the 88 the title is centred in.
+        file.WriteLine(clsPrintFile::CPad(boldOn + Code(&clsConstants::P_FONT_UNDERLINE_ON) +
+                                              QStringLiteral("S T O C K  S T A T U S") +
+                                              Code(&clsConstants::P_FONT_UNDERLINE_OFF) + boldOff,
+                                          88));
+        groupAndPage(dateText);
+    } else {
+        WriteHeadingBlock(file);
+        file.WriteLine(PageLine(file));
+    }
     columnHead();
     file.LineCount += 7;
     file.Serial = 1;
     const int rows = m_sheet.cells.Rows();
     const int room = clsPrintFile::LinePerPage() - SizeReserve;
     for (int row = 1; row < rows; ++row) {
-        const bool total = ItemTotal(row);
+        // With shade detail the window's totals print as bold lines without a number; without
+        // it every row is numbered. An item's total never adds to the grand total.
+        const bool total = shade && ItemTotal(row);
         const QString sizes = Cell(row, 3).trimmed();
         const QString body = columns(row, true) + Blanks(1) + R(sizes.left(35), 35) + Blanks(1) + L(Cell(row, 4), 9);
         if (total) {
@@ -253,8 +274,9 @@ void clsStockStatusPrint::PrintStockSizeDetail(const QString& dateText)
         } else {
             file.WriteLine(L(QString::number(file.Serial) + QLatin1Char('.'), 4) + Blanks(1) + body);
             ++file.Serial;
-            file.Totals[0] += Quantity(row);
         }
+        if (!ItemTotal(row))
+            file.Totals[0] += Quantity(row);
         int written = 1;
         // The rest of a long size text follows in pieces of 35 under its column.
         for (int at = 35; at < sizes.size(); at += 35, ++written) {
@@ -272,16 +294,14 @@ void clsStockStatusPrint::PrintStockSizeDetail(const QString& dateText)
         ++file.PageNo;
         if (row == rows - 1)
             break;
-        // Written whatever the page-number option says, the pitch switched back first.
-        file.WriteLine(cpiOff + clsPrintFile::LPad(QStringLiteral("contd. on page ") + QString::number(file.PageNo) +
-                                                       QStringLiteral(" ..."), 70) +
+        // Written whatever the page-number option says, the pitch switched back first where
+        // the pages set one.
+        file.WriteLine((m_sheet.summaryPages ? QString() : cpiOff) +
+                       clsPrintFile::LPad(QStringLiteral("contd. on page ") + QString::number(file.PageNo) +
+                                              QStringLiteral(" ..."),
+                                          70) +
                        Code(&clsConstants::P_FORM_FEED));
-        if (m_sheet.itemCode != 0)
-            file.WriteLine(boldOn + QStringLiteral("Item Group Name : ") + m_sheet.itemName + boldOff);
-        else
-            file.WriteLine(QString());
-        file.WriteLine(clsPrintFile::RPad(boldOn + dateText + boldOff, 40) +
-                       clsPrintFile::LPad(QStringLiteral("Page No : ") + QString::number(file.PageNo), 40));
+        groupAndPage(dateText);
         columnHead();
         file.LineCount += 5;
     }

@@ -41,6 +41,10 @@ public:
         // The report: with shade detail, the item group (0 all) and its name, the window's
         // date line, the period, the quantity decimals and the size caption.
         bool withShade = false;
+        // The shade and size pages of the older summary screen: "S T O C K  S T A T U S", the
+        // item group line and the date and page line head the first page too (the print
+        // options' titles do not), and no pitch codes are written.
+        bool summaryPages = false;
         qint32 itemCode = 0;
         QString itemName;
         QString dateCaption;

@@ -234,7 +234,7 @@ void frmListWindow::ExportGrid()
     default:
         if (ExportsTextFile())
             m_exporter.ExportToTextFile(name, grid);
-        else
+        else if (TellsTextFileUnavailable())
             modGloble::ShowMessage(QStringLiteral("\"Text File Format\" is not available for this list."),
                                    clsInformation::IconWarning, clsInformation::StyleOk);
         break;

@@ -20,7 +20,8 @@ class VSFlexGrid;
 //  - F12 in the grid sorts by the current column, ascending, then descending at the next F12;
 //  - the heading cell of the current column is red, the others keep the fixed-row colour;
 //  - Alt+E asks the file name and format (the save dialog, by name) and exports the grid as
-//    a workbook or a web page; the text format is told as not available for a list;
+//    a workbook or a web page; the text format is told as not available for a list (a report
+//    window exports nothing for it and says nothing);
 //  - Alt+V and Alt+P ask the print options (the options dialog, by name; the answers carry
 //    over from one print to the next while the window is open; a kind whose layout takes no
 //    options skips the dialog), let the kind write its print file, then preview it or send it
@@ -106,9 +107,10 @@ protected:
     void ReturnToRow(int row);
     // The grid Alt+E writes (a window showing its rows in another grid names that one).
     virtual VSFlexGrid* ExportedGrid() const { return m_grid; }
-    // Whether "Text File Format" writes the grid as tab-separated text (lists without it say
-    // it is not available).
+    // Whether "Text File Format" writes the grid as tab-separated text, and whether a window
+    // without it says it is not available (a report window exports nothing and says nothing).
     virtual bool ExportsTextFile() const { return false; }
+    virtual bool TellsTextFileUnavailable() const { return true; }
 
     // After the kind filled the grid: the first data row current and in view, the more-rows
     // labels counted.

@@ -1097,14 +1097,21 @@ void VSFlexGrid::onHeaderClicked(int section)
     if (order == flexSortNone)
         return;
     Sort(order, section);
-    m_headerSortCol = section;
+    ShowSortDirection(section, order);
+    emit AfterSort(section, order);
+}
+
+void VSFlexGrid::ShowSortDirection(int col, int order)
+{
+    if (col < 0 || col >= Cols() || order == flexSortNone)
+        return;
+    m_headerSortCol = col;
     m_headerSortOrder = order;
     if (horizontalHeader()->isSortIndicatorShown()) {
         const bool descending = order == flexSortGenericDescending || order == flexSortNumericDescending ||
                                 order == flexSortStringDescending || order == flexSortStringNoCaseDescending;
-        horizontalHeader()->setSortIndicator(section, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        horizontalHeader()->setSortIndicator(col, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
-    emit AfterSort(section, order);
 }
 
 // ---- totals, outline, merging -------------------------------------------

@@ -120,6 +120,9 @@ public:
     void Sort(int order, int col1, int col2 = -1, int row1 = -1, int row2 = -1);
     int ExplorerBar() const;
     void setExplorerBar(int setting);
+    // A sort its owner made itself on a heading click (or a key): the heading shows its
+    // direction (with flexExSortShow) and the next click on that column proposes the reverse.
+    void ShowSortDirection(int col, int order);
 
     // Totals, outline and merging
     void Subtotal(int function, int groupOn = -1, int totalOn = -1, const QString& format = QString(),

@@ -32,21 +32,6 @@ void Tell(const QString& text)
     modGloble::ShowMessage(text, clsInformation::IconStop, clsInformation::StyleOk);
 }
 
-// The entry window of a voucher type: invoices, production or accounting vouchers; empty
-// for a type no entry window takes.
-QString EntryWindowOf(qint32 type)
-{
-    switch (type) {
-    case 9: case 12: case 3: case 2: case 13: case 10: case 11: case 4: case 5:
-        return QStringLiteral("frmTransInvAdd");
-    case 6:
-        return QStringLiteral("frmTransProduction");
-    case 19: case 14: case 15: case 16: case 17: case 18: case 27: case 28: case 29: case 30:
-        return QStringLiteral("frmTransVoucherAdd");
-    default:
-        return QString();
-    }
-}
 
 qint32 CellNumber(const VSFlexGrid& grid, int row, int col)
 {
@@ -157,7 +142,7 @@ void frmDisplayAccountBooks::DisplayVoucher(int typeColumn, int codeColumn, bool
         if (code == 0 || RowVoucherCode(row) == 0)
             return;
         const qint32 type = CellNumber(*grid, row, typeColumn);
-        const QString window = EntryWindowOf(type);
+        const QString window = BookEntryWindowOf(type);
         if (window.isEmpty())
             throw std::runtime_error("no entry window for the voucher type");
         if (!MayUseRowVoucher(row, type))

@@ -67,14 +67,6 @@ frmDisplayAccountSummary::frmDisplayAccountSummary(QWidget* owner)
                                                QStringLiteral("vsfDisplay_KeyDown"));
         }
     });
-    connect(Grid(), &VSFlexGrid::BeforeSort, this, [this](int col, int& order) {
-        try {
-            SortFromHeading(col, order);
-        } catch (...) {
-            DataManager().Error().ErrorHandler(QStringLiteral("frmDisplayACCOUNTSummary"),
-                                               QStringLiteral("vsfDisplay_BeforeSort"));
-        }
-    });
 }
 
 frmDisplayAccountSummary::~frmDisplayAccountSummary() = default;

@@ -110,8 +110,6 @@ private:
     void AddVoucher(int column);
     void AddInvoice();
     void FindByLetter(const QString& letter);
-    // A sort asked from a column heading: made by the window, a real total row kept last.
-    void SortFromHeading(int column, int& order);
 
     // ---- filling (frmDisplayAccountSummaryFill.cpp) --------------------------------------------
     void FillSummaryGrid(const std::optional<clsDisplayAccSummary::Rows>& rows);

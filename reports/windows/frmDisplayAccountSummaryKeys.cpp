@@ -382,18 +382,3 @@ void frmDisplayAccountSummary::FindByLetter(const QString& letter)
         }
 }
 
-void frmDisplayAccountSummary::SortFromHeading(int column, int& order)
-{
-    int asked = order;
-    order = flexSortNone;
-    if (!Sortable() || column < 0 || column >= Grid()->Cols())
-        return;
-    // The grid proposes its own next order only after sorting itself: a second click on the
-    // column the window sorted up sorts it down.
-    if (column == SortColumn() && SortOrder() == flexSortGenericAscending && asked == flexSortGenericAscending)
-        asked = flexSortGenericDescending;
-    SortRows(column, asked);
-    setSort(column, asked);
-    if (Grid()->Rows() > 1)
-        Grid()->Select(1, column);
-}

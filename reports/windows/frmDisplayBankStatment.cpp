@@ -91,6 +91,7 @@ frmDisplayBankStatment::frmDisplayBankStatment(QWidget* owner) : frmReportWindow
             DataManager().Error().ErrorHandler(objectName(), QStringLiteral("vsfDisplay_DblClick"));
         }
     });
+    SortOnHeadingClick(true);
 }
 
 frmDisplayBankStatment::~frmDisplayBankStatment() = default;
@@ -411,7 +412,7 @@ void frmDisplayBankStatment::DisplayVoucher()
             return;
         const qint32 code = Grid()->TextMatrix(row, ColVchCode).toInt();
         const int type = Grid()->TextMatrix(row, ColVchType).toInt();
-        const QString window = frmDisplayVoucher::EntryWindowOf(type);
+        const QString window = BookEntryWindowOf(type);
         if (code == 0 || window.isEmpty() || !modWindowRights::MayModifyVoucher(type))
             return;
         clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type},

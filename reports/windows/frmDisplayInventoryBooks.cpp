@@ -177,6 +177,8 @@ void frmDisplayInventoryBooks::CheckFormType()
     ResolvePeriod(false);
     const int type = FormType();
     const QString period = QStringLiteral("From ") + PeriodText();
+    // Only the ledgers sort on a heading click.
+    SortOnHeadingClick(LayoutOf() == Layout::Ledger);
     switch (LayoutOf()) {
     case Layout::DayBook:
         setWindowTitle(QStringLiteral("Inventory Day Book"));
@@ -602,8 +604,9 @@ void frmDisplayInventoryBooks::ShowTotals()
     case Layout::DayBook: quantities = {5}; amounts = {8}; break;
     case Layout::MCRegister: quantities = {7, 8}; amounts = {11}; break;
     case Layout::Register: quantities = {4}; amounts = {7}; break;
+    // Quantity totals under the grid show the quantity decimals, as the totals row does.
     case Layout::StockTransfer:
-        Label(5)->setText(DataManager().String1().ChangeInThousand(m_quantityTotal, 2, false));
+        Label(5)->setText(Qty(m_quantityTotal, false));
         PlaceLabels();
         return;
     default:
@@ -639,7 +642,7 @@ void frmDisplayInventoryBooks::ShowTotals()
         FooterLabel6()->setText(grid->TextMatrix(last, 8));
         Label(3)->setText(grid->TextMatrix(last, 11));
     } else if (layout == Layout::Register) {
-        Label(3)->setText(s.ChangeInThousand(sums[0], 2, false));
+        Label(3)->setText(Qty(sums[0], false));
         Label(5)->setText(s.ChangeInThousand(sums[1], 2, false));
     }
     PlaceLabels();

@@ -66,6 +66,7 @@ frmDisplayMISReport::frmDisplayMISReport(QWidget* owner) : frmReportWindow(owner
 {
     // A double-click acts as Enter.
     OnDoubleClick([this] { DrillDown(); }, QStringLiteral("vsfDisplay_KeyDown"));
+    SortOnHeadingClick(true);
 }
 
 frmDisplayMISReport::~frmDisplayMISReport() = default;

@@ -42,6 +42,7 @@ double OrderRounded(double value, int decimals)
 frmDisplayOrderReport::frmDisplayOrderReport(QWidget* owner) : frmReportWindow(owner, "frmDisplayOrderReport")
 {
     setWindowTitle(QStringLiteral("Order Status"));
+    SortOnHeadingClick(true);
 }
 
 frmDisplayOrderReport::~frmDisplayOrderReport() = default;

@@ -128,14 +128,6 @@ frmDisplayProductAnalysis::frmDisplayProductAnalysis(QWidget* owner)
         int key = Qt::Key_Return;
         vsfDisplay_KeyDown(key, 0);
     });
-    connect(grid, &VSFlexGrid::BeforeSort, this, [this](int col, int& order) {
-        try {
-            HeadingSort(col, order);
-        } catch (...) {
-            order = flexSortNone;
-            DataManager().Error().ErrorHandler(objectName(), QStringLiteral("vsfDisplay_BeforeSort"));
-        }
-    });
 }
 
 frmDisplayProductAnalysis::~frmDisplayProductAnalysis() = default;
@@ -362,17 +354,6 @@ QString frmDisplayProductAnalysis::RowCodeString(int gridRow) const
 }
 
 // ---- keys ------------------------------------------------------------------------------------
-
-void frmDisplayProductAnalysis::HeadingSort(int col, int& order)
-{
-    // The window sorts, not the grid: the Total row stays last, and a reload sorts the same way.
-    const int wanted = col == SortColumn() && SortOrder() == flexSortGenericAscending ? flexSortGenericDescending
-                                                                                      : flexSortGenericAscending;
-    order = flexSortNone;
-    SortRows(col, wanted);
-    Grid()->Select(Grid()->FixedRows(), col);
-    setSort(col, wanted);
-}
 
 bool frmDisplayProductAnalysis::ListKey(QKeyEvent* event)
 {

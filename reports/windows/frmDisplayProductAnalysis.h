@@ -113,7 +113,6 @@ private:
     void SetHeadingLines(const KeyEntry& entry);
     QString Labelled(const char* pattern) const;
     void ArrangeHeadingLabels();
-    void HeadingSort(int col, int& order);
     void DrillDown();
     void ChooseFilter(int level);
     void SwitchPercentView();

@@ -69,14 +69,6 @@ frmDisplayStockStatus::frmDisplayStockStatus(QWidget* owner, const char* name) :
     VSFlexGrid* grid = Grid();
     // A heading click reaches HeadingSort, which sorts whole items and keeps the totals last.
     grid->setExplorerBar(flexExSort);
-    connect(grid, &VSFlexGrid::BeforeSort, this, [this](int col, int& order) {
-        try {
-            HeadingSort(col, order);
-        } catch (...) {
-            order = flexSortNone;
-            DataManager().Error().ErrorHandler(objectName(), QStringLiteral("vsfDisplay_BeforeSort"));
-        }
-    });
     connect(grid, &VSFlexGrid::DblClick, this, [this] {
         try {
             DrillDown(false);
@@ -215,7 +207,7 @@ void frmDisplayStockStatus::SetStockStatusGrid()
 
 void frmDisplayStockStatus::SetShadeSizeGrid()
 {
-    const bool shade = m_showStockValue2;
+    const bool shade = ShowsShadeColumn();
     SetColumns({{QStringLiteral("Item Name"), shade ? 2500 : 3000, kLeft},
                 {QStringLiteral("Alias"), 1500, kLeft, !ShowsAlias()},
                 {InvLabel(6), 1500, kLeft, !shade},
@@ -636,6 +628,7 @@ void frmDisplayStockStatus::WritePrintFile(const PrintOptions& options)
         sheet.columnShown.push_back(!grid.ColHidden(c));
     sheet.aliasWidth = cols > 1 && !grid.ColHidden(1) ? grid.ColWidth(1) : 0;
     sheet.withShade = m_showStockValue2;
+    sheet.summaryPages = PrintsSummaryPages();
     sheet.itemCode = m_itemCode;
     sheet.itemName = m_itemName;
     sheet.dateCaption = Label(4)->text();

@@ -86,8 +86,11 @@ protected:
     frmDisplayStockStatus(QWidget* owner, const char* name);
 
     // What a window on the same report may show otherwise: the date line, the key help, the
-    // totals under the grid after a fill, whether column widths are kept in a width file and
-    // whether the shade and size grid shows the alias column.
+    // totals under the grid after a fill, whether column widths are kept in a width file,
+    // whether the shade and size grid shows the alias column and the shade column (by default
+    // only when shade detail is asked for), and whether the shade and size print carries the
+    // older summary's page head (a fixed title, the item group line and the date and page line
+    // on every page, no pitch codes).
     virtual QString DateCaption() const;
     virtual QString HelpLine() const;
     // "Material Center : " and the chosen centre's name after the separator; empty for none.
@@ -95,6 +98,8 @@ protected:
     virtual void ShowTotals();
     virtual bool KeepsWidths() const { return true; }
     virtual bool ShowsAlias() const { return true; }
+    virtual bool ShowsShadeColumn() const { return m_showStockValue2; }
+    virtual bool PrintsSummaryPages() const { return false; }
     static QString InvLabelName(int n);
 
     bool SetUpReport() override;
@@ -131,7 +136,7 @@ private:
     void ChangeTaxRange();
     void ChooseFilter(int key);
     void FindByLetter(const QString& letter);
-    void HeadingSort(int col, int& order);
+    void HeadingSort(int col, int& order) override;
 
     clsDisplayStockStatus m_data;
     QString m_itemName;

@@ -154,6 +154,15 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
         m_sortColumn = col;
         m_sortOrder = order;
     });
+    // The window makes a heading click's sort itself, so entries keep their detail lines.
+    connect(grid, &VSFlexGrid::BeforeSort, this, [this](int col, int& order) {
+        try {
+            HeadingSort(col, order);
+        } catch (...) {
+            order = flexSortNone;
+            modGloble::ReportError(this->objectName(), QStringLiteral("vsfDisplay_BeforeSort"));
+        }
+    });
     connect(grid, &VSFlexGrid::AfterUserResize, this, [this](int, int) {
         SaveWidths();
         PlaceLabels();
@@ -455,6 +464,20 @@ int frmReportWindow::OpenEntryWindow(const QString& name, std::vector<std::pair<
     return modGloble::SavedMasterMode();
 }
 
+QString frmReportWindow::BookEntryWindowOf(int voucherType)
+{
+    switch (voucherType) {
+    case 9: case 12: case 3: case 2: case 13: case 10: case 11: case 4: case 5:
+        return QStringLiteral("frmTransInvAdd");
+    case 6:
+        return QStringLiteral("frmTransProduction");
+    case 19: case 14: case 15: case 16: case 17: case 18: case 27: case 28: case 29: case 30:
+        return QStringLiteral("frmTransVoucherAdd");
+    default:
+        return QString();
+    }
+}
+
 QDate frmReportWindow::RowVoucherDate(int row) const
 {
     const VSFlexGrid* grid = Grid();
@@ -558,6 +581,23 @@ void frmReportWindow::setSort(int column, int order)
     m_sortOrder = order;
 }
 
+void frmReportWindow::SortOnHeadingClick(bool on)
+{
+    Grid()->setExplorerBar(on ? flexExSortShow : flexExNone);
+}
+
+void frmReportWindow::HeadingSort(int col, int& order)
+{
+    order = flexSortNone;
+    if (!Sortable() || col < 0 || col >= Grid()->Cols())
+        return;
+    const int wanted = col == m_sortColumn && m_sortOrder == flexSortGenericAscending ? flexSortGenericDescending
+                                                                                      : flexSortGenericAscending;
+    SortRows(col, wanted);
+    setSort(col, wanted);
+    Grid()->Select(Grid()->FixedRows(), col);
+}
+
 void frmReportWindow::SortByCurrentColumn()
 {
     const int col = Grid()->Col();
@@ -577,7 +617,10 @@ void frmReportWindow::SortRows(int column, int order)
     const int first = grid->FixedRows();
     const int rows = grid->Rows();
     // No order: the rows stay as they were loaded.
-    if (rows - first < 2 || order == flexSortNone)
+    if (order == flexSortNone)
+        return;
+    grid->ShowSortDirection(column, order);
+    if (rows - first < 2)
         return;
     struct Block
     {

@@ -173,6 +173,10 @@ protected:
     // Opens an entry window by name with the properties and answers the save mode it left
     // (0 when it did not open).
     int OpenEntryWindow(const QString& name, std::vector<std::pair<QString, QVariant>>& properties);
+    // The entry window in which a book's Enter shows the stored voucher of a type: invoices
+    // (with orders, approvals and transfers), production or accounting vouchers; empty for a
+    // type the books open nothing for (opening, excess and shortage stock among them).
+    static QString BookEntryWindowOf(int voucherType);
     // The date of the voucher of a grid row: the date in column 0 of the row or of the
     // nearest row above it that shows one (a voucher's further rows show none).
     QDate RowVoucherDate(int row) const;
@@ -209,6 +213,8 @@ protected:
     void SwitchMultiSelection();
     bool MultiSelection() const;
 
+    bool TellsTextFileUnavailable() const override { return false; }
+
     // Whether F12 and a reload sort the rows (a calendar keeps its order).
     virtual bool Sortable() const { return true; }
     // The number a row sorts by in the column when the row model holds it (an amount, a date);
@@ -228,6 +234,12 @@ protected:
     void SortRows(int column, int order);
     // The sort a reload repeats (column -1: none).
     void setSort(int column, int order);
+    // Sorting by a click on a column heading, with the direction shown in the heading: on or off.
+    void SortOnHeadingClick(bool on);
+    // A heading click on the column (order: what the grid proposes; it comes back flexSortNone,
+    // as the window sorts itself). By default the rows sort as F12 sorts them: ascending, then
+    // descending on the next click, totals row last, and the next reload sorts the same way.
+    virtual void HeadingSort(int col, int& order);
 
     // The report as the menus offer it: a menu item that opens the window with its FormType,
     // or the report options screen with a key that opens it.

@@ -702,8 +702,8 @@ TEST_F(QueryPrintTest, AFileThatCannotBeMadeFailsThePrintAndNothingIsPreviewed)
 }
 
 // Alt+E through the real save dialog: the web page escapes what users typed; the text
-// format is told as not available and writes nothing.
-TEST_F(QueryPrintTest, AltEExportsTheWebPageEscapedAndRefusesTheTextFormat)
+// format writes nothing and says nothing.
+TEST_F(QueryPrintTest, AltEExportsTheWebPageEscapedAndNothingInTheTextFormat)
 {
     struct Case
     {
@@ -713,8 +713,7 @@ TEST_F(QueryPrintTest, AltEExportsTheWebPageEscapedAndRefusesTheTextFormat)
     for (const Case c : {Case{"H", "qplist.htm"}, Case{"T", "qplist.txt"}}) {
         SCOPED_TRACE(c.letter);
         QFile::remove(programFile(QString::fromLatin1(c.file)));
-        // The text format's notice is answered OK.
-        MessageScript messages(QByteArray(c.letter) == "T" ? std::vector<int>{0} : std::vector<int>{});
+        MessageScript messages;
         qpOpen({{QStringLiteral("FormType"), 9}},
                [](frmDisplayQuery* w) {
                    w->FillDisplayGrid(frmDisplayQuery::TransactionList, {qpInvoiceLine(1, "1", "A<B & C", "Shirt", 2, 250)});
@@ -739,7 +738,7 @@ TEST_F(QueryPrintTest, AltEExportsTheWebPageEscapedAndRefusesTheTextFormat)
             EXPECT_TRUE(shown(messages).isEmpty());
         } else {
             EXPECT_FALSE(QFile::exists(programFile(QString::fromLatin1(c.file))));
-            EXPECT_EQ(shown(messages), QStringList{QStringLiteral("\"Text File Format\" is not available for this list.")});
+            EXPECT_TRUE(shown(messages).isEmpty());
         }
     }
 }

@@ -172,7 +172,7 @@ TEST_F(AccountBooksPrintKeys, OtherModifiersAreNotThePrintKeysAndEscWithAnyClose
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(AccountBooksPrintKeys, AltEWritesTheBookAsAWorkbookOfTextsAndNumbersAndRefusesTheTextFormat)
+TEST_F(AccountBooksPrintKeys, AltEWritesTheBookAsAWorkbookOfTextsAndNumbersAndNothingInTheTextFormat)
 {
     // An account whose name reads like a formula stays a text in the workbook.
     addMaster(6090, 2, QStringLiteral("=SUM(A1:A9)"), 9);
@@ -194,8 +194,7 @@ TEST_F(AccountBooksPrintKeys, AltEWritesTheBookAsAWorkbookOfTextsAndNumbersAndRe
         MessageScript messages;
         answer(programFile(QStringLiteral("books.txt")), 1);
         press(Qt::Key_E, Qt::AltModifier);
-        ASSERT_EQ(messages.shown().size(), 1u);
-        EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("not available")));
+        EXPECT_TRUE(messages.shown().empty());
         EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("books.txt"))));
     }
     answer(file, 2);

@@ -1,4 +1,5 @@
 #include "reports/BooksFixture.h"
+#include "support/GridMouse.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
@@ -127,6 +128,22 @@ TEST_F(BankWinTest, TheEntriesShowWithEachTotalUnderItsOwnColumn)
     EXPECT_GT(window->Label(3)->geometry().right(), window->Label(2)->geometry().right() + 50);
 }
 
+TEST_F(BankWinTest, AHeadingClickSortsTheEntriesWithTheTotalsLastAndAReloadKeepsIt)
+{
+    bankWinVouchers();
+    open(QStringLiteral("BANK_RECON_ALL"));
+    ASSERT_EQ(grid().Rows(), 5);
+    GridMouse::ClickHeading(grid(), Col::ColDeposit);
+    EXPECT_EQ(column(Col::ColDeposit), (QStringList{"", "400.00", "600.00", "1,000.00"}));
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), Col::ColDeposit, false));
+    GridMouse::ClickHeading(grid(), Col::ColDeposit);
+    EXPECT_EQ(column(Col::ColDeposit), (QStringList{"600.00", "400.00", "", "1,000.00"}));
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), Col::ColDeposit, true));
+    window->ReLoadDisplayData();
+    EXPECT_EQ(column(Col::ColDeposit), (QStringList{"600.00", "400.00", "", "1,000.00"}));
+    EXPECT_EQ(grid().Cell(flexcpBackColor, 0, Col::ColDeposit).value<QColor>(), QColor(255, 0, 0));
+}
+
 TEST_F(BankWinTest, APeriodWithoutEntriesShowsTheCaptionRowAndZeroTotals)
 {
     open(QStringLiteral("BANK_RECON_ALL"));
@@ -248,6 +265,34 @@ TEST_F(BankWinTest, AltCOpensTheEntrysOwnKindOfVoucherWindow)
     EXPECT_EQ(told, QStringList{"Do You Want Quit Now ???"});
     EXPECT_EQ(name, "frmTransInvAdd");
     EXPECT_EQ(type, 11);
+}
+
+TEST_F(BankWinTest, EnterOnAnOpeningExcessOrShortageStockEntryOpensNothing)
+{
+    frmTransInvAdd::Register();
+    frmTransVoucherAdd::Register();
+    QDir().mkpath(programFile(QStringLiteral("Design")));
+    QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
+    // Opening, excess and shortage stock, then a receipt.
+    const int types[] = {31, 32, 33, 14};
+    for (int i = 0; i < 4; ++i)
+        voucher(i + 1, types[i], day(5 + i), QString::number(i + 1), {{kBank, -100}, {kParty, 100}});
+    open(QStringLiteral("BANK_RECON_ALL"));
+    ASSERT_EQ(column(Col::ColVchType).mid(0, 4), (QStringList{"31", "32", "33", "14"}));
+    // The first entry window to open is the receipt's: the stock entries open none.
+    QString opened;
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* entry) {
+            opened = entry->objectName() + "|" + entry->property("FormType").toString();
+            entry->close();
+        }});
+        for (int row = 1; row <= 4; ++row) {
+            goTo(row, Col::ColAccount);
+            press(Qt::Key_Return);
+        }
+    }
+    EXPECT_EQ(opened, "frmTransVoucherAdd|14");
 }
 
 TEST_F(BankWinTest, AVoucherOnlyViewedDoesNotReloadWhateverAnEarlierSaveLeft)

@@ -1,5 +1,7 @@
 #include "../InvBooksFixture.h"
+#include "GridMouse.h"
 #include "MessageScript.h"
+#include "ModalDriver.h"
 #include "SmartStatusBar.h"
 #include "WindowKeys.h"
 
@@ -7,12 +9,15 @@
 #include "clsConfigInvLabel.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayInventoryBooks.h"
+#include "frmUtilitySaveFile.h"
 #include "modRecordEvents.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QPushButton>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -219,6 +224,44 @@ TEST_F(InventoryBooksWindow, EmptyRegistersShowTheirTotalLines)
     EXPECT_EQ(label(5), "0.00");
 }
 
+TEST_F(InventoryBooksWindow, QuantityTotalsUnderARegisterAndATransferShowTheQuantityDecimals)
+{
+    company->ConfigInventory()->setQtyDecimalPlace(3);
+    ivbVoucher(1, 9, day(5),
+               {{.value1 = -1.25, .d1 = 1.25}, {.item = kIvbCap, .value1 = -1.222, .d1 = 1.222, .srNumber = 2}});
+    open(5);
+    EXPECT_EQ(label(3), "2.472");
+    EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 4).trimmed().left(5), "2.472");
+    // An empty register shows zero at the same decimals.
+    open(5, {}, day(10), day(12));
+    EXPECT_EQ(label(3), "0.000");
+    ivbVoucher(2, 5, day(6), {{.value1 = -1.25, .d1 = 1.25}, {.value1 = -1.222, .d1 = 1.222, .srNumber = 2}});
+    open(11);
+    EXPECT_EQ(label(5), "2.472");
+}
+
+TEST_F(InventoryBooksWindow, AltEInTheTextFormatWritesNothingAndSaysNothing)
+{
+    clsWindowOpener::Register("frmUtilitySaveFile", [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+    ivwThreeVouchers();
+    open(5);
+    const QString file = programFile(QStringLiteral("register.txt"));
+    {
+        MessageScript messages;
+        ModalDriver driver({[&](QWidget* d) {
+            chooseIn(d, 1, QStringLiteral("Text File Format"));
+            type(d, "txtSmartText_2", file);
+            d->findChild<QPushButton*>("cmdSmartButton_0")->click();
+        }});
+        QTest::keyClick(&grid(), Qt::Key_E, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.texts(), QStringList{});
+    }
+    clsWindowOpener::Unregister("frmUtilitySaveFile");
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(InventoryBooksWindow, RegisterKeepsToTheItemGroupsPath)
 {
     // A group whose path holds the clothing group's code inside another segment.
@@ -259,6 +302,32 @@ TEST_F(InventoryBooksWindow, F12SortsAscendingThenDescendingKeepingItemRowsAndTh
     EXPECT_EQ(column(7), (QStringList{"25.00", "40.00", "30.00", "95.00"}));
     press(-1, Qt::Key_F12);
     EXPECT_EQ(column(7), (QStringList{"40.00", "30.00", "25.00", "95.00"}));
+}
+
+TEST_F(InventoryBooksWindow, AHeadingClickSortsTheLedgerOnlyAndAReloadSortsTheSameWay)
+{
+    ivbVoucher(1, 2, day(5), {{.value1 = 5}});
+    ivbVoucher(2, 9, day(7), {{.value1 = -2}});
+    ivbVoucher(3, 9, day(8), {{.value1 = -1}});
+    open(2, {{"ItemCode", kIvbShirt}, {"ItemName", "Shirt"}});
+    ASSERT_EQ(column(2), (QStringList{"1", "2", "3"}));
+    GridMouse::ClickHeading(grid(), 7);
+    EXPECT_EQ(column(7), (QStringList{"", "1.00", "2.00"}));
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), 7, false));
+    GridMouse::ClickHeading(grid(), 7);
+    EXPECT_EQ(column(2), (QStringList{"2", "3", "1"}));
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), 7, true));
+    window->ReLoadDisplayData();
+    EXPECT_EQ(column(2), (QStringList{"2", "3", "1"}));
+    EXPECT_EQ(grid().Cell(flexcpBackColor, 0, 7).value<QColor>(), QColor(255, 0, 0));
+
+    // The registers keep their rows as loaded.
+    open(5);
+    const QStringList loaded = column(1);
+    ASSERT_EQ(loaded, (QStringList{"2", "3", ""}));
+    GridMouse::ClickHeading(grid(), 1);
+    GridMouse::ClickHeading(grid(), 1);
+    EXPECT_EQ(column(1), loaded);
 }
 
 TEST_F(InventoryBooksWindow, AltDDeletesTheVoucherAfterTheQuestionAndReloadsOnTheSameRow)

@@ -1,4 +1,5 @@
 #include "reports/InvSummaryFixture.h"
+#include "support/GridMouse.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
@@ -118,6 +119,27 @@ TEST_F(MisWindow, LevelListsShowShortageOrExcessAtTheQuantityDecimalsWithATotalR
     EXPECT_EQ(row(2), (QStringList{"Sock", "Pcs", "50.000", "20.000", "30.000"}));
     // The sums from the numbers: 55, 17.5 and 37.5.
     EXPECT_EQ(row(3).mid(2), (QStringList{"55.000", "17.500", "37.500"}));
+}
+
+TEST_F(MisWindow, AHeadingClickSortsTheItemsWithTheTotalLastAndAReloadKeepsIt)
+{
+    db().execute("UPDATE Master SET D8 = 5 WHERE Code = ?", {Cap});
+    db().execute("UPDATE Master SET D8 = 50 WHERE Code = ?", {Sock});
+    stockLine(9, day(11), Cap, -2.5);
+    stockLine(2, day(12), Sock, 20);
+    open(3, {{"EndingDate", day(30)}});
+    ASSERT_EQ(grid().Rows(), 4);
+    GridMouse::ClickHeading(grid(), 4);
+    EXPECT_EQ(row(1)[0], "Cap");
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), 4, false));
+    GridMouse::ClickHeading(grid(), 4);
+    EXPECT_EQ(row(1), (QStringList{"Sock", "Pcs", "50.000", "20.000", "30.000"}));
+    EXPECT_EQ(row(2)[0], "Cap");
+    EXPECT_EQ(row(3).mid(2), (QStringList{"55.000", "17.500", "37.500"}));
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), 4, true));
+    window->ReLoadDisplayData();
+    EXPECT_EQ(row(1)[0], "Sock");
+    EXPECT_EQ(grid().Cell(flexcpBackColor, 0, 4).value<QColor>(), QColor(255, 0, 0));
 }
 
 TEST_F(MisWindow, EnterOnTheStockOpensTheItemsLedgerAndOnTheTotalRowNothing)

@@ -1,4 +1,5 @@
 #include "reports/InvSummaryFixture.h"
+#include "support/GridMouse.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
@@ -166,6 +167,27 @@ TEST_F(OrderWindow, LinesTotalsAndLabelsComeFromTheQuantitiesAtTheirDecimals)
     open();
     EXPECT_EQ(grid().Rows(), 1);
     EXPECT_EQ(label(2), "0.00");
+}
+
+TEST_F(OrderWindow, AHeadingClickSortsTheItemsWithTheTotalsLastAndAReloadKeepsIt)
+{
+    orderLine(15, day(5), Shirt, 8);
+    orderLine(15, day(5), Cap, 3);
+    orderLine(2, day(6), Cap, 1);
+    open();
+    ASSERT_EQ(grid().Rows(), 4);
+    ASSERT_EQ(row(1)[0], "Cap");
+    GridMouse::ClickHeading(grid(), 2);
+    EXPECT_EQ(row(1)[0], "Cap");
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), 2, false));
+    GridMouse::ClickHeading(grid(), 2);
+    EXPECT_EQ(row(1), (QStringList{"Shirt", "Pcs", "8.000", "0.000", "8.000", "0.00"}));
+    EXPECT_EQ(row(2)[0], "Cap");
+    EXPECT_EQ(row(3).mid(2, 3), (QStringList{"11.00", "1.00", "10.00"}));
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), 2, true));
+    window->ReLoadDisplayData();
+    EXPECT_EQ(row(1)[0], "Shirt");
+    EXPECT_EQ(grid().Cell(flexcpBackColor, 0, 2).value<QColor>(), QColor(255, 0, 0));
 }
 
 TEST_F(OrderWindow, ThePartyLineAndTheTotalsStandUnderTheirColumns)

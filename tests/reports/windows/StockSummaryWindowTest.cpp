@@ -20,6 +20,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -135,9 +136,13 @@ TEST_F(SstWindow, EachViewWordsItsDateLineAndTotal)
         EXPECT_EQ(label(4), c.date);
         EXPECT_TRUE(label(3).startsWith(c.total)) << label(3).toStdString();
     }
-    // The shade and size grid has no alias column.
+    // The shade and size grid has no alias column, and shows the shade column also without
+    // shade detail.
     open(10);
-    EXPECT_EQ(headings(), (QStringList{"Item Name", "Fit", "Qty."}));
+    EXPECT_EQ(headings(), (QStringList{"Item Name", "Colour", "Fit", "Qty."}));
+    EXPECT_EQ(grid().ColWidth(2), 1500);
+    open(10, {{"ShowStockValue2", true}});
+    EXPECT_EQ(headings(), (QStringList{"Item Name", "Colour", "Fit", "Qty."}));
 }
 
 TEST_F(SstWindow, NoRowsByGroupWithValuesShowZeroTotals)
@@ -338,10 +343,81 @@ TEST_F(SstWindow, ShadeAndSizeTotalsEachItemAndPrintsNarrow)
         QApplication::processEvents();
     }
     const QString text = clsPrintFile::Decode(fileBytes(programFile("Stock.tmp")));
-    EXPECT_TRUE(text.contains("CLOSING STOCK STATUS - BY SHADE/SIZE")) << text.toStdString();
+    EXPECT_TRUE(text.contains("S T O C K  S T A T U S")) << text.toStdString();
+    EXPECT_FALSE(text.contains("CLOSING STOCK STATUS - BY SHADE/SIZE")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString(80, '-')));
     EXPECT_FALSE(text.contains(QString(96, '-')));
     EXPECT_FALSE(text.contains("Alias"));
+}
+
+// The shade and size print of the summary: its own page head on every page, one line count
+// for it, serial numbers by the shade cell and no pitch codes.
+TEST_F(SstWindow, ShadeAndSizePagesCarryTheSummarysHeadAndCountIt)
+{
+    constexpr qint32 red = 7531, blue = 7532, size6 = 7541;
+    addMaster(red, 9, "Red", 0);
+    addMaster(blue, 9, "Blue", 0);
+    addMaster(size6, 10, "6", 0);
+    db().execute("UPDATE Master SET CM1 = 6 WHERE Code = ?", {size6});
+    int vch = 990;
+    for (qint32 item : {kSstMango, kSstPear, kSstOak})
+        for (qint32 shade : {red, blue})
+            db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, MasterCode2, "
+                         "Value1, CM6, CM7) VALUES (2, ?, 2, ?, 1, ?, ?, 1, ?, ?)",
+                         {++vch, QDate(2007, 6, 2), item, kCentre, shade, size6});
+    company->ConfigGenral()->setLinePerPage(20);
+    const auto print = [&](const QVariantMap& more) {
+        open(10, more);
+        ModalDriver driver({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        QTest::keyClick(&grid(), Qt::Key_V, Qt::AltModifier);
+        QApplication::processEvents();
+        return clsPrintFile::Decode(fileBytes(programFile("Stock.tmp")));
+    };
+    const QString boldOn = clsPrintFile::Code(hub().Constants().P_FONT_BOLD_ON());
+    const QString boldOff = clsPrintFile::Code(hub().Constants().P_FONT_BOLD_OFF());
+    const QString title = clsPrintFile::CPad(boldOn + clsPrintFile::Code(hub().Constants().P_FONT_UNDERLINE_ON()) +
+                                                 "S T O C K  S T A T U S" +
+                                                 clsPrintFile::Code(hub().Constants().P_FONT_UNDERLINE_OFF()) + boldOff,
+                                             88);
+    const auto datePage = [&](int page) {
+        return clsPrintFile::RPad(boldOn + "At the End of : 30-06-2007" + boldOff, 40) +
+               clsPrintFile::LPad("Page No : " + QString::number(page), 40);
+    };
+
+    const QString text = print({{"ShowStockValue", true}, {"ShowStockValue2", true}});
+    EXPECT_FALSE(text.contains("CLOSING STOCK STATUS")) << text.toStdString();
+    EXPECT_FALSE(text.contains(clsPrintFile::Code(hub().Constants().P_CPI12_OFF()))) << text.toStdString();
+    const QStringList lines = text.split("\r\n");
+    const int head = int(lines.indexOf(title));
+    ASSERT_GT(head, 0) << text.toStdString();
+    EXPECT_EQ(lines[head - 1], "");
+    EXPECT_EQ(lines[head + 1], "");
+    EXPECT_EQ(lines[head + 2], datePage(1));
+    EXPECT_TRUE(lines[head + 4].contains("Colour")) << lines[head + 4].toStdString();
+    // The rows of page 1 up to its end: 16 lines less the header and the page head's 7.
+    QStringList page1;
+    for (int i = head + 6; i < lines.size() && !lines[i].contains("contd. on page"); ++i)
+        page1 << lines[i];
+    // The company line counts 2 and the empty line under it 1: 20 - 4 - 3 - 7 leaves 6 rows.
+    EXPECT_EQ(page1.size(), 6) << text.toStdString();
+    ASSERT_GE(page1.size(), 3);
+    EXPECT_TRUE(page1[0].startsWith("  1. Mango")) << page1[0].toStdString();
+    EXPECT_TRUE(page1[1].startsWith("  2.")) << page1[1].toStdString();
+    EXPECT_TRUE(page1[2].startsWith(boldOn + "     Item Total")) << page1[2].toStdString();
+    const int contd = int(lines.indexOf(QRegularExpression("^ *contd\\. on page 2 \\.\\.\\..*")));
+    ASSERT_GT(contd, head);
+    EXPECT_EQ(lines[contd + 1], "");
+    EXPECT_EQ(lines[contd + 2], datePage(2));
+
+    // Without shade detail every row is numbered, the item totals too.
+    const QString plain = print({{"ShowStockValue", true}});
+    QStringList serials;
+    for (const QString& line : plain.split("\r\n"))
+        if (line.size() > 15 && line[3] == QLatin1Char('.') && !line.startsWith("SNo."))
+            serials << line.left(4).trimmed() + line.mid(5, 10).trimmed();
+    EXPECT_EQ(serials, (QStringList{"1.Mango", "2.Item Total", "3.Oak", "4.Item Total", "5.Pear", "6.Item Total"}));
+    EXPECT_TRUE(plain.contains("Grand Total" + boldOn + clsPrintFile::LPad("6.00", 15))) << plain.toStdString();
 }
 
 // Opened by name as an opener would: F3 a group, Enter on an item to its summary and back,
