@@ -214,8 +214,10 @@ void AnSetName(clsDisplayAnalysis& row, const QString& property, const QString& 
 }
 
 // One loader by classification: the item and the classifications named (aliases of
-// kAnClasses), left-joined so that a line counts under an empty name when its item or line
-// lacks one; the item's name placed in the order at itemAt.
+// kAnClasses), each joined by its equality, so that a line counts only when its item and line
+// carry every classification the loader groups by (one not set, or naming no master, would
+// come as a row of its own and swell the totals); the item's name placed in the order at
+// itemAt.
 std::optional<Rows> AnClassLoad(const char* procedure, const QString& TransFlag, const QDate& from, const QDate& to,
                                 const qint32 filters[4], const QStringList& aliases, int itemAt)
 {
@@ -229,7 +231,7 @@ std::optional<Rows> AnClassLoad(const char* procedure, const QString& TransFlag,
             for (const AnClass& c : kAnClasses)
                 if (alias == QLatin1String(c.alias)) {
                     used.push_back(&c);
-                    from_ += QStringLiteral(" LEFT JOIN Master AS %1 ON %2").arg(alias, QLatin1String(c.join));
+                    from_ += QStringLiteral(" INNER JOIN Master AS %1 ON %2").arg(alias, QLatin1String(c.join));
                 }
         AnStatement statement(from_);
         QStringList names, order;
