@@ -172,10 +172,6 @@ void frmReportWindow::setEndingDateValue(const QVariant& value)
 
 frmReportWindow::~frmReportWindow() = default;
 
-bool frmReportWindow::IsNoDate(const QDate& date)
-{
-    return !date.isValid() || date == QDate(1979, 7, 27);
-}
 
 // ---- period and texts --------------------------------------------------------------------
 

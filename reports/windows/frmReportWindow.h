@@ -83,8 +83,6 @@ public:
     int SortColumn() const { return m_sortColumn; }
     int SortOrder() const { return m_sortOrder; }
 
-    // An opener's "no date": the invalid date or 27 July 1979.
-    static bool IsNoDate(const QDate& date);
 
 protected:
     frmReportWindow(QWidget* parent, const char* objectName);
