@@ -347,6 +347,41 @@ TEST_F(AnalysisLoader, ClassificationRowsAreNetAndLeaveOutLinesWithoutTheirClass
     EXPECT_DOUBLE_EQ((*bought)[0].AmountIn(), 240);
 }
 
+// A line whose party names no master still counts: in the item's lines, in the item rows and
+// in the party rows, under an empty name; a party group asked for leaves it out.
+TEST_F(AnalysisLoader, ALineOfAPartyWithoutAMasterStillCounts)
+{
+    constexpr qint32 kAlGoneParty = 7990;
+    alLine(9, QDate(2007, 6, 5), kAlShoe, -1, -100);
+    alLine(9, QDate(2007, 6, 6), kAlShoe, -2, -50, kAlGoneParty);
+    clsDisplayAnalysis loader;
+    const auto lines = loader.LoadAnalysisMaster(6, kAlShoe, kAlFrom, kAlTo, "Sale");
+    ASSERT_EQ(lines.value_or(AlRows{}).size(), 2);
+    EXPECT_EQ((*lines)[0].MasterName(), "Ram Lal");
+    EXPECT_EQ((*lines)[1].MasterName(), "");
+    EXPECT_DOUBLE_EQ((*lines)[1].AmountIn(), 50);
+    EXPECT_DOUBLE_EQ((*lines)[1].QuantityIn(), 2);
+
+    const auto itemRows = loader.LoadAnalysisGroup({}, {}, kAlFrom, kAlTo, "GAAI", "Sale");
+    ASSERT_EQ(itemRows.value_or(AlRows{}).size(), 1);
+    EXPECT_DOUBLE_EQ((*itemRows)[0].AmountOut(), 150);
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kDebtorsGroup}).toString();
+    const auto debtorsOnly = loader.LoadAnalysisGroup(debtors, {}, kAlFrom, kAlTo, "GAAI", "Sale");
+    ASSERT_EQ(debtorsOnly.value_or(AlRows{}).size(), 1);
+    EXPECT_DOUBLE_EQ((*debtorsOnly)[0].AmountOut(), 100);
+
+    const auto parties = loader.LoadAnalysisAccount(0, {}, kAlFrom, kAlTo, {}, "Sale");
+    QStringList named;
+    double total = 0;
+    for (const auto& row : parties.value_or(AlRows{})) {
+        named << QStringLiteral("%1:%2").arg(row.Code()).arg(row.MasterName());
+        total += row.AmountOut();
+    }
+    named.sort();
+    EXPECT_EQ(named, (QStringList{QStringLiteral("%1:Ram Lal").arg(kParty), QStringLiteral("%1:").arg(kAlGoneParty)}));
+    EXPECT_DOUBLE_EQ(total, 150);
+}
+
 TEST_F(AnalysisLoader, AnUnknownKindOrSelectorIsRefusedBeforeAnyStatement)
 {
     alLine(9, QDate(2007, 6, 5), kAlShoe, -5, -500);
