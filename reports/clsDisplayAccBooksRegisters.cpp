@@ -258,7 +258,8 @@ clsDisplayAccBooks::LoadSundryRegister(qint32 lngSundryCode, const QDate& Starti
             return rows;
         Statement s;
         s << QStringLiteral("SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchNo, Master.Name, Trans2.VchType, "
-                            "Trans1.D102, Trans2.Value3, Trans2.Value1 FROM Trans1, Trans2, Master");
+                            "Trans1.D102, Trans2.Value3, Trans2.Value1 FROM Trans1, Trans2 "
+                            "LEFT JOIN Master ON Trans2.CM7 = Master.Code");
         if (!strGroupString.isEmpty())
             s << QStringLiteral(", Master AS AccMaster");
         s << QStringLiteral(" WHERE Trans2.RecType = ") + QString::number(Constants().REC_TYPE_SUNDRY_DETAIL());
@@ -275,7 +276,8 @@ clsDisplayAccBooks::LoadSundryRegister(qint32 lngSundryCode, const QDate& Starti
             s.within(QStringLiteral("AccMaster.CodeString"), strGroupString);
         }
         s.bind(QStringLiteral(" AND Trans2.Value1 <> 0 AND Trans2.MasterCode1 = ?"), {lngSundryCode});
-        s << QStringLiteral(" AND Trans2.CM7 = Master.Code AND Trans1.VchCode = Trans2.VchCode");
+        // A sundry whose party names no master still counts, under an empty name.
+        s << QStringLiteral(" AND Trans1.VchCode = Trans2.VchCode");
         s.period(QStringLiteral("Trans1.VchDate"), StartingDate, EndingDate);
         s << QStringLiteral(" ORDER BY Trans2.VchDate, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode");
         ForEach(*db, s.text, s.params, [&](const dbRecordset& rs) {

@@ -214,8 +214,10 @@ void AnSetName(clsDisplayAnalysis& row, const QString& property, const QString& 
 }
 
 // One loader by classification: the item and the classifications named (aliases of
-// kAnClasses), left-joined so that a line counts under an empty name when its item or line
-// lacks one; the item's name placed in the order at itemAt.
+// kAnClasses), each joined by its equality, so that a line counts only when its item and line
+// carry every classification the loader groups by (one not set, or naming no master, would
+// come as a row of its own and swell the totals); the item's name placed in the order at
+// itemAt.
 std::optional<Rows> AnClassLoad(const char* procedure, const QString& TransFlag, const QDate& from, const QDate& to,
                                 const qint32 filters[4], const QStringList& aliases, int itemAt)
 {
@@ -229,7 +231,7 @@ std::optional<Rows> AnClassLoad(const char* procedure, const QString& TransFlag,
             for (const AnClass& c : kAnClasses)
                 if (alias == QLatin1String(c.alias)) {
                     used.push_back(&c);
-                    from_ += QStringLiteral(" LEFT JOIN Master AS %1 ON %2").arg(alias, QLatin1String(c.join));
+                    from_ += QStringLiteral(" INNER JOIN Master AS %1 ON %2").arg(alias, QLatin1String(c.join));
                 }
         AnStatement statement(from_);
         QStringList names, order;
@@ -360,15 +362,18 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisAccount(qint32 lngItemCode, 
         const bool groups = Flag == QLatin1String("AAG");
         // Quantities of different items do not add up: they are given for one item only.
         const bool quantities = lngItemCode != 0;
+        // A party row counts its lines even when the party's master is gone (under an empty
+        // name); a group row needs the party's group.
         AnStatement statement(groups ? QStringLiteral("Trans2 INNER JOIN Master ON Trans2.CM1 = Master.Code "
                                                       "LEFT JOIN Master AS Grp ON Grp.Code = Master.ParentGrp")
-                                     : QStringLiteral("Trans2 INNER JOIN Master ON Trans2.CM1 = Master.Code"));
+                                     : QStringLiteral("Trans2 LEFT JOIN Master ON Trans2.CM1 = Master.Code"));
         if (groups)
             statement.field(QStringLiteral("Master.ParentGrp AS GroupCode"))
                 .field(QStringLiteral("IFNULL(First(Grp.Name), '') AS GroupName"))
                 .field(QStringLiteral("First(Master.CodeString) AS MemberPath"));
         else
-            statement.field(QStringLiteral("Trans2.CM1 AS PartyCode")).field(QStringLiteral("Master.Name AS PartyName"));
+            statement.field(QStringLiteral("Trans2.CM1 AS PartyCode"))
+                .field(QStringLiteral("IFNULL(Master.Name, '') AS PartyName"));
         statement.linesOf(StartingDate, EndingDate);
         AnKind(statement, kind, quantities, lngItemCode != 0);
         statement.under(QStringLiteral("Master.CodeString"), strCodeString1)
@@ -405,7 +410,8 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisMaster(qint32 Master, qint32
         const bool item = Master == 6;
         const bool classified = lngDeptCode != 0 || lngBrandCode != 0 || lngTypeCode != 0 || lngStyleCode != 0;
         // The quantity with the unit it is kept in.
-        QString from = item ? QStringLiteral("Trans2 INNER JOIN Master ON Trans2.CM1 = Master.Code "
+        // An item's line keeps its place whatever its party: a party gone shows no name.
+        QString from = item ? QStringLiteral("Trans2 LEFT JOIN Master ON Trans2.CM1 = Master.Code "
                                              "LEFT JOIN Master AS LineItem ON LineItem.Code = Trans2.MasterCode1 "
                                              "LEFT JOIN Master AS Unit ON Unit.Code = ") +
                                   clsTransInvoiceDetail::StockUnitCode(QStringLiteral("LineItem")) +
@@ -420,7 +426,7 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisMaster(qint32 Master, qint32
             .field(QStringLiteral("Trans2.VchCode AS VchCode"))
             .field(QStringLiteral("Trans2.VchType AS VchType"));
         if (item) {
-            statement.field(QStringLiteral("Master.Name AS PartyName"))
+            statement.field(QStringLiteral("IFNULL(Master.Name, '') AS PartyName"))
                 .field(QStringLiteral("IFNULL(Unit.Name, '') AS UnitName"))
                 .field(QStringLiteral("Trans2.Value1 AS Qty"))
                 .field(QStringLiteral("Trans2.Value3 AS Amt"))
@@ -483,8 +489,11 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisGroup(const QString& strCode
         // Master_1 the item of the line, Master_2 its party.
         const bool items = Flag.startsWith(QLatin1String("GA"));
         const bool second = Flag == QLatin1String("GAGI") || Flag == QLatin1String("GIGA");
-        AnStatement statement(QStringLiteral("Trans2 INNER JOIN Master AS Master_1 ON Trans2.MasterCode1 = Master_1.Code "
-                                             "INNER JOIN Master AS Master_2 ON Trans2.CM1 = Master_2.Code") +
+        // Item rows count the lines of every party, a party gone included, unless a party group
+        // is asked for.
+        AnStatement statement(QStringLiteral("Trans2 INNER JOIN Master AS Master_1 ON Trans2.MasterCode1 = Master_1.Code ") +
+                              (items ? QStringLiteral("LEFT") : QStringLiteral("INNER")) +
+                              QStringLiteral(" JOIN Master AS Master_2 ON Trans2.CM1 = Master_2.Code") +
                               (items ? QStringLiteral(" LEFT JOIN Master AS Unit ON Unit.Code = Master_1.CM1 AND "
                                                       "Unit.MasterType = 8")
                                      : QString()));

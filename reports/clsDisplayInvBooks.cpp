@@ -29,13 +29,28 @@ QString VoucherOrder(bool withType)
                                      "Trans2.SrNumber");
 }
 
-// The stock lines of the period joined to their voucher; stockOnly false takes the order item
-// lines too.
 // A line's quantity is shown in the unit it is kept in.
 QString LineUnitJoin()
 {
     return QStringLiteral("UnitMaster.Code = ") + clsTransInvoiceDetail::StockUnitCode(QStringLiteral("ItemMaster"));
 }
+
+// The masters that only name something on a line (its unit, party, shade, size, other centre)
+// are left-joined: a line whose code is 0 or names a master that is gone still counts, under an
+// empty name.
+QString NamedBy(const char* alias, const QString& on)
+{
+    return QStringLiteral(" LEFT JOIN Master AS %1 ON %2").arg(QLatin1String(alias), on);
+}
+
+// The voucher lines with their item (the line's subject, which it must have).
+QString LinesOfItems()
+{
+    return QStringLiteral(" FROM Trans1, Trans2 INNER JOIN Master AS ItemMaster ON Trans2.MasterCode1 = ItemMaster.Code");
+}
+
+// The stock lines of the period joined to their voucher; stockOnly false takes the order item
+// lines too.
 
 QString PeriodLines(QVariantList& params, const QDate& from, const QDate& to, bool stockOnly)
 {
@@ -141,11 +156,10 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadDayBook(const QD
     QString sql = QStringLiteral(
                       "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, AccountMaster.Name, "
                       "ItemMaster.Name, ItemMaster.I6, Trans2.D1, Trans2.D9, UnitMaster.Name, Trans2.D2, Trans2.D4, "
-                      "Trans2.D5 FROM Trans1, Trans2, Master as ItemMaster, Master as UnitMaster, "
-                      "Master as AccountMaster") +
-                  PeriodLines(params, StartingDate, EndingDate, true) +
-                  QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code AND ") +
-                  LineUnitJoin();
+                      "Trans2.D5") +
+                  LinesOfItems() + NamedBy("UnitMaster", LineUnitJoin()) +
+                  NamedBy("AccountMaster", QStringLiteral("Trans2.CM1 = AccountMaster.Code")) +
+                  PeriodLines(params, StartingDate, EndingDate, true);
     if (eVchType != 0) {
         sql += QStringLiteral(" AND Trans1.VchType = ?");
         params << eVchType;
@@ -197,10 +211,10 @@ clsDisplayInvBooks::LoadLedger(qint32 lngItemCode, qint32 lngMCenterCode, const 
                       "ShadeMaster.Code as ShadeCode, ShadeMaster.Name as ShadeName, SizeMaster.Code as SizeCode, "
                       "SizeMaster.Name as SizeName, IIf(Trans2.Value1 > 0 , Trans2.Value1 , 0) as QTY_IN, "
                       "IIf(Trans2.Value1 < 0 , - Trans2.Value1 , 0) as QTY_OUT, Trans2.ShortNarr, Trans1.Narration1, "
-                      "Trans1.Narration2 FROM Trans1, Trans2, Master, Master as ShadeMaster, Master as SizeMaster") +
-                  PeriodLines(params, StartingDate, EndingDate, true) +
-                  QStringLiteral(" AND Trans2.CM1 = Master.Code AND ShadeMaster.Code = Trans2.CM6"
-                                 " AND SizeMaster.Code = Trans2.CM7 AND Trans2.MasterCode1 = ?");
+                      "Trans1.Narration2 FROM Trans1, Trans2 LEFT JOIN Master ON Trans2.CM1 = Master.Code") +
+                  NamedBy("ShadeMaster", QStringLiteral("ShadeMaster.Code = Trans2.CM6")) +
+                  NamedBy("SizeMaster", QStringLiteral("SizeMaster.Code = Trans2.CM7")) +
+                  PeriodLines(params, StartingDate, EndingDate, true) + QStringLiteral(" AND Trans2.MasterCode1 = ?");
     params << lngItemCode;
     if (lngMCenterCode != 0) {
         sql += QStringLiteral(" AND ") + modStockLine::Centre() + QStringLiteral(" = ?");
@@ -262,12 +276,11 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadRegister(const s
                                  "Trans2.D1, Trans2.D9, UnitMaster.Name");
     sql += transfer ? QStringLiteral(", MCenter.Name") : QStringLiteral(", Trans2.D2, Trans2.D4, Trans2.D5");
     sql += QStringLiteral(", Trans2.Value1");
-    sql += QStringLiteral(" FROM Trans1, Trans2, Master as ItemMaster, Master as UnitMaster, Master as AccountMaster");
+    sql += LinesOfItems() + NamedBy("UnitMaster", LineUnitJoin()) +
+           NamedBy("AccountMaster", QStringLiteral("Trans2.CM1 = AccountMaster.Code"));
     if (transfer)
-        sql += QStringLiteral(", Master as MCenter");
-    sql += PeriodLines(params, StartingDate, EndingDate, false) +
-           QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code AND ") +
-           LineUnitJoin() + QStringLiteral(" AND Trans2.VchType IN (");
+        sql += NamedBy("MCenter", QStringLiteral("Trans2.MasterCode2 = MCenter.Code"));
+    sql += PeriodLines(params, StartingDate, EndingDate, false) + QStringLiteral(" AND Trans2.VchType IN (");
     for (std::size_t i = 0; i < VchTypes.size(); ++i) {
         sql += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
         params << VchTypes[i];
@@ -275,7 +288,7 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadRegister(const s
     sql += QLatin1Char(')');
     // The mirrored lines of a transfer (from 1001) carry its other side.
     if (transfer)
-        sql += QStringLiteral(" AND Trans2.MasterCode2 = MCenter.Code AND Trans2.SrNumber <= 1000");
+        sql += QStringLiteral(" AND Trans2.SrNumber <= 1000");
     if (lngSeriesCode != 0) {
         sql += QStringLiteral(" AND Trans2.VchSeriesCode = ?");
         params << lngSeriesCode;
@@ -316,12 +329,12 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadMaterialCenterRe
             "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, AccountMaster.Name, "
             "ItemMaster.Name, ShadeMaster.Name, SizeMaster.Name, IIf(Trans2.Value1 > 0 , Trans2.Value1 , 0) as QTY_IN, "
             "IIf(Trans2.Value1 < 0 , - Trans2.Value1 , 0) as QTY_OUT, UnitMaster.Name, Trans2.D2, Trans2.D4, "
-            "IIf(Trans2.Value1 > 0, Trans2.D5, -1 * Trans2.D5) as Amount, Trans2.ShortNarr FROM Trans1, Trans2, "
-            "Master as ItemMaster, Master as UnitMaster, Master as AccountMaster, Master as ShadeMaster, "
-            "Master as SizeMaster") +
-        PeriodLines(params, StartingDate, EndingDate, false) +
-        QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code AND ") +
-        LineUnitJoin() + QStringLiteral(" AND Trans2.CM6 = ShadeMaster.Code AND Trans2.CM7 = SizeMaster.Code");
+            "IIf(Trans2.Value1 > 0, Trans2.D5, -1 * Trans2.D5) as Amount, Trans2.ShortNarr") +
+        LinesOfItems() + NamedBy("UnitMaster", LineUnitJoin()) +
+        NamedBy("AccountMaster", QStringLiteral("Trans2.CM1 = AccountMaster.Code")) +
+        NamedBy("ShadeMaster", QStringLiteral("Trans2.CM6 = ShadeMaster.Code")) +
+        NamedBy("SizeMaster", QStringLiteral("Trans2.CM7 = SizeMaster.Code")) +
+        PeriodLines(params, StartingDate, EndingDate, false);
     if (lngMCenterCode != 0) {
         sql += QStringLiteral(" AND ") + modStockLine::Centre() + QStringLiteral(" = ?");
         params << lngMCenterCode;

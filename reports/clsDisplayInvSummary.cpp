@@ -200,11 +200,12 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
             }
         }
 
-        // Items directly in the group, with a unit.
+        // Items directly in the group with their unit; one whose unit names no master still
+        // shows its stock, with an empty unit.
         BalanceParts items;
         items.select = QStringLiteral("Item.Code AS ItemCode, Item.Name AS ItemName, UnitMaster.Name AS UnitName");
         items.joins = QStringLiteral("INNER JOIN Master AS Item ON %1 = Item.Code "
-                                     "INNER JOIN Master AS UnitMaster ON UnitMaster.Code = Item.CM1");
+                                     "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Item.CM1");
         items.where = QStringLiteral("Item.MasterType = %1 AND Item.ParentGrp = ?").arg(kItem);
         items.whereParams = {lngGroupCode};
         items.groupBy = QStringLiteral("Item.Code, Item.Name, UnitMaster.Name");
@@ -344,7 +345,7 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadProductionSu
         auto rs = db.query(
             QStringLiteral("SELECT Master.Name, %1 AS Qty, UnitMaster.Name AS UnitName, Trans2.MasterCode1 "
                            "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
-                           "INNER JOIN Master AS UnitMaster ON Master.CM1 = UnitMaster.Code "
+                           "LEFT JOIN Master AS UnitMaster ON Master.CM1 = UnitMaster.Code "
                            "WHERE Trans2.Value1 %2 0 AND Trans2.RecType = %3 AND Trans2.VchDate >= ? "
                            "AND Trans2.VchDate <= ? AND Trans2.VchType = %4 "
                            "GROUP BY Trans2.MasterCode1, Master.Name, UnitMaster.Name ORDER BY Master.Name")

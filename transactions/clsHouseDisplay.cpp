@@ -110,13 +110,16 @@ clsHouseDisplay::Rows clsHouseDisplay::LoadMissingVoucherCode(dbConnection& db, 
 }
 
 clsHouseDisplay::Rows clsHouseDisplay::LoadUserLogIn(dbConnection& db, const QDate& StartingDate,
-                                                     const QDate& EndingDate)
+                                                     const QDate& EndingDate, const QString& year)
 {
     Rows rows;
-    // The whole ending day: everything before the start of the day after it.
+    // The whole ending day: everything before the start of the day after it. Only the log-ins
+    // into this financial year (one into another year, in the same file, is that year's);
+    // log-ins of the same second by the user's name.
     const auto rs = db.query(QStringLiteral("SELECT UserID, S1, S2, DT1, DT2 FROM LogIn WHERE DT1 >= ? AND DT1 < ? "
-                                            "ORDER BY DT1, Code"),
-                             {QDateTime(StartingDate, QTime(0, 0)), QDateTime(EndingDate.addDays(1), QTime(0, 0))});
+                                            "AND Trim(S2) = ? ORDER BY DT1, S1, Code"),
+                             {QDateTime(StartingDate, QTime(0, 0)), QDateTime(EndingDate.addDays(1), QTime(0, 0)),
+                              year.trimmed()});
     for (; !rs->isEOF(); rs->MoveNext()) {
         clsHouseDisplayRow row;
         row.UserCode = rs->intValue(0);

@@ -74,8 +74,10 @@ public:
     // bound on that side) of the year.
     static Rows LoadMissingVoucherCode(dbConnection& db, long eVchType, qint64 FromNumber, qint64 ToNumber,
                                        const QDate& yearFrom, const QDate& yearTo);
-    // The log-ins from the first day to the whole of the last day, in order.
-    static Rows LoadUserLogIn(dbConnection& db, const QDate& StartingDate, const QDate& EndingDate);
+    // The log-ins into the financial year of the label, from the first day to the whole of the
+    // last day, by time and, within a second, by user name.
+    static Rows LoadUserLogIn(dbConnection& db, const QDate& StartingDate, const QDate& EndingDate,
+                              const QString& year);
 
     // Items whose sole (classification 5) is 0 or names no sole master, a Null sole included.
     static Rows LoadItemOfNoSole(dbConnection& db);

@@ -105,6 +105,11 @@ bool frmListWindow::AskRight()
     return modWindowRights::MayHave(*this);
 }
 
+bool frmListWindow::IsNoDate(const QDate& date)
+{
+    return !date.isValid() || date == QDate(1979, 7, 27);
+}
+
 frmListWindow::~frmListWindow() = default;
 
 void frmListWindow::setStatusMessage(const QString& text)

@@ -3,6 +3,7 @@
 #include "clsPrintFile.h"
 #include "clsWindowRight.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QVariantMap>
@@ -52,6 +53,9 @@ public:
     void PrintList();
     // Asks the print options and writes the print file; true when it was written.
     bool PrintStep();
+
+    // An opener's "no date": the invalid date or 27 July 1979 (the date fields' placeholder).
+    static bool IsNoDate(const QDate& date);
 
     // The colours of the heading row and of its current column.
     static QColor FixedRowColour() { return QColor(190, 170, 244); }

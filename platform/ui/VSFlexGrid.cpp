@@ -1562,6 +1562,8 @@ void VSFlexGrid::setBackColorFixed(const QColor& c)
     viewport()->update();
 }
 
+QColor VSFlexGrid::BackColorAlternate() const { return m_backColorAlternate; }
+void VSFlexGrid::setBackColorAlternate(const QColor& c) { m_backColorAlternate = c; viewport()->update(); }
 QColor VSFlexGrid::BackColorSel() const { return m_backColorSel; }
 void VSFlexGrid::setBackColorSel(const QColor& c) { m_backColorSel = c; viewport()->update(); }
 QColor VSFlexGrid::ForeColorSel() const { return m_foreColorSel; }

@@ -191,6 +191,10 @@ public:
     void setBackColorFixed(const QColor& c);
     QColor BackColorSel() const;
     void setBackColorSel(const QColor& c);
+    // The background of every second data row (the second, fourth ... under the headings) that
+    // has no colour of its own; invalid (the default) paints them as the others.
+    QColor BackColorAlternate() const;
+    void setBackColorAlternate(const QColor& c);
     QColor ForeColorSel() const;
     void setForeColorSel(const QColor& c);
     int FocusRect() const;
@@ -315,5 +319,6 @@ private:
     mutable bool m_outlineDirty = true;
     QColor m_backColorFixed;
     QColor m_backColorSel;
+    QColor m_backColorAlternate;
     QColor m_foreColorSel;
 };

@@ -172,6 +172,8 @@ QVariant VSFlexGridModel::data(const QModelIndex& index, int role) const
         if (c < m_grid->FixedCols())
             return m_grid->BackColorFixed().isValid() ? m_grid->BackColorFixed()
                                                       : m_grid->palette().color(QPalette::Button);
+        if ((r - m_fixedRows) % 2 == 1 && m_grid->BackColorAlternate().isValid())
+            return m_grid->BackColorAlternate();
         return QVariant();
     case Qt::ForegroundRole:
         if (f && f->foreColor.isValid())

@@ -59,6 +59,7 @@ frmDisplayAccountSummary::frmDisplayAccountSummary(QWidget* owner)
     m_dailySale->hide();
     m_calendar = std::make_unique<clsSaleCalendar>(*Grid(), *m_dailySale, EditRows());
     Grid()->setHighLight(flexHighlightWithFocus);
+    Grid()->setBackColorAlternate(QColor(251, 227, 251));
     connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
         try {
             DrillDown();
@@ -322,7 +323,11 @@ void frmDisplayAccountSummary::LoadReport()
         m_groupString = MasterField("CodeString", m_accountCode).toString();
     const QString account =
         (IsGroupForm() ? QStringLiteral("Group Name : ") : QStringLiteral("Account : ")) + m_accountName;
-    const QString period = PeriodText();
+    // The range line: "From 01-May-2007 to 31-May-2007".
+    const auto rangeLine = [](const QDate& from, const QDate& to) {
+        return QStringLiteral("From ") + modReportText::PeriodText(from, to);
+    };
+    const QString period = rangeLine(StartingDate(), EndingDate());
     const auto secondLine = [this](const QString& text, bool shown) {
         Label(2)->setText(text);
         Label(2)->setVisible(shown);
@@ -359,7 +364,7 @@ void frmDisplayAccountSummary::LoadReport()
         break;
     case 10:
         SetHeadingLine(QStringLiteral("Group Name : ") + m_accountName);
-        secondLine(modReportText::PeriodText(company.FinYearFrom(), EndingDate()), false);
+        secondLine(rangeLine(company.FinYearFrom(), EndingDate()), false);
         rows = m_data.LoadStockInHandSummary(m_accountCode, StartingDate(), EndingDate());
         break;
     case 21:
@@ -367,7 +372,7 @@ void frmDisplayAccountSummary::LoadReport()
         setStartingDate(company.FinYearFrom());
         setEndingDate(company.FinYearTo());
         SetHeadingLine(QStringLiteral("Account : ") + m_accountName);
-        secondLine(PeriodText(), true);
+        secondLine(rangeLine(StartingDate(), EndingDate()), true);
         rows = m_data.LoadDailySummary(m_groupString, StartingDate(), EndingDate());
         break;
     default:

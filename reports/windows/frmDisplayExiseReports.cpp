@@ -8,11 +8,14 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kExiseCentre = flexAlignCenterCenter;
+// The data rows of the register's form.
+constexpr int kExiseFormRows = 14;
 
 QString ExiseNonZero(double value)
 {
@@ -180,6 +183,7 @@ void frmDisplayExiseReports::LoadReport()
         const std::optional<double> opening = m_data.GetClosingBalance(m_itemCode, StartingDate().addDays(-1));
         if (!opening) {
             Label(4)->setText(QStringLiteral("Opening Quantity = "));
+            AddEmptyRows();
             return;
         }
         m_runningBalance = *opening;
@@ -206,6 +210,15 @@ void frmDisplayExiseReports::LoadReport()
     // A register whose rows stopped half-way has been reported: none of them is shown.
     if (!complete)
         ClearReport();
+    AddEmptyRows();
+}
+
+void frmDisplayExiseReports::AddEmptyRows()
+{
+    // The form's page: at least its 14 rows, and always an empty row under the last entry,
+    // as a register kept by hand has. The empty rows have no line: nothing opens from them.
+    VSFlexGrid* grid = Grid();
+    grid->setRows(std::max(kExiseFormRows + 1, grid->Rows() + 1));
 }
 
 void frmDisplayExiseReports::FillRGIGrid(const clsDisplayExiseReports::Rows& rows)

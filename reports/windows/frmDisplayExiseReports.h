@@ -53,6 +53,8 @@ private:
     void SetPLAGrid();
     // The rows of the loaded register into the grid and its model.
     void FillRGIGrid(const clsDisplayExiseReports::Rows& rows);
+    // Empty rows up to the form's page and one under the last entry.
+    void AddEmptyRows();
     void WritePLARow(const clsDisplayExiseReports& row);
     void WriteRG23AIIRow(const clsDisplayExiseReports& row);
     void WriteRG23AIRow(const clsDisplayExiseReports& row);

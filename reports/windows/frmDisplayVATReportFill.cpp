@@ -327,7 +327,9 @@ void frmDisplayVATReport::FillDisplayGrid(const clsDisplayVATReport::Rows& rows)
             m_totals[2] += row.Amount();
         }
     }
-    AddTotalsRow(layout.totalled);
+    // A register with two heading rows shows its total row even for a period without
+    // vouchers; one with a single heading row shows none.
+    AddTotalsRow(layout.totalled, Grid()->FixedRows() > 1);
     if (layout.labels) {
         for (int i = 0; i < 3; ++i) {
             Label(3 + i)->setText(modReportText::Amount(m_totals[i], true));

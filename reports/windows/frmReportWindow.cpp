@@ -181,10 +181,6 @@ void frmReportWindow::setEndingDateValue(const QVariant& value)
 
 frmReportWindow::~frmReportWindow() = default;
 
-bool frmReportWindow::IsNoDate(const QDate& date)
-{
-    return !date.isValid() || date == QDate(1979, 7, 27);
-}
 
 // ---- period and texts --------------------------------------------------------------------
 
@@ -324,10 +320,10 @@ int frmReportWindow::AddReportRow(std::vector<QString>&& cells, clsReportRow lin
     return row;
 }
 
-int frmReportWindow::AddTotalsRow(const std::vector<int>& columns)
+int frmReportWindow::AddTotalsRow(const std::vector<int>& columns, bool evenWithoutRows)
 {
     VSFlexGrid* grid = Grid();
-    if (grid->Rows() <= grid->FixedRows())
+    if (grid->Rows() <= grid->FixedRows() && !evenWithoutRows)
         return -1;
     for (int column : columns)
         grid->Subtotal(flexSTSum, -1, column, QStringLiteral("#0.00"), TotalsColour());

@@ -83,8 +83,6 @@ public:
     int SortColumn() const { return m_sortColumn; }
     int SortOrder() const { return m_sortOrder; }
 
-    // An opener's "no date": the invalid date or 27 July 1979.
-    static bool IsNoDate(const QDate& date);
 
 protected:
     frmReportWindow(QWidget* parent, const char* objectName);
@@ -139,8 +137,9 @@ protected:
     int AddReportRow(std::vector<QString>&& cells, clsReportRow line);
     // Appends the totals row: the sums of the columns over the data rows (the grid's grand
     // total, in the model as numbers), grouped as "1,23,456.00", coloured, in font size 8.
-    // Nothing when there is no data row; returns the grid row or -1.
-    int AddTotalsRow(const std::vector<int>& columns);
+    // Nothing when there is no data row, unless evenWithoutRows (a row of 0.00 under the
+    // headings); returns the grid row or -1.
+    int AddTotalsRow(const std::vector<int>& columns, bool evenWithoutRows = false);
     clsReportRows& EditRows() { return m_rows; }
     // Hides or shows a row; while the report loads, without asking the view to lay out each
     // row (the rows are laid out once when the load ends).

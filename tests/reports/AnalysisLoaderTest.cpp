@@ -272,46 +272,114 @@ TEST_F(AnalysisLoader, GroupSelectorsCrossPartiesAndItemGroups)
     }
 }
 
-TEST_F(AnalysisLoader, ClassificationRowsAreNetAndKeepUnclassifiedLines)
+TEST_F(AnalysisLoader, ClassificationRowsAreNetAndLeaveOutLinesWithoutTheirClassifications)
 {
+    // The shoe carries every classification of the item; the sandal none.
+    constexpr qint32 kAlDept = 7871, kAlType = 7872, kAlStyle = 7873, kAlGoneShade = 7879;
+    addMaster(kAlDept, 104, "Men", 0);
+    addMaster(kAlType, 102, "Formal", 0);
+    addMaster(kAlStyle, 103, "Lace", 0);
+    db().execute("UPDATE Master SET CM6 = ?, CM8 = ?, CM9 = ? WHERE Code = ?", {kAlDept, kAlType, kAlStyle, kAlShoe});
     alLine(9, QDate(2007, 6, 5), kAlShoe, -5, -500, kParty, 0, kAlSize10, kAlRed);
     alLine(3, QDate(2007, 6, 6), kAlShoe, 2, 200, kParty, 0, kAlSize10, kAlRed);
     alLine(9, QDate(2007, 6, 5), kAlShoe, -1, -90, kParty, 0, kAlSize6, kAlRed);
     alLine(9, QDate(2007, 6, 5), kAlShoe, -1, -95, kParty, 0, kAlSize8, kAlRed);
-    // A sandal: no brand, no size or shade.
+    // Lines of the shoe without a shade, and with the code of a shade that is gone.
+    alLine(9, QDate(2007, 6, 7), kAlShoe, -1, -70, kParty, 0, kAlSize10, 0);
+    alLine(9, QDate(2007, 6, 7), kAlShoe, -1, -60, kParty, 0, kAlSize10, kAlGoneShade);
+    // A sandal: no department, brand, type, style, sole, size or shade.
     alLine(9, QDate(2007, 6, 5), kAlSandal, -4, -160);
-    const auto bySize = clsDisplayAnalysis().LoadProductAnalysis3("sales", kAlFrom, kAlTo);
-    ASSERT_TRUE(bySize.has_value());
-    QStringList sizes;
-    double total = 0;
-    for (const auto& row : *bySize) {
-        if (row.MasterName() == "Shoe")
-            sizes << row.Size();
-        total += row.AmountIn();
+    struct Case
+    {
+        const char* loader;
+        int rows;
+        double amount; // over every row
+    };
+    const Case cases[] = {
+        {"by department, brand, type and style: every line of the shoe", 1, 300 + 90 + 95 + 70 + 60},
+        {"by group, shade, size and sole: the shoe's lines with a shade", 3, 300 + 90 + 95},
+        {"by all ten: the same lines", 3, 300 + 90 + 95},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.loader);
+        clsDisplayAnalysis loader;
+        const auto rows = i == 0   ? loader.LoadProductAnalysis2("SALES", kAlFrom, kAlTo)
+                          : i == 1 ? loader.LoadProductAnalysis3("sales", kAlFrom, kAlTo)
+                                   : loader.LoadProductAnalysis1("SALES", kAlFrom, kAlTo);
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_EQ(int(rows->size()), c.rows);
+        double total = 0;
+        for (const auto& row : *rows) {
+            EXPECT_EQ(row.MasterName(), "Shoe");
+            total += row.AmountIn();
+        }
+        EXPECT_DOUBLE_EQ(total, c.amount);
     }
-    EXPECT_EQ(sizes, (QStringList{"6", "8", "10"}));
-    EXPECT_DOUBLE_EQ(total, 300 + 90 + 95 + 160);
-    for (const auto& row : *bySize) {
+    const auto byBrand = clsDisplayAnalysis().LoadProductAnalysis2("SALES", kAlFrom, kAlTo);
+    ASSERT_EQ(byBrand.value_or(AlRows{}).size(), 1);
+    EXPECT_EQ((*byBrand)[0].Department(), "Men");
+    EXPECT_EQ((*byBrand)[0].BrandName(), "Bata");
+    EXPECT_EQ((*byBrand)[0].ProdStyle(), "Lace");
+    EXPECT_DOUBLE_EQ((*byBrand)[0].QuantityIn(), 7);
+    // Sizes by their number; the return nets the size-10 row.
+    const auto bySize = clsDisplayAnalysis().LoadProductAnalysis3("sales", kAlFrom, kAlTo);
+    QStringList sizes;
+    for (const auto& row : bySize.value_or(AlRows{})) {
+        sizes << row.Size();
+        EXPECT_EQ(row.Shade(), "Red");
+        EXPECT_EQ(row.Sole(), "Rubber");
         if (row.Size() == "10")
             EXPECT_DOUBLE_EQ(row.QuantityIn(), 3);
     }
-    const auto byBrand = clsDisplayAnalysis().LoadProductAnalysis2("SALES", kAlFrom, kAlTo);
-    ASSERT_TRUE(byBrand.has_value());
-    ASSERT_EQ(byBrand->size(), 2);
-    EXPECT_EQ((*byBrand)[0].MasterName(), "Sandal");
-    EXPECT_EQ((*byBrand)[0].BrandName(), "");
-    EXPECT_DOUBLE_EQ((*byBrand)[0].AmountIn(), 160);
-    EXPECT_EQ((*byBrand)[1].BrandName(), "Bata");
-    // The brand filter keeps the shoe only; purchases keep the stored signs.
-    const auto bata = clsDisplayAnalysis().LoadProductAnalysis2("SALES", kAlFrom, kAlTo, 0, kAlBata);
-    ASSERT_TRUE(bata.has_value());
-    ASSERT_EQ(bata->size(), 1);
+    EXPECT_EQ(sizes, (QStringList{"6", "8", "10"}));
+    // The brand filter keeps the shoe; another brand none.
+    EXPECT_EQ(clsDisplayAnalysis().LoadProductAnalysis2("SALES", kAlFrom, kAlTo, 0, kAlBata).value_or(AlRows{}).size(), 1);
+    EXPECT_TRUE(clsDisplayAnalysis().LoadProductAnalysis2("SALES", kAlFrom, kAlTo, 0, kAlRed).value_or(AlRows{}).isEmpty());
+    // Purchases keep the stored signs; the sandal's are left out.
+    alLine(2, QDate(2007, 6, 5), kAlShoe, 10, 400, kSupplier, 0, kAlSize8, kAlRed);
+    alLine(10, QDate(2007, 6, 8), kAlShoe, -4, -160, kSupplier, 0, kAlSize8, kAlRed);
     alLine(2, QDate(2007, 6, 5), kAlSandal, 10, 400);
-    alLine(10, QDate(2007, 6, 8), kAlSandal, -4, -160);
     const auto bought = clsDisplayAnalysis().LoadProductAnalysis1("PURCH", kAlFrom, kAlTo);
     ASSERT_TRUE(bought.has_value());
     ASSERT_EQ(bought->size(), 1);
     EXPECT_DOUBLE_EQ((*bought)[0].QuantityIn(), 6);
+    EXPECT_DOUBLE_EQ((*bought)[0].AmountIn(), 240);
+}
+
+// A line whose party names no master still counts: in the item's lines, in the item rows and
+// in the party rows, under an empty name; a party group asked for leaves it out.
+TEST_F(AnalysisLoader, ALineOfAPartyWithoutAMasterStillCounts)
+{
+    constexpr qint32 kAlGoneParty = 7990;
+    alLine(9, QDate(2007, 6, 5), kAlShoe, -1, -100);
+    alLine(9, QDate(2007, 6, 6), kAlShoe, -2, -50, kAlGoneParty);
+    clsDisplayAnalysis loader;
+    const auto lines = loader.LoadAnalysisMaster(6, kAlShoe, kAlFrom, kAlTo, "Sale");
+    ASSERT_EQ(lines.value_or(AlRows{}).size(), 2);
+    EXPECT_EQ((*lines)[0].MasterName(), "Ram Lal");
+    EXPECT_EQ((*lines)[1].MasterName(), "");
+    EXPECT_DOUBLE_EQ((*lines)[1].AmountIn(), 50);
+    EXPECT_DOUBLE_EQ((*lines)[1].QuantityIn(), 2);
+
+    const auto itemRows = loader.LoadAnalysisGroup({}, {}, kAlFrom, kAlTo, "GAAI", "Sale");
+    ASSERT_EQ(itemRows.value_or(AlRows{}).size(), 1);
+    EXPECT_DOUBLE_EQ((*itemRows)[0].AmountOut(), 150);
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kDebtorsGroup}).toString();
+    const auto debtorsOnly = loader.LoadAnalysisGroup(debtors, {}, kAlFrom, kAlTo, "GAAI", "Sale");
+    ASSERT_EQ(debtorsOnly.value_or(AlRows{}).size(), 1);
+    EXPECT_DOUBLE_EQ((*debtorsOnly)[0].AmountOut(), 100);
+
+    const auto parties = loader.LoadAnalysisAccount(0, {}, kAlFrom, kAlTo, {}, "Sale");
+    QStringList named;
+    double total = 0;
+    for (const auto& row : parties.value_or(AlRows{})) {
+        named << QStringLiteral("%1:%2").arg(row.Code()).arg(row.MasterName());
+        total += row.AmountOut();
+    }
+    named.sort();
+    EXPECT_EQ(named, (QStringList{QStringLiteral("%1:Ram Lal").arg(kParty), QStringLiteral("%1:").arg(kAlGoneParty)}));
+    EXPECT_DOUBLE_EQ(total, 150);
 }
 
 TEST_F(AnalysisLoader, AnUnknownKindOrSelectorIsRefusedBeforeAnyStatement)

@@ -85,6 +85,53 @@ TEST_F(InvBooksTest, OrderLinesAppearInTheRegistersOnly)
     EXPECT_EQ(ivbCodes(books.LoadLedger(kIvbShirt, kIvbCentreB, day(1), day(30))), QStringList{"3/Ram Lal"});
 }
 
+// A line counts in every book whatever it lacks of the masters that only name something on it
+// (no shade or size, a unit whose master is gone, no party): it shows an empty name there.
+TEST_F(InvBooksTest, ALineCountsInEveryBookWithAnEmptyNameForAMissingMaster)
+{
+    const struct
+    {
+        const char* lacking;
+        const char* column;
+        qint32 value;
+    } cases[] = {{"shade", "CM6", 0}, {"size", "CM7", 0}, {"size gone", "CM7", 9901},
+                 {"unit gone", "CM2", 9902}, {"party", "CM1", 0}, {"party gone", "CM1", 9903}};
+    qint32 code = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lacking);
+        db().execute("DELETE FROM Trans2");
+        ivbVoucher(code, 2, day(5), {{.value1 = 5, .d1 = 5}});
+        db().execute(QStringLiteral("UPDATE Trans2 SET %1 = ?").arg(QLatin1String(c.column)), {c.value});
+        const QString column = QLatin1String(c.column);
+        const auto named = [&](const QString& name, const char* of, const char* normal) {
+            EXPECT_EQ(name, column == QLatin1String(of) ? QString() : QString::fromLatin1(normal)) << of;
+        };
+        clsDisplayInvBooks books;
+        const auto dayBook = books.LoadDayBook(day(1), day(30), 0);
+        ASSERT_EQ(dayBook.value_or(clsDisplayInvBooks::Rows{}).size(), 1u);
+        named(dayBook->front().AccountName(), "CM1", "Ram Lal");
+        named(dayBook->front().UnitName(), "CM2", "Pcs");
+        EXPECT_DOUBLE_EQ(dayBook->front().QuantityIn(), 5);
+        const auto ledger = books.LoadLedger(kIvbShirt, 0, day(1), day(30));
+        ASSERT_EQ(ledger.value_or(clsDisplayInvBooks::Rows{}).size(), 1u);
+        named(ledger->front().AccountName(), "CM1", "Ram Lal");
+        named(ledger->front().ShadeName(), "CM6", "Red");
+        named(ledger->front().SizeName(), "CM7", "6");
+        EXPECT_DOUBLE_EQ(ledger->front().QuantityIn(), 5);
+        const auto purchases = books.LoadInventoryRegister(2, 0, day(1), day(30));
+        ASSERT_EQ(purchases.value_or(clsDisplayInvBooks::Rows{}).size(), 1u);
+        named(purchases->front().AccountName(), "CM1", "Ram Lal");
+        named(purchases->front().UnitName(), "CM2", "Pcs");
+        const auto centre = books.LoadMaterialCenterRegister(kCentre, day(1), day(30));
+        ASSERT_EQ(centre.value_or(clsDisplayInvBooks::Rows{}).size(), 1u);
+        named(centre->front().ShadeName(), "CM6", "Red");
+        named(centre->front().SizeName(), "CM7", "6");
+        named(centre->front().UnitName(), "CM2", "Pcs");
+        EXPECT_DOUBLE_EQ(centre->front().QuantityIn(), 5);
+        ++code;
+    }
+}
+
 // A register lists the lines of a date by the voucher's number value (none first), its number
 // with A-Z as a-z, the voucher and the line, whatever order they were entered in.
 TEST_F(InvBooksTest, RegisterOrdersTheLinesOfADayByNumberThenVoucherAndLine)

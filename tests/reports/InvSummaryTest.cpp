@@ -67,12 +67,13 @@ TEST_F(InvSummaryTest, GroupSummaryListsSubGroupsThenItemsWithTheirClosing)
     stockLine(9, QDate(2007, 9, 1), Shirt, -1);    // after the ending date
     stockLine(2, QDate(2007, 6, 1), Cap, 3);       // nets to 0 with no opening: not listed
     stockLine(9, QDate(2007, 6, 2), Cap, -3);
-    opening(Belt, 7);                       // no unit: not listed
+    opening(Belt, 7);                       // its unit names no master: listed without one
 
     const auto rows = clsDisplayInvSummary().LoadGroupSummary(Group, kIvsYearFrom, QDate(2007, 8, 31), false);
     ASSERT_TRUE(rows);
     EXPECT_EQ(ivsGroupRows(*rows),
-              (QStringList{QStringLiteral("5:Hosiery::0:%1").arg(SubGroup), QStringLiteral("6:Shirt:Pcs:10:%1").arg(Shirt)}));
+              (QStringList{QStringLiteral("5:Hosiery::0:%1").arg(SubGroup), QStringLiteral("6:Belt::7:%1").arg(Belt),
+                           QStringLiteral("6:Shirt:Pcs:10:%1").arg(Shirt)}));
     EXPECT_EQ(rows->back().QuantityIn(), 0);
     EXPECT_EQ(rows->back().Price(), 0);
 
@@ -183,7 +184,7 @@ TEST_F(InvSummaryTest, ProductionSummariesListProducedAndConsumedApart)
     stockLine(6, QDate(2007, 6, 3), Shirt, 5);
     stockLine(7, QDate(2007, 6, 3), Shirt, 100);    // a stock journal never counts
     stockLine(7, QDate(2007, 6, 3), Cap, -100);
-    stockLine(6, QDate(2007, 6, 3), Belt, 1);     // no unit: not listed
+    stockLine(6, QDate(2007, 6, 3), Belt, 1);     // its unit names no master: listed without one
     stockLine(6, QDate(2007, 7, 1), Shirt, 1000);   // after the period
     const auto rows = [](const QString& type) {
         const auto loaded = clsDisplayInvSummary().LoadProductionSummary(type, QDate(2007, 6, 1), QDate(2007, 6, 30));
@@ -193,7 +194,7 @@ TEST_F(InvSummaryTest, ProductionSummariesListProducedAndConsumedApart)
                 out << QStringLiteral("%1:%2:%3:%4").arg(r.Code()).arg(r.Name1(), r.UnitName()).arg(r.QuantityIn());
         return out;
     };
-    EXPECT_EQ(rows("PROD"), (QStringList{QStringLiteral("%1:Cap:Pcs:3").arg(Cap),
+    EXPECT_EQ(rows("PROD"), (QStringList{QStringLiteral("%1:Belt::1").arg(Belt), QStringLiteral("%1:Cap:Pcs:3").arg(Cap),
                                          QStringLiteral("%1:Shirt:Pcs:15").arg(Shirt)}));
     EXPECT_EQ(rows("CONS"), QStringList{QStringLiteral("%1:Cap:Pcs:4").arg(Cap)});
     MessageScript script;

@@ -134,6 +134,13 @@ TEST_F(Registers, SundryRegisterSkipsZeroAmountsAndFollowsTheOptionExactly)
     ASSERT_TRUE(any);
     EXPECT_EQ(summary(*any), (QStringList{"1:0:Ram Lal:1125:2.5", "2:0:Ram Lal:1125:2.5"}));
     EXPECT_EQ((*any)[1].Amount(), 20);
+    // A sundry whose party is not set, or names no master, keeps its place without a name.
+    for (const qint32 party : {0, 9999}) {
+        SCOPED_TRACE(party);
+        db().execute("UPDATE Trans2 SET CM7 = ? WHERE RecType = 10 AND VchCode = 2", {party});
+        EXPECT_EQ(summary(books.LoadSundryRegister(kFreight, day(1), day(30), "Sales", QString(), 0, QString()).value()),
+                  (QStringList{"1:0:Ram Lal:1125:2.5", "2:0::1125:2.5"}));
+    }
 }
 
 TEST_F(Registers, SalesSummarySumsThePostingsOfEachMonth)

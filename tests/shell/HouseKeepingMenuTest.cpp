@@ -103,12 +103,13 @@ TEST_F(HouseKeepingMenuTest, LogInLogFromTheMenu)
 {
     const int y = company->FinYearFrom().year();
     db().execute("DELETE FROM Login");
-    db().execute("INSERT INTO Login (Code, UserID, S1, DT1, DT2) VALUES (1, 1, 'Owner', ?, ?)",
-                 {QDateTime(QDate(y, 5, 1), QTime(10, 0, 59)), QDateTime(QDate(y, 5, 1), QTime(10, 1, 0))});
-    db().execute("INSERT INTO Login (Code, UserID, S1, DT1, DT2) VALUES (2, 1, 'Clerk', ?, ?)",
-                 {QDateTime(QDate(y + 1, 3, 31), QTime(23, 30)), QDateTime(QDate(y + 1, 4, 1), QTime(0, 15))});
-    db().execute("INSERT INTO Login (Code, UserID, S1, DT1) VALUES (3, 1, 'Owner', ?)",
-                 {QDateTime(QDate(y + 1, 4, 1), QTime(9, 0))});
+    const QString year = company->CurrentYear();
+    db().execute("INSERT INTO Login (Code, UserID, S1, S2, DT1, DT2) VALUES (1, 1, 'Owner', ?, ?, ?)",
+                 {year, QDateTime(QDate(y, 5, 1), QTime(10, 0, 59)), QDateTime(QDate(y, 5, 1), QTime(10, 1, 0))});
+    db().execute("INSERT INTO Login (Code, UserID, S1, S2, DT1, DT2) VALUES (2, 1, 'Clerk', ?, ?, ?)",
+                 {year, QDateTime(QDate(y + 1, 3, 31), QTime(23, 30)), QDateTime(QDate(y + 1, 4, 1), QTime(0, 15))});
+    db().execute("INSERT INTO Login (Code, UserID, S1, S2, DT1) VALUES (3, 1, 'Owner', ?, ?)",
+                 {year, QDateTime(QDate(y + 1, 4, 1), QTime(9, 0))});
     HkShown seen;
     {
         ModalDriver driver({[&](QWidget* w) {
@@ -124,6 +125,33 @@ TEST_F(HouseKeepingMenuTest, LogInLogFromTheMenu)
     EXPECT_EQ(seen.rows, QStringList({QStringLiteral("Owner|01/05/%1 10:00:59 AM|01/05/%1 10:01:00 AM|1").arg(y),
                                       QStringLiteral("Clerk|31/03/%1 11:30:00 PM|01/04/%1 12:15:00 AM|45").arg(y + 1)}));
     EXPECT_EQ(seen.footer, "No of Display Records : 2      Total Use Time In Min :  46");
+}
+
+// Opened with the date fields' placeholder 27/07/1979 as its start and no end, the log-in log
+// is the whole financial year's; a log-in into another year of the same file is not listed
+// and its minutes are not counted.
+TEST_F(HouseKeepingMenuTest, LogInLogOfThePlaceholderDateIsTheYearsOwn)
+{
+    const int y = company->FinYearFrom().year();
+    db().execute("DELETE FROM Login");
+    db().execute("INSERT INTO Login (Code, UserID, S1, S2, DT1, DT2) VALUES (1, 1, 'Owner', ?, ?, ?)",
+                 {company->CurrentYear(), QDateTime(QDate(y, 4, 1), QTime(9, 0)), QDateTime(QDate(y, 4, 1), QTime(9, 10))});
+    db().execute("INSERT INTO Login (Code, UserID, S1, S2, DT1, DT2) VALUES (2, 1, 'Other', 'Another Year', ?, ?)",
+                 {QDateTime(QDate(y, 6, 1), QTime(9, 0)), QDateTime(QDate(y, 6, 1), QTime(11, 0))});
+    HkShown seen;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            seen = HkRead(w);
+            QTest::keyClick(w, Qt::Key_Escape);
+        }});
+        clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), QStringLiteral("USER_LOGIN_DETAIL")},
+                                                 {QStringLiteral("StartingDate"), QDate(1979, 7, 27)},
+                                                 {QStringLiteral("EndingDate"), QDate()}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get()));
+    }
+    EXPECT_EQ(seen.caption, QStringLiteral("From 01-Apr-%1 To 31-Mar-%2").arg(y).arg(y + 1));
+    EXPECT_EQ(seen.rows, QStringList{QStringLiteral("Owner|01/04/%1 09:00:00 AM|01/04/%1 09:10:00 AM|10").arg(y)});
+    EXPECT_EQ(seen.footer, "No of Display Records : 1      Total Use Time In Min :  10");
 }
 
 // Keys the window does not show are told, and no empty window is left open.
@@ -461,8 +489,8 @@ TEST_F(HouseKeepingMenuTest, NewPeriodKeepsTheSortAndTheRow)
     qint64 code = 0;
     for (const auto& [name, day] : {std::pair<const char*, QDate>{"Zed", QDate(y, 5, 1)}, {"Amy", QDate(y, 5, 2)},
                                     {"Bob", QDate(y, 6, 1)}})
-        db().execute("INSERT INTO Login (Code, UserID, S1, DT1) VALUES (?, 1, ?, ?)",
-                     {++code, QString::fromLatin1(name), QDateTime(day, QTime(9, 0))});
+        db().execute("INSERT INTO Login (Code, UserID, S1, S2, DT1) VALUES (?, 1, ?, ?, ?)",
+                     {++code, QString::fromLatin1(name), company->CurrentYear(), QDateTime(day, QTime(9, 0))});
     QStringList names;
     int row = 0;
     QColor heading;
@@ -539,8 +567,9 @@ TEST_F(HouseKeepingMenuTest, ThirtyLogInsCountTheRowsOutOfView)
     const int y = company->FinYearFrom().year();
     db().execute("DELETE FROM Login");
     for (int i = 0; i < 30; ++i)
-        db().execute("INSERT INTO Login (Code, UserID, S1, DT1, DT2) VALUES (?, 1, 'Owner', ?, ?)",
-                     {i + 1, QDateTime(QDate(y, 5, 1 + i), QTime(10, 0, 59)), QDateTime(QDate(y, 5, 1 + i), QTime(10, 1, 0))});
+        db().execute("INSERT INTO Login (Code, UserID, S1, S2, DT1, DT2) VALUES (?, 1, 'Owner', ?, ?, ?)",
+                     {i + 1, company->CurrentYear(), QDateTime(QDate(y, 5, 1 + i), QTime(10, 0, 59)),
+                      QDateTime(QDate(y, 5, 1 + i), QTime(10, 1, 0))});
     struct Counted
     {
         QString above;

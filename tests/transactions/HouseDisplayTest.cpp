@@ -108,13 +108,42 @@ TEST_F(HouseDisplayTest, LogInListTakesTheWholeEndingDay)
                                     QDateTime(QDate(2007, 5, 3), QTime(0, 0))};
     qint64 code = 0;
     for (const QDateTime& t : times)
-        db().execute(QStringLiteral("INSERT INTO Login (Code, UserID, S1, DT1) VALUES (?, 1, 'Owner', ?)"),
+        db().execute(QStringLiteral("INSERT INTO Login (Code, UserID, S1, S2, DT1) VALUES (?, 1, 'Owner', '2007', ?)"),
                      {++code, t});
-    const auto rows = clsHouseDisplay::LoadUserLogIn(db(), QDate(2007, 5, 1), QDate(2007, 5, 2));
+    const auto rows = clsHouseDisplay::LoadUserLogIn(db(), QDate(2007, 5, 1), QDate(2007, 5, 2), QStringLiteral("2007"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].LogIn, times[1]);
     EXPECT_FALSE(rows[1].LogOut.isValid());
     EXPECT_EQ(rows[0].UserName, "Owner");
+}
+
+// Only the log-ins into the year asked for count, whatever their dates; those of one second
+// come by the user's name, not in the order they were written.
+TEST_F(HouseDisplayTest, LogInListKeepsToTheYearAndNamesTheUsersOfOneSecond)
+{
+    db().execute(QStringLiteral("DELETE FROM Login"));
+    const QDateTime ten(QDate(2007, 5, 1), QTime(10, 0, 0));
+    const struct
+    {
+        const char* user;
+        const char* year;
+        QDateTime in;
+    } logIns[] = {
+        {"Zeta", "2007", ten},
+        {"Owner", "2006", ten.addSecs(-60)}, // into the year before, in this period
+        {"Alpha", "2007", ten},
+        {"Mona", "2007 ", ten},              // the label as stored, with its padding
+        {"Clerk", "2008", ten.addSecs(60)},  // into the year after
+        {"Early", "2007", ten.addSecs(-30)},
+    };
+    qint64 code = 0;
+    for (const auto& l : logIns)
+        db().execute(QStringLiteral("INSERT INTO Login (Code, UserID, S1, S2, DT1, DT2) VALUES (?, 1, ?, ?, ?, ?)"),
+                     {++code, QString::fromLatin1(l.user), QString::fromLatin1(l.year), l.in, l.in.addSecs(600)});
+    QStringList users;
+    for (const auto& r : clsHouseDisplay::LoadUserLogIn(db(), QDate(2007, 4, 1), QDate(2008, 3, 31), QStringLiteral("2007")))
+        users << r.UserName;
+    EXPECT_EQ(users, (QStringList{"Early", "Alpha", "Mona", "Zeta"}));
 }
 
 } // namespace

@@ -186,9 +186,10 @@ bool frmHouseDisplay::CheckFormType()
         return false;
     const clsCompany* company = OpenCompany();
     if (company) {
-        if (!m_startingDate.isValid())
+        // A date not given (or the placeholder an opener passes) is the financial year's.
+        if (IsNoDate(m_startingDate))
             m_startingDate = company->FinYearFrom();
-        if (!m_endingDate.isValid())
+        if (IsNoDate(m_endingDate))
             m_endingDate = company->FinYearTo();
     }
     QString title = QString::fromLatin1(m_layout->title);
@@ -258,7 +259,7 @@ void frmHouseDisplay::ReLoadDisplayData()
         const clsCompany* company = OpenCompany();
         if (db && company) {
             if (Is("USER_LOGIN_DETAIL"))
-                FillDisplayGrid(clsHouseDisplay::LoadUserLogIn(*db, m_startingDate, m_endingDate));
+                FillDisplayGrid(clsHouseDisplay::LoadUserLogIn(*db, m_startingDate, m_endingDate, company->CurrentYear()));
             else if (Is("UPDATE_DOC_REF") || Is("VOUCHER_REORDER"))
                 FillDisplayGrid(clsHouseDisplay::VoucherReordring(*db, m_seriesCode, m_startingDate, m_endingDate));
             else if (Is("MISSING_VCH_DATE"))

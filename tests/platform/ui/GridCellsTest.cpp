@@ -112,6 +112,28 @@ TEST(GridCells, ClearScrollableKeepsHeadingsAndFixedColumn)
     EXPECT_EQ(g.TextMatrix(1, 0), "");
 }
 
+// Every second data row takes the alternate colour, counted from the first row under the
+// headings; a cell's own colour and the fixed columns keep theirs.
+TEST(GridCells, AlternateRowsTakeTheAlternateColour)
+{
+    VSFlexGrid g;
+    fill(g, 3, {"1|2|3", "4|5|6", "7|8|9", "a|b|c"});
+    EXPECT_FALSE(role(g, 2, 1, Qt::BackgroundRole).isValid());
+    const QColor alternate(251, 227, 251);
+    g.setBackColorAlternate(alternate);
+    g.setFixedCols(1);
+    g.setCell(flexcpBackColor, 4, 2, 4, 2, QColor(Qt::yellow));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(role(g, r, 1, Qt::BackgroundRole).value<QColor>() == alternate, r % 2 == 0) << r;
+    EXPECT_NE(role(g, 2, 0, Qt::BackgroundRole).value<QColor>(), alternate);
+    EXPECT_EQ(role(g, 4, 2, Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    // Two heading rows: the second row under them (row 3) is the first alternate one.
+    g.setFixedRows(2);
+    EXPECT_NE(role(g, 2, 1, Qt::BackgroundRole).value<QColor>(), alternate);
+    EXPECT_EQ(role(g, 3, 1, Qt::BackgroundRole).value<QColor>(), alternate);
+    EXPECT_NE(role(g, 4, 1, Qt::BackgroundRole).value<QColor>(), alternate);
+}
+
 TEST(GridCells, CellPropertiesOverARange)
 {
     VSFlexGrid g;

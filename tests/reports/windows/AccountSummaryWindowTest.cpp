@@ -9,6 +9,7 @@
 #include "SmartStatusBar.h"
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
+#include "VSFlexGridModel.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountSummary.h"
 #include "modGridSetting.h"
@@ -151,7 +152,46 @@ TEST_F(AccSumWindow, ConsolidatedOpeningIsGroupedAndClosingIsNotWithTheSideJoine
     }
     EXPECT_EQ(rent, (QStringList{"Rent", "1,234.50Dr", "98,765.50", "", "100000.00Dr", "6002"}));
     EXPECT_EQ(bank, (QStringList{"State Bank", "", "500.00", "500.00", "", "6003"}));
-    EXPECT_EQ(label(1), QStringLiteral("01-Apr-2007 to 31-Mar-2008"));
+    EXPECT_EQ(label(1), QStringLiteral("From 01-Apr-2007 to 31-Mar-2008"));
+}
+
+// Every summary's range line reads "From" the start "to" the end, in the first or the second
+// header line as the summary has it.
+TEST_F(AccSumWindow, TheRangeLineReadsFromTheStartToTheEnd)
+{
+    const QString may = QStringLiteral("From 01-May-2007 to 31-May-2007");
+    const QString year = QStringLiteral("From 01-Apr-2007 to 31-Mar-2008");
+    const struct
+    {
+        int formType;
+        int label;
+        QString text;
+    } cases[] = {{1, 2, may}, {2, 2, may}, {4, 1, may}, {5, 1, may}, {8, 2, may}, {21, 2, year}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formType);
+        open(c.formType, c.formType == 8 ? kDebtorsGroup : kParty,
+             {{"StartingDate", QDate(2007, 5, 1)}, {"EndingDate", QDate(2007, 5, 31)}});
+        EXPECT_EQ(label(c.label), c.text);
+    }
+}
+
+// The summary's grid paints every second row under the headings in its alternate colour.
+TEST_F(AccSumWindow, EverySecondRowHasTheAlternateColour)
+{
+    voucher(5, 19, day(21), "5", {{kRent, -100}, {kCash, 100}});
+    voucher(6, 15, day(22), "6", {{kBank, -500}, {kCash, 500}});
+    voucher(7, 15, day(23), "7", {{kParty, 50}, {kCash, -50}});
+    open(4, kRent, {{"AccountName", QString()}, {"AccountCode", 0}});
+    const int fixed = grid().FixedRows();
+    ASSERT_GE(grid().Rows(), fixed + 3);
+    const QColor alternate(251, 227, 251);
+    for (int r = fixed; r < grid().Rows(); ++r) {
+        const QVariant back = grid().gridModel()->data(grid().gridModel()->index(r - fixed, 0), Qt::BackgroundRole);
+        if ((r - fixed) % 2 == 1)
+            EXPECT_EQ(back.value<QColor>(), alternate) << r;
+        else
+            EXPECT_NE(back.value<QColor>(), alternate) << r;
+    }
 }
 
 // A party group's net balance: two blanks after the colon for a debit excess, one for a
@@ -313,7 +353,7 @@ TEST_F(AccSumWindow, AStockInHandGroupBecomesTheStockSummaryWithItsColumns)
     EXPECT_EQ(cell(0, 3), QStringLiteral("Closing Balance"));
     ASSERT_EQ(grid().Rows(), 2);
     EXPECT_EQ(row(1), (QStringList{"Stock", "Acc", "7.00", "10.00", "85"}));
-    EXPECT_EQ(label(2), QStringLiteral("01-Apr-2007 to 20-Jan-2008"));
+    EXPECT_EQ(label(2), QStringLiteral("From 01-Apr-2007 to 20-Jan-2008"));
 }
 
 // The consolidated, group and cash and bank summaries share their saved widths (whole pixels),

@@ -1,5 +1,6 @@
 #include "reports/windows/DisplayInDateFixture.h"
 #include "support/ModalDriver.h"
+#include "support/NewCompanyCodes.h"
 
 #include "SmartStatusBar.h"
 #include "VSFlexGroup.h"
@@ -47,6 +48,12 @@ public:
                      "Value3, CM1, CM2, I1) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)",
                      {inventoryCode == -2 ? 5 : 2, m_code, type, date, QString::number(m_code), item, qty, amount,
                       party, kAwUnit, inventoryCode});
+    }
+    // The item gets the company's own department, brand, product type and style ("Genral").
+    void awClassify(qint32 item)
+    {
+        db().execute("UPDATE Master SET CM6 = ?, CM7 = ?, CM8 = ?, CM9 = ? WHERE Code = ?",
+                     {kGenralDepartment, kGenralBrand, kGenralProductType, kGenralProductStyle, item});
     }
     // Opens the analysis as the options screen does, runs the step on it and closes it.
     void awOpen(clsWindowOpener::PropertyList properties, const std::function<void(frmDisplayAnalysis&)>& step)
@@ -272,7 +279,9 @@ TEST_F(AnalysisWindow, F12SortsByNumbersAndAReloadKeepsTheOrder)
 
 TEST_F(AnalysisWindow, SpecialFeaturesStandInTheGroupingGrid)
 {
+    awClassify(kAwShoe);
     awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
+    awLine(9, QDate(2007, 6, 5), kAwSandal, -1, -100); // unclassified: not in this analysis
     awOpen({{"FormType", "SALES_ITEM_SPC_FEATURE"}}, [](frmDisplayAnalysis& w) {
         EXPECT_EQ(w.GridLayout(), 6);
         ASSERT_NE(w.VSFlexGroup1(), nullptr);
@@ -291,6 +300,7 @@ namespace {
 
 TEST_F(AnalysisWindow, TextExportWritesTheShownCellsAndAnEmptyReportPrintsNothing)
 {
+    awClassify(kAwShoe);
     awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
     clsWindowOpener::Register("frmUtilitySaveFile", [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
     const QString file = QDir(qEnvironmentVariable("DOVRANE_HOME")).filePath("anal.txt");

@@ -7,6 +7,7 @@
 #include "frmDisplayExiseReports.h"
 #include "frmTransAdjustExise.h"
 #include "frmTransInvAdd.h"
+#include "modReportText.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -76,6 +77,21 @@ protected:
             out << grid().TextMatrix(row, c);
         return out;
     }
+    // The grid rows that hold a line of the register (the empty rows of the form hold none).
+    int exwLines() const
+    {
+        int lines = 0;
+        for (int r = 1; r < grid().Rows(); ++r)
+            lines += window->ReportRow(r) != nullptr;
+        return lines;
+    }
+    bool exwEmpty(int row) const
+    {
+        for (int c = 0; c < grid().Cols(); ++c)
+            if (!grid().TextMatrix(row, c).isEmpty())
+                return false;
+        return window->ReportRow(row) == nullptr;
+    }
     void exwPress(int row, Qt::Key key)
     {
         grid().Select(row, 0);
@@ -98,7 +114,7 @@ TEST_F(ExciseWindow, RG23AIRunsTheBalanceFromTheOpeningQuantity)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("RG 23A-I Register"));
     EXPECT_EQ(window->Label(1)->text(), QStringLiteral("Item Name : Sandal"));
     EXPECT_EQ(window->Label(4)->text(), QStringLiteral("Opening Quantity = 55.00"));
-    ASSERT_EQ(grid().Rows(), 4);
+    ASSERT_EQ(exwLines(), 3);
     EXPECT_EQ(exwRow(1), (QStringList{"05-06-2007", "2", "X2", "10.00", "Ram Lal", "", "", "", "65.00", "2"}));
     // An issue with its duty entry, then one without.
     EXPECT_EQ(exwRow(2), (QStringList{"06-06-2007", "9", "X3", "", "Ram Lal", "", "4.00", "", "61.00", "3"}));
@@ -130,7 +146,7 @@ TEST_F(ExciseWindow, RGIWritesAnIssueWithDutyOnTwoLines)
     exwLine(3, 9, day(6), -4, -800, true);
     exwOpen("RG-I_REGISTER");
     EXPECT_EQ(window->Label(4)->text(), QStringLiteral("Opening Quantity = 50.00"));
-    ASSERT_EQ(grid().Rows(), 4);
+    ASSERT_EQ(exwLines(), 3);
     EXPECT_EQ(exwRow(1), (QStringList{"05-06-2007", "X2", "10.00", "", "", "", "", "", "", "60.00", "2", "2"}));
     EXPECT_EQ(exwRow(2), (QStringList{"06-06-2007", "X3", "", "4.00", "800.00", "", "", "BED @ 16.00%", "128.00", "",
                                       "3", "9"}));
@@ -167,11 +183,11 @@ TEST_F(ExciseWindow, DutyAccountsCarryTheirBalances)
     }
     EXPECT_EQ(date.toString(), QStringLiteral("05-06-2007"));
     EXPECT_EQ(quit.texts(), QStringList{"Do You Want Quit Now ???"});
-    EXPECT_EQ(grid().Rows(), 3);
+    EXPECT_EQ(exwLines(), 2);
     // The duty register: sales and adjustments of every register.
     exwOpen("EXISE_DUTY_REGISTER");
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Exise Duty Register"));
-    EXPECT_EQ(grid().Rows(), 5);
+    EXPECT_EQ(exwLines(), 4);
     EXPECT_EQ(grid().TextMatrix(4, 5), QStringLiteral("20.00"));
 }
 
@@ -181,9 +197,48 @@ TEST_F(ExciseWindow, ARegisterThatCannotBeReadShowsNoRows)
     db().executeNative("ALTER TABLE EXISE_DETAIL RENAME TO EXISE_GONE");
     MessageScript messages;
     exwOpen("PLA_REGISTER");
-    EXPECT_EQ(grid().Rows(), 1);
+    EXPECT_EQ(exwLines(), 0);
     EXPECT_FALSE(messages.shown().empty());
     db().executeNative("ALTER TABLE EXISE_GONE RENAME TO EXISE_DETAIL");
+}
+
+// A quiet period shows the form's 14 empty rows under the heading, the opening quantity
+// still above them; an empty row always follows the last entry, however many there are.
+TEST_F(ExciseWindow, TheFormsEmptyRowsStandUnderTheEntries)
+{
+    for (const char* key : {"RG-I_REGISTER", "PLA_REGISTER", "RG23A-I_REGISTER", "RG23A-II_REGISTER",
+                            "RG23C-II_REGISTER", "EXISE_DUTY_REGISTER"}) {
+        SCOPED_TRACE(key);
+        exwOpen(QString::fromLatin1(key));
+        ASSERT_EQ(grid().Rows(), 15);
+        for (int r = 1; r < 15; ++r)
+            EXPECT_TRUE(exwEmpty(r)) << r;
+        // Enter on an empty row opens nothing.
+        exwPress(3, Qt::Key_Return);
+        EXPECT_EQ(QApplication::activeModalWidget(), window.get());
+    }
+    exwOpen("RG-I_REGISTER");
+    EXPECT_EQ(window->Label(4)->text(), QStringLiteral("Opening Quantity = 50.00"));
+
+    // Entries filling the form and more: each count ends on one empty row.
+    const struct
+    {
+        int entries;
+        int rows;
+    } cases[] = {{3, 15}, {13, 15}, {14, 16}, {20, 22}};
+    qint32 code = 0;
+    int entered = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        for (; entered < c.entries; ++entered)
+            exwEntry(++code, 5, day(1 + entered), QVariant(), 0, "BED Adjusted", 1, 0, 0, 0);
+        exwOpen("PLA_REGISTER");
+        EXPECT_EQ(exwLines(), c.entries);
+        ASSERT_EQ(grid().Rows(), c.rows);
+        EXPECT_FALSE(grid().TextMatrix(c.entries, 0).isEmpty());
+        EXPECT_TRUE(exwEmpty(c.entries + 1));
+        EXPECT_EQ(grid().TextMatrix(c.entries, 5), modReportText::Fixed2(-c.entries));
+    }
 }
 
 } // namespace

@@ -153,6 +153,51 @@ TEST_F(VatReportWindow, PurchaseRegisterShowsItsInvoicesWithSerialsTotalRowAndLa
     EXPECT_TRUE(window->Label(5)->isVisible());
 }
 
+// A period without vouchers: a register with two heading rows still shows its total row,
+// 0.00 in every totalled column, straight under the headings; one with a single heading row
+// shows none.
+TEST_F(VatReportWindow, AQuietPeriodTotalsNoughtsUnderTwoHeadingRowsOnly)
+{
+    const struct
+    {
+        const char* key;
+        const char* heading;
+        std::vector<int> totalled; // empty: no total row
+        bool labels;
+    } cases[] = {
+        {"VAT_SALES_DETAIL_MONTHLY", "Sales Detail (Monthly)", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false},
+        {"VAT_PURCH_DETAIL_DAILY", "Purchase Detail (Daily)", {1, 6, 12}, false},
+        {"VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, true},
+        {"VAT_PURCHASE_REGISTER", "Purchase Register", {5, 11, 17}, true},
+        {"VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)", {5, 6, 7, 8, 9, 10, 11}, true},
+        {"VAT_SALES_REGISTER_91", "VAT Form - 9", {5, 9, 14}, true},
+        {"VAT_RETURN_12", "Form VAT-12", {5, 6, 9, 10}, false},
+        {"VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)", {}, true},
+        {"GJ_201B", "VAT Form - 201B", {}, true},
+    };
+    vatSales();
+    vatPurchases();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        vatOpen(QString::fromLatin1(c.key), QString::fromLatin1(c.heading), day(1, 8), day(31, 8));
+        const int headings = grid().FixedRows();
+        if (c.totalled.empty()) {
+            EXPECT_EQ(grid().Rows(), headings);
+        } else {
+            ASSERT_EQ(grid().Rows(), headings + 1);
+            const int total = headings;
+            EXPECT_TRUE(grid().IsSubtotal(total));
+            ASSERT_NE(window->ReportRow(total), nullptr);
+            EXPECT_EQ(window->ReportRow(total)->RowKind(), clsReportRow::Total);
+            for (int col : c.totalled)
+                EXPECT_EQ(grid().TextMatrix(total, col), QStringLiteral("0.00")) << col;
+        }
+        EXPECT_EQ(window->Label(3)->isVisible(), c.labels);
+        if (c.labels)
+            EXPECT_EQ(window->Label(5)->text(), QStringLiteral("0.00"));
+    }
+}
+
 TEST_F(VatReportWindow, NoDateGivenTakesTheFinancialYear)
 {
     vatPurchases();
