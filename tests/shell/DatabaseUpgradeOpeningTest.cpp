@@ -1,14 +1,20 @@
-// A company file of an older release, opened as the user opens it: Company > Select Company,
-// Enter on the company in the list and the login. The upgrade is done before the login asks
-// for anyone; an upgrade that fails names the company and the step and opens nothing.
+// Company files of an older release, or damaged, opened as the user opens them: Company >
+// Select Company, Enter on the company in the list and the login. The upgrade is done before
+// the login asks for anyone; an upgrade that fails names the company and the step and opens
+// nothing; a damaged user table is told as damage, never as a company without users.
 #include "MainWindowFixture.h"
+
+#include "support/CompanyFixture.h"
 
 #include "clsDatabaseUpgrade.h"
 #include "clsUserMaster.h"
 #include "db/dbCatalog.h"
 #include "db/dbKeyProvider.h"
 
+#include "dvError.h"
+
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -149,6 +155,50 @@ TEST_F(DatabaseUpgradeOpening, AnUpgradeThatFailsNamesTheCompanyAndTheStepAndOpe
                                          "opening stock and login tables)."))
         << texts.front().toStdString();
     EXPECT_EQ(hub().CompanyConnection(), nullptr);
+}
+
+// A user table that a failing disk has zeroed is damage: opening the company says so and what
+// to do, nobody logs in, and no new super user is offered or written.
+TEST_F(DatabaseUpgradeOpening, ADamagedUserTableIsToldAsDamageAndNeverAsNoUsers)
+{
+    const int zeroed = ZeroTablePage(file, QStringLiteral("USER_MASTER"));
+    ASSERT_GT(zeroed, 1);
+
+    MessageScript script;
+    NeverShown over({QStringLiteral("frmLogIn"), QStringLiteral("frmUserPassword")});
+    QString listed;
+    ModalDriver driver({[&listed](QWidget* w) {
+        auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+        QTest::keyClick(grid, Qt::Key_S);
+        listed = grid->TextMatrix(grid->Row(), 0);
+        QTest::keyClick(grid, Qt::Key_Return);
+        if (w->isVisible())
+            w->close();
+    }});
+    key(0, Qt::Key_S);
+    EXPECT_EQ(listed, QStringLiteral("Shree Traders"));
+    EXPECT_EQ(over.seen(), QStringList());
+    const QStringList texts = shown(script);
+    ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
+    const QString& text = texts.front();
+    EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" cannot be read.")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file)) && text.contains("damaged")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("Restore the company from a backup (Company > Restore).")) << text.toStdString();
+    EXPECT_FALSE(main->CompanyOpen());
+    EXPECT_EQ(company->UserMaster().Name1(), QString());
+
+    // The company object's own reads say the same: a failure, never an empty table.
+    hub().setDataPath(file);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_THROW(company->HasUsers(), dvError);
+    EXPECT_THROW(company->EnterUserLogin(QStringLiteral("Owner"), QStringLiteral("own#1")), dvError);
+    EXPECT_FALSE(company->CreateNewUser(QStringLiteral("Intruder"), QStringLiteral("x")));
+    EXPECT_EQ(company->UserMaster().Name1(), QString());
+    hub().closeCompanyConnection();
+    // Nothing was written into the user table.
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().mid(qint64(zeroed - 1) * 4096, 4096), QByteArray(4096, '\0'));
 }
 
 } // namespace
