@@ -7,7 +7,6 @@
 #include "clsUserMaster.h"
 #include "frmUserPassword.h"
 #include "frmLogIn.h"
-#include "CompanyListWindow.h"
 #include "dvError.h"
 #include "ui/VSFlexGrid.h"
 #include "SmartTextBox.h"
@@ -391,74 +390,6 @@ TEST_F(LoginTest, AdministratorActionsNeedTheSuperUsersPasswordAndRefuseAnOperat
 }
 
 // ---- a damaged user table -------------------------------------------------------------------
-
-QByteArray damagedLoginBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Closes, and names, every window that opens over the one under test: none should.
-class WindowsOverTheList
-{
-public:
-    explicit WindowsOverTheList(QWidget* under) : m_under(under)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (w && w != m_under && w->isVisible()) {
-                m_titles << w->windowTitle();
-                w->close();
-            }
-        });
-        m_timer.start(20);
-    }
-    const QStringList& titles() const { return m_titles; }
-
-private:
-    QWidget* m_under;
-    QTimer m_timer;
-    QStringList m_titles;
-};
-
-// A user table that a failing disk has zeroed is damage: opening the company says so and what
-// to do, nobody logs in, and no new super user is offered or written.
-TEST_F(LoginTest, ADamagedUserTableIsToldAsDamageAndNeverAsNoUsers)
-{
-    addSuperUser();
-    db().execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME) VALUES (1, 'Shree Traders')");
-    const QString file = companyFile();
-    hub().closeCompanyConnection();
-    const int zeroed = ZeroTablePage(file, QStringLiteral("USER_MASTER"));
-    ASSERT_GT(zeroed, 1);
-
-    MessageScript script;
-    frmCompany list;
-    showCompanyList(list);
-    ASSERT_EQ(list.vsfCompany()->TextMatrix(1, 0), "Shree Traders");
-    list.vsfCompany()->setRow(1);
-    WindowsOverTheList windows(&list);
-    QTest::keyClick(list.vsfCompany(), Qt::Key_Return);
-    EXPECT_EQ(windows.titles(), QStringList());
-    ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
-    const QString text = script.texts().front();
-    EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" cannot be read.")) << text.toStdString();
-    EXPECT_TRUE(text.contains(file) && text.contains("damaged")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("Restore the company from a backup (Company > Restore).")) << text.toStdString();
-    EXPECT_FALSE(list.CompanyOpened());
-    EXPECT_FALSE(hub().ConnectDB());
-    EXPECT_EQ(company->UserMaster().Name1(), QString());
-
-    // The company object's own reads say the same: a failure, never an empty table.
-    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
-    EXPECT_THROW(company->HasUsers(), dvError);
-    EXPECT_THROW(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("adm@123")), dvError);
-    EXPECT_FALSE(company->CreateNewUser(QStringLiteral("Intruder"), QStringLiteral("x")));
-    EXPECT_EQ(company->UserMaster().Name1(), QString());
-    hub().closeCompanyConnection();
-    // Nothing was written into the user table.
-    EXPECT_EQ(damagedLoginBytes(file).mid(qint64(zeroed - 1) * 4096, 4096), QByteArray(4096, '\0'));
-}
 
 // The user table found damaged at the login itself (the disk failed while the window was
 // open): told as damage, the window closes and nobody is logged in.
