@@ -34,6 +34,8 @@ frmMasterWindow::Kind ItemKind()
 {
     frmMasterWindow::Kind kind;
     kind.masterType = MasterKind::Item;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.addCaption = QStringLiteral("Item Master - Add");
     kind.modifyCaption = QStringLiteral("Item Master - Modify");
     kind.renamed = frmMasterWindow::Renamed::NameOrAlias;

@@ -104,6 +104,8 @@ void frmMasterTransType::PrepareWindow()
     const QString prefix = Purchase() ? QStringLiteral("Purch") : QStringLiteral("Sale");
     Kind& kind = EditKind();
     kind.masterType = Purchase() ? MasterKind::PurchaseType : MasterKind::SaleType;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.addCaption = prefix + QStringLiteral(" Type Master - Add");
     kind.modifyCaption = prefix + QStringLiteral(" Type Master - Modify");
     objTransType.setTransType(Purchase() ? 2 : 1);

@@ -108,7 +108,9 @@ public:
         // The refusal of an empty name at the save, where it differs from emptyNameMessage
         // (which leaving the field shows).
         QString saveEmptyNameMessage;
-        int saveEmptyNameIcon = clsInformation::IconWarning;
+        // A refusal shows the stop sign; a few kinds give their empty name at the save as a
+        // notice (the warning icon) instead.
+        int saveEmptyNameIcon = clsInformation::IconStop;
         // The kind's own checks (ValidateKind) still run after the alias was refused at the
         // save, so that one save tells both (the save stays refused).
         bool kindChecksAfterAlias = false;

@@ -46,6 +46,8 @@ frmMasterWindow::Kind ShoeKind(int formType)
 {
     frmMasterWindow::Kind kind;
     kind.masterType = formType;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     const QString label = KindLabel(formType);
     kind.addCaption = label + QStringLiteral(" Master - Add");
     kind.modifyCaption = label + QStringLiteral(" Master - Modify");
