@@ -205,6 +205,9 @@ protected:
     // message and put the focus on the field). A voucher type list is checked first: an
     // enabled one must have a type chosen ("Voucher Name Must Be Enter").
     virtual bool ValidateKind() { return true; }
+    // A check of the kind's that the save makes after the empty name and before it looks the
+    // name up among the other masters; false refuses, as ValidateKind.
+    virtual bool ValidateBeforeNameLookUp() { return true; }
     // Whether another master of the kind already has the text as its name (or alias); a kind
     // whose names are unique within a part of it (a voucher type) narrows the look-up.
     virtual bool NameTaken(const QString& text);
@@ -259,5 +262,7 @@ private:
     SmartTextBox* m_aliasField = nullptr;
     SmartTextBox* m_printNameField = nullptr;
     std::vector<SmartTextBox*> m_clearFields;
+    // The classification names of the master on show, by field.
+    std::map<int, QString> m_storedClassification;
     std::vector<std::pair<SmartTextBox*, QVariant>> m_resetFields;
 };
