@@ -377,6 +377,13 @@ bool frmMasterItemAdd::ValidateKind()
     // A hidden sole field never asks for a sole.
     if (!Combo(Sole)->isHidden() && Combo(Sole)->Text().isEmpty())
         return Refuse(Sole, Label(Sole)->text() + QStringLiteral(" Must Be Enter"), clsInformation::IconStop);
+    // A hidden sole field needs one sole master to offer, whatever the answer.
+    if (Combo(Sole)->isHidden() && Combo(Sole)->Text().isEmpty() && List(Sole)->Rows() == 0) {
+        modGloble::ShowMessage(QStringLiteral("Must Have One ") + Label(Sole)->text() +
+                                   QStringLiteral("\r\n In Your Record.\r\nCreate it now ???"),
+                               clsInformation::IconStop, clsInformation::StyleYesNo);
+        return false;
+    }
     if (Combo(Group)->Text().isEmpty() || ChosenMasterCode(Group) == 0)
         return Refuse(Group, QStringLiteral("Master Group Name Must Be Enter"), clsInformation::IconWarning);
     if (Combo(Unit)->Text().isEmpty() || ChosenMasterCode(Unit) == 0)

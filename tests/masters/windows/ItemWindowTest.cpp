@@ -670,3 +670,31 @@ TEST_F(ItemWindowTest, AStoredBrandNoLongerOfferedStaysWhenOnlyTheDepartmentChan
     EXPECT_EQ(column(kBoot, "CM6").toInt(), 3001);
     EXPECT_EQ(column(kBoot, "CM7").toInt(), 3002);
 }
+
+// With the sole field hidden, an item needs one sole master to exist: without any, every save is
+// refused with the question, whichever answer is given.
+TEST_F(ItemWindowTest, AHiddenSoleFieldWithoutAnySoleMasterRefusesEverySave)
+{
+    labels().setApply11(false);
+    labels().setLabel5(QStringLiteral("Sole No"));
+    db().execute("DELETE FROM Master WHERE MasterType = 53");
+    for (const int answer : {0, 1}) {
+        MessageScript script({answer, 0});
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = static_cast<WItem*>(w);
+                EXPECT_TRUE(window->Combo(WItem::Sole)->isHidden());
+                Fill(*window, "Slipper");
+                Save(window->Text(WItem::Name));
+                EXPECT_TRUE(w->isVisible());
+                pressEscTwice(w);
+            }});
+            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterItemAdd"), nullptr));
+        }
+        ASSERT_FALSE(script.shown().empty()) << answer;
+        EXPECT_EQ(script.shown()[0].text, "Must Have One Sole No\r\n In Your Record.\r\nCreate it now ???");
+        EXPECT_EQ(script.shown()[0].icon, clsInformation::IconStop);
+        EXPECT_EQ(script.shown()[0].style, clsInformation::StyleYesNo);
+        EXPECT_EQ(codeOf(6, "Slipper"), 0) << answer;
+    }
+}
