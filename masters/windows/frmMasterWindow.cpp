@@ -322,6 +322,8 @@ void frmMasterWindow::CheckFormType()
         const bool modify = m_kind.nameIsCode ? m_name1.trimmed().toLongLong() != 0 : !m_name1.isEmpty();
         const Mode mode = modify ? ModifyMode : AddMode;
         setMode(mode);
+        if (!m_kind.listsBusyText.isEmpty())
+            ShowBusy(m_kind.listsBusyText);
         PrepareWindow();
         setModifyPasswordOnAdd(m_kind.modifyPasswordOnAdd);
         setWindowTitle(modify && !m_kind.modifyCaption.isEmpty() ? m_kind.modifyCaption : m_kind.addCaption);

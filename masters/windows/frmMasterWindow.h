@@ -116,6 +116,8 @@ public:
         bool kindChecksAfterAlias = false;
         // A name of blanks passes the name field's own check; only the save refuses it.
         bool blankNamePassesField = false;
+        // The busy text shown as the window opens over its master lists (none: no text).
+        QString listsBusyText;
     };
 
     ~frmMasterWindow() override;
