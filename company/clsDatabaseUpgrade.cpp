@@ -708,9 +708,11 @@ void stepKeysAndIndexes(dbConnection& db)
 
 void stepBalanceTypesWidthsAndRates(dbConnection& db)
 {
-    // Balance rows take their master's type; a row whose master is gone keeps 0.
+    // Every balance row of a master with a row of type 0 takes the master's type; the rows of a
+    // master that is gone keep theirs.
     upgradeRun(db, QStringLiteral("UPDATE Trans21 SET MasterType = (SELECT m.MasterType FROM Master m WHERE m.Code = "
-                                  "Trans21.MasterCode) WHERE MasterType = 0 AND MasterCode IN (SELECT Code FROM Master)"));
+                                  "Trans21.MasterCode) WHERE MasterCode IN (SELECT MasterCode FROM Trans21 WHERE "
+                                  "MasterType = 0) AND MasterCode IN (SELECT Code FROM Master)"));
     dbCatalog& catalog = db.catalog();
     if (catalog.definedSize(QStringLiteral("Config"), QStringLiteral("S7")) == 20)
         for (const char* column : {"S7", "S8", "S9", "S10"})
@@ -922,9 +924,27 @@ clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db,
 {
     Result result;
     const auto stamp = [&](const char* key) { return StampNumber(ReadStamp(db, QLatin1String(key))); };
+    const auto hasStamp = [&](const char* key) {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Version' AND "
+                                        "CONFIG_ON = ?"),
+                         {QString::fromLatin1(key)})
+                   .toInt() > 0;
+    };
+    // A stamp row read for the comparison is made (empty) when missing, as the stamps have
+    // always been read.
+    const auto readStamp = [&](const char* key) {
+        if (!hasStamp(key)) {
+            db.execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) "
+                                      "VALUES ('Version', ?, '')"),
+                       {QString::fromLatin1(key)});
+            result.upgraded = true;
+        }
+        return stamp(key);
+    };
     const auto current = [&] {
         const double major = stamp("Major");
-        return major == kMajor && stamp("Minor") == kMinor && stamp("Revision") >= CurrentRevision();
+        return major == kMajor && hasStamp("Minor") && stamp("Minor") == kMinor &&
+               stamp("Revision") >= CurrentRevision();
     };
     // An up-to-date file costs three reads and no lock.
     if (current())
@@ -941,7 +961,7 @@ clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db,
                 upgradeWriteStamp(db, QStringLiteral("Revision"), QString::number(kReleaseRevision));
                 result.upgraded = true;
             }
-            if (upgradeRounded(stamp("Major")) == kMajor && upgradeRounded(stamp("Minor")) == kMinor) {
+            if (upgradeRounded(stamp("Major")) == kMajor && upgradeRounded(readStamp("Minor")) == kMinor) {
                 const int revision = upgradeRounded(stamp("Revision"));
                 for (const Step& step : Steps()) {
                     if (revision >= step.before)

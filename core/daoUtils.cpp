@@ -221,6 +221,13 @@ dbConnection* daoUtils::CreateNewDataFile(const QString& FilePath)
                           QStringLiteral("daoUtils"));
         auto database = dbConnection::create();
         database->open(FilePath, clsCompanyLocation::OfFile(FilePath).Key(), true);
+        if (!database->isOpen()) {
+            // The engine gave no database back (the answer does not matter).
+            if (m_information)
+                m_information->Message(QStringLiteral("Table All Ready Exist"), clsInformation::IconStop,
+                                       clsInformation::StyleOkCancel);
+            return nullptr;
+        }
         m_database = std::move(database);
         return m_database.get();
     } catch (const dvError& failure) {

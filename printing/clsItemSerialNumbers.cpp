@@ -8,6 +8,7 @@
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
+#include "modBusy.h"
 
 namespace clsItemSerialNumbers {
 
@@ -84,6 +85,7 @@ bool Generate(int vchType, qint64 vchCode, const QDate& from, const QDate& to)
             params);
         if (lines->isEOF())
             return true;
+        ShowBusy(QStringLiteral("Genrate Item Serial Number . . ."));
         qint64 serial = db->scalar(QStringLiteral("SELECT Max(CM1) FROM ItemSerialDetail")).toLongLong();
         for (; !lines->isEOF(); lines->MoveNext()) {
             const double units = JetFormat::Round(lines->Value(5).toDouble(), 0, true);
@@ -92,14 +94,18 @@ bool Generate(int vchType, qint64 vchCode, const QDate& from, const QDate& to)
                                            "CM4, D1, D2) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?)"),
                             {lines->Value(0), lines->Value(1), lines->Value(2), ++serial, lines->Value(3),
                              lines->Value(6), lines->Value(7), lines->Value(4)});
+            StepBusyNoText();
         }
+        StepBusyNoText();
         params.clear();
         db->execute(QStringLiteral("UPDATE Trans1 SET B3 = True WHERE ")
                         + clsItemBarCodeList::Chosen(QStringLiteral("Trans1"), vchCode, params, vchType, from, to),
                     params);
         group.commit();
+        HideBusy();
         return true;
     } catch (...) {
+        HideBusy();
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("GenrateItemSerial"));
     }
     return false;

@@ -74,6 +74,7 @@ bool clsTallyImportData::ImportMasters54(const QString& strFileName, long lngImp
             master.group = line.code == QLatin1String("UGR");
             // The file's address replaces an account's address row.
             master.hasAddress = !master.group;
+            master.hasIncomeTaxNumber = !master.group;
             return;
         }
         if (!taken || line.level != level || line.flag != 1)

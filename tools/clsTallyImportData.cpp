@@ -55,16 +55,22 @@ QString Closing()
            QString(15, QLatin1Char('*'));
 }
 
-// A 5.4 account's address row: updated where it has one, else inserted.
+// An account's address row: updated where it has one, else inserted. A PAN the file does not
+// give is never cleared.
 void SaveAddress(dbConnection& db, long code, const clsTallyImportData::MasterLine& line)
 {
     const QVariantList values{line.address[0].left(80), line.address[1].left(80), line.address[2].left(80),
                               line.address[3].left(80), line.additionalName.left(50),
                               line.salesTaxNumber.left(30),  line.incomeTaxNumber.left(30)};
     QVariantList update = values;
+    if (!line.hasIncomeTaxNumber)
+        update.removeLast();
     update << qint64(code);
-    if (db.execute(QStringLiteral("UPDATE MasterAddressInfo SET S21 = ?, S22 = ?, S23 = ?, S24 = ?, S14 = ?, "
-                                  "S3 = ?, S4 = ? WHERE MasterCode = ?"),
+    if (db.execute(line.hasIncomeTaxNumber
+                       ? QStringLiteral("UPDATE MasterAddressInfo SET S21 = ?, S22 = ?, S23 = ?, S24 = ?, S14 = ?, "
+                                        "S3 = ?, S4 = ? WHERE MasterCode = ?")
+                       : QStringLiteral("UPDATE MasterAddressInfo SET S21 = ?, S22 = ?, S23 = ?, S24 = ?, S14 = ?, "
+                                        "S3 = ? WHERE MasterCode = ?"),
                    update) > 0)
         return;
     QVariantList insert{qint64(code)};

@@ -87,6 +87,8 @@ public:
         QString additionalName;
         QString incomeTaxNumber; // the PAN, kept in S4
         QString salesTaxNumber;  // the TIN, kept in S3
+        // The file gives the PAN (a file without one leaves a stored PAN as it is).
+        bool hasIncomeTaxNumber = false;
     };
 
     // One voucher as read from a file, for the voucher writer.

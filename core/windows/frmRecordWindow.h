@@ -213,6 +213,9 @@ protected:
     // The caption of the main button (cmdSmartButton 0, also F12) before Finish; "&Save" unless
     // told. The button runs MainCommand.
     void setMainButtonCaption(const QString& caption) { m_mainCaption = caption; }
+    // Page Down and Page Up page through the records only with Ctrl held (without Ctrl the key
+    // goes to the field), where they page without a modifier otherwise.
+    void setPagingWithCtrl(bool withCtrl) { m_pagingWithCtrl = withCtrl; }
     // Sets the mode before Finish (a settings window is always in modify mode).
     void setMode(Mode mode) { m_mode = mode; }
     // The modify password is asked before a save in add mode too (modify mode always asks).
@@ -349,6 +352,7 @@ private:
     bool m_deleted = false;
     bool m_deferredOpening = false;
     bool m_modifyPasswordOnAdd = false;
+    bool m_pagingWithCtrl = false;
     bool m_keptForOwner = false;
     bool m_closingForGood = false;
     QString m_closeBoxAnswer;

@@ -12,6 +12,8 @@
 namespace {
 
 enum Field { Name = 1, Width, ItemName, Shade, Size, MRP, BarCodeString, LabelTemplate, ItemSerial };
+// The captions heading the lengths.
+constexpr int FieldNameHeading = 11, FieldLengthHeading = 12;
 
 frmMasterWindow::Kind FormatKind()
 {
@@ -53,6 +55,11 @@ frmConfigBarCodeMaster::frmConfigBarCodeMaster(QWidget* parent)
     };
     int row = 1;
     for (const auto& l : lengths) {
+        // The lengths of the label's fields stand under their headings.
+        if (l.field == ItemName) {
+            AddCaption(FieldNameHeading, QStringLiteral("Name of field"), row, 0);
+            AddCaption(FieldLengthHeading, QStringLiteral("Length of field"), row++, 1);
+        }
         SmartTextBox* box = AddText(l.field, l.caption, QStringLiteral("N"), 0, row++);
         Bind(box, l.column);
         RequireNumber(box, l.caption, 0, 32767);

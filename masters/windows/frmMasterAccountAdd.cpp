@@ -56,6 +56,8 @@ frmMasterWindow::Kind AccountKind()
 {
     frmMasterWindow::Kind kind;
     kind.masterType = MasterKind::Account;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.addCaption = QStringLiteral("Account Master - Add");
     kind.modifyCaption = QStringLiteral("Account Master - Modify");
     kind.renamed = frmMasterWindow::Renamed::NameOrAlias;

@@ -30,6 +30,8 @@ struct WindowRow
     // The caption's words before " - Add" when not the label followed by " Master".
     const char* caption = nullptr;
     const char* nameLabel = "Master Name";
+    // Page Down and Page Up page only with Ctrl.
+    bool pagingWithCtrl = false;
 };
 
 const std::vector<WindowRow>& Windows()
@@ -80,7 +82,7 @@ const std::vector<WindowRow>& Windows()
          true},
         // Customer categories keep a print name the window neither shows nor sets.
         {MasterKind::CustomerCategory, "frmMasterCategory", "objMasterCategory", nullptr, "Customer Category", 40,
-         true, false, {}, false, false, "Customer Category", "Name"},
+         true, false, {}, false, false, "Customer Category", "Name", true},
     };
     return rows;
 }
@@ -158,6 +160,7 @@ frmMasterClassification::frmMasterClassification(QWidget* parent, int masterType
     }
     // The switch stays as the last master left it.
     AddDiscontinue(index, QStringLiteral("Discontinue Master"), 0, line, true);
+    setPagingWithCtrl(row.pagingWithCtrl);
     Finish();
 }
 

@@ -8,6 +8,9 @@
 #include "modEntryFunction.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
 #include <algorithm>
 
 namespace {
@@ -31,6 +34,8 @@ QString SizeLabel()
 }
 
 constexpr int kSizeMaster = 51;
+// The caption beside the telephone.
+constexpr int kTelephoneHint = 23;
 // The text fields kept in the address row, with the record's accessors.
 struct Cus78Text
 {
@@ -67,15 +72,19 @@ frmMasterCustomer::frmMasterCustomer(QWidget* parent)
     Bind(AddMasterList(Category, QStringLiteral("Category"), MasterKind::CustomerCategory, 3, 0, row++), "CM1",
          Entry::Code);
     OfferMaster(Category, QStringLiteral("frmMasterCategory"), {{QStringLiteral("FormType"), MasterKind::CustomerCategory}});
-    AddText(0, QStringLiteral("Address"), QStringLiteral("P"), 0, row++, 80);
-    AddText(1, QString(), QStringLiteral("P"), 0, row++, 80);
-    AddText(2, QString(), QStringLiteral("P"), 0, row++, 80);
+    AddText(Address1, QStringLiteral("Address"), QStringLiteral("P"), 0, row++, 80);
+    AddText(Address2, QString(), QStringLiteral("P"), 0, row++, 80);
+    AddText(Address3, QString(), QStringLiteral("P"), 0, row++, 80);
     SmartTextBox* city = AddMasterList(City, QStringLiteral("Area/City"), MasterKind::Region, 3, 0, row++);
     Bind(city, "CM4", Entry::Code);
     OfferMaster(City, QStringLiteral("frmMasterRegion"));
     connect(city, &SmartTextBox::LostFocus, this, [this] { FillFromCity(); });
     AddText(Pin, QStringLiteral("PIN Code"), QStringLiteral("P"), 0, row++, 30);
-    AddText(Telephone, QStringLiteral("Telephone"), QStringLiteral("P"), 0, row++, 50);
+    AddText(Telephone, QStringLiteral("Telephone"), QStringLiteral("P"), 0, row, 50);
+    QLabel* hint = AddCaption(kTelephoneHint, QStringLiteral("Seprate STD With - Mines Sign"), row++, 2);
+    QPalette navy = hint->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    hint->setPalette(navy);
     AddText(Mobile, QStringLiteral("Mobile"), QStringLiteral("P"), 0, row++, 50);
     AddText(Email, QStringLiteral("e mail"), QStringLiteral("P"), 0, row++, 50);
     AddText(Blood, QStringLiteral("Bloud Group"), QStringLiteral("U"), 0, row++, 30);
@@ -128,6 +137,13 @@ frmMasterCustomer::frmMasterCustomer(QWidget* parent)
     });
     connect(m_messages, &VSFlexGrid::DblClick, this, [this] { TakeMessage(); });
     connect(m_messages, &VSFlexGrid::LostFocus, this, [this] { m_messages->hide(); });
+    // An address of one line moves on to the area or city, past the empty lines.
+    for (const auto& [line, next] : {std::pair{Address1, Address2}, {Address2, Address3}})
+        connect(Text(line), &SmartTextBox::LostFocus, this, [this, line = line, next = next] {
+            if (Text(line)->Text().trimmed().isEmpty() && QApplication::focusWidget() == Text(next))
+                Combo(City)->setFocus(Qt::TabFocusReason);
+        });
+    setPagingWithCtrl(true);
     setStatusText(QStringLiteral("F4=> Select Message"));
 }
 

@@ -31,7 +31,7 @@ protected:
 
 private:
     enum Field {
-        Address1 = 0, Pin = 4, Telephone = 5, Mobile = 6, Email = 7, Blood = 8, FirstDate = 9, SecondDate = 10,
+        Address1 = 0, Address2 = 1, Address3 = 2, Pin = 4, Telephone = 5, Mobile = 6, Email = 7, Blood = 8, FirstDate = 9, SecondDate = 10,
         Members = 11, FirstMessage = 14, SecondMessage = 15, Prefix = 3, City = 12, Category = 13, Size = 16,
         Family = 18, Discontinue = 22
     };

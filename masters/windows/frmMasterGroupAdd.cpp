@@ -15,6 +15,8 @@ frmMasterWindow::Kind GroupKind(int formType)
     const QString word = frmMasterGroupAdd::KindWord(formType);
     frmMasterWindow::Kind kind;
     kind.masterType = formType;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.addCaption = word + QStringLiteral(" Group Master - Add");
     kind.modifyCaption = word + QStringLiteral(" Group Master - Modify");
     kind.emptyNameMessage = word + QStringLiteral(" Group Name Must Be Enter");

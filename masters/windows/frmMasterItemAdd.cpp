@@ -34,6 +34,8 @@ frmMasterWindow::Kind ItemKind()
 {
     frmMasterWindow::Kind kind;
     kind.masterType = MasterKind::Item;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.addCaption = QStringLiteral("Item Master - Add");
     kind.modifyCaption = QStringLiteral("Item Master - Modify");
     kind.renamed = frmMasterWindow::Renamed::NameOrAlias;
@@ -375,6 +377,13 @@ bool frmMasterItemAdd::ValidateKind()
     // A hidden sole field never asks for a sole.
     if (!Combo(Sole)->isHidden() && Combo(Sole)->Text().isEmpty())
         return Refuse(Sole, Label(Sole)->text() + QStringLiteral(" Must Be Enter"), clsInformation::IconStop);
+    // A hidden sole field needs one sole master to offer, whatever the answer.
+    if (Combo(Sole)->isHidden() && Combo(Sole)->Text().isEmpty() && List(Sole)->Rows() == 0) {
+        modGloble::ShowMessage(QStringLiteral("Must Have One ") + Label(Sole)->text() +
+                                   QStringLiteral("\r\n In Your Record.\r\nCreate it now ???"),
+                               clsInformation::IconStop, clsInformation::StyleYesNo);
+        return false;
+    }
     if (Combo(Group)->Text().isEmpty() || ChosenMasterCode(Group) == 0)
         return Refuse(Group, QStringLiteral("Master Group Name Must Be Enter"), clsInformation::IconWarning);
     if (Combo(Unit)->Text().isEmpty() || ChosenMasterCode(Unit) == 0)

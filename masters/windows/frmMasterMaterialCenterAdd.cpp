@@ -11,6 +11,8 @@ frmMasterWindow::Kind CentreKind()
 {
     frmMasterWindow::Kind kind;
     kind.masterType = MasterKind::MaterialCenter;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.addCaption = QStringLiteral("Material Center Master - Add");
     kind.modifyCaption = QStringLiteral("Material Center Master - Modify");
     kind.renamed = frmMasterWindow::Renamed::NameOrAlias;

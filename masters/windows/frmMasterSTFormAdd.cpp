@@ -9,6 +9,8 @@ frmMasterWindow::Kind FormKind()
 {
     frmMasterWindow::Kind kind;
     kind.masterType = MasterKind::SalesTaxForm;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.addCaption = QStringLiteral("Form Master - Add");
     kind.modifyCaption = QStringLiteral("Form Master - Modify");
     return kind;

@@ -5,6 +5,7 @@
 #include "clsInformation.h"
 #include "modEntryFunction.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <tuple>
@@ -49,6 +50,7 @@ frmMasterTransType::frmMasterTransType(QWidget* parent)
                               0, 9, 4);
 
     // " Form Information ": each form is asked for only while its answer is Yes.
+    QGroupBox* formFrame = AddOptionGroup("Picture1_2", QStringLiteral(" Form Information "), OptionArray, {}, 1, 2, 4);
     const std::pair<int, int> forms[] = {{IssueText, IssueFormCombo}, {ReceiveText, ReceiveFormCombo}};
     const char* const captions[][2] = {{"Issue ST Form", "Form Issuable"}, {"Receive ST Form", "Form Receivable"}};
     for (int i = 0; i < 2; ++i) {
@@ -57,6 +59,8 @@ frmMasterTransType::frmMasterTransType(QWidget* parent)
         AddMasterList(combo, QString::fromLatin1(captions[i][1]), MasterKind::SalesTaxForm, 3, 1, 3 + 2 * i, 1710);
         List(combo)->setTag(QStringLiteral("6"));
         OfferMaster(combo, QStringLiteral("frmMasterSTFormAdd"));
+        IntoFrame(formFrame, field, 2 * i);
+        IntoFrame(formFrame, Combo(combo), 2 * i + 1);
         ClearForNext(Combo(combo));
         modEntryFunction::TextBox_Let(*field, false);
         EnableWhileYes(field, {Combo(combo)});
@@ -67,7 +71,7 @@ frmMasterTransType::frmMasterTransType(QWidget* parent)
         });
     }
 
-    // " Tax Calculation ".
+    QGroupBox* taxFrame = AddOptionGroup("Picture1_3", QStringLiteral(" Tax Calculation "), OptionArray, {}, 1, 9, 2);
     SmartTextBox* tax = AddText(TaxPercentText, QStringLiteral("Tax ( % )"), amount, 1, 9);
     modEntryFunction::TextBox_Let(*tax, 0);
     Bind(tax, "D1");
@@ -76,6 +80,8 @@ frmMasterTransType::frmMasterTransType(QWidget* parent)
     List(SundryCombo)->setTag(QStringLiteral("6"));
     OfferMaster(SundryCombo, QStringLiteral("frmMasterBillSundry"));
     ClearForNext(Combo(SundryCombo));
+    IntoFrame(taxFrame, tax, 0);
+    IntoFrame(taxFrame, Combo(SundryCombo), 1);
 
     const std::tuple<int, const char*, const char*> answers[] = {
         {CapitalText, "Capital Purchase", "B2"}, {TaxInvoiceText, "Tax Invoice", "B3"}};
@@ -99,11 +105,31 @@ frmMasterTransType::frmMasterTransType(QWidget* parent)
 
 frmMasterTransType::~frmMasterTransType() = default;
 
+void frmMasterTransType::IntoFrame(QGroupBox* frame, QWidget* field, int line)
+{
+    // The field's caption is the cell on its left.
+    QGridLayout* grid = Grid();
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+    QLabel* caption = nullptr;
+    for (int item = 0; item < grid->count() && !caption; ++item) {
+        int r = 0, c = 0;
+        grid->getItemPosition(item, &r, &c, &rowSpan, &columnSpan);
+        if (r == row && c == column - 1)
+            caption = qobject_cast<QLabel*>(grid->itemAt(item)->widget());
+    }
+    if (caption)
+        PlaceInGroup(frame, caption, line, 0);
+    PlaceInGroup(frame, field, line, 1);
+}
+
 void frmMasterTransType::PrepareWindow()
 {
     const QString prefix = Purchase() ? QStringLiteral("Purch") : QStringLiteral("Sale");
     Kind& kind = EditKind();
     kind.masterType = Purchase() ? MasterKind::PurchaseType : MasterKind::SaleType;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.addCaption = prefix + QStringLiteral(" Type Master - Add");
     kind.modifyCaption = prefix + QStringLiteral(" Type Master - Modify");
     objTransType.setTransType(Purchase() ? 2 : 1);

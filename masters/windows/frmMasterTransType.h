@@ -42,6 +42,8 @@ public:
 
 protected:
     void PrepareWindow() override;
+    // Moves a field and its caption into a frame, at a line of its own.
+    void IntoFrame(QGroupBox* frame, QWidget* field, int line);
     int RightMasterType() const override { return Purchase() ? MasterKind::PurchaseType : MasterKind::SaleType; }
     void ClassToControl() override;
     bool ControlToClass() override;

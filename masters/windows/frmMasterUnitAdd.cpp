@@ -8,6 +8,8 @@ frmMasterWindow::Kind UnitKind()
 {
     frmMasterWindow::Kind kind;
     kind.masterType = MasterKind::Unit;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.addCaption = QStringLiteral("Unit Master - Add");
     kind.modifyCaption = QStringLiteral("Unit Master - Modify");
     kind.emptyNameMessage = QStringLiteral("Unit Name Must Be Enter");

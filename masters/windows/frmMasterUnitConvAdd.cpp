@@ -19,6 +19,7 @@ frmMasterWindow::Kind ConversionKind()
     kind.deletedMessage = QStringLiteral("Unit Conversion Successfully Deleted");
     kind.renamed = frmMasterWindow::Renamed::Always;
     kind.nameIsCode = true;
+    kind.listsBusyText = QStringLiteral("Load Master Name . . .");
     return kind;
 }
 

@@ -227,14 +227,34 @@ void frmMasterWindow::AddClassificationLists(int firstIndex, int column, int fir
         setMasterListRows(index, c.masterType, clsMasterPickList::Groups::All,
                           {NoneText(), QStringLiteral("0"), NoneText(), QString(), QString()});
         OfferMaster(index, QString::fromLatin1(c.window));
+        // A box the user empties holds no choice: it is not left until one is made, and never
+        // takes back the choice it held before.
+        SmartTextBox* field = Combo(index);
+        connect(field, &QLineEdit::textChanged, this, [this, field, index](const QString& text) {
+            if (text.isEmpty() && field->hasFocus())
+                List(index)->setRow(-1);
+        });
+        // A box is left with a choice, or with the stored master the list no longer offers (a
+        // discontinued one), which then stays.
+        field->setPickRequired(false);
+        disconnect(field, &SmartTextBox::Validate, this, nullptr);
+        connect(field, &SmartTextBox::Validate, this, [this, field, index](bool& Cancel) {
+            if (!modEntryFunction::DataCombo_Get(*field, *List(index)).isEmpty())
+                return;
+            const auto stored = m_storedClassification.find(index);
+            if (field->Text().isEmpty() || stored == m_storedClassification.end() || field->Text() != stored->second)
+                Cancel = true;
+        });
     }
 }
 
 void frmMasterWindow::ShowClassification(int firstIndex, const QString (&names)[4])
 {
-    for (int level = 0; level < 4; ++level)
+    for (int level = 0; level < 4; ++level) {
+        m_storedClassification[firstIndex + level] = names[level];
         modEntryFunction::DataCombo_Let(*Combo(firstIndex + level), *List(firstIndex + level),
                                         names[level].isEmpty() ? NoneText() : names[level]);
+    }
 }
 
 qint64 frmMasterWindow::ClassificationCode(int firstIndex, int level, qint64 stored, const QString& storedName) const
@@ -302,6 +322,8 @@ void frmMasterWindow::CheckFormType()
         const bool modify = m_kind.nameIsCode ? m_name1.trimmed().toLongLong() != 0 : !m_name1.isEmpty();
         const Mode mode = modify ? ModifyMode : AddMode;
         setMode(mode);
+        if (!m_kind.listsBusyText.isEmpty())
+            ShowBusy(m_kind.listsBusyText);
         PrepareWindow();
         setModifyPasswordOnAdd(m_kind.modifyPasswordOnAdd);
         setWindowTitle(modify && !m_kind.modifyCaption.isEmpty() ? m_kind.modifyCaption : m_kind.addCaption);
@@ -388,6 +410,8 @@ bool frmMasterWindow::NameAcceptable(int emptyIcon)
         m_nameField->setFocus();
         return false;
     }
+    if (!ValidateBeforeNameLookUp())
+        return false;
     if (!SameIgnoringCase(name, m_name1) && NameTaken(name)) {
         Tell(m_kind.nameTakenMessage, m_kind.takenIconAtSave);
         m_nameField->setFocus();

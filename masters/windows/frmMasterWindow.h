@@ -108,12 +108,16 @@ public:
         // The refusal of an empty name at the save, where it differs from emptyNameMessage
         // (which leaving the field shows).
         QString saveEmptyNameMessage;
-        int saveEmptyNameIcon = clsInformation::IconWarning;
+        // A refusal shows the stop sign; a few kinds give their empty name at the save as a
+        // notice (the warning icon) instead.
+        int saveEmptyNameIcon = clsInformation::IconStop;
         // The kind's own checks (ValidateKind) still run after the alias was refused at the
         // save, so that one save tells both (the save stays refused).
         bool kindChecksAfterAlias = false;
         // A name of blanks passes the name field's own check; only the save refuses it.
         bool blankNamePassesField = false;
+        // The busy text shown as the window opens over its master lists (none: no text).
+        QString listsBusyText;
     };
 
     ~frmMasterWindow() override;
@@ -203,6 +207,9 @@ protected:
     // message and put the focus on the field). A voucher type list is checked first: an
     // enabled one must have a type chosen ("Voucher Name Must Be Enter").
     virtual bool ValidateKind() { return true; }
+    // A check of the kind's that the save makes after the empty name and before it looks the
+    // name up among the other masters; false refuses, as ValidateKind.
+    virtual bool ValidateBeforeNameLookUp() { return true; }
     // Whether another master of the kind already has the text as its name (or alias); a kind
     // whose names are unique within a part of it (a voucher type) narrows the look-up.
     virtual bool NameTaken(const QString& text);
@@ -257,5 +264,7 @@ private:
     SmartTextBox* m_aliasField = nullptr;
     SmartTextBox* m_printNameField = nullptr;
     std::vector<SmartTextBox*> m_clearFields;
+    // The classification names of the master on show, by field.
+    std::map<int, QString> m_storedClassification;
     std::vector<std::pair<SmartTextBox*, QVariant>> m_resetFields;
 };

@@ -46,6 +46,8 @@ frmMasterWindow::Kind ShoeKind(int formType)
 {
     frmMasterWindow::Kind kind;
     kind.masterType = formType;
+    // An empty name at the save is a notice here.
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     const QString label = KindLabel(formType);
     kind.addCaption = label + QStringLiteral(" Master - Add");
     kind.modifyCaption = label + QStringLiteral(" Master - Modify");
@@ -103,6 +105,7 @@ frmShoeProperty::frmShoeProperty(QWidget* parent)
     });
     SmartTextBox* price = AddText(MRP, QStringLiteral("M.R.P."), QStringLiteral("C"), 0, MRP);
     Bind(price, "D1");
+    modEntryFunction::Let(*price, 0.0);
     ClearForNext(price);
     AddDiscontinue(Discontinue, QStringLiteral("Discontinue Master"), 0, Discontinue, true);
     Finish();
@@ -197,15 +200,23 @@ void frmShoeProperty::MonthCheck(int index, bool& Cancel)
     }
 }
 
+bool frmShoeProperty::ValidateBeforeNameLookUp()
+{
+    // A bar code of 0 is told before a name that another master has.
+    if (!BarCodeShown() || TypedBarCode() != 0)
+        return true;
+    Tell(QStringLiteral("Bar Code Must Be Non Zero"), clsInformation::IconStop);
+    Text(BarCode)->setFocus();
+    return false;
+}
+
 bool frmShoeProperty::ValidateKind()
 {
     if (!BarCodeShown())
         return true;
     const qint64 number = TypedBarCode();
     QString refusal;
-    if (number == 0)
-        refusal = QStringLiteral("Bar Code Must Be Non Zero");
-    else if (number > clsShoePropertyMaster::MaxBarCode)
+    if (number > clsShoePropertyMaster::MaxBarCode)
         refusal = QStringLiteral("Bar Code Must Be Between 1 And %1").arg(clsShoePropertyMaster::MaxBarCode);
     // A new master is checked against every master of its kind, also right after an add.
     else if (!clsShoePropertyMaster::IsValidBarCode(long(number), WindowMode() == AddMode ? 0 : m_record->Code(),

@@ -34,6 +34,7 @@ public:
 protected:
     void PrepareWindow() override;
     int RightMasterType() const override { return m_formType; }
+    bool ValidateBeforeNameLookUp() override;
     bool ValidateKind() override;
     void ClassToControl() override;
     bool ControlToClass() override;

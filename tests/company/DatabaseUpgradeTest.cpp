@@ -161,6 +161,8 @@ TEST_F(DatabaseUpgrade, StampsDecideWhatRuns)
         {"2", "0", "10", false, "2", "0", "10"},                // another version is left alone
         {"1", "1", "10", false, "1", "1", "10"},
         {"1", "0", "54.6", true, "1", "0", now},
+        {"1", QString(), "10", true, "1", "", now},             // no minor row: read as 0, made empty
+        {"1", QString(), now, false, "1", "", now},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.major + "/" + c.minor + "/" + c.revision).toStdString());
@@ -172,6 +174,9 @@ TEST_F(DatabaseUpgrade, StampsDecideWhatRuns)
         EXPECT_EQ(stamp("Major"), c.major2);
         EXPECT_EQ(stamp("Minor"), c.minor2);
         EXPECT_EQ(stamp("Revision"), c.revision2);
+        // Each of the three rows is there afterwards, unless the version is another one.
+        if (c.major2 == "1")
+            EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Version'"), 3);
         // Only a revision-0 database renumbers record type 3.
         const bool renumbered = count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 10") == 1;
         EXPECT_EQ(renumbered, c.revision.isEmpty() && c.major == "1");
@@ -652,6 +657,10 @@ TEST_F(DatabaseUpgrade, TheLastStepsRepairBalanceTypesLineTypesRatesWidthsAndFre
     d.execute("INSERT INTO Master (Code, MasterType, Name, D1, D2) VALUES (901, 6, 'Cap', 5, 12)");
     d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (900, 0, '2024', 'OPBAL')");
     d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (999, 0, '2024', 'OPBAL')");
+    // Beside its row of type 0 the shirt has a row of a wrong type, which the repair sets too;
+    // the cap's only row, of a wrong type but not 0, is left alone.
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (900, 5, '2023', 'OPBAL')");
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (901, 5, '2024', 'OPBAL')");
     d.execute("INSERT INTO Trans1 (VchCode, VchType, CM1) VALUES (1, 9, 82)");
     struct Line
     {
@@ -670,7 +679,8 @@ TEST_F(DatabaseUpgrade, TheLastStepsRepairBalanceTypesLineTypesRatesWidthsAndFre
 
     const auto result = clsDatabaseUpgrade::Run(d);
     ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
-    EXPECT_EQ(count("SELECT MasterType FROM Trans21 WHERE MasterCode = 900"), 6);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans21 WHERE MasterCode = 900 AND MasterType = 6"), 2);
+    EXPECT_EQ(count("SELECT MasterType FROM Trans21 WHERE MasterCode = 901"), 5);
     EXPECT_EQ(count("SELECT MasterType FROM Trans21 WHERE MasterCode = 999"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 1 AND RecType = 1 AND CM1 = 82"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 2 AND CM1 = 0"), 1);

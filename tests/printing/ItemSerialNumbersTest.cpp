@@ -2,6 +2,7 @@
 #include "support/LabelledPurchase.h"
 
 #include "clsItemSerialNumbers.h"
+#include "IMainWindow.h"
 #include "db/dbRecordset.h"
 
 namespace {
@@ -72,4 +73,36 @@ TEST_F(ItemSerialNumbersTest, OnlyTypesWithTheSwitchOnGetNumbers)
     int type = 0;
     EXPECT_EQ(clsItemSerialNumbers::Option(type, 999999), "N");
     EXPECT_EQ(type, 0);
+}
+
+// The busy bar of the main window while the units are numbered.
+struct SerialBusySteps : IMainWindow
+{
+    SerialBusySteps() { IMainWindow::Install(this); }
+    ~SerialBusySteps() override { IMainWindow::Install(nullptr); }
+    void ShowBusy(const QString& text) override { shown << text; }
+    void StepBusyNoText() override { ++steps; }
+    void HideBusy() override { hidden = true; }
+    QStringList shown;
+    int steps = 0;
+    bool hidden = false;
+};
+
+TEST_F(ItemSerialNumbersTest, TheBusyBarTellsTheNumberingAndStepsOncePerUnit)
+{
+    InsertLabelledPurchase(db(), QDate(2007, 7, 1));
+    db().execute("UPDATE Master SET B2 = True WHERE Code IN (9101, 9102)");
+    db().execute("UPDATE Trans2 SET D1 = 1 WHERE VchCode = 700 AND MasterCode1 = 9102");
+    {
+        SerialBusySteps busy;
+        ASSERT_TRUE(clsItemSerialNumbers::Generate(2, 700, {}, {}));
+        EXPECT_EQ(busy.shown, QStringList{"Genrate Item Serial Number . . ."});
+        // Three units, then once more before the vouchers are marked.
+        EXPECT_EQ(busy.steps, 4);
+        EXPECT_TRUE(busy.hidden);
+    }
+    // Nothing left to number: no busy text at all.
+    SerialBusySteps again;
+    ASSERT_TRUE(clsItemSerialNumbers::Generate(2, 700, {}, {}));
+    EXPECT_TRUE(again.shown.isEmpty());
 }

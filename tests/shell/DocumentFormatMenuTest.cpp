@@ -267,5 +267,8 @@ TEST_F(DocumentFormatMenuTest, AnAltLetterTypesNothingAndEnterCreatesNoStrayForm
     EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("No")}));
     EXPECT_EQ(answers.texts(),
               QStringList({"Format Name Must Be Enter", "Format Name Must Be Enter", "Do You Want Quit Now ???"}));
+    // Leaving the field and saving both refuse with the stop sign.
+    EXPECT_EQ(answers.shown()[0].icon, clsInformation::IconStop);
+    EXPECT_EQ(answers.shown()[1].icon, clsInformation::IconStop);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 110 AND ParentGrp = 9").toInt(), 0);
 }

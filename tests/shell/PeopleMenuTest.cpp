@@ -67,9 +67,10 @@ TEST_F(PeopleMenuTest, ACustomerIsAddedFromTheAdministrationMenuWithTheKeyboard)
                 WindowKeys::TypeAtFocus(text);
                 WindowKeys::PressAtFocus(Qt::Key_Return);
             };
-            // Name, print name, prefix, category, three address lines, city, PIN, telephone,
-            // mobile, e-mail, blood group, family members, size.
-            for (const char* text : {"Asha Mehta", "", "Mrs.", "Retail", "12 MI Road", "", "", "Jaipur", "302001",
+            // Name, print name, prefix, category, two address lines (the second left empty
+            // moves on to the city, past the third), city, PIN, telephone, mobile, e-mail, blood
+            // group, family members, size.
+            for (const char* text : {"Asha Mehta", "", "Mrs.", "Retail", "12 MI Road", "", "Jaipur", "302001",
                                      "0141-2345678", "", "", "", "", "7"})
                 enter(QString::fromLatin1(text));
             WindowKeys::PressAtFocus(Qt::Key_F12);

@@ -454,4 +454,24 @@ TEST_F(TallyXmlImportTest, AnAccountWithoutAnAddressRowGetsOneAndAModifiedLedger
     EXPECT_EQ(opening(hand.Code()), "75 75 0");
 }
 
+// The XML file gives a ledger's TIN but no PAN: modifying with new data takes the TIN and
+// keeps the PAN the company holds.
+TEST_F(TallyXmlImportTest, ModifyingALedgerTakesItsTinAndKeepsItsPan)
+{
+    QStringList ledger = XmlLedger("Ram's Traders", "Sundry Debtors", "10");
+    ledger.insert(ledger.size() - 1, XmlTag("VATTINNUMBER", "08111"));
+    ASSERT_TRUE(import(ledger, clsTallyImportData::Combine));
+    const qint64 ram = codeOf("Ram's Traders", 2);
+    ASSERT_NE(ram, 0);
+    db().execute("UPDATE MasterAddressInfo SET S4 = 'AAAPR1234Q' WHERE MasterCode = ?", {ram});
+
+    ledger = XmlLedger("Ram's Traders", "Sundry Debtors", "10");
+    ledger.insert(ledger.size() - 1, XmlTag("VATTINNUMBER", "08222"));
+    ASSERT_TRUE(import(ledger, clsTallyImportData::Modify));
+    auto address = db().query("SELECT S3, S4 FROM MasterAddressInfo WHERE MasterCode = ?", {ram});
+    ASSERT_FALSE(address->isEOF());
+    EXPECT_EQ(address->textValue(0), "08222");
+    EXPECT_EQ(address->textValue(1), "AAAPR1234Q");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "clsConfigBarCodeMaster.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -173,4 +174,27 @@ TEST_F(BarCodeFormatWindowTest, TheKeysStepThroughTheFormatsByName)
     EXPECT_EQ(seen, (QStringList{"Apparel|10|A1/A2", "Apparel|10|A1/A2", "BarCode|14|" + stored, "Zeta|12|Z1/Z2/Z3",
                                  "Zeta|12|Z1/Z2/Z3", "Apparel|10|A1/A2", "Zeta|12|Z1/Z2/Z3"}));
     EXPECT_EQ(script.texts(), QStringList({"Do You Want Quit Now ???"}));
+}
+
+TEST_F(BarCodeFormatWindowTest, TheLengthsStandUnderTheHeadingsOfTheFieldsAndTheirLengths)
+{
+    QString names, lengths;
+    int headingsBottom = 0, itemTop = 0, widthBottom = 0;
+    MessageScript script;
+    BarFmtOpen({}, [&](QWidget* w) {
+        QLabel* name = w->findChild<QLabel*>(QStringLiteral("lblLabel_11"));
+        QLabel* length = w->findChild<QLabel*>(QStringLiteral("lblLabel_12"));
+        ASSERT_TRUE(name && length);
+        names = name->text();
+        lengths = length->text();
+        headingsBottom = name->geometry().bottom();
+        itemTop = field(w, "txtSmartText_3")->geometry().top();
+        widthBottom = field(w, "txtSmartText_2")->geometry().bottom();
+        EXPECT_LT(name->geometry().left(), length->geometry().left());
+        EXPECT_GT(name->geometry().top(), widthBottom);
+        static_cast<QDialog*>(w)->done(QDialog::Rejected);
+    });
+    EXPECT_EQ(names, "Name of field");
+    EXPECT_EQ(lengths, "Length of field");
+    EXPECT_LE(headingsBottom, itemTop);
 }

@@ -64,3 +64,27 @@ TEST_F(CategoryWindowTest, ACategoryOfCustomersIsNotDeleted)
                            "Master Can't Deleted\r\nMaster Exist In 2 Customer's", "Do You Want Quit Now ???"}));
     EXPECT_TRUE(column(9502, "Code").isValid());
 }
+
+TEST_F(CategoryWindowTest, CtrlPageDownAndCtrlPageUpPageThroughTheCategoriesByName)
+{
+    for (const auto& [code, name] : {std::pair{9503, "Agents"}, {9504, "Bulk"}, {9505, "Retail"}})
+        db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (?, 108, ?)", {code, QString::fromLatin1(name)});
+    QStringList shown;
+    MessageScript script({0});
+    Cat78Open({{"Code", 9504}, {"Name1", "Bulk"}, {"SubForm", true}}, [&](QWidget* w) {
+        SmartTextBox* name = field(w, "txtSmartText_0");
+        name->setFocus();
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_PageDown, Qt::ControlModifier}, {Qt::Key_PageDown, Qt::ControlModifier},
+            {Qt::Key_PageUp, Qt::NoModifier},        {Qt::Key_PageUp, Qt::ControlModifier},
+            {Qt::Key_PageUp, Qt::ControlModifier},   {Qt::Key_PageDown, Qt::NoModifier},
+            {Qt::Key_End, Qt::ControlModifier},      {Qt::Key_Home, Qt::ControlModifier}};
+        for (const auto& [key, modifiers] : keys) {
+            QTest::keyClick(w->focusWidget(), key, modifiers);
+            shown << name->Text();
+        }
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(shown, QStringList({"Retail", "Retail", "Retail", "Bulk", "Agents", "Agents", "Retail", "Agents"}));
+    EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+}

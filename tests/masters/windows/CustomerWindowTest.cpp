@@ -3,6 +3,9 @@
 #include "MasterKind.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QApplication>
+#include <QLabel>
+
 namespace {
 
 void Cus78Open(QVariantMap properties, const std::function<void(QWidget*)>& keys)
@@ -209,12 +212,67 @@ TEST_F(CustomerWindowTest, PagingMovesByNameAndStaysSilentlyAtEitherEnd)
         QWidget* name = field(w, "txtSmartText_19");
         name->setFocus();
         for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}) {
-            QTest::keyClick(w->focusWidget(), key);
+            QTest::keyClick(w->focusWidget(), key, Qt::ControlModifier);
             names << field(w, "txtSmartText_19")->Text();
         }
+        // Without Ctrl the page keys stay with the field.
+        QTest::keyClick(w->focusWidget(), Qt::Key_PageDown);
+        names << field(w, "txtSmartText_19")->Text();
         pressEscTwice(w);
     });
-    EXPECT_EQ(names, QStringList({"Old Customer", "Zoya", "Zoya", "Old Customer"}));
+    EXPECT_EQ(names, QStringList({"Old Customer", "Zoya", "Zoya", "Old Customer", "Old Customer"}));
     // Only the quit question: the ends are passed silently.
     EXPECT_EQ(script.texts(), QStringList({"Do You Want Quit Now ???"}));
+}
+
+TEST_F(CustomerWindowTest, AnEmptyAddressLineIsPassedForTheAreaOrCity)
+{
+    const struct
+    {
+        const char* first;
+        const char* second;
+        const char* landsIn; // after leaving the lines with Enter
+    } cases[] = {{"", "", "txtSmartCombo_12"},
+                 {"12 Mall Road", "", "txtSmartCombo_12"},
+                 {"12 Mall Road", "Civil Lines", "txtSmartText_2"}};
+    for (const auto& c : cases) {
+        QString landed;
+        MessageScript script({0});
+        Cus78Open({}, [&](QWidget* w) {
+            SmartTextBox* first = field(w, "txtSmartText_0");
+            first->setFocus();
+            QTest::keyClicks(first, QString::fromLatin1(c.first));
+            QTest::keyClick(first, Qt::Key_Return);
+            if (QApplication::focusWidget() == field(w, "txtSmartText_1")) {
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.second));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            landed = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            pressEscTwice(w);
+        });
+        EXPECT_EQ(landed, QString::fromLatin1(c.landsIn)) << c.first << "/" << c.second;
+    }
+}
+
+TEST_F(CustomerWindowTest, TheTelephoneCarriesTheHintForTheSTDCode)
+{
+    QString hint;
+    QColor colour;
+    int hintRow = -1, telephoneRow = -2;
+    MessageScript script({0});
+    Cus78Open({}, [&](QWidget* w) {
+        for (QLabel* label : w->findChildren<QLabel*>())
+            if (label->text() == "Seprate STD With - Mines Sign") {
+                hint = label->text();
+                colour = label->palette().color(QPalette::WindowText);
+                hintRow = label->geometry().center().y();
+            }
+        const QWidget* telephone = field(w, "txtSmartText_5");
+        telephoneRow = telephone->geometry().center().y();
+        EXPECT_TRUE(telephone->isVisible());
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(hint, "Seprate STD With - Mines Sign");
+    EXPECT_EQ(colour, QColor(0, 0, 128));
+    EXPECT_NEAR(hintRow, telephoneRow, 6);
 }

@@ -145,3 +145,29 @@ TEST_F(ItemCategoryWindowTest, AWrongModifyPasswordLeavesTheItemAsItWas)
     EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
     EXPECT_EQ(cat77Column("CM7").toInt(), kGenralBrand);
 }
+
+TEST_F(ItemCategoryWindowTest, AnEmptiedBoxHoldsNoChoiceUntilOneIsMade)
+{
+    QString left, shownAfterEnter, focusAfterEnter, chosen;
+    MessageScript script({0, 0});
+    Cat77Open([&](QWidget* w) {
+        SmartTextBox* brand = field(w, "txtSmartCombo_10");
+        brand->setFocus();
+        brand->selectAll();
+        QTest::keyClick(brand, Qt::Key_Delete);
+        QTest::keyClick(brand, Qt::Key_Return);
+        shownAfterEnter = brand->Text();
+        focusAfterEnter = QApplication::focusWidget()->objectName();
+        pressKey(w, Qt::Key_F12);
+        // Typing still finds a brand.
+        QTest::keyClicks(brand, "Ba");
+        QTest::keyClick(brand, Qt::Key_Return);
+        chosen = brand->Text();
+        pressKey(w, Qt::Key_F12);
+    });
+    EXPECT_EQ(shownAfterEnter, "");
+    EXPECT_EQ(focusAfterEnter, "txtSmartCombo_10");
+    EXPECT_EQ(chosen, "Bata");
+    EXPECT_EQ(script.texts(), QStringList({"Brand/Comp Must Be Enter", "Master Successfully Modified"}));
+    EXPECT_EQ(cat77Column("CM7").toInt(), 9302);
+}

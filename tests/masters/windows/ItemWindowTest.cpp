@@ -637,3 +637,64 @@ TEST_F(ItemWindowTest, TheSerialNumberUpdateHasNoValueConditionAndAsksTheModifyP
     EXPECT_EQ(script.texts().last(), "Maintain Item Serial Number Successfully Update");
     EXPECT_TRUE(column(kSandal, "B2").toBool());
 }
+
+// A brand discontinued after the item was classified: the item opens showing it, the user
+// changes the department and moves on through the brand, and the brand stays.
+TEST_F(ItemWindowTest, AStoredBrandNoLongerOfferedStaysWhenOnlyTheDepartmentChanges)
+{
+    inventory().setMaintainItemSplFeature(true);
+    storedItem(kBoot, "Boot");
+    addMaster(3001, 104, "Gents", 0);
+    addMaster(3004, 104, "Ladies", 0);
+    addMaster(3002, 101, "Bata", 0);
+    db().execute("UPDATE Master SET CM6 = 3004, CM7 = 3002, CM8 = 0, CM9 = 0 WHERE Code = ?", {kBoot});
+    db().execute("UPDATE Master SET B11 = -1 WHERE Code = 3002");
+    QString shown, passedTo;
+    MessageScript script({0});
+    QVariantMap properties{{"Code", kBoot}, {"Name1", "Boot"}, {"SubForm", true}};
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            SmartTextBox* brand = field(w, QStringLiteral("txtSmartCombo_%1").arg(WItem::Brand));
+            shown = brand->Text();
+            chooseIn(w, WItem::Department, "Gents");
+            // Enter in the brand moves on, its text and code as they were.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            passedTo = QApplication::focusWidget()->objectName();
+            pressKey(w, Qt::Key_F12);
+        }});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterItemAdd"), properties, nullptr));
+    }
+    EXPECT_EQ(shown, "Bata");
+    EXPECT_EQ(passedTo, QStringLiteral("txtSmartCombo_%1").arg(WItem::ProductType));
+    EXPECT_EQ(script.texts(), QStringList{"Master Successfully Modified"});
+    EXPECT_EQ(column(kBoot, "CM6").toInt(), 3001);
+    EXPECT_EQ(column(kBoot, "CM7").toInt(), 3002);
+}
+
+// With the sole field hidden, an item needs one sole master to exist: without any, every save is
+// refused with the question, whichever answer is given.
+TEST_F(ItemWindowTest, AHiddenSoleFieldWithoutAnySoleMasterRefusesEverySave)
+{
+    labels().setApply11(false);
+    labels().setLabel5(QStringLiteral("Sole No"));
+    db().execute("DELETE FROM Master WHERE MasterType = 53");
+    for (const int answer : {0, 1}) {
+        MessageScript script({answer, 0});
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = static_cast<WItem*>(w);
+                EXPECT_TRUE(window->Combo(WItem::Sole)->isHidden());
+                Fill(*window, "Slipper");
+                Save(window->Text(WItem::Name));
+                EXPECT_TRUE(w->isVisible());
+                pressEscTwice(w);
+            }});
+            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterItemAdd"), nullptr));
+        }
+        ASSERT_FALSE(script.shown().empty()) << answer;
+        EXPECT_EQ(script.shown()[0].text, "Must Have One Sole No\r\n In Your Record.\r\nCreate it now ???");
+        EXPECT_EQ(script.shown()[0].icon, clsInformation::IconStop);
+        EXPECT_EQ(script.shown()[0].style, clsInformation::StyleYesNo);
+        EXPECT_EQ(codeOf(6, "Slipper"), 0) << answer;
+    }
+}

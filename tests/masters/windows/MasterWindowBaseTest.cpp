@@ -37,6 +37,7 @@ frmMasterWindow::Kind UnitKind()
     kind.addCaption = QStringLiteral("Unit Master - Add");
     kind.modifyCaption = QStringLiteral("Unit Master - Modify");
     kind.emptyNameMessage = QStringLiteral("Unit Name Must Be Enter");
+    kind.saveEmptyNameIcon = clsInformation::IconWarning;
     kind.createdMessage = QStringLiteral("Unit Successfully Created");
     kind.modifiedMessage = QStringLiteral("Unit Successfully Modified");
     kind.deletedMessage = QStringLiteral("Unit Successfully Deleted");

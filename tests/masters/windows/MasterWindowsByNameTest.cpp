@@ -117,3 +117,53 @@ TEST_F(MasterWindowsByNameTest, TheMasterWindowsShowAnEmptyStatusBarOf405Twips)
         EXPECT_TRUE(script.shown().empty());
     }
 }
+
+// Saving with an empty name is refused with the stop sign, except in the kinds that give it as
+// a notice (the warning icon); leaving the field empty is refused with the stop sign in all.
+TEST_F(MasterWindowsByNameTest, AnEmptyNameAtTheSaveIsRefusedWithTheKindsIcon)
+{
+    const struct
+    {
+        const char* window;
+        QVariantMap properties;
+        const char* refusal;
+        int icon;
+    } cases[] = {
+        {"frmMasterDepartment", {}, "Master Name Must Be Enter", clsInformation::IconStop},
+        {"frmMasterProductCompany", {}, "Master Name Must Be Enter", clsInformation::IconStop},
+        {"frmMasterProductStyle", {}, "Master Name Must Be Enter", clsInformation::IconStop},
+        {"frmMasterRegion", {}, "Master Name Must Be Enter", clsInformation::IconStop},
+        {"frmMasterCategory", {{"FormType", 108}}, "Master Name Must Be Enter", clsInformation::IconStop},
+        {"frmMasterCustomer", {}, "Master Name Must Be Enter", clsInformation::IconStop},
+        {"frmMasterEmployeeAdd", {}, "Master Name Must Be Enter", clsInformation::IconStop},
+        {"frmMasterBillSundry", {}, "Master Name Must Be Enter", clsInformation::IconStop},
+        {"frmConfigBarCodeMaster", {}, "Master Name Must Be Enter", clsInformation::IconStop},
+        {"frmMasterUnitAdd", {}, "Unit Name Must Be Enter", clsInformation::IconWarning},
+        {"frmMasterMaterialCenterAdd", {}, "Master Name Must Be Enter", clsInformation::IconWarning},
+        {"frmMasterTransType", {{"FormType", 1}}, "Master Name Must Be Enter", clsInformation::IconWarning},
+        {"frmShoeProperty", {{"FormType", 52}}, "Master Name Must Be Enter", clsInformation::IconWarning},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        MessageScript script;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = qobject_cast<frmMasterWindow*>(w);
+                ASSERT_NE(window, nullptr);
+                SmartTextBox* name = window->NameField();
+                ASSERT_NE(name, nullptr);
+                name->setFocus();
+                QTest::keyClicks(name, " ");
+                QTest::keyClick(name, Qt::Key_F12);
+                QTest::keyClick(name, Qt::Key_Return);
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+            }});
+            QVariantMap properties = c.properties;
+            clsWindowOpener::Open(QString::fromLatin1(c.window), properties, nullptr);
+        }
+        ASSERT_GE(script.shown().size(), 2u);
+        EXPECT_EQ(script.shown()[0].text, QString::fromLatin1(c.refusal));
+        EXPECT_EQ(script.shown()[0].icon, c.icon);
+        EXPECT_EQ(script.shown()[1].icon, clsInformation::IconStop);
+    }
+}

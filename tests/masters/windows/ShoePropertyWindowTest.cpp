@@ -265,3 +265,28 @@ TEST_F(ShoePropertyWindowTest, PagingFromAShadeRenamedElsewhereDoesNothing)
     EXPECT_EQ(shown, "Blue");
     EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
 }
+
+TEST_F(ShoePropertyWindowTest, TheShadesPriceStartsAt0AndAZeroBarCodeIsToldBeforeATakenName)
+{
+    inventory->setMRPforShade(true);
+    db().execute("INSERT INTO Master (Code, MasterType, Name, I5) VALUES (9601, 52, 'Blue', 5)");
+    QString price, focusAfterFirst;
+    MessageScript script({0, 0, 0});
+    Shoe77Open(52, {}, [&](QWidget* w) {
+        price = field(w, "txtSmartText_4")->Text();
+        SmartTextBox* name = field(w, "txtSmartText_0");
+        name->setFocus();
+        QTest::keyClicks(name, "blue");
+        QTest::keyClick(name, Qt::Key_F12);
+        focusAfterFirst = QApplication::focusWidget()->objectName();
+        field(w, "txtSmartText_1")->setText("6");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_F12);
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(price, "0.00");
+    EXPECT_EQ(focusAfterFirst, "txtSmartText_1");
+    EXPECT_EQ(script.texts(), QStringList({"Bar Code Must Be Non Zero", "Master Name Already Exists",
+                                           "Do You Want Quit Now ???"}));
+    EXPECT_EQ(masters(52), 2);
+}

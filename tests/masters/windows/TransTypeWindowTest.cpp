@@ -6,6 +6,9 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QDialog>
+#include <QGroupBox>
+#include <map>
 
 namespace {
 
@@ -195,4 +198,35 @@ TEST_F(TransTypeWindowTest, F3InTheAccountFieldChoosesTheNewAccount)
     MessageScript script;
     ASSERT_TRUE(window.SaveRecord());
     EXPECT_EQ(column(codeOf(MasterKind::SaleType, "Export"), "CM4").toInt(), 700);
+}
+
+// The four framed groups under their captions, each holding its fields.
+TEST_F(TransTypeWindowTest, TheFormsAndTheTaxCalculationStandInFramesOfTheirOwn)
+{
+    std::map<QString, QStringList> framed;
+    MessageScript script;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            for (QGroupBox* frame : w->findChildren<QGroupBox*>()) {
+                QStringList fields;
+                for (SmartTextBox* field : frame->findChildren<SmartTextBox*>())
+                    fields << field->objectName();
+                for (QLabel* label : frame->findChildren<QLabel*>())
+                    fields << label->text();
+                fields.sort();
+                framed[frame->title()] = fields;
+            }
+            static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        QVariantMap properties{{"FormType", 1}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterTransType"), properties, nullptr));
+    }
+    EXPECT_EQ(framed.size(), 4u);
+    EXPECT_TRUE(framed.count(" Taxation Type "));
+    EXPECT_TRUE(framed.count(" Region "));
+    EXPECT_EQ(framed[" Form Information "],
+              QStringList({"Form Issuable", "Form Receivable", "Issue ST Form", "Receive ST Form", "txtSmartCombo_0",
+                           "txtSmartCombo_1", "txtSmartText_2", "txtSmartText_4"}));
+    EXPECT_EQ(framed[" Tax Calculation "],
+              QStringList({"Tax ( % )", "Tax Bill Sundry", "txtSmartCombo_2", "txtSmartText_3"}));
 }

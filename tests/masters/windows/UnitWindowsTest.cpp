@@ -4,6 +4,9 @@
 #include "MasterKind.h"
 #include "frmMasterUnitAdd.h"
 #include "frmMasterUnitConvAdd.h"
+#include "IMainWindow.h"
+
+#include <QDialog>
 
 namespace {
 
@@ -267,4 +270,36 @@ TEST_F(UnitWindowsTest, PageDownAndPageUpMoveThroughTheConversionsByCode)
     EXPECT_EQ(window.Name1(), QString::number(first + 1));
     QTest::keyClick(window.Text(2), Qt::Key_PageUp);
     EXPECT_EQ(window.Combo(0)->Text(), "Mtr");
+}
+
+// The busy texts of the main window's bar, as the conversion window opens.
+struct UnitConvBusyTexts : IMainWindow
+{
+    UnitConvBusyTexts() { IMainWindow::Install(this); }
+    ~UnitConvBusyTexts() override { IMainWindow::Install(nullptr); }
+    void ShowBusy(const QString& text) override { shown << "show " + text; }
+    void StepBusy(const QString& text) override { shown << "step " + text; }
+    void HideBusy() override { shown << "hide"; }
+    QStringList shown;
+};
+
+TEST_F(UnitWindowsTest, TheConversionWindowTellsItReadsTheUnitsAsItOpens)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, CM1, CM2, D1) VALUES (9701, 16, 404, 405, 100)");
+    for (const bool modify : {false, true}) {
+        UnitConvBusyTexts busy;
+        MessageScript script;
+        {
+            ModalDriver driver({[](QWidget* w) { static_cast<QDialog*>(w)->done(QDialog::Rejected); }});
+            QVariantMap properties;
+            if (modify)
+                properties = {{"Name1", 9701}, {"SubForm", true}};
+            clsWindowOpener::Open(QStringLiteral("frmMasterUnitConvAdd"), properties, nullptr);
+        }
+        QStringList expected{"show Loading . . .", "show Load Master Name . . ."};
+        if (modify)
+            expected << "step Load Detail . . .";
+        expected << "hide";
+        EXPECT_EQ(busy.shown, expected) << modify;
+    }
 }
