@@ -804,9 +804,9 @@ bool frmRecordWindow::NavigationKey(QKeyEvent* event)
         step = &clsRecord::GetFirst;
     else if (shift == Qt::ControlModifier && event->key() == Qt::Key_End)
         step = &clsRecord::GetLast;
-    else if (shift == Qt::NoModifier && event->key() == Qt::Key_PageDown)
+    else if (shift == m_pagingModifier && event->key() == Qt::Key_PageDown)
         step = &clsRecord::GetNext;
-    else if (shift == Qt::NoModifier && event->key() == Qt::Key_PageUp)
+    else if (shift == m_pagingModifier && event->key() == Qt::Key_PageUp)
         step = &clsRecord::GetPrevious;
     if (!step)
         return false;

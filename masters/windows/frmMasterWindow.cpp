@@ -47,6 +47,8 @@ frmMasterWindow::frmMasterWindow(QWidget* parent, const char* objectName, Kind k
     : frmRecordWindow(parent, objectName, kind.addCaption, recordName), m_kind(std::move(kind))
 {
     OfferDelete();
+    if (m_kind.pageWithControl)
+        setPagingModifier(Qt::ControlModifier);
     // The mode comes from the opener's properties, set after the window is made.
     setDeferredOpening(true);
 }
