@@ -749,6 +749,11 @@ TEST_F(DocDesignerWindowTest, SavingADesignFileMakesTheDesignFolder)
                             DdwBox(w, 1)->setPlainText(QStringLiteral("Head"));
                             QTest::keyClick(DdwBox(w, 1), Qt::Key_S, Qt::AltModifier);
                             w->close();
+                            // Should the answers have gone to refusals, the window still closes.
+                            if (w->isVisible()) {
+                                MessageScript yes({0});
+                                w->close();
+                            }
                         },
                         [](QWidget* dialog) {
                             SmartTextBox* format = field(dialog, "txtSmartCombo_1");
@@ -758,6 +763,9 @@ TEST_F(DocDesignerWindowTest, SavingADesignFileMakesTheDesignFolder)
                             WindowKeys::Type(field(dialog, "txtSmartText_2"), QStringLiteral("plain"));
                             QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Tab);
                             QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_F12);
+                            // A refused name leaves the dialog open: it is left, and the test fails below.
+                            if (dialog->isVisible())
+                                QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Escape);
                         }});
     QVariantMap properties{{QStringLiteral("FormType"), kDdwReceipt},
                            {QStringLiteral("SubForm"), true},
