@@ -507,7 +507,7 @@ void frmMasterWindow::Saved()
         CloseItself();
         return;
     }
-    // The next F12 adds another master: the record, which now knows its row, adds again.
+    // The next F12 adds another master, whatever mode the record took from its save.
     if (clsRecord* record = Record())
         record->setOperationMode(AddMode);
     ClearControls();

@@ -77,6 +77,17 @@ void DdwPick(QWidget* from, Qt::Key key, const QString& name)
     QApplication::processEvents();
 }
 
+// In the save dialog: the design format chosen by its letter and the name typed and left.
+void DdwTypeDesignName(QWidget* dialog, const QString& name)
+{
+    SmartTextBox* format = field(dialog, "txtSmartCombo_1");
+    WindowKeys::Type(format, QStringLiteral("D"));
+    QTest::keyClick(format, Qt::Key_Return);
+    QTest::keyClick(format, Qt::Key_Return);
+    WindowKeys::Type(field(dialog, "txtSmartText_2"), name);
+    QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Tab);
+}
+
 // A stored receipt of the company, and the receipt type printing through designed formats.
 class DocDesignerWindowTest : public InvoicePrintTest
 {
@@ -299,12 +310,7 @@ TEST_F(DocDesignerWindowTest, ADesignFileRoundTripsByteForByte)
         DdwBox(w, 4)->setPlainText(QStringLiteral("<PARTY_NAME,20>"));
         field(w, "txtSmartText_11")->setText(QStringLiteral("Yes"));
         ModalDriver save({[](QWidget* dialog) {
-            SmartTextBox* format = field(dialog, "txtSmartCombo_1");
-            WindowKeys::Type(format, QStringLiteral("D"));
-            QTest::keyClick(format, Qt::Key_Return);
-            QTest::keyClick(format, Qt::Key_Return);
-            WindowKeys::Type(field(dialog, "txtSmartText_2"), QStringLiteral("receipt"));
-            QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Tab);
+            DdwTypeDesignName(dialog, QStringLiteral("receipt"));
             dialog->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->click();
         }});
         QTest::keyClick(DdwBox(w, 1), Qt::Key_S, Qt::AltModifier);
@@ -756,12 +762,7 @@ TEST_F(DocDesignerWindowTest, SavingADesignFileMakesTheDesignFolder)
                             }
                         },
                         [](QWidget* dialog) {
-                            SmartTextBox* format = field(dialog, "txtSmartCombo_1");
-                            WindowKeys::Type(format, QStringLiteral("D"));
-                            QTest::keyClick(format, Qt::Key_Return);
-                            QTest::keyClick(format, Qt::Key_Return);
-                            WindowKeys::Type(field(dialog, "txtSmartText_2"), QStringLiteral("plain"));
-                            QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Tab);
+                            DdwTypeDesignName(dialog, QStringLiteral("plain"));
                             QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_F12);
                             // A refused name leaves the dialog open: it is left, and the test fails below.
                             if (dialog->isVisible())
