@@ -227,6 +227,14 @@ bool clsRecord::Inserting() const
     return m_operationMode == 1;
 }
 
+bool clsRecord::AllocatesCode(const std::vector<clsRecordColumn>& keys)
+{
+    for (const clsRecordColumn& key : keys)
+        if (key.AllocatesCode())
+            return true;
+    return false;
+}
+
 bool clsRecord::SaveOne()
 {
     std::optional<dbGroupTransaction> group;
@@ -276,8 +284,11 @@ bool clsRecord::SaveOne()
             for (const clsRecordColumn& column : columns)
                 column.TakeStoredForm();
             m_rowFound = true;
-            // The row exists now: saving again updates it instead of adding a second one.
-            if (inserting || m_kind == RowKind::Settings)
+            // A kind whose save allocates its code stays in the mode its owner set: after an add
+            // the next save adds another row under a further code (a window in add mode goes on
+            // adding). A row named by its owner's key (one row per key) exists now, and a
+            // settings row always: saving again updates it instead of adding a second one.
+            if (m_kind == RowKind::Settings || (inserting && !AllocatesCode(keys)))
                 m_operationMode = 2;
             AfterSave();
             return true;

@@ -54,9 +54,10 @@ public:
         // like a found one (ClassToControl follows every load); the first save inserts the
         // row, and every later save updates it. It is never deleted.
         Settings,
-        // A row the window adds (OperationMode 1: the next save inserts, and turns it to 2) or modifies (2:
-        // the next save updates the row of the key; an owner adding another sets 1). ClassToControl follows a load that
-        // found the row.
+        // A row the window adds (OperationMode 1: the next save inserts) or modifies (2: the
+        // next save updates the row of the key). After an add a kind that allocates its code
+        // stays in 1, so a further save adds another row; a kind whose key its owner names
+        // turns to 2, its one row now stored. ClassToControl follows a load that found the row.
         Entity,
         // The rows of one key written together (the column widths of a grid): a load
         // raises ClassToControl once per row in the order of OrderColumn(); a save replaces
@@ -200,6 +201,7 @@ private:
     bool Acceptable(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns,
                     dbGroupTransaction& group);
     bool Inserting() const;
+    static bool AllocatesCode(const std::vector<clsRecordColumn>& keys);
     void Refuse(const QString& message);
     void Tell(const QString& message, int icon);
     QVariantList FixedKeyValues(QString& condition);

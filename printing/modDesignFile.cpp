@@ -59,6 +59,7 @@ QString Read(const QString& path, std::vector<Block>& blocks)
         return NotADesign(path);
     const QString text = modCodePage::FromWindows1252(bytes);
     std::vector<QString> read;
+    bool found = false;
     for (const Block& block : blocks) {
         const QString name = QString::fromLatin1(block.name);
         const QString open = QStringLiteral("<") + name + QStringLiteral(">");
@@ -72,6 +73,7 @@ QString Read(const QString& path, std::vector<Block>& blocks)
             read.push_back(QString::fromLatin1(block.missing));
             continue;
         }
+        found = true;
         // A line break written by hand as a bare LF is a line break as well.
         QString content = text.mid(from, end - from);
         content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -79,6 +81,9 @@ QString Read(const QString& path, std::vector<Block>& blocks)
         content.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         read.push_back(content);
     }
+    // A file holding not one block of the design is no design of this document at all.
+    if (!found)
+        return NotADesign(path);
     for (size_t i = 0; i < blocks.size(); ++i)
         blocks[i].text = read[i];
     return QString();

@@ -9,8 +9,9 @@
 //
 // Reading finds each block by its tags without regard to letter case and ignores text around
 // the blocks and blocks of other names. A file that is too long, holds bytes no text holds,
-// or lacks one of the blocks it must have (damaged, or a design of another kind of document)
-// is refused whole: nothing is read from it.
+// lacks one of the blocks it must have (damaged, or a design of another kind of document) or
+// holds none of the design's blocks is refused whole: nothing is read from it. A block that a
+// design may lack gives its own text for a file without it.
 namespace modDesignFile {
 
 struct Block

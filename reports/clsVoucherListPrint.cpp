@@ -35,7 +35,8 @@ QString clsVoucherListPrint::LineOf(const QString& date, const QString& number, 
                                     const QString& place, const QString& amount, bool withPlace, bool head)
 {
     const int numberWidth = withPlace ? 10 : 15;
-    QString line = clsPrintFile::RPad(date, 10) + QLatin1Char(' ');
+    // The column header centres its date title; a row's date stands at the left.
+    QString line = (head ? clsPrintFile::CPad(date, 10) : clsPrintFile::RPad(date, 10)) + QLatin1Char(' ');
     line += head ? clsPrintFile::CPad(number, numberWidth) : clsPrintFile::CPad(Cut(number, numberWidth), numberWidth);
     line += QLatin1Char(' ') + clsPrintFile::RPad(head ? particulars : Cut(particulars, 32), 32);
     if (withPlace)
@@ -92,7 +93,7 @@ void clsVoucherListPrint::Print()
 
     const auto columnHead = [&] {
         file.WriteLine(VoucherRule());
-        file.WriteLine(LineOf(clsPrintFile::CPad(QStringLiteral("VchDate"), 10), QStringLiteral("VchNo"),
+        file.WriteLine(LineOf(QStringLiteral("VchDate"), QStringLiteral("VchNo"),
                               QStringLiteral("Particulars"), QStringLiteral("Place"), QStringLiteral("Amount"), place,
                               true));
         file.WriteLine(VoucherRule());

@@ -799,15 +799,14 @@ bool frmRecordWindow::NavigationKey(QKeyEvent* event)
         OpenPickListHasFocus())
         return false;
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
-    const Qt::KeyboardModifiers paging = m_pagingWithCtrl ? Qt::ControlModifier : Qt::NoModifier;
     bool (clsRecord::*step)() = nullptr;
     if (shift == Qt::ControlModifier && event->key() == Qt::Key_Home)
         step = &clsRecord::GetFirst;
     else if (shift == Qt::ControlModifier && event->key() == Qt::Key_End)
         step = &clsRecord::GetLast;
-    else if (shift == paging && event->key() == Qt::Key_PageDown)
+    else if (shift == m_pagingModifier && event->key() == Qt::Key_PageDown)
         step = &clsRecord::GetNext;
-    else if (shift == paging && event->key() == Qt::Key_PageUp)
+    else if (shift == m_pagingModifier && event->key() == Qt::Key_PageUp)
         step = &clsRecord::GetPrevious;
     if (!step)
         return false;

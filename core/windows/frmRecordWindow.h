@@ -213,9 +213,9 @@ protected:
     // The caption of the main button (cmdSmartButton 0, also F12) before Finish; "&Save" unless
     // told. The button runs MainCommand.
     void setMainButtonCaption(const QString& caption) { m_mainCaption = caption; }
-    // Page Down and Page Up page through the records only with Ctrl held (without Ctrl the key
-    // goes to the field), where they page without a modifier otherwise.
-    void setPagingWithCtrl(bool withCtrl) { m_pagingWithCtrl = withCtrl; }
+    // The modifier that pages with Page Down and Page Up in modify mode (none unless set; a
+    // window paging with Ctrl+Page Down sets Ctrl, and plain Page Down then reaches its field).
+    void setPagingModifier(Qt::KeyboardModifiers modifier) { m_pagingModifier = modifier; }
     // Sets the mode before Finish (a settings window is always in modify mode).
     void setMode(Mode mode) { m_mode = mode; }
     // The modify password is asked before a save in add mode too (modify mode always asks).
@@ -344,6 +344,7 @@ private:
     std::map<int, MasterOffer> m_masterOffers;
     clsRecord* m_record = nullptr;
     Mode m_mode = AddMode;
+    Qt::KeyboardModifiers m_pagingModifier = Qt::NoModifier;
     int m_rows = 0;
     bool m_offerDelete = false;
     bool m_confirmQuit = false;
@@ -352,7 +353,6 @@ private:
     bool m_deleted = false;
     bool m_deferredOpening = false;
     bool m_modifyPasswordOnAdd = false;
-    bool m_pagingWithCtrl = false;
     bool m_keptForOwner = false;
     bool m_closingForGood = false;
     QString m_closeBoxAnswer;

@@ -248,7 +248,12 @@ bool frmUtilitySaveFile::txtSmartText_ValidateFileName(bool askOverwrite)
                 return false;
             return true;
         }
-        if (!QFileInfo(file.absolutePath()).isDir()) {
+        // The design folder itself need not exist yet: writing a design makes it (that one
+        // fixed folder, never a folder named by the text typed here).
+        const bool designFolder = m_formType == QLatin1String("DESIGN_FORMAT") &&
+                                  QDir::cleanPath(file.absolutePath()) ==
+                                      QDir::cleanPath(QFileInfo(ProgramFolder::file(QStringLiteral("Design"))).absoluteFilePath());
+        if (!designFolder && !QFileInfo(file.absolutePath()).isDir()) {
             Refuse(QStringLiteral("Invalid File Name"));
             return false;
         }

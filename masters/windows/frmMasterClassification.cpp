@@ -160,7 +160,7 @@ frmMasterClassification::frmMasterClassification(QWidget* parent, int masterType
     }
     // The switch stays as the last master left it.
     AddDiscontinue(index, QStringLiteral("Discontinue Master"), 0, line, true);
-    setPagingWithCtrl(row.pagingWithCtrl);
+    setPagingModifier(row.pagingWithCtrl ? Qt::ControlModifier : Qt::NoModifier);
     Finish();
 }
 

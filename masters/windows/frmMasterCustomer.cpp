@@ -143,7 +143,7 @@ frmMasterCustomer::frmMasterCustomer(QWidget* parent)
             if (Text(line)->Text().trimmed().isEmpty() && QApplication::focusWidget() == Text(next))
                 Combo(City)->setFocus(Qt::TabFocusReason);
         });
-    setPagingWithCtrl(true);
+    setPagingModifier(Qt::ControlModifier);
     setStatusText(QStringLiteral("F4=> Select Message"));
 }
 

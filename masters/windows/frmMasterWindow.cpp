@@ -47,6 +47,8 @@ frmMasterWindow::frmMasterWindow(QWidget* parent, const char* objectName, Kind k
     : frmRecordWindow(parent, objectName, kind.addCaption, recordName), m_kind(std::move(kind))
 {
     OfferDelete();
+    if (m_kind.pageWithControl)
+        setPagingModifier(Qt::ControlModifier);
     // The mode comes from the opener's properties, set after the window is made.
     setDeferredOpening(true);
 }
@@ -529,7 +531,7 @@ void frmMasterWindow::Saved()
         CloseItself();
         return;
     }
-    // The next F12 adds another master: the record, which now knows its row, adds again.
+    // The next F12 adds another master, whatever mode the record took from its save.
     if (clsRecord* record = Record())
         record->setOperationMode(AddMode);
     ClearControls();

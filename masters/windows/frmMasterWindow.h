@@ -29,7 +29,8 @@ class clsMasterRecord;
 //    Name Not Same") nor be another master's name or alias ("Alias Name Already Exists"). A
 //    name or alias that differs from the loaded one only in letter case is not looked up;
 //  - the keys: F12 saves; F5 opens the master list of the kind (frmMasterList, by name) unless
-//    SubForm, and the window's master lists are read again after it; in modify mode Ctrl+Home, Ctrl+End, Page Down and Page Up page through the kind
+//    SubForm, and the window's master lists are read again after it; in modify mode Ctrl+Home, Ctrl+End, Page Down and Page Up (or Ctrl+Page Down and Ctrl+Page
+//    Up, by the Kind) page through the kind
 //    (the loaded master then becomes the one the checks compare with); Esc twice in one field
 //    asks "Do You Want Quit Now ???"; F3 or Alt+C in a pick field over a master list
 //    (OfferMaster) opens that master's window by name to create one and selects it;
@@ -118,6 +119,8 @@ public:
         bool blankNamePassesField = false;
         // The busy text shown as the window opens over its master lists (none: no text).
         QString listsBusyText;
+        // Ctrl+Page Down and Ctrl+Page Up page through the kind instead of the plain keys.
+        bool pageWithControl = false;
     };
 
     ~frmMasterWindow() override;

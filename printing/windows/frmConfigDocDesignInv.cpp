@@ -64,13 +64,14 @@ frmConfigDocDesignInv::~frmConfigDocDesignInv() = default;
 
 std::vector<frmDocDesigner::BlockSpec> frmConfigDocDesignInv::FileBlocks()
 {
-    // A file without the copies or the trim switch still reads: they have plain defaults.
-    return {{"HEADDER_DESIGN", 1},      {"NO_OF_COPIES", 18, "1"},   {"ITEM_DET_LINE1", 2},
-            {"ITEM_DET_LINE2", 3},      {"ITEM_DETAIL_LINE", 4},     {"ITEM_DET_LINES", 10},
-            {"ITEM_DET_SUPRESS", 11},   {"ITEM_DET_TRIM", 17, "No"}, {"BILL_SUNDRY_DESIGN", 6},
-            {"SUNDRY_DET_LINES", 12},   {"TOTAL_DET_LINES", 14},     {"MERGE_WITH_ITEMS", 15},
-            {"PRINT_ZERO_HEAD", 16},    {"SUB_TOTAL_DESIGN", 5},     {"GRAND_TOTAL_DESIGN", 13},
-            {"FOOTER_DESIGN", 7},       {"TOTAL_CO_DESIGN", 8},      {"TOTAL_BF_DESIGN", 9}};
+    // A file takes the blocks it holds: a box whose block is missing is left empty, the copies
+    // and the trim switch get their plain defaults (AfterFileLoaded).
+    return {{"HEADDER_DESIGN", 1, ""},     {"NO_OF_COPIES", 18, "1"},     {"ITEM_DET_LINE1", 2, ""},
+            {"ITEM_DET_LINE2", 3, ""},     {"ITEM_DETAIL_LINE", 4, ""},   {"ITEM_DET_LINES", 10, ""},
+            {"ITEM_DET_SUPRESS", 11, ""},  {"ITEM_DET_TRIM", 17, "No"},   {"BILL_SUNDRY_DESIGN", 6, ""},
+            {"SUNDRY_DET_LINES", 12, ""},  {"TOTAL_DET_LINES", 14, ""},   {"MERGE_WITH_ITEMS", 15, ""},
+            {"PRINT_ZERO_HEAD", 16, ""},   {"SUB_TOTAL_DESIGN", 5, ""},   {"GRAND_TOTAL_DESIGN", 13, ""},
+            {"FOOTER_DESIGN", 7, ""},      {"TOTAL_CO_DESIGN", 8, ""},    {"TOTAL_BF_DESIGN", 9, ""}};
 }
 
 void frmConfigDocDesignInv::showEvent(QShowEvent* event)

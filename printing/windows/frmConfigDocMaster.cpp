@@ -14,6 +14,7 @@ frmMasterWindow::Kind FormatKind()
     kind.masterType = clsConfigDocMaster::DocFormatKind;
     kind.addCaption = QStringLiteral("Document Format - Add");
     kind.modifyCaption = QStringLiteral("Document Format - Modify");
+    kind.pageWithControl = true;
     kind.emptyNameMessage = QStringLiteral("Format Name Must Be Enter");
     kind.nameTakenMessage = clsConfigDocMaster::NameTakenText();
     kind.takenIconAtSave = clsInformation::IconStop;

@@ -108,6 +108,13 @@ frmDocDesigner::frmDocDesigner(QWidget* parent, const char* objectName, Layout l
             auto* box = new SmartTextBox(this);
             box->setTag(spec.kind == BoxKind::Number ? QStringLiteral("N") : QStringLiteral("Y"));
             box->setText(QString::fromLatin1(spec.initial));
+            // Selected once the typed entry has taken the box (it puts the caret at the end),
+            // the caret at its start, so that typing replaces the whole count.
+            if (spec.selectsAll)
+                connect(box, &SmartTextBox::GotFocus, this, [box] {
+                    const int length = int(box->text().size());
+                    box->setSelection(length, -length);
+                });
             parts.box = box;
         }
         parts.box->setObjectName(name);
@@ -267,6 +274,7 @@ void frmDocDesigner::CheckFormType()
             objConfigDocDesign.setCode(m_code);
             objConfigDocDesign.Load1();
             objConfigDocDesign.setOperationMode(2);
+            m_modifying = true;
             bool empty = true;
             for (int index : m_layout.neverWritten)
                 empty = empty && BoxText(index).isEmpty();
@@ -276,6 +284,7 @@ void frmDocDesigner::CheckFormType()
             }
         } else {
             objConfigDocDesign.setOperationMode(1);
+            m_modifying = false;
         }
         m_askOnQuit = true;
     } catch (...) {
@@ -361,9 +370,6 @@ void frmDocDesigner::BoxEntered(int index)
     if (!parts)
         return;
     Paint(parts->box, Entered);
-    if (parts->spec.selectsAll)
-        if (auto* smart = qobject_cast<SmartTextBox*>(parts->box))
-            smart->selectAll();
 }
 
 void frmDocDesigner::BoxLeft(int index)
@@ -576,7 +582,7 @@ void frmDocDesigner::ControlToClass(bool& Cancel)
 bool frmDocDesigner::SaveDesign()
 {
     try {
-        if (objConfigDocDesign.OperationMode() == 2 && !frmUserPassword::ConfirmModify(this))
+        if (m_modifying && !frmUserPassword::ConfirmModify(this))
             return false;
         return objConfigDocDesign.Save();
     } catch (...) {
@@ -588,7 +594,8 @@ bool frmDocDesigner::SaveDesign()
 void frmDocDesigner::Saved()
 {
     try {
-        const bool adding = objConfigDocDesign.OperationMode() != 2;
+        // The window's own mode: the record settles its mode by the row it finds at each save.
+        const bool adding = !m_modifying;
         if (adding) {
             Tell(QStringLiteral("Format Successfully Created"), clsInformation::IconWarning);
             modGloble::setSavedMasterMode(1);

@@ -179,6 +179,8 @@ private:
     QString m_name1;
     int m_code = 0;
     int m_pickerSection = 0;
+    // Opened with a format's name (modify) or without one (add, for one design after another).
+    bool m_modifying = false;
     bool m_askOnQuit = false;
     bool m_setUp = false;
 };

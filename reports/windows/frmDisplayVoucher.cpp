@@ -311,7 +311,8 @@ void frmDisplayVoucher::FormatStockTransferList()
                 cells[size_t(f)] = rs->Value(f).toString();
             const qint32 code = qint32(rs->Value(kTransferCode).toLongLong());
             const double qty = rs->Value(kTransferQty).toDouble();
-            cells[kTransferQty] = Grouped(qty, decimals, false);
+            // A line's quantity in the plain quantity format; only the total row is grouped.
+            cells[kTransferQty] = QString::number(qty, 'f', std::max(0, decimals));
             const bool further = code == previous && code != 0;
             clsReportRow line(further ? clsReportRow::Detail : clsReportRow::Entry, FormType(), code);
             line.setVchDate(DayFirst(cells[0]));
@@ -469,7 +470,8 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
     const bool none = shift == Qt::NoModifier;
     const bool alt = shift == Qt::AltModifier;
     const bool ctrl = shift == Qt::ControlModifier;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && none)) {
+    // Enter and Space open the voucher whatever modifier is held with them.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         if (RefusedInSelection())
             return true;
         if (m_options == QLatin1String("SERIAL_NUMBER") && FormType() == 9)
@@ -516,7 +518,7 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
         return true;
     }
     if (key == Qt::Key_S && ctrl) {
-        clsAccBooksPrintCommand::SwitchSelection(*Grid(), nullptr);
+        clsAccBooksPrintCommand::SwitchSelection(*Grid(), clsAccBooksPrintCommand::SelectLabel(*this, *Grid()));
         return true;
     }
     return false;

@@ -120,19 +120,22 @@ TEST_F(RecordBaseTest, AddAllocatesTheNextCodeOfTheWholeTableInsideTheSave)
     EXPECT_EQ(value("Name", 11).toString(), QStringLiteral("Mango"));
     EXPECT_EQ(value("Kind", 11).toInt(), 7);
     EXPECT_EQ(window.saved, 1);
-    // The record knows its row now: saving it again updates that row.
-    EXPECT_EQ(fruit.OperationMode(), 2);
-    window.copy = [&fruit] { fruit.name = QStringLiteral("Papaya"); };
-    ASSERT_TRUE(fruit.Save());
-    EXPECT_EQ(fruit.code, 11);
-    EXPECT_EQ(value("Name", 11).toString(), QStringLiteral("Papaya"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Fruit WHERE Kind = 7 AND Code > 3"), 1);
-    // A master window that stays in add mode asks for another master: the next save adds it.
-    fruit.setOperationMode(1);
+    // The record stays in add mode with the code just made: saving it again adds another row
+    // under a further code, the first one kept as written.
+    EXPECT_EQ(fruit.OperationMode(), 1);
     window.copy = [&fruit] { fruit.name = QStringLiteral("Guava"); };
     ASSERT_TRUE(fruit.Save());
     EXPECT_EQ(fruit.code, 12);
+    EXPECT_EQ(value("Name", 11).toString(), QStringLiteral("Mango"));
+    EXPECT_EQ(value("Name", 12).toString(), QStringLiteral("Guava"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM FruitLog WHERE Added = -1"), 2);
+    // Its owner turning it to modify: the next save updates the row of its code.
+    fruit.setOperationMode(2);
+    window.copy = [&fruit] { fruit.name = QStringLiteral("Papaya"); };
+    ASSERT_TRUE(fruit.Save());
+    EXPECT_EQ(fruit.code, 12);
+    EXPECT_EQ(value("Name", 12).toString(), QStringLiteral("Papaya"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Fruit WHERE Kind = 7 AND Code > 3"), 2);
 }
 
 TEST_F(RecordBaseTest, ACancelledOrRefusedSaveWritesNothing)

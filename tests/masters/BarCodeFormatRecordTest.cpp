@@ -107,6 +107,26 @@ TEST_F(BarCodeFormatRecordTest, AFormatIsSavedListedSteppedAndDeleted)
     EXPECT_EQ(other.shown, 0);
 }
 
+TEST_F(BarCodeFormatRecordTest, ASecondNewFormatSavedFromTheSameRecordIsAddedUnderTheNextCode)
+{
+    const qint64 last = count("SELECT Max(Code) FROM Master") + 10;
+    db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (?, 6, 'Last Item')", {last});
+    Window w;
+    w.record.setOperationMode(1);
+    fill(w.record, "Shirts");
+    ASSERT_TRUE(w.record.Save());
+    EXPECT_EQ(w.record.Code(), last + 1);
+    fill(w.record, "Trousers", 14, {4, 3, 2, 5});
+    ASSERT_TRUE(w.record.Save());
+    EXPECT_EQ(w.record.Code(), last + 2);
+    EXPECT_EQ(w.saved, 2);
+    // The first format is kept as it was written.
+    EXPECT_EQ(column("Name", last + 1).toString(), "Shirts");
+    EXPECT_EQ(column("CM1", last + 1).toInt(), 12);
+    EXPECT_EQ(column("Name", last + 2).toString(), "Trousers");
+    EXPECT_EQ(column("CM1", last + 2).toInt(), 14);
+}
+
 TEST_F(BarCodeFormatRecordTest, PartLengthsThatDoNotMakeTheWidthAreRefused)
 {
     struct Case

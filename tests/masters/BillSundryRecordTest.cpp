@@ -41,7 +41,7 @@ TEST_F(BillSundryRecordTest, ANewSundryTakesTheCodeAfterTheLargestOfAnyKind)
     EXPECT_EQ(column("MasterType", 601).toInt(), 9);
 }
 
-TEST_F(BillSundryRecordTest, SavingANewSundryAgainUpdatesTheRowItInserted)
+TEST_F(BillSundryRecordTest, ANewSundryStaysInAddModeAndIsModifiedOnlyWhenItsOwnerSaysSo)
 {
     Window w;
     w.record.setOperationMode(1);
@@ -51,13 +51,20 @@ TEST_F(BillSundryRecordTest, SavingANewSundryAgainUpdatesTheRowItInserted)
     w.record.setPercent(50);
     ASSERT_TRUE(w.record.Save());
     const long code = w.record.Code();
-    EXPECT_EQ(w.record.OperationMode(), 2);
+    // Still adding: a second save of the same record adds another sundry under a new code.
+    EXPECT_EQ(w.record.OperationMode(), 1);
+    w.record.setName1("Freight");
+    ASSERT_TRUE(w.record.Save());
+    EXPECT_EQ(w.record.Code(), code + 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 9 AND Name IN ('Cartage', 'Freight')"), 2);
+    // Turned to modify, it updates the row of its code.
+    w.record.setOperationMode(2);
     w.record.setPercent(75);
     ASSERT_TRUE(w.record.Save());
-    EXPECT_EQ(w.saved, 2);
-    EXPECT_EQ(w.record.Code(), code);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 9 AND Name = 'Cartage'"), 1);
-    EXPECT_EQ(column("D1", code).toDouble(), 75.0);
+    EXPECT_EQ(w.saved, 3);
+    EXPECT_EQ(w.record.Code(), code + 1);
+    EXPECT_EQ(column("D1", code + 1).toDouble(), 75.0);
+    EXPECT_EQ(column("D1", code).toDouble(), 50.0);
 }
 
 TEST_F(BillSundryRecordTest, EveryColumnRoundTripsWithoutStampsAndTheCodesNamesAreLookedUp)

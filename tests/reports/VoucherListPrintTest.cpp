@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -168,6 +169,15 @@ TEST_F(VchListPrint, FullPagesBreakWithTheNextPageNumberAndTheHeadAgain)
     // A page holds its counted lines and, beyond them, the closing rule and continuation line.
     for (const QString& page : pages)
         EXPECT_LE(page.count("\r\n"), 21);
+    // Every page's column header centres "VchDate" in its ten characters.
+    for (const QString& page : pages) {
+        if (!page.contains("Particulars"))
+            continue;
+        const QStringList pageLines = page.split(QStringLiteral("\r\n"));
+        const auto head = std::find_if(pageLines.begin(), pageLines.end(),
+                                       [](const QString& l) { return l.contains("Particulars"); });
+        EXPECT_TRUE(head->startsWith("  VchDate  ")) << head->toStdString();
+    }
     EXPECT_TRUE(text.contains("No of Vouchers : 30"));
 }
 

@@ -272,3 +272,44 @@ TEST_F(DocumentFormatMenuTest, AnAltLetterTypesNothingAndEnterCreatesNoStrayForm
     EXPECT_EQ(answers.shown()[1].icon, clsInformation::IconStop);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 110 AND ParentGrp = 9").toInt(), 0);
 }
+
+// A format opened from the list pages through the formats of its type with Ctrl+Page Down and
+// Ctrl+Page Up (Ctrl+Home and Ctrl+End to the ends); plain Page Down is the field's.
+TEST_F(DocumentFormatMenuTest, TheFormatWindowPagesWithCtrlPageDown)
+{
+    {
+        MessageScript answers({0, 0, 0, 0});
+        ModalDriver driver({[](QWidget* w) {
+            for (const char* name : {"Gamma", "Alpha", "Beta"}) {
+                WindowKeys::TypeAtFocus(QString::fromLatin1(name));
+                WindowKeys::PressAtFocus(Qt::Key_F12);
+            }
+            pressEscTwice(w);
+        }});
+        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main.get());
+        ASSERT_EQ(answers.texts().size(), 4);
+    }
+    QStringList seen;
+    MessageScript answers({0});
+    ModalDriver driver({[](QWidget* list) {
+                            VSFlexGrid* grid = DfmGrid(list);
+                            DfmRow(grid, QStringLiteral("Beta"));
+                            QTest::keyClick(grid, Qt::Key_Return);
+                            QTest::keyClick(grid, Qt::Key_Escape);
+                        },
+                        [&](QWidget* w) {
+                            const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+                                {Qt::Key_PageDown, Qt::NoModifier},     {Qt::Key_PageDown, Qt::ControlModifier},
+                                {Qt::Key_PageUp, Qt::NoModifier},       {Qt::Key_PageUp, Qt::ControlModifier},
+                                {Qt::Key_PageUp, Qt::ControlModifier},  {Qt::Key_End, Qt::ControlModifier},
+                                {Qt::Key_Home, Qt::ControlModifier}};
+                            for (const auto& [key, modifiers] : keys) {
+                                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                                seen << field(w, "txtSmartText_1")->text();
+                            }
+                            pressEscTwice(w);
+                        }});
+    modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 3, main.get());
+    EXPECT_EQ(seen, QStringList({"Beta", "Gamma", "Gamma", "Beta", "Alpha", "Gamma", "Alpha"}));
+    EXPECT_EQ(answers.texts(), QStringList{"Do You Want Quit Now ???"});
+}

@@ -144,6 +144,27 @@ TEST_F(SaveFileTest, ADesignIsTestedInTheDesignFolderAndHandedBackWithoutIt)
     EXPECT_EQ(modGloble::SavedMasterMode(), 1);
 }
 
+// Before the first design is written there is no design folder: a bare name is still taken
+// (writing the design makes that folder), while a folder named in the text must exist. The
+// dialog itself makes no folder.
+TEST_F(SaveFileTest, ADesignNameIsTakenBeforeTheDesignFolderExists)
+{
+    ASSERT_FALSE(QDir(programFile("Design")).exists());
+    Open("DESIGN_FORMAT");
+    Choose("D");
+    MessageScript script;
+    Type(Name(), "sub/inv2");
+    QTest::keyClick(Name(), Qt::Key_Tab);
+    EXPECT_EQ(script.texts(), QStringList{"Invalid File Name"});
+    EXPECT_TRUE(Name()->hasFocus());
+    Name()->clear();
+    EnterName("inv2");
+    QTest::keyClick(Name(), Qt::Key_F12);
+    EXPECT_EQ(script.texts(), QStringList{"Invalid File Name"});
+    EXPECT_EQ(modGloble::SavedMasterName(), "inv2.ini");
+    EXPECT_FALSE(QDir(programFile("Design")).exists());
+}
+
 TEST_F(SaveFileTest, NamesThatCannotBeWrittenAreRefused)
 {
     Open("EXPORT_FILE_AS");

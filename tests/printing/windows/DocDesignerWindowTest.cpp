@@ -77,6 +77,17 @@ void DdwPick(QWidget* from, Qt::Key key, const QString& name)
     QApplication::processEvents();
 }
 
+// In the save dialog: the design format chosen by its letter and the name typed and left.
+void DdwTypeDesignName(QWidget* dialog, const QString& name)
+{
+    SmartTextBox* format = field(dialog, "txtSmartCombo_1");
+    WindowKeys::Type(format, QStringLiteral("D"));
+    QTest::keyClick(format, Qt::Key_Return);
+    QTest::keyClick(format, Qt::Key_Return);
+    WindowKeys::Type(field(dialog, "txtSmartText_2"), name);
+    QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Tab);
+}
+
 // A stored receipt of the company, and the receipt type printing through designed formats.
 class DocDesignerWindowTest : public InvoicePrintTest
 {
@@ -299,12 +310,7 @@ TEST_F(DocDesignerWindowTest, ADesignFileRoundTripsByteForByte)
         DdwBox(w, 4)->setPlainText(QStringLiteral("<PARTY_NAME,20>"));
         field(w, "txtSmartText_11")->setText(QStringLiteral("Yes"));
         ModalDriver save({[](QWidget* dialog) {
-            SmartTextBox* format = field(dialog, "txtSmartCombo_1");
-            WindowKeys::Type(format, QStringLiteral("D"));
-            QTest::keyClick(format, Qt::Key_Return);
-            QTest::keyClick(format, Qt::Key_Return);
-            WindowKeys::Type(field(dialog, "txtSmartText_2"), QStringLiteral("receipt"));
-            QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Tab);
+            DdwTypeDesignName(dialog, QStringLiteral("receipt"));
             dialog->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->click();
         }});
         QTest::keyClick(DdwBox(w, 1), Qt::Key_S, Qt::AltModifier);
@@ -511,8 +517,8 @@ TEST_F(DocDesignerWindowTest, TheInvoiceDesignerWritesEverySectionTheInvoicePrin
 }
 
 // An invoice design file holds the eighteen boxes; one without the copies and the trim switch
-// reads with 1 and No, and a voucher design is no invoice design.
-TEST_F(DocDesignerWindowTest, AnInvoiceDesignFileRoundTripsAndAVoucherDesignIsRefused)
+// reads with 1 and No; a voucher design gives the sections the two designs share.
+TEST_F(DocDesignerWindowTest, AnInvoiceDesignFileRoundTripsAndAVoucherDesignGivesTheSharedSections)
 {
     const long first = ddwFormat("First", false, 9);
     const long second = ddwFormat("Second", false, 9);
@@ -563,14 +569,68 @@ TEST_F(DocDesignerWindowTest, AnInvoiceDesignFileRoundTripsAndAVoucherDesignIsRe
     voucher.setCode(int(ddwFormat("Slip")));
     voucher.setName1(QStringLiteral("Slip"));
     ASSERT_TRUE(WindowKeys::Show(voucher));
+    voucher.setBoxText(1, QStringLiteral("Slip head"));
+    voucher.setBoxText(6, QStringLiteral("Slip foot"));
     ASSERT_TRUE(voucher.SaveDesignFormat(QStringLiteral("slip.ini")));
-    MessageScript answers({0, 0});
-    EXPECT_FALSE(two.LoadDesignFormat(programFile(QStringLiteral("Design/slip.ini"))));
-    EXPECT_EQ(two.BoxText(1), "<BOLD_ON>Head\r\nline two");
+    MessageScript answers({0});
+    ASSERT_TRUE(two.LoadDesignFormat(programFile(QStringLiteral("Design/slip.ini"))));
+    EXPECT_EQ(two.BoxText(1), "Slip head");
+    EXPECT_EQ(two.BoxText(7), "Slip foot");
+    EXPECT_EQ(two.BoxText(13), QString());
+    EXPECT_EQ(two.BoxText(18), "1");
     two.close();
-    ASSERT_GE(answers.texts().size(), 1);
+    EXPECT_EQ(answers.texts(), QStringList{"Do You Want Quit Now ???"});
+}
+
+// An invoice design file gives the blocks it holds, in any order: a box whose block is missing
+// is left empty, the copies then read 1 and the trim switch No. A file holding none of the
+// blocks is no design and changes nothing.
+TEST_F(DocDesignerWindowTest, AnInvoiceDesignFileGivesTheBlocksItHolds)
+{
+    const long code = ddwFormat("Bill", false, 9);
+    frmConfigDocDesignInv w;
+    w.setSubForm(true);
+    w.setFormType(9);
+    w.setCode(int(code));
+    w.setName1(QStringLiteral("Bill"));
+    ASSERT_TRUE(WindowKeys::Show(w));
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile file(programFile(QStringLiteral("Design/") + QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const struct
+    {
+        const char* file;
+        QByteArray bytes;
+        // Box and the text it then shows.
+        std::vector<std::pair<int, QString>> shown;
+    } cases[] = {
+        {"items.ini",
+         "<ITEM_DETAIL_LINE><ITEM_NAME,20></ITEM_DETAIL_LINE>\r\n<ITEM_DET_LINES>12</ITEM_DET_LINES>\r\n"
+         "<headder_design>Top\r\nline</headder_design>",
+         {{1, "Top\r\nline"}, {4, "<ITEM_NAME,20>"}, {10, "12"}, {2, ""}, {6, ""}, {7, ""}, {12, ""},
+          {13, ""}, {15, ""}, {18, "1"}, {17, "No"}}},
+        {"footer.ini", "<FOOTER_DESIGN>End</FOOTER_DESIGN>\r\n<NO_OF_COPIES>3</NO_OF_COPIES>\r\n",
+         {{7, "End"}, {18, "3"}, {1, ""}, {4, ""}, {10, ""}, {17, "No"}}},
+    };
+    MessageScript answers({0, 0});
+    for (const auto& c : cases) {
+        // Every box holds something first, so that an emptied box shows.
+        for (int box = 1; box <= 18; ++box)
+            w.setBoxText(box, box == 11 || box == 15 || box == 16 || box == 17 ? QStringLiteral("Yes") : QStringLiteral("9"));
+        ASSERT_TRUE(w.LoadDesignFormat(write(c.file, c.bytes))) << c.file;
+        for (const auto& [box, text] : c.shown)
+            EXPECT_EQ(w.BoxText(box), text) << c.file << " box " << box;
+    }
+    EXPECT_TRUE(answers.texts().isEmpty());
+    w.setBoxText(1, QStringLiteral("Kept"));
+    EXPECT_FALSE(w.LoadDesignFormat(write("none.ini", "[Settings]\r\nName=Bill\r\n")));
+    EXPECT_EQ(w.BoxText(1), "Kept");
+    ASSERT_EQ(answers.texts().size(), 1);
     EXPECT_TRUE(answers.texts()[0].startsWith("The File is not a Design of this Document or is Damaged"));
-    EXPECT_EQ(answers.texts().value(1), "Do You Want Quit Now ???");
+    w.close();
 }
 
 // A stored design is changed only with the user's modify password: a wrong one ends the save
@@ -601,4 +661,120 @@ TEST_F(DocDesignerWindowTest, SavingAStoredDesignAsksTheModifyPassword)
         ASSERT_TRUE(stored.Load1());
         EXPECT_EQ(stored.ItemDetail(), right ? "<PARTY_NAME,20>" : "") << typed;
     }
+}
+
+// Opened without a format's name (add mode, as the window opener opens it), the designer tells
+// each save "Format Successfully Created", empties its sections for the next design and stays,
+// asking no modify password: every save of the window adds.
+TEST_F(DocDesignerWindowTest, ADesignerInAddModeCreatesOneDesignAfterAnother)
+{
+    company.object->UserMaster().setModifyPassword(HashPassword(QStringLiteral("mod9")));
+    QStringList afterSaves;
+    MessageScript answers({0, 0, 0});
+    ModalDriver driver({[&](QWidget* w) {
+        ASSERT_EQ(w->objectName(), "frmConfigDocDesignInv");
+        for (const char* head : {"First head", "Second head"}) {
+            QPlainTextEdit* box = DdwBox(w, 1);
+            box->setFocus();
+            QTest::keyClicks(box, QString::fromLatin1(head));
+            DdwBox(w, 13)->setPlainText(QStringLiteral("grand"));
+            QTest::keyClick(box, Qt::Key_F12);
+            QApplication::processEvents();
+            afterSaves << QStringLiteral("%1|%2|%3|%4")
+                              .arg(w->isVisible() ? "open" : "closed", DdwBox(w, 1)->toPlainText(),
+                                   DdwBox(w, 13)->toPlainText(),
+                                   QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        w->close();
+    }});
+    QVariantMap properties{{QStringLiteral("FormType"), 9}};
+    clsWindowOpener::Open(QStringLiteral("frmConfigDocDesignInv"), properties, nullptr);
+    EXPECT_EQ(afterSaves, QStringList({"open||grand|txtSmartText_1", "open||grand|txtSmartText_1"}));
+    EXPECT_EQ(answers.texts(), QStringList({"Format Successfully Created", "Format Successfully Created",
+                                            "Do You Want Quit Now ???"}));
+    EXPECT_EQ(modGloble::SavedMasterMode(), 1);
+}
+
+// Entering a designer's line count by the keyboard selects its whole text, the caret at its
+// start, so that what is typed replaces it.
+TEST_F(DocDesignerWindowTest, EnteringTheLineCountSelectsItsText)
+{
+    const struct
+    {
+        const char* designer;
+        int type;
+        Qt::Key section;
+        int from;
+        Qt::KeyboardModifiers back;
+    } cases[] = {
+        {"frmConfigDocDesignVch", kDdwReceipt, Qt::Key_E, 3, Qt::NoModifier},
+        {"frmConfigDocDesignInv", 9, Qt::Key_I, 11, Qt::ShiftModifier},
+    };
+    for (const auto& c : cases) {
+        const long code = ddwFormat(c.designer, false, c.type);
+        QString selected, typed;
+        int caret = -1;
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+            QTest::keyClick(QApplication::focusWidget(), c.section, Qt::AltModifier);
+            // A count that the entry keeps as it is (a zero would show empty).
+            field(w, "txtSmartText_10")->setText(QStringLiteral("25"));
+            QWidget* from = w->findChild<QWidget*>(QStringLiteral("txtSmartText_%1").arg(c.from));
+            from->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(from, Qt::Key_Tab, c.back);
+            QApplication::processEvents();
+            auto* lines = field(w, "txtSmartText_10");
+            if (QApplication::focusWidget() == lines) {
+                selected = lines->selectedText();
+                caret = lines->cursorPosition();
+                QTest::keyClick(lines, Qt::Key_7);
+                typed = lines->text();
+            }
+            w->close();
+        }});
+        QVariantMap properties{{QStringLiteral("FormType"), c.type},
+                               {QStringLiteral("SubForm"), true},
+                               {QStringLiteral("Code"), int(code)},
+                               {QStringLiteral("Name1"), QString::fromLatin1(c.designer)}};
+        clsWindowOpener::Open(QString::fromLatin1(c.designer), properties, nullptr);
+        EXPECT_EQ(selected, "25") << c.designer;
+        EXPECT_EQ(caret, 0) << c.designer;
+        EXPECT_EQ(typed, "7") << c.designer;
+    }
+}
+
+// With no design folder yet, Alt+S under a plain name writes the design into the folder,
+// which the save makes.
+TEST_F(DocDesignerWindowTest, SavingADesignFileMakesTheDesignFolder)
+{
+    ASSERT_TRUE(QDir(programFile(QStringLiteral("Design"))).removeRecursively());
+    const long code = ddwFormat("Slip");
+    MessageScript answers({0});
+    ModalDriver driver({[](QWidget* w) {
+                            DdwBox(w, 1)->setPlainText(QStringLiteral("Head"));
+                            QTest::keyClick(DdwBox(w, 1), Qt::Key_S, Qt::AltModifier);
+                            w->close();
+                            // Should the answers have gone to refusals, the window still closes.
+                            if (w->isVisible()) {
+                                MessageScript yes({0});
+                                w->close();
+                            }
+                        },
+                        [](QWidget* dialog) {
+                            DdwTypeDesignName(dialog, QStringLiteral("plain"));
+                            QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_F12);
+                            // A refused name leaves the dialog open: it is left, and the test fails below.
+                            if (dialog->isVisible())
+                                QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Escape);
+                        }});
+    QVariantMap properties{{QStringLiteral("FormType"), kDdwReceipt},
+                           {QStringLiteral("SubForm"), true},
+                           {QStringLiteral("Code"), int(code)},
+                           {QStringLiteral("Name1"), QStringLiteral("Slip")}};
+    clsWindowOpener::Open(QStringLiteral("frmConfigDocDesignVch"), properties, nullptr);
+    EXPECT_EQ(answers.texts(), QStringList{"Do You Want Quit Now ???"});
+    QFile written(programFile(QStringLiteral("Design/plain.ini")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("<HEADDER_DESIGN>Head</HEADDER_DESIGN>\r\n"));
 }

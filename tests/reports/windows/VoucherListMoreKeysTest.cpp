@@ -160,3 +160,65 @@ TEST_F(VchListMoreKeys, TheMoreLabelsCountTheRowsAboveAndFromTheBottomRowDown)
 }
 
 } // namespace
+
+// Ctrl+S shows "Multi Record Selection" while several rows may be selected; Enter and Space
+// with any modifier then say how to leave it, and open the voucher's serial numbers once it is off.
+TEST_F(VchListMoreKeys, CtrlSShowsItsCaptionAndEnterOrSpaceWithAnyModifierOpens)
+{
+    vmkSale(1201, day(5), "S-1", 1500);
+    vmkOpen(9, {{QStringLiteral("Options"), QStringLiteral("SERIAL_NUMBER")}}, [&](frmDisplayVoucher& w) {
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_Space, Qt::NoModifier},      {Qt::Key_Space, Qt::ShiftModifier},
+            {Qt::Key_Space, Qt::ControlModifier}, {Qt::Key_Return, Qt::ShiftModifier},
+            {Qt::Key_Return, Qt::ControlModifier}};
+        w.Grid()->setRow(1);
+        QTest::keyClick(w.Grid(), Qt::Key_S, Qt::ControlModifier);
+        auto* caption = w.findChild<QLabel*>(QStringLiteral("lblSelect"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), "Multi Record Selection");
+        EXPECT_TRUE(caption->isVisible());
+        {
+            MessageScript told(std::vector<int>(std::size(keys), 0));
+            for (const auto& [key, modifiers] : keys)
+                QTest::keyClick(w.Grid(), key, modifiers);
+            EXPECT_EQ(told.texts(), QStringList(std::size(keys), "Press Ctrl+S for Disable Multi Selection"));
+        }
+        QTest::keyClick(w.Grid(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(caption->isVisible());
+        int opened = 0;
+        for (const auto& [key, modifiers] : keys) {
+            w.Grid()->setRow(1);
+            ModalDriver driver({[&](QWidget* serials) {
+                if (serials->property("VchCode").toInt() == 1201)
+                    ++opened;
+                serials->close();
+            }});
+            QTest::keyClick(w.Grid(), key, modifiers);
+        }
+        EXPECT_EQ(opened, int(std::size(keys)));
+    });
+}
+
+// A stock transfer list shows each line's quantity in the quantity format; only the total row
+// groups its digits.
+TEST_F(VchListMoreKeys, StockTransferLinesShowPlainQuantitiesAndTheTotalIsGrouped)
+{
+    company->ConfigInventory()->setQtyDecimalPlace(2);
+    addMaster(8102, 11, "Centre B", 0);
+    addMaster(8201, 8, "Pcs", 0);
+    addMaster(8301, 6, "Shirt", 0);
+    voucher(1301, 5, day(5), "T-1", {{kCentre, 0}});
+    int sr = 1;
+    for (double qty : {1234.5, 20000.0})
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, "
+                     "MasterCode2, CM1, CM2, Value1) VALUES (2, 1301, 5, ?, 'T-1', ?, 8301, 8102, ?, 8201, ?)",
+                     {day(5), sr++, kCentre, qty});
+    vmkOpen(5, {}, [&](frmDisplayVoucher& w) {
+        ASSERT_EQ(w.Grid()->Rows(), 4);
+        EXPECT_EQ(w.Grid()->TextMatrix(1, 5), "1234.50");
+        EXPECT_EQ(w.Grid()->TextMatrix(2, 5), "20000.00");
+        EXPECT_EQ(w.Grid()->TextMatrix(3, 5), "21,234.50");
+        EXPECT_EQ(w.Grid()->TextMatrix(1, 2), "Centre A");
+        EXPECT_EQ(w.Grid()->TextMatrix(1, 4), "Shirt");
+    });
+}
