@@ -150,6 +150,33 @@ TEST_F(ProductionEntryRulesTest, TheSundryGridHoldsFiveLinesAndIsLeftAfterTheFif
     }
 }
 
+// A stored voucher with more sundries than the grid's five shows and keeps every one of them.
+TEST_F(ProductionEntryRulesTest, AStoredVoucherWithMoreSundriesShowsThemAll)
+{
+    InvoiceWindow w;
+    w.lines = {GridLine{kItem[0], 2, 10, 20, 0, 1, 1}, GridLine{kItem[1], 4, 2, 8, 0, 1, 501}};
+    for (int i = 1; i <= 7; ++i)
+        w.sundries.push_back(GridSundry{kFreight, QStringLiteral("A"), double(i)});
+    w.setHeader(6, QDate(2007, 5, 9), 8, 36, QStringLiteral("P-8"));
+    ASSERT_TRUE(w.save(1));
+    const long code = w.header.Code();
+    MessageScript quit({0});
+    int rows = 0;
+    QStringList amounts;
+    QVariantMap properties{{QStringLiteral("FormType"), 6}, {QStringLiteral("InvoiceCode"), int(code)}};
+    ModalDriver driver({[&](QWidget* widget) {
+        auto& window = *qobject_cast<frmTransProduction*>(widget);
+        VSFlexGrid& sundries = window.SundryGrid();
+        rows = sundries.Rows();
+        for (int r = 1; r < sundries.Rows(); ++r)
+            amounts << sundries.TextMatrix(r, preS::Serial) + sundries.TextMatrix(r, preS::Amount);
+        widget->close();
+    }});
+    EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    EXPECT_EQ(rows, 8);
+    EXPECT_EQ(amounts, (QStringList{"1.1.00", "2.2.00", "3.3.00", "4.4.00", "5.5.00", "6.6.00", "7.7.00"}));
+}
+
 // " None" chosen in a sundry line's name leaves its code empty and loads nothing: the line keeps
 // what it held.
 TEST_F(ProductionEntryRulesTest, NoneInASundryNameLeavesItsCodeEmpty)
