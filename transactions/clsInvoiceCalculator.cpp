@@ -131,6 +131,8 @@ clsInvoiceCalcOptions clsInvoiceCalcOptions::ForCarrier(const clsCompany* compan
     clsInvoiceCalcOptions o = FromCompany(company);
     o.method = LineMethod::None;
     o.signedLines = true;
+    // A description line without a price keeps its empty price cell.
+    o.emptyPriceStays = true;
     o.sundryOnCodes = QStringLiteral("AQP");
     o.percentOnCodes = QStringLiteral("BTSAG");
     o.salesAccounts = false;

@@ -36,6 +36,9 @@ struct clsInvoiceCalcOptions
     bool taxShown = true;
 
     // ---- totals ----
+    // A price cell left empty stays empty when the lines are shown in their forms (else it
+    // shows its zero).
+    bool emptyPriceStays = false;
     // A line whose sign is -1 counts negatively (otherwise every line adds).
     bool signedLines = true;
 

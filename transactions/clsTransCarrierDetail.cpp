@@ -110,7 +110,8 @@ bool clsTransCarrierDetail::Save()
     save.vchDate = m_vchDate;
     save.maxRows = MaxLines;
     save.serialNumber = [this] { return m_serialNumber; };
-    save.filled = [this] { return m_itemCode != 0 || !m_itemShortNarr.trimmed().isEmpty(); };
+    // A description of blanks is the user's own line; only an empty one has no line behind it.
+    save.filled = [this] { return m_itemCode != 0 || !m_itemShortNarr.isEmpty(); };
     save.writeRow = [this](dbConnection& db) { SaveData(db); };
     // The voucher's stored lines give way to the window's; its sundries are the sundry
     // record's to replace.

@@ -34,11 +34,11 @@ QString AmountText(double value)
     return QString::number(value, 'f', 2);
 }
 
-// A pending amount as the user reads it, unsigned with its side ("31775.00 Dr"), and back to
-// the stored sign (debit negative).
+// A pending amount as the reference list shows it, with its stored sign (debit negative:
+// "-31775.00"), and back; a text with its side ("31775.00 Dr") reads as the same amount.
 QString PendingText(double value)
 {
-    return AmountText(std::fabs(value)) + (value < 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+    return AmountText(value);
 }
 
 double PendingAmount(const QString& text)

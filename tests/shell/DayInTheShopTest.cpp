@@ -456,10 +456,10 @@ protected:
                 TypeAtFocus(QStringLiteral("ag"));
                 PressAtFocus(Qt::Key_Return); // Agt Ref
                 PressAtFocus(Qt::Key_Return); // the pending bills
-                // The sale's bill pending on its debit side, in full.
+                // The sale's bill pending in full, a debit (below zero).
                 auto* pending = window->findChild<SmartComboList*>("vsfSmartCombo1_0");
                 EXPECT_TRUE(pending && pending->Rows() == 1 && pending->TextMatrix(0, 1) == "1"
-                            && pending->TextMatrix(0, 2) == "27020.00 Dr");
+                            && pending->TextMatrix(0, 2) == "-27020.00");
                 TypeAtFocus(QString::fromLatin1(againstReference));
                 PressAtFocus(Qt::Key_Return);
                 PressAtFocus(Qt::Key_F12);

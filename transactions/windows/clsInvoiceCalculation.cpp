@@ -276,7 +276,8 @@ void clsInvoiceCalculation::WriteLine(int row, const clsInvoiceLine& line, const
 void clsInvoiceCalculation::ShowLine(int row, const clsInvoiceLine& line, const clsInvoiceCalcOptions& o)
 {
     const ItemColumns& c = m_columns;
-    Put(row, c.price, clsString::FormatFixed(line.price, o.PriceDecimals()));
+    if (!(o.emptyPriceStays && c.price >= 0 && m_items.TextMatrix(row, c.price).isEmpty()))
+        Put(row, c.price, clsString::FormatFixed(line.price, o.PriceDecimals()));
     Put(row, c.discPercent, Fixed2(line.discPercent));
     Put(row, c.disc, Fixed2(line.disc));
     Put(row, c.addDiscPercent, Fixed2(line.addDiscPercent));

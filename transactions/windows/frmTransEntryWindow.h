@@ -332,6 +332,11 @@ protected:
     // pop-ups' columns; the sundry grid's line numbers and hidden columns.
     void LayoutPopupGrids();
     void LayoutSundryGrid();
+    // A further entry grid of the kind in the colour of the item and sundry grids.
+    static void PaleEntryGrid(VSFlexGrid& grid);
+    // The salesman grid filled from the rows of a salesman list from firstRow on (name, code,
+    // name...), under the heading of inventory label 8, one row fixed; only the names shown.
+    void FillEmployeeGrid(const SmartComboList& salesmen, int firstRow);
     // The total labels of these columns (under every grid with totals) show only while their
     // column does.
     void TotalsFollowColumns(std::initializer_list<int> columns);
@@ -462,6 +467,11 @@ protected:
     // always on a new voucher; on a stored one for a line without a unit (a line added to it)
     // and for a line whose item was replaced.
     bool LineTakesItemDefaults(const VSFlexGrid& grid, int r, bool replaced) const;
+    // The item's default quantity into line r of the grid, only where the line has no
+    // quantity yet (one typed before the item stays).
+    void PutItemDefaultQuantity(VSFlexGrid& grid, int r, double quantity);
+    // The price an item brings to its line: none where prices come with the size.
+    double ItemDefaultPrice(double price) const;
     // The item editor's choice read (the list in the item list's design): its code and name, the
     // editor showing the name also when the alias was picked. Unreadable: a list without the
     // columns or a row; Held: a master window is open over the editor (nothing goes into the
@@ -725,6 +735,14 @@ protected:
     // A save or delete of a voucher before the data-freeze date says why it is refused (else
     // it ends silently).
     bool m_tellFrozen = false;
+    // A wrong modify or delete password is told (else the command ends silently).
+    bool m_tellWrongPassword = false;
+    // The code of the sundry list's " None" row; a kind whose none row has no code leaves the
+    // sundry line's code empty when it is chosen.
+    QString m_sundryNoneCode = QStringLiteral("0");
+    // The sundry pick list filled from its loader, the " None" row on top.
+    void FillSundryList(const std::shared_ptr<dbRecordset>& rows);
+    void TellWrongPassword();
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -73,6 +73,15 @@ bool SalesSide(int voucherType)
 
 } // namespace
 
+void frmTransEntryWindow::FillSundryList(const std::shared_ptr<dbRecordset>& rows)
+{
+    SmartComboList* list = vsfSmartCombo1.value(col::Editor::Sundry);
+    if (!list)
+        return;
+    modPickListFill::Fill(*list, rows);
+    list->AddItem(NoneRow() + QLatin1Char('|') + m_sundryNoneCode, 0);
+}
+
 void frmTransEntryWindow::JoinEditorHandlers()
 {
     for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it) {
@@ -235,7 +244,7 @@ void frmTransEntryWindow::RefreshEditorList(int Index)
             break;
         }
         case col::Editor::Sundry:
-            Refill(list, lists.Load(3, 9), true);
+            FillSundryList(lists.Load(3, 9));
             break;
         case col::Editor::Shade:
             Refill(list, lists.Load(2, 52), false);

@@ -5,6 +5,8 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigInvLabel.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
@@ -121,6 +123,34 @@ void frmTransEntryWindow::LayoutPopupGrids()
     for (int c = col::Shade::Particulars; c <= col::Shade::MRP; ++c)
         vsfShadeDetail->setColHidden(c, true);
     vsfDisplay->setColHidden(col::Display::VchCode, true);
+}
+
+void frmTransEntryWindow::PaleEntryGrid(VSFlexGrid& grid)
+{
+    SetGridBackground(&grid, PaleGrid);
+}
+
+void frmTransEntryWindow::FillEmployeeGrid(const SmartComboList& salesmen, int firstRow)
+{
+    VSFlexGrid& employees = *vsfEmployee;
+    employees.setRows(1);
+    employees.setCols(col::Employee::Cols);
+    employees.setFixedRows(1);
+    const clsCompany* company = OpenCompany();
+    auto labels = company ? company->ConfigInvLabel() : nullptr;
+    employees.setTextMatrix(0, col::Employee::Name, labels ? labels->Label8() : QString());
+    for (int r = firstRow; r < salesmen.Rows(); ++r) {
+        employees.setRows(employees.Rows() + 1);
+        for (int c = 0; c < col::Employee::Cols && c < salesmen.Cols(); ++c)
+            employees.setTextMatrix(employees.Rows() - 1, c, salesmen.TextMatrix(r, c));
+    }
+    employees.setColWidth(col::Employee::Name, 4995);
+    for (int c = col::Employee::Code; c < col::Employee::Cols; ++c)
+        employees.setColHidden(c, true);
+    if (employees.Rows() > 1 && employees.Row() < 1)
+        employees.Select(1, col::Employee::Name);
+    // The pop-up floats over the item grid outside any layout: it takes the size of its rows.
+    SizePopup(employees, employees.Rows());
 }
 
 void frmTransEntryWindow::LayoutSundryGrid()

@@ -534,6 +534,8 @@ void frmTransEntryWindow::ItemGridKeyPress(VSFlexGrid& g, int& KeyAscii)
     if (inventory && inventory->DiffActualBillQty() && (column == m_columns.figures.qty || column == m_columns.figures.price))
         return;
     if (!LineHasItem(g, row)) {
+        // The refused digit is used up: the grid would search its lines for it.
+        KeyAscii = 0;
         KeysMessage(QStringLiteral("Please Enter Item Name"));
         g.Select(row, m_columns.figures.itemName);
         return;

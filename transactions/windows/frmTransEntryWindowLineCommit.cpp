@@ -9,6 +9,7 @@
 #include "clsCompany.h"
 #include "clsCompanyDefaults.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConstants.h"
 #include "clsInformation.h"
@@ -290,6 +291,18 @@ int frmTransEntryWindow::TakeItemIntoLine(VSFlexGrid& g, int r, const QString& c
 bool frmTransEntryWindow::LineTakesItemDefaults(const VSFlexGrid& g, int r, bool replaced) const
 {
     return m_master.OperationMode() == 1 || replaced || g.TextMatrix(r, m_columns.unit).trimmed().isEmpty();
+}
+
+void frmTransEntryWindow::PutItemDefaultQuantity(VSFlexGrid& g, int r, double quantity)
+{
+    const int column = m_columns.figures.qty;
+    if (column >= 0 && Number(g.TextMatrix(r, column)) == 0)
+        g.setTextMatrix(r, column, modInvoiceCells::Quantity(quantity));
+}
+
+double frmTransEntryWindow::ItemDefaultPrice(double price) const
+{
+    return m_invoiceSettings && m_invoiceSettings->ItemPriceBySize() ? 0 : price;
 }
 
 // ---- the item's stock and ledger ------------------------------------------------------------------------------

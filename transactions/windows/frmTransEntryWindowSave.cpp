@@ -134,8 +134,10 @@ bool frmTransEntryWindow::SaveCommand()
     }
     if (!SaveAccepted())
         return false;
-    if (modifying && !frmUserPassword::ConfirmModify(this))
+    if (modifying && !frmUserPassword::ConfirmModify(this)) {
+        TellWrongPassword();
         return false;
+    }
 
     dbConnection* db = DataManager().CompanyConnection();
     if (!db)
@@ -161,6 +163,13 @@ bool frmTransEntryWindow::SaveCommand()
     return true;
 }
 
+void frmTransEntryWindow::TellWrongPassword()
+{
+    if (m_tellWrongPassword)
+        modGloble::ShowMessage(QStringLiteral("Password May Be InCorrect"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
+}
+
 bool frmTransEntryWindow::DeleteCommand()
 {
     const clsCompany* company = OpenCompany();
@@ -171,8 +180,10 @@ bool frmTransEntryWindow::DeleteCommand()
             modVoucherPosting::RefuseFrozen(m_master.VchDate());
         return false;
     }
-    if (!frmUserPassword::ConfirmDelete(this))
+    if (!frmUserPassword::ConfirmDelete(this)) {
+        TellWrongPassword();
         return false;
+    }
     if (modGloble::ShowMessage(QStringLiteral("Are You Want Delete\r\nThis Voucher ???"), clsInformation::IconQuestion,
                                clsInformation::StyleYesNo)
         != 0)

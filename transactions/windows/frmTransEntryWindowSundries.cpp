@@ -26,7 +26,12 @@ namespace {
 using modInvoiceCells::Number;
 
 constexpr int Twips = VSFlexGrid::TwipsPerPixel;
-constexpr int LastSundryLine = col::Sundry::Rows - 1;
+
+// The last sundry line of the grid: each kind gives its grid as many lines as it keeps.
+int LastSundryLine(const VSFlexGrid& g)
+{
+    return g.Rows() - 1;
+}
 
 } // namespace
 
@@ -87,7 +92,7 @@ void frmTransEntryWindow::vsfSundryDetail_KeyDown(int& KeyCode, int Shift)
         case Qt::Key_Right:
             if (column == col::Sundry::Amount) {
                 KeyCode = 0;
-                if (row < LastSundryLine)
+                if (row < LastSundryLine(g))
                     g.Select(row + 1, col::Sundry::Name);
                 else
                     SundryLeave(true);
@@ -115,7 +120,7 @@ void frmTransEntryWindow::vsfSundryDetail_KeyDown(int& KeyCode, int Shift)
             } else if (column == col::Sundry::Percent || column == col::Sundry::RateUnit) {
                 g.Select(row, col::Sundry::Amount);
             } else if (column == col::Sundry::Amount) {
-                if (row == LastSundryLine) {
+                if (row == LastSundryLine(g)) {
                     SundryLeave(true);
                 } else {
                     g.Select(row + 1, col::Sundry::Name);
@@ -136,7 +141,7 @@ void frmTransEntryWindow::vsfSundryDetail_KeyDown(int& KeyCode, int Shift)
             }
             return;
         case Qt::Key_Down:
-            if (row == LastSundryLine) {
+            if (row == LastSundryLine(g)) {
                 KeyCode = 0;
                 SundryLeave(true);
             }
@@ -282,11 +287,12 @@ void frmTransEntryWindow::DeleteSundryLine(int Row)
         == 1)
         return;
     VSFlexGrid& g = *vsfSundryDetail;
-    for (int line = Row; line < LastSundryLine; ++line)
+    const int last = LastSundryLine(g);
+    for (int line = Row; line < last; ++line)
         for (int c = col::Sundry::Name; c < col::Sundry::Cols; ++c)
             g.setTextMatrix(line, c, g.TextMatrix(line + 1, c));
     for (int c = col::Sundry::Name; c < col::Sundry::Cols; ++c)
-        g.setTextMatrix(LastSundryLine, c, QString());
+        g.setTextMatrix(last, c, QString());
     DoAmountCalculation();
 }
 
@@ -297,6 +303,13 @@ void frmTransEntryWindow::SundryToGrid(bool proposal)
     namespace S = col::Sundry;
     const int r = int(m_sundry.SerialNumber());
     VSFlexGrid& g = *vsfSundryDetail;
+    // A stored voucher with more sundries than the kind's grid shows keeps them all.
+    if (r >= g.Rows() && r < col::Sundry::Rows) {
+        const int first = g.Rows();
+        g.setRows(r + 1);
+        for (int line = first; line <= r; ++line)
+            g.setTextMatrix(line, col::Sundry::Serial, QString::number(line) + QLatin1Char('.'));
+    }
     if (r < 1 || r >= g.Rows())
         throw std::out_of_range("sundry number beyond the grid");
     auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };

@@ -285,12 +285,10 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QSt
     const bool newVoucher = m_master.OperationMode() == 1;
     const bool mrpWithTax = s.salesTax && s.salesTax->MRPIncludeTax();
 
-    if (invoice.ItemPriceBySize())
-        dblPrice = 0;
+    dblPrice = ItemDefaultPrice(dblPrice);
     put(I::CalculationOn, Plain(intCalculationOn));
     put(I::RateFactor, Plain(dblRateFactor));
-    if (Number(g.TextMatrix(r, I::Qty)) == 0)
-        put(I::Qty, s.Qty(dblDefaultQty));
+    PutItemDefaultQuantity(g, r, dblDefaultQty);
     put(I::ItemUnitCode, Plain(lngUnitCode));
     put(I::ItemUnitName, strUnitName);
     if (LineTakesItemDefaults(g, r, m_itemReplaced)) {

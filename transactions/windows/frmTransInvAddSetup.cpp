@@ -326,25 +326,8 @@ void frmTransInvAdd::LoadHeaderLists()
         FillList(ComboList(col::Header::SalesMan), lists.Load(3, 107, Groups::SalesMan), true);
         ShowCaptioned(salesMan, Label(col::Header::SalesMan), true);
         // The employee grid lists the same salesmen under the inventory label's heading.
-        SmartComboList* list = ComboList(col::Header::SalesMan);
-        VSFlexGrid& employees = *vsfEmployee;
-        employees.setRows(1);
-        employees.setCols(col::Employee::Cols);
-        employees.setFixedRows(1);
-        auto labels = company->ConfigInvLabel();
-        employees.setTextMatrix(0, col::Employee::Name, labels ? labels->Label8() : QString());
-        for (int r = 1; list && r < list->Rows(); ++r) {
-            employees.setRows(employees.Rows() + 1);
-            for (int c = 0; c < col::Employee::Cols && c < list->Cols(); ++c)
-                employees.setTextMatrix(employees.Rows() - 1, c, list->TextMatrix(r, c));
-        }
-        employees.setColWidth(col::Employee::Name, 4995);
-        for (int c = col::Employee::Code; c < col::Employee::Cols; ++c)
-            employees.setColHidden(c, true);
-        if (employees.Rows() > 1 && employees.Row() < 1)
-            employees.Select(1, col::Employee::Name);
-        // The pop-up floats over the item grid outside any layout: it takes the size of its rows.
-        SizePopup(employees, employees.Rows());
+        if (SmartComboList* list = ComboList(col::Header::SalesMan))
+            FillEmployeeGrid(*list, 1);
     } else {
         ShowCaptioned(salesMan, Label(col::Header::SalesMan), false);
     }

@@ -140,6 +140,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     vsfItemDetail = MakeLineGrid("vsfItemDetail_0", prod::Item::Cols, prod::Item::Rows);
     vsfRawDetail = MakeLineGrid("vsfItemDetail_1", prod::Item::Cols, prod::Item::Rows);
     BuildSundryGrid();
+    vsfSundryDetail->setRows(prod::Sundry::Rows);
     BuildPopupGrids();
     BuildEditors();
     m_producedSundries = MakeGrid("vsfProducedSundries", col::Sundry::Cols, 2, 1);
@@ -195,6 +196,9 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     JoinItemGrids();
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
     m_tellFrozen = true;
+    m_tellWrongPassword = true;
+    // The sundry list's " None" row stands for no sundry: it has no code.
+    m_sundryNoneCode.clear();
     JoinSaveChain();
     JoinSundryGrid();
     JoinSundryDefaults();
@@ -300,6 +304,8 @@ void frmTransProduction::LoadWindow()
     Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(0));
 
     LayoutPopupGrids();
+    // The raw material is entered as the goods produced are.
+    PaleEntryGrid(*vsfRawDetail);
     LayoutSundryGrid();
     LayoutItemGrid(*vsfItemDetail);
     LayoutItemGrid(*vsfRawDetail);
@@ -353,7 +359,7 @@ void frmTransProduction::LoadLists()
     FillHeaderList(FirstCentreField);
     FillHeaderList(H::MatCentre);
     FillList(vsfSmartCombo1.value(E::Unit), lists.Load(2, 8), false);
-    FillList(vsfSmartCombo1.value(E::Sundry), lists.Load(3, 9), true);
+    FillSundryList(lists.Load(3, 9));
     FillList(vsfSmartCombo1.value(E::Shade), lists.Load(2, 52), false);
     FillList(vsfSmartCombo1.value(E::Size), lists.Load(2, 51), false);
     // Items are chosen from every item, or from the line's group where the company keeps them
@@ -368,6 +374,12 @@ void frmTransProduction::LoadLists()
     }
     ::StepBusy(QStringLiteral("Loading Detail . . ."));
     FillHeaderList(H::Series);
+    // The employees of the salesman group, under the inventory label's heading.
+    {
+        SmartComboList salesmen;
+        FillList(&salesmen, lists.Load(3, 107, clsMasterPickList::Groups::SalesMan));
+        FillEmployeeGrid(salesmen, 0);
+    }
     Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
     Label(FirstCentreField)->setText(QStringLiteral("Mat.Center"));
     Text(H::Narration)->setMinimumWidth(Text(H::Narration)->minimumWidth() + 3500 / Twips);

@@ -107,7 +107,7 @@ private:
     bool CommitItem(SmartTextBox& editor, SmartComboList& list);
     void objTransInvoiceDetail_LoadItemDetail(long lngUnitCode, const QString& strUnitName, double dblPrice,
                                               double dblMRP, const QString& strItemType, long lngSaleAccCode,
-                                              long lngPurcAccCode, long lngTaxable);
+                                              long lngPurcAccCode, long lngTaxable, double dblDefaultQty);
 
     VSFlexGrid* vsfRawDetail = nullptr;
     // The produced goods' own calculation, over a sundry grid that stays empty.

@@ -51,9 +51,9 @@ void frmTransProduction::JoinRecords()
     };
     m_detail.Events().LoadItemDetail = [this](long& unitCode, QString& unitName, double& price, double& mrp,
                                               QString& itemType, long& saleAccount, long& purchaseAccount,
-                                              long& taxable, double&, double&, double&, int&, double&) {
+                                              long& taxable, double&, double& defaultQty, double&, int&, double&) {
         objTransInvoiceDetail_LoadItemDetail(unitCode, unitName, price, mrp, itemType, saleAccount, purchaseAccount,
-                                             taxable);
+                                             taxable, defaultQty);
     };
     m_sundry.Events().ClassToControl = [this] {
         Guarded("objTransInvoiceSundry_ClassToControl", [this] { SundryToGrid(false); });

@@ -109,8 +109,12 @@ void frmTransProduction::txtSmartCombo_LostFocus(int Index)
         const QString name = PickColumn(Index, 2);
         if (!name.isEmpty())
             modEntryFunction::DataCombo_Let(*Combo(Index), *list, name);
-        if (Index == FirstCentreField)
+        if (Index == FirstCentreField) {
             ShowCurrentBalance();
+            // On to an empty narration: the standard narrations are offered where the
+            // settings ask for them.
+            NarrationListOnTheWay();
+        }
     });
 }
 
@@ -124,8 +128,9 @@ void frmTransProduction::txtSmartText_LostFocus(int Index)
     Guarded("txtSmartText_LostFocus", [&] {
         if (Index == H::Date) {
             DateFieldLeft();
-        } else if (Index == H::Narration && QApplication::focusWidget() == vsfItemDetail) {
-            // Into the goods produced: their first line, in its first entry column.
+        } else if (Index == H::Narration && QApplication::focusWidget() == vsfItemDetail && !m_saving) {
+            // Into the goods produced: their first line, in its first entry column. A refused
+            // save sends the focus to the cell to correct, which stays current.
             VSFlexGrid& g = *vsfItemDetail;
             g.Select(1, FirstEntryColumn(g));
             g.ShowCell(1, g.Col());

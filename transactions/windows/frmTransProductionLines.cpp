@@ -216,7 +216,8 @@ bool frmTransProduction::CommitItem(SmartTextBox& editor, SmartComboList& list)
     }
     VSFlexGrid& g = LineGrid();
     const int r = m_editRow;
-    // Another item on a line that had one: its unit and price do not stay with the new item.
+    // Another item on a line that had one brings its defaults to a stored line too; the line
+    // keeps the quantity, unit and price it holds.
     const double previous = Number(g.TextMatrix(r, prodLine::ItemCode));
     const bool replaced = previous != 0 && previous != Number(code);
     m_editCol = TakeItemIntoLine(g, r, code, name);
@@ -242,8 +243,6 @@ bool frmTransProduction::CommitItem(SmartTextBox& editor, SmartComboList& list)
 
     // A new voucher's line takes the item's defaults, and so does a line added to a stored one;
     // a stored line keeps what it had unless its item was replaced.
-    if (replaced)
-        g.setTextMatrix(r, prodLine::Price, QString());
     if (LineTakesItemDefaults(g, r, replaced)) {
         long centre = modInvoiceCells::Whole(PickColumn(FirstCentreField, 1));
         long item = long(Number(code));
@@ -254,32 +253,37 @@ bool frmTransProduction::CommitItem(SmartTextBox& editor, SmartComboList& list)
     return true;
 }
 
-// The item's defaults into the line being entered: the price only where the line has none.
+// The item's defaults into the line being entered: its main unit, MRP, type, accounts and tax
+// always; its quantity, unit and price only where the line has none, so that what the line
+// already holds stays with another item chosen over it.
 void frmTransProduction::objTransInvoiceDetail_LoadItemDetail(long lngUnitCode, const QString& strUnitName,
                                                               double dblPrice, double dblMRP, const QString& strItemType,
-                                                              long lngSaleAccCode, long lngPurcAccCode, long lngTaxable)
+                                                              long lngSaleAccCode, long lngPurcAccCode, long lngTaxable,
+                                                              double dblDefaultQty)
 {
     VSFlexGrid& g = LineGrid();
     const int r = m_editRow;
     auto put = [&g, r](int column, const QString& text) { g.setTextMatrix(r, column, text); };
     auto Plain = [](double value) { return clsEntryNumber::Plain(value); };
+    const double price = ItemDefaultPrice(dblPrice);
+    PutItemDefaultQuantity(g, r, dblDefaultQty);
     put(prodLine::ItemUnitCode, Plain(lngUnitCode));
     put(prodLine::ItemUnitName, strUnitName);
-    put(prodLine::Unit, strUnitName);
-    put(prodLine::UnitCode, Plain(lngUnitCode));
-    put(prodLine::MRP, Money(dblMRP));
-    put(prodLine::ItemType, strItemType);
-    put(prodLine::SalesAccCode, Plain(lngSaleAccCode));
-    put(prodLine::PurchAccCode, Plain(lngPurcAccCode));
-    put(prodLine::TaxType, Plain(lngTaxable));
+    if (g.TextMatrix(r, prodLine::Unit).isEmpty()) {
+        put(prodLine::Unit, strUnitName);
+        put(prodLine::UnitCode, Plain(lngUnitCode));
+    }
     if (Number(g.TextMatrix(r, prodLine::Price)) == 0) {
-        // Prices by size come with the size.
-        const double price = m_invoiceSettings && m_invoiceSettings->ItemPriceBySize() ? 0 : dblPrice;
         const clsCompany* company = OpenCompany();
         const bool threeDigits = company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->Price3Digit();
         put(prodLine::Price, threeDigits ? DataManager().String1().RoundIt(price, QStringLiteral("#0.000"), 3)
                                          : Money(price));
         DoItemCalculateOnPrice(m_itemGridIndex, r, prodLine::Price);
     }
+    put(prodLine::ItemType, strItemType);
+    put(prodLine::MRP, Money(dblMRP));
+    put(prodLine::SalesAccCode, Plain(lngSaleAccCode));
+    put(prodLine::PurchAccCode, Plain(lngPurcAccCode));
+    put(prodLine::TaxType, Plain(lngTaxable));
     DoAmountCalculation();
 }

@@ -40,6 +40,12 @@ constexpr int Cols = 29;
 constexpr int Rows = 301;
 } // namespace Item
 
+// The sundry grid (its columns are the invoice window's): row 0 the titles, rows 1 to 5 the
+// bill sundries.
+namespace Sundry {
+constexpr int Rows = 6;
+} // namespace Sundry
+
 // Total labels (lblLabel) under the two grids.
 namespace Label {
 // Under the goods produced.

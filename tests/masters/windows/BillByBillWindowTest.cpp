@@ -403,17 +403,17 @@ TEST_F(BillByBillTest, PendingReferenceTakesWhatIsStillOpen)
         const char* side;
         const char* amount;
         const char* shown; // the pending amount as the reference list shows it
-    } cases[] = {{"DR-700", "Cr", "700.00", "700.00 Dr"},
-                 {"DR-1500", "Cr", "1000.00", "1500.00 Dr"},
-                 {"CR-400", "Dr", "400.00", "400.00 Cr"}};
+    } cases[] = {{"DR-700", "Cr", "700.00", "-700.00"},
+                 {"DR-1500", "Cr", "1000.00", "-1500.00"},
+                 {"CR-400", "Dr", "400.00", "400.00"}};
     for (const auto& c : cases) {
         open(1000, 14);
-        // The list shows an amount with its side, never a minus sign.
+        // The list shows the signed amount still pending, a debit below zero.
         SmartComboList* list = holder->window->findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo1_0"));
         ASSERT_NE(list, nullptr);
         const int listed = list->FindRow(QString::fromLatin1(c.name), 0, 1, true, true);
         ASSERT_GE(listed, 0) << c.name;
-        EXPECT_EQ(list->TextMatrix(listed, 2), c.shown);
+        EXPECT_EQ(list->TextMatrix(listed, 2), c.shown) << c.name;
         // A letter in the Method column opens the picker at its first match.
         keys("ag");
         key(Qt::Key_Return);

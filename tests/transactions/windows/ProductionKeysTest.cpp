@@ -209,26 +209,37 @@ TEST_F(ProductionKeysTest, VouchersBeforeTheFreezeDateAreRefusedWithTheReason)
     EXPECT_EQ(everything(), before);
 }
 
-TEST_F(ProductionKeysTest, AWrongModifyPasswordSavesNothing)
+// A wrong modify or delete password is told; the voucher is neither saved nor deleted, and no
+// delete question follows.
+TEST_F(ProductionKeysTest, AWrongPasswordIsToldAndChangesNothing)
 {
     const long code = prodkSave(QStringLiteral("1"), QDate(2007, 5, 9));
     company->UserMaster().setModifyPassword(HashPassword("mod9"));
+    company->UserMaster().setDeletePassword(HashPassword("del9"));
     const QStringList before = everything();
-    MessageScript answers({0});
-    prodkInStored(
-        code, false,
-        [&](frmTransProduction& w) {
-            w.Text(prodkH::Narration)->setText(QStringLiteral("Changed"));
-            prodkPress(w, Qt::Key_F12);
-        },
-        [](QWidget* prompt) {
-            auto* field = prompt->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"));
-            ASSERT_NE(field, nullptr);
-            QTest::keyClicks(field, QStringLiteral("MOD9"));
-            QTest::keyClick(field, Qt::Key_Return);
-        });
-    EXPECT_EQ(answers.texts(), QStringList{"Do You Want Quit Now ???"});
-    EXPECT_EQ(everything(), before);
+    const struct
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"modify", Qt::Key_F12, Qt::NoModifier}, {"delete", Qt::Key_D, Qt::AltModifier}};
+    for (const auto& c : cases) {
+        MessageScript answers({0, 0});
+        prodkInStored(
+            code, false,
+            [&](frmTransProduction& w) {
+                w.Text(prodkH::Narration)->setText(QStringLiteral("Changed"));
+                prodkPress(w, c.key, c.modifiers);
+            },
+            [](QWidget* prompt) {
+                auto* field = prompt->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"));
+                ASSERT_NE(field, nullptr);
+                QTest::keyClicks(field, QStringLiteral("WRONG"));
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+        EXPECT_EQ(answers.texts(), (QStringList{"Password May Be InCorrect", "Do You Want Quit Now ???"})) << c.name;
+        EXPECT_EQ(everything(), before) << c.name;
+    }
 }
 
 TEST_F(ProductionKeysTest, ApplyStoresTheRawMaterialGridsWidths)

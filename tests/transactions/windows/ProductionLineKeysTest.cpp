@@ -323,9 +323,9 @@ TEST_F(ProductionLineKeysTest, TheBillAmountsFollowTheSundriesAccountAndPosting)
     }
 }
 
-// A line's item replaced by another takes the new item's unit and price, in a new voucher and
-// in a stored one; a stored voucher's line whose item stays keeps its own price.
-TEST_F(ProductionLineKeysTest, AReplacedItemBringsItsOwnPrice)
+// A line's item replaced by another keeps the line's price, in a new voucher and in a stored
+// one, and so does a stored voucher's line whose item stays.
+TEST_F(ProductionLineKeysTest, AReplacedItemKeepsTheLinesPrice)
 {
     db().execute("UPDATE Master SET D4 = 8 WHERE Code = ?", {kItem[1]});
     db().execute("UPDATE Master SET D4 = 11 WHERE Code = ?", {kItem[2]});
@@ -341,7 +341,7 @@ TEST_F(ProductionLineKeysTest, AReplacedItemBringsItsOwnPrice)
         prodPressKey(Qt::Key_Return);
         prices << w.RawGrid().TextMatrix(1, prodlkI::Price);
     });
-    EXPECT_EQ(prices, (QStringList{"8.00", "11.00"}));
+    EXPECT_EQ(prices, (QStringList{"8.00", "8.00"}));
 
     const long code = storeProduction();
     QStringList stored;
@@ -349,8 +349,7 @@ TEST_F(ProductionLineKeysTest, AReplacedItemBringsItsOwnPrice)
     QVariantMap properties{{QStringLiteral("FormType"), 6}, {QStringLiteral("InvoiceCode"), int(code)}};
     ModalDriver driver({[&](QWidget* widget) {
         auto& w = *qobject_cast<frmTransProduction*>(widget);
-        // Line 502 (Item 1 at 1.00): picked again it keeps its price; replaced by Item 2 it takes
-        // Item 2's price, the 12.50 of the stored voucher's last line of it.
+        // Line 502 (Item 1 at 1.00): picked again or replaced by Item 2, it keeps its price.
         prodAt(w.RawGrid(), 2, prodlkI::ItemName);
         prodTypeKeys(QStringLiteral("Item 1"));
         prodPressKey(Qt::Key_Return);
@@ -362,7 +361,7 @@ TEST_F(ProductionLineKeysTest, AReplacedItemBringsItsOwnPrice)
         widget->close();
     }});
     EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
-    EXPECT_EQ(stored, (QStringList{"1.00", "12.50", "62.50"}));
+    EXPECT_EQ(stored, (QStringList{"1.00", "1.00", "5.00"}));
 }
 
 // Where items are chosen by group, the group comes first; the item list then holds the
