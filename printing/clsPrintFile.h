@@ -73,8 +73,12 @@ public:
     // The end of a full page: PageNo goes up and the count starts again; the continuation line
     // right-aligned in `width` characters (the layout's pitch switched back by pitchOff) ends
     // with a form feed, and the new page begins with the company name and its page number (in
-    // a field of pageWidth characters), as the options ask.
-    void WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff = QString(), int pageWidth = 10);
+    // a field of pageWidth characters), as the options ask. Its company and page line puts the
+    // name in 70 and, without the name, 70 blanks before the page number; in the short form
+    // (shortPageLine) 50 blanks, and without the page number a company that has no print name
+    // gives its name in 50.
+    void WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff = QString(), int pageWidth = 10,
+                        bool shortPageLine = false);
     // The end of a full page alone: PageNo goes up, the count starts again and "contd. on page
     // N ..." right-aligned in `width` characters ends the page with a form feed.
     void WriteContinuation(int width, const QString& pitchOff = QString());

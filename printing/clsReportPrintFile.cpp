@@ -165,7 +165,7 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
             ++LineCount;
         }
     } else {
-        WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
+        WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff, 10, layout.ShortPageLine);
         WriteFurtherPageHeading(options, from, to, layout.HeadingCountedTwice, layout.DateRange);
     }
     WriteColumnHead(layout, false);

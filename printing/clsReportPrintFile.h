@@ -24,6 +24,9 @@ struct ReportLayout
     QString Rule;
     // "contd. on page N ..." is right-aligned in this many characters.
     int ContinuationWidth = 70;
+    // The company and page line of a new page in its short form (see
+    // clsPrintFile::WritePageBreak).
+    bool ShortPageLine = false;
     // The carried ("Total c/o") or brought-down ("Total b/d") line of the running totals.
     std::function<QString(const QString& label)> TotalLine;
     // The labels of those two lines.
