@@ -178,7 +178,8 @@ public:
     // "Page No : N" (right-aligned in 40), each as the options ask.
     void WriteListPageHead(const PrintOptions& options, const QString& period);
     // The page test after a row: full when the lines counted and two more reach the page
-    // length. A page length of 0 or less never fills: the list prints without page breaks.
+    // length, so a page of one or two lines ends after every row. A page length of 0 or less
+    // never fills: the list prints without page breaks.
     bool ListPageFull() const;
     // The end of a full page: the page number moves on and the count starts again. When the
     // list goes on (`continues`: a later row is shown), the bottom rule, "contd. on page N ..."
