@@ -275,7 +275,7 @@ void clsPrintFile::OpenFile(const PrintOptions& options)
     WriteCompanyHeader(options);
 }
 
-void clsPrintFile::WriteCompanyHeader(const PrintOptions& options)
+void clsPrintFile::WriteCompanyHeader(const PrintOptions& options, bool resetWithoutName)
 {
     const clsConstants& codes = DataManager().Constants();
     if (options.PrintCompanyName) {
@@ -283,9 +283,11 @@ void clsPrintFile::WriteCompanyHeader(const PrintOptions& options)
                   + Code(codes.P_DRAW_WIDE_OFF()));
         // A double-width line takes the room of two.
         LineCount = 2;
-    } else {
+    } else if (resetWithoutName) {
         WriteLine(Code(codes.P_NEW_PAGE_STRING()));
         LineCount = 1;
+    } else {
+        LineCount = 0;
     }
     if (options.PrintAddress) {
         const clsCompany::CompanyAddress& address = CompanyObject().Address();

@@ -61,8 +61,9 @@ public:
     // (75) when the file cannot be made.
     void OpenFile(const PrintOptions& options);
     // The company header alone, as OpenFile writes it on the open file; the line count of the
-    // page starts again with it.
-    void WriteCompanyHeader(const PrintOptions& options);
+    // page starts again with it. Without the company name the header is the printer reset
+    // alone (counted), or nothing at all when resetWithoutName is false.
+    void WriteCompanyHeader(const PrintOptions& options, bool resetWithoutName = true);
     // Close for the list frame: throws dvError (75) when the file could not be written.
     void CloseFile();
 

@@ -85,6 +85,8 @@ struct TitleBlockStyle
     // The date line in place of "( From dd-mm-yyyy to dd-mm-yyyy )", when the options ask for
     // the date range (a report as on a date).
     QString dateRange;
+    // The underlined title switches bold off before the underline (else the underline first).
+    bool boldClosedFirst = false;
 };
 
 // The print file of a report window ("AccBook.tmp", "Trial.tmp", "BalSheet.tmp") and the frame
@@ -116,8 +118,8 @@ public:
     // Opens the file for a new print: the line count at 0, the page number at
     // PageNumberingFrom, every total at 0, the serial number at 0 and the period empty; then
     // the company header. Throws dvError naming the window and "OpenFile" when the file cannot
-    // be made.
-    void OpenFile(const PrintOptions& options);
+    // be made. resetWithoutName: see clsPrintFile::WriteCompanyHeader.
+    void OpenFile(const PrintOptions& options, bool resetWithoutName = true);
     // The last line (a form feed alone), the file put in place, the line count and page number
     // back to 0. Throws dvError when any write of the print failed; the old file then stays.
     void ClosePrintFile();
