@@ -1,5 +1,6 @@
 #include "printing/InvoicePrintFixture.h"
 #include "printing/StandInPrinter.h"
+#include "support/ModalDriver.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
 #include "clsConfigDocDesignInv.h"
@@ -7,6 +8,7 @@
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmTransVoucherAdd.h"
+#include "frmUtilVchType.h"
 #include "modPrintingWindows.h"
 #include <QApplication>
 #include <QFile>
@@ -98,4 +100,35 @@ TEST_F(VoucherPrintingWindowTest, AltPPrintsThroughTheDefaultDesignedFormat)
     EXPECT_EQ(clsPrintFile::Decode(file.readAll()).split(QStringLiteral("\r\n")),
               QStringList({"Receipt RC-1", "Counter Cash   DR         ", "Ram Lal        CR   250.00", ""}));
     StandInPrinter::WaitForJobs();
+}
+
+// Designed formats without a default: Alt+P offers the receipt's formats in the chooser headed
+// "Print Format"; left without a choice, nothing is printed.
+TEST_F(VoucherPrintingWindowTest, AltPOffersTheFormatsUnderThePrintFormatHeading)
+{
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    exec(QStringLiteral("Update PrintConfig Set B3 = True Where MasterCode = 1 And MasterType = %1").arg(kVpwReceipt));
+    exec(QStringLiteral("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8802, 110, 'Slip', %1, 0)")
+             .arg(kVpwReceipt));
+    frmTransVoucherAdd w;
+    w.setFormType(kVpwReceipt);
+    w.setInvoiceCode(901);
+    ASSERT_TRUE(WindowKeys::Show(w));
+    QString heading;
+    MessageScript yes({0});
+    {
+        ModalDriver driver({[&](QWidget* chooser) {
+            heading = chooser->property("FormHeadder").toString();
+            auto* box = chooser->findChild<SmartTextBox*>();
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            box->clear();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }});
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    }
+    EXPECT_EQ(heading, "Print Format");
+    EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Vch.tmp"))));
+    clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
 }
