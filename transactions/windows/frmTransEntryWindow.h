@@ -722,9 +722,6 @@ protected:
     // A save is running (its event pump must not start another); the voucher saved was new.
     bool m_saving = false;
     bool m_wasAdding = false;
-    // A save or delete of a voucher before the data-freeze date says why it is refused (else
-    // it ends silently).
-    bool m_tellFrozen = false;
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -194,7 +194,6 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     JoinHeaderFields();
     JoinItemGrids();
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
-    m_tellFrozen = true;
     JoinSaveChain();
     JoinSundryGrid();
     JoinSundryDefaults();
