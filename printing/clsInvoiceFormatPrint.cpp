@@ -4,7 +4,6 @@
 #include "clsCompany.h"
 #include "clsConfigFeatureExise.h"
 #include "clsConfigFeatureSalesTax.h"
-#include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigPrintInvoice.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
@@ -38,21 +37,6 @@ QString Plain(double value)
     // Sums of amounts leave remainders such as 1E-13 where they should be 0: they print as 0.
     const double kept = std::round(value * 1e9) / 1e9;
     return clsString::PlainDecimal(kept == 0 ? 0.0 : kept);
-}
-
-// Quantities at the company's quantity decimals, prices at three decimals where the company
-// keeps them so, else two: as the entry window shows them.
-QString Quantity(double value)
-{
-    const clsCompany* company = OpenCompany();
-    return clsString::FormatFixed(value + 0.0, company ? company->QtyDecimalPlace() : 2);
-}
-
-QString Price(double value)
-{
-    const clsCompany* company = OpenCompany();
-    const bool three = company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->Price3Digit();
-    return clsString::FormatFixed(value, three ? 3 : 2);
 }
 
 QString Slashed(const QDate& date)
@@ -933,15 +917,16 @@ QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section
     return Guarded(procedure, [&] {
         // A carrier line has no item-master columns: the tags built on them (print and alias
         // names, group, dates of the shade, gross, less and free quantities, tax type, master
-        // MRP) print empty at their widths, never as the tag's own text.
+        // MRP) stay as written on its lines; a filler line empties the print and alias names,
+        // the tax type and the master MRP, and keeps the others as written too.
         const bool carrier = Carrier();
         const bool blank = blankLine;
+        const bool itemMaster = !carrier || blank;
         const bool voucherBlank = blank && keepVoucherFields.isEmpty();
         // A blank line reads nothing of the rows (there may be none left).
         const auto lineText = [this, blank](const char* column) { return blank ? QString() : Text(column); };
         const auto lineNumber = [this, blank](const char* column) { return blank ? 0.0 : Number(column); };
         const auto number = [blank](double real) { return blank ? QString() : Plain(real); };
-        const auto quantity = [blank](double real) { return blank ? QString() : Quantity(real); };
         const double sign = !blank && Column("I1").toInt() == -1 ? -1 : 1;
         const qint64 item = blank ? 0 : Column("MasterCode1").toLongLong();
         const auto master = [this, blank](qint64 code, const char* column) {
@@ -951,10 +936,12 @@ QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section
         Put(QStringLiteral("<ITEM_SERIAL"), text, blank ? QString() : QString::number(Column("SrNumber").toInt()));
         // A carrier line prints the description saved with it, whatever the item is called now.
         Put(QStringLiteral("<ITEM_NAME"), text, lineText(carrier ? "ShortNarr" : "Name"));
-        Put(QStringLiteral("<ITEM_PRINT_NAME"), text, carrier ? QString() : lineText("PrintName"));
-        Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, carrier ? QString() : lineText("Alias"));
-        if (text.contains(QLatin1String("<ITEM_GROUP_"))) {
-            const qint64 group = blank || carrier ? 0 : Column("ParentGrp").toLongLong();
+        if (itemMaster) {
+            Put(QStringLiteral("<ITEM_PRINT_NAME"), text, carrier ? QString() : lineText("PrintName"));
+            Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, carrier ? QString() : lineText("Alias"));
+        }
+        if (!carrier && text.contains(QLatin1String("<ITEM_GROUP_"))) {
+            const qint64 group = blank ? 0 : Column("ParentGrp").toLongLong();
             Put(QStringLiteral("<ITEM_GROUP_NAME"), text, master(group, "Name"));
             Put(QStringLiteral("<ITEM_GROUP_ALIAS_NAME"), text, master(group, "Alias"));
         }
@@ -972,9 +959,9 @@ QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section
         }
         const QString shadeLabel = modInvLabel::Name(6), sizeLabel = modInvLabel::Name(7);
         const qint64 shade = blank || carrier ? 0 : Column("CM6").toLongLong();
-        if (text.contains(QLatin1String("<MFG_DATE_")))
+        if (!carrier && text.contains(QLatin1String("<MFG_DATE_")))
             Put(QStringLiteral("<MFG_DATE_") + shadeLabel, text, master(shade, "S1"));
-        if (text.contains(QLatin1String("<EXP_DATE_")))
+        if (!carrier && text.contains(QLatin1String("<EXP_DATE_")))
             Put(QStringLiteral("<EXP_DATE_") + shadeLabel, text, master(shade, "S2"));
         if (carrier) {
             // The texts typed under the shade and size captions, kept on the line.
@@ -994,28 +981,30 @@ QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section
         const double d2 = blank ? 0.0 : BilledPrice("D2"), d4 = lineNumber("D4"), d5 = lineNumber("D5");
         Put(QStringLiteral("<ITEM_AMOUNT_WITH_TAX"), text, number(sign * (d4 + d5)));
         Put(QStringLiteral("<ITEM_QTY*PRICE"), text, number(sign * d1 * d2));
-        Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, quantity(sign * lineNumber("D9")));
-        const auto invoiceQuantity = [&](const char* column) {
-            return carrier ? QString() : quantity(sign * lineNumber(column));
-        };
-        Put(QStringLiteral("<ITEM_GROSS_QTY"), text, invoiceQuantity("D13"));
-        Put(QStringLiteral("<ITEM_LESS_QTY"), text, invoiceQuantity("D14"));
-        Put(QStringLiteral("<ITEM_QTY"), text, quantity(sign * d1));
-        Put(QStringLiteral("<ITEM_FREE_QTY"), text, invoiceQuantity("D6"));
+        Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, number(sign * lineNumber("D9")));
+        if (!carrier) {
+            Put(QStringLiteral("<ITEM_GROSS_QTY"), text, number(sign * lineNumber("D13")));
+            Put(QStringLiteral("<ITEM_LESS_QTY"), text, number(sign * lineNumber("D14")));
+        }
+        Put(QStringLiteral("<ITEM_QTY"), text, number(sign * d1));
+        if (!carrier)
+            Put(QStringLiteral("<ITEM_FREE_QTY"), text, number(sign * lineNumber("D6")));
         Put(QStringLiteral("<ITEM_AMOUNT"), text, number(sign * d5));
         if (text.contains(QLatin1String("<ITEM_UNIT_"))) {
             const qint64 unit = blank ? 0 : Column("CM2").toLongLong();
             Put(QStringLiteral("<ITEM_UNIT_NAME"), text, master(unit, "Name"));
             Put(QStringLiteral("<ITEM_UNIT_PRINT_NAME"), text, master(unit, "PrintName"));
         }
-        Put(QStringLiteral("<ITEM_PRICE"), text, blank ? QString() : Price(d2));
+        Put(QStringLiteral("<ITEM_PRICE"), text, number(d2));
         const int taxType = blank || carrier ? 0 : Column("Item_TaxType").toInt();
         static const char* const shortTypes[] = {"", "T", "P", "F"};
         static const char* const longTypes[] = {"", "Tax", "Paid", "Free"};
         // An item of another tax type prints the tax type empty.
         const bool knownType = taxType >= 1 && taxType <= 3;
-        Put(QStringLiteral("<ITEM_TAX_TYPE_1"), text, knownType ? QString::fromLatin1(shortTypes[taxType]) : QString());
-        Put(QStringLiteral("<ITEM_TAX_TYPE_4"), text, knownType ? QString::fromLatin1(longTypes[taxType]) : QString());
+        if (itemMaster) {
+            Put(QStringLiteral("<ITEM_TAX_TYPE_1"), text, knownType ? QString::fromLatin1(shortTypes[taxType]) : QString());
+            Put(QStringLiteral("<ITEM_TAX_TYPE_4"), text, knownType ? QString::fromLatin1(longTypes[taxType]) : QString());
+        }
         if (text.contains(QLatin1String("<SALES_MAN_NAME"))) {
             // The line's own salesman; a blank line keeping the voucher's values shows the
             // voucher's.
@@ -1027,7 +1016,8 @@ QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section
             Put(QStringLiteral("<SALES_MAN_ALIAS"), text, person("Alias"));
             Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, person("PrintName"));
         }
-        Put(QStringLiteral("<ITEM_MASTER_MRP"), text, carrier ? QString() : number(sign * lineNumber("Item_Mrp")));
+        if (itemMaster)
+            Put(QStringLiteral("<ITEM_MASTER_MRP"), text, carrier ? QString() : number(sign * lineNumber("Item_Mrp")));
         Put(QStringLiteral("<ITEM_INVOICE_MRP"), text, number(sign * (blank ? 0.0 : BilledPrice("Invoice_Mrp"))));
         Put(QStringLiteral("<ITEM_DISCOUNT_PERCENT"), text, number(lineNumber("D7")));
         Put(QStringLiteral("<ITEM_ADD_DISCOUNT_PERCENT"), text, number(lineNumber("D11")));
@@ -1082,7 +1072,6 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
         const char* tag;
         double value;
         bool shown;
-        bool quantity = false;
     };
     const Amount words[] = {
         {"<ITEM_TOTAL_COUNT_WORDS", t.itemCount, invoiceWide},
@@ -1105,11 +1094,11 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
         {"<ITEM_TOTAL_TAX", t.itemTax, true},
         {"<ITEM_TOTAL_COUNT", t.itemCount, true},
         {"<ITEM_TOTAL_QTY*PRICE", t.qtyPrice, true},
-        {"<ITEM_TOTAL_ADDITIONAL_QTY", t.additionalQty, true, true},
-        {"<ITEM_TOTAL_GROSS_QTY", t.grossQty, true, true},
-        {"<ITEM_TOTAL_LESS_QTY", t.lessQty, true, true},
-        {"<ITEM_TOTAL_FREE_QTY", t.freeQty, true, true},
-        {"<ITEM_TOTAL_QTY", t.mainQty, true, true},
+        {"<ITEM_TOTAL_ADDITIONAL_QTY", t.additionalQty, true},
+        {"<ITEM_TOTAL_GROSS_QTY", t.grossQty, true},
+        {"<ITEM_TOTAL_LESS_QTY", t.lessQty, true},
+        {"<ITEM_TOTAL_FREE_QTY", t.freeQty, true},
+        {"<ITEM_TOTAL_QTY", t.mainQty, true},
         {"<ITEM_TOTAL_AMOUNT", t.itemAmount, true},
         {"<ITEM_TOTAL_BILL_AMOUNT", bill, true},
         {"<INVOICE_BILL_AMT_WO_TAX", bill - t.itemTax - t.sundryTax, withSundries},
@@ -1125,7 +1114,7 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
     };
     for (const Amount& a : figures)
         if (a.shown)
-            Put(QString::fromLatin1(a.tag), text, a.quantity ? Quantity(a.value) : Plain(a.value));
+            Put(QString::fromLatin1(a.tag), text, Plain(a.value));
     if (text.contains(QLatin1String("<ITEM_TOTAL_SPL_"))) {
         Put(QStringLiteral("<ITEM_TOTAL_SPL_") + modInvLabel::Name(6), text, Plain(t.specialShade));
         Put(QStringLiteral("<ITEM_TOTAL_SPL_") + modInvLabel::Name(7), text, Plain(t.specialSize));

@@ -275,7 +275,7 @@ void clsPrintFile::OpenFile(const PrintOptions& options)
     WriteCompanyHeader(options);
 }
 
-void clsPrintFile::WriteCompanyHeader(const PrintOptions& options)
+void clsPrintFile::WriteCompanyHeader(const PrintOptions& options, bool resetWithoutName)
 {
     const clsConstants& codes = DataManager().Constants();
     if (options.PrintCompanyName) {
@@ -283,9 +283,11 @@ void clsPrintFile::WriteCompanyHeader(const PrintOptions& options)
                   + Code(codes.P_DRAW_WIDE_OFF()));
         // A double-width line takes the room of two.
         LineCount = 2;
-    } else {
+    } else if (resetWithoutName) {
         WriteLine(Code(codes.P_NEW_PAGE_STRING()));
         LineCount = 1;
+    } else {
+        LineCount = 0;
     }
     if (options.PrintAddress) {
         const clsCompany::CompanyAddress& address = CompanyObject().Address();
@@ -318,12 +320,14 @@ void clsPrintFile::WriteContinuation(int width, const QString& pitchOff)
               + Code(DataManager().Constants().P_FORM_FEED()));
 }
 
-void clsPrintFile::WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff, int pageWidth)
+void clsPrintFile::WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff, int pageWidth,
+                                  bool shortPageLine)
 {
+    const int shortWidth = shortPageLine ? 50 : 70;
     if (options.PrintPageNumber) {
         WriteContinuation(width, pitchOff);
         const QString page = QString::number(PageNo);
-        WriteLine(RPad(options.PrintCompanyName ? CompanyName() : QString(), 70)
+        WriteLine((options.PrintCompanyName ? RPad(CompanyName(), 70) : QString(shortWidth, QLatin1Char(' ')))
                   + RPad(QStringLiteral("Page : ") + page, pageWidth));
         ++LineCount;
     } else {
@@ -332,7 +336,8 @@ void clsPrintFile::WritePageBreak(const PrintOptions& options, int width, const 
         WriteLine(LPad(QStringLiteral("contd. on next page ..."), width) + pitchOff
                   + Code(DataManager().Constants().P_FORM_FEED()));
         if (options.PrintCompanyName) {
-            WriteLine(RPad(CompanyName(), 70));
+            const bool ownName = CompanyObject().PrintName().isEmpty();
+            WriteLine(RPad(CompanyName(), ownName ? shortWidth : 70));
             ++LineCount;
         }
     }

@@ -61,8 +61,9 @@ public:
     // (75) when the file cannot be made.
     void OpenFile(const PrintOptions& options);
     // The company header alone, as OpenFile writes it on the open file; the line count of the
-    // page starts again with it.
-    void WriteCompanyHeader(const PrintOptions& options);
+    // page starts again with it. Without the company name the header is the printer reset
+    // alone (counted), or nothing at all when resetWithoutName is false.
+    void WriteCompanyHeader(const PrintOptions& options, bool resetWithoutName = true);
     // Close for the list frame: throws dvError (75) when the file could not be written.
     void CloseFile();
 
@@ -73,8 +74,12 @@ public:
     // The end of a full page: PageNo goes up and the count starts again; the continuation line
     // right-aligned in `width` characters (the layout's pitch switched back by pitchOff) ends
     // with a form feed, and the new page begins with the company name and its page number (in
-    // a field of pageWidth characters), as the options ask.
-    void WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff = QString(), int pageWidth = 10);
+    // a field of pageWidth characters), as the options ask. Its company and page line puts the
+    // name in 70 and, without the name, 70 blanks before the page number; in the short form
+    // (shortPageLine) 50 blanks, and without the page number a company that has no print name
+    // gives its name in 50.
+    void WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff = QString(), int pageWidth = 10,
+                        bool shortPageLine = false);
     // The end of a full page alone: PageNo goes up, the count starts again and "contd. on page
     // N ..." right-aligned in `width` characters ends the page with a form feed.
     void WriteContinuation(int width, const QString& pitchOff = QString());

@@ -115,7 +115,7 @@ long clsPrintVoucher::HaveDefaultFormat(long vchType)
     return 0;
 }
 
-bool clsPrintVoucher::Select(long vchType)
+bool clsPrintVoucher::Select(long vchType, Layout layout)
 {
     m_rows.clear();
     adoUtils& ado = DataManager().Ado();
@@ -126,9 +126,17 @@ bool clsPrintVoucher::Select(long vchType)
     clsSmartSQL& sql = ado.SmartSQL();
     sql.Reset();
     sql.setStatementType(clsSmartSQL::Select);
-    sql.AddTable(M);
-    sql.AddTable(T1);
-    sql.AddTable(T2);
+    const bool outer = layout == Layout::Company;
+    if (outer) {
+        sql.setComplexFromClause(QStringLiteral("(Trans2 LEFT JOIN Master ON Trans2.MasterCode1 = Master.Code) "
+                                                "LEFT JOIN Trans1 ON Trans2.VchCode = Trans1.VchCode"));
+    } else {
+        sql.AddTable(M);
+        sql.AddTable(T1);
+        sql.AddTable(T2);
+    }
+    // The company layout dates its rows by the lines, the others by the headers.
+    const QString dated = outer ? T2 : T1;
     sql.AddField(QStringLiteral("VchCode"), T2);
     sql.AddField(QStringLiteral("VchDate"), T2);
     sql.AddField(QStringLiteral("VchNo"), T2);
@@ -149,9 +157,10 @@ bool clsPrintVoucher::Select(long vchType)
         sql.AddField(QStringLiteral("(Select S2%1 from MasterAddressInfo Where MasterAddressInfo.MasterCode = "
                                     "Trans2.MasterCode1) AS Address%1")
                          .arg(i));
-    sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code And Trans2.VchCode = Trans1.VchCode"));
-    sql.AddWhereClauseSimple(QStringLiteral("VchDate"), company.FinYearFrom(), T1, clsSmartSQL::OpGreaterEqual);
-    sql.AddWhereClauseSimple(QStringLiteral("VchDate"), company.FinYearTo(), T1, clsSmartSQL::OpLessEqual);
+    if (!outer)
+        sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code And Trans2.VchCode = Trans1.VchCode"));
+    sql.AddWhereClauseSimple(QStringLiteral("VchDate"), company.FinYearFrom(), dated, clsSmartSQL::OpGreaterEqual);
+    sql.AddWhereClauseSimple(QStringLiteral("VchDate"), company.FinYearTo(), dated, clsSmartSQL::OpLessEqual);
     if (m_seriesCode != 0)
         sql.AddWhereClauseSimple(QStringLiteral("VchSeriesCode"), qint64(m_seriesCode), T1);
     const QString by = VchSelection(m_printBy);
@@ -161,8 +170,8 @@ bool clsPrintVoucher::Select(long vchType)
         if (m_toNumber != 0)
             sql.AddWhereClauseSimple(QStringLiteral("AutoVchNo"), qint64(m_toNumber), T1, clsSmartSQL::OpLessEqual);
     } else if (by == QLatin1String("DATE")) {
-        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), m_startingDate, T1, clsSmartSQL::OpGreaterEqual);
-        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), m_endingDate, T1, clsSmartSQL::OpLessEqual);
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), m_startingDate, dated, clsSmartSQL::OpGreaterEqual);
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), m_endingDate, dated, clsSmartSQL::OpLessEqual);
     } else if (by == QLatin1String("VCHCODE")) {
         sql.AddWhereClauseSimple(QStringLiteral("VchCode"), qint64(m_vchCode), T1);
     }
@@ -212,7 +221,7 @@ bool clsPrintVoucher::PrintVoucher(long vchType)
     const Layout layout = LayoutOf(m_config.PrintVoucherFormat());
     m_entryLines = EntryLines(layout, m_config);
     try {
-        if (!Select(vchType))
+        if (!Select(vchType, layout))
             return false;
         clsPrintFile file(FileName());
         if (!file.Open())
@@ -401,6 +410,8 @@ void clsPrintVoucher::PrintCompany(clsPrintFile& file, size_t first, size_t end)
             file.WriteLine(VchCodes().P_FORM_FEED());
             Heading(file);
             block();
+            // A continuation page has two empty lines above its captions.
+            file.WriteLine(QString());
             captions();
             file.WriteLine(forward(QStringLiteral("Total B/F")));
             m_currentLine += 8;

@@ -92,7 +92,10 @@ private:
         QDateTime creationTime;
     };
 
-    bool Select(long vchType);
+    // The account-ledger rows of the vouchers to print. The company layout keeps a row whose
+    // account, header or address is missing (printed with empty values), so its lines still
+    // add up to the voucher; the others leave such a row out.
+    bool Select(long vchType, Layout layout);
     void Heading(clsPrintFile& file);
     void NumberLine(clsPrintFile& file, const Row& row);
     void PrintStandard(clsPrintFile& file, size_t first, size_t end);

@@ -190,7 +190,7 @@ bool clsPrintVoucher::PrintVoucherByFormat(long vchType, long formatCode)
         m_config.setConfigCode(clsConfigPrintVoucher::VoucherConfigCode);
         m_config.setVchType(vchType);
         m_config.Load1();
-        if (!Select(vchType))
+        if (!Select(vchType, Layout::Standard))
             return false;
         clsConfigDocDesignInv format;
         format.setCode(formatCode);

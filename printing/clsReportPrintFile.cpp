@@ -11,7 +11,7 @@ clsReportPrintFile::clsReportPrintFile(const QString& fileName, const QString& w
     Totals = QList<double>(m_totals, 0.0);
 }
 
-void clsReportPrintFile::OpenFile(const PrintOptions& options)
+void clsReportPrintFile::OpenFile(const PrintOptions& options, bool resetWithoutName)
 {
     if (!Open())
         throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1 cannot be made").arg(Path()),
@@ -21,7 +21,7 @@ void clsReportPrintFile::OpenFile(const PrintOptions& options)
     Totals = QList<double>(m_totals, 0.0);
     Serial = 0;
     Period.clear();
-    WriteCompanyHeader(options);
+    WriteCompanyHeader(options, resetWithoutName);
 }
 
 void clsReportPrintFile::ClosePrintFile()
@@ -72,8 +72,9 @@ void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDat
         ++LineCount;
     } else if (!options.ReportTitle.isEmpty() && underlinedTitle) {
         // The ten characters of the codes: the title stays centred on 80.
+        const QString underlineOff = Code(codes.P_FONT_UNDERLINE_OFF());
         WriteLine(CPad(boldOn + Code(codes.P_FONT_UNDERLINE_ON()) + options.ReportTitle
-                           + Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
+                           + (style.boldClosedFirst ? boldOff + underlineOff : underlineOff + boldOff),
                        90));
         ++LineCount;
     } else if (!options.ReportTitle.isEmpty()) {
@@ -165,7 +166,7 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
             ++LineCount;
         }
     } else {
-        WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
+        WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff, 10, layout.ShortPageLine);
         WriteFurtherPageHeading(options, from, to, layout.HeadingCountedTwice, layout.DateRange);
     }
     WriteColumnHead(layout, false);

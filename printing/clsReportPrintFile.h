@@ -24,6 +24,9 @@ struct ReportLayout
     QString Rule;
     // "contd. on page N ..." is right-aligned in this many characters.
     int ContinuationWidth = 70;
+    // The company and page line of a new page in its short form (see
+    // clsPrintFile::WritePageBreak).
+    bool ShortPageLine = false;
     // The carried ("Total c/o") or brought-down ("Total b/d") line of the running totals.
     std::function<QString(const QString& label)> TotalLine;
     // The labels of those two lines.
@@ -82,6 +85,8 @@ struct TitleBlockStyle
     // The date line in place of "( From dd-mm-yyyy to dd-mm-yyyy )", when the options ask for
     // the date range (a report as on a date).
     QString dateRange;
+    // The underlined title switches bold off before the underline (else the underline first).
+    bool boldClosedFirst = false;
 };
 
 // The print file of a report window ("AccBook.tmp", "Trial.tmp", "BalSheet.tmp") and the frame
@@ -113,8 +118,8 @@ public:
     // Opens the file for a new print: the line count at 0, the page number at
     // PageNumberingFrom, every total at 0, the serial number at 0 and the period empty; then
     // the company header. Throws dvError naming the window and "OpenFile" when the file cannot
-    // be made.
-    void OpenFile(const PrintOptions& options);
+    // be made. resetWithoutName: see clsPrintFile::WriteCompanyHeader.
+    void OpenFile(const PrintOptions& options, bool resetWithoutName = true);
     // The last line (a form feed alone), the file put in place, the line count and page number
     // back to 0. Throws dvError when any write of the print failed; the old file then stays.
     void ClosePrintFile();
@@ -175,7 +180,8 @@ public:
     // "Page No : N" (right-aligned in 40), each as the options ask.
     void WriteListPageHead(const PrintOptions& options, const QString& period);
     // The page test after a row: full when the lines counted and two more reach the page
-    // length. A page length of 0 or less never fills: the list prints without page breaks.
+    // length, so a page of one or two lines ends after every row. A page length of 0 or less
+    // never fills: the list prints without page breaks.
     bool ListPageFull() const;
     // The end of a full page: the page number moves on and the count starts again. When the
     // list goes on (`continues`: a later row is shown), the bottom rule, "contd. on page N ..."

@@ -22,7 +22,10 @@ Action Decide(const QString& savedCommand, const QString& option)
 
 QString PrintVoucherOption(long vchType)
 {
-    const int column = clsConfigPrintControl::AfterSaveColumn(int(vchType));
+    // The sales and purchase return vouchers have no setting of their own: they follow their
+    // sales and purchase voucher kinds (entered beside them), rather than never printing.
+    const int kind = vchType == 29 ? 27 : vchType == 30 ? 28 : int(vchType);
+    const int column = clsConfigPrintControl::AfterSaveColumn(kind);
     // The inventory documents answer through the invoice printer.
     if (column < 7 || column > 14)
         return QStringLiteral("N");

@@ -12,8 +12,9 @@ enum class Action { None, Print, Ask };
 Action Decide(const QString& savedCommand, const QString& option);
 
 // The option of an accounting voucher type (payment, receipt, journal, contra, debit and
-// credit notes, sales and purchase vouchers) in the printing controls: "N" for any other
-// type; empty when it cannot be read.
+// credit notes, sales and purchase vouchers, the return vouchers by the option of their sales
+// or purchase kind) in the printing controls: "N" for any other type; empty when it cannot be
+// read.
 QString PrintVoucherOption(long vchType);
 
 } // namespace modPrintAfterSave

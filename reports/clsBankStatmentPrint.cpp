@@ -62,9 +62,12 @@ void clsBankStatmentPrint::PrintBankEntries(int dataRows, const AmountOf& amount
     clsReportPrintFile file(FileName, body.Window, 2);
     QList<double>& sums = file.Totals;
     ReportLayout layout;
+    const QString condenseOff = Code(&clsConstants::P_CONDENSE_OFF);
     layout.PitchOn = Code(&clsConstants::P_CONDENSE_ON);
-    layout.PitchOff = Code(&clsConstants::P_CONDENSE_OFF);
     layout.HeadRule = QString(kEntryWidth, QLatin1Char('-'));
+    // The rule under the carried totals ends the condensed print, so the continuation line
+    // of a full page prints at the normal pitch.
+    layout.CarriedRule = layout.HeadRule + condenseOff;
     QStringList captions;
     for (int c = 0; c < body.Columns; ++c)
         captions << m_grid.TextMatrix(0, c);
@@ -90,7 +93,7 @@ void clsBankStatmentPrint::PrintBankEntries(int dataRows, const AmountOf& amount
         sums[1] += amountOf(r, body.SecondTotal);
         ++file.LineCount;
     }
-    file.WriteEnd(layout, {layout.TotalLine(QStringLiteral("Grand Total"))}, layout.HeadRule + layout.PitchOff);
+    file.WriteEnd(layout, {layout.TotalLine(QStringLiteral("Grand Total"))}, layout.HeadRule + condenseOff);
 }
 
 void clsBankStatmentPrint::PrintBankStatment(const QString& accountName)

@@ -215,6 +215,7 @@ void clsInvSummaryPrint::PrintDailySummary()
                      + L(QStringLiteral("Quantity In"), 15) + Blanks(1) + L(QStringLiteral("Quantity Out"), 15)
                      + Blanks(1) + L(QStringLiteral("Closing Bal."), 18);
     layout.ContinuationWidth = 85;
+    layout.ShortPageLine = true;
     layout.TotalLine = [&](const QString& label) { return totals(Blanks(5) + label + Blanks(16)); };
 
     file.OpenFile(m_options);
@@ -254,6 +255,7 @@ void clsInvSummaryPrint::PrintConsolidatedSummary()
     layout.HeadRule = Repeat('-', 96);
     layout.Caption = line(0);
     layout.ContinuationWidth = 85;
+    layout.ShortPageLine = true;
     layout.TotalLine = totals;
 
     file.OpenFile(m_options);
@@ -288,6 +290,7 @@ void clsInvSummaryPrint::PrintMonthlySummary()
     layout.Caption = line(QStringLiteral("Month Name"), QStringLiteral("Quantity In"), QStringLiteral("Quantity Out"),
                           QStringLiteral("Closing Bal."));
     layout.ContinuationWidth = 80;
+    layout.ShortPageLine = true;
     layout.TotalLine = [&](const QString& label) { return totals(Blanks(5) + label + Blanks(6)); };
 
     file.OpenFile(m_options);
@@ -337,6 +340,7 @@ void clsInvSummaryPrint::PrintGroupSummary()
     layout.Rule = Blanks(45) + Repeat('-', 35);
     layout.Caption = line(QStringLiteral("S.No"), 0);
     layout.ContinuationWidth = m_options.PrintPageNumber ? 100 : 85;
+    layout.ShortPageLine = true;
     layout.TotalLine = [&](const QString& label) {
         // This layout writes its carried totals as "Total C/O" and "Total B/D".
         return Blanks(40) + label.left(6) + label.mid(6).toUpper() + L(Qty(file.Totals[0]), 15);

@@ -185,7 +185,7 @@ void PapWrite(const clsProductAnalysisPrint::Sheet& sheet, const PrintOptions& o
         for (const QString& line : lines)
             file.WriteLine(line);
         file.LineCount += int(lines.size());
-        if (!file.PageFull(clsProductAnalysisPrint::Reserve))
+        if (!file.ListPageFull())
             continue;
         bool more = false;
         for (int next = r + 1; next <= last && !more; ++next)

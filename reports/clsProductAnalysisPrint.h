@@ -31,8 +31,9 @@ public:
         std::vector<std::pair<Filter, Filter>> filterLines;
     };
 
-    // The page length below which nothing can be printed: the page test keeps two lines.
-    static constexpr int Reserve = 2;
+    // The page test keeps two lines for the page's foot, so a page of one or two lines ends
+    // after every row; only a page length of this or less leaves no page and is refused.
+    static constexpr int NoPageLength = 0;
 
     // The quantity and amount view: option 1 quantities and amounts (two lines a row), 2
     // quantities, 3 amounts.

@@ -83,8 +83,12 @@ void clsSalesTaxPrint::PrintRows(clsReportPrintFile& file, const ReportLayout& l
 
 void clsSalesTaxPrint::OpenWithTitle(clsReportPrintFile& file, const QDate& from, const QDate& to) const
 {
-    file.OpenFile(m_options);
-    file.WriteTitleBlock(m_options, from, to, true, 70);
+    // Without the company name the file begins with the title: no printer reset line.
+    file.OpenFile(m_options, false);
+    TitleBlockStyle style;
+    style.underlinedTitle = true;
+    style.boldClosedFirst = true;
+    file.WriteTitleBlock(m_options, from, to, style);
 }
 
 // ---- monthly type summaries ------------------------------------------------------------------

@@ -52,7 +52,7 @@ void Register()
         if (format == -1)
             return printer.PrintVoucher(vchType);
         if (format == 0)
-            format = modPrintFormatPick::PickPrintFormat(owner, vchType);
+            format = modPrintFormatPick::PickPrintFormat(owner, vchType, QStringLiteral("Print Format"));
         return format != 0 && printer.PrintVoucherByFormat(vchType, format);
     });
     // Designed formats print through the invoice printer (carrier invoices through its carrier

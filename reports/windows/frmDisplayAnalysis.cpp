@@ -357,7 +357,9 @@ void frmDisplayAnalysis::SetLayout()
         }
         m_group->Update();
         Label(5)->hide();
-        return;
+        // The widths saved under the layout's key go to the plain grid, as in every layout;
+        // the grouping grid keeps its own.
+        break;
     }
     }
     RestoreWidths(GridSettingsKey(), true);

@@ -375,8 +375,8 @@ bool frmDisplayProductAnalysis::ReadyToPrint(bool preview)
         return false;
     }
     // A page length without room for rows is refused before anything is asked or written.
-    if (!clsReportPrintFile::PageLengthFits(clsProductAnalysisPrint::Reserve)) {
-        DataManager().Information().Message(clsReportPrintFile::PageLengthMessage(clsProductAnalysisPrint::Reserve),
+    if (!clsReportPrintFile::PageLengthFits(clsProductAnalysisPrint::NoPageLength)) {
+        DataManager().Information().Message(clsReportPrintFile::PageLengthMessage(clsProductAnalysisPrint::NoPageLength),
                                             clsInformation::IconWarning, clsInformation::StyleOk);
         return false;
     }

@@ -144,9 +144,9 @@ TEST_F(CarrierFormatTest, LineFiguresFollowTheBilledQuantityAndAReturnedLineCoun
     };
     // Quantity times price is rounded to the paisa per line; the actual quantity prints nowhere.
     const Case cases[] = {
-        {1, 10, 9.5, 4, "9.50|38|38|4.00|", "1|9.50|38|38"},
-        {1, 2.5, 2.5, 10.003, "2.50|25.0075|25.01|10.00|", "1|2.50|25.01|25.01"},
-        {-1, 2.5, 2.5, 10.003, "-2.50|-25.0075|-25.01|10.00|Return", "1|-2.50|-25.01|-25.01"},
+        {1, 10, 9.5, 4, "9.5|38|38|4|", "1|9.5|38|38"},
+        {1, 2.5, 2.5, 10.003, "2.5|25.0075|25.01|10.003|", "1|2.5|25.01|25.01"},
+        {-1, 2.5, 2.5, 10.003, "-2.5|-25.0075|-25.01|10.003|Return", "1|-2.5|-25.01|-25.01"},
     };
     const long format = carLineFormat("<ITEM_QTY>|<ITEM_QTY*PRICE>|<ITEM_AMOUNT>|<ITEM_PRICE>|<ITEM_RETURN_APPROVAL_CONF>",
                                       "<ITEM_TOTAL_COUNT>|<ITEM_TOTAL_QTY>|<ITEM_TOTAL_QTY*PRICE>|<ITEM_TOTAL_AMOUNT>");
@@ -173,16 +173,24 @@ TEST_F(CarrierFormatTest, DiscountsAndTaxOfEveryLineReachTheTotalsWithoutTheirTa
     EXPECT_EQ(printedLines(), QStringList({"Cartons", "Bales", "6|2|2|52|4%= 2.00,"}));
 }
 
-TEST_F(CarrierFormatTest, TheTagsOfItemMasterColumnsPrintBlankAtTheirWidthsNeverAsWritten)
+// A carrier line has no item-master columns: their tags stay as written on it; a filler line
+// empties the print and alias names, the tax type and the master MRP and keeps the rest.
+TEST_F(CarrierFormatTest, TheTagsOfItemMasterColumnsStayAsWrittenAndFillerLinesEmptySome)
 {
     carAddVoucher(930, "C-930", 30, 0);
     carAddLine(930, 1, "Cartons", "", "", 1, 1, 5, 5);
-    const long format = carLineFormat(
-        "[<ITEM_PRINT_NAME,6,L>][<ITEM_ALIAS_NAME,3>][<ITEM_GROUP_NAME,4>][<ITEM_GROSS_QTY,5.2,R>][<ITEM_LESS_QTY,2>]"
-        "[<ITEM_FREE_QTY,2>][<ITEM_TAX_TYPE_4,3>][<ITEM_MASTER_MRP,4>][<MFG_DATE_Shade,2>][<SALES_MAN_NAME,3>]",
-        "");
+    const char* const tags = "[<ITEM_PRINT_NAME,6,L>][<ITEM_ALIAS_NAME,3>][<ITEM_GROUP_NAME,4>][<ITEM_GROSS_QTY,5.2,R>]"
+                             "[<ITEM_LESS_QTY,2>][<ITEM_FREE_QTY,2>][<ITEM_TAX_TYPE_1,1>][<ITEM_TAX_TYPE_4,3>]"
+                             "[<ITEM_MASTER_MRP,4>][<MFG_DATE_Shade,2>][<SALES_MAN_NAME,3>]";
+    const long format = storeFormat(34, "Item Master Tags", true, [&](clsConfigDocDesignInv& d) {
+        d.setItemDetail(QString::fromLatin1(tags));
+        d.setItemDetailLines(2);
+    });
     ASSERT_TRUE(carPrintOne(930, format));
-    EXPECT_EQ(printedLines(), QStringList({"[      ][   ][    ][     ][  ][  ][   ][    ][  ][   ]"}));
+    const QString written = QString::fromLatin1(tags).replace(QStringLiteral("<SALES_MAN_NAME,3>"), QStringLiteral("   "));
+    EXPECT_EQ(printedLines(), QStringList({written, QStringLiteral("[      ][   ][<ITEM_GROUP_NAME,4>][<ITEM_GROSS_QTY,5.2,R>]"
+                                                                   "[<ITEM_LESS_QTY,2>][<ITEM_FREE_QTY,2>][ ][   ]"
+                                                                   "[    ][<MFG_DATE_Shade,2>][   ]")}));
 }
 
 TEST_F(CarrierFormatTest, ASingleLineKeepsTheVouchersValuesOnItsSecondLineAndItsTextsServeTheChallanTags)

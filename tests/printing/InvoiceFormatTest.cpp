@@ -135,8 +135,8 @@ TEST_F(InvoiceFormatTest, TwoInvoicesOfARangeKeepTheirOwnHeadersTotalsAndPageNum
     ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
     EXPECT_EQ(printedLines(),
               QStringList({"== S-804 Deliver by Monday|", "Shoe", "Sandal", "Shoe", "Freight", "Discount",
-                           "qty 6.00 sundries 14.55 bill 1236.25 ", "page 1", "== S-805 |", "Sandal",
-                           "qty 1.00 sundries 0 bill 50.00   ", "page 1"}));
+                           "qty 6 sundries 14.55 bill 1236.25 ", "page 1", "== S-805 |", "Sandal",
+                           "qty 1 sundries 0 bill 50.00   ", "page 1"}));
 }
 
 TEST_F(InvoiceFormatTest, ALongInvoiceBreaksItsPagesWithCarriedAndBroughtForwardTotals)
@@ -218,7 +218,7 @@ TEST_F(InvoiceFormatTest, ABrokenSectionPrintsEmptyAndTheRestStillPrints)
     ASSERT_TRUE(printOne(809, format));
     // The header prints empty, then the three item lines and two sundries of empty sections;
     // a tag of another section stays as written.
-    EXPECT_EQ(printedLines(), QStringList({"", "", "", "", "", "", "<BILL_SUNDRY_NAME>6.00"}));
+    EXPECT_EQ(printedLines(), QStringList({"", "", "", "", "", "", "<BILL_SUNDRY_NAME>6"}));
 }
 
 TEST_F(InvoiceFormatTest, AReturnedLinePrintsNegativeAndLowersTheTotals)
@@ -234,7 +234,7 @@ TEST_F(InvoiceFormatTest, AReturnedLinePrintsNegativeAndLowersTheTotals)
                                        "<ITEM_TOTAL_TAX>|<ITEM_TOTAL_COUNT>"));
     });
     ASSERT_TRUE(printOne(810, format));
-    EXPECT_EQ(printedLines(), QStringList({"-5.00|-50|-50|-52|10.00|2|Return", "1.00|80|80|80|80.00|0|AppConf", "-4.00|30|28|-2|2"}));
+    EXPECT_EQ(printedLines(), QStringList({"-5|-50|-50|-52|10|2|Return", "1|80|80|80|80|0|AppConf", "-4|30|28|-2|2"}));
 }
 
 TEST_F(InvoiceFormatTest, ItemDescriptionsOptionalFieldsAndClassificationsPrintFromTheirRows)
@@ -383,20 +383,34 @@ TEST_F(InvoiceFormatTest, AStockAdjustmentVoucherPrintsItsPartyAsItsMaterialCent
     }
 }
 
-TEST_F(InvoiceFormatTest, QuantitiesAreBilledAtTheCompanysDecimalsAndPricesAtThreeWhereKept)
+// Quantities, prices and totals reach their tags as plain numbers, whatever decimals the
+// company keeps: the decimals written in the tag fix what prints.
+TEST_F(InvoiceFormatTest, QuantitiesPricesAndTotalsReachTheirTagsAsPlainNumbers)
 {
     company.inventory()->setQtyDecimalPlace(3);
     company.voucherEntry()->setPrice3Digit(true);
     addVoucher(815, 9, QDate(2007, 6, 26), "S-815", 15, kParty);
+    exec("Update Trans1 Set D102 = 123.5 Where VchCode = 815");
     addRow(815, 1, 1, kParty);
-    // 5 pieces sent, 4.5 billed.
+    // 5 pieces sent, 4.5 billed; then 5 at 10 and 3 at 10.125.
     addItem(815, 1, kShoe, 5, 10.125, 45.56, 1, 0, 0, 4.5);
+    addRow(815, 2, 2, kSandal, {{"D1", 5.0}, {"D2", 10.0}, {"D5", 50.0}, {"D9", 2.0}, {"D13", 6.0}, {"D14", 1.0},
+                                 {"D6", 1.0}, {"D8", 12.0}, {"I1", 1}});
+    addItem(815, 3, kShoe, 3, 10.125, 30.38);
     const long format = storeFormat(9, "Decimals", true, [](clsConfigDocDesignInv& d) {
-        d.setItemDetail(QStringLiteral("<ITEM_QTY>|<ITEM_PRICE>|<ITEM_QTY,8.1,R>"));
-        d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_QTY>|<ITEM_TOTAL_QTY*PRICE>"));
+        d.setItemDetail(QStringLiteral("<ITEM_QTY>|<ITEM_PRICE>|<ITEM_QTY,8.1,R>|<ITEM_ADDITIONAL_QTY>|<ITEM_GROSS_QTY>|"
+                                       "<ITEM_LESS_QTY>|<ITEM_FREE_QTY>|<ITEM_INVOICE_MRP>|<ITEM_PRICE,6.2,R>"));
+        d.setItemDetailLines(2);
+        d.setTotalDetailLines(4);
+        // The page totals have no words: the words tag takes the figures tag's value.
+        d.setTotalCO(QStringLiteral("c/o <ITEM_TOTAL_QTY>|<ITEM_TOTAL_QTY_WORDS>|<ITEM_TOTAL_ADDITIONAL_QTY>"));
+        d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_QTY>|<ITEM_TOTAL_QTY*PRICE>|<ITEM_TOTAL_GROSS_QTY>|"
+                                       "<ITEM_TOTAL_FREE_QTY>|<ITEM_TOTAL_BILL_AMOUNT>|<ITEM_TOTAL_QTY,7.2,R>"));
     });
     ASSERT_TRUE(printOne(815, format));
-    EXPECT_EQ(printedLines(), QStringList({"4.500|10.125|     4.5", "4.500|45.56"}));
+    EXPECT_EQ(printedLines(), QStringList({"4.5|10.125|     4.5|0|0|0|0|0| 10.13", "5|10|     5.0|2|6|1|1|12| 10.00",
+                                           "c/o 9.5|9.5_WORDS|2", "", "3|10.125|     3.0|0|0|0|0|0| 10.13",
+                                           "||        ||||||      ", "12.5|125.94|6|1|123.5|  12.50", ""}));
 }
 
 // A line billed in Box of an item kept in Pcs (Box -> Pcs 12): its stock row holds 24 Pcs at 10
@@ -413,7 +427,7 @@ TEST_F(InvoiceFormatTest, ALineBilledInAnotherUnitPrintsThePriceOfThatUnit)
         d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_QTY*PRICE>"));
     });
     ASSERT_TRUE(printOne(816, format));
-    EXPECT_EQ(printedLines(), QStringList({"2.00|Box|120.00|180|240", "240"}));
+    EXPECT_EQ(printedLines(), QStringList({"2|Box|120|180|240", "240"}));
 }
 
 TEST_F(InvoiceFormatTest, TypedTextNeverBreaksTheLayout)

@@ -174,6 +174,19 @@ TEST_F(InvoiceRangeTest, AfterSaveOptionsOfTheTypes)
     EXPECT_EQ(modPrintAfterSave::PrintVoucherOption(9), "N");
 }
 
+// The return vouchers follow the option of their sales and purchase voucher kinds.
+TEST_F(InvoiceRangeTest, TheReturnVouchersPrintAfterSavingByTheirKindsOption)
+{
+    exec("Update PrintConfig Set S13 = 'P', S14 = 'A' Where MasterCode = 1001 And MasterType = 0");
+    const struct
+    {
+        long type;
+        const char* option;
+    } cases[] = {{27, "P"}, {29, "P"}, {28, "A"}, {30, "A"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(modPrintAfterSave::PrintVoucherOption(c.type), c.option) << c.type;
+}
+
 TEST_F(InvoiceRangeTest, AfterSaveDecision)
 {
     using modPrintAfterSave::Action;

@@ -8,6 +8,7 @@
 #include "dvError.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -45,10 +46,11 @@ protected:
     }
 
     // Prints `rows` rows "Party 1" ... with amounts 1,000.50 apart.
-    void Print(const PrintOptions& options, int rows)
+    void Print(const PrintOptions& options, int rows, bool shortPageLine = false)
     {
         clsReportPrintFile file(QStringLiteral("AccBook.tmp"), QStringLiteral("frmDisplayAccountBooks"), 5);
-        const ReportLayout layout = Layout(file);
+        ReportLayout layout = Layout(file);
+        layout.ShortPageLine = shortPageLine;
         file.OpenFile(options);
         file.WriteTitleBlock(options, kFrom, kTo);
         file.WriteColumnHead(layout);
@@ -254,6 +256,39 @@ TEST_F(ReportPrintFileTest, FirstPageFiveAnnouncesPageSixAndShowsIt)
     EXPECT_GE(first, 0);
     EXPECT_GT(contd, first);
     EXPECT_GT(next, contd);
+}
+
+// The company and page line that heads page 2, in the common form and in the short one.
+TEST_F(ReportPrintFileTest, TheCompanyAndPageLineOfAFurtherPageInItsCommonAndShortForms)
+{
+    struct Case
+    {
+        bool shortForm, pages, name;
+        const char* printName;
+        QString line;
+    };
+    const QString page = clsPrintFile::RPad(QStringLiteral("Page : 2"), 10);
+    const Case cases[] = {
+        {false, true, true, "", clsPrintFile::RPad(QStringLiteral("Shree Traders"), 70) + page},
+        {true, true, true, "", clsPrintFile::RPad(QStringLiteral("Shree Traders"), 70) + page},
+        {false, true, false, "", QString(70, QLatin1Char(' ')) + page},
+        {true, true, false, "", QString(50, QLatin1Char(' ')) + page},
+        {false, false, true, "", clsPrintFile::RPad(QStringLiteral("Shree Traders"), 70)},
+        {true, false, true, "", clsPrintFile::RPad(QStringLiteral("Shree Traders"), 50)},
+        {true, false, true, "Shree Traders Jaipur", clsPrintFile::RPad(QStringLiteral("Shree Traders Jaipur"), 70)},
+        {true, true, true, "Shree Traders Jaipur", clsPrintFile::RPad(QStringLiteral("Shree Traders Jaipur"), 70) + page},
+    };
+    company->ConfigGenral()->setLinePerPage(14);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shortForm << c.pages << c.name << c.printName);
+        company->setPrintName(QString::fromLatin1(c.printName));
+        Print(Options(QStringLiteral("SALES REGISTER"), QString(), c.name, false, c.pages, false, 1), 9, c.shortForm);
+        const QStringList lines = clsPrintFile::Decode(Printed()).split(QStringLiteral("\r\n"));
+        const auto contd = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains(QChar(12)); });
+        ASSERT_NE(contd, lines.end());
+        ASSERT_NE(contd + 1, lines.end());
+        EXPECT_EQ(*(contd + 1), c.line);
+    }
 }
 
 TEST_F(ReportPrintFileTest, AFailedPrintLeavesTheEarlierFileAsItWas)

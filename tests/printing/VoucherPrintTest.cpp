@@ -263,3 +263,37 @@ TEST_F(VoucherPrintTest, TheCancelledMarkOfAnAccountingVoucherIsBlank)
         << Visible(lines.join("\n"));
     EXPECT_FALSE(lines.join("\n").contains(QStringLiteral("CANCELLED")));
 }
+
+// The company layout prints a row whose account master is gone with an empty name, so its lines
+// add up to the voucher; the standard layout leaves it out. A continuation page has two empty
+// lines between its number line and its captions.
+TEST_F(VoucherPrintTest, TheCompanyLayoutKeepsARowWithoutItsAccountAndItsContinuationBlock)
+{
+    constexpr qint32 kGone = 6199;
+    QList<std::pair<qint32, double>> entries{{kVchBank, -1200}};
+    for (int i = 0; i < 12; ++i)
+        entries.append({i == 1 ? kGone : kParty, 100});
+    addReceipt(801, 1, entries);
+    setVoucherConfig("Company", "DebitCredi", "");
+    ASSERT_TRUE(printAll());
+    const QStringList lines = voucherLines();
+    const QString gone = clsPrintFile::RPad(QStringLiteral("To"), 7) + QString(43 + 15 + 9, QLatin1Char(' ')) +
+                         QStringLiteral("100.00");
+    EXPECT_EQ(lines.count(gone), 1) << Visible(lines.join("\n"));
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^To  "))).size(), 12);
+    EXPECT_EQ(lines.filter(QStringLiteral("Total  ")).filter(QStringLiteral("1,200.00")).size(), 1);
+
+    const auto brought = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Total B/F"); });
+    ASSERT_NE(brought, lines.end());
+    const qsizetype b = brought - lines.begin();
+    ASSERT_GE(b, 7);
+    EXPECT_EQ(lines[b - 3], QString(80, QLatin1Char('-')));
+    EXPECT_EQ(lines[b - 4], QString());
+    EXPECT_EQ(lines[b - 5], QString());
+    EXPECT_TRUE(lines[b - 6].startsWith(QStringLiteral("Voucher No. : "))) << Visible(lines[b - 6]);
+    EXPECT_EQ(lines[b - 7], QString());
+
+    setVoucherConfig("", "DebitCredi", "");
+    ASSERT_TRUE(printAll());
+    EXPECT_EQ(voucherLines().count(gone), 0);
+}

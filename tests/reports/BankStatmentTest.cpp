@@ -207,6 +207,29 @@ TEST_F(BankRecnPrintTest, PagesCarryTheModelsTotalsAndSayContinuedWithoutPageNum
     EXPECT_TRUE(text.contains("Total b/d"));
 }
 
+// The rule under the carried totals ends the condensed print: both continuation lines print at
+// the normal pitch, with nothing but the form feed after their text.
+TEST_F(BankRecnPrintTest, TheContinuationLineOfAFullPagePrintsAtTheNormalPitch)
+{
+    company->ConfigGenral()->setLinePerPage(20);
+    for (int i = 1; i <= 30; ++i)
+        rows.AddRow({"05-06-2007", QString::number(i), "Rcpt", "Ram Lal", "", "", "", "", "", ""});
+    const QString rule(136, QLatin1Char('-'));
+    for (bool pages : {true, false}) {
+        SCOPED_TRACE(pages);
+        options.PrintPageNumber = pages;
+        printEntries(30);
+        const QStringList lines = printed();
+        const QString contd = clsPrintFile::LPad(pages ? QStringLiteral("contd. on page 2 ...")
+                                                       : QStringLiteral("contd. on next page ..."),
+                                                 80) + QChar(12);
+        const qsizetype at = lines.indexOf(contd);
+        ASSERT_GT(at, 1) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.at(at - 1), rule + QChar(18));
+        EXPECT_TRUE(lines.at(at - 2).contains("Total c/o"));
+    }
+}
+
 } // namespace
 
 namespace {

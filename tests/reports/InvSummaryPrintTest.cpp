@@ -165,6 +165,48 @@ TEST_F(InvSummaryPrint, DailySummaryCarriesItsTotalsAndPrintsANegativeTotalWithI
                                                        + clsPrintFile::LPad("0.000", 15) + "\r\n"));
 }
 
+// The summaries' company and page line of a further page: 50 blanks before the page number
+// without the company name, and the company's own name (no print name) in 50 without page
+// numbers.
+TEST_F(InvSummaryPrint, FurtherPagesOfTheDailyAndMonthlySummariesBeginWithTheShortCompanyAndPageLine)
+{
+    company->ConfigGenral()->setLinePerPage(14);
+    struct Case
+    {
+        int kind;
+        bool name, pages;
+        QString line;
+    };
+    const Case cases[] = {
+        {2, false, true, ispBlanks(50) + "Page : 2  "},
+        {2, true, false, clsPrintFile::RPad("Shree Traders", 50)},
+        {2, true, true, clsPrintFile::RPad("Shree Traders", 70) + "Page : 2  "},
+        {3, false, true, ispBlanks(50) + "Page : 2  "},
+        {3, true, false, clsPrintFile::RPad("Shree Traders", 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << c.name << c.pages);
+        grid = clsPrintRowTable();
+        amounts.clear();
+        if (c.kind == 2) {
+            grid.AddRow({"Date", "Opening Bal.", "Qty. In", "Qty. Out", "Closing Bal."});
+            for (int i = 2; i < 14; ++i)
+                row({QString("%1-04-2007").arg(i, 2, 10, QChar('0')), "0.000", "1.000", "0.000", "1.000"}, {{2, 1}});
+        } else {
+            grid.AddRow({"Month", "Qty. In", "Qty. Out", "Balance"});
+            for (int i = 0; i < 12; ++i)
+                row({QString("Month %1").arg(i), "3.000", "", "3.000"}, {{1, 3}});
+        }
+        PrintOptions o = ispOptions(QStringLiteral("SUMMARY"));
+        o.PrintCompanyName = c.name;
+        o.PrintPageNumber = c.pages;
+        print(c.kind, o);
+        const QStringList paged = pages();
+        ASSERT_GE(paged.size(), 3);
+        EXPECT_TRUE(paged[1].startsWith("\r\n" + c.line + "\r\n")) << paged[1].left(120).toStdString();
+    }
+}
+
 // ---- consolidated summary ------------------------------------------------------------------
 
 TEST_F(InvSummaryPrint, ConsolidatedSummaryPrintsItsTableAtTwelvePerInchWithCentredTotals)

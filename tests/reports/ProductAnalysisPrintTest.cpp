@@ -100,6 +100,22 @@ TEST_F(ProductAnalysisPrint, OptionOnePrintsTwoLinesARowUnderATotalHeading)
     EXPECT_EQ(lines[head + 5].mid(73, 15).trimmed(), "10.00"); // column 9
 }
 
+// A page of one or two lines ends after every row; the totals stand on a page of their own.
+TEST_F(ProductAnalysisPrint, APageLengthOfOneOrTwoEndsAPageAfterEveryRow)
+{
+    PrintOptions options;
+    options.ReportTitle = QStringLiteral("Product Analysis");
+    for (int length : {1, 2}) {
+        SCOPED_TRACE(length);
+        company->ConfigGenral()->setLinePerPage(length);
+        clsProductAnalysisPrint::PrintProfitView(sheet(3), options);
+        const QStringList lines = printed();
+        EXPECT_EQ(lines.filter(QStringLiteral("contd. on page ")).size(), 3);
+        EXPECT_TRUE(lines.contains(clsPrintFile::LPad(QStringLiteral("contd. on page 4 ..."), 80) + QChar(12)));
+        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Dept [123] "))).size(), 3);
+    }
+}
+
 TEST_F(ProductAnalysisPrint, WithoutFiltersTheBlankLineFollowsTheTitle)
 {
     PrintOptions options;

@@ -210,6 +210,29 @@ TEST_F(StPrint, AllPartyListsCutLongNamesAndBoldCashBills)
     EXPECT_FALSE(lines[stIndexOf(lines, QStringLiteral("1. "))].startsWith(boldOn));
 }
 
+// Without the company name (and address) every layout begins with its title, no printer reset
+// before it; the title closes its bold before its underline.
+TEST_F(StPrint, WithoutTheCompanyNameTheFileBeginsWithTheTitle)
+{
+    const QString title = clsPrintFile::CPad(QStringLiteral("\x1bG\x1b-1Sales Tax Report\x1bH\x1b-0"), 90);
+    options.PrintCompanyName = false;
+    stSummaryRows(60);
+    clsSalesTaxPrint(sheet, options).PrintTaxSummary();
+    QStringList lines = stLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], title);
+    // The first page counts from the title: 63 less the title, date, page and three head lines
+    // leaves 57 rows.
+    EXPECT_EQ(stPerPage(QStringLiteral("100.00")).value(0), 57);
+
+    options.PrintCompanyName = true;
+    clsSalesTaxPrint(sheet, options).PrintTaxSummary();
+    lines = stLines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\x1b@")));
+    EXPECT_EQ(lines[2], title);
+}
+
 // A page length of 4 or less leaves no room for the margin: the report prints without breaks.
 TEST_F(StPrint, AShortPageLengthPrintsWithoutBreaks)
 {

@@ -41,6 +41,33 @@ protected:
                          {firstCode + n, day, number, -100.0 * n});
         }
     }
+    // The heading of the format chooser that Print of the menu's range window shows, printing
+    // by the kind given ("Code" or "Date"); the chooser is left without a choice.
+    QString vrChooserHeading(const char* menu, const char* kind)
+    {
+        QAction* print = main->MenuItem(QString::fromLatin1(menu), 21);
+        EXPECT_NE(print, nullptr);
+        if (!print)
+            return QString();
+        QString heading = QStringLiteral("<no chooser>");
+        MessageScript messages;
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseIn(w, 4, QString::fromLatin1(kind));
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* chooser) {
+                                heading = chooser->property("FormHeadder").toString();
+                                auto* box = chooser->findChild<SmartTextBox*>();
+                                ASSERT_NE(box, nullptr);
+                                box->setFocus();
+                                box->clear();
+                                QTest::keyClick(box, Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        print->trigger();
+        EXPECT_EQ(messages.texts(), QStringList{"No Data For Printing !!!"});
+        return heading;
+    }
     // Transactions > Sales > Print by number from first to last; the file the preview showed.
     QString vrPrintByNumber(const char* first, const char* last, const char* menu = "mnuTransSales")
     {
@@ -282,6 +309,20 @@ TEST_F(VchRangeTest, SalesPrintByNumberGoesThroughTheDefaultDesignedFormat)
     const QString printed = QString::fromLatin1(fileBytes(programFile(QStringLiteral("Inv.tmp"))));
     EXPECT_TRUE(printed.contains("SHOP BILL D-1\r\nBill   100.00")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("SHOP BILL D-2\r\nBill   200.00")) << printed.toStdString();
+}
+
+// Designed formats without a default: the range window's chooser is headed "Print Format",
+// and for vouchers printed by date "Print Foramt", as the range window heads it.
+TEST_F(VchRangeTest, TheFormatChooserOfPrintByRangeCarriesTheRangeWindowsHeading)
+{
+    db().execute("Update PrintConfig Set B3 = True Where MasterCode = 11 And MasterType = 9");
+    db().execute("Update PrintConfig Set B3 = True Where MasterCode = 1 And MasterType = 14");
+    db().execute("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8801, 110, 'Shop Bill', 9, 0)");
+    db().execute("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8802, 110, 'Slip', 14, 0)");
+    EXPECT_EQ(vrChooserHeading("mnuTransSales", "Code"), "Print Format");
+    EXPECT_EQ(vrChooserHeading("mnuTransSales", "Date"), "Print Format");
+    EXPECT_EQ(vrChooserHeading("mnuTransReceipt", "Code"), "Print Format");
+    EXPECT_EQ(vrChooserHeading("mnuTransReceipt", "Date"), "Print Foramt");
 }
 
 } // namespace

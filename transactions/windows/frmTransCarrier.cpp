@@ -170,7 +170,6 @@ frmTransCarrier::frmTransCarrier(QWidget* parent)
     JoinRecords();
     JoinSideRecords();
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
-    m_tellFrozen = true;
     JoinSaveChain();
     JoinSundryGrid();
     JoinSundryDefaults();

@@ -732,9 +732,6 @@ protected:
     // A save is running (its event pump must not start another); the voucher saved was new.
     bool m_saving = false;
     bool m_wasAdding = false;
-    // A save or delete of a voucher before the data-freeze date says why it is refused (else
-    // it ends silently).
-    bool m_tellFrozen = false;
     // A wrong modify or delete password is told (else the command ends silently).
     bool m_tellWrongPassword = false;
     // The code of the sundry list's " None" row; a kind whose none row has no code leaves the

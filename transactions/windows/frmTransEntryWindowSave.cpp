@@ -128,8 +128,7 @@ bool frmTransEntryWindow::SaveCommand()
         m_master.setOperationMode(1);
     const bool modifying = m_master.OperationMode() == 2;
     if (modifying && company->IsFrozen(m_master.VchDate())) {
-        if (m_tellFrozen)
-            modVoucherPosting::RefuseFrozen(m_master.VchDate());
+        modVoucherPosting::RefuseFrozen(m_master.VchDate());
         return false;
     }
     if (!SaveAccepted())
@@ -176,8 +175,7 @@ bool frmTransEntryWindow::DeleteCommand()
     if (!company || !Button(1)->isEnabled() || m_master.OperationMode() != 2 || m_saving)
         return false;
     if (company->IsFrozen(m_master.VchDate())) {
-        if (m_tellFrozen)
-            modVoucherPosting::RefuseFrozen(m_master.VchDate());
+        modVoucherPosting::RefuseFrozen(m_master.VchDate());
         return false;
     }
     if (!frmUserPassword::ConfirmDelete(this)) {

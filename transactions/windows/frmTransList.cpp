@@ -409,7 +409,7 @@ void frmTransList::PrintRange()
     // The built-in layout, or the type's default designed format, or one the user picks.
     long format = printer.HaveDefaultFormat(m_formType);
     if (format == 0)
-        format = modPrintFormatPick::PickPrintFormat(this, m_formType);
+        format = modPrintFormatPick::PickPrintFormat(this, m_formType, QStringLiteral("Print Format"));
     StepBusy(QStringLiteral("Printing . . ."));
     // Carrier invoices have no built-in layout: they print through their designed format only.
     const bool printed = format == -1 ? m_formType != 34 && printer.PrintInvoice1(m_formType)
@@ -448,8 +448,11 @@ void frmTransList::PrintVoucherRange()
     }
     printer.setSeriesCode(SeriesCode());
     long format = printer.HaveDefaultFormat(m_formType);
+    // The chooser's heading, as the range window has always spelt it when printing by date.
     if (format == 0)
-        format = modPrintFormatPick::PickPrintFormat(this, m_formType);
+        format = modPrintFormatPick::PickPrintFormat(this, m_formType,
+                                                     m_byNumber ? QStringLiteral("Print Format")
+                                                                : QStringLiteral("Print Foramt"));
     printer.setConfigCode(1);
     StepBusy(QStringLiteral("Printing . . ."));
     const bool printed = format == -1 ? printer.PrintVoucher(m_formType)

@@ -195,7 +195,6 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     JoinHeaderFields();
     JoinItemGrids();
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
-    m_tellFrozen = true;
     m_tellWrongPassword = true;
     // The sundry list's " None" row stands for no sundry: it has no code.
     m_sundryNoneCode.clear();

@@ -24,6 +24,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modPrintAfterSave.h"
+#include "modVoucherPosting.h"
 #include "modRecordEvents.h"
 #include "modVoucherType.h"
 #include "modWindowRights.h"
@@ -515,8 +516,10 @@ bool frmTransVoucherAdd::MainCommand()
         const clsCompany* company = OpenCompany();
         if (!company)
             return false;
-        if (m_master.OperationMode() == 2 && company->IsFrozen(m_master.VchDate()))
+        if (m_master.OperationMode() == 2 && company->IsFrozen(m_master.VchDate())) {
+            modVoucherPosting::RefuseFrozen(m_master.VchDate());
             return false;
+        }
         if (!ValidVoucher() || !BillByBillPass())
             return false;
         const bool created = m_master.OperationMode() == 1;
@@ -552,7 +555,11 @@ bool frmTransVoucherAdd::DeleteCommand()
         const clsCompany* company = OpenCompany();
         if (!company || m_master.OperationMode() != 2 || !DeleteButton()->isEnabled())
             return false;
-        if (company->IsFrozen(m_master.VchDate()) || !ConfirmDeletePassword())
+        if (company->IsFrozen(m_master.VchDate())) {
+            modVoucherPosting::RefuseFrozen(m_master.VchDate());
+            return false;
+        }
+        if (!ConfirmDeletePassword())
             return false;
         if (Message(QStringLiteral("Are You Want Delete\r\nThis Voucher ???"), clsInformation::IconQuestion,
                     clsInformation::StyleYesNo)

@@ -50,6 +50,20 @@ TEST_F(BarCodeSetupTest, ShowsTheNewCompanysSheet)
     EXPECT_EQ(bcsFields(*w), (QStringList{"8.5", "11.70", "0.05", "0.05", "4", "10", "1", "5", "", "2"}));
 }
 
+// The page width shows two decimals as the other amounts do; only while the cursor stands in it
+// does it show the number as typed for editing, as every amount field does.
+TEST_F(BarCodeSetupTest, ThePageWidthShowsTwoDecimalsOnceTheCursorLeavesIt)
+{
+    auto w = bcsOpen();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(QApplication::focusWidget(), w->Text1(1));
+    QTest::keyClick(w->Text1(1), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text(2));
+    EXPECT_EQ(bcsFields(*w).mid(0, 4), (QStringList{"8.50", "11.7", "0.05", "0.05"}));
+    QTest::keyClick(w->Text(2), Qt::Key_Return);
+    EXPECT_EQ(bcsFields(*w).mid(0, 4), (QStringList{"8.50", "11.70", "0.05", "0.05"}));
+}
+
 // Copies that would not fit one page, and no copies at all, are refused before the password
 // with the focus where the change is needed; a fitting sheet is saved.
 TEST_F(BarCodeSetupTest, RefusesCopiesThatStraddlePagesAndSavesAFittingSheet)

@@ -1,5 +1,6 @@
 #include "printing/InvoicePrintFixture.h"
 #include "printing/StandInPrinter.h"
+#include "support/ModalDriver.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
 #include "clsConfigDocDesignInv.h"
@@ -7,7 +8,9 @@
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmTransVoucherAdd.h"
+#include "frmUtilVchType.h"
 #include "modPrintingWindows.h"
+#include "ui/VSFlexGrid.h"
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -98,4 +101,78 @@ TEST_F(VoucherPrintingWindowTest, AltPPrintsThroughTheDefaultDesignedFormat)
     EXPECT_EQ(clsPrintFile::Decode(file.readAll()).split(QStringLiteral("\r\n")),
               QStringList({"Receipt RC-1", "Counter Cash   DR         ", "Ram Lal        CR   250.00", ""}));
     StandInPrinter::WaitForJobs();
+}
+
+// Designed formats without a default: Alt+P offers the receipt's formats in the chooser headed
+// "Print Format"; left without a choice, nothing is printed.
+TEST_F(VoucherPrintingWindowTest, AltPOffersTheFormatsUnderThePrintFormatHeading)
+{
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    exec(QStringLiteral("Update PrintConfig Set B3 = True Where MasterCode = 1 And MasterType = %1").arg(kVpwReceipt));
+    exec(QStringLiteral("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8802, 110, 'Slip', %1, 0)")
+             .arg(kVpwReceipt));
+    frmTransVoucherAdd w;
+    w.setFormType(kVpwReceipt);
+    w.setInvoiceCode(901);
+    ASSERT_TRUE(WindowKeys::Show(w));
+    QString heading;
+    MessageScript yes({0});
+    {
+        ModalDriver driver({[&](QWidget* chooser) {
+            heading = chooser->property("FormHeadder").toString();
+            auto* box = chooser->findChild<SmartTextBox*>();
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            box->clear();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }});
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    }
+    EXPECT_EQ(heading, "Print Format");
+    EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Vch.tmp"))));
+    clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
+}
+
+// A sales return voucher, new, printed on saving by the option of the sales vouchers: it goes
+// to the printer in the voucher layout.
+TEST_F(VoucherPrintingWindowTest, ASalesReturnVoucherPrintsOnSavingByTheSalesVouchersOption)
+{
+    company.account()->setMaintainSalesPurchVoucher(true);
+    company.account()->setBillByBill(false);
+    company.account()->setMaintainVoucherSeries(false);
+    constexpr qint32 sales = 6120;
+    addMaster(sales, 2, QStringLiteral("Counter Sales"), 22);
+    exec(QStringLiteral("Delete From PrintConfig Where MasterCode = 1 And MasterType = 29"));
+    exec(QStringLiteral("Insert Into PrintConfig (MasterCode, MasterType, S21, S51, S52, B1, B3) "
+                        "Values (1, 29, 'SALES RETURN', 'Dr/Cr', '', False, False)"));
+    exec("Update PrintConfig Set S13 = 'P' Where MasterCode = 1001 And MasterType = 0");
+    frmTransVoucherAdd w;
+    w.setFormType(29);
+    ASSERT_TRUE(WindowKeys::Show(w));
+    VSFlexGrid* g = w.VoucherGrid();
+    const auto line = [&](int row, const char* side, qint32 account, const char* debit, const char* credit) {
+        g->setTextMatrix(row, frmTransVoucherAdd::ColSide, QString::fromLatin1(side));
+        g->setTextMatrix(row, frmTransVoucherAdd::ColAccount,
+                         db().scalar("SELECT Name FROM Master WHERE Code = ?", {account}).toString());
+        g->setTextMatrix(row, frmTransVoucherAdd::ColAccountCode, QString::number(account));
+        g->setTextMatrix(row, frmTransVoucherAdd::ColCodeString,
+                         db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {account}).toString());
+        g->setTextMatrix(row, frmTransVoucherAdd::ColDebit, QString::fromLatin1(debit));
+        g->setTextMatrix(row, frmTransVoucherAdd::ColCredit, QString::fromLatin1(credit));
+        w.CalculateTotal();
+    };
+    line(1, "C", kParty, "", "40.00");
+    line(2, "D", sales, "40.00", "");
+    StandInPrinter lp;
+    MessageScript ok({0});
+    QWidget* date = w.Text(frmTransVoucherAdd::VchDate);
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(ok.texts(), QStringList{"Voucher Successfully Saved"});
+    StandInPrinter::WaitForJobs();
+    const QString printed = clsPrintFile::Decode(lp.Printed());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Counter Sales"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("SALES RETURN"))) << printed.toStdString();
 }

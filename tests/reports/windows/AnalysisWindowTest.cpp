@@ -8,6 +8,7 @@
 #include "frmDate.h"
 #include "frmPrintOptions.h"
 #include "frmUtilitySaveFile.h"
+#include "modGridSetting.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridConstants.h"
@@ -292,6 +293,30 @@ TEST_F(AnalysisWindow, SpecialFeaturesStandInTheGroupingGrid)
         EXPECT_EQ(g.TextMatrix(1, 5), "2.00");
         EXPECT_EQ(g.TextMatrix(1, 6), "300.00");
     });
+}
+
+// The widths saved under the grouping layouts' keys are restored onto the plain grid, as every
+// layout's are; the grouping grid keeps its own widths.
+TEST_F(AnalysisWindow, TheGroupingLayoutsRestoreTheWidthsSavedUnderTheirKeys)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
+    modGridSetting::SaveWidths(QStringLiteral("AnalItemSp"), {1110, 2220});
+    modGridSetting::SaveWidths(QStringLiteral("AnalItemSh"), {3330, 1440});
+    const struct
+    {
+        const char* formType;
+        int first, second;
+    } cases[] = {{"SALES_ITEM_SPC_FEATURE", 1110, 2220}, {"PURCH_ITEM_SHADE_SIZE", 3330, 1440}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formType);
+        awOpen({{"FormType", c.formType}}, [&](frmDisplayAnalysis& w) {
+            ASSERT_GE(w.Grid()->Cols(), 2);
+            EXPECT_EQ(w.Grid()->ColWidth(0), c.first);
+            EXPECT_EQ(w.Grid()->ColWidth(1), c.second);
+            ASSERT_NE(w.VSFlexGroup1(), nullptr);
+            EXPECT_EQ(w.VSFlexGroup1()->FlexGrid()->ColWidth(0), 2100);
+        });
+    }
 }
 
 } // namespace

@@ -541,6 +541,27 @@ TEST_F(ProductAnalysisWindow, EachViewPrintsItsOwnLayout)
     EXPECT_EQ(widest(), 133);
 }
 
+// A page length of 2 is no reason to refuse: each row ends its page.
+TEST_F(ProductAnalysisWindow, APageLengthOfTwoPrintsARowAPage)
+{
+    modPrintingWindows::Register();
+    company->ConfigGenral()->setLinePerPage(2);
+    pawSeedSales();
+    open("PROD_ANA_DEPT");
+    press(Qt::Key_F3, Qt::AltModifier);
+    MessageScript script;
+    {
+        ModalDriver driver({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
+    const QString text = clsPrintFile::Decode(fileBytes(programFile("ProAnal.tmp")));
+    EXPECT_TRUE(text.contains("contd. on page 2 ...")) << text.toStdString();
+    for (const char* name : {"frmPrintPreview", "frmPrintSetting", "frmPrintOptions"})
+        clsWindowOpener::Unregister(QString::fromLatin1(name));
+}
+
 TEST_F(ProductAnalysisWindow, APageLengthWithoutRoomIsRefusedBeforeAnythingIsWritten)
 {
     company->ConfigGenral()->setLinePerPage(0);

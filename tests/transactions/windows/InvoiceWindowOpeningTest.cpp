@@ -646,7 +646,7 @@ TEST_F(InvoiceSaveTest, SundryLedgerRowsAreNumberedAfterThePartyItemTaxAndCashRo
     }
 }
 
-TEST_F(InvoiceSaveTest, AVoucherBeforeTheFreezeDateIsNeitherModifiedNorDeleted)
+TEST_F(InvoiceSaveTest, AVoucherBeforeTheFreezeDateIsNeitherModifiedNorDeletedAndTheUserIsTold)
 {
     const long code = storeSale();
     const struct
@@ -659,12 +659,18 @@ TEST_F(InvoiceSaveTest, AVoucherBeforeTheFreezeDateIsNeitherModifiedNorDeleted)
         auto w = opened(9, int(code));
         w->show();
         w->Text(col::Header::Narration)->setText("Changed");
-        MessageScript script(c.changed ? std::vector<int>{0} : std::vector<int>{});
+        MessageScript script(c.changed ? std::vector<int>{0} : std::vector<int>{0, 0});
         EXPECT_EQ(w->SaveCommand(), c.changed);
-        EXPECT_EQ(script.texts().size(), c.changed ? 1 : 0);
-        if (!c.changed) {
+        // A refusal says why: the voucher lies before the data-freeze date.
+        const QString frozen = QStringLiteral("Voucher Date %1 is before the Data Freeze Date %2.\r\n"
+                                              "Vouchers of the frozen period can't be Added, Modified or Deleted.")
+                                   .arg(kMay15.toString("dd/MM/yyyy"), c.freeze.toString("dd/MM/yyyy"));
+        if (c.changed) {
+            EXPECT_EQ(script.texts().size(), 1);
+        } else {
+            EXPECT_EQ(script.texts(), QStringList{frozen});
             EXPECT_FALSE(w->DeleteCommand());
-            EXPECT_TRUE(script.texts().isEmpty());
+            EXPECT_EQ(script.texts(), QStringList({frozen, frozen}));
         }
         EXPECT_EQ(db().scalar("SELECT Narration1 FROM Trans1").toString(), c.changed ? "Changed" : "Diwali order");
     }

@@ -314,7 +314,7 @@ TEST_F(VoucherEntryTest, ModifyAndDeleteTellTheirOutcome)
     }
 }
 
-TEST_F(VoucherEntryTest, FrozenVoucherIsNeitherSavedNorDeleted)
+TEST_F(VoucherEntryTest, FrozenVoucherIsNeitherSavedNorDeletedAndTheUserIsTold)
 {
     VoucherWindow stored;
     ASSERT_TRUE(stored.save(1, 19, kMay15, "P1", {{acc::A, -100}, {acc::Cash, 100}}));
@@ -322,10 +322,14 @@ TEST_F(VoucherEntryTest, FrozenVoucherIsNeitherSavedNorDeleted)
     auto w = open(19, int(stored.header.Code()));
     line(*w, 1, "D", acc::A, "300.00", "");
     line(*w, 2, "C", acc::Cash, "", "300.00");
-    MessageScript script;
+    MessageScript script({0, 0});
     key(Qt::Key_F12);
     w->findChild<QPushButton*>("cmdSmartButton_1")->click();
-    EXPECT_TRUE(script.texts().isEmpty());
+    // Both refusals say why.
+    const QString frozen = QStringLiteral("Voucher Date %1 is before the Data Freeze Date 01/06/2007.\r\n"
+                                          "Vouchers of the frozen period can't be Added, Modified or Deleted.")
+                               .arg(kMay15.toString("dd/MM/yyyy"));
+    EXPECT_EQ(script.texts(), QStringList({frozen, frozen}));
     EXPECT_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE SrNumber = 1").toDouble(), -100);
 }
 
