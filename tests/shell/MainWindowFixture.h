@@ -110,16 +110,18 @@ protected:
     bool enabled(const char* top) const { return main->TopMenu(QString::fromLatin1(top))->menuAction()->isEnabled(); }
     bool item(int index) const { return main->MenuItem(QStringLiteral("mnuCompanySub"), index)->isEnabled(); }
 
-    // New company "Shree Traders" (year from 1 April 2026) with its super user (Owner, own#1
-    // unless given), from screen 0.
+    // New company "Shree Traders" (year and books from 1 April 2026 unless given) with its super
+    // user (Owner, own#1 unless given), from screen 0.
     void createCompany(const QString& name = QStringLiteral("Shree Traders"), const QString& user = QStringLiteral("Owner"),
-                       const QString& password = QStringLiteral("own#1"))
+                       const QString& password = QStringLiteral("own#1"),
+                       const QString& yearFrom = QStringLiteral("01/04/2026"),
+                       const QString& booksFrom = QStringLiteral("01/04/2026"))
     {
-        ModalDriver driver({[name](QWidget* w) {
+        ModalDriver driver({[name, yearFrom, booksFrom](QWidget* w) {
                                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
                                 type(w, "txtSmartText_0", name);
-                                type(w, "txtSmartText_2", QStringLiteral("01/04/2026"));
-                                type(w, "txtSmartText_3", QStringLiteral("01/04/2026"));
+                                type(w, "txtSmartText_2", yearFrom);
+                                type(w, "txtSmartText_3", booksFrom);
                                 pressKey(w, Qt::Key_F12);
                             },
                             [user, password](QWidget* w) {

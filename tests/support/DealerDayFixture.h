@@ -78,14 +78,16 @@ inline QDate Day(int day, int month = 4, int year = 2007)
 
 } // namespace dealerDay
 
-class DealerDayTest : public SuperUserTest
+// Writes the dealer's day into the company open on the hub (its company object and
+// connection): the features, the masters and the vouchers. A test whose company is then closed
+// and opened again keeps the features in the company's settings first (KeepFeatures).
+class DealerDayData
 {
-protected:
-    void SetUp() override
+public:
+    DealerDayData(clsCompany& company, dbConnection& db) : m_company(company), m_db(db) {}
+
+    void Write()
     {
-        SuperUserTest::SetUp();
-        company->Load1();
-        DataManager().Constants().RefreshConstants();
         DayFeatures();
         DayMasters();
         DayVouchers();
@@ -93,27 +95,36 @@ protected:
 
     void DayFeatures()
     {
-        auto inventory = company->ConfigInventory();
+        auto inventory = m_company.ConfigInventory();
         inventory->setEnableProduction(true);
         inventory->setMaintainMultiGodown(true);
         inventory->setOrderProcessing(true);
         inventory->setSalePurchAccountOfItem(false);
         inventory->setSalePurchAccountOfVoucher(false);
         inventory->setStockValMethod(1);
-        auto account = company->ConfigAccount();
+        auto account = m_company.ConfigAccount();
         account->setMaintainSalesPurchType(true);
         account->setMaintainVoucherSeries(false);
-        auto labels = company->ConfigInvLabel();
+        auto labels = m_company.ConfigInvLabel();
         labels->setApply6(true);
         labels->setApply7(true);
+    }
+
+    // The features written to the company's settings as their windows save them, so that the
+    // company opens with them.
+    void KeepFeatures()
+    {
+        EXPECT_TRUE(m_company.ConfigInventory()->Save());
+        EXPECT_TRUE(m_company.ConfigAccount()->Save());
+        EXPECT_TRUE(m_company.ConfigInvLabel()->Save());
     }
 
     void addDayMaster(qint32 code, int type, const QString& name, qint32 parent, double cm1 = 0)
     {
         const QString path =
-            db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {parent}).toString() +
+            m_db.scalar("SELECT CodeString FROM Master WHERE Code = ?", {parent}).toString() +
             QString::number(code).rightJustified(6, '0');
-        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, CM1, B11) "
+        m_db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, CM1, B11) "
                      "VALUES (?, ?, ?, ?, ?, ?, 0)",
                      {code, type, name, parent, path, cm1});
     }
@@ -224,5 +235,32 @@ protected:
         form.setFormNumber(QStringLiteral("F-1"));
         form.setAccountCode(dealerDay::Delhi);
         EXPECT_TRUE(form.Save());
+    }
+
+private:
+    clsCompany& m_company;
+    dbConnection& m_db;
+};
+
+class DealerDayTest : public SuperUserTest
+{
+protected:
+    void SetUp() override
+    {
+        SuperUserTest::SetUp();
+        company->Load1();
+        DataManager().Constants().RefreshConstants();
+        day().Write();
+    }
+
+    DealerDayData day() { return DealerDayData(*company, db()); }
+    void addDayMaster(qint32 code, int type, const QString& name, qint32 parent, double cm1 = 0)
+    {
+        day().addDayMaster(code, type, name, parent, cm1);
+    }
+    qint32 storeVoucher(int type, const QDate& date, const QString& number, qint32 party, qint32 centre,
+                        const std::vector<dealerDay::Line>& lines)
+    {
+        return day().storeVoucher(type, date, number, party, centre, lines);
     }
 };

@@ -11,8 +11,10 @@
 #include "modCarrierColumns.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "support/WindowKeys.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -90,6 +92,17 @@ protected:
     static void carPressSave(frmTransCarrier& window)
     {
         QTest::keyClick(window.Text(carCol::Header::Narration), Qt::Key_F12);
+    }
+    // F12 at the focused field of a new voucher's window, as the user saves: true when the
+    // voucher was stored (its row added); a refused save stores nothing.
+    bool carSaveNewAtFocus(frmTransCarrier& window) const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused && focused->window() == &window)
+            << (focused ? focused->objectName().toStdString() : "none");
+        const qint64 before = count(QStringLiteral("SELECT COUNT(*) FROM Trans1 WHERE VchType = 34"));
+        WindowKeys::PressAtFocus(Qt::Key_F12);
+        return count(QStringLiteral("SELECT COUNT(*) FROM Trans1 WHERE VchType = 34")) == before + 1;
     }
     // A voucher of two lines and a freight of 20 keyed and saved in a new window: "Ram Lal",
     // "By lorry", lines "Cartons" (2 x 50, tax 12.50) and "Loading" (1 x 25).

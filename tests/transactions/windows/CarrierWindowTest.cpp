@@ -439,13 +439,13 @@ TEST_F(CarrierWindowTest, TheAccountOfFieldIsAskedForAndStoredWhenTheSettingsSho
         carKeyVoucher(window);
         // No free texts: with an account chosen the lines are not checked for them.
         window.ItemGrid().setTextMatrix(1, carGrid::Item::ShortNarr1, QString());
-        EXPECT_FALSE(window.SaveCommand());
+        EXPECT_FALSE(carSaveNewAtFocus(window));
         if (rows > 0) {
             account = list.TextMatrix(0, 0).trimmed();
             modEntryFunction::DataCombo_Let(*window.Combo(carCol::Header::AccountOf), list, account);
         }
         messages.answer({0});
-        EXPECT_TRUE(window.SaveCommand());
+        EXPECT_TRUE(carSaveNewAtFocus(window));
     });
     EXPECT_TRUE(shown);
     ASSERT_GT(rows, 0);
@@ -467,7 +467,7 @@ TEST_F(CarrierWindowTest, TheAccountOfAStoredVoucherStaysWithTheSettingOff)
             ASSERT_GT(list.Rows(), 0);
             modEntryFunction::DataCombo_Let(*window.Combo(carCol::Header::AccountOf), list,
                                             list.TextMatrix(0, 0).trimmed());
-            EXPECT_TRUE(window.SaveCommand());
+            EXPECT_TRUE(carSaveNewAtFocus(window));
         });
         ASSERT_EQ(messages.texts(), QStringList{"Invoice Successfully Saved"});
     }

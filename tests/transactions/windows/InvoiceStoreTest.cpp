@@ -76,14 +76,33 @@ protected:
         InvoiceTest::TearDown();
     }
 
-    // A window set up as it opens (not shown): new, or the stored voucher of the code.
+    // The window as the window opener makes it (its registered maker and its properties),
+    // loaded by being shown: new, or the stored voucher of the code.
     W& open(int type, int invoiceCode = 0)
     {
         window = std::make_unique<W>();
-        window->setFormType(type);
-        window->setInvoiceCode(invoiceCode);
-        window->Form_Load();
+        window->setProperty("FormType", type);
+        window->setProperty("InvoiceCode", invoiceCode);
+        EXPECT_TRUE(WindowKeys::Show(*window));
         return *window;
+    }
+    // F12 at the focused field of the window, as the user saves. True when the voucher was
+    // stored: a new one adds its row; a stored one is written again and its window closes. A
+    // refused save stores nothing and leaves the window open.
+    bool pressSave(W& w)
+    {
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused && focused->window() == &w) << (focused ? focused->objectName().toStdString() : "none");
+        const bool adding = w.objTransInvoiceMaster().OperationMode() != 2;
+        const qint64 before = vouchers();
+        const qint64 code = w.objTransInvoiceMaster().Code();
+        WindowKeys::PressAtFocus(Qt::Key_F12);
+        if (adding)
+            return vouchers() == before + 1;
+        return !w.isVisible() && count("SELECT COUNT(*) FROM Trans1 WHERE VchCode = " + QString::number(code)) == 1;
     }
 
     // Picks a name in a header field (its list row current).
@@ -156,7 +175,7 @@ TEST_F(InvoiceStoreTest, PrintingAfterSavingUsesTheDesignedFormatsOfTheType)
     header();
     line(1, 0, "4", "25");
     MessageScript s;
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     const long first = lastCode();
     // Without a default format the user picks one (the stand-in answers 7).
     ASSERT_EQ(windows.opened.size(), 1u);
@@ -170,7 +189,7 @@ TEST_F(InvoiceStoreTest, PrintingAfterSavingUsesTheDesignedFormatsOfTheType)
     db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B2) VALUES (9901, 110, 'Bill', 9, -1)");
     header(QStringLiteral("102"));
     line(1, 0, "1", "25");
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     EXPECT_EQ(windows.opened.size(), 1u);
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[1].value("VchCode").toLongLong(), lastCode());
@@ -195,7 +214,7 @@ TEST_F(InvoiceStoreTest, ThePrintQuestionGivesTheFocusedFieldItsListBack)
     QApplication::processEvents();
     w.ComboList(H::Party)->hide();
     MessageScript s({0, 1});
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     EXPECT_EQ(s.texts(), (QStringList{"Invoice Successfully Saved", "Do You Want Print Now ???"}));
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
@@ -215,7 +234,7 @@ TEST_F(InvoiceStoreTest, NewSaleIsStoredToldAndTheNextNumberProposed)
     line(1, 0, "4", "25");
     line(2, 1, "2.5", "10");
     MessageScript s;
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     EXPECT_EQ(s.texts(), (QStringList{"Invoice Successfully Saved", "Do You Want Print Now ???"}));
     ASSERT_EQ(vouchers(), 1);
     const long code = lastCode();
@@ -244,7 +263,7 @@ TEST_F(InvoiceStoreTest, NewSaleIsStoredToldAndTheNextNumberProposed)
     const QString rule = w.objTransInvoiceMaster().DuplicateVoucherNumber(9);
     if (rule == QLatin1String("Ask for")) {
         MessageScript no({1});
-        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_FALSE(pressSave(w));
         EXPECT_EQ(no.texts(), QStringList{"This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"});
         EXPECT_EQ(vouchers(), 1);
     }
@@ -257,7 +276,7 @@ TEST_F(InvoiceStoreTest, StoredSaleIsModifiedInPlaceAndTheWindowCloses)
         header();
         line(1, 0, "4", "25");
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     const long code = lastCode();
     W& w = open(9, int(code));
@@ -266,14 +285,13 @@ TEST_F(InvoiceStoreTest, StoredSaleIsModifiedInPlaceAndTheWindowCloses)
     w.ItemGrid().setTextMatrix(1, I::Qty, QStringLiteral("6"));
     w.DoAmountCalculation();
     MessageScript s;
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
     EXPECT_EQ(vouchers(), 1);
     EXPECT_EQ(lastCode(), code);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT D104 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), 6);
     EXPECT_EQ(modGloble::SavedMasterMode(), 2);
-    w.show();
-    QTest::qWait(20);
+    // The window, shown since it opened, has closed.
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -303,7 +321,7 @@ TEST_F(InvoiceStoreTest, EveryKindOpenedAndSavedAgainKeepsOrChangesExactlyItsRow
                 line(3, 2, "1", "5");
             }
             MessageScript s({0});
-            EXPECT_TRUE(w.SaveCommand());
+            EXPECT_TRUE(pressSave(w));
             EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Saved"});
             window.reset();
             return lastCode();
@@ -315,7 +333,7 @@ TEST_F(InvoiceStoreTest, EveryKindOpenedAndSavedAgainKeepsOrChangesExactlyItsRow
             W& w = open(type, int(code));
             ASSERT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
             MessageScript s({0});
-            ASSERT_TRUE(w.SaveCommand());
+            ASSERT_TRUE(pressSave(w));
             EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
             window.reset();
             ASSERT_EQ(StoredVoucherRows(db()), stored) << "saved unchanged, time " << again;
@@ -340,7 +358,7 @@ TEST_F(InvoiceStoreTest, EveryKindOpenedAndSavedAgainKeepsOrChangesExactlyItsRow
             ASSERT_EQ(g.TextMatrix(3, I::ItemName), "");
             line(3, 1, "5", "8");
             MessageScript s({0});
-            ASSERT_TRUE(w.SaveCommand());
+            ASSERT_TRUE(pressSave(w));
             EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
             window.reset();
         }
@@ -379,7 +397,7 @@ TEST_F(InvoiceStoreTest, ASaleSavedAgainWithSalesmenOffKeepsItsSalesman)
         line(1, 0, "4", "25");
         line(2, 1, "2", "10");
         MessageScript s({0});
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
         window.reset();
     }
     const long code = lastCode();
@@ -390,7 +408,7 @@ TEST_F(InvoiceStoreTest, ASaleSavedAgainWithSalesmenOffKeepsItsSalesman)
     company->ConfigInventory()->setMaintainSalesMan(false);
     W& w = open(9, int(code));
     MessageScript s({0});
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
     EXPECT_EQ(StoredVoucherRows(db()), stored);
 }
@@ -448,7 +466,7 @@ TEST_F(InvoiceStoreTest, AVoucherSavedAgainWithASettingSwitchedOffKeepsEveryStor
             line(1, 0, "4", "25");
             line(2, 1, "2", "10");
             MessageScript s({0});
-            ASSERT_TRUE(w.SaveCommand());
+            ASSERT_TRUE(pressSave(w));
             window.reset();
         }
         const long code = lastCode();
@@ -458,7 +476,7 @@ TEST_F(InvoiceStoreTest, AVoucherSavedAgainWithASettingSwitchedOffKeepsEveryStor
         {
             W& w = open(c.type, int(code));
             MessageScript s({0});
-            ASSERT_TRUE(w.SaveCommand());
+            ASSERT_TRUE(pressSave(w));
             EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
             window.reset();
         }
@@ -478,7 +496,7 @@ TEST_F(InvoiceStoreTest, DeleteAsksThenRemovesEveryRowOfTheVoucher)
         header();
         line(1, 0, "4", "25");
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     const long code = lastCode();
     const QString where = QStringLiteral(" WHERE VchCode = ") + QString::number(code);
@@ -507,7 +525,7 @@ TEST_F(InvoiceStoreTest, AFailureAfterTheLinesLeavesTheStoredVoucherAsItWas)
         header();
         line(1, 0, "4", "25");
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     const long code = lastCode();
     const QStringList before = everything();
@@ -522,7 +540,7 @@ TEST_F(InvoiceStoreTest, AFailureAfterTheLinesLeavesTheStoredVoucherAsItWas)
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                          .arg(QLatin1String(when)));
     MessageScript s({0, 0});
-    EXPECT_FALSE(w.SaveCommand());
+    EXPECT_FALSE(pressSave(w));
     ASSERT_EQ(s.texts().size(), 2) << s.texts().join(" / ").toStdString();
     EXPECT_TRUE(s.texts()[1].contains("clsTransVchInfo") && s.texts()[1].contains("refused"))
         << s.texts()[1].toStdString();
@@ -585,7 +603,7 @@ TEST_F(InvoiceStoreTest, HeaderAndLineRefusalsWriteNothing)
         line(1, 0, "4", "25");
         c.spoil(*this, w);
         MessageScript s;
-        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_FALSE(pressSave(w));
         EXPECT_EQ(s.texts(), c.messages);
         if (c.focusRow != 0) {
             EXPECT_EQ(w.ItemGrid().Row(), c.focusRow);
@@ -677,7 +695,7 @@ TEST_F(InvoiceExciseTest, AnExciseSaleIsSavedWithItsParticularsThenModifiedAndDe
             QTest::keyClick(window->focusWidget(), Qt::Key_F12);
         }};
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     const long code = lastCode();
     EXPECT_EQ(exciseHeader(code), "Yes|SALES INVOICE|100|4|16|1500|16|0");
@@ -696,7 +714,7 @@ TEST_F(InvoiceExciseTest, AnExciseSaleIsSavedWithItsParticularsThenModifiedAndDe
             QTest::keyClick(window->focusWidget(), Qt::Key_F12);
         }};
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     EXPECT_EQ(exciseRows(code), QStringList{"4|SALES INVOICE|20|1500"});
 
@@ -715,7 +733,7 @@ TEST_F(InvoiceExciseTest, AnsweringNoTakesTheStoredParticularsAway)
         line(1, 0, "4", "25");
         ModalDriver driver{[&](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_F12); }};
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     const long code = lastCode();
     ASSERT_EQ(exciseRows(code).size(), 1);
@@ -727,7 +745,7 @@ TEST_F(InvoiceExciseTest, AnsweringNoTakesTheStoredParticularsAway)
         QTest::keyClick(window->focusWidget(), Qt::Key_F12);
     }};
     MessageScript s;
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     EXPECT_FALSE(closed);
     EXPECT_EQ(exciseHeader(code), "No||0|0|0|0|0|0");
     EXPECT_TRUE(exciseRows(code).isEmpty());
@@ -753,7 +771,7 @@ TEST_F(InvoiceExciseTest, EscAbandonsTheSaveAndKeepsWhatWasTyped)
             QTest::keyClick(document, Qt::Key_Escape);
         }};
         MessageScript s;
-        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_FALSE(pressSave(w));
         EXPECT_TRUE(s.texts().isEmpty());
     }
     EXPECT_TRUE(openAfterOneEsc);
@@ -765,11 +783,11 @@ TEST_F(InvoiceExciseTest, EscAbandonsTheSaveAndKeepsWhatWasTyped)
             QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
         }};
         MessageScript s;
-        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_FALSE(pressSave(w));
     }
     ModalDriver driver{[&](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_F12); }};
     MessageScript s;
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     EXPECT_EQ(exciseRows(lastCode()), QStringList{"4|ARE-1|0|0"});
 }
 
@@ -781,7 +799,7 @@ TEST_F(InvoiceExciseTest, TheNextNewInvoiceStartsFromAnEmptyAnswer)
     {
         ModalDriver driver{[&](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_F12); }};
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     ASSERT_EQ(exciseRows(lastCode()).size(), 1);
     // Cleared for the next voucher: nothing answered, which reads No until Yes is typed.
@@ -795,7 +813,7 @@ TEST_F(InvoiceExciseTest, TheNextNewInvoiceStartsFromAnEmptyAnswer)
         QTest::keyClick(window->focusWidget(), Qt::Key_F12);
     }};
     MessageScript s;
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     EXPECT_EQ(answer, QString());
     EXPECT_FALSE(documentOpen);
     EXPECT_TRUE(exciseRows(lastCode()).isEmpty());
@@ -829,7 +847,7 @@ TEST_F(InvoiceExciseTest, APurchaseCarriesItsModvatParticulars)
         QTest::keyClick(window->focusWidget(), Qt::Key_F12);
     }};
     MessageScript s;
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     EXPECT_TRUE(aedShownAtFirst);
     EXPECT_FALSE(aedShownAfterChoice);
     // The value is the bill amount; the hidden AED is stored all the same.
@@ -866,7 +884,7 @@ TEST_F(InvoiceExciseTest, APurchaseKeepsTheRegisterItsCreditWentInto)
             QTest::keyClick(window->focusWidget(), Qt::Key_F12);
         }};
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     const long code = lastCode();
     EXPECT_EQ(registerEntry(code), QStringList{"3|200"});
@@ -881,7 +899,7 @@ TEST_F(InvoiceExciseTest, APurchaseKeepsTheRegisterItsCreditWentInto)
             QTest::keyClick(window->focusWidget(), Qt::Key_F12);
         }};
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     EXPECT_EQ(shown, Mv::NoAedRegister());
     EXPECT_EQ(registerEntry(code), QStringList{"3|250"});
@@ -921,7 +939,7 @@ TEST_F(InvoiceExciseTest, AVoucherSavedAgainWithExciseOffKeepsItsParticulars)
                 QTest::keyClick(window->focusWidget(), Qt::Key_F12);
             }};
             MessageScript s;
-            ASSERT_TRUE(w.SaveCommand());
+            ASSERT_TRUE(pressSave(w));
         }
         const long code = lastCode();
         ASSERT_EQ(exciseRows(code).size(), 1u);
@@ -935,7 +953,7 @@ TEST_F(InvoiceExciseTest, AVoucherSavedAgainWithExciseOffKeepsItsParticulars)
         W& w = open(c.type, int(code));
         ASSERT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
         EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
         EXPECT_EQ(exciseHeader(code), storedHeader);
         EXPECT_EQ(exciseRows(code), storedExcise);
@@ -954,7 +972,7 @@ TEST_F(InvoiceExciseTest, AnOrderOrAnInvoiceWithTheFeatureOffAsksNothing)
         header(QString::number(200 + type));
         line(1, 0, "1", "10");
         MessageScript s;
-        EXPECT_TRUE(w.SaveCommand());
+        EXPECT_TRUE(pressSave(w));
         EXPECT_TRUE(exciseRows(lastCode()).isEmpty());
     }
     EXPECT_EQ(vouchers(), 2);
@@ -1015,12 +1033,15 @@ TEST_F(InvoiceReferencesTest, SaleOfABillByBillPartyIsAllocatedAndStoredWithTheV
             amount = dialog->Amount();
             type = dialog->VchType();
             vchCode = dialog->VchCode();
-            // No second save from inside the running one.
-            secondSave = w.SaveCommand();
+            // No second save from inside the running one: F12 reaching the invoice window
+            // meanwhile stores nothing.
+            QTest::keyClick(w.focusWidget() ? w.focusWidget() : static_cast<QWidget*>(&w), Qt::Key_F12);
+            QApplication::processEvents();
+            secondSave = vouchers() != 0;
             escape(window);
         }};
         MessageScript s;
-        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_FALSE(pressSave(w));
         EXPECT_TRUE(s.texts().isEmpty());
     }
     EXPECT_DOUBLE_EQ(amount, -100);
@@ -1031,7 +1052,7 @@ TEST_F(InvoiceReferencesTest, SaleOfABillByBillPartyIsAllocatedAndStoredWithTheV
     {
         ModalDriver driver{[&](QWidget* window) { allocate(window, kParty, QStringLiteral("B-1"), -100); }};
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     EXPECT_EQ(vouchers(), 1);
     EXPECT_EQ(references(), QStringList{QStringLiteral("%1:B-1:-100").arg(kParty)});
@@ -1045,7 +1066,7 @@ TEST_F(InvoiceReferencesTest, ChangedPartyIsAllocatedAgainAndEscKeepsTheOldRefer
     {
         ModalDriver driver{[&](QWidget* window) { allocate(window, kParty, QStringLiteral("B-1"), -100); }};
         MessageScript s;
-        ASSERT_TRUE(first->SaveCommand());
+        ASSERT_TRUE(pressSave(*first));
     }
     const long code = lastCode();
     const QStringList before = references();
@@ -1065,7 +1086,7 @@ TEST_F(InvoiceReferencesTest, ChangedPartyIsAllocatedAgainAndEscKeepsTheOldRefer
             escape(window);
         }};
         MessageScript s;
-        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_FALSE(pressSave(w));
     }
     // The old party's references are not offered for the new one, and stay stored.
     EXPECT_EQ(shownName, "");
@@ -1075,7 +1096,7 @@ TEST_F(InvoiceReferencesTest, ChangedPartyIsAllocatedAgainAndEscKeepsTheOldRefer
     {
         ModalDriver driver{[&](QWidget* window) { allocate(window, kOtherParty, QStringLiteral("S-9"), -100); }};
         MessageScript s;
-        ASSERT_TRUE(w.SaveCommand());
+        ASSERT_TRUE(pressSave(w));
     }
     EXPECT_EQ(references(), QStringList{QStringLiteral("%1:S-9:-100").arg(kOtherParty)});
 }
@@ -1198,7 +1219,7 @@ TEST_F(InvoiceStoreTest, SeparateActualQuantityIsStoredAndTheBilledOneReloads)
     store.setTextMatrix(4, Q::ActualQuantity, QStringLiteral("7"));
     EXPECT_DOUBLE_EQ(w.GetActualQuantityTotal(), 14.5);
     MessageScript s;
-    ASSERT_TRUE(w.SaveCommand());
+    ASSERT_TRUE(pressSave(w));
     // The store is emptied with the window.
     EXPECT_EQ(store.TextMatrix(1, Q::ActualQuantity), "");
     const long code = lastCode();
