@@ -7,6 +7,7 @@
 #include "frmMessageBox.h"
 #include "frmSplash.h"
 #include "modStartup.h"
+#include "ui/modTwips.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovrane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    modTwips::UseProgramFont();
     // The engine asks its questions through clsInformation; this is the window it shows.
     frmMessageBox::InstallAsMessageWindow();
     {

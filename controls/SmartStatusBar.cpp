@@ -1,4 +1,5 @@
 #include "SmartStatusBar.h"
+#include "ui/modTwips.h"
 
 #include "clsOleColor.h"
 
@@ -34,7 +35,7 @@ SmartStatusBar::SmartStatusBar(QWidget* parent) : QWidget(parent)
     }
     SetLabelColour(m_caption, m_foreColor);
     SetLabelColour(m_shadow, m_shadowColor);
-    resize(width(), 405 / 15);
+    resize(width(), modTwips::Pixels(405));
     DrawBar();
 }
 

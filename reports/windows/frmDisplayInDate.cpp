@@ -48,7 +48,7 @@ constexpr int ListGap = 30;
 constexpr int PickTop = 780;
 constexpr int SecondPickTop = 1260;
 // One row of a drop-down list, in twips.
-constexpr int ListRowTwips = SmartComboList::RowHeightPixels * frmEntryDialog::Twips;
+int ListRowTwips() { return SmartComboList::RowHeightPixels * frmEntryDialog::Twips; }
 
 struct ControlDesign
 {
@@ -280,7 +280,7 @@ void frmDisplayInDate::SizeList(int index, int rows)
 {
     SmartComboList* list = vsfSmartCombo(index);
     QRect place = TwipsOf(list);
-    place.setHeight(rows * ListRowTwips + 45);
+    place.setHeight(rows * ListRowTwips() + 45);
     Place(list, place);
     list->setTag(QString::number(rows));
 }

@@ -20,9 +20,12 @@
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
+#include "ui/modTwips.h"
+#include "ui/modWindowFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -113,8 +116,9 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     m_footer->setFixedHeight(lineHeight * kFooterLines);
     m_placements.resize(kLastFooterLabel + 1);
     // The reports' designed client area (about 10900 by 7100 twips): room for two 5250-twip
-    // sides or a name and two amount columns, whatever the layout would shrink to.
-    resize(760, 520);
+    // sides or a name and two amount columns, whatever the layout would shrink to. Once the
+    // report has its columns the window widens to them (OpenWideEnough).
+    resize(modTwips::Pixels(10900), modTwips::Pixels(7100));
 
     // The list's arrangement gives way to the report's: title, heading line with the
     // right-hand line, the grid, the footer lines, the message line and the help line.
@@ -795,8 +799,28 @@ void frmReportWindow::showEvent(QShowEvent* event)
     m_loading = false;
     if (load)
         Reload();
+    OpenWideEnough();
     // The layout has placed the grid by now.
     QTimer::singleShot(0, this, [this] { PlaceLabels(); });
+}
+
+void frmReportWindow::OpenWideEnough()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    VSFlexGrid* grid = Grid();
+    int columns = 0;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (!grid->ColHidden(c))
+            columns += grid->columnWidth(c);
+    // Whatever is not the grid's cells: the layout's margins, the grid's frame, its scroll bar.
+    const int around = width() - grid->viewport()->width() +
+                       (grid->verticalScrollBar()->isVisible() ? 0 : grid->verticalScrollBar()->sizeHint().width());
+    const QRect screen = modWindowFit::AvailableGeometry(this);
+    const int frame = frameGeometry().width() - width();
+    const int wide = qMin(columns + around, screen.width() - frame);
+    if (wide > width())
+        resize(wide, height());
 }
 
 void frmReportWindow::resizeEvent(QResizeEvent* event)

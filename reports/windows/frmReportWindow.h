@@ -234,6 +234,8 @@ protected:
     bool AskRight() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Widens the window to its grid's columns, as far as the screen allows.
+    void OpenWideEnough();
 
 private:
     struct Placement

@@ -1,4 +1,5 @@
 #include "ControlsFixture.h"
+#include "ui/modTwips.h"
 #include "SmartProgressBar.h"
 #include "SmartStatusBar.h"
 
@@ -119,7 +120,7 @@ TEST(StatusBar, ANewBarIsBlueWithWhiteTextAndBlackShadow)
     EXPECT_EQ(bar.ShadowColor(), 0u);
     EXPECT_EQ(bar.SpecialEffect(), 6);
     EXPECT_EQ(bar.Message(), "");
-    EXPECT_EQ(bar.height(), 27);
+    EXPECT_EQ(bar.height(), modTwips::Pixels(405));
 }
 
 TEST(StatusBar, TheMessageIsCentredWithItsShadowBelowRight)

@@ -1,5 +1,6 @@
 // The entry frame's bill sundry grid: its keys, its name and number editors, and deleting a
 // sundry line.
+#include "ui/modTwips.h"
 #include "frmTransEntryWindow.h"
 
 #include "SmartComboList.h"
@@ -25,7 +26,7 @@ namespace {
 
 using modInvoiceCells::Number;
 
-constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit Twips{};
 constexpr int LastSundryLine = col::Sundry::Rows - 1;
 
 } // namespace
