@@ -89,8 +89,12 @@ void Widen(QWidget* widget, int need)
     if (!parent)
         return;
     const QRect place = widget->geometry();
-    int leftLimit = 0;
-    int rightLimit = parent->width();
+    // On a window laid out by hand the window's own edges give way: it grows to hold the
+    // widened text (HoldControls), up to the screen.
+    const bool edgesGiveWay = parent->isWindow() && !parent->layout();
+    const int screen = AvailableGeometry(parent).width();
+    int leftLimit = edgesGiveWay ? -screen : 0;
+    int rightLimit = edgesGiveWay ? screen : parent->width();
     for (QObject* object : parent->children()) {
         auto* other = qobject_cast<QWidget*>(object);
         if (!other || other == widget || other->isWindow() || other->isHidden())
@@ -156,19 +160,46 @@ void FitTexts(QWidget* window)
     }
 }
 
+// The controls placed by hand on a parent without a layout, once one of their texts changed.
+void FitChildrenOf(QWidget* parent)
+{
+    for (QObject* object : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || widget->isWindow() || widget->isHidden())
+            continue;
+        const int need = NeededWidth(widget);
+        if (need > widget->width())
+            Widen(widget, need);
+    }
+}
+
 // A window laid out by hand grows to show every control it holds.
 void HoldControls(QWidget* window, const QRect& screen)
 {
     if (window->layout())
         return;
     QRect bound;
+    QList<QWidget*> shown;
     for (QObject* object : window->children()) {
         auto* widget = qobject_cast<QWidget*>(object);
-        if (widget && !widget->isWindow() && !widget->isHidden())
+        if (widget && !widget->isWindow() && !widget->isHidden()) {
             bound |= widget->geometry();
+            shown << widget;
+        }
     }
-    const int width = qMin(qMax(window->width(), bound.right() + 1), screen.width());
-    const int height = qMin(qMax(window->height(), bound.bottom() + 1), screen.height());
+    if (bound.isNull())
+        return;
+    // A control out past the left or the top edge (a heading centred over a narrower window)
+    // brings every control along by as much, and the window grows by it on both sides.
+    const int left = qMax(0, -bound.left());
+    const int top = qMax(0, -bound.top());
+    if (left > 0 || top > 0) {
+        for (QWidget* widget : shown)
+            widget->move(widget->x() + left, widget->y() + top);
+        bound.translate(left, top);
+    }
+    const int width = qMin(qMax(window->width() + left, bound.right() + 1), screen.width());
+    const int height = qMin(qMax(window->height() + top, bound.bottom() + 1), screen.height());
     if (width == window->width() && height == window->height())
         return;
     if (window->minimumWidth() == window->maximumWidth() && window->minimumHeight() == window->maximumHeight())
@@ -215,6 +246,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A text set once the window is up (a caption that follows a choice) asks its parent
+        // for a new layout: a parent placed by hand fits its controls again.
+        if (event->type() == QEvent::LayoutRequest) {
+            auto* parent = qobject_cast<QWidget*>(watched);
+            if (parent && !parent->layout() && parent->isVisible() && parent->window()->property(FittedProperty).toBool()) {
+                FitChildrenOf(parent);
+                if (parent->isWindow()) {
+                    const QRect screen = AvailableGeometry(parent);
+                    HoldControls(parent, screen);
+                    KeepOnScreen(parent, screen);
+                }
+            }
+            return false;
+        }
         if (event->type() != QEvent::ShowToParent)
             return false;
         auto* window = qobject_cast<QWidget*>(watched);

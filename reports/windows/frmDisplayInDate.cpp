@@ -223,6 +223,10 @@ void frmDisplayInDate::CentreHeading()
     QLabel* heading = lblLabel(2);
     QRect place = TwipsOf(heading);
     place.setWidth(std::max(place.width(), (heading->fontMetrics().horizontalAdvance(heading->text()) + 8) * Twips));
+    // A heading wider than a small window widens the window, with a margin either side.
+    constexpr int Margin = 150;
+    if (place.width() + 2 * Margin > WidthTwips())
+        SetWindowTwips(place.width() + 2 * Margin, HeightTwips());
     place.moveLeft(WidthTwips() / 2 - place.width() / 2 - 50);
     Place(heading, place);
 }

@@ -264,6 +264,7 @@ private:
     int m_sortColumn = -1;
     int m_sortOrder = 0;
     bool m_saveWidths = false;
+    bool m_userWidths = false; // the columns have widths the user saved
     bool m_setUp = false;
     bool m_loading = false;
 };
