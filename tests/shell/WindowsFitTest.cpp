@@ -244,3 +244,28 @@ TEST_F(WindowsFitTest, EveryWindowOfTheMenusShowsItsTextsWholeOnTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// The sales invoice opens as tall as a 1366x768 screen: ten lines and more in view, not three.
+TEST_F(WindowsFitTest, TheInvoiceShowsTenLinesAndMoreOnTheScreen)
+{
+    MessageScript answers;
+    int lines = 0;
+    bool onScreen = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QApplication::processEvents();
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfItemDetail"));
+            ASSERT_NE(grid, nullptr);
+            lines = grid->viewport()->height() / grid->rowHeight(0);
+            onScreen = w->screen()->availableGeometry().contains(w->frameGeometry());
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuClick(QStringLiteral("mnuTransSales"), 1);
+    }
+    EXPECT_GE(lines, 10);
+    EXPECT_TRUE(onScreen);
+}
+
+} // namespace
