@@ -8,6 +8,7 @@
 #include "frmSplash.h"
 #include "modSelfCheck.h"
 #include "modStartup.h"
+#include "ui/modTwips.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
         icon.addFile(QStringLiteral(":/icons/dovrane-%1.png").arg(QLatin1String(size)));
     icon.addFile(QStringLiteral(":/icons/dovrane.png"));
     QApplication::setWindowIcon(icon);
+    modTwips::UseProgramFont();
     if (check)
         return modSelfCheck::Run();
     // The engine asks its questions through clsInformation; this is the window it shows.

@@ -1,4 +1,5 @@
 #include "SmartComboList.h"
+#include "ui/modTwips.h"
 
 #include "ui/VSFlexGridConstants.h"
 
@@ -185,7 +186,7 @@ int SmartComboList::ColWidth(int col) const
     if (col != 0)
         return 0;
     const int inner = viewport()->width();
-    return std::max(inner, NamesWidth() - (width() - inner)) * 15;
+    return std::max(inner, NamesWidth() - (width() - inner)) * modTwips::TwipsPerPixel();
 }
 
 int SmartComboList::NamesWidth() const
@@ -430,7 +431,7 @@ void SmartComboList::paintEvent(QPaintEvent*)
     bold.setBold(true);
     std::vector<int> widths(static_cast<size_t>(m_cols));
     for (int c = 0; c < m_cols; ++c)
-        widths[size_t(c)] = ColWidth(c) / 15;
+        widths[size_t(c)] = ColWidth(c) / modTwips::TwipsPerPixel();
     int y = 0;
     for (int i = first; i < static_cast<int>(vis.size()) && y < viewport()->height(); ++i) {
         const int row = vis[i];

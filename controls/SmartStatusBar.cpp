@@ -1,7 +1,9 @@
 #include "SmartStatusBar.h"
+#include "ui/modTwips.h"
 
 #include "clsOleColor.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -27,14 +29,15 @@ SmartStatusBar::SmartStatusBar(QWidget* parent) : QWidget(parent)
     m_shadow->setObjectName(QStringLiteral("lblshadow"));
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("lblcaption"));
+    m_labelFont = LabelFont();
     for (QLabel* label : {m_shadow, m_caption}) {
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setAutoFillBackground(false);
-        label->setFont(LabelFont());
+        label->setFont(m_labelFont);
     }
     SetLabelColour(m_caption, m_foreColor);
     SetLabelColour(m_shadow, m_shadowColor);
-    resize(width(), 405 / 15);
+    resize(width(), modTwips::Pixels(405));
     DrawBar();
 }
 
@@ -69,6 +72,7 @@ void SmartStatusBar::setShadowColor(quint32 v)
 void SmartStatusBar::setFont(const QFont& f)
 {
     QWidget::setFont(f);
+    m_labelFont = f;
     for (QLabel* label : {m_caption, m_shadow}) {
         label->setFont(f);
         label->adjustSize();
@@ -134,11 +138,25 @@ void SmartStatusBar::WriteProperties(QVariantMap& bag) const
 
 void SmartStatusBar::DrawBar()
 {
-    m_caption->setText(m_message);
-    m_shadow->setText(m_message);
-    m_caption->adjustSize();
-    m_shadow->adjustSize();
-    const int left = width() / 2 - m_caption->width() / 2;
+    // A message longer than the bar is set smaller, down to a smallest size, so that it shows
+    // whole; one that still does not fit shows its beginning and an ellipsis.
+    constexpr double SmallestPoints = 7.0;
+    const int room = qMax(0, width() - 4);
+    QFont face = m_labelFont;
+    QString text = m_message;
+    if (room > 0) {
+        while (QFontMetrics(face).horizontalAdvance(text) > room && face.pointSizeF() - 0.5 >= SmallestPoints)
+            face.setPointSizeF(face.pointSizeF() - 0.5);
+        if (QFontMetrics(face).horizontalAdvance(text) > room)
+            text = QFontMetrics(face).elidedText(text, Qt::ElideRight, room);
+    }
+    for (QLabel* label : {m_caption, m_shadow}) {
+        if (label->font() != face)
+            label->setFont(face);
+        label->setText(text);
+        label->adjustSize();
+    }
+    const int left = qMax(0, width() / 2 - m_caption->width() / 2);
     const int top = height() / 2 - m_caption->height() / 2;
     m_caption->move(left, top);
     m_shadow->move(left + 2, top + 1);

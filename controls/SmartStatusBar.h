@@ -48,6 +48,8 @@ private:
 
     QLabel* m_caption;
     QLabel* m_shadow;
+    // The labels' own face, before a long message is set smaller to fit the bar.
+    QFont m_labelFont;
     quint32 m_backColor = 0xB16A3A;
     quint32 m_foreColor = 0xFFFFFF;
     quint32 m_shadowColor = 0;

@@ -1,4 +1,5 @@
 #include "VSFlexGroup.h"
+#include "ui/modTwips.h"
 
 #include "clsDataManager.h"
 #include "clsError.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
+constexpr modTwips::Unit TwipsPerPixel{};
 const QString kModule = QStringLiteral("VSFlexGroup");
 
 bool Descending(int order)

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int Twips = frmEntryDialog::Twips;
+constexpr modTwips::Unit Twips{};
 constexpr int DesignWidth = 3000;
 constexpr int DesignHeight = 1620;
 

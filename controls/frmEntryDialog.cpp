@@ -75,12 +75,44 @@ void frmEntryDialog::Place(QWidget* control, const QRect& twips)
 
 void frmEntryDialog::MoveDown(QWidget* control, int twips)
 {
+    // A control placed in pixels (AddButton, AddLabel) keeps its size and moves as far.
+    if (!m_twips.contains(control)) {
+        control->move(control->x(), control->y() + twips / Twips);
+        return;
+    }
     Place(control, m_twips.value(control).translated(0, twips));
 }
 
+namespace {
+
+// A caption as it shows: an access-key marker (an ampersand before a letter or a digit) is no
+// part of the text, a doubled one shows one ampersand, one before a space shows as it is.
+QString ShownCaption(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == QLatin1Char('&') && i + 1 < caption.size()) {
+            const QChar next = caption.at(i + 1);
+            if (next == QLatin1Char('&')) {
+                shown += next;
+                ++i;
+                continue;
+            }
+            if (next.isLetterOrNumber())
+                continue;
+        }
+        shown += c;
+    }
+    return shown;
+}
+
+} // namespace
+
 QLabel* frmEntryDialog::AddLabel(const QString& name, const QString& caption, const QRect& place)
 {
-    auto* label = new QLabel(caption, this);
+    auto* label = new QLabel(ShownCaption(caption), this);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);

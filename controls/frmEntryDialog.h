@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/modTwips.h"
 #include <QDialog>
 #include <QHash>
 #include <QRect>
@@ -22,8 +23,8 @@ class frmEntryDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // 15 twips to a pixel.
-    static constexpr int Twips = 15;
+    // Twips to a pixel (modTwips: the application font's).
+    static constexpr modTwips::Unit Twips{};
     static QRect TwipRect(int left, int top, int width, int height);
 
     // The controls by their names and indexes (txtSmartText_3).
@@ -75,7 +76,7 @@ protected:
 
     // Moves a control to a top in twips.
     static void MoveTop(QWidget* control, int topTwips);
-    // Puts a control at a place in twips (kept for TwipsOf), applied at 15 twips to the pixel.
+    // Puts a control at a place in twips (kept for TwipsOf), applied at the program's twips to the pixel.
     void Place(QWidget* control, const QRect& twips);
     // Moves a placed control down (up when negative).
     void MoveDown(QWidget* control, int twips);

@@ -1,4 +1,5 @@
 #include "frmUtilGrid.h"
+#include "ui/modTwips.h"
 
 #include "clsCompanyFolder.h"
 #include "clsDataManager.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / TwipsPerPixel; }
+constexpr modTwips::Unit TwipsPerPixel{};
+int px(int twips) { return twips / TwipsPerPixel; }
 
 const QString kModule = QStringLiteral("frmUtilGrid");
 const QString Marked = QStringLiteral("-1");

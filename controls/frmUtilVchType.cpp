@@ -1,4 +1,5 @@
 #include "frmUtilVchType.h"
+#include "ui/modTwips.h"
 
 #include "SmartTextBox.h"
 #include "VSFlexPickList.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips) { return twips / TwipsPerPixel; }
+constexpr modTwips::Unit TwipsPerPixel{};
+int px(int twips) { return twips / TwipsPerPixel; }
 
 const QString kModule = QStringLiteral("frmUtilVchType");
 

@@ -1,4 +1,5 @@
 #include "Navigator.h"
+#include "ui/modTwips.h"
 
 #include "clsError.h"
 #include "clsDataManager.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
+constexpr modTwips::Unit TwipsPerPixel{};
 constexpr int CaptionHeightTwips = 345;
 
 QColor Colour(quint32 bgr)

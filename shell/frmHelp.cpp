@@ -1,4 +1,5 @@
 #include "frmHelp.h"
+#include "ui/modTwips.h"
 
 #include "SmartStatusBar.h"
 #include "clsOleColor.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 
 const char* const kKeys[][2] = {
     {"Help", "F1"},

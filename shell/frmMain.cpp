@@ -1,3 +1,5 @@
+#include "ui/modWindowFit.h"
+#include "ui/modTwips.h"
 #include "frmMain.h"
 
 #include "Navigator.h"
@@ -43,7 +45,7 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
+constexpr modTwips::Unit TwipsPerPixel{};
 static_assert(frmMain::NavigatorCount == modMenuTable::ScreenCount);
 
 int px(int twips)
@@ -92,6 +94,10 @@ frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // The program draws in its own font, whatever the desktop's, and every window it shows
+    // is fitted to its texts and its screen.
+    modTwips::UseProgramFont();
+    modWindowFit::Install();
     setFocusPolicy(Qt::StrongFocus);
     CreateMenus();
     CreateStatusArea();

@@ -1,4 +1,5 @@
 #include "frmSplash.h"
+#include "ui/modTwips.h"
 
 #include "clsInformation.h"
 
@@ -42,7 +43,7 @@ frmSplash::frmSplash(QWidget* parent)
         layout->addWidget(label);
     }
     title->installEventFilter(this);
-    resize(420, 4450 / 15);
+    resize(420, modTwips::Pixels(4450));
     m_timer.setInterval(1000);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this]() { accept(); });

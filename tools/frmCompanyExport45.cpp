@@ -99,6 +99,9 @@ frmCompanyExport45::frmCompanyExport45(QWidget* parent)
     }
     m_statusBar = new SmartStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("SmartStatusBar1"));
+    // The status line runs along the bottom edge, under the fields and the button.
+    constexpr int StatusHeight = 405;
+    Place(m_statusBar, {0, HeightTwips() - StatusHeight, WidthTwips(), StatusHeight});
 }
 
 frmCompanyExport45::~frmCompanyExport45() = default;
@@ -173,6 +176,7 @@ void frmCompanyExport45::CheckFormType()
     }
     SetClientTwips(WidthTwips(), HeightTwips() + 300);
     MoveDown(cmdSmartButton(0), 300);
+    MoveDown(m_statusBar, 300);
 }
 
 void frmCompanyExport45::txtSmartText_Validate(int index, bool& cancel)

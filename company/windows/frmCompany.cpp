@@ -1,4 +1,5 @@
 #include "frmCompany.h"
+#include "ui/modTwips.h"
 
 #include "clsCompanyLocation.h"
 #include "IMainWindow.h"
@@ -34,7 +35,7 @@
 namespace {
 
 
-constexpr int TwipsPerPixel = 15;
+constexpr modTwips::Unit TwipsPerPixel{};
 
 QString ProgramVersion()
 {

@@ -1,4 +1,5 @@
 #include "frmConfigFeatureInventory.h"
+#include "ui/modTwips.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int DecimalsField = 1;
 constexpr int ValuationField = 2;
 constexpr int AllocateField = 8;

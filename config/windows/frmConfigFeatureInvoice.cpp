@@ -1,4 +1,5 @@
 #include "frmConfigFeatureInvoice.h"
+#include "ui/modTwips.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int AccountField = 1;
 constexpr int DiscountColumnField = 0;
 constexpr int ItemWiseDescField = 11;

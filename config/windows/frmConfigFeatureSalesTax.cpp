@@ -1,4 +1,5 @@
 #include "frmConfigFeatureSalesTax.h"
+#include "ui/modTwips.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int TaxColumnField = 6;
 constexpr int AccountField = 7;
 constexpr int MrpField = 8;

@@ -1,4 +1,5 @@
 #include "frmMasterOpField.h"
+#include "ui/modTwips.h"
 
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 
 // The control's name and index as the Esc memory keeps them ("txtSmartText_3": name
 // "txtSmartText", index 3).

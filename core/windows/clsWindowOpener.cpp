@@ -3,6 +3,7 @@
 #include "clsWindowRight.h"
 #include "modCommon.h"
 #include "clsInformation.h"
+#include "ui/modWindowFit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -101,6 +102,7 @@ void clsWindowOpener::Register(const QString& name, Maker maker)
 {
     Makers()[name] = std::move(maker);
     ModalFocusReturn::Install();
+    modWindowFit::Install();
 }
 
 void clsWindowOpener::RegisterAction(const QString& name, Action action)
@@ -143,6 +145,7 @@ bool clsWindowOpener::Open(const QString& name, PropertyList& properties, QWidge
         return false;
     }
     ModalFocusReturn::Install();
+    modWindowFit::Install();
     std::unique_ptr<QDialog> window(found->second(owner));
     if (!window)
         return false;

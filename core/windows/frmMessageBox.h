@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/modTwips.h"
 #include <QDialog>
 #include <QStringList>
 #include <array>
@@ -46,8 +47,8 @@ public:
     // Makes this window the one clsInformation shows its messages in (once, at start).
     static void InstallAsMessageWindow();
 
-    // Design lengths in twips (15 to a pixel).
-    static constexpr int TwipsPerPixel = 15;
+    // Design lengths in twips (modTwips to the pixel).
+    static constexpr modTwips::Unit TwipsPerPixel{};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,4 +1,5 @@
 #include "frmRecordWindow.h"
+#include "ui/modTwips.h"
 
 #include "modWindowRights.h"
 
@@ -43,7 +44,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 
 QString Indexed(const char* array, int index)
 {

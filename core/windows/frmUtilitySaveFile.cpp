@@ -1,4 +1,5 @@
 #include "frmUtilitySaveFile.h"
+#include "ui/modTwips.h"
 
 #include "ProgramFolder.h"
 #include "SmartComboList.h"
@@ -113,7 +114,7 @@ frmUtilitySaveFile::frmUtilitySaveFile(QWidget* parent) : QDialog(parent)
     m_name->setObjectName(QStringLiteral("txtSmartText_2"));
     // File names keep their letters as typed.
     m_name->setTag(QStringLiteral("P"));
-    m_name->setMinimumWidth(kListWidth / 15 * 2);
+    m_name->setMinimumWidth(modTwips::Pixels(kListWidth) * 2);
     connect(m_name, &SmartTextBox::Validate, this, [this](bool& Cancel) { txtSmartText_Validate(Cancel); });
     connect(m_name, &SmartTextBox::LostFocus, this, [this] { txtSmartText_LostFocus(); });
     m_save = new QPushButton(QStringLiteral("&Save"), this);

@@ -1,4 +1,5 @@
 #include "modPickListField.h"
+#include "ui/modTwips.h"
 
 #include "IPickList.h"
 #include "SmartComboList.h"
@@ -17,7 +18,7 @@ namespace modPickListField {
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 
 // Lays a drop-down under its box each time it shows: the box may have moved since (a field
 // shown or hidden in the same line), and a list never opens anywhere else.

@@ -1,4 +1,5 @@
 #include "frmMasterAccountAdd.h"
+#include "ui/modTwips.h"
 
 #include "CodeString.h"
 #include "MasterKind.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int NameLength = 40;
 constexpr int AliasLength = 25;
 constexpr int DaysLength = 3;

@@ -1,4 +1,5 @@
 #include "frmMasterAccountAddress.h"
+#include "ui/modTwips.h"
 
 #include "MasterKind.h"
 #include "clsInformation.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int LineLength = 80;
 constexpr int ContactLength = 50;
 constexpr int NumberLength = 30;

@@ -1,4 +1,5 @@
 #include "frmMasterBudgetTarget.h"
+#include "ui/modTwips.h"
 
 #include "modEntryFunction.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 constexpr int HeadingLabel = 51;
 constexpr int FieldTwips = 1860;
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 
 // The months down each column, in the order the user moves through them.
 constexpr int LeftColumn[] = {4, 5, 6, 7, 8, 9};

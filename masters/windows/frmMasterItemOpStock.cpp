@@ -1,4 +1,5 @@
 #include "frmMasterItemOpStock.h"
+#include "ui/modTwips.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int GridRows = clsOpStockLines::RowCount + 1;
 constexpr int ShadeType = 52;
 constexpr int SizeType = 51;

@@ -1,4 +1,5 @@
 #include "frmMasterItemPrice.h"
+#include "ui/modTwips.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 
 std::shared_ptr<clsConfigFeatureInventory> Inventory()
 {

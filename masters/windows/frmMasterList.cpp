@@ -1,4 +1,5 @@
 #include "frmMasterList.h"
+#include "ui/modTwips.h"
 
 #include "SmartTextBox.h"
 #include "clsDataManager.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int DesignWidth = 11400;
 constexpr int DesignHeight = 7800;
 constexpr int CopiesIndex = 11;

@@ -1,4 +1,5 @@
 #include "frmMasterStdNarrationList.h"
+#include "ui/modTwips.h"
 
 #include "clsInformation.h"
 #include "clsPrintFile.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 // The window's design size; the series list is narrower by the hidden second line.
 constexpr int DesignWidth = 10905;
 constexpr int DesignHeight = 7125;

@@ -1,4 +1,5 @@
 #include "frmTransBillByBill.h"
+#include "ui/modTwips.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 const char* const kWindow = "frmTransBillByBill";
 
 // Amounts in the grid are "#0.00" texts.

@@ -707,20 +707,32 @@ void VSFlexGrid::RemoveItem(int index)
 
 // ---- rows and columns ---------------------------------------------------
 
+namespace {
+
+// A width or height in pixels as twips: the twips the program gave, while they still make
+// these pixels (the twips to the pixel need not divide them), else the pixels' twips.
+int AsTwips(int pixels, int asked)
+{
+    return asked >= 0 && modTwips::Pixels(asked) == pixels ? asked : pixels * VSFlexGrid::TwipsPerPixel;
+}
+
+} // namespace
+
 int VSFlexGrid::ColWidth(int col) const
 {
     checkCell(0 < Rows() ? 0 : -1, col, "ColWidth");
     const VSFlexColumn& c = m_model->column(col);
     if (c.hidden || isColumnHidden(col))
-        return (c.widthPx >= 0 ? c.widthPx : horizontalHeader()->defaultSectionSize()) * TwipsPerPixel;
-    return columnWidth(col) * TwipsPerPixel;
+        return AsTwips(c.widthPx >= 0 ? c.widthPx : horizontalHeader()->defaultSectionSize(), c.widthTwips);
+    return AsTwips(columnWidth(col), c.widthTwips);
 }
 
 void VSFlexGrid::setColWidth(int col, int twips)
 {
     checkIndex(col >= 0 && col < Cols(), "Col", col);
-    const int px = twips < 0 ? horizontalHeader()->defaultSectionSize() : (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+    const int px = twips < 0 ? horizontalHeader()->defaultSectionSize() : modTwips::Pixels(twips);
     m_model->column(col).widthPx = twips < 0 ? -1 : px;
+    m_model->column(col).widthTwips = twips < 0 ? -1 : twips;
     FlagGuard g(m_programmaticResize);
     if (!isColumnHidden(col))
         setColumnWidth(col, px);
@@ -731,24 +743,26 @@ void VSFlexGrid::setColWidth(int col, int twips)
 int VSFlexGrid::RowHeight(int row) const
 {
     checkIndex(row >= 0 && row < Rows(), "Row", row);
+    const int asked = m_model->row(row).heightTwips;
     if (row < FixedRows()) {
         const int h = m_model->row(row).heightPx;
-        return (h >= 0 ? h : verticalHeader()->defaultSectionSize()) * TwipsPerPixel;
+        return AsTwips(h >= 0 ? h : verticalHeader()->defaultSectionSize(), asked);
     }
     const int mr = row - FixedRows();
     if (isRowHidden(mr)) {
         const int h = m_model->row(row).heightPx;
-        return (h >= 0 ? h : verticalHeader()->defaultSectionSize()) * TwipsPerPixel;
+        return AsTwips(h >= 0 ? h : verticalHeader()->defaultSectionSize(), asked);
     }
-    return rowHeight(mr) * TwipsPerPixel;
+    return AsTwips(rowHeight(mr), asked);
 }
 
 void VSFlexGrid::setRowHeight(int row, int twips)
 {
     flush();
     checkIndex(row >= 0 && row < Rows(), "Row", row);
-    const int px = twips < 0 ? verticalHeader()->defaultSectionSize() : (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+    const int px = twips < 0 ? verticalHeader()->defaultSectionSize() : modTwips::Pixels(twips);
     m_model->row(row).heightPx = twips < 0 ? -1 : px;
+    m_model->row(row).heightTwips = twips < 0 ? -1 : twips;
     FlagGuard g(m_programmaticResize);
     if (row < FixedRows()) {
         int total = 0;

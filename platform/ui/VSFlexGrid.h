@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/modTwips.h"
 #include <memory>
 #include "ui/VSFlexDataSource.h"
 #include "ui/VSFlexGridConstants.h"
@@ -14,7 +15,7 @@ class VSFlexFrozenView;
 // The program's grid: rows and columns of texts with fixed (heading) rows and columns,
 // per-cell formatting, sorting, finding, subtotals, merging and in-cell editing.
 // Rows and columns are numbered as the window code numbers them: row 0 is the first
-// fixed row, the scrollable rows follow. Widths and heights are in twips (15 to a pixel).
+// fixed row, the scrollable rows follow. Widths and heights are in twips (modTwips: the application font's to a pixel).
 // Events are signals; those that can be cancelled pass the key or a cancel flag by
 // reference (connect them directly). Key codes are Qt::Key values, Shift the
 // ShiftSettings bits.
@@ -25,7 +26,7 @@ public:
     explicit VSFlexGrid(QWidget* parent = nullptr);
     ~VSFlexGrid() override;
 
-    static constexpr int TwipsPerPixel = 15;
+    static constexpr modTwips::Unit TwipsPerPixel{};
 
     // Layout
     int Rows() const;

@@ -21,6 +21,7 @@ VSFlexRow VSFlexRow::clone() const
     r.lazy = lazy;
     r.lazyRecord = lazyRecord;
     r.heightPx = heightPx;
+    r.heightTwips = heightTwips;
     r.outlineLevel = outlineLevel;
     r.hidden = hidden;
     r.subtotal = subtotal;

@@ -50,6 +50,7 @@ struct VSFlexRow
     std::shared_ptr<const VSFlexLazyTexts> lazy;
     int lazyRecord = -1;
     int heightPx = -1;       // -1: the grid's default
+    int heightTwips = -1;    // the twips last asked for (read back while they still give heightPx)
     short outlineLevel = 0;
     bool hidden = false;
     bool subtotal = false;
@@ -68,6 +69,7 @@ struct VSFlexRow
 struct VSFlexColumn
 {
     int widthPx = -1;        // -1: the grid's default
+    int widthTwips = -1;     // the twips last asked for (read back while they still give the width)
     int alignment = 9;       // flexAlignGeneral
     int fixedAlignment = -1; // -1: as the column
     int dataType = 0;        // flexDTEmpty: generic

@@ -1,4 +1,5 @@
 #include "ui/VSFlexGridXlsx.h"
+#include "ui/modTwips.h"
 #include "dvError.h"
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
@@ -85,7 +86,7 @@ void VSFlexGridXlsx::save(const VSFlexGrid& grid, const QString& fileName)
         const VSFlexColumn& col = m.column(c);
         lxw_row_col_options opt{};
         opt.hidden = col.hidden ? 1 : 0;
-        const double px = grid.ColWidth(c) / double(VSFlexGrid::TwipsPerPixel);
+        const double px = grid.ColWidth(c) / double(modTwips::DesignTwipsPerPixel);
         worksheet_set_column_opt(ws, lxw_col_t(c), lxw_col_t(c), std::max(1.0, (px - 5) / 7.0), nullptr, &opt);
     }
     for (int r = 0; r < rows; ++r) {

@@ -1,4 +1,5 @@
 #include "frmDisplayQuery.h"
+#include "ui/modTwips.h"
 #include "frmDisplayQueryColumns.h"
 
 #include "clsCompany.h"
@@ -193,7 +194,7 @@ void frmDisplayQuery::SetInvoiceGrid()
                 {QStringLiteral("Bill Amount"), 1700, flexAlignRightCenter, true},
                 {QString(), 0, -1, true}});
     // Only this layout widens the window.
-    resize(width() + 800 / 15, height());
+    resize(width() + modTwips::Pixels(800), height());
     ApplyOptionalColumns();
     RestoreWidths(QStringLiteral("Query"), true);
 }

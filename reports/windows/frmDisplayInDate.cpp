@@ -48,7 +48,7 @@ constexpr int ListGap = 30;
 constexpr int PickTop = 780;
 constexpr int SecondPickTop = 1260;
 // One row of a drop-down list, in twips.
-constexpr int ListRowTwips = SmartComboList::RowHeightPixels * frmEntryDialog::Twips;
+int ListRowTwips() { return SmartComboList::RowHeightPixels * frmEntryDialog::Twips; }
 
 struct ControlDesign
 {
@@ -223,6 +223,10 @@ void frmDisplayInDate::CentreHeading()
     QLabel* heading = lblLabel(2);
     QRect place = TwipsOf(heading);
     place.setWidth(std::max(place.width(), (heading->fontMetrics().horizontalAdvance(heading->text()) + 8) * Twips));
+    // A heading wider than a small window widens the window, with a margin either side.
+    constexpr int Margin = 150;
+    if (place.width() + 2 * Margin > WidthTwips())
+        SetWindowTwips(place.width() + 2 * Margin, HeightTwips());
     place.moveLeft(WidthTwips() / 2 - place.width() / 2 - 50);
     Place(heading, place);
 }
@@ -280,7 +284,7 @@ void frmDisplayInDate::SizeList(int index, int rows)
 {
     SmartComboList* list = vsfSmartCombo(index);
     QRect place = TwipsOf(list);
-    place.setHeight(rows * ListRowTwips + 45);
+    place.setHeight(rows * ListRowTwips() + 45);
     Place(list, place);
     list->setTag(QString::number(rows));
 }

@@ -20,9 +20,13 @@
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
+#include "ui/modTwips.h"
+#include "ui/modWindowFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -113,8 +117,9 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     m_footer->setFixedHeight(lineHeight * kFooterLines);
     m_placements.resize(kLastFooterLabel + 1);
     // The reports' designed client area (about 10900 by 7100 twips): room for two 5250-twip
-    // sides or a name and two amount columns, whatever the layout would shrink to.
-    resize(760, 520);
+    // sides or a name and two amount columns, whatever the layout would shrink to. Once the
+    // report has its columns the window widens to them (OpenWideEnough).
+    resize(modTwips::Pixels(10900), modTwips::Pixels(7100));
 
     // The list's arrangement gives way to the report's: title, heading line with the
     // right-hand line, the grid, the footer lines, the message line and the help line.
@@ -272,6 +277,7 @@ void frmReportWindow::RestoreWidths(const QString& layoutKey, bool saveOnResize)
         const QList<int> widths = modGridSetting::LoadWidths(layoutKey, Grid()->Cols());
         for (int c = 0; c < widths.size(); ++c)
             Grid()->setColWidth(c, widths[c]);
+        m_userWidths = !widths.isEmpty();
     } catch (...) {
         modGloble::ReportError(QStringLiteral("modGridSetting"), QStringLiteral("frmLoad"));
     }
@@ -834,8 +840,101 @@ void frmReportWindow::showEvent(QShowEvent* event)
     m_loading = false;
     if (load)
         Reload();
+    OpenWideEnough();
     // The layout has placed the grid by now.
     QTimer::singleShot(0, this, [this] { PlaceLabels(); });
+}
+
+void frmReportWindow::OpenWideEnough()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    VSFlexGrid* grid = Grid();
+    const int cols = grid->Cols();
+    if (cols <= 0)
+        return;
+    // Widths the user set himself are kept as he left them; the window still widens to them.
+    const bool fitColumns = !m_userWidths;
+    constexpr int Padding = 8;
+    const QFontMetrics headingMetrics(grid->horizontalHeader()->font());
+    const QFontMetrics cellMetrics(grid->font());
+    const auto shown = [grid](int c) { return !grid->ColHidden(c) && grid->columnWidth(c) > 0; };
+    const auto heading = [grid](int c) { return grid->FixedRows() > 0 ? grid->TextMatrix(0, c) : QString(); };
+    const auto textWidth = [](const QFontMetrics& metrics, const QString& text) {
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = qMax(widest, metrics.horizontalAdvance(line.trimmed()));
+        return widest;
+    };
+    std::vector<int> widths(size_t(cols), 0);
+    for (int c = 0; c < cols; ++c)
+        widths[size_t(c)] = shown(c) ? grid->columnWidth(c) : 0;
+    // Each heading gets its width: one over several columns (the same text side by side) shares
+    // what it lacks among them.
+    for (int c = 0; c < cols && fitColumns;) {
+        int last = c;
+        while (last + 1 < cols && !heading(c).isEmpty() && heading(last + 1) == heading(c))
+            ++last;
+        int span = 0, count = 0;
+        for (int k = c; k <= last; ++k)
+            if (shown(k)) {
+                span += widths[size_t(k)];
+                ++count;
+            }
+        const int need = textWidth(headingMetrics, heading(c)) + Padding;
+        if (count > 0 && need > span) {
+            const int each = (need - span + count - 1) / count;
+            for (int k = c; k <= last; ++k)
+                if (shown(k))
+                    widths[size_t(k)] += each;
+        }
+        c = last + 1;
+    }
+    // Whatever is not the grid's cells: the layout's margins, the grid's frame, its scroll bar.
+    const int around = width() - grid->viewport()->width() +
+                       (grid->verticalScrollBar()->isVisible() ? 0 : grid->verticalScrollBar()->sizeHint().width());
+    const QRect screen = modWindowFit::AvailableGeometry(this);
+    const int frame = frameGeometry().width() - width();
+    const int room = screen.width() - frame - around;
+    int total = 0;
+    for (int w : widths)
+        total += w;
+    // Columns wider than the screen give up what their texts do not use, each in proportion.
+    if (total > room && fitColumns) {
+        constexpr int SampledRows = 400;
+        std::vector<int> slack(size_t(cols), 0);
+        int allSlack = 0;
+        for (int c = 0; c < cols; ++c) {
+            if (!shown(c))
+                continue;
+            int need = 0;
+            const bool shared = (c > 0 && heading(c - 1) == heading(c)) || (c + 1 < cols && heading(c + 1) == heading(c));
+            if (!shared)
+                need = textWidth(headingMetrics, heading(c));
+            for (int r = grid->FixedRows(); r < grid->Rows() && r < grid->FixedRows() + SampledRows; ++r)
+                need = qMax(need, cellMetrics.horizontalAdvance(grid->TextMatrix(r, c)));
+            if (grid->Rows() > grid->FixedRows() + SampledRows)
+                need = qMax(need, cellMetrics.horizontalAdvance(grid->TextMatrix(grid->Rows() - 1, c)));
+            slack[size_t(c)] = qMax(0, widths[size_t(c)] - need - Padding);
+            allSlack += slack[size_t(c)];
+        }
+        const int excess = qMin(total - room, allSlack);
+        if (excess > 0) {
+            int given = 0;
+            for (int c = 0; c < cols && given < excess; ++c) {
+                const int share = qMin(excess - given, int((qint64(slack[size_t(c)]) * excess + allSlack - 1) / allSlack));
+                widths[size_t(c)] -= share;
+                given += share;
+            }
+            total -= given;
+        }
+    }
+    for (int c = 0; c < cols; ++c)
+        if (shown(c) && widths[size_t(c)] != grid->columnWidth(c))
+            grid->setColWidth(c, widths[size_t(c)] * VSFlexGrid::TwipsPerPixel);
+    const int wide = qMin(total + around, screen.width() - frame);
+    if (wide > width())
+        resize(wide, height());
 }
 
 void frmReportWindow::resizeEvent(QResizeEvent* event)

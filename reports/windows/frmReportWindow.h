@@ -245,6 +245,8 @@ protected:
     bool AskRight() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Widens the window to its grid's columns, as far as the screen allows.
+    void OpenWideEnough();
 
 private:
     struct Placement
@@ -273,6 +275,7 @@ private:
     int m_sortColumn = -1;
     int m_sortOrder = 0;
     bool m_saveWidths = false;
+    bool m_userWidths = false; // the columns have widths the user saved
     bool m_setUp = false;
     bool m_loading = false;
 };

@@ -1,4 +1,5 @@
 #include "ControlsFixture.h"
+#include "ui/modTwips.h"
 #include "SmartProgressBar.h"
 #include "SmartStatusBar.h"
 
@@ -119,7 +120,7 @@ TEST(StatusBar, ANewBarIsBlueWithWhiteTextAndBlackShadow)
     EXPECT_EQ(bar.ShadowColor(), 0u);
     EXPECT_EQ(bar.SpecialEffect(), 6);
     EXPECT_EQ(bar.Message(), "");
-    EXPECT_EQ(bar.height(), 27);
+    EXPECT_EQ(bar.height(), modTwips::Pixels(405));
 }
 
 TEST(StatusBar, TheMessageIsCentredWithItsShadowBelowRight)
@@ -135,8 +136,20 @@ TEST(StatusBar, TheMessageIsCentredWithItsShadowBelowRight)
     EXPECT_EQ(caption->x(), 300 - caption->width() / 2);
     EXPECT_EQ(caption->y(), 13 - caption->height() / 2);
     EXPECT_EQ(shadow->pos(), caption->pos() + QPoint(2, 1));
+    // A message longer than the bar is set smaller until it fits, whole and centred; one that
+    // fits at no size shows its beginning with an ellipsis, never cut at both ends.
+    const QString longer(45, QLatin1Char('W'));
+    ASSERT_GT(QFontMetrics(caption->font()).horizontalAdvance(longer), 600);
+    bar.setMessage(longer);
+    EXPECT_EQ(caption->text(), longer);
+    EXPECT_LT(caption->font().pointSizeF(), 9.75);
+    EXPECT_GE(caption->x(), 0);
+    EXPECT_LE(caption->geometry().right(), 600);
     bar.setMessage(QString(300, QLatin1Char('W')));
-    EXPECT_LT(bar.lblcaption()->x(), 0);
+    EXPECT_GE(bar.lblcaption()->x(), 0);
+    EXPECT_LE(bar.lblcaption()->geometry().right(), 600);
+    EXPECT_TRUE(bar.lblcaption()->text().startsWith(QStringLiteral("WWW")));
+    EXPECT_TRUE(bar.lblcaption()->text().endsWith(QChar(0x2026)));
     bar.resize(800, 27);
     EXPECT_EQ(caption->x(), 400 - caption->width() / 2);
 }

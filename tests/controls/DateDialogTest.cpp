@@ -1,4 +1,5 @@
 #include "ControlsFixture.h"
+#include "ui/modTwips.h"
 #include "frmDate.h"
 #include "support/MessageScript.h"
 
@@ -129,7 +130,7 @@ TEST_F(DateDialog, SingleDateOutsideTheYearStaysOpen)
     Open(frmDate::SingleDate);
     EXPECT_EQ(dlg.lblLabel(3)->text(), "Change Date");
     EXPECT_TRUE(F(1)->isHidden());
-    EXPECT_EQ(dlg.width(), 2000 / 15);
+    EXPECT_EQ(dlg.width(), 2000 / modTwips::TwipsPerPixel());
     EXPECT_EQ(F(0)->Text(), "10-01-2007");
     QTest::keyClicks(F(0), "15-02-2008");
     QTest::keyClick(F(0), Qt::Key_Return);

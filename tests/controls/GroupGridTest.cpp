@@ -1,4 +1,5 @@
 #include "ControlsFixture.h"
+#include "ui/modTwips.h"
 #include "VSFlexGroup.h"
 #include "ui/VSFlexGrid.h"
 
@@ -38,7 +39,7 @@ protected:
             g->AddItem(QString::fromLatin1(line).section(QLatin1Char('|'), 6 - int(names.size())));
     }
     VSFlexGrid* grid() const { return group.FlexGrid(); }
-    int rh() const { return grid()->RowHeight(0) / 15; }
+    int rh() const { return grid()->RowHeight(0) / modTwips::TwipsPerPixel(); }
     int columnOf(const QString& heading) const
     {
         for (int c = 0; c < grid()->Cols(); ++c)

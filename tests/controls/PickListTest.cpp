@@ -1,4 +1,5 @@
 #include "ControlsFixture.h"
+#include "ui/modTwips.h"
 #include "SmartComboList.h"
 #include "VSFlexPickList.h"
 #include "clsOleColor.h"
@@ -70,7 +71,7 @@ protected:
         return clsOleColor::FromColor(grid->Cell(flexcpBackColor, row, 0).value<QColor>());
     }
     QWidget* Viewport() { return own ? own->viewport() : grid->viewport(); }
-    int RowPixels() { return own ? SmartComboList::RowHeightPixels : grid->RowHeight(0) / 15; }
+    int RowPixels() { return own ? SmartComboList::RowHeightPixels : grid->RowHeight(0) / modTwips::TwipsPerPixel(); }
     QString Get() { return modEntryFunction::Get(*box).toString(); }
     void Type(const char* keys) { QTest::keyClicks(box, QString::fromLatin1(keys)); }
 

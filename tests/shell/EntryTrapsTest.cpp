@@ -3,6 +3,7 @@
 // fields, and the stock a stock transfer line shows. The company is made by the company
 // creation, the windows are opened from the menus, and every window is driven by keys.
 #include "MainWindowFixture.h"
+#include "ui/modTwips.h"
 #include "support/WindowKeys.h"
 
 #include "SmartComboList.h"
@@ -158,7 +159,7 @@ void trapsNamesShownWhole(const SmartComboList& list)
     const QFontMetrics metrics(bold);
     for (int r = 0; r < list.Rows(); ++r) {
         const int text = metrics.horizontalAdvance(list.TextMatrix(r, 0));
-        EXPECT_GE(list.ColWidth(0) / 15, text + 4) << list.TextMatrix(r, 0).toStdString();
+        EXPECT_GE(list.ColWidth(0) / modTwips::TwipsPerPixel(), text + 4) << list.TextMatrix(r, 0).toStdString();
         EXPECT_GE(list.viewport()->width(), text + 4) << list.TextMatrix(r, 0).toStdString();
     }
 }

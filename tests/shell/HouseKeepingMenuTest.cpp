@@ -559,7 +559,8 @@ TEST_F(HouseKeepingMenuTest, EnterOpensTheItemAndTheReloadDropsTheRepairedOne)
 }
 
 // House-Keeping > User LogIn Log with 30 log-ins, each from 10:00:59 to 10:01:00 (a minute):
-// the heading, rows 1 to 19 and a strip of row 20 show, "11 more . . ." below and nothing
+// the heading, the rows that fit and a strip of the next show, "N more . . ." below (the strip
+// row among them) and nothing
 // above; at the end the count above shows and the info line gives way to it; back at the top
 // it returns.
 TEST_F(HouseKeepingMenuTest, ThirtyLogInsCountTheRowsOutOfView)
@@ -575,6 +576,8 @@ TEST_F(HouseKeepingMenuTest, ThirtyLogInsCountTheRowsOutOfView)
         QString above;
         QString below;
         bool infoHidden = false;
+        int bottom = 0;     // the last row in view, wholly or as a strip
+        bool strip = false; // whether that row shows only in part
     };
     std::vector<Counted> seen;
     QString footer;
@@ -582,7 +585,11 @@ TEST_F(HouseKeepingMenuTest, ThirtyLogInsCountTheRowsOutOfView)
         ModalDriver driver({[&](QWidget* w) {
             auto* display = qobject_cast<frmHouseDisplay*>(w);
             const auto count = [&] {
-                seen.push_back({display->Label(3)->text(), display->Label(4)->text(), display->Label(2)->isHidden()});
+                VSFlexGrid* grid = display->Grid();
+                const int bottom = grid->BottomRow();
+                const int bottomEdge = grid->rowViewportPosition(bottom - grid->FixedRows()) + grid->rowHeight(bottom - grid->FixedRows());
+                seen.push_back({display->Label(3)->text(), display->Label(4)->text(), display->Label(2)->isHidden(), bottom,
+                                bottomEdge > grid->viewport()->height()});
             };
             count();
             for (int i = 0; i < 29; ++i)
@@ -598,7 +605,9 @@ TEST_F(HouseKeepingMenuTest, ThirtyLogInsCountTheRowsOutOfView)
     }
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].above, "");
-    EXPECT_EQ(seen[0].below, "11 more . . .");
+    // A row showing only as a strip is counted below (how many rows show follows the font).
+    EXPECT_TRUE(seen[0].strip);
+    EXPECT_EQ(seen[0].below, QStringLiteral("%1 more . . .").arg(30 - seen[0].bottom + 1));
     EXPECT_FALSE(seen[0].infoHidden);
     EXPECT_TRUE(QRegularExpression("^[1-9][0-9]* more \\. \\. \\.$").match(seen[1].above).hasMatch()) << seen[1].above.toStdString();
     EXPECT_EQ(seen[1].below, "");

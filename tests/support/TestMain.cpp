@@ -2,7 +2,10 @@
 
 #ifdef DOVRANE_TEST_WINDOWS
 #include "frmMessageBox.h"
+#include "ui/modTwips.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -14,6 +17,21 @@ using TestApplication = QCoreApplication;
 // be created and driven without a display.
 int main(int argc, char** argv)
 {
+#ifdef DOVRANE_TEST_WINDOWS
+    QString screenConfig;
+    // The windows are shown on a screen of 1366 by 768, the smallest the program is made for.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = screenConfig = QDir::temp().filePath(QStringLiteral("dovrane-test-screen-%1.json").arg(QCoreApplication::applicationPid()));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                       R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        }
+    }
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DOVRANE_TEST", "1");
@@ -22,6 +40,10 @@ int main(int argc, char** argv)
         qputenv("TZ", ":/etc/localtime");
     TestApplication app(argc, argv);
 #ifdef DOVRANE_TEST_WINDOWS
+    if (!screenConfig.isEmpty())
+        QFile::remove(screenConfig);
+    // The program's own font, as the program sets it.
+    modTwips::UseProgramFont();
     frmMessageBox::InstallAsMessageWindow();
 #endif
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,6 @@
 // The carrier invoice window: its layout, its set-up for a new or a stored voucher and its
 // clearing after a save.
+#include "ui/modTwips.h"
 #include "frmTransCarrier.h"
 #include "modCarrierColumns.h"
 #include "modInvoiceCells.h"
@@ -39,7 +40,7 @@ namespace car = modCarrierColumns;
 namespace {
 
 const char* const kObject = "frmTransCarrier";
-constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit Twips{};
 
 struct CarrierHeadField
 {

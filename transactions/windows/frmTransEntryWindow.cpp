@@ -1,4 +1,5 @@
 #include "frmTransEntryWindow.h"
+#include "ui/modWindowFit.h"
 
 #include "IPickList.h"
 #include "SmartComboList.h"
@@ -305,6 +306,19 @@ void frmTransEntryWindow::closeEvent(QCloseEvent* event)
     modGloble::setEscControlIndex(0);
 }
 
+void frmTransEntryWindow::OpenTall()
+{
+    // As tall as the screen's free area: the lines' grid, which takes what the layout leaves,
+    // shows as many lines as the screen has room for.
+    if (!layout() || minimumHeight() == maximumHeight() || isMaximized())
+        return;
+    const QRect screen = modWindowFit::AvailableGeometry(this);
+    const int frame = frameGeometry().height() - height();
+    const int tall = qMin(maximumHeight(), screen.height() - frame);
+    if (tall > height())
+        resize(width(), tall);
+}
+
 void frmTransEntryWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -316,6 +330,7 @@ void frmTransEntryWindow::showEvent(QShowEvent* event)
             return;
         }
         Form_Load();
+        OpenTall();
         AlignTotalLabels();
     }
     if (m_activated)

@@ -746,6 +746,8 @@ protected:
     // The first showing loads the window (Form_Load); at the first activation a new voucher
     // passes over its date when the settings ask for fast entry.
     void showEvent(QShowEvent* event) override;
+    // Opens as tall as the screen allows.
+    void OpenTall();
     bool m_activated = false;
 
     void FormTypeSet() override;

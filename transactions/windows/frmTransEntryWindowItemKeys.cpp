@@ -2,6 +2,7 @@
 // cell by cell through the pick and number editors laid over the current cell; Delete and
 // Alt+E remove and repeat lines. Every item grid of the kinds walks this way, by the columns
 // the kind names in its EntryColumns.
+#include "ui/modTwips.h"
 #include "frmTransEntryWindow.h"
 
 #include "IPickList.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int KeysTwips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit KeysTwips{};
 
 const QColor KeysMarkNegative(0, 0, 255);
 const QColor KeysMarkApproval(255, 0, 0);

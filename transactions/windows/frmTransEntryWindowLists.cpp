@@ -1,4 +1,5 @@
 // The entry frame's item grid widths, total labels and last-vouchers list.
+#include "ui/modTwips.h"
 #include "frmTransEntryWindow.h"
 
 #include "SmartComboList.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit Twips{};
 
 // The last-vouchers list: date, number, party, amount and the hidden voucher code.
 constexpr int LastVoucherCode = 4;

@@ -1,5 +1,6 @@
 // The entry frame's shade and size list: the sizes of a line's item, or the shades of its size,
 // with their stock, opened under the line's cell; the choice goes into the line.
+#include "ui/modTwips.h"
 #include "frmTransEntryWindow.h"
 
 #include "SmartComboList.h"
@@ -28,7 +29,7 @@ namespace shadeCol = modInvoiceColumns::Shade;
 using modInvoiceCells::Money;
 using modInvoiceCells::Number;
 
-constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit Twips{};
 const QColor CurrentHeading(255, 0, 0);
 const QColor OtherHeading(190, 170, 244);
 

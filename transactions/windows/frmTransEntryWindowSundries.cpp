@@ -1,5 +1,6 @@
 // The entry frame's bill sundry grid: its keys, its name and number editors, and deleting a
 // sundry line.
+#include "ui/modTwips.h"
 #include "frmTransEntryWindow.h"
 
 #include "SmartComboList.h"
@@ -25,7 +26,7 @@ namespace {
 
 using modInvoiceCells::Number;
 
-constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit Twips{};
 
 // The last sundry line of the grid: each kind gives its grid as many lines as it keeps.
 int LastSundryLine(const VSFlexGrid& g)

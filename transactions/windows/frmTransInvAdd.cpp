@@ -1,4 +1,5 @@
 #include "frmTransInvAdd.h"
+#include "ui/modTwips.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -35,7 +36,7 @@ namespace col = modInvoiceColumns;
 
 namespace {
 
-constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit Twips{};
 
 struct HeadField
 {

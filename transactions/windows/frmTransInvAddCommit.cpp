@@ -1,4 +1,5 @@
 #include "frmTransInvAdd.h"
+#include "ui/modTwips.h"
 #include "modInvoiceCells.h"
 
 // The commits of the cell editors: what a pick or number editor leaves in its cell, the
@@ -37,7 +38,7 @@ namespace {
 using modInvoiceCells::Money;
 using modInvoiceCells::Number;
 
-constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit Twips{};
 const QString SerialTemplate = QStringLiteral("ITEM_SERAIL");
 
 // The company's settings as the commits read them; defaults when no company is open.

@@ -1,4 +1,5 @@
 // The invoice window's opening, its set-up for a voucher type and its closing.
+#include "ui/modTwips.h"
 #include "frmTransInvAdd.h"
 #include "modInvoiceCells.h"
 
@@ -45,7 +46,7 @@ namespace col = modInvoiceColumns;
 
 namespace {
 
-constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit Twips{};
 using Groups = clsMasterPickList::Groups;
 
 const clsCompany* Company()

@@ -1,5 +1,6 @@
 // The production window: its layout, its set-up for a new or a stored voucher, its totals and
 // its clearing after a save.
+#include "ui/modTwips.h"
 #include "frmTransProduction.h"
 #include "modInvoiceCells.h"
 #include "modProductionColumns.h"
@@ -43,7 +44,7 @@ namespace prod = modProductionColumns;
 namespace {
 
 const char* const kObject = "frmTransProduction";
-constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr modTwips::Unit Twips{};
 
 struct ProductionHeadField
 {

@@ -1,4 +1,5 @@
 #include "frmTransSerialNumber.h"
+#include "ui/modTwips.h"
 
 #include "clsDataManager.h"
 #include "clsError.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 const QString kObject = QStringLiteral("frmTransSerialNumber");
 const QColor kGridColour(251, 228, 251);
 

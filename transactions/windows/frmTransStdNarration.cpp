@@ -1,4 +1,5 @@
 #include "frmTransStdNarration.h"
+#include "ui/modTwips.h"
 
 #include "clsMasterStdNarration.h"
 #include "clsWindowOpener.h"
@@ -12,7 +13,7 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int kRows = 8;
 } // namespace
 

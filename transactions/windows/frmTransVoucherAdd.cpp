@@ -1,4 +1,5 @@
 #include "frmTransVoucherAdd.h"
+#include "ui/modTwips.h"
 #include "modVoucherTypeSwitch.h"
 
 #include "SmartComboList.h"
@@ -41,7 +42,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int SeriesType = 21;
 constexpr int AccountType = 2;
 // The window's own colour, when no colour is stored for a type it switches to.

@@ -1,6 +1,7 @@
 // The lines grid of the voucher window: moving between cells, its keys, the account and
 // amount editors laid over its cells, the running balance of a line's account, and deleting,
 // cutting and pasting lines with their bill-by-bill references.
+#include "ui/modTwips.h"
 #include "frmTransVoucherAdd.h"
 
 #include "SmartComboList.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 constexpr int LastLine = frmTransVoucherAdd::GridRows - 1;
 
 QString Money(double value)

@@ -1,6 +1,7 @@
 // The voucher window's commands and the record events: the header fields as typed, the
 // window's keys, the checks before a save, the bill-by-bill allocation of party lines, the
 // save and delete in the voucher's one transaction, and what follows them.
+#include "ui/modTwips.h"
 #include "frmTransVoucherAdd.h"
 
 #include "IMainWindow.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 const QString DuplicateSuffix = QStringLiteral(" - Duplicate Copy");
 const QString DateText = QStringLiteral("dd-MM-yyyy");
 

@@ -1,4 +1,5 @@
 #include "support/MessageScript.h"
+#include "ui/modTwips.h"
 #include "clsInformation.h"
 #include "frmMessageBox.h"
 
@@ -227,10 +228,10 @@ TEST(MessageBox, OneShortLineKeepsTheDesignedHeight)
     frmMessageBox box;
     box.SetupMessage("Saved", 1, 0, QString());
     EXPECT_EQ(box.WindowHeightTwips(), 1965);
-    EXPECT_EQ(box.height(), 131);
+    EXPECT_EQ(box.height(), qRound(1965 / double(modTwips::TwipsPerPixel())));
     // The label takes at least button 0's width: 1200 + 870 + 540.
     EXPECT_EQ(box.WindowWidthTwips(), 2610);
-    EXPECT_EQ(box.findChild<QWidget*>("fraButton")->y(), 79);
+    EXPECT_EQ(box.findChild<QWidget*>("fraButton")->y(), qRound(1185 / double(modTwips::TwipsPerPixel())));
 }
 
 TEST(MessageBox, SeveralLinesGrowTheWindowAndPutTheButtonsUnderTheText)
@@ -240,7 +241,7 @@ TEST(MessageBox, SeveralLinesGrowTheWindowAndPutTheButtonsUnderTheText)
     const QLabel* label = box.findChild<QLabel*>("lblText");
     const QWidget* frame = box.findChild<QWidget*>("fraButton");
     EXPECT_GT(box.WindowHeightTwips(), 1965);
-    EXPECT_EQ(box.WindowHeightTwips(), label->height() * 15 + 435 + 500 + 740);
+    EXPECT_EQ(box.WindowHeightTwips(), label->height() * modTwips::TwipsPerPixel() + 435 + 500 + 740);
     EXPECT_GT(frame->y(), label->geometry().bottom());
     EXPECT_LE(frame->geometry().bottom(), box.height());
     EXPECT_GE(label->height(), 4 * QFontMetrics(label->font()).height());
@@ -252,12 +253,12 @@ TEST(MessageBox, ButtonsFitAndAreCentredUnderAShortText)
     box.SetupMessage("Retry?", 4, 3, QString());
     const QWidget* frame = box.findChild<QWidget*>("fraButton");
     // Three 1200-twip buttons: frame 4200, window at least the frame plus an icon's width either side.
-    EXPECT_EQ(frame->width(), 280);
+    EXPECT_EQ(frame->width(), qRound(4200 / double(modTwips::TwipsPerPixel())));
     EXPECT_EQ(box.WindowWidthTwips(), 2 * 510 + 4200);
     EXPECT_NEAR(frame->x(), (box.width() - frame->width()) / 2, 1);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Button(box, i)->width(), 80);
-    EXPECT_EQ(Button(box, 1)->x(), (135 + 1200 + 150) / 15);
+        EXPECT_EQ(Button(box, i)->width(), qRound(1200 / double(modTwips::TwipsPerPixel())));
+    EXPECT_EQ(Button(box, 1)->x(), qRound((135 + 1200 + 150) / double(modTwips::TwipsPerPixel())));
 }
 
 TEST(MessageBox, ALongCaptionWidensItsButtonAndShiftsTheNextOne)
@@ -268,10 +269,10 @@ TEST(MessageBox, ALongCaptionWidensItsButtonAndShiftsTheNextOne)
     QPushButton* first = Button(box, 0);
     QPushButton* second = Button(box, 1);
     const int measured = QFontMetrics(first->font()).horizontalAdvance(caption);
-    EXPECT_NEAR(first->width(), (measured * 15 + 180) / 15.0, 1);
+    EXPECT_NEAR(first->width(), (measured * modTwips::TwipsPerPixel() + 180) / double(modTwips::TwipsPerPixel()), 1);
     EXPECT_GT(first->width(), 80);
-    EXPECT_NEAR(second->x(), first->x() + first->width() + 10, 1);
-    EXPECT_EQ(second->width(), 80);
+    EXPECT_NEAR(second->x(), first->x() + first->width() + 150 / double(modTwips::TwipsPerPixel()), 1);
+    EXPECT_EQ(second->width(), qRound(1200 / double(modTwips::TwipsPerPixel())));
     EXPECT_LE(box.findChild<QWidget*>("fraButton")->geometry().right(), box.width());
 }
 

@@ -1,4 +1,5 @@
 #include "MasterWindowsFixture.h"
+#include "ui/modTwips.h"
 
 #include "SmartComboList.h"
 #include "frmMasterModify.h"
@@ -41,7 +42,7 @@ TEST_F(MasterModifyWindowTest, TheUnitPickerIsNarrowAndTitledByItsKind)
         clsWindowOpener::Open(QStringLiteral("frmMasterModify"), properties, nullptr);
     }
     EXPECT_EQ(title, "Select Unit");
-    EXPECT_EQ(width * 15, 4005);
+    EXPECT_EQ(width, modTwips::Pixels(4005));
     EXPECT_TRUE(offered.contains("Pcs.")) << offered.join(",").toStdString();
 }
 

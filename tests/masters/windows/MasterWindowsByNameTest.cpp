@@ -1,4 +1,5 @@
 #include "MasterWindowsFixture.h"
+#include "ui/modTwips.h"
 
 #include "MasterKind.h"
 #include "SmartStatusBar.h"
@@ -113,7 +114,7 @@ TEST_F(MasterWindowsByNameTest, TheMasterWindowsShowAnEmptyStatusBarOf405Twips)
             clsWindowOpener::Open(QString::fromLatin1(name), nullptr);
         }
         EXPECT_TRUE(message.isEmpty()) << message.toStdString();
-        EXPECT_EQ(height, 405 / 15);
+        EXPECT_EQ(height, 405 / modTwips::TwipsPerPixel());
         EXPECT_TRUE(script.shown().empty());
     }
 }

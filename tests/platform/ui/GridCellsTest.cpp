@@ -1,4 +1,5 @@
 #include "dvError.h"
+#include "ui/modTwips.h"
 #include "GridTestSupport.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
@@ -194,13 +195,13 @@ TEST(GridCells, WidthsAndHeightsInTwips)
     VSFlexGrid g;
     fill(g, 3, {"a|b|c"});
     g.setColWidth(1, 1500);
-    EXPECT_EQ(g.columnWidth(1), 100);
+    EXPECT_EQ(g.columnWidth(1), modTwips::Pixels(1500));
     EXPECT_EQ(g.ColWidth(1), 1500);
     g.setRowHeight(1, 450);
-    EXPECT_EQ(g.rowHeight(0), 30);
+    EXPECT_EQ(g.rowHeight(0), modTwips::Pixels(450));
     EXPECT_EQ(g.RowHeight(1), 450);
     g.setColWidth(0, 900);
-    EXPECT_EQ(g.ColPos(1) - g.ColPos(0), 900);
+    EXPECT_EQ(g.ColPos(1) - g.ColPos(0), modTwips::Pixels(900) * modTwips::TwipsPerPixel());
 }
 
 TEST(GridCells, HiddenColumnsAndRowsKeepTheirSize)
@@ -213,7 +214,7 @@ TEST(GridCells, HiddenColumnsAndRowsKeepTheirSize)
     EXPECT_TRUE(g.isColumnHidden(1));
     EXPECT_EQ(g.ColWidth(1), 1200);
     g.setColHidden(1, false);
-    EXPECT_EQ(g.columnWidth(1), 80);
+    EXPECT_EQ(g.columnWidth(1), modTwips::Pixels(1200));
 
     g.setRowHidden(2, true);
     EXPECT_TRUE(g.RowHidden(2));

@@ -1,4 +1,5 @@
 #include "ui/VSFlexGrid.h"
+#include "ui/modTwips.h"
 #include "ui/VSFlexGridModel.h"
 #include <QApplication>
 #include <QHeaderView>
@@ -134,7 +135,7 @@ TEST(GridEvents, MouseClickDoubleClickAndMouseDown)
     EXPECT_EQ(g.MouseRow(), 3);
     EXPECT_EQ(g.MouseCol(), 1);
     const QPoint inGrid = g.viewport()->mapTo(&g, p);
-    EXPECT_EQ(down, QList<int>({vbLeftButton, vbCtrlMask, inGrid.x() * 15, inGrid.y() * 15}));
+    EXPECT_EQ(down, QList<int>({vbLeftButton, vbCtrlMask, inGrid.x() * modTwips::TwipsPerPixel(), inGrid.y() * modTwips::TwipsPerPixel()}));
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
     EXPECT_EQ(doubles, 1);
 
@@ -251,7 +252,7 @@ TEST(GridEvents, FrozenColumnsStayInViewAndTakeClicks)
     auto* frozen = g->findChild<QTableView*>();
     ASSERT_NE(frozen, nullptr);
     EXPECT_TRUE(frozen->isVisible());
-    EXPECT_EQ(frozen->width(), 100);
+    EXPECT_EQ(frozen->width(), modTwips::Pixels(1500));
     EXPECT_FALSE(frozen->isColumnHidden(0));
     EXPECT_TRUE(frozen->isColumnHidden(1));
 

@@ -1,4 +1,5 @@
 #include "support/ModalDriver.h"
+#include "ui/modTwips.h"
 #include "support/TestEnvironment.h"
 
 #include "SmartComboList.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr modTwips::Unit Twips{};
 
 struct LayoutCase
 {

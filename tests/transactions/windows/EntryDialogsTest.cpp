@@ -1,4 +1,5 @@
 #include "transactions/InvoiceFixture.h"
+#include "ui/modTwips.h"
 #include "TestDates.h"
 
 #include "ModalDriver.h"
@@ -158,7 +159,7 @@ TEST_F(EntryDialogsTest, ChallanAndOrderLayoutFollowsTheSettings)
         EXPECT_EQ(!dialog.txtSmartText(0)->isHidden(), c.orderShown);
         EXPECT_EQ(!dialog.txtSmartText(2)->isHidden(), c.challanShown);
         if (c.challan && !c.order) {
-            EXPECT_EQ(dialog.txtSmartText(2)->y(), 1845 / 15 - 1300 / 15);
+            EXPECT_EQ(dialog.txtSmartText(2)->y(), 1845 / modTwips::TwipsPerPixel() - 1300 / modTwips::TwipsPerPixel());
         }
         QString focused;
         ModalDriver driver({[&](QWidget*) {

@@ -1,4 +1,5 @@
 #include "transactions/windows/CarrierFixture.h"
+#include "ui/modTwips.h"
 #include "support/GridMouse.h"
 
 #include "clsConfigFeature.h"
@@ -105,12 +106,12 @@ TEST_F(EntryFrameTest, TotalsStayUnderTheirColumnsWhenAColumnIsResizedAndTheGrid
             const int amountBefore = amountTotal->mapTo(&window, QPoint(0, 0)).x();
             const int qtyWidth = grid->ColWidth(c.qty);
             GridMouse::DragColumnEdge(*grid, c.qty, 40);
-            ASSERT_EQ(grid->ColWidth(c.qty), qtyWidth + 40 * VSFlexGrid::TwipsPerPixel);
+            ASSERT_EQ(grid->ColWidth(c.qty), (modTwips::Pixels(qtyWidth) + 40) * VSFlexGrid::TwipsPerPixel);
             EXPECT_EQ(offsets(), std::pair(0, 0)) << "after the resize";
             EXPECT_EQ(amountTotal->mapTo(&window, QPoint(0, 0)).x(), amountBefore + 40);
 
             // The name widened past the window's edge, then a page to the right.
-            GridMouse::DragColumnEdge(*grid, efName, 400);
+            GridMouse::DragColumnEdge(*grid, efName, 900);
             EXPECT_EQ(offsets(), std::pair(0, 0)) << "after the second resize";
             const int leftColumn = grid->LeftCol();
             GridMouse::PageRight(*grid);

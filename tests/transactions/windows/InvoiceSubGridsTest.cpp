@@ -1,4 +1,5 @@
 #include "transactions/InvoiceFixture.h"
+#include "ui/modTwips.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
 #include "support/WindowStandIns.h"
@@ -376,8 +377,8 @@ TEST_F(InvoiceSubGridsTest, ASizeTakenLeadsToItsShadesAndTheQuantityFollowsTheFo
     EXPECT_EQ(shades().Row(), 1);
     EXPECT_EQ(window->Entry().SubGridRow, 1);
     // Under the line's size cell.
-    const QPoint cell = items().mapTo(window.get(), QPoint(items().ColPos(col::Item::Size) / 15,
-                                                           (items().RowPos(1) + items().RowHeight(1)) / 15));
+    const QPoint cell = items().mapTo(window.get(), QPoint(items().ColPos(col::Item::Size) / modTwips::TwipsPerPixel(),
+                                                           (items().RowPos(1) + items().RowHeight(1)) / modTwips::TwipsPerPixel()));
     EXPECT_EQ(shades().pos(), cell);
 
     // The heading of the current column is marked.
@@ -487,7 +488,8 @@ TEST_F(InvoiceSubGridsTest, ShadeDatesAndMRPShowAndTheMRPBecomesThePriceEvenOnEs
     for (int c = col::Shade::Mfg; c <= col::Shade::MRP; ++c)
         EXPECT_TRUE(shades().ColHidden(c));
     const int folded = shades().ColWidth(col::Shade::Mfg) + shades().ColWidth(col::Shade::Exp) + shades().ColWidth(col::Shade::MRP);
-    EXPECT_EQ(shades().width(), wide - folded / 15);
+    // Within a pixel: the window turns the columns' twips into pixels as a whole.
+    EXPECT_NEAR(shades().width(), wide - folded / modTwips::TwipsPerPixel(), 1);
     EXPECT_EQ(clsEntryNumber::Leading(items().TextMatrix(1, col::Item::Price)), 150.5);
     EXPECT_EQ(items().TextMatrix(1, col::Item::Shade), "");
     EXPECT_EQ(items().TextMatrix(1, col::Item::Amount), "150.50");

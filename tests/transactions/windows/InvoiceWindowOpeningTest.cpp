@@ -1,4 +1,5 @@
 #include "transactions/InvoiceFixture.h"
+#include "ui/modTwips.h"
 #include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/EntryWindowInspect.h"
@@ -195,7 +196,7 @@ TEST_F(InvoiceOpeningTest, StockTypesHaveFifteenLinesNoSundriesAndCentresForPart
     for (int type : {31, 32, 33}) {
         auto w = opened(type);
         EXPECT_FALSE(shown(&w->SundryGrid())) << type;
-        EXPECT_EQ(w->ItemGrid().height(), (15 * w->ItemGrid().RowHeight(0) + 45) / 15);
+        EXPECT_EQ(w->ItemGrid().height(), (15 * w->ItemGrid().RowHeight(0) + 45) / modTwips::TwipsPerPixel());
         EXPECT_EQ(w->Label(col::Header::Party)->text(), "Mat.Center");
         for (int hidden : {col::Header::Customer, col::Header::MatCentre, col::Header::SaleType, col::Header::AccountOf,
                            col::Header::StockDate})

@@ -1,0 +1,312 @@
+#include "modWindowFit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QWidget>
+
+namespace modWindowFit {
+
+namespace {
+
+const char* const FittedProperty = "dvWindowFitted";
+// The space kept between a widened text and its neighbour.
+constexpr int Gap = 2;
+
+bool LayoutHolds(const QLayout* layout, const QWidget* widget)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (!item)
+            continue;
+        if (item->widget() == widget)
+            return true;
+        if (LayoutHolds(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+bool InLayout(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    return parent && LayoutHolds(parent->layout(), widget);
+}
+
+// The width the text needs; 0 for a widget that is not fitted.
+int NeededWidth(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+            return 0;
+        return label->sizeHint().width();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (!qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button) &&
+            !qobject_cast<QPushButton*>(button))
+            return 0;
+        if (button->text().isEmpty())
+            return 0;
+        return button->sizeHint().width();
+    }
+    return 0;
+}
+
+// Which way the text runs from its place: -1 to the left (right-aligned), 0 both ways
+// (centred), 1 to the right.
+int Direction(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const Qt::Alignment horizontal = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                                         Qt::AlignHorizontal_Mask;
+        if (horizontal & Qt::AlignRight)
+            return -1;
+        if (horizontal & Qt::AlignHCenter)
+            return 0;
+        return 1;
+    }
+    if (qobject_cast<const QPushButton*>(widget))
+        return 0;
+    return 1;
+}
+
+// Widens a hand-placed widget to need, as far as its neighbours and its parent allow.
+void Widen(QWidget* widget, int need)
+{
+    QWidget* parent = widget->parentWidget();
+    if (!parent)
+        return;
+    const QRect place = widget->geometry();
+    // On a window laid out by hand the window's own edges give way: it grows to hold the
+    // widened text (HoldControls), up to the screen.
+    const bool edgesGiveWay = parent->isWindow() && !parent->layout();
+    const int screen = AvailableGeometry(parent).width();
+    int leftLimit = edgesGiveWay ? -screen : 0;
+    int rightLimit = edgesGiveWay ? screen : parent->width();
+    for (QObject* object : parent->children()) {
+        auto* other = qobject_cast<QWidget*>(object);
+        if (!other || other == widget || other->isWindow() || other->isHidden())
+            continue;
+        const QRect r = other->geometry();
+        if (r.intersects(place) || r.bottom() < place.top() || r.top() > place.bottom())
+            continue;
+        if (r.left() > place.right())
+            rightLimit = qMin(rightLimit, r.left() - Gap);
+        else if (r.right() < place.left())
+            leftLimit = qMax(leftLimit, r.right() + 1 + Gap);
+    }
+    const int roomLeft = qMax(0, place.left() - leftLimit);
+    const int roomRight = qMax(0, rightLimit - place.right() - 1);
+    int grow = need - place.width();
+    int toLeft = 0, toRight = 0;
+    switch (Direction(widget)) {
+    case -1:
+        toLeft = qMin(grow, roomLeft);
+        toRight = qMin(grow - toLeft, roomRight);
+        break;
+    case 0:
+        toLeft = qMin(grow / 2, roomLeft);
+        toRight = qMin(grow - toLeft, roomRight);
+        toLeft = qMin(grow - toRight, roomLeft);
+        break;
+    default:
+        toRight = qMin(grow, roomRight);
+        break;
+    }
+    if (toLeft <= 0 && toRight <= 0)
+        return;
+    const int width = place.width() + toLeft + toRight;
+    if (widget->minimumWidth() == widget->maximumWidth())
+        widget->setFixedWidth(width);
+    else if (widget->maximumWidth() < width)
+        widget->setMaximumWidth(width);
+    widget->setGeometry(place.left() - toLeft, place.top(), width, place.height());
+}
+
+// Lets a widget in a layout have its text's width.
+void LetGrow(QWidget* widget, int need)
+{
+    if (widget->maximumWidth() < need)
+        widget->setMaximumWidth(need);
+    if (widget->minimumWidth() > 0 && widget->minimumWidth() < need)
+        widget->setMinimumWidth(need);
+}
+
+void FitTexts(QWidget* window)
+{
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->isWindow() || !widget->isVisibleTo(window))
+            continue;
+        const int need = NeededWidth(widget);
+        if (need <= widget->width())
+            continue;
+        if (InLayout(widget))
+            LetGrow(widget, need);
+        else
+            Widen(widget, need);
+    }
+}
+
+// The controls placed by hand on a parent without a layout, once one of their texts changed.
+void FitChildrenOf(QWidget* parent)
+{
+    for (QObject* object : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || widget->isWindow() || widget->isHidden())
+            continue;
+        const int need = NeededWidth(widget);
+        if (need > widget->width())
+            Widen(widget, need);
+    }
+}
+
+// A window laid out by hand grows to show every control it holds.
+void HoldControls(QWidget* window, const QRect& screen)
+{
+    if (window->layout())
+        return;
+    QRect bound;
+    QList<QWidget*> shown;
+    for (QObject* object : window->children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && !widget->isWindow() && !widget->isHidden()) {
+            bound |= widget->geometry();
+            shown << widget;
+        }
+    }
+    if (bound.isNull())
+        return;
+    // A control out past the left or the top edge (a heading centred over a narrower window)
+    // brings every control along by as much, and the window grows by it on both sides.
+    const int left = qMax(0, -bound.left());
+    const int top = qMax(0, -bound.top());
+    if (left > 0 || top > 0) {
+        for (QWidget* widget : shown)
+            widget->move(widget->x() + left, widget->y() + top);
+        bound.translate(left, top);
+    }
+    const int width = qMin(qMax(window->width() + left, bound.right() + 1), screen.width());
+    const int height = qMin(qMax(window->height() + top, bound.bottom() + 1), screen.height());
+    if (width == window->width() && height == window->height())
+        return;
+    if (window->minimumWidth() == window->maximumWidth() && window->minimumHeight() == window->maximumHeight())
+        window->setFixedSize(width, height);
+    else
+        window->resize(width, height);
+}
+
+// No larger than the screen's free area and within it.
+void KeepOnScreen(QWidget* window, const QRect& screen)
+{
+    if (window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect frame = window->frameGeometry();
+    const int frameWidth = frame.width() - window->width();
+    const int frameHeight = frame.height() - window->height();
+    const int width = qMin(window->width(), screen.width() - frameWidth);
+    const int height = qMin(window->height(), screen.height() - frameHeight);
+    if (width != window->width() || height != window->height()) {
+        if (window->maximumWidth() > width)
+            window->setMaximumWidth(width);
+        if (window->maximumHeight() > height)
+            window->setMaximumHeight(height);
+        window->setMinimumSize(qMin(window->minimumWidth(), width), qMin(window->minimumHeight(), height));
+        window->resize(width, height);
+    }
+    QRect now = window->frameGeometry();
+    int x = now.x(), y = now.y();
+    if (now.right() > screen.right())
+        x = screen.right() + 1 - now.width();
+    if (now.bottom() > screen.bottom())
+        y = screen.bottom() + 1 - now.height();
+    x = qMax(x, screen.left());
+    y = qMax(y, screen.top());
+    if (x != now.x() || y != now.y())
+        window->move(x, y);
+}
+
+class FitOnShow : public QObject
+{
+public:
+    explicit FitOnShow(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A text set once the window is up (a caption that follows a choice) asks its parent
+        // for a new layout: a parent placed by hand fits its controls again.
+        if (event->type() == QEvent::LayoutRequest) {
+            auto* parent = qobject_cast<QWidget*>(watched);
+            if (parent && !parent->layout() && parent->isVisible() && parent->window()->property(FittedProperty).toBool()) {
+                FitChildrenOf(parent);
+                if (parent->isWindow()) {
+                    const QRect screen = AvailableGeometry(parent);
+                    HoldControls(parent, screen);
+                    KeepOnScreen(parent, screen);
+                }
+            }
+            return false;
+        }
+        if (event->type() != QEvent::ShowToParent)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || window->property(FittedProperty).toBool())
+            return false;
+        const Qt::WindowType type = window->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
+            return false;
+        window->setProperty(FittedProperty, true);
+        Fit(window);
+        // Texts a window sets as it comes up are fitted too, once it is up.
+        QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
+            if (w && w->isVisible())
+                Fit(w);
+        });
+        return false;
+    }
+};
+
+FitOnShow* s_installed = nullptr;
+
+} // namespace
+
+QRect AvailableGeometry(const QWidget* window)
+{
+    QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+}
+
+void Fit(QWidget* window)
+{
+    if (!window)
+        return;
+    const QRect screen = AvailableGeometry(window);
+    FitTexts(window);
+    HoldControls(window, screen);
+    KeepOnScreen(window, screen);
+}
+
+void Install()
+{
+    if (!qApp || s_installed)
+        return;
+    s_installed = new FitOnShow(qApp);
+    qApp->installEventFilter(s_installed);
+}
+
+} // namespace modWindowFit

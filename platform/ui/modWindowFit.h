@@ -1,0 +1,23 @@
+#pragma once
+#include <QRect>
+
+class QWidget;
+
+// Fits a window to its texts and to its screen, once, as it is first shown: every window of
+// the program passes here, whoever opens it (one filter on the application).
+//  - a caption (label), check box, option or button narrower than its text is widened to its
+//    text where the window leaves room: into the free space beside it on the side its text
+//    runs to (a right-aligned caption to the left, a centred one both ways), never over
+//    another control; one in a layout is let grow by its layout;
+//  - a window laid out by hand grows to hold every control it shows;
+//  - no window is larger than the screen's free area, and every window lies within it.
+namespace modWindowFit {
+
+// Installs the filter (once; the windows' opener and the main window call it).
+void Install();
+// Fits the window now (the filter does it on the first show).
+void Fit(QWidget* window);
+// The free area of the screen the window is on (or would be on).
+QRect AvailableGeometry(const QWidget* window);
+
+} // namespace modWindowFit

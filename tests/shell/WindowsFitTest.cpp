@@ -1,0 +1,271 @@
+#include "MainWindowFixture.h"
+
+#include "clsConfigFeature.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "modFeatureMenus.h"
+#include "modMenuBar.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
+#include <QTime>
+#include <iostream>
+
+namespace {
+
+// What is wrong with a window as it shows on a screen of 1366 by 768.
+QStringList Faults(QWidget* window)
+{
+    QStringList faults;
+    const QRect screen = window->screen()->availableGeometry();
+    if (!screen.contains(window->frameGeometry()))
+        faults << QStringLiteral("the window (%1,%2 %3x%4) runs off the screen")
+                      .arg(window->frameGeometry().x())
+                      .arg(window->frameGeometry().y())
+                      .arg(window->frameGeometry().width())
+                      .arg(window->frameGeometry().height());
+    const auto insideScrolled = [window](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p))
+                return true;
+        return false;
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(window) || insideScrolled(w))
+            continue;
+        // Every control lies within its window.
+        const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!window->rect().adjusted(-1, -1, 1, 1).contains(place) && w->width() > 0 && w->height() > 0)
+            faults << QStringLiteral("%1 \"%2\" lies outside the window")
+                          .arg(w->objectName(), w->property("text").toString());
+        // Every caption, check box and button is as wide as its text.
+        QString text;
+        int need = 0;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (!label->wordWrap() && label->pixmap().isNull() && !label->text().trimmed().isEmpty()) {
+                text = label->text();
+                need = label->sizeHint().width();
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if ((qobject_cast<QPushButton*>(button) || qobject_cast<QCheckBox*>(button) ||
+                 qobject_cast<QRadioButton*>(button)) &&
+                !button->text().trimmed().isEmpty()) {
+                text = button->text();
+                need = qobject_cast<QPushButton*>(button) ? button->fontMetrics().horizontalAdvance(button->text()) + 6
+                                                          : button->sizeHint().width();
+            }
+        }
+        // An access-key marker is no part of a caption's text.
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->textFormat() == Qt::PlainText && !label->buddy() &&
+                                                    QRegularExpression(QStringLiteral("(^|[^&])&[A-Za-z0-9]")).match(label->text()).hasMatch())
+            faults << QStringLiteral("%1 \"%2\" shows its access-key marker").arg(w->objectName(), label->text());
+        if (need > w->width() + 1)
+            faults << QStringLiteral("%1 \"%2\" at (%3,%4) is %5 wide for %6")
+                          .arg(w->objectName(), text)
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(w->width())
+                          .arg(need);
+        // A grid's headings show whole; a report's columns fit in its window.
+        if (auto* grid = qobject_cast<VSFlexGrid*>(w)) {
+            int columns = 0;
+            const QFontMetrics metrics(grid->horizontalHeader()->font());
+            const auto heading = [grid](int c) { return grid->FixedRows() > 0 ? grid->TextMatrix(0, c) : QString(); };
+            const auto shown = [grid](int c) { return !grid->isColumnHidden(c) && grid->columnWidth(c) > 0; };
+            for (int c = 0; c < grid->Cols(); ++c)
+                if (shown(c))
+                    columns += grid->columnWidth(c);
+            // A heading over several columns (the same text side by side) has their width.
+            for (int c = 0; c < grid->Cols() && grid->FixedRows() > 0;) {
+                int last = c;
+                while (last + 1 < grid->Cols() && !heading(c).isEmpty() && heading(last + 1) == heading(c))
+                    ++last;
+                int span = 0;
+                for (int k = c; k <= last; ++k)
+                    if (shown(k))
+                        span += grid->columnWidth(k);
+                int need = 0;
+                for (const QString& line : heading(c).split(QLatin1Char('\n')))
+                    need = qMax(need, metrics.horizontalAdvance(line.trimmed()));
+                if (span > 0 && need + 4 > span)
+                    faults << QStringLiteral("%1 heading \"%2\" is %3 wide for %4")
+                                  .arg(grid->objectName(), heading(c))
+                                  .arg(span)
+                                  .arg(need + 4);
+                c = last + 1;
+            }
+            // A report's columns fit in its window; only columns each no wider than their texts
+            // (headings and figures) may run past it, when there are more than a screen holds.
+            if (grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmReportWindow") &&
+                columns > grid->viewport()->width()) {
+                const QFontMetrics cells(grid->font());
+                int spare = 0;
+                for (int c = 0; c < grid->Cols(); ++c) {
+                    if (!shown(c))
+                        continue;
+                    const bool shared = (c > 0 && heading(c - 1) == heading(c)) ||
+                                        (c + 1 < grid->Cols() && heading(c + 1) == heading(c));
+                    int need = shared ? 0 : metrics.horizontalAdvance(heading(c).trimmed());
+                    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+                        need = qMax(need, cells.horizontalAdvance(grid->TextMatrix(r, c)));
+                    spare += qMax(0, grid->columnWidth(c) - need - 8 - 1);
+                }
+                if (spare > 0)
+                    faults << QStringLiteral("the report's columns (%1) are wider than its grid (%2), %3 of it to spare")
+                                  .arg(columns)
+                                  .arg(grid->viewport()->width())
+                                  .arg(spare);
+            }
+        }
+    }
+    return faults;
+}
+
+// Every window the menus open, as it first shows: the window, its title and its faults.
+struct Seen
+{
+    QString window;
+    QString title;
+    QStringList faults;
+};
+
+class WindowsFitTest : public OpenCompanyTest
+{
+protected:
+    // Runs the menu item and looks at every window that comes up over the main window, closing
+    // each once seen.
+    std::vector<Seen> Follow(const QString& array, int index)
+    {
+        std::vector<Seen> seen;
+        MessageScript script;
+        QTimer closer;
+        closer.setInterval(2);
+        QSet<QWidget*> looked;
+        QSet<QWidget*> asked; // report options whose F12 has not yet come back
+        QSet<QWidget*> rejected;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!window || !window->isVisible() || asked.contains(window))
+                return;
+            if (!looked.contains(window)) {
+                looked.insert(window);
+                seen.push_back({window->objectName(), window->windowTitle(), Faults(window)});
+                // The report options show their report too, with the options as they open.
+                if (window->objectName() == QLatin1String("frmDisplayInDate")) {
+                    asked.insert(window);
+                    QTimer::singleShot(0, window, [window, &asked] {
+                        QWidget* focus = QApplication::focusWidget();
+                        QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F12);
+                        asked.remove(window);
+                    });
+                    return;
+                }
+            }
+            // A window that asked whether to quit (and was told no, the safe answer) is told yes.
+            if (rejected.contains(window) && !script.shown().empty() &&
+                script.shown().back().text == QLatin1String("Do You Want Quit Now ???"))
+                script.answer({0});
+            rejected.insert(window);
+            window->done(QDialog::Rejected);
+        });
+        closer.start();
+        main->MenuClick(array, index);
+        return seen;
+    }
+};
+
+// Whether the user sees the item: it and every heading above it shown.
+bool Offered(const frmMain& main, const QString& array, int index)
+{
+    for (const modMenuBar::Row* row = modMenuBar::Find(array, index); row; row = modMenuBar::HeadingOf(row->array))
+        if (!main.MenuVisible(row->array, row->index))
+            return false;
+    return true;
+}
+
+// Every window the menu bar opens shows every caption, check box, button and heading whole,
+// keeps its controls inside it and itself on a 1366 by 768 screen, and a report's columns
+// fit in its window.
+TEST_F(WindowsFitTest, EveryWindowOfTheMenusShowsItsTextsWholeOnTheScreen)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+    // The settings that bring in windows and reports of their own, all on.
+    company->ConfigGenral()->setEnableExcise(true);
+    company->ConfigGenral()->setEnableTDS(true);
+    company->ConfigAccount()->setDebitCreditNotes(true);
+    company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+    const auto inventory = company->ConfigInventory();
+    for (auto set : {&clsConfigFeatureInventory::setEnableReturnGoods, &clsConfigFeatureInventory::setOrderProcessing,
+                     &clsConfigFeatureInventory::setEnableProduction, &clsConfigFeatureInventory::setMaintainItemSplFeature,
+                     &clsConfigFeatureInventory::setItemCreticalLavel, &clsConfigFeatureInventory::setMaintainSalesMan})
+        ((*inventory).*set)(true);
+    offerEveryFeature();
+    for (int group : {modGloble::GeneralFeatures, modGloble::AccountingFeatures, modGloble::InventoryFeatures})
+        modGloble::BuildFeatureMenus(group);
+
+    QSet<QString> done;
+    int windows = 0;
+    QStringList faults;
+    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        if (!open || !clsWindowOpener::IsRegistered(open->window) || !Offered(*main, row.array, row.index))
+            continue;
+        // Company-wide tasks that end the session are no part of this.
+        if (open->window == QLatin1String("frmCompany") || row.array == QLatin1String("mnuCompanySub"))
+            continue;
+        QString key = open->window;
+        for (const auto& [name, value] : open->properties)
+            key += QLatin1Char('|') + name + QLatin1Char('=') + value.toString();
+        if (done.contains(key))
+            continue;
+        done.insert(key);
+        if (qEnvironmentVariableIsSet("DOVRANE_FIT_TRACE"))
+            std::cerr << QTime::currentTime().toString("mm:ss.zzz").toStdString() << " " << row.array.toStdString() << " " << row.index << " " << open->window.toStdString() << std::endl;
+        for (const Seen& seen : Follow(row.array, row.index)) {
+            ++windows;
+            for (const QString& fault : seen.faults)
+                faults << QStringLiteral("%1 %2 (%3): %4").arg(row.array).arg(row.index).arg(seen.window, fault);
+        }
+        ASSERT_TRUE(main->CompanyOpen()) << row.array.toStdString() << " " << row.index;
+    }
+    RecordProperty("windows", windows);
+    std::cout << windows << " windows looked at, " << faults.size() << " faults\n";
+    EXPECT_GT(windows, 300);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The sales invoice opens as tall as a 1366x768 screen: ten lines and more in view, not three.
+TEST_F(WindowsFitTest, TheInvoiceShowsTenLinesAndMoreOnTheScreen)
+{
+    MessageScript answers;
+    int lines = 0;
+    bool onScreen = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QApplication::processEvents();
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfItemDetail"));
+            ASSERT_NE(grid, nullptr);
+            lines = grid->viewport()->height() / grid->rowHeight(0);
+            onScreen = w->screen()->availableGeometry().contains(w->frameGeometry());
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuClick(QStringLiteral("mnuTransSales"), 1);
+    }
+    EXPECT_GE(lines, 10);
+    EXPECT_TRUE(onScreen);
+}
+
+} // namespace
