@@ -12,6 +12,7 @@
 #include "clsMaster.h"
 #include "clsRecordColumn.h"
 #include "clsSmartSQL.h"
+#include "clsTransExiseDetail.h"
 #include "IMainWindow.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -119,6 +120,9 @@ bool clsDisplayAccBooks::DeleteBookVoucher(const QString& object, qint32 VchType
             db->execute(QStringLiteral("DELETE FROM Trans3 WHERE VchCode = ? AND RecType = ?"), billByBill);
         group.commit();
         return true;
+    } catch (const clsTransExiseDetail::RemovalRefused& refused) {
+        // Nothing was deleted.
+        Refuse(refused.Text(QStringLiteral("this voucher")));
     } catch (...) {
         DataManager().Error().ErrorHandler(object, QStringLiteral("DeleteVoucher"));
     }

@@ -230,8 +230,8 @@ bool clsTallyImportData::ImportVouchers54(const QString& strFileName, long lngIm
         ResolveAccounts(*modVoucherPosting::Connection(), vouchers, faults);
     ShowBusy(QStringLiteral("Import Vouchers ...."));
     return Run(QStringLiteral("ImportVouchers54"), QStringLiteral("ImportVoucher.txt"), false, heading, faults,
-               [&](dbConnection& db, QList<Fault>&) {
-                   WriteVouchers(db, vouchers, lngImportOption);
+               [&](dbConnection& db, QList<Fault>& writeFaults) {
+                   WriteVouchers(db, vouchers, lngImportOption, writeFaults);
                    return true;
                });
 }

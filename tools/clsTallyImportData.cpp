@@ -14,6 +14,7 @@
 #include "clsMasterGroups.h"
 #include "clsMasterItem.h"
 #include "clsTallyNameIndex.h"
+#include "clsTransExiseDetail.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -494,8 +495,8 @@ bool clsTallyImportData::ImportVouchers(const QString& strFileName, long lngImpo
     const QString logHeading =
         unlisted.isEmpty() ? heading : heading + QLatin1Char('\n') + unlisted.join(QLatin1Char('\n'));
     return Run(QStringLiteral("ImportVouchers"), QStringLiteral("ImportVoucher.txt"), false, logHeading,
-               faults, [&](dbConnection& db, QList<Fault>&) {
-                   WriteVouchers(db, vouchers, lngImportOption);
+               faults, [&](dbConnection& db, QList<Fault>& writeFaults) {
+                   WriteVouchers(db, vouchers, lngImportOption, writeFaults);
                    return true;
                });
 }
@@ -544,7 +545,8 @@ bool clsTallyImportData::ResolveAccounts(dbConnection& db, QList<Voucher>& vouch
     return faults.size() == before;
 }
 
-void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& vouchers, long option)
+void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& vouchers, long option,
+                                       QList<Fault>& faults)
 {
     const clsCompany* company = OpenCompany();
     const QDate from = company ? company->FinYearFrom() : QDate();
@@ -578,7 +580,13 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
                 }
                 // The old voucher goes whole, its bill references and other side rows too;
                 // it lies on the new one's date, so it is no more frozen than the new one.
-                modVoucherPosting::RemoveVouchers(db, {qint32(found.toLongLong())}, true);
+                try {
+                    modVoucherPosting::RemoveVouchers(db, {qint32(found.toLongLong())}, true);
+                } catch (const clsTransExiseDetail::RemovalRefused& refused) {
+                    // Nothing of it went; the run is refused whole.
+                    faults.append({voucher.line, refused.Text(QStringLiteral("replacing voucher ") + refused.voucher)});
+                    return;
+                }
                 replacing = true;
             }
         }

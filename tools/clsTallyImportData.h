@@ -165,8 +165,10 @@ public:
     // Checks that every voucher of a taken kind has postings summing to zero at the paisa.
     static void CheckBalanced(const QList<Voucher>& vouchers, QList<clsTallyFile::Fault>& faults);
     // Writes the vouchers under the option inside the run's transaction (counts in
-    // LastResult); throws on a failed statement.
-    void WriteVouchers(dbConnection& db, const QList<Voucher>& vouchers, long option);
+    // LastResult); throws on a failed statement. A voucher that may not be replaced (its excise
+    // register entry may not go) is added to faults, and the writing ends there.
+    void WriteVouchers(dbConnection& db, const QList<Voucher>& vouchers, long option,
+                       QList<clsTallyFile::Fault>& faults);
     // The stock masters of an XML grid (rows "U" units, "S" stock groups, "C" stock
     // categories, "I" items with their opening stock) under the option; other rows are left
     // alone. Faults are added to faults, each naming its row's line. Call inside the run's

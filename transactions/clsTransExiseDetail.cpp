@@ -12,6 +12,7 @@
 #include "db/dvError.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -275,20 +276,45 @@ double Taken(const GuardedBalance& g, const std::vector<clsTransExiseDetail::Adj
     return taken;
 }
 
-// The day-end balances of a guarded balance, for each day it has an entry.
-std::map<QDate, double> DayEnds(dbConnection& db, const GuardedBalance& g)
+// One entry of a guarded balance: its day, the voucher it is the entry of (0 for an
+// adjustment) and what it adds to the balance.
+struct GuardedRow
 {
-    std::map<QDate, double> ends;
-    double balance = 0;
-    const auto rs = db.query(QStringLiteral("SELECT EXISE_DETAIL_VOUCHER_DATE, %1 FROM EXISE_DETAIL WHERE "
+    QDate day;
+    qint64 voucher = 0;
+    double amount = 0;
+};
+
+std::vector<GuardedRow> GuardedRows(dbConnection& db, const GuardedBalance& g)
+{
+    std::vector<GuardedRow> rows;
+    const auto rs = db.query(QStringLiteral("SELECT EXISE_DETAIL_VOUCHER_DATE, EXISE_DETAIL_TRANS_CODE, "
+                                            "EXISE_DETAIL_VOUCHER_TYPE, %1 FROM EXISE_DETAIL WHERE "
                                             "EXISE_DETAIL_REGISTER_CODE = ? ORDER BY EXISE_DETAIL_VOUCHER_DATE")
                                  .arg(QString::fromLatin1(g.amount)),
                              {g.code});
     for (; !rs->isEOF(); rs->MoveNext()) {
-        balance += rs->Value(1).toDouble();
-        ends[clsRecordColumn::StoredDate(rs->Value(0))] = balance;
+        // Adjustments carry no voucher type: they go with no voucher.
+        const bool ofVoucher = !rs->Value(2).isNull();
+        rows.push_back({clsRecordColumn::StoredDate(rs->Value(0)), ofVoucher ? rs->Value(1).toLongLong() : 0,
+                        rs->Value(3).toDouble()});
     }
     rs->Close();
+    return rows;
+}
+
+// The day-end balances of a guarded balance, for each day it has an entry, without the entries
+// of the vouchers left out.
+std::map<QDate, double> DayEnds(const std::vector<GuardedRow>& rows, const std::set<qint64>& without = {})
+{
+    std::map<QDate, double> ends;
+    double balance = 0;
+    for (const GuardedRow& row : rows) {
+        if (row.voucher != 0 && without.count(row.voucher))
+            continue;
+        balance += row.amount;
+        ends[row.day] = balance;
+    }
     return ends;
 }
 
@@ -377,24 +403,19 @@ bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vec
     return false;
 }
 
-clsTransExiseDetail::GuardedBalances clsTransExiseDetail::NoteGuardedBalances(dbConnection& db)
-{
-    GuardedBalances balances;
-    for (const GuardedBalance& g : kGuarded)
-        balances.push_back(DayEnds(db, g));
-    return balances;
-}
+namespace {
 
-clsTransExiseDetail::Shortfall clsTransExiseDetail::BelowNil(dbConnection& db, const GuardedBalances& before)
+// The worst of what the balances now are against what they were, as BelowNil tells it.
+clsTransExiseDetail::Shortfall Worst(const clsTransExiseDetail::GuardedBalances& before,
+                                     const clsTransExiseDetail::GuardedBalances& now)
 {
-    Shortfall worst;
-    for (std::size_t i = 0; i < std::size(kGuarded) && i < before.size(); ++i) {
-        const std::map<QDate, double> now = DayEnds(db, kGuarded[i]);
-        std::map<QDate, double> days = now;
+    clsTransExiseDetail::Shortfall worst;
+    for (std::size_t i = 0; i < std::size(kGuarded) && i < before.size() && i < now.size(); ++i) {
+        std::map<QDate, double> days = now[i];
         days.insert(before[i].begin(), before[i].end());
         for (const auto& entry : days) {
             const QDate& day = entry.first;
-            const double is = OnDay(now, day), was = OnDay(before[i], day);
+            const double is = OnDay(now[i], day), was = OnDay(before[i], day);
             if (Paise(is) >= 0 || Paise(is) >= Paise(was))
                 continue;
             if (!worst.Found || Paise(is) < Paise(worst.Now))
@@ -405,6 +426,71 @@ clsTransExiseDetail::Shortfall clsTransExiseDetail::BelowNil(dbConnection& db, c
             break;
     }
     return worst;
+}
+
+} // namespace
+
+clsTransExiseDetail::GuardedBalances clsTransExiseDetail::NoteGuardedBalances(dbConnection& db)
+{
+    GuardedBalances balances;
+    for (const GuardedBalance& g : kGuarded)
+        balances.push_back(DayEnds(GuardedRows(db, g)));
+    return balances;
+}
+
+clsTransExiseDetail::Shortfall clsTransExiseDetail::BelowNil(dbConnection& db, const GuardedBalances& before)
+{
+    return Worst(before, NoteGuardedBalances(db));
+}
+
+void clsTransExiseDetail::CheckRemoval(dbConnection& db, const QList<qint32>& codes)
+{
+    const std::set<qint64> removing(codes.begin(), codes.end());
+    std::vector<std::vector<GuardedRow>> rows;
+    // The vouchers among them with entries in a guarded register: only their going changes one.
+    std::set<qint64> touching;
+    for (const GuardedBalance& g : kGuarded) {
+        rows.push_back(GuardedRows(db, g));
+        for (const GuardedRow& row : rows.back())
+            if (row.voucher != 0 && removing.count(row.voucher))
+                touching.insert(row.voucher);
+    }
+    if (touching.empty())
+        return;
+    GuardedBalances before;
+    const auto without = [&rows](const std::set<qint64>& gone) {
+        GuardedBalances balances;
+        for (const auto& guarded : rows)
+            balances.push_back(DayEnds(guarded, gone));
+        return balances;
+    };
+    before = without({});
+    if (!Worst(before, without(touching)).Found)
+        return;
+    // The vouchers taken out one after another in the order given: the first whose going
+    // leaves a register below nil is the one told.
+    std::set<qint64> gone;
+    for (qint32 code : codes) {
+        if (!touching.count(code) || !gone.insert(code).second)
+            continue;
+        const Shortfall shortfall = Worst(before, without(gone));
+        if (!shortfall.Found)
+            continue;
+        RemovalRefused refused;
+        refused.shortfall = shortfall;
+        const auto rs = db.query(QStringLiteral("SELECT VchNo, VchDate FROM Trans1 WHERE VchCode = ?"), {qint64(code)});
+        if (!rs->isEOF())
+            refused.voucher = QStringLiteral("%1 of %2").arg(
+                rs->Value(0).toString(),
+                clsRecordColumn::StoredDate(rs->Value(1)).toString(QStringLiteral("dd-MM-yyyy")));
+        rs->Close();
+        throw refused;
+    }
+}
+
+QString clsTransExiseDetail::RemovalRefused::Text() const
+{
+    return Text(voucher.isEmpty() ? QStringLiteral("deleting these vouchers") : QStringLiteral("deleting voucher ") + voucher);
 }
 
 QString clsTransExiseDetail::ShortfallText(const Shortfall& s, const QString& what)

@@ -2,7 +2,9 @@
 #include "clsRecord.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <exception>
 #include <map>
 #include <vector>
 
@@ -169,6 +171,24 @@ public:
     // Inside the transaction of a voucher's change: why the change is refused because it
     // would leave a guarded register below nil on some day; empty when it is not.
     static QString VoucherRefusal(dbConnection& db, const GuardedBalances& before);
+    // Taking vouchers' entries out of the registers (their deletion, whatever the road) refused
+    // because it would leave a guarded register below nil on some day. Thrown before anything of
+    // them is deleted. Voucher is the one whose going, after those before it in the list, takes
+    // the register below nil.
+    struct RemovalRefused : std::exception
+    {
+        Shortfall shortfall;
+        QString voucher; // its number and date, "P-1 of 01-05-2007"
+        // "The balance of <register> on <day> is <was>: deleting voucher <voucher> would leave
+        // it at <now>."; what names the removal otherwise.
+        QString Text() const;
+        QString Text(const QString& what) const { return ShortfallText(shortfall, what); }
+        const char* what() const noexcept override { return "the removal would leave an excise register below nil"; }
+    };
+    // Throws RemovalRefused when taking the voucher entries of the codes out of the registers
+    // would leave a guarded register below nil on some day; reads only, so that it is asked
+    // inside the removal's transaction before anything goes.
+    static void CheckRemoval(dbConnection& db, const QList<qint32>& codes);
 
     // The register an invoice's entry was written into; empty without one.
     static QString VoucherEntryRegister(dbConnection& db, long transCode);

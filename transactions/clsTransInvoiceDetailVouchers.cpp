@@ -7,6 +7,7 @@
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsRecordColumn.h"
+#include "clsTransExiseDetail.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -84,6 +85,11 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
             deleted = true;
         }
         HideBusy();
+    } catch (const clsTransExiseDetail::RemovalRefused& refused) {
+        // Refused whole: none of the vouchers was deleted.
+        HideBusy();
+        DataManager().Information().Message(refused.Text(), clsInformation::IconStop, clsInformation::StyleOk);
+        return false;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("DeleteVoucherList"));
         return false;

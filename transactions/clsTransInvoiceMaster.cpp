@@ -381,12 +381,13 @@ bool clsTransInvoiceMaster::Delete()
             RefuseFrozen(stored);
             return false;
         }
-        const clsTransExiseDetail::GuardedBalances registers = clsTransExiseDetail::NoteGuardedBalances(*db);
-        RemoveVouchers(*db, {qint32(m_code)}, false);
         // A purchase whose credit was adjusted already may not take it away with it.
-        if (const QString refusal = clsTransExiseDetail::VoucherRefusal(*db, registers); !refusal.isEmpty()) {
+        try {
+            RemoveVouchers(*db, {qint32(m_code)}, false);
+        } catch (const clsTransExiseDetail::RemovalRefused& refused) {
             group.rollback();
-            DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
+            DataManager().Information().Message(refused.Text(QStringLiteral("this voucher")), clsInformation::IconStop,
+                                                clsInformation::StyleOk);
             return false;
         }
         group.commit();

@@ -12,6 +12,7 @@
 #include "clsInformation.h"
 #include "clsError.h"
 #include "clsMaster.h"
+#include "clsTransExiseDetail.h"
 #include "clsVoucherChain.h"
 #include "clsVoucherRowsRewrite.h"
 #include "db/dbConnection.h"
@@ -188,6 +189,10 @@ void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideR
                     Removal removal)
 {
     const bool withHeaders = removal == Removal::Vouchers;
+    // Their excise register entries go with them: refused before anything goes when that would
+    // leave a credit register below nil, whichever road deletes them.
+    if (withHeaders)
+        clsTransExiseDetail::CheckRemoval(db, codes);
     // Codes go in as bound values, a batch at a time (SQLite binds at most 999 at once).
     constexpr qsizetype kBatch = 500;
     for (qsizetype from = 0; from < codes.size(); from += kBatch) {
@@ -319,9 +324,16 @@ bool DeleteWholeVoucher(long code, QDate& storedDate, const std::function<bool()
     storedDate = stored.begin()->date;
     if (Frozen(storedDate) || !DeleteConfirmed(confirmDelete))
         return false;
-    dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
-    RemoveVouchers(*db, {qint32(code)}, true);
-    group.commit();
+    try {
+        dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
+        RemoveVouchers(*db, {qint32(code)}, true);
+        group.commit();
+    } catch (const clsTransExiseDetail::RemovalRefused& refused) {
+        // Nothing was deleted.
+        DataManager().Information().Message(refused.Text(QStringLiteral("this voucher")), clsInformation::IconStop,
+                                            clsInformation::StyleOk);
+        return false;
+    }
     return true;
 }
 

@@ -80,10 +80,12 @@ void RemoveVoucherRows(dbConnection& db, long code);
 // its Trans2 rows stay, to be compared with the rows written (clsVoucherChain::StartRewrite),
 // so that only what changed is written. Without an open chain the rows are deleted.
 void RewriteVoucherRows(dbConnection& db, long code);
-// Deletes whole vouchers: their rows as RemoveVoucherRows does, their Excise and serial-number
-// rows and their headers; withSideRows also their billing party, other information and
-// bill-by-bill and item-order references. Throws on any failure (the caller's transaction
-// then keeps nothing of it). step is called between the tables, for a busy indicator. Its
+// Deletes whole vouchers: their rows as RemoveVoucherRows does, their Excise, excise register
+// and serial-number rows and their headers; withSideRows also their billing party, other
+// information and bill-by-bill and item-order references. Throws on any failure (the caller's
+// transaction then keeps nothing of it); throws clsTransExiseDetail::RemovalRefused, before
+// anything is deleted, when taking their excise register entries out would leave a credit
+// register below nil on some day: the caller tells its Text() and reports no deletion. step is called between the tables, for a busy indicator. Its
 // callers open a joining group (dbGroupTransaction::Nested::Joined): a savepoint for each of
 // its statements would copy every page their thousands of index entries lie on into the
 // statement journal, encrypted, for nothing.
@@ -108,7 +110,8 @@ struct StoredVoucher
 QHash<qint32, StoredVoucher> StoredVouchers(dbConnection& db, const QList<qint32>& codes);
 // Deletes one whole voucher with its side rows (RemoveVouchers) in one transaction, when it is
 // stored, not frozen and the user confirmed. storedDate receives its date (invalid when it is
-// not stored). True when its rows are gone. Throws on a failure, leaving everything stored.
+// not stored). True when its rows are gone. A deletion that would leave an excise credit
+// register below nil is told and refused. Throws on a failure, leaving everything stored.
 bool DeleteWholeVoucher(long code, QDate& storedDate, const std::function<bool()>& confirmDelete);
 // The conditions the voucher list queries share (series and centre unless 0; a number range,
 // which lies in the open year, when startNo is not 0, else the dates on dateColumn), added to

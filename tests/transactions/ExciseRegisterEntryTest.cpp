@@ -275,3 +275,59 @@ TEST_F(ExciseRegisterEntryTest, AnInvoiceThatWouldLeaveACreditRegisterBelowNilIs
 }
 
 } // namespace
+
+namespace {
+
+// A list of vouchers deleted at once is held to the rule as a whole: refused, before any of them
+// goes, when together they would leave a credit register below nil on some day, naming the first
+// voucher in the list's order whose going does; a purchase taken away with the return of its
+// credit takes nothing the register had.
+TEST_F(ExciseRegisterEntryTest, AListOfVouchersThatWouldLeaveACreditRegisterBelowNilIsRefusedWhole)
+{
+    theDay();
+    const long salesReturn = long(count("SELECT VchCode FROM Trans1 WHERE VchNo = 'R-1'"));
+    const long purchaseReturn = long(count("SELECT VchCode FROM Trans1 WHERE VchNo = 'D-1'"));
+    clsTransExiseDetail adjustment;
+    ASSERT_TRUE(adjustment.SaveAdjustment(kMay15, {Adj{"RG 23C - II", 1500, 0}}));
+    const struct
+    {
+        const char* what;
+        QList<qint32> codes;
+        const char* refusal; // empty: deleted
+    } cases[] = {
+        {"the sale and P-2", {qint32(sale), qint32(purchase2)},
+         "The balance of RG 23C - II on 15-05-2007 is 500.00: deleting voucher P-2 of 11-05-2007 would leave it at "
+         "-1500.00."},
+        {"P-1 without its return", {qint32(purchase1)},
+         "The balance of RG 23A - II (BED) on 13-05-2007 is 12680.00: deleting voucher P-1 of 10-05-2007 would leave "
+         "it at -520.00."},
+        {"P-1 and P-2, the first named", {qint32(purchase1), qint32(purchase2)},
+         "The balance of RG 23A - II (BED) on 13-05-2007 is 12680.00: deleting voucher P-1 of 10-05-2007 would leave "
+         "it at -520.00."},
+        {"P-1 with its return and the sale", {qint32(purchase1), qint32(sale), qint32(purchaseReturn)}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 vouchers = count("SELECT COUNT(*) FROM Trans1");
+        const qint64 rows = count("SELECT COUNT(*) FROM Trans2");
+        const qint64 registerRows = count("SELECT COUNT(*) FROM EXISE_DETAIL");
+        clsTransInvoiceDetail list;
+        MessageScript s;
+        EXPECT_EQ(list.DeleteVoucherList(c.codes), !*c.refusal);
+        if (*c.refusal) {
+            EXPECT_EQ(s.texts(), QStringList{QString::fromLatin1(c.refusal)});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), vouchers);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), rows);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM EXISE_DETAIL"), registerRows);
+        } else {
+            EXPECT_TRUE(s.texts().isEmpty()) << s.texts().join('|').toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), vouchers - 3);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM EXISE_DETAIL"), registerRows - 3);
+        }
+    }
+    EXPECT_FALSE(entries(salesReturn).isEmpty());
+    EXPECT_EQ(balance("RG 23A - II (BED)", kMay15), "800.00|0.00|0.00|0.00");
+    EXPECT_EQ(balance("RG 23C - II", kMay15), "2000.00|0.00|1500.00|0.00");
+}
+
+} // namespace
