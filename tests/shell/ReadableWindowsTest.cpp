@@ -64,4 +64,87 @@ TEST_F(ReadableWindowsTest, AReportWindowIsCaptionedByWhatItShows)
     EXPECT_EQ(caption, "Profit & Loss A/c");
 }
 
+// The fields Enter visits from the field that has the focus, in turn, until it comes back to
+// where it began or leaves the entry fields (at most `limit` presses).
+QList<QWidget*> EnterOrder(QWidget* window, int limit)
+{
+    QList<QWidget*> visited;
+    QWidget* first = window->focusWidget();
+    for (QWidget* at = first; at && visited.size() < limit; at = window->focusWidget()) {
+        visited << at;
+        if (!qobject_cast<SmartTextBox*>(at))
+            break;
+        QTest::keyClick(at, Qt::Key_Return);
+        if (window->focusWidget() == first) {
+            visited << first;
+            break;
+        }
+    }
+    return visited;
+}
+
+// The inventory features: Enter goes down the left column, then down the right one, and from
+// the last field round to the first, never onto Save.
+TEST_F(ReadableWindowsTest, TheInventoryFeaturesAreEnteredColumnByColumnAndRoundAgain)
+{
+    // Each field Enter reached: its name and its place in the window.
+    QStringList names;
+    QList<QPoint> places;
+    {
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+            for (QWidget* field : EnterOrder(w, 60)) {
+                names << QString::fromLatin1(field->metaObject()->className()) + QLatin1Char(' ') + field->objectName();
+                places << field->mapTo(w, QPoint(0, 0));
+            }
+            w->close();
+        }});
+        main->MenuClick(QStringLiteral("mnuAdminConf"), 10);
+    }
+    ASSERT_GT(names.size(), 30) << names.join(", ").toStdString();
+    // Every field once, then the first again; never a button.
+    EXPECT_EQ(names.last(), names.first()) << names.join(", ").toStdString();
+    EXPECT_EQ(names.filter(QStringLiteral("SmartTextBox ")).size(), names.size()) << names.join(", ").toStdString();
+    // Left column top to bottom, then right column top to bottom.
+    int columnChanges = 0;
+    for (int i = 1; i + 1 < places.size(); ++i) {
+        if (places[i].x() != places[i - 1].x()) {
+            ++columnChanges;
+            EXPECT_GT(places[i].x(), places[i - 1].x()) << names[i].toStdString();
+        } else {
+            EXPECT_GT(places[i].y(), places[i - 1].y()) << names[i].toStdString();
+        }
+    }
+    EXPECT_EQ(columnChanges, 1);
+}
+
+// The bill sundry master: Enter after the print name goes on down the left column (to the
+// type), not across to the description.
+TEST_F(ReadableWindowsTest, EnterAfterTheBillSundrysPrintNameStaysInTheLeftColumn)
+{
+    QString afterPrintName;
+    int printNameX = -1, nextX = -2;
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+            auto* name = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"));
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("Freight"));
+            QTest::keyClick(name, Qt::Key_Return);
+            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+            QWidget* printName = w->focusWidget();
+            EXPECT_EQ(printName->objectName(), "txtSmartText_2");
+            QTest::keyClick(printName, Qt::Key_Return);
+            afterPrintName = w->focusWidget()->objectName();
+            printNameX = printName->mapTo(w, QPoint(0, 0)).x();
+            nextX = w->focusWidget()->mapTo(w, QPoint(0, 0)).x();
+            pressEscTwice(w);
+        }});
+        main->MenuClick(QStringLiteral("mnuAdminMasterBillSundry"), 1);
+    }
+    EXPECT_EQ(afterPrintName, "txtSmartCombo_6");
+    EXPECT_EQ(nextX, printNameX);
+}
+
 } // namespace
