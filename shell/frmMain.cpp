@@ -368,6 +368,7 @@ void frmMain::BuildNavigatorMenus()
     m_current = 0;
     m_navigators[0]->show();
     m_headings[0]->show();
+    setFocusProxy(m_navigators[0]);
     m_navigators[0]->setFocus();
 }
 
@@ -429,6 +430,9 @@ void frmMain::ShowNavigatorMenu(int Target, int Source)
     heading->move(width() * 3 / 4 - heading->width() / 2, target->y() - heading->height());
     target->show();
     heading->show();
+    // The window's own focus (a click beside the menu, the focus given back when a window
+    // over it closes) is the shown keyboard menu's: the keys never stop at the window itself.
+    setFocusProxy(target);
     target->setFocus();
     m_current = Target;
 }

@@ -147,4 +147,51 @@ TEST_F(ReadableWindowsTest, EnterAfterTheBillSundrysPrintNameStaysInTheLeftColum
     EXPECT_EQ(nextX, printNameX);
 }
 
+// A sale opened from the Gateway's keyboard menu and closed with Esc Esc and Yes hands the
+// keys back to the keyboard menu: the next key pressed opens the sale again.
+TEST_F(ReadableWindowsTest, TheKeyboardMenuTakesTheKeysAgainWhenASaleClosesWithEscEsc)
+{
+    QWidget* focusAfter = nullptr;
+    int sales = 0;
+    {
+        MessageScript answers({0, 0});
+        const auto quit = [&sales](QWidget* w) {
+            ++sales;
+            QWidget* field = w->focusWidget();
+            ASSERT_NE(field, nullptr);
+            QTest::keyClick(field, Qt::Key_Escape);
+            QTest::keyClick(field, Qt::Key_Escape);
+        };
+        ModalDriver driver({quit, quit});
+        key(1, Qt::Key_T);
+        focusAfter = QApplication::focusWidget();
+        // The key goes where the keyboard has gone, as a user's key does.
+        if (focusAfter)
+            QTest::keyClick(focusAfter, Qt::Key_T);
+    }
+    EXPECT_EQ(focusAfter, nav(1));
+    EXPECT_EQ(sales, 2);
+}
+
+// A click on the main window beside the keyboard menu leaves the keys with the keyboard menu.
+TEST_F(ReadableWindowsTest, AClickBesideTheKeyboardMenuLeavesItTheKeys)
+{
+    main->resize(1366, 768);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(main.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, main->height() / 2));
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, nav(1)) << (focus ? focus->objectName().toStdString() : "none");
+    int sales = 0;
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&sales](QWidget* w) {
+            ++sales;
+            w->close();
+        }});
+        if (focus)
+            QTest::keyClick(focus, Qt::Key_T);
+    }
+    EXPECT_EQ(sales, 1);
+}
+
 } // namespace
