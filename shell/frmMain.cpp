@@ -3,6 +3,7 @@
 #include "Navigator.h"
 #include "SmartProgressBar.h"
 #include "SmartStatusBar.h"
+#include "clsAppStyle.h"
 #include "clsBusyBar.h"
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
@@ -92,6 +93,8 @@ frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Every window of the program shows where the keys are and never draws a sorting mark.
+    clsAppStyle::Install();
     setFocusPolicy(Qt::StrongFocus);
     CreateMenus();
     CreateStatusArea();

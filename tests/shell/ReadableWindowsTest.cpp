@@ -7,6 +7,7 @@
 #include "frmDisplayOrderReport.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -192,6 +193,68 @@ TEST_F(ReadableWindowsTest, AClickBesideTheKeyboardMenuLeavesItTheKeys)
             QTest::keyClick(focus, Qt::Key_T);
     }
     EXPECT_EQ(sales, 1);
+}
+
+// Whether the widget, as drawn, shows a frame of the highlight colour all round: its edge rows
+// and columns in that colour.
+bool FramedInHighlight(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    const QColor colour = widget->palette().color(QPalette::Active, QPalette::Highlight);
+    int edge = 0, lit = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y : {0, image.height() - 1}) {
+            ++edge;
+            lit += image.pixelColor(x, y).rgb() == colour.rgb();
+        }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x : {0, image.width() - 1}) {
+            ++edge;
+            lit += image.pixelColor(x, y).rgb() == colour.rgb();
+        }
+    return lit * 10 >= edge * 9;
+}
+
+// The report options: Tab from field to field reaches the Show button, which, with the keys,
+// is framed in the highlight colour; without them no button is.
+TEST_F(ReadableWindowsTest, AButtonWithTheKeysIsFramed)
+{
+    StoredVouchers::BankReceipt(db(), company->FinYearFrom().addDays(9));
+    QStringList framed, plain;
+    {
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+            QWidget* start = w->focusWidget();
+            ASSERT_NE(start, nullptr);
+            for (int i = 0; i < 20; ++i) {
+                QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+                auto* button = qobject_cast<QPushButton*>(w->focusWidget());
+                if (!button)
+                    continue;
+                if (FramedInHighlight(button))
+                    framed << button->text();
+                for (QPushButton* other : w->findChildren<QPushButton*>())
+                    if (other != button && other->isVisible() && FramedInHighlight(other))
+                        plain << other->text();
+            }
+            pressEscTwice(w);
+        }});
+        main->MenuClick(QStringLiteral("mnuDisplayBankRec"), 3);
+    }
+    EXPECT_TRUE(framed.contains("&Show")) << framed.join(", ").toStdString();
+    EXPECT_TRUE(plain.isEmpty()) << plain.join(", ").toStdString();
+}
+
+// The mark that sorts "ALL" first is drawn as a blank wherever a caption shows it.
+TEST_F(ReadableWindowsTest, TheSortingMarkIsNeverDrawn)
+{
+    QLabel marked(QString(QChar(20)) + QStringLiteral(" ALL"));
+    QLabel blank(QStringLiteral("  ALL"));
+    for (QLabel* label : {&marked, &blank}) {
+        label->setFixedSize(120, 24);
+        label->setFont(main->font());
+    }
+    EXPECT_EQ(marked.grab().toImage(), blank.grab().toImage());
 }
 
 } // namespace
