@@ -34,6 +34,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -206,8 +207,11 @@ void frmMain::Form_Load()
         m_statusBar1->setMessage(QStringLiteral("Developed By : Dovrane Project          https://dovrane.example          "
                                                 "e-mail: support@dovrane.example"));
         m_currentTime->setText(ClockText(QDateTime::currentDateTime()));
-        m_statusBar2->setMessage(QStringLiteral("Alt+C=>Create  F5=>List  F12=>Save/Ok  Alt+P=>Print  "
-                                                "Alt+V=>PrintPreview  Alt+E=>Export Report  Ctrl+S=>SelMultiRecord"));
+        m_statusBar2->setMessage(MainKeysText());
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now)
+                ShowKeysOf(now->window());
+        });
         for (int i = 0; i <= 5; ++i)
             m_captions[std::size_t(i)]->hide();
         BuildNavigatorMenus();
@@ -215,6 +219,36 @@ void frmMain::Form_Load()
         if (HasDataManager())
             DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("Form_Load"));
     }
+}
+
+QString frmMain::MainKeysText() const
+{
+    QStringList keys{QStringLiteral("F1=>Help"), QStringLiteral("F2=>Date")};
+    for (const clsWindowOpener::KeyWindow& key : clsWindowOpener::KeyWindows())
+        keys << QKeySequence(key.key).toString() + QStringLiteral("=>") + key.window.caption;
+    keys << QStringLiteral("F10=>Calculator");
+    return keys.join(QStringLiteral("  "));
+}
+
+void frmMain::ShowKeysOf(QWidget* window)
+{
+    if (!window || !m_statusBar2)
+        return;
+    if (window == this) {
+        m_statusBar2->setMessage(MainKeysText());
+        return;
+    }
+    // The window's own hints: its status bar's key line and the key label of the entry windows.
+    QStringList hints;
+    if (const auto* bar = window->findChild<SmartStatusBar*>(QStringLiteral("SmartStatusBar1")))
+        if (!bar->Message().trimmed().isEmpty())
+            hints << bar->Message().trimmed();
+    if (const auto* label = window->findChild<QLabel*>(QStringLiteral("lblText")))
+        if (!label->text().trimmed().isEmpty())
+            hints << label->text().trimmed();
+    QString text = hints.join(QStringLiteral("  "));
+    text.replace(QLatin1Char('\n'), QStringLiteral("  "));
+    m_statusBar2->setMessage(text);
 }
 
 QAction* frmMain::AddItem(QMenu* menu, const QString& array, int index, const QString& caption)

@@ -6,7 +6,9 @@
 #include "frmDisplayInDate.h"
 #include "frmDisplayOrderReport.h"
 
+#include <QKeySequence>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 
 namespace {
@@ -255,6 +257,87 @@ TEST_F(ReadableWindowsTest, TheSortingMarkIsNeverDrawn)
         label->setFont(main->font());
     }
     EXPECT_EQ(marked.grab().toImage(), blank.grab().toImage());
+}
+
+// The keys a hint line names ("Alt+V=>Add Voucher  Del=>Delete Row" gives Alt+V and Del;
+// "Alt+C,F3=>New Master" gives both), written as the Help list writes them: "{Alt + V}".
+QStringList HintKeys(const QString& hints)
+{
+    QStringList keys;
+    static const QRegularExpression pair(QStringLiteral("([A-Za-z0-9+,]+)=>"));
+    for (auto it = pair.globalMatch(hints); it.hasNext();)
+        for (QString key : it.next().captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (key.contains(QLatin1Char('+')))
+                key = QStringLiteral("{") + key.replace(QLatin1Char('+'), QStringLiteral(" + ")) + QStringLiteral("}");
+            keys << key;
+        }
+    return keys;
+}
+
+// The key hints of the entry window the menu item opens (its key label) and, while it is
+// open, the main window's bottom bar.
+struct EntryHints
+{
+    QString label;
+    QString bottomBar;
+};
+EntryHints HintsOf(frmMain& main, const char* array)
+{
+    EntryHints hints;
+    MessageScript answers({0});
+    ModalDriver driver({[&](QWidget* w) {
+        if (auto* label = w->findChild<QLabel*>(QStringLiteral("lblText")))
+            hints.label = label->text();
+        hints.bottomBar = main.SmartStatusBar2()->Message();
+        w->close();
+    }});
+    main.MenuItem(QString::fromLatin1(array), 1)->trigger();
+    return hints;
+}
+
+// Help > KeyBoard ShortCut names the keys the entry windows' own hints name, and none of the
+// keys they do not answer; the bottom bar names the keys of the window that is open.
+TEST_F(ReadableWindowsTest, TheHelpListAndTheBottomBarNameTheKeysTheWindowsAnswer)
+{
+    // Help opens with Alt+H, the first letter of its caption.
+    EXPECT_EQ(QKeySequence::mnemonic(main->TopMenu(QStringLiteral("mnuHelp"))->title()),
+              QKeySequence(Qt::ALT | Qt::Key_H));
+    QStringList helpKeys;
+    {
+        MessageScript answers;
+        ModalDriver driver({[&helpKeys](QWidget* w) {
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+            ASSERT_NE(grid, nullptr);
+            for (int r = 1; r < grid->Rows(); ++r)
+                for (const QString& key : grid->TextMatrix(r, 1).split(QLatin1Char(',')))
+                    if (!key.trimmed().isEmpty())
+                        helpKeys << key.trimmed();
+            w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuHelpSub"), 11)->trigger();
+    }
+    ASSERT_FALSE(helpKeys.isEmpty());
+    // What the windows answer otherwise: Ctrl+L, Ctrl+V and Ctrl+I open nothing, F9 opens a
+    // purchase in the invoice.
+    for (const char* unanswered : {"{Ctrl + L}", "{Ctrl + V}", "{Ctrl + I}", "F9"})
+        EXPECT_FALSE(helpKeys.contains(QString::fromLatin1(unanswered))) << unanswered;
+
+    for (const char* array : {"mnuTransSales", "mnuTransPayment"}) {
+        SCOPED_TRACE(array);
+        const EntryHints hints = HintsOf(*main, array);
+        ASSERT_FALSE(hints.label.isEmpty());
+        for (const QString& key : HintKeys(hints.label))
+            // The function keys differ by window (F4 a narration here, an order there).
+            EXPECT_TRUE(helpKeys.contains(key) || key.startsWith(QLatin1Char('F')))
+                << key.toStdString() << " named by the window, not by Help";
+        // The bottom bar offers the open window's keys, not the report keys of another.
+        EXPECT_TRUE(hints.bottomBar.contains(hints.label.section(QLatin1Char('\n'), 0, 0).trimmed()))
+            << hints.bottomBar.toStdString();
+        EXPECT_FALSE(hints.bottomBar.contains(QStringLiteral("PrintPreview"))) << hints.bottomBar.toStdString();
+    }
+    // Back on the main window: its own keys.
+    EXPECT_TRUE(main->SmartStatusBar2()->Message().contains(QStringLiteral("F2=>Date")))
+        << main->SmartStatusBar2()->Message().toStdString();
 }
 
 } // namespace
