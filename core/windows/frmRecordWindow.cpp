@@ -778,7 +778,7 @@ void frmRecordWindow::closeEvent(QCloseEvent* event)
         HideForOwner(modGloble::ClosingByEsc() ? QStringLiteral("ESC") : m_closeBoxAnswer);
         return;
     }
-    if (m_confirmQuit && modQuitQuestion::Declined()) {
+    if (m_confirmQuit && QuitNeedsQuestion() && modQuitQuestion::Declined()) {
         event->ignore();
         return;
     }

@@ -24,8 +24,8 @@ TEST_F(CategoryWindowTest, TwoCategoriesAreAddedAndAnotherCategorysAliasIsRefuse
 {
     db().execute("INSERT INTO Master (Code, MasterType, Name, Alias) VALUES (9501, 108, 'Wholesale', 'WHL')");
     QString title;
-    // The duplicate on leaving the name, two notices, Yes to the quit question.
-    MessageScript script({0, 0, 0, 0});
+    // The duplicate on leaving the name, two notices.
+    MessageScript script({0, 0, 0});
     Cat78Open({}, [&](QWidget* w) {
         title = w->windowTitle();
         type(w, "txtSmartText_0", QStringLiteral("whl"));
@@ -39,7 +39,7 @@ TEST_F(CategoryWindowTest, TwoCategoriesAreAddedAndAnotherCategorysAliasIsRefuse
     });
     EXPECT_EQ(title, "Customer Category - Add");
     EXPECT_EQ(script.texts(), QStringList({"Master Name Already Exists", "Master Successfully Created",
-                                           "Master Successfully Created", "Do You Want Quit Now ???"}));
+                                           "Master Successfully Created"}));
     const qint32 retail = codeOf(MasterKind::CustomerCategory, "Retail");
     ASSERT_NE(retail, 0);
     EXPECT_EQ(column(retail, "Alias").toString(), "RTL");
@@ -53,7 +53,7 @@ TEST_F(CategoryWindowTest, ACategoryOfCustomersIsNotDeleted)
     for (int customer = 0; customer < 2; ++customer)
         db().execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (?, 109, ?, 9502)",
                      {9510 + customer, QString("Customer %1").arg(customer)});
-    MessageScript script({0, 0, 0});
+    MessageScript script({0, 0});
     Cat78Open({{"Code", 9502}, {"Name1", "Bulk"}, {"SubForm", true}}, [](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Customer Category - Modify");
         DeleteButton(*w)->click();
@@ -61,6 +61,6 @@ TEST_F(CategoryWindowTest, ACategoryOfCustomersIsNotDeleted)
     });
     EXPECT_EQ(script.texts(),
               QStringList({"Are You Want Delete\r\nThis Master ???",
-                           "Master Can't Deleted\r\nMaster Exist In 2 Customer's", "Do You Want Quit Now ???"}));
+                           "Master Can't Deleted\r\nMaster Exist In 2 Customer's"}));
     EXPECT_TRUE(column(9502, "Code").isValid());
 }

@@ -86,7 +86,7 @@ TEST_F(CustomerWindowTest, EachRequiredPickFieldIsAskedFor)
 TEST_F(CustomerWindowTest, ACustomerIsSavedWithTheCitysPinAndStdAndNoFamilyGroup)
 {
     QString pin, telephone, family;
-    MessageScript script({0, 0});
+    MessageScript script({0});
     Cus78Open({}, [&](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Customer Master - Add");
         family = field(w, "txtSmartCombo_18")->Text();
@@ -99,7 +99,7 @@ TEST_F(CustomerWindowTest, ACustomerIsSavedWithTheCitysPinAndStdAndNoFamilyGroup
         pressKey(w, Qt::Key_F12);
         pressEscTwice(w);
     });
-    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created"}));
     EXPECT_EQ(family, frmMasterWindow::NoneText());
     EXPECT_EQ(pin, "302001");
     EXPECT_EQ(telephone, "0141-");
@@ -132,7 +132,7 @@ TEST_F(CustomerWindowTest, F3InTheCategoryFieldCreatesACategoryAndLeavesItChosen
 {
     QString chosen, caption;
     // The category's notice, then Yes to the customer window's quit question.
-    MessageScript script({0, 0});
+    MessageScript script({0});
     Cus78Open({}, [&](QWidget* w) {
         field(w, "txtSmartCombo_13")->setFocus();
         ModalDriver inner({[&](QWidget* c) {
@@ -188,7 +188,7 @@ TEST_F(CustomerWindowTest, F4OffersTheStoredMessagesAndEnterTakesOne)
 TEST_F(CustomerWindowTest, AnotherCustomersAliasInAnyCaseIsRefusedAsName)
 {
     db().execute("UPDATE Master SET Alias = 'OLDIE' WHERE Code = 8104");
-    MessageScript script({0, 0});
+    MessageScript script({0});
     Cus78Open({}, [&](QWidget* w) {
         type(w, "txtSmartText_19", QStringLiteral("oldie"));
         pressKey(w, Qt::Key_Return);
