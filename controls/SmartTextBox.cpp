@@ -155,6 +155,15 @@ void SmartTextBox::focusInEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (m_entered && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
         return;
+    // A field of the window left while the keys were in another window (its leaving never
+    // came) is left now: only the field being entered looks entered.
+    for (SmartTextBox* other : window()->findChildren<SmartTextBox*>())
+        if (other != this && other->m_entered && !other->m_refocusing && !other->hasFocus() &&
+            other->window() == window()) {
+            other->m_entered = false;
+            modEntryFunction::LostFocus(*other);
+            emit other->LostFocus();
+        }
     m_entered = true;
     modEntryFunction::GotFocus(*this);
     emit GotFocus();

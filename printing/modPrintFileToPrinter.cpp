@@ -69,10 +69,11 @@ void SetPageModePrinter(PageModePrinter printer)
 
 QString CheckPrinterSettingsText()
 {
+    // No key is named: the key of the preview is not the same in every window (Alt+V adds a
+    // voucher in the invoice).
     return QStringLiteral("Please Check Printer Settings. \r\n"
                           "         Or             \r\n"
-                          "Please Print By Alt + V \r\n"
-                          "Or See Report In Preview Window\r\n"
+                          "Please Print From The Preview Window \r\n"
                           "And Save Printing Configuration");
 }
 

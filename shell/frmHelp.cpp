@@ -13,13 +13,14 @@ namespace {
 
 constexpr modTwips::Unit Twips{};
 
+// The keys the windows answer, as their own hints name them.
 const char* const kKeys[][2] = {
     {"Help", "F1"},
-    {"Add New Master", "F3"},
+    {"Add New Master", "F3 , {Alt + C}"},
     {"Add Transaction At Show List", "F3"},
-    {"Last Entry", "F4"},
+    {"Standard Narration / Last Entry", "F4"},
     {"Show Transaction List At Addition", "F5"},
-    {"Delete Detail Row From Sheet", "F9"},
+    {"Delete Detail Row From Sheet", "Del"},
     {"System Calculator", "F10"},
     {"Option Key", "F11"},
     {"Save Voucher / Sort Report", "F12"},
@@ -28,13 +29,18 @@ const char* const kKeys[][2] = {
     {"Show Item List In Add Detail", "SpaceBar, Q"},
     {"Exit From Window", "Esc , {Alt + F4}"},
     {"Show Detail", "Enter , Mouse Double Click"},
-    {"Show Account Ledger/Item Ledger", "{Ctrl + L}"},
-    {"Delete Master/Voucher/Invoice", "{Ctrl + D}"},
+    {"Show Account Ledger/Item Ledger", "{Alt + L}"},
+    {"Delete Master/Voucher/Invoice", "{Alt + D}"},
+    {"Cancel / Restore Invoice", "{Ctrl + D}"},
     {"Repeat Last Voucher/Invoice Narration", "{Ctrl + R}"},
-    {"Add (V)oucher On Enter Invoice", "{Ctrl + V}"},
-    {"Add (I)nvoice On Enter Voucher", "{Ctrl + I}"},
+    {"Repeat Last Narration Of The Account", "{Alt + R}"},
+    {"Duplicate Item Detail On Enter Invoice", "{Alt + E}"},
+    {"Find In Enter Invoice", "{Ctrl + F}"},
+    {"Add (V)oucher On Enter Invoice", "{Alt + V}"},
+    {"Add (I)nvoice On Enter Voucher", "{Alt + I}"},
     {"(E)xport Display Report in Text/Excel/Web Page format", "{Alt + E}"},
     {"Print Pre(V)ew of Display Report", "{Alt + V}"},
+    {"(P)rint Display Report / Saved Invoice", "{Alt + P}"},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Navigator.h"
 #include "SmartProgressBar.h"
 #include "SmartStatusBar.h"
+#include "clsAppStyle.h"
 #include "clsBusyBar.h"
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
@@ -35,6 +36,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,6 +100,8 @@ frmMain::frmMain(QWidget* parent)
     // is fitted to its texts and its screen.
     modTwips::UseProgramFont();
     modWindowFit::Install();
+    // Every window of the program shows where the keys are and never draws a sorting mark.
+    clsAppStyle::Install();
     setFocusPolicy(Qt::StrongFocus);
     CreateMenus();
     CreateStatusArea();
@@ -209,8 +213,11 @@ void frmMain::Form_Load()
         m_statusBar1->setMessage(QStringLiteral("Developed By : Dovrane Project          https://dovrane.example          "
                                                 "e-mail: support@dovrane.example"));
         m_currentTime->setText(ClockText(QDateTime::currentDateTime()));
-        m_statusBar2->setMessage(QStringLiteral("Alt+C=>Create  F5=>List  F12=>Save/Ok  Alt+P=>Print  "
-                                                "Alt+V=>PrintPreview  Alt+E=>Export Report  Ctrl+S=>SelMultiRecord"));
+        m_statusBar2->setMessage(MainKeysText());
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now)
+                ShowKeysOf(now->window());
+        });
         for (int i = 0; i <= 5; ++i)
             m_captions[std::size_t(i)]->hide();
         BuildNavigatorMenus();
@@ -218,6 +225,36 @@ void frmMain::Form_Load()
         if (HasDataManager())
             DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("Form_Load"));
     }
+}
+
+QString frmMain::MainKeysText() const
+{
+    QStringList keys{QStringLiteral("F1=>Help"), QStringLiteral("F2=>Date")};
+    for (const clsWindowOpener::KeyWindow& key : clsWindowOpener::KeyWindows())
+        keys << QKeySequence(key.key).toString() + QStringLiteral("=>") + key.window.caption;
+    keys << QStringLiteral("F10=>Calculator");
+    return keys.join(QStringLiteral("  "));
+}
+
+void frmMain::ShowKeysOf(QWidget* window)
+{
+    if (!window || !m_statusBar2)
+        return;
+    if (window == this) {
+        m_statusBar2->setMessage(MainKeysText());
+        return;
+    }
+    // The window's own hints: its status bar's key line and the key label of the entry windows.
+    QStringList hints;
+    if (const auto* bar = window->findChild<SmartStatusBar*>(QStringLiteral("SmartStatusBar1")))
+        if (!bar->Message().trimmed().isEmpty())
+            hints << bar->Message().trimmed();
+    if (const auto* label = window->findChild<QLabel*>(QStringLiteral("lblText")))
+        if (!label->text().trimmed().isEmpty())
+            hints << label->text().trimmed();
+    QString text = hints.join(QStringLiteral("  "));
+    text.replace(QLatin1Char('\n'), QStringLiteral("  "));
+    m_statusBar2->setMessage(text);
 }
 
 QAction* frmMain::AddItem(QMenu* menu, const QString& array, int index, const QString& caption)
@@ -374,6 +411,7 @@ void frmMain::BuildNavigatorMenus()
     m_current = 0;
     m_navigators[0]->show();
     m_headings[0]->show();
+    setFocusProxy(m_navigators[0]);
     m_navigators[0]->setFocus();
 }
 
@@ -435,6 +473,9 @@ void frmMain::ShowNavigatorMenu(int Target, int Source)
     heading->move(width() * 3 / 4 - heading->width() / 2, target->y() - heading->height());
     target->show();
     heading->show();
+    // The window's own focus (a click beside the menu, the focus given back when a window
+    // over it closes) is the shown keyboard menu's: the keys never stop at the window itself.
+    setFocusProxy(target);
     target->setFocus();
     m_current = Target;
 }

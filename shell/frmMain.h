@@ -102,6 +102,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The bottom bar names the keys of the window that has the keyboard: the main window's
+    // own keys, or the hints the active window shows itself.
+    void ShowKeysOf(QWidget* window);
+    QString MainKeysText() const;
     void Form_Load();
     // An item the user reaches: shown and enabled, under headings that are shown too.
     bool ItemReachable(const QString& menuArray, int index) const;

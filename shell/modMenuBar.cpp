@@ -57,7 +57,7 @@ const std::vector<TopMenu>& TopMenus()
         {QStringLiteral("mnuTrans"), QStringLiteral("&Transaction"), QStringLiteral("mnuTransSub")},
         {QStringLiteral("mnuDisplay"), QStringLiteral("&Display"), QStringLiteral("mnuDisplaySub")},
         {QStringLiteral("mnuHouseKeeping"), QStringLiteral("House-&Keeping"), QStringLiteral("mnuHouseKeepingSub")},
-        {QStringLiteral("mnuHelp"), QStringLiteral("H&elp"), QStringLiteral("mnuHelpSub")},
+        {QStringLiteral("mnuHelp"), QStringLiteral("&Help"), QStringLiteral("mnuHelpSub")},
     };
     return menus;
 }

@@ -11,6 +11,9 @@
 #include "modEntryFunction.h"
 #include "modVoucherType.h"
 
+#include "clsFocusRules.h"
+
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -24,6 +27,8 @@ constexpr int VoucherAccountsField = 22;
 constexpr int LinkField = 27;
 constexpr int AddSizeField = 32;
 constexpr int TaxTypeField = 35;
+// The last field of the order of entry.
+constexpr int LastField = 34;
 
 enum Kind { YesNo, Whole, Quantity };
 
@@ -34,40 +39,41 @@ struct Field
     const char* initial = "Yes";
 };
 
-// The Yes/No, whole-number and quantity options in tab order (the decimals and the two pick
-// lists stand in their places below); column 0 left, 1 right.
+// The Yes/No, whole-number and quantity options in the order of entry, down the left column
+// and then down the right one (the decimals and the two pick lists stand in their places
+// below); column 0 left, 1 right.
 const Field kFields[] = {
     {{3, "Mfg && Exp Date for Shade", 0, 2, "B12"}},
     {{4, "Update Sales Price in Master", 0, 3, "B13"}},
     {{15, "Use Diff. Actual && Billed Qty", 0, 4, "B26"}},
     {{9, "MRP for Shade", 0, 5, "B18"}},
+    {{10, "Separate Sales/Purchase Account with Items", 0, 6, "B19"}},
+    {{11, "Separate Stock Valuation Method for Items", 0, 7, "B20"}},
+    {{12, "Show Part's Last Price in Sales/Purchase Vouchers", 0, 8, "B21"}},
+    {{21, "Enable Material Issue/Receipt", 0, 9, "B36"}},
+    {{30, "Maintain Sales man Sale", 0, 10, "B47"}},
+    {{13, "Item Bar Coding", 0, 11, "B22"}},
+    {{23, "Group With Item In Invoice", 0, 12, "B38"}},
+    {{25, "Set Item Critical Levels", 0, 13, "B40"}},
+    {{29, "Maintain Item Special feature", 0, 14, "B46"}},
+    {{31, "Update MRP in Master", 0, 15, "B48"}},
+    {{33, "Default Qty for Item in Invoice", 0, 16, "D1"}, Quantity, "1.00"},
     {{5, "Enable Order Processing", 1, 0, "B14"}},
     {{6, "Enable Production", 1, 1, "B15"}},
     {{7, "Update Purc Price in Master", 1, 2, "B16"}},
     {{8, "Allocate Expenses/Purc. to Items", 1, 3, "B17"}},
     {{16, "Separate Disc. Column On Invoice", 1, 4, "B27"}},
-    {{10, "Separate Sales/Purchase Account with Items", 0, 6, "B19"}},
-    {{11, "Separate Stock Valuation Method for Items", 0, 7, "B20"}},
-    {{12, "Show Part's Last Price in Sales/Purchase Vouchers", 0, 8, "B21"}},
     {{17, "Party Detl. in Cash Invoice", 1, 5, "B28"}},
     {{18, "Get Transport Detail", 1, 6, "B29"}},
     {{19, "Maintain Multi Godowns", 1, 7, "B30"}},
     {{20, "Enable Return Goods", 1, 8, "B34"}},
-    {{21, "Enable Material Issue/Receipt", 0, 9, "B36"}},
     {{22, "Separate Sales/Purchase Account With Vouchers", 1, 9, "B37"}},
     {{27, "(Link with Items Sales/Purchase Account)", 1, 10, "B44"}},
-    {{30, "Maintain Sales man Sale", 0, 10, "B47"}},
-    {{13, "Item Bar Coding", 0, 11, "B22"}},
     {{26, "Auto Genrate Bar Codes", 1, 11, "B43"}},
-    {{23, "Group With Item In Invoice", 0, 12, "B38"}},
     {{14, "Description with Item Master", 1, 12, "B23"}},
-    {{25, "Set Item Critical Levels", 0, 13, "B40"}},
     {{24, "Separate Item Price Detail With Item", 1, 13, "B39"}},
-    {{29, "Maintain Item Special feature", 0, 14, "B46"}},
     {{28, "Maintain Item Serial Number for Inventory", 1, 14, "B45"}},
-    {{31, "Update MRP in Master", 0, 15, "B48"}},
     {{32, "Add Size for Fast Purchase", 1, 15, "I7"}, Whole, "2"},
-    {{33, "Default Qty for Item in Invoice", 0, 16, "D1"}, Quantity, "1.00"},
     {{34, "Short Narration for Item in Invoice", 1, 16, "B49"}, YesNo, "No"},
 };
 
@@ -214,4 +220,15 @@ void frmConfigFeatureInventory::HandOver()
     if (clsCompany* company = OpenCompany())
         company->setConfigInventory(objConfigInventory);
     objConfigInventory.reset();
+}
+
+bool frmConfigFeatureInventory::WindowKey(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool onward = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down;
+    if (!onward || event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier ||
+        focusWidget() != Text(LastField))
+        return false;
+    clsFocusRules(this).SetFocusTo(Text1(DecimalsField));
+    return true;
 }

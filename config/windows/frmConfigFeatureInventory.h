@@ -24,6 +24,8 @@ protected:
     void ClassToControl() override;
     bool ControlToClass() override;
     void HandOver() override;
+    // Enter (or Down) on the last option goes round to the first field, never onto Save.
+    bool WindowKey(QKeyEvent* event) override;
 
 private:
     bool BothAccountSwitches() const;

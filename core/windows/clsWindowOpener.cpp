@@ -75,9 +75,15 @@ private:
             window->activateWindow();
             QApplication::setActiveWindow(window);
         }
-        if (QWidget* focus = opener.focus; focus && focus->window() == window && focus->isVisible() &&
-                                           QApplication::focusWidget() != focus)
-            focus->setFocus(Qt::ActiveWindowFocusReason);
+        QWidget* focus = opener.focus;
+        if (focus && focus->window() == window && focus->isVisible()) {
+            if (QApplication::focusWidget() != focus)
+                focus->setFocus(Qt::ActiveWindowFocusReason);
+        } else if (QWidget* now = QApplication::focusWidget(); !now || now->window() != window) {
+            // The control that had the keys is gone: the window itself takes them (its focus
+            // proxy, where it has one, such as the main window's keyboard menu).
+            window->setFocus(Qt::ActiveWindowFocusReason);
+        }
     }
 
     static inline ModalFocusReturn* s_installed = nullptr;

@@ -22,6 +22,8 @@
 #include "modCommonKeys.h"
 #include "modQuitQuestion.h"
 #include "modEntryFunction.h"
+
+#include <QApplication>
 #include "modPickListField.h"
 #include "modPickListFill.h"
 #include "modRecordEvents.h"
@@ -779,7 +781,7 @@ void frmRecordWindow::closeEvent(QCloseEvent* event)
         HideForOwner(modGloble::ClosingByEsc() ? QStringLiteral("ESC") : m_closeBoxAnswer);
         return;
     }
-    if (m_confirmQuit && modQuitQuestion::Declined()) {
+    if (m_confirmQuit && QuitNeedsQuestion() && modQuitQuestion::Declined()) {
         event->ignore();
         return;
     }
@@ -812,6 +814,10 @@ bool frmRecordWindow::NavigationKey(QKeyEvent* event)
     if (!step)
         return false;
     (m_record->*step)();
+    // Esc in the field that kept the keys takes back typing into what the record loaded shows,
+    // never the text of the record shown before the paging.
+    if (auto* field = qobject_cast<SmartTextBox*>(QApplication::focusWidget()); field && isAncestorOf(field))
+        modEntryFunction::EntryText = field->text();
     return true;
 }
 

@@ -228,6 +228,9 @@ protected:
     // Whether closing by the user (Esc twice, the close box) first asks "Do You Want Quit Now
     // ???"; a master window sets it after its set-up and clears it before closing itself.
     void setConfirmQuit(bool ask) { m_confirmQuit = ask; }
+    // Whether closing asks the quit question at all (a window may close without it when
+    // nothing was entered).
+    virtual bool QuitNeedsQuestion() const { return true; }
     // A dialog its owner keeps and reads after each showing: showing it answers "" in the
     // shared saved name; the user never closes it, only hides it: Esc twice answers "ESC",
     // the close box answers closeBoxAnswer. CloseForGood closes it (after a save of its own).

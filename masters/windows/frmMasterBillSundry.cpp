@@ -198,19 +198,19 @@ frmMasterBillSundry::frmMasterBillSundry(QWidget* parent)
     Option(OfArray, 6)->setChecked(true);
     AmountChosen();
 
-    // The order of entry, the moved fields included.
+    // The order of entry, the moved fields included: down the left column, then the right one.
     QList<QWidget*> order{Text(NameText),        Text(AliasText),        Text(PrintNameText),
-                          Text(DescriptionText), Combo(TypeCombo),       Text(AffectSaleText),
-                          Text(PostSaleText),    Text(AdjustSaleText),   Combo(SaleAccountCombo),
-                          Text(AffectPurcText),  Text(PostPurcText),     Text(AdjustPurcText),
-                          Combo(PurcAccountCombo), Text(SundryForTaxText), Text(CanChangeText)};
+                          Combo(TypeCombo),      Text(AffectSaleText),   Text(PostSaleText),
+                          Text(AdjustSaleText),  Combo(SaleAccountCombo), Text(AffectPurcText),
+                          Text(PostPurcText),    Text(AdjustPurcText),   Combo(PurcAccountCombo),
+                          Text(SundryForTaxText), Text(CanChangeText),   Combo(RoundOffCombo),
+                          Text(TaxableItemText), Text(DiscontinueText),  Text(DescriptionText)};
     for (int option : {AbsoluteOption, MainQtyOption, PercentOption, SizeQtyOption, RoundOffOption})
         order << Option(TypeArray, option);
     order << Text(AbsoluteBox) << Text(MainQtyBox) << Text(SizeQtyBox) << Text(PercentBox);
     for (int option : {5, 10, 11, 6, 7, 8, 9})
         order << Option(OfArray, option);
-    order << Combo(SundryCombo) << Combo(AccountCombo) << Combo(GroupCombo) << Combo(RoundOffCombo)
-          << Text(TaxableItemText) << Text(DiscontinueText);
+    order << Combo(SundryCombo) << Combo(AccountCombo) << Combo(GroupCombo);
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

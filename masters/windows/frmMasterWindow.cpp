@@ -20,8 +20,12 @@
 #include "modEntryFunction.h"
 #include "modRecordEvents.h"
 #include "modVoucherType.h"
+#include "ui/VSFlexGrid.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <algorithm>
 
@@ -343,6 +347,7 @@ void frmMasterWindow::CheckFormType()
         if (QPushButton* remove = DeleteButton())
             remove->setEnabled(modify && !m_disableDelete);
         setConfirmQuit(true);
+        MarkUntouched();
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("CheckFormType"));
     }
@@ -390,6 +395,46 @@ void frmMasterWindow::ClassToControl()
     m_name1 = m_kind.nameIsCode ? QString::number(RecordCode()) : RecordText("Name");
     m_loadedAlias = RecordText("Alias");
     frmRecordWindow::ClassToControl();
+    MarkUntouched();
+}
+
+QStringList frmMasterWindow::FieldTexts() const
+{
+    // A number field shows its figure one way while it is edited and another once it is
+    // left ("1500" and "1,500.00", "" and "0.00"): figures compare as numbers.
+    const auto value = [](QString text) {
+        text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+        bool number = false;
+        const double figure = text.toDouble(&number);
+        if (text.isEmpty() || number)
+            return QString::number(number ? figure : 0.0, 'g', 15);
+        return text;
+    };
+    QStringList texts;
+    for (const SmartTextBox* field : findChildren<SmartTextBox*>())
+        texts << value(field->text());
+    for (const QPlainTextEdit* box : findChildren<QPlainTextEdit*>())
+        texts << box->toPlainText();
+    for (const QTextEdit* box : findChildren<QTextEdit*>())
+        texts << box->toPlainText();
+    for (const QAbstractButton* box : findChildren<QAbstractButton*>())
+        if (box->isCheckable())
+            texts << (box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const VSFlexGrid* grid : findChildren<VSFlexGrid*>())
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c)
+                texts << grid->TextMatrix(r, c);
+    return texts;
+}
+
+void frmMasterWindow::MarkUntouched()
+{
+    m_untouched = FieldTexts();
+}
+
+bool frmMasterWindow::QuitNeedsQuestion() const
+{
+    return FieldTexts() != m_untouched;
 }
 
 bool frmMasterWindow::Taken(const QString& text)
@@ -537,6 +582,7 @@ void frmMasterWindow::Saved()
     ClearControls();
     // A list of the kind (a group's parent list) offers the master just created.
     ReloadListsOfType(m_kind.masterType);
+    MarkUntouched();
 }
 
 void frmMasterWindow::Deleted()

@@ -5,6 +5,7 @@
 #include "frmRecordWindow.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <map>
 
@@ -234,8 +235,16 @@ protected:
     void Deleted() override;
     bool WindowKey(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Only a master window whose fields differ from what it showed when it was opened, loaded
+    // or cleared for the next master asks before it closes.
+    bool QuitNeedsQuestion() const override;
+    // What the fields show now, remembered as untouched.
+    void MarkUntouched();
 
 private:
+    // Every field's text and every box's tick, in the window's order.
+    QStringList FieldTexts() const;
+    QStringList m_untouched;
     // The opening: the mode from the properties, the caption, the load.
     void FormLoad();
     void CheckFormType();

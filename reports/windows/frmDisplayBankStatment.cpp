@@ -73,7 +73,6 @@ bool IsEnter(int key)
 
 frmDisplayBankStatment::frmDisplayBankStatment(QWidget* owner) : frmReportWindow(owner, "frmDisplayBankStatment")
 {
-    setWindowTitle(QStringLiteral("Account Books"));
     m_select = new QLabel(QStringLiteral("Multi Record Selection"), this);
     m_select->setObjectName(QStringLiteral("lblSelect"));
     m_select->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));

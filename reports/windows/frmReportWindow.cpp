@@ -233,7 +233,12 @@ bool frmReportWindow::AskDates(int formType, QDate& from, QDate& to, const QStri
 
 void frmReportWindow::SetTitle(const QString& text)
 {
+    // A kind that gives its window no caption of its own is captioned by what it shows
+    // (otherwise the frame reads the program's name); a caption of its own stays.
+    const bool captionIsTitle = windowTitle().isEmpty() || windowTitle() == Label(0)->text();
     Label(0)->setText(text);
+    if (captionIsTitle)
+        setWindowTitle(text);
 }
 
 void frmReportWindow::SetHeadingLine(const QString& text)

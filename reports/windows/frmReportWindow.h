@@ -114,6 +114,7 @@ protected:
     // The same for another period the window keeps (from, to), under the dialog heading; the
     // dates change only when the user confirmed others.
     bool AskPeriod(QDate& from, QDate& to, const QString& heading = QString());
+    // The title (label 0); also the window's caption unless the kind set a caption of its own.
     void SetTitle(const QString& text);
     void SetHeadingLine(const QString& text);
     // "Voucher Series : " and the series when the company keeps voucher series, else empty.

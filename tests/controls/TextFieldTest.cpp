@@ -550,3 +550,31 @@ TEST_F(ControlsTest, ANumberFieldRefusesToBeLeftWithATextThatIsNoNumber)
 }
 
 } // namespace
+
+namespace {
+
+// The keys go to another window (a message, a master created from the field) and, while they
+// are there, the window's focus is put on another field (a refused save does that): back in
+// the window, only the field that has the focus looks entered.
+TEST_F(ControlsTest, OnlyTheFocusedFieldLooksEnteredAfterTheKeysCameBack)
+{
+    EntryWindow w;
+    SmartTextBox* first = w.AddField("txtSmartText_0", "P");
+    SmartTextBox* second = w.AddField("txtSmartText_1", "P");
+    ASSERT_TRUE(w.ShowActive());
+    EntryWindow::Enter(first);
+    ASSERT_EQ(first->BackColor(), 0xFFFFC0u);
+    {
+        EntryWindow other;
+        ASSERT_TRUE(other.ShowActive());
+        second->setFocus(Qt::OtherFocusReason);
+        other.close();
+    }
+    ASSERT_TRUE(w.ShowActive());
+    QApplication::processEvents();
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->BackColor(), 0xFFFFC0u);
+    EXPECT_EQ(first->BackColor(), 0xFFFFFFu);
+}
+
+} // namespace

@@ -158,7 +158,7 @@ TEST_F(PrintFileToPrinterTest, PageModeWithoutASavedPrinterShowsTheFiveLines)
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, "Please Check Printer Settings. \r\n         Or             \r\n"
-                                        "Please Print By Alt + V \r\nOr See Report In Preview Window\r\n"
+                                        "Please Print From The Preview Window \r\n"
                                         "And Save Printing Configuration");
     EXPECT_EQ(messages.shown()[0].icon, clsInformation::IconStop);
     EXPECT_TRUE(printer.Calls().isEmpty());

@@ -55,8 +55,8 @@ void Bill(QWidget* dialog, int row, const QString& name, double amount)
 // Delete removes the account with everything it kept.
 TEST_F(AccountMenuTest, APartyIsCreatedAlteredPagedAndDeletedWithItsAddressAndBills)
 {
-    // The success notice and Yes to the quit question.
-    MessageScript script({0, 0});
+    // The success notice.
+    MessageScript script({0});
     {
         ModalDriver driver({[](QWidget* w) {
                                 EXPECT_EQ(w->windowTitle(), "Account Master - Add");
@@ -84,7 +84,7 @@ TEST_F(AccountMenuTest, APartyIsCreatedAlteredPagedAndDeletedWithItsAddressAndBi
                             }});
         modMenuBar::Click(QStringLiteral("mnuAdminMasterAccount"), 1, main.get());
     }
-    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created"}));
     const qint32 delhi = codeOf("Delhi Traders");
     ASSERT_NE(delhi, 0);
     EXPECT_EQ(db().scalar("SELECT S3 FROM MasterAddressInfo WHERE MasterCode = ?", {delhi}).toString(), "TIN-77");
@@ -125,7 +125,7 @@ TEST_F(AccountMenuTest, APartyIsCreatedAlteredPagedAndDeletedWithItsAddressAndBi
 // Account Info > Ledgers > Create of the keyboard menus opens the account window.
 TEST_F(AccountMenuTest, TheKeyboardMenusCreateALedger)
 {
-    MessageScript script({0});
+    MessageScript script;
     QString caption;
     {
         ModalDriver driver({[&caption](QWidget* w) {
@@ -146,7 +146,7 @@ TEST_F(AccountMenuTest, TheKeyboardMenusCreateALedger)
 TEST_F(AccountMenuTest, TheNextNewAccountStartsWithAnEmptyOpeningBalance)
 {
     company->ConfigAccount()->setSundryAddressDetail(false);
-    MessageScript script({0, 0});
+    MessageScript script({0});
     QString balance = QStringLiteral("unread");
     {
         ModalDriver driver({[&balance](QWidget* w) {
@@ -159,7 +159,7 @@ TEST_F(AccountMenuTest, TheNextNewAccountStartsWithAnEmptyOpeningBalance)
         }});
         modMenuBar::Click(QStringLiteral("mnuAdminMasterAccount"), 1, main.get());
     }
-    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created"}));
     EXPECT_NE(codeOf("Kapoor Suppliers"), 0);
     EXPECT_EQ(balance, QString());
 }
@@ -169,7 +169,7 @@ TEST_F(AccountMenuTest, TheNextNewAccountStartsWithAnEmptyOpeningBalance)
 TEST_F(AccountMenuTest, TheAddressDialogsCloseBoxGoesOnWithTheSave)
 {
     company->ConfigAccount()->setBillByBill(false);
-    MessageScript script({0, 0});
+    MessageScript script({0});
     {
         ModalDriver driver({[](QWidget* w) {
                                 type(w, "txtSmartText_0", QStringLiteral("Delhi Traders"));
@@ -185,7 +185,7 @@ TEST_F(AccountMenuTest, TheAddressDialogsCloseBoxGoesOnWithTheSave)
                             }});
         modMenuBar::Click(QStringLiteral("mnuAdminMasterAccount"), 1, main.get());
     }
-    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created"}));
     const qint32 delhi = codeOf("Delhi Traders");
     ASSERT_NE(delhi, 0);
     EXPECT_EQ(db().scalar("SELECT S21 FROM MasterAddressInfo WHERE MasterCode = ?", {delhi}).toString(),
@@ -196,7 +196,7 @@ TEST_F(AccountMenuTest, TheAddressDialogsCloseBoxGoesOnWithTheSave)
 // the switch at No, its credit days at 0 and no limit, as the window first showed them.
 TEST_F(AccountMenuTest, NothingOfTheSavedAccountIsCarriedToTheNextNewOne)
 {
-    MessageScript script({0, 0});
+    MessageScript script({0});
     QStringList next;
     {
         ModalDriver driver({[&next](QWidget* w) {
@@ -221,7 +221,7 @@ TEST_F(AccountMenuTest, NothingOfTheSavedAccountIsCarriedToTheNextNewOne)
         key(2, Qt::Key_L);
         key(5, Qt::Key_C);
     }
-    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created"}));
     EXPECT_EQ(next, QStringList({"No", "0", "0.00"}));
     EXPECT_EQ(db().scalar("SELECT CM2 FROM Master WHERE Code = ?", {codeOf("Kiran Stores")}).toInt(), 30);
     EXPECT_NE(db().scalar("SELECT B2 FROM Master WHERE Code = ?", {codeOf("Kiran Stores")}).toInt(), 0);

@@ -33,8 +33,8 @@ protected:
 
 TEST_F(ClassificationMenuTest, ADepartmentIsAddedFromTheAdministrationMenu)
 {
-    // The notice of the save and Yes to the quit question.
-    MessageScript answers({0, 0});
+    // The notice of the save.
+    MessageScript answers({0});
     QString title;
     {
         ModalDriver driver({[&title](QWidget* w) {
@@ -46,7 +46,7 @@ TEST_F(ClassificationMenuTest, ADepartmentIsAddedFromTheAdministrationMenu)
         modMenuBar::Click(QStringLiteral("mnuAdminMasterDepartment"), 1, main.get());
     }
     EXPECT_EQ(title, "Department Master - Add");
-    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created"}));
     EXPECT_NE(cls76Code(104, "Ladies Wear"), 0);
 }
 
@@ -58,8 +58,8 @@ TEST_F(ClassificationMenuTest, TheItemWindowOpensTheDepartmentWindowAsTheMenuAll
     ASSERT_FALSE(IMainWindow::MayOpen(QStringLiteral("frmMasterDepartment")));
     QString refusedField;
     {
-        // The refusal, then Yes to the item window's quit question.
-        MessageScript answers({0, 0});
+        // The refusal.
+        MessageScript answers({0});
         ModalDriver driver({[&refusedField](QWidget* w) {
             ASSERT_EQ(w->objectName(), "frmMasterItemAdd");
             SmartTextBox* department = field(w, "txtSmartCombo_11");
@@ -70,15 +70,15 @@ TEST_F(ClassificationMenuTest, TheItemWindowOpensTheDepartmentWindowAsTheMenuAll
         }});
         modMenuBar::Click(QStringLiteral("mnuAdminMasterItem"), 1, main.get());
         EXPECT_EQ(answers.texts(),
-                  QStringList({modWindowRights::WindowRefusedText(), "Do You Want Quit Now ???"}));
+                  QStringList({modWindowRights::WindowRefusedText()}));
     }
     EXPECT_EQ(cls76Code(104, "Kids"), 0);
 
     main->setMenuVisible(QStringLiteral("mnuAdminMaster"), 115, true);
     QString chosen;
     {
-        // The department's notice, then Yes to the item window's quit question.
-        MessageScript answers({0, 0});
+        // The department's notice.
+        MessageScript answers({0});
         ModalDriver driver({[&chosen](QWidget* w) {
                                 SmartTextBox* department = field(w, "txtSmartCombo_11");
                                 department->setFocus();
@@ -92,7 +92,7 @@ TEST_F(ClassificationMenuTest, TheItemWindowOpensTheDepartmentWindowAsTheMenuAll
                                 pressKey(w, Qt::Key_F12);
                             }});
         modMenuBar::Click(QStringLiteral("mnuAdminMasterItem"), 1, main.get());
-        EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+        EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created"}));
     }
     EXPECT_NE(cls76Code(104, "Kids"), 0);
     EXPECT_EQ(chosen, "Kids");
@@ -105,8 +105,8 @@ TEST_F(ClassificationMenuTest, AUsedBrandIsNotDeleted)
     db().execute(
         "INSERT INTO Master (Code, MasterType, Name, CM7) SELECT Max(Code) + 1, 6, 'Boot', ? FROM Master",
         {brand});
-    // Yes to the delete question, the refusal, Yes to the quit question.
-    MessageScript answers({0, 0, 0});
+    // Yes to the delete question, the refusal.
+    MessageScript answers({0, 0});
     QVariantMap picked{{QStringLiteral("Code"), brand},
                        {QStringLiteral("Name1"), QStringLiteral("Genral")},
                        {QStringLiteral("SubForm"), true}};
@@ -119,7 +119,6 @@ TEST_F(ClassificationMenuTest, AUsedBrandIsNotDeleted)
     }
     EXPECT_EQ(answers.texts(),
               QStringList({"Are You Want Delete\r\nThis Master ???",
-                           "Producat Brand/Company Master Can't Deleted\r\nMaster Exist in Item Master",
-                           "Do You Want Quit Now ???"}));
+                           "Producat Brand/Company Master Can't Deleted\r\nMaster Exist in Item Master"}));
     EXPECT_EQ(cls76Code(101, "Genral"), brand);
 }

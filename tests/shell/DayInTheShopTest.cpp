@@ -205,12 +205,13 @@ protected:
 
     // ---- masters ----------------------------------------------------------------------------
     // A master created from the Gateway by the keyboard menus (screen and key in turn): `fill`
-    // types its fields, F12 saves it, Esc twice closes the window after the quit question.
+    // types its fields, F12 saves it, Esc twice closes the window (cleared for the next master,
+    // it has nothing to ask).
     QStringList create(std::initializer_list<std::pair<int, Qt::Key>> keys,
                        const std::function<void(QWidget*)>& fill, int extraWindows = 0, int questions = 0)
     {
-        // The notice of the save, Yes to the quit question and to the window's own questions.
-        MessageScript answers(std::vector<int>(size_t(2 + questions), 0));
+        // The notice of the save and Yes to the window's own questions.
+        MessageScript answers(std::vector<int>(size_t(1 + questions), 0));
         const ModalDriver::Step master = [&](QWidget* w) {
             fill(w);
             pressKey(w, Qt::Key_F12);
@@ -1264,10 +1265,10 @@ protected:
         item("Almirah", "Pcs.", "", "");
     }
     // Masters > the kind's submenu > Add, from the menu bar as offered once the features are on:
-    // `fill` types the fields by keys, F12 saves, Esc twice and Yes close the window.
+    // `fill` types the fields by keys, F12 saves, Esc twice closes the window.
     QStringList menuMaster(const char* submenu, const char* title, const std::function<void()>& fill)
     {
-        MessageScript answers({0, 0});
+        MessageScript answers({0});
         {
             ModalDriver driver({[&](QWidget* w) {
                 EXPECT_EQ(w->windowTitle(), QString::fromLatin1(title));
@@ -1303,7 +1304,7 @@ protected:
                                  enter("Kg");
                                  TypeAtFocus(QStringLiteral("1000"));
                              }),
-                  QStringList({"Unit Conversion Successfully Created", "Do You Want Quit Now ???"}));
+                  QStringList({"Unit Conversion Successfully Created"}));
         EXPECT_EQ(menuMaster("mnuAdminMasterMatriealCenter", "Material Center Master - Add",
                              [&] {
                                  enter("Factory");
@@ -1311,11 +1312,11 @@ protected:
                                  enter("");
                                  Retype(qobject_cast<SmartTextBox*>(QApplication::focusWidget()), centreGroup);
                              }),
-                  QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+                  QStringList({"Master Successfully Created"}));
         EXPECT_EQ(menuMaster("mnuAdminShade", "Shade Master - Add", [] { TypeAtFocus(QStringLiteral("Red")); }),
-                  QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+                  QStringList({"Master Successfully Created"}));
         EXPECT_EQ(menuMaster("mnuAdminSizes", "Size Master - Add", [] { TypeAtFocus(QStringLiteral("40")); }),
-                  QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+                  QStringList({"Master Successfully Created"}));
         const qint32 conversion = db().scalar("SELECT Code FROM Master WHERE MasterType = 16").toInt();
         EXPECT_EQ(db().scalar("SELECT CM1 FROM Master WHERE Code = ?", {conversion}).toInt(), codeOf(8, "Ton"));
         EXPECT_EQ(db().scalar("SELECT CM2 FROM Master WHERE Code = ?", {conversion}).toInt(), codeOf(8, "Kg"));

@@ -40,7 +40,7 @@ void DfmRow(VSFlexGrid* grid, const QString& name)
 // Sales > Add of the document formats: the name typed and saved.
 void DfmAddSalesFormat(QWidget* main, const QString& name)
 {
-    MessageScript answers({0, 0});
+    MessageScript answers({0});
     ModalDriver driver({[name](QWidget* w) {
         WindowKeys::TypeAtFocus(name);
         WindowKeys::PressAtFocus(Qt::Key_F12);
@@ -66,7 +66,7 @@ ModalDriver::Step DfmDesignFromList(const QString& name)
 // letters and blanks, and a second default is refused.
 TEST_F(DocumentFormatMenuTest, FormatsAreAddedFromTheMenuWithOneDefault)
 {
-    MessageScript answers({0, 0, 0, 0, 0});
+    MessageScript answers({0, 0, 0, 0});
     QString title, heading;
     {
         ModalDriver driver({[&](QWidget* w) {
@@ -90,8 +90,7 @@ TEST_F(DocumentFormatMenuTest, FormatsAreAddedFromTheMenuWithOneDefault)
     EXPECT_EQ(title, "Document Format - Add");
     EXPECT_EQ(heading, "Format - Sales Invoice");
     EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created", "Format Name Already Exists",
-                                            "Only Single Document\r\nMade as Default", "Master Successfully Created",
-                                            "Do You Want Quit Now ???"}));
+                                            "Only Single Document\r\nMade as Default", "Master Successfully Created"}));
     const qint64 bill = DfmCode(db(), 9, "Counter Bill");
     const qint64 second = DfmCode(db(), 9, "Second");
     ASSERT_NE(bill, 0);
@@ -106,7 +105,7 @@ TEST_F(DocumentFormatMenuTest, FormatsAreAddedFromTheMenuWithOneDefault)
 TEST_F(DocumentFormatMenuTest, TheListRenamesDesignsAndDeletesFormats)
 {
     {
-        MessageScript answers({0, 0, 0});
+        MessageScript answers({0, 0});
         ModalDriver driver({[](QWidget* w) {
             WindowKeys::TypeAtFocus(QStringLiteral("Slip"));
             WindowKeys::PressAtFocus(Qt::Key_F12);
@@ -246,7 +245,7 @@ TEST_F(DocumentFormatMenuTest, SectionsOpenInTheirTextBoxAndTheLineCountRefusalS
 // a letter in the default field types nothing either.
 TEST_F(DocumentFormatMenuTest, AnAltLetterTypesNothingAndEnterCreatesNoStrayFormat)
 {
-    MessageScript answers({0, 0, 0});
+    MessageScript answers({0, 0});
     QStringList names;
     {
         ModalDriver driver({[&](QWidget* w) {
@@ -266,7 +265,7 @@ TEST_F(DocumentFormatMenuTest, AnAltLetterTypesNothingAndEnterCreatesNoStrayForm
     }
     EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("No")}));
     EXPECT_EQ(answers.texts(),
-              QStringList({"Format Name Must Be Enter", "Format Name Must Be Enter", "Do You Want Quit Now ???"}));
+              QStringList({"Format Name Must Be Enter", "Format Name Must Be Enter"}));
     // Leaving the field and saving both refuse with the stop sign.
     EXPECT_EQ(answers.shown()[0].icon, clsInformation::IconStop);
     EXPECT_EQ(answers.shown()[1].icon, clsInformation::IconStop);
@@ -278,7 +277,7 @@ TEST_F(DocumentFormatMenuTest, AnAltLetterTypesNothingAndEnterCreatesNoStrayForm
 TEST_F(DocumentFormatMenuTest, TheFormatWindowPagesWithCtrlPageDown)
 {
     {
-        MessageScript answers({0, 0, 0, 0});
+        MessageScript answers({0, 0, 0});
         ModalDriver driver({[](QWidget* w) {
             for (const char* name : {"Gamma", "Alpha", "Beta"}) {
                 WindowKeys::TypeAtFocus(QString::fromLatin1(name));
@@ -287,10 +286,10 @@ TEST_F(DocumentFormatMenuTest, TheFormatWindowPagesWithCtrlPageDown)
             pressEscTwice(w);
         }});
         modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main.get());
-        ASSERT_EQ(answers.texts().size(), 4);
+        ASSERT_EQ(answers.texts().size(), 3);
     }
     QStringList seen;
-    MessageScript answers({0});
+    MessageScript answers;
     ModalDriver driver({[](QWidget* list) {
                             VSFlexGrid* grid = DfmGrid(list);
                             DfmRow(grid, QStringLiteral("Beta"));
@@ -311,5 +310,6 @@ TEST_F(DocumentFormatMenuTest, TheFormatWindowPagesWithCtrlPageDown)
                         }});
     modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 3, main.get());
     EXPECT_EQ(seen, QStringList({"Beta", "Gamma", "Gamma", "Beta", "Alpha", "Gamma", "Alpha"}));
-    EXPECT_EQ(answers.texts(), QStringList{"Do You Want Quit Now ???"});
+    // Paging changed nothing: the window closes without the quit question.
+    EXPECT_EQ(answers.texts(), QStringList());
 }

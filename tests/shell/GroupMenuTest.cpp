@@ -59,7 +59,7 @@ TEST_F(GroupMenuTest, TheAdministrationMenuCreatesAGroupAndASubGroupOfEachKind)
     };
     for (const auto& c : cases) {
         // Two notices and Yes to the quit question.
-        MessageScript script({0, 0, 0});
+        MessageScript script({0, 0});
         QString caption;
         {
             ModalDriver driver({[&caption](QWidget* w) {
@@ -78,8 +78,7 @@ TEST_F(GroupMenuTest, TheAdministrationMenuCreatesAGroupAndASubGroupOfEachKind)
         }
         EXPECT_EQ(caption, c.caption);
         const QString word = frmMasterGroupAdd::KindWord(c.formType);
-        EXPECT_EQ(shown(script), QStringList({word + " Group Successfully Created", word + " Group Successfully Created",
-                                              "Do You Want Quit Now ???"}));
+        EXPECT_EQ(shown(script), QStringList({word + " Group Successfully Created", word + " Group Successfully Created"}));
         const qint32 zone = codeOf(c.formType, "North Zone");
         const qint32 delhi = codeOf(c.formType, "Delhi");
         ASSERT_TRUE(zone && delhi) << c.array;
@@ -91,7 +90,7 @@ TEST_F(GroupMenuTest, TheAdministrationMenuCreatesAGroupAndASubGroupOfEachKind)
 // The keyboard menus' Create entries of the group kinds open the group window of their kind.
 TEST_F(GroupMenuTest, TheKeyboardMenusOpenTheGroupWindowOfTheirKind)
 {
-    MessageScript script(std::vector<int>(3, 0));
+    MessageScript script;
     QStringList captions;
     const ModalDriver::Step closeIt = [&captions](QWidget* w) {
         captions << w->windowTitle();

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(HelpWindowTest, ListsTheTwentyOneKeysInOrderAndNothingBelow)
+TEST(HelpWindowTest, ListsTheKeysTheWindowsAnswerInOrderAndNothingBelow)
 {
     frmHelp help;
     EXPECT_EQ(help.windowTitle(), "Dovrane - Help");
@@ -27,19 +27,26 @@ TEST(HelpWindowTest, ListsTheTwentyOneKeysInOrderAndNothingBelow)
         const char* key;
     } rows[] = {
         {1, "Help", "F1"},
-        {2, "Add New Master", "F3"},
+        {2, "Add New Master", "F3 , {Alt + C}"},
         {3, "Add Transaction At Show List", "F3"},
+        {6, "Delete Detail Row From Sheet", "Del"},
         {9, "Save Voucher / Sort Report", "F12"},
         {13, "Exit From Window", "Esc , {Alt + F4}"},
-        {21, "Print Pre(V)ew of Display Report", "{Alt + V}"},
+        {15, "Show Account Ledger/Item Ledger", "{Alt + L}"},
+        {16, "Delete Master/Voucher/Invoice", "{Alt + D}"},
+        {17, "Cancel / Restore Invoice", "{Ctrl + D}"},
+        {22, "Add (V)oucher On Enter Invoice", "{Alt + V}"},
+        {23, "Add (I)nvoice On Enter Voucher", "{Alt + I}"},
+        {25, "Print Pre(V)ew of Display Report", "{Alt + V}"},
+        {26, "(P)rint Display Report / Saved Invoice", "{Alt + P}"},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(grid->TextMatrix(r.row, 0), r.operation) << r.row;
         EXPECT_EQ(grid->TextMatrix(r.row, 1), r.key) << r.row;
     }
-    for (int row = 1; row <= 21; ++row)
+    for (int row = 1; row <= 26; ++row)
         EXPECT_FALSE(grid->TextMatrix(row, 0).isEmpty()) << row;
-    for (int row = 22; row < 50; ++row) {
+    for (int row = 27; row < 50; ++row) {
         EXPECT_TRUE(grid->TextMatrix(row, 0).isEmpty()) << row;
         EXPECT_TRUE(grid->TextMatrix(row, 1).isEmpty()) << row;
     }

@@ -57,7 +57,7 @@ TEST_F(ItemMenuTest, AnItemIsCreatedFromTheMenuReopenedAlteredAndBulkUpdated)
     company->ConfigInvLabel()->setApply11(false);
 
     // The opening value question, the notice of the save and Yes to the quit question.
-    MessageScript answers({0, 0, 0});
+    MessageScript answers({0, 0});
     {
         ModalDriver driver({[](QWidget* w) {
                                 ASSERT_EQ(w->windowTitle(), "Item Master - Add");
@@ -99,8 +99,7 @@ TEST_F(ItemMenuTest, AnItemIsCreatedFromTheMenuReopenedAlteredAndBulkUpdated)
         ASSERT_NE(add, nullptr);
         add->trigger();
     }
-    EXPECT_EQ(shown(answers), QStringList({"Change Opening Stock Value ???", "Master Successfully Created",
-                                           "Do You Want Quit Now ???"}));
+    EXPECT_EQ(shown(answers), QStringList({"Change Opening Stock Value ???", "Master Successfully Created"}));
     const qint32 sandal = column("Sandal", "Code").toInt();
     ASSERT_NE(sandal, 0);
     EXPECT_EQ(column("Sandal", "PrintName").toString(), "Sandal Print");
@@ -167,7 +166,7 @@ TEST_F(ItemMenuTest, PricesLandWhereTypedAndStayWhenThePriceWindowOpensAgain)
     double purchase = 0, retail = 0, profit = 0, purchaseAgain = 0, retailAgain = 0;
     QString value, valueShown;
     MessageScript answers;
-    answers.answer({0, 0});
+    answers.answer({0});
     {
         ModalDriver driver(
             {[](QWidget* w) {
@@ -234,8 +233,8 @@ TEST_F(ItemMenuTest, PricesLandWhereTypedAndStayWhenThePriceWindowOpensAgain)
 TEST_F(ItemMenuTest, AnEnterOnTheEmptiedNameKeepsTheNextNameWhole)
 {
     company->ConfigInventory()->setItemPriceDetail(true);
-    // The notice of the save, the refusal of the empty name, Yes to the quit question.
-    MessageScript answers({0, 0, 0});
+    // The notice of the save and the refusal of the empty name.
+    MessageScript answers({0, 0});
     QString typed;
     {
         ModalDriver driver({[](QWidget* w) {
@@ -264,5 +263,5 @@ TEST_F(ItemMenuTest, AnEnterOnTheEmptiedNameKeepsTheNextNameWhole)
     }
     EXPECT_EQ(typed, "Blue Shirt");
     EXPECT_EQ(shown(answers),
-              QStringList({"Master Successfully Created", "Master Name Must Be Enter", "Do You Want Quit Now ???"}));
+              QStringList({"Master Successfully Created", "Master Name Must Be Enter"}));
 }

@@ -46,7 +46,7 @@ TEST_F(MasterListMenuTest, AnAccountAddedFromTheAccountListIsSelectedThere)
 
 TEST_F(MasterListMenuTest, TheUnitPickerOfTheModifyEntryOpensTheChosenUnit)
 {
-    MessageScript answers({0});
+    MessageScript answers;
     QString pickerTitle, unitTitle;
     {
         ModalDriver driver({[&](QWidget* w) {

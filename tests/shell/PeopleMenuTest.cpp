@@ -12,8 +12,8 @@ using PeopleMenuTest = OpenCompanyTest;
 
 TEST_F(PeopleMenuTest, AnEmployeeIsAddedUnderSalesManFromTheAdministrationMenu)
 {
-    // The notice of the save and Yes to the quit question.
-    MessageScript answers({0, 0});
+    // The notice of the save.
+    MessageScript answers({0});
     QString title;
     {
         ModalDriver driver({[&title](QWidget* w) {
@@ -29,13 +29,13 @@ TEST_F(PeopleMenuTest, AnEmployeeIsAddedUnderSalesManFromTheAdministrationMenu)
         modMenuBar::Click(QStringLiteral("mnuAdminMasterEmployee"), 1, main.get());
     }
     EXPECT_EQ(title, "Employee Master - Add");
-    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created"}));
     EXPECT_EQ(db().scalar("SELECT ParentGrp FROM Master WHERE MasterType = 107 AND Name = 'Mohan Lal'").toInt(), 181);
 }
 
 TEST_F(PeopleMenuTest, ACustomerCategoryIsAddedFromTheAdministrationMenu)
 {
-    MessageScript answers({0, 0});
+    MessageScript answers({0});
     QString title;
     {
         ModalDriver driver({[&title](QWidget* w) {
@@ -49,7 +49,7 @@ TEST_F(PeopleMenuTest, ACustomerCategoryIsAddedFromTheAdministrationMenu)
         modMenuBar::Click(QStringLiteral("mnuAdminMasterCustCategory"), 1, main.get());
     }
     EXPECT_EQ(title, "Customer Category - Add");
-    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created"}));
     EXPECT_EQ(db().scalar("SELECT Alias FROM Master WHERE MasterType = 108 AND Name = 'Wholesale'").toString(), "WHL");
 }
 
@@ -58,7 +58,7 @@ TEST_F(PeopleMenuTest, ACustomerIsAddedFromTheAdministrationMenuWithTheKeyboard)
     db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (8201, 108, 'Retail', 0)");
     db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (8202, 105, 'Jaipur', 0)");
     db().execute("INSERT INTO Master (Code, MasterType, Name, B11, CM1) VALUES (8203, 51, '7', 0, 7)");
-    MessageScript answers({0, 0});
+    MessageScript answers({0});
     QString title;
     {
         ModalDriver driver({[&title](QWidget* w) {
@@ -79,7 +79,7 @@ TEST_F(PeopleMenuTest, ACustomerIsAddedFromTheAdministrationMenuWithTheKeyboard)
         modMenuBar::Click(QStringLiteral("mnuAdminMasterCustMaster"), 1, main.get());
     }
     EXPECT_EQ(title, "Customer Master - Add");
-    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created"}));
     const qint32 code =
         db().scalar("SELECT Code FROM Master WHERE MasterType = 109 AND Name = 'Asha Mehta'").toInt();
     ASSERT_NE(code, 0);

@@ -12,8 +12,8 @@ using RegionMenuTest = OpenCompanyTest;
 
 TEST_F(RegionMenuTest, ARegionIsAddedFromTheAdministrationMenuWithTheKeyboard)
 {
-    // The notice of the save and Yes to the quit question.
-    MessageScript answers({0, 0});
+    // The notice of the save.
+    MessageScript answers({0});
     QString title;
     {
         ModalDriver driver({[&title](QWidget* w) {
@@ -27,7 +27,7 @@ TEST_F(RegionMenuTest, ARegionIsAddedFromTheAdministrationMenuWithTheKeyboard)
         modMenuBar::Click(QStringLiteral("mnuAdminMasterCityRegion"), 1, main.get());
     }
     EXPECT_EQ(title, "Region /Area Master - Add");
-    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created"}));
     EXPECT_EQ(db().scalar("SELECT Alias FROM Master WHERE MasterType = 105 AND Name = 'Malviya Nagar'").toString(),
               "MN");
 }

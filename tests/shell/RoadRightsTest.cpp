@@ -267,7 +267,7 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
              }});
              main->MenuItem(QStringLiteral("mnuAdminMasterAccount"), 1)->trigger();
          },
-         {"frmMasterList"}, {modWindowRights::MasterRefusedText(Action::List), quit}},
+         {"frmMasterList"}, {modWindowRights::MasterRefusedText(Action::List)}},
         // An account window opened by name (a report's opening balance, F3 of a field), without
         // Account > Add.
         {"account window by name", {{"mnuAdminMasterAccount", 1}},

@@ -32,8 +32,8 @@ TEST_F(ShoePropertyMenuTest, AShadeIsAddedFromTheAdministrationMenuWithTheKeyboa
     // Items have shades: the menus offer the shade master.
     company->ConfigInvLabel()->setApply6(true);
     modGloble::BuildFeatureMenus(modGloble::InventoryLabels);
-    // The notice of the save and Yes to the quit question.
-    MessageScript answers({0, 0});
+    // The notice of the save.
+    MessageScript answers({0});
     QString title;
     {
         ModalDriver driver({[&title](QWidget* w) {
@@ -47,7 +47,7 @@ TEST_F(ShoePropertyMenuTest, AShadeIsAddedFromTheAdministrationMenuWithTheKeyboa
         modMenuBar::Click(QStringLiteral("mnuAdminShade"), 1, main.get());
     }
     EXPECT_EQ(title, "Shade Master - Add");
-    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created"}));
     const qint32 code = shoe77Code(52, "Maroon");
     ASSERT_NE(code, 0);
     EXPECT_EQ(db().scalar("SELECT I5 FROM Master WHERE Code = ?", {code}).toInt(), 12);
@@ -60,8 +60,8 @@ TEST_F(ShoePropertyMenuTest, TheItemWindowCreatesASoleNumberOnTheSpot)
     company->ConfigInvLabel()->setApply11(true);
     QString chosen, soleTitle;
     {
-        // The sole's notice, then Yes to the item window's quit question.
-        MessageScript answers({0, 0});
+        // The sole's notice.
+        MessageScript answers({0});
         ModalDriver driver({[&chosen](QWidget* w) {
                                 ASSERT_EQ(w->objectName(), "frmMasterItemAdd");
                                 SmartTextBox* sole = field(w, "txtSmartCombo_7");
@@ -77,7 +77,7 @@ TEST_F(ShoePropertyMenuTest, TheItemWindowCreatesASoleNumberOnTheSpot)
                                 pressKey(w, Qt::Key_F12);
                             }});
         modMenuBar::Click(QStringLiteral("mnuAdminMasterItem"), 1, main.get());
-        EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+        EXPECT_EQ(answers.texts(), QStringList({"Master Successfully Created"}));
     }
     EXPECT_EQ(soleTitle, company->ConfigInvLabel()->Label5() + " Master - Add");
     EXPECT_NE(shoe77Code(53, "PU-7"), 0);

@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, ABillSundryAndASalesTypeCreatedFromTheAccountInfoMenu)
     };
 
     // The notice of the save and Yes to the quit question.
-    answers.answer({0, 0});
+    answers.answer({0});
     {
         ModalDriver driver({[](QWidget* w) {
             ASSERT_EQ(w->objectName(), QStringLiteral("frmMasterBillSundry"));
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, ABillSundryAndASalesTypeCreatedFromTheAccountInfoMenu)
     EXPECT_EQ(MasterColumn(freight, "PrintName").toString(), QStringLiteral("Freight"));
     EXPECT_EQ(main->CurrentNavigator(), 8);
 
-    answers.answer({0, 0});
+    answers.answer({0});
     {
         ModalDriver driver({[](QWidget* w) {
             ASSERT_EQ(w->objectName(), QStringLiteral("frmMasterTransType"));

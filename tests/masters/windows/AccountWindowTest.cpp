@@ -112,9 +112,10 @@ TEST_F(AccountWindowTest, OpensByNameInBothModes)
             caption = w->windowTitle();
             pressEscTwice(w);
         }});
-        MessageScript script({0});
+        // Nothing was entered: it closes without asking.
+        MessageScript script;
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterAccountAdd"), properties, nullptr));
-        EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+        EXPECT_EQ(script.texts(), QStringList{});
     }
     EXPECT_EQ(caption, "Account Master - Add");
     properties = {{QStringLiteral("Code"), kRavi}, {QStringLiteral("Name1"), QStringLiteral("Ravi Traders")}};
@@ -125,7 +126,7 @@ TEST_F(AccountWindowTest, OpensByNameInBothModes)
             EXPECT_EQ(field(w, "txtSmartCombo_3")->Text(), "Sundry Debtors");
             pressEscTwice(w);
         }});
-        MessageScript script({0});
+        MessageScript script;
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterAccountAdd"), properties, nullptr));
     }
     EXPECT_EQ(caption, "Account Master - Modify");

@@ -38,7 +38,7 @@ TEST_F(BarCodeFormatWindowTest, ANewFormatStartsFromTheDefaultsAndTheWindowStays
 {
     QString title, barCode, label, nameAfter, widthAfter, barCodeAfter;
     bool deleteEnabled = true;
-    MessageScript script({0, 0});
+    MessageScript script({0});
     BarFmtOpen({}, [&](QWidget* w) {
         title = w->windowTitle();
         barCode = field(w, "txtSmartText_7")->text();
@@ -56,7 +56,7 @@ TEST_F(BarCodeFormatWindowTest, ANewFormatStartsFromTheDefaultsAndTheWindowStays
     EXPECT_FALSE(deleteEnabled);
     EXPECT_EQ(barCode, "<ITEM_NAME><Shade><Size><MRP>");
     EXPECT_TRUE(label.startsWith("<ITEM_NAME>(<Shade>)\nMRP : <MRP>")) << label.toStdString();
-    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created"}));
     EXPECT_TRUE(nameAfter.isEmpty());
     EXPECT_EQ(widthAfter, "0");
     EXPECT_EQ(barCodeAfter, barCode);
@@ -115,7 +115,7 @@ TEST_F(BarCodeFormatWindowTest, TheMasterListOpensAFormatToChangeAndStepThrough)
 // between them; opened again it shows the same lines.
 TEST_F(BarCodeFormatWindowTest, TheLabelTemplateIsTypedOverSeveralLines)
 {
-    MessageScript script({0, 0, 0});
+    MessageScript script({0});
     BarFmtOpen({}, [&](QWidget* w) {
         type(w, "txtSmartText_1", QStringLiteral("Shoes"));
         BarFmtTypeLengths(w, {"12", "5", "2", "2", "3"});
@@ -129,7 +129,7 @@ TEST_F(BarCodeFormatWindowTest, TheLabelTemplateIsTypedOverSeveralLines)
         QTest::keyClick(box, Qt::Key_F12);
         pressEscTwice(w);
     });
-    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created"}));
     const qint64 code = codeOf(61, "Shoes");
     ASSERT_NE(code, 0);
     EXPECT_EQ(column(code, "C1").toString(), QStringLiteral("<ITEM_NAME>\r\nMRP : <MRP>"));

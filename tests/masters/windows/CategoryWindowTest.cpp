@@ -24,8 +24,8 @@ TEST_F(CategoryWindowTest, TwoCategoriesAreAddedAndAnotherCategorysAliasIsRefuse
 {
     db().execute("INSERT INTO Master (Code, MasterType, Name, Alias) VALUES (9501, 108, 'Wholesale', 'WHL')");
     QString title;
-    // The duplicate on leaving the name, two notices, Yes to the quit question.
-    MessageScript script({0, 0, 0, 0});
+    // The duplicate on leaving the name, two notices.
+    MessageScript script({0, 0, 0});
     Cat78Open({}, [&](QWidget* w) {
         title = w->windowTitle();
         type(w, "txtSmartText_0", QStringLiteral("whl"));
@@ -39,7 +39,7 @@ TEST_F(CategoryWindowTest, TwoCategoriesAreAddedAndAnotherCategorysAliasIsRefuse
     });
     EXPECT_EQ(title, "Customer Category - Add");
     EXPECT_EQ(script.texts(), QStringList({"Master Name Already Exists", "Master Successfully Created",
-                                           "Master Successfully Created", "Do You Want Quit Now ???"}));
+                                           "Master Successfully Created"}));
     const qint32 retail = codeOf(MasterKind::CustomerCategory, "Retail");
     ASSERT_NE(retail, 0);
     EXPECT_EQ(column(retail, "Alias").toString(), "RTL");
@@ -53,7 +53,7 @@ TEST_F(CategoryWindowTest, ACategoryOfCustomersIsNotDeleted)
     for (int customer = 0; customer < 2; ++customer)
         db().execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (?, 109, ?, 9502)",
                      {9510 + customer, QString("Customer %1").arg(customer)});
-    MessageScript script({0, 0, 0});
+    MessageScript script({0, 0});
     Cat78Open({{"Code", 9502}, {"Name1", "Bulk"}, {"SubForm", true}}, [](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Customer Category - Modify");
         DeleteButton(*w)->click();
@@ -61,7 +61,7 @@ TEST_F(CategoryWindowTest, ACategoryOfCustomersIsNotDeleted)
     });
     EXPECT_EQ(script.texts(),
               QStringList({"Are You Want Delete\r\nThis Master ???",
-                           "Master Can't Deleted\r\nMaster Exist In 2 Customer's", "Do You Want Quit Now ???"}));
+                           "Master Can't Deleted\r\nMaster Exist In 2 Customer's"}));
     EXPECT_TRUE(column(9502, "Code").isValid());
 }
 
@@ -70,7 +70,7 @@ TEST_F(CategoryWindowTest, CtrlPageDownAndCtrlPageUpPageThroughTheCategoriesByNa
     for (const auto& [code, name] : {std::pair{9503, "Agents"}, {9504, "Bulk"}, {9505, "Retail"}})
         db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (?, 108, ?)", {code, QString::fromLatin1(name)});
     QStringList shown;
-    MessageScript script({0});
+    MessageScript script;
     Cat78Open({{"Code", 9504}, {"Name1", "Bulk"}, {"SubForm", true}}, [&](QWidget* w) {
         SmartTextBox* name = field(w, "txtSmartText_0");
         name->setFocus();
@@ -86,5 +86,7 @@ TEST_F(CategoryWindowTest, CtrlPageDownAndCtrlPageUpPageThroughTheCategoriesByNa
         pressEscTwice(w);
     });
     EXPECT_EQ(shown, QStringList({"Retail", "Retail", "Retail", "Bulk", "Agents", "Agents", "Retail", "Agents"}));
-    EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+    // Paging changed nothing: Esc Esc closes without the quit question, the name field's Esc
+    // taking back nothing of the categories shown before.
+    EXPECT_EQ(script.texts(), QStringList());
 }

@@ -54,8 +54,8 @@ TEST_F(ClassificationWindowsTest, EveryKindOpensByNameCaptionedByItsLabel)
         SCOPED_TRACE(c.window);
         QString title;
         bool deletable = true;
-        // Yes to the quit question.
-        MessageScript script({0});
+        // Nothing entered: no quit question.
+        MessageScript script;
         Cls76Open(c.window, {}, [&](QWidget* w) {
             title = w->windowTitle();
             deletable = DeleteButton(*w)->isEnabled();
@@ -63,10 +63,10 @@ TEST_F(ClassificationWindowsTest, EveryKindOpensByNameCaptionedByItsLabel)
         });
         EXPECT_EQ(title, c.add);
         EXPECT_FALSE(deletable);
-        EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+        EXPECT_EQ(script.texts(), QStringList{});
 
         QString name;
-        MessageScript again({0});
+        MessageScript again;
         Cls76Open(c.window, Cls76Picked(c.genral, "Genral"), [&](QWidget* w) {
             title = w->windowTitle();
             deletable = DeleteButton(*w)->isEnabled();
@@ -88,8 +88,8 @@ TEST_F(ClassificationWindowsTest, EveryKindOpensByNameCaptionedByItsLabel)
 
 TEST_F(ClassificationWindowsTest, ADepartmentIsAddedAfterTheNameChecks)
 {
-    // The notices, No and then Yes to the quit question.
-    MessageScript script({0, 0, 0, 1, 0});
+    // The notices; the window, cleared for the next department, closes without the question.
+    MessageScript script({0, 0, 0});
     QString left, switchLeft;
     Cls76Open("frmMasterDepartment", {}, [&](QWidget* w) {
         SmartTextBox* name = Cls76Name(w);
@@ -107,8 +107,7 @@ TEST_F(ClassificationWindowsTest, ADepartmentIsAddedAfterTheNameChecks)
         pressEscTwice(w);
     });
     EXPECT_EQ(script.texts(), QStringList({"Master Name Must Be Enter", "Master Name Already Exists",
-                                           "Master Successfully Created", "Do You Want Quit Now ???",
-                                           "Do You Want Quit Now ???"}));
+                                           "Master Successfully Created"}));
     EXPECT_TRUE(left.isEmpty());
     // The switch stays for the next department.
     EXPECT_EQ(switchLeft, "Yes");
@@ -168,7 +167,7 @@ TEST_F(ClassificationWindowsTest, ADeleteIsAskedForAndAUsedOneIsRefused)
     db().execute("INSERT INTO Master (Code, MasterType, Name, CM8) VALUES (9001, 6, 'Shoe', ?)",
                  {kGenralProductType});
     {
-        MessageScript script({0, 0, 0});
+        MessageScript script({0, 0});
         bool open = false;
         Cls76Open("frmMasterProductType", Cls76Picked(kGenralProductType, "Genral"), [&](QWidget* w) {
             DeleteButton(*w)->click();
@@ -178,13 +177,12 @@ TEST_F(ClassificationWindowsTest, ADeleteIsAskedForAndAUsedOneIsRefused)
         EXPECT_TRUE(open);
         EXPECT_EQ(script.texts(),
                   QStringList({"Are You Want Delete\r\nThis Master ???",
-                               "Producat Type Master Can't Deleted\r\nProduct Type Exist in Item Master",
-                               "Do You Want Quit Now ???"}));
+                               "Producat Type Master Can't Deleted\r\nProduct Type Exist in Item Master"}));
         EXPECT_TRUE(column(kGenralProductType, "Code").isValid());
     }
     // No to the question keeps the department; Yes deletes it.
     {
-        MessageScript script({1, 0});
+        MessageScript script({1});
         Cls76Open("frmMasterDepartment", Cls76Picked(kGenralDepartment, "Genral"), [](QWidget* w) {
             DeleteButton(*w)->click();
             pressEscTwice(w);

@@ -89,7 +89,7 @@ TEST_F(CustomerWindowTest, EachRequiredPickFieldIsAskedFor)
 TEST_F(CustomerWindowTest, ACustomerIsSavedWithTheCitysPinAndStdAndNoFamilyGroup)
 {
     QString pin, telephone, family;
-    MessageScript script({0, 0});
+    MessageScript script({0});
     Cus78Open({}, [&](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Customer Master - Add");
         family = field(w, "txtSmartCombo_18")->Text();
@@ -102,7 +102,7 @@ TEST_F(CustomerWindowTest, ACustomerIsSavedWithTheCitysPinAndStdAndNoFamilyGroup
         pressKey(w, Qt::Key_F12);
         pressEscTwice(w);
     });
-    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created"}));
     EXPECT_EQ(family, frmMasterWindow::NoneText());
     EXPECT_EQ(pin, "302001");
     EXPECT_EQ(telephone, "0141-");
@@ -135,7 +135,7 @@ TEST_F(CustomerWindowTest, F3InTheCategoryFieldCreatesACategoryAndLeavesItChosen
 {
     QString chosen, caption;
     // The category's notice, then Yes to the customer window's quit question.
-    MessageScript script({0, 0});
+    MessageScript script({0});
     Cus78Open({}, [&](QWidget* w) {
         field(w, "txtSmartCombo_13")->setFocus();
         ModalDriver inner({[&](QWidget* c) {
@@ -191,7 +191,7 @@ TEST_F(CustomerWindowTest, F4OffersTheStoredMessagesAndEnterTakesOne)
 TEST_F(CustomerWindowTest, AnotherCustomersAliasInAnyCaseIsRefusedAsName)
 {
     db().execute("UPDATE Master SET Alias = 'OLDIE' WHERE Code = 8104");
-    MessageScript script({0, 0});
+    MessageScript script({0});
     Cus78Open({}, [&](QWidget* w) {
         type(w, "txtSmartText_19", QStringLiteral("oldie"));
         pressKey(w, Qt::Key_Return);
@@ -237,7 +237,8 @@ TEST_F(CustomerWindowTest, AnEmptyAddressLineIsPassedForTheAreaOrCity)
                  {"12 Mall Road", "Civil Lines", "txtSmartText_2"}};
     for (const auto& c : cases) {
         QString landed;
-        MessageScript script({0});
+        // A window with an address typed asks before it closes; an untouched one does not.
+        MessageScript script(*c.first ? std::vector<int>{0} : std::vector<int>{});
         Cus78Open({}, [&](QWidget* w) {
             SmartTextBox* first = field(w, "txtSmartText_0");
             first->setFocus();
@@ -259,7 +260,7 @@ TEST_F(CustomerWindowTest, TheTelephoneCarriesTheHintForTheSTDCode)
     QString hint;
     QColor colour;
     int hintRow = -1, telephoneRow = -2;
-    MessageScript script({0});
+    MessageScript script;
     Cus78Open({}, [&](QWidget* w) {
         for (QLabel* label : w->findChildren<QLabel*>())
             if (label->text() == "Seprate STD With - Mines Sign") {

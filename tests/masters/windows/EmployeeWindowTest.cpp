@@ -24,7 +24,7 @@ TEST_F(EmployeeWindowTest, FromTheMenuAnEmptyGroupIsRefusedThenEmployeesAreAdded
     QString title, groupShown, dateShown, groupKept;
     bool groupFocused = false;
     // The refusal, two notices, Yes to the quit question.
-    MessageScript script({0, 0, 0, 0});
+    MessageScript script({0, 0, 0});
     Emp78Open({}, [&](QWidget* w) {
         title = w->windowTitle();
         groupShown = field(w, "txtSmartCombo_3")->Text();
@@ -46,7 +46,7 @@ TEST_F(EmployeeWindowTest, FromTheMenuAnEmptyGroupIsRefusedThenEmployeesAreAdded
     EXPECT_FALSE(dateShown.trimmed().isEmpty());
     EXPECT_TRUE(groupFocused);
     EXPECT_EQ(script.texts(), QStringList({"ParentGroup Must Be Enter", "Master Successfully Created",
-                                           "Master Successfully Created", "Do You Want Quit Now ???"}));
+                                           "Master Successfully Created"}));
     EXPECT_EQ(groupKept, "Cashier");
     const qint32 ravi = codeOf(MasterKind::Employee, "Ravi Kumar");
     ASSERT_NE(ravi, 0);
@@ -64,7 +64,7 @@ TEST_F(EmployeeWindowTest, TheSalesmanFieldGivesSalesManWhateverGroupWasLastUsed
 {
     hub().SaveEntryConfig("LastEntry", "EmpAddGrpName", "182");
     QString fromSalesman, fromMenu;
-    MessageScript script({0, 0});
+    MessageScript script;
     Emp78Open({{"EmployeeGroupCode", 181}, {"SubForm", true}}, [&](QWidget* w) {
         fromSalesman = field(w, "txtSmartCombo_3")->Text();
         pressEscTwice(w);
@@ -82,7 +82,7 @@ TEST_F(EmployeeWindowTest, AnEmployeeOnASalesVoucherIsNotDeleted)
     db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString) "
                  "VALUES (9601, 107, 'Mohan', 181, '000181009601')");
     db().execute("INSERT INTO Trans1 (VchCode, VchType, CM6) VALUES (1, 9, 9601)");
-    MessageScript script({0, 0, 0});
+    MessageScript script({0, 0});
     Emp78Open({{"Code", 9601}, {"Name1", "Mohan"}, {"SubForm", true}}, [](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Employee Master - Modify");
         EXPECT_EQ(field(w, "txtSmartCombo_3")->Text(), "Sales Man");
@@ -91,6 +91,6 @@ TEST_F(EmployeeWindowTest, AnEmployeeOnASalesVoucherIsNotDeleted)
     });
     EXPECT_EQ(script.texts(),
               QStringList({"Are You Want Delete\r\nThis Master ???",
-                           "Master Can't Deleted\r\nMaster Exist In Some Transaction", "Do You Want Quit Now ???"}));
+                           "Master Can't Deleted\r\nMaster Exist In Some Transaction"}));
     EXPECT_TRUE(column(9601, "Code").isValid());
 }

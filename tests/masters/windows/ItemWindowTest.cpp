@@ -205,13 +205,13 @@ TEST_F(ItemWindowTest, F3InTheUnitFieldCreatesAUnitAndChoosesIt)
     EXPECT_EQ(modEntryFunction::DataCombo_Get(*window.Combo(WItem::Unit), *window.List(WItem::Unit)), "Box");
     {
         // Closed without saving: the unit stays.
-        MessageScript quit({0});
+        MessageScript quit;
         ModalDriver driver({[](QWidget* w) {
             type(w, "txtSmartText_0", "Crate");
             pressEscTwice(w);
         }});
         QTest::keyClick(window.Combo(WItem::Unit), Qt::Key_F3);
-        EXPECT_EQ(quit.texts(), QStringList{"Do You Want Quit Now ???"});
+        EXPECT_EQ(quit.texts(), QStringList{});
     }
     EXPECT_EQ(window.Combo(WItem::Unit)->Text(), "Box");
 }
@@ -601,7 +601,6 @@ TEST_F(ItemWindowTest, F3InATaxUpdateFieldCreatesAMasterOfItsKindThereAndChooses
     // Alt+C does the same and types nothing into the field.
     {
         ModalDriver driver({[](QWidget* w) { pressEscTwice(w); }});
-        script.answer({0});
         QTest::keyClick(window.Combo(T::Group), Qt::Key_C, Qt::AltModifier);
     }
     EXPECT_EQ(window.Combo(T::Group)->Text(), "Footwear");

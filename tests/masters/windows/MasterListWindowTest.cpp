@@ -149,7 +149,7 @@ TEST_F(MasterListWindowTest, EnterOnASaleOrPurchaseTypeOpensTheTypeWindowOfThatK
          {std::tuple{13, QStringLiteral("Local Sale"), 1}, std::tuple{14, QStringLiteral("Local Purchase"), 2}}) {
         int formType = 0;
         int code = 0;
-        MessageScript answers({0});
+        MessageScript answers;
         {
             ModalDriver driver({[&, name = name](QWidget* w) {
                                     frmMasterList& list = List(w);
@@ -176,7 +176,7 @@ TEST_F(MasterListWindowTest, ANameHoldingTheSeparatorOpensItsOwnMaster)
     addMaster(9822, 2, QStringLiteral("Zeta Traders"), kSundryDebtors);
     QString shownName;
     int code = 0;
-    MessageScript answers({0});
+    MessageScript answers;
     {
         ModalDriver driver({[&](QWidget* w) {
                                 frmMasterList& list = List(w);

@@ -51,7 +51,7 @@ TEST_F(MasterModifyWindowTest, AChoiceByAliasOpensTheMasterByItsNameAndCode)
     db().execute("INSERT INTO Master (Code, MasterType, Name, Alias, B11) VALUES (9901, 108, 'Wholesale', 'WHL', 0)");
     QString shown, name1;
     int code = 0, formType = 0;
-    MessageScript answers({0});
+    MessageScript answers;
     {
         ModalDriver driver({[&](QWidget* w) {
                                 WindowKeys::Type(PickField(w), QStringLiteral("WHL"));

@@ -139,10 +139,13 @@ TEST_F(MasterWindowBaseTest, ModifyModeLoadsTheMasterAndOffersDeleteUnlessDisabl
     }
 }
 
-TEST_F(MasterWindowBaseTest, EscTwiceInOneFieldAsksBeforeClosing)
+TEST_F(MasterWindowBaseTest, EscTwiceInOneFieldAsksBeforeClosingAWindowWithSomethingEntered)
 {
     frmTestUnit window;
     ASSERT_TRUE(Show(window));
+    window.Text(2)->setFocus();
+    QTest::keyClick(window.Text(2), Qt::Key_Y);
+    ASSERT_EQ(window.Text(2)->Text(), "Yes");
     MessageScript script({1, 0});
     Esc(window.Text(0));
     Esc(window.Text(0));
@@ -162,6 +165,33 @@ TEST_F(MasterWindowBaseTest, EscTwiceInOneFieldAsksBeforeClosing)
     EXPECT_EQ(script.shown().size(), 2u);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(units(), 3);
+}
+
+// Nothing entered since the window opened, loaded a master or was cleared for the next one:
+// Esc twice closes it without the question.
+TEST_F(MasterWindowBaseTest, EscTwiceClosesAWindowWithNothingEnteredWithoutAsking)
+{
+    {
+        frmTestUnit window;
+        ASSERT_TRUE(Show(window));
+        MessageScript script;
+        Esc(window.Text(0));
+        Esc(window.Text(0));
+        EXPECT_TRUE(script.shown().empty());
+        EXPECT_FALSE(window.isVisible());
+    }
+    {
+        frmTestUnit window;
+        Alter(window, 405, QStringLiteral("Pcs."));
+        ASSERT_TRUE(Show(window));
+        MessageScript script;
+        // Through a field and back, its text as it was: nothing entered.
+        QTest::keyClick(window.Text(0), Qt::Key_Return);
+        Esc(window.Text(1));
+        Esc(window.Text(1));
+        EXPECT_TRUE(script.shown().empty());
+        EXPECT_FALSE(window.isVisible());
+    }
 }
 
 TEST_F(MasterWindowBaseTest, F5OpensTheKindsMasterListUnlessOpenedFromAnotherWindow)

@@ -36,7 +36,7 @@ TEST_F(MasterWindowsByNameTest, EveryWindowIsRegisteredUnderItsName)
 TEST_F(MasterWindowsByNameTest, UnitsAndAConversionEnteredThroughTheWindowsOpenedByName)
 {
     // Each notice and each "Yes" to the quit question.
-    MessageScript script(std::vector<int>(7, 0));
+    MessageScript script(std::vector<int>(5, 0));
     {
         ModalDriver driver({On("frmMasterUnitAdd", [](QWidget* w) {
             for (const char* name : {"Box", "Pcs"}) {
@@ -47,8 +47,7 @@ TEST_F(MasterWindowsByNameTest, UnitsAndAConversionEnteredThroughTheWindowsOpene
         })});
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterUnitAdd"), nullptr));
     }
-    EXPECT_EQ(script.texts(), QStringList({"Unit Successfully Created", "Unit Successfully Created",
-                                           "Do You Want Quit Now ???"}));
+    EXPECT_EQ(script.texts(), QStringList({"Unit Successfully Created", "Unit Successfully Created"}));
     const qint32 box = codeOf(MasterKind::Unit, "Box");
     const qint32 pcs = codeOf(MasterKind::Unit, "Pcs");
     ASSERT_TRUE(box && pcs);

@@ -23,7 +23,7 @@ TEST_F(RegionWindowTest, ARegionIsAddedUnderItsOwnCaptionAndItsAliasMayNotBeItsN
 {
     QString title, nameLeft;
     // The refusal on leaving the alias, again at the save, the notice, Yes to the quit question.
-    MessageScript script({0, 0, 0, 0});
+    MessageScript script({0, 0, 0});
     Reg77Open({}, [&](QWidget* w) {
         title = w->windowTitle();
         type(w, "txtSmartText_1", QStringLiteral("Jaipur Pink City Area"));
@@ -39,7 +39,7 @@ TEST_F(RegionWindowTest, ARegionIsAddedUnderItsOwnCaptionAndItsAliasMayNotBeItsN
     EXPECT_EQ(title, "Region /Area Master - Add");
     EXPECT_EQ(script.texts(),
               QStringList({"Alias Name && Master Name Not Same", "Alias Name && Master Name Not Same",
-                           "Master Successfully Created", "Do You Want Quit Now ???"}));
+                           "Master Successfully Created"}));
     EXPECT_TRUE(nameLeft.isEmpty());
     const qint32 code = codeOf(MasterKind::Region, "Jaipur Pin");
     ASSERT_NE(code, 0);
@@ -53,7 +53,7 @@ TEST_F(RegionWindowTest, ARegionOfCustomersIsNotDeleted)
     for (int customer = 0; customer < 3; ++customer)
         db().execute("INSERT INTO Master (Code, MasterType, Name, CM4, B11) VALUES (?, 109, ?, 9401, ?)",
                      {9410 + customer, QString("Customer %1").arg(customer), customer == 2 ? -1 : 0});
-    MessageScript script({0, 0, 0});
+    MessageScript script({0, 0});
     QVariantMap picked{{"Code", 9401}, {"Name1", "Jaipur"}, {"SubForm", true}};
     Reg77Open(picked, [](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "Region /Area Master - Modify");
@@ -62,7 +62,7 @@ TEST_F(RegionWindowTest, ARegionOfCustomersIsNotDeleted)
     });
     EXPECT_EQ(script.texts(),
               QStringList({"Are You Want Delete\r\nThis Master ???",
-                           "Master Can't Deleted\r\nMaster Exist In 3 Customer's", "Do You Want Quit Now ???"}));
+                           "Master Can't Deleted\r\nMaster Exist In 3 Customer's"}));
     EXPECT_TRUE(column(9401, "Code").isValid());
 
     db().execute("DELETE FROM Master WHERE MasterType = 109");

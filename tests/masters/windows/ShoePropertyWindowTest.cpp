@@ -42,7 +42,7 @@ TEST_F(ShoePropertyWindowTest, AutomaticNumbersHideTheBoxAndFollowTheLargestOfTh
     bool boxShown = true;
     QString title, heading;
     // The notice, then Yes to the quit question.
-    MessageScript script({0, 0});
+    MessageScript script({0});
     Shoe77Open(52, {}, [&](QWidget* w) {
         title = w->windowTitle();
         heading = w->findChild<QLabel*>(QStringLiteral("lblLabel_101"))->text();
@@ -54,7 +54,7 @@ TEST_F(ShoePropertyWindowTest, AutomaticNumbersHideTheBoxAndFollowTheLargestOfTh
     EXPECT_EQ(title, "Shade Master - Add");
     EXPECT_EQ(heading, "Add Shade");
     EXPECT_FALSE(boxShown);
-    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created"}));
     // The new company's own shade holds 1.
     EXPECT_EQ(column(codeOf(52, "Red"), "I5").toInt(), 2);
 }
@@ -88,7 +88,7 @@ TEST_F(ShoePropertyWindowTest, TheBoxTakesTheDigitsOfTheBarCodeFormat)
 {
     // The new company's formats give sizes two digits.
     QString typed;
-    MessageScript script({0});
+    MessageScript script;
     Shoe77Open(51, {}, [&](QWidget* w) {
         type(w, "txtSmartText_1", QStringLiteral("12345"));
         typed = field(w, "txtSmartText_1")->Text();
@@ -110,7 +110,9 @@ TEST_F(ShoePropertyWindowTest, ANumberBeyondTheColumnTypedOrGivenIsRefusedBefore
         inventory->setAutoGenrateBarCode(c.automatic);
         db().execute("UPDATE Master SET I5 = 2147483647 WHERE MasterType = 51");
         const qint64 before = masters(51);
-        MessageScript script({0, 0});
+        // Esc takes back what the field with the keys holds: only the name typed before the
+        // number typed is left to ask about.
+        MessageScript script(c.automatic ? std::vector<int>{0} : std::vector<int>{0, 0});
         Shoe77Open(51, {}, [&](QWidget* w) {
             type(w, "txtSmartText_0", QStringLiteral("9"));
             if (!c.automatic)
@@ -118,9 +120,10 @@ TEST_F(ShoePropertyWindowTest, ANumberBeyondTheColumnTypedOrGivenIsRefusedBefore
             pressKey(w, Qt::Key_F12);
             pressEscTwice(w);
         });
-        EXPECT_EQ(script.texts(),
-                  QStringList({"Bar Code Must Be Between 1 And 2147483647", "Do You Want Quit Now ???"}))
-            << c.what;
+        QStringList told{"Bar Code Must Be Between 1 And 2147483647"};
+        if (!c.automatic)
+            told << "Do You Want Quit Now ???";
+        EXPECT_EQ(script.texts(), told) << c.what;
         EXPECT_EQ(masters(51), before) << c.what;
     }
 }
@@ -132,7 +135,7 @@ TEST_F(ShoePropertyWindowTest, TheExpiryMonthComesAfterTheManufacturingMonth)
     const QString present = QDate::currentDate().toString("MM-yyyy");
     QString mfgAtOpen, expiryCopied;
     bool priceShown = false;
-    MessageScript script({0, 0, 0});
+    MessageScript script({0, 0});
     Shoe77Open(52, {}, [&](QWidget* w) {
         mfgAtOpen = field(w, "txtSmartText_2")->Text();
         priceShown = !field(w, "txtSmartText_4")->isHidden();
@@ -153,7 +156,7 @@ TEST_F(ShoePropertyWindowTest, TheExpiryMonthComesAfterTheManufacturingMonth)
     EXPECT_TRUE(priceShown);
     EXPECT_EQ(expiryCopied, "05-2030");
     EXPECT_EQ(script.texts(), QStringList({"Expiry Date Must Be \r\nGreter then Mfg Date",
-                                           "Master Successfully Created", "Do You Want Quit Now ???"}));
+                                           "Master Successfully Created"}));
     const qint32 red = codeOf(52, "Red");
     EXPECT_EQ(column(red, "S1").toString(), "05-2030");
     EXPECT_EQ(column(red, "S2").toString(), "05-2030");
@@ -170,7 +173,7 @@ TEST_F(ShoePropertyWindowTest, ANewSizeOrSoleStoresNoMonths)
     } cases[] = {{51, "8", true}, {53, "S-1", false}};
     for (const auto& c : cases) {
         bool shown = !c.barCodeShown;
-        MessageScript script({0, 0});
+        MessageScript script({0});
         Shoe77Open(c.formType, {}, [&](QWidget* w) {
             shown = !field(w, "txtSmartText_1")->isHidden();
             type(w, "txtSmartText_0", QString::fromLatin1(c.name));
@@ -199,13 +202,13 @@ TEST_F(ShoePropertyWindowTest, DeleteKeysActOnlyWhileDeleteIsEnabled)
     const qint32 code = qint32(red.Code());
     QVariantMap fromInvoice = {{"Code", code}, {"Name1", "Red"}, {"SubForm", true}, {"DisableDelete", true}};
     {
-        MessageScript script({0});
+        MessageScript script;
         Shoe77Open(52, fromInvoice, [&](QWidget* w) {
             QTest::keyClick(w->focusWidget(), Qt::Key_D, Qt::ControlModifier);
             QTest::keyClick(w->focusWidget(), Qt::Key_D, Qt::AltModifier);
             pressEscTwice(w);
         });
-        EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+        EXPECT_EQ(script.texts(), QStringList{});
         EXPECT_NE(codeOf(52, "Red"), 0);
     }
     // From the master list Alt+D asks, and Yes deletes.
@@ -254,7 +257,7 @@ TEST_F(ShoePropertyWindowTest, PagingFromAShadeRenamedElsewhereDoesNothing)
     ASSERT_TRUE(blue.Save());
     QString shown;
     // Yes to the quit question: nothing else is said.
-    MessageScript script({0});
+    MessageScript script;
     Shoe77Open(52, {{"Code", qint32(blue.Code())}, {"Name1", "Blue"}, {"SubForm", true}}, [&](QWidget* w) {
         db().execute("UPDATE Master SET Name = 'Navy' WHERE Code = ?", {qlonglong(blue.Code())});
         for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp})
@@ -263,7 +266,7 @@ TEST_F(ShoePropertyWindowTest, PagingFromAShadeRenamedElsewhereDoesNothing)
         pressEscTwice(w);
     });
     EXPECT_EQ(shown, "Blue");
-    EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+    EXPECT_EQ(script.texts(), QStringList{});
 }
 
 TEST_F(ShoePropertyWindowTest, TheShadesPriceStartsAt0AndAZeroBarCodeIsToldBeforeATakenName)

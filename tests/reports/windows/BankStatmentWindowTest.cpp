@@ -207,7 +207,7 @@ TEST_F(BankWinTest, TheStatementLeadsToTheUnclearedEntriesOfALineAndCountsWhatWa
     bankWinVouchers();
     open(QStringLiteral("BANK_RECON_STATMENT"));
     EXPECT_EQ(window->Label(0)->text(), "Bank Reconsiliation Statment");
-    EXPECT_EQ(window->windowTitle(), "Account Books");
+    EXPECT_EQ(window->windowTitle(), "Bank Reconsiliation Statment");
     EXPECT_EQ(window->Label(2)->text(), "0.00");
     ASSERT_EQ(grid().Rows(), 10);
     EXPECT_EQ(grid().TextMatrix(4, 0), "Cheques deposited from 01-06-2007 to 30-06-2007 but not cleared");

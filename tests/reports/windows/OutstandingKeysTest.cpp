@@ -241,7 +241,8 @@ TEST_F(OsKeys, EnterOnAnOpeningReferenceOfAllPartiesOpensThatPartysMaster)
     osKeysRef(5, 9, 3, kParty, "9", QDate(2007, 4, 7), -300, QDate(2007, 4, 16));
     QVariant code, name;
     {
-        MessageScript quit({0});
+        // Closed as it was loaded: nothing to ask.
+        MessageScript quit;
         ModalDriver driver({[&](QWidget* master) {
             code = master->property("Code");
             name = master->property("Name1");
