@@ -6,6 +6,7 @@
 #include "modFeatureMenus.h"
 #include "modMenuBar.h"
 #include "modMenuTable.h"
+#include "support/WindowKeys.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QMap>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -395,6 +397,96 @@ TEST_F(WindowsFitTest, EveryWindowOfTheKeyboardMenusAndTheEntryKeysShowsItsTexts
     EXPECT_GT(keyboardWindows, 5);
     EXPECT_GT(keyWindows, 4);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The cells of a grid's row whose text is wider than their column shows, and the field with the
+// cursor when its text is wider than it.
+QStringList CutFigures(QWidget* window, const VSFlexGrid& grid, int row)
+{
+    QStringList cut;
+    const QFontMetrics metrics(grid.font());
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const QString text = grid.TextMatrix(row, c);
+        if (grid.isColumnHidden(c) || grid.columnWidth(c) <= 0 || text.isEmpty())
+            continue;
+        // The cell's text and the few pixels the grid keeps either side of it.
+        if (metrics.horizontalAdvance(text) + 6 > grid.columnWidth(c))
+            cut << QStringLiteral("%1 \"%2\" in %3 pixels").arg(grid.TextMatrix(0, c), text).arg(grid.columnWidth(c));
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(window->focusWidget()); field && !field->text().isEmpty()) {
+        const QMargins margins = field->textMargins();
+        if (field->fontMetrics().horizontalAdvance(field->text()) + 6 + margins.left() + margins.right() > field->width())
+            cut << QStringLiteral("the field %1 \"%2\" in %3 pixels").arg(field->objectName(), field->text()).arg(field->width());
+    }
+    return cut;
+}
+
+// Keys typed where the cursor is, then Enter; after each the line's cells and the field with
+// the cursor are looked at.
+void TypeLine(QWidget* window, const VSFlexGrid& grid, std::initializer_list<const char*> entries, QStringList& cut)
+{
+    for (const char* entry : entries) {
+        if (*entry)
+            WindowKeys::TypeAtFocus(QString::fromLatin1(entry));
+        QApplication::processEvents();
+        cut << CutFigures(window, grid, 1);
+        WindowKeys::PressAtFocus(Qt::Key_Return);
+        QApplication::processEvents();
+        cut << CutFigures(window, grid, 1);
+        if (qEnvironmentVariableIsSet("DOVRANE_FIT_TRACE")) {
+            std::cerr << entry << " -> " << (window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "") << " col " << grid.Col() << ":";
+            for (int c = 0; c < grid.Cols(); ++c)
+                if (!grid.TextMatrix(1, c).isEmpty())
+                    std::cerr << " [" << c << " " << grid.TextMatrix(1, c).toStdString() << "]";
+            std::cerr << "\n";
+        }
+    }
+}
+
+// A line of a lakh and more, typed by keys, shows its figures whole: 1,000.000 of an item at
+// 1,620 in the sales invoice (16,20,000.00), 16,20,000 paid to the first account in the payment voucher.
+TEST_F(WindowsFitTest, ALineOfLargeFiguresShowsThemWhole)
+{
+    const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+    const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Bread', ?, ?, 0)",
+                 {group, unit});
+    QStringList invoice, voucher;
+    QString amount, debit;
+    MessageScript answers;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QApplication::processEvents();
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfItemDetail"));
+            ASSERT_NE(grid, nullptr);
+            grid->setFocus();
+            TypeLine(w, *grid, {"Bread", "1000", "1620"}, invoice);
+            amount = grid->TextMatrix(1, grid->Cols() > 21 ? 21 : 0);
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuClick(QStringLiteral("mnuTransSales"), 1);
+    }
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QApplication::processEvents();
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfVoucherDetail"));
+            ASSERT_NE(grid, nullptr);
+            // Enter from the reference goes to the first line's account.
+            w->findChild<QWidget*>(QStringLiteral("txtSmartText_9"))->setFocus();
+            TypeLine(w, *grid, {"", "Cash", "1620000"}, voucher);
+            debit = grid->TextMatrix(1, 3);
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuClick(QStringLiteral("mnuTransPayment"), 1);
+    }
+    EXPECT_EQ(amount.remove(QLatin1Char(',')), QStringLiteral("1620000.00"));
+    EXPECT_EQ(debit.remove(QLatin1Char(',')), QStringLiteral("1620000.00"));
+    EXPECT_TRUE(invoice.isEmpty()) << invoice.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(voucher.isEmpty()) << voucher.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
