@@ -108,28 +108,12 @@ QStringList Faults(QWidget* window)
                                   .arg(need + 4);
                 c = last + 1;
             }
-            // A report's columns fit in its window; only columns each no wider than their texts
-            // (headings and figures) may run past it, when there are more than a screen holds.
+            // A report's columns fit in its window.
             if (grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmReportWindow") &&
-                columns > grid->viewport()->width()) {
-                const QFontMetrics cells(grid->font());
-                int spare = 0;
-                for (int c = 0; c < grid->Cols(); ++c) {
-                    if (!shown(c))
-                        continue;
-                    const bool shared = (c > 0 && heading(c - 1) == heading(c)) ||
-                                        (c + 1 < grid->Cols() && heading(c + 1) == heading(c));
-                    int need = shared ? 0 : metrics.horizontalAdvance(heading(c).trimmed());
-                    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
-                        need = qMax(need, cells.horizontalAdvance(grid->TextMatrix(r, c)));
-                    spare += qMax(0, grid->columnWidth(c) - need - 8 - 1);
-                }
-                if (spare > 0)
-                    faults << QStringLiteral("the report's columns (%1) are wider than its grid (%2), %3 of it to spare")
-                                  .arg(columns)
-                                  .arg(grid->viewport()->width())
-                                  .arg(spare);
-            }
+                columns > grid->viewport()->width())
+                faults << QStringLiteral("the report's columns (%1) are wider than its grid (%2)")
+                              .arg(columns)
+                              .arg(grid->viewport()->width());
         }
     }
     return faults;
