@@ -134,6 +134,7 @@ struct KeyPress
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     const char* field = nullptr;
+    const char* typed = nullptr; // typed there before the key
 };
 
 class WindowsFitTest : public OpenCompanyTest
@@ -168,6 +169,11 @@ protected:
                         for (const KeyPress& press : presses) {
                             if (!window->isVisible())
                                 break;
+                            // The window is the user's again once a window its last key opened has closed.
+                            if (QApplication::activeWindow() != window) {
+                                window->activateWindow();
+                                QApplication::processEvents();
+                            }
                             QWidget* at = window->focusWidget() ? window->focusWidget() : window;
                             if (press.field)
                                 if (auto* field = window->findChild<QWidget*>(QString::fromLatin1(press.field));
@@ -175,7 +181,12 @@ protected:
                                     field->setFocus();
                                     at = field;
                                 }
+                            if (press.typed)
+                                QTest::keyClicks(at, QString::fromLatin1(press.typed));
                             QTest::keyClick(at, press.key, press.modifiers);
+                            if (qEnvironmentVariableIsSet("DOVRANE_FIT_TRACE"))
+                                std::cerr << "  key " << press.key << " at " << at->objectName().toStdString() << " -> "
+                                          << (window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "") << "\n";
                             QApplication::processEvents();
                         }
                         asked.remove(window);
@@ -312,6 +323,10 @@ TEST_F(WindowsFitTest, EveryWindowOfTheKeyboardMenusAndTheEntryKeysShowsItsTexts
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
     OfferEverything();
+    // An item for the invoice's line, whose ledger Alt+L shows.
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Bread', ?, ?, 0)",
+                 {db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code"),
+                  db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code")});
     int windows = 0;
     QStringList faults;
     QSet<QString> done;
@@ -353,12 +368,13 @@ TEST_F(WindowsFitTest, EveryWindowOfTheKeyboardMenusAndTheEntryKeysShowsItsTexts
         {Qt::Key_F5, Qt::AltModifier, "txtSmartText_1"},  {Qt::Key_F, Qt::ControlModifier, "txtSmartText_1"},
         {Qt::Key_F3, {}, "txtSmartCombo_4"},             {Qt::Key_C, Qt::AltModifier, "txtSmartCombo_4"},
         {Qt::Key_L, Qt::AltModifier, "txtSmartCombo_4"}, {Qt::Key_F4, {}, "txtSmartText_6"},
-        {Qt::Key_C, Qt::AltModifier, "txtSmartText_6"}};
+        {Qt::Key_C, Qt::AltModifier, "txtSmartText_6"},   {Qt::Key_Return, {}, "vsfItemDetail", "Bread"},
+        {Qt::Key_L, Qt::AltModifier, "vsfItemDetail"}};
     const std::vector<KeyPress> voucherKeys = {
         {Qt::Key_F11, {}, "txtSmartText_1"},              {Qt::Key_F5, Qt::AltModifier, "txtSmartText_1"},
         {Qt::Key_F, Qt::ControlModifier, "txtSmartText_1"}, {Qt::Key_Return, {}, "txtSmartText_9"},
-        {Qt::Key_F3},                                     {Qt::Key_C, Qt::AltModifier, "txtSmartCombo1_1"},
-        {Qt::Key_L, Qt::AltModifier, "vsfVoucherDetail"}, {Qt::Key_F4, {}, "txtSmartText_3"},
+        {Qt::Key_F3, {}, "txtSmartCombo1_1"},             {Qt::Key_C, Qt::AltModifier, "txtSmartCombo1_1"},
+        {Qt::Key_Return, {}, "txtSmartCombo1_1", "Cash"}, {Qt::Key_L, Qt::AltModifier, "vsfVoucherDetail"}, {Qt::Key_F4, {}, "txtSmartText_3"},
         {Qt::Key_C, Qt::AltModifier, "txtSmartText_3"}};
     for (const char* array : {"mnuTransSales", "mnuTransPurch", "mnuTransPayment", "mnuTransJournal"}) {
         const QString menu = QString::fromLatin1(array);
