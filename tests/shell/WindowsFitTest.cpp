@@ -165,7 +165,8 @@ protected:
                     presses = {{Qt::Key_F12}};
                 if (!presses.empty()) {
                     asked.insert(window);
-                    QTimer::singleShot(0, window, [window, presses, &asked] {
+                    const size_t index = seen.size() - 1;
+                    QTimer::singleShot(0, window, [window, presses, &asked, &seen, index] {
                         for (const KeyPress& press : presses) {
                             if (!window->isVisible())
                                 break;
@@ -189,6 +190,11 @@ protected:
                                           << (window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "") << "\n";
                             QApplication::processEvents();
                         }
+                        // What the keys showed in the window itself (a list in place of another).
+                        if (window->isVisible() && window->objectName() != QLatin1String("frmDisplayInDate"))
+                            for (const QString& fault : Faults(window))
+                                if (!seen[index].faults.contains(fault))
+                                    seen[index].faults << fault;
                         asked.remove(window);
                     });
                     return;
