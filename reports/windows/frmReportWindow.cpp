@@ -850,6 +850,54 @@ void frmReportWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] { PlaceLabels(); });
 }
 
+namespace {
+
+// A cell drawn as a rule under figures ("=====", "-----"): it fills whatever width it has.
+bool IsRule(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar ch : text)
+        if (ch != QLatin1Char('=') && ch != QLatin1Char('-') && ch != QLatin1Char('_') && ch != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+int TextWidth(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line.trimmed()));
+    return widest;
+}
+
+// A one-line heading broken in two where its longer line is shortest: after a space, or before
+// an opening bracket or after a full stop; the same text when it has no such place.
+QString InTwoLines(const QFontMetrics& metrics, const QString& heading)
+{
+    const QString text = heading.trimmed();
+    if (text.contains(QLatin1Char('\n')))
+        return heading;
+    QString best = heading;
+    int bestWidth = metrics.horizontalAdvance(text);
+    for (int i = 1; i < text.size(); ++i) {
+        const QChar before = text.at(i - 1), at = text.at(i);
+        if (!(before == QLatin1Char(' ') || at == QLatin1Char('(') || (before == QLatin1Char('.') && at != QLatin1Char(')'))))
+            continue;
+        const QString first = text.left(i).trimmed(), second = text.mid(i).trimmed();
+        if (first.isEmpty() || second.isEmpty())
+            continue;
+        const int width = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = first + QLatin1Char('\n') + second;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 void frmReportWindow::OpenWideEnough()
 {
     if (isMaximized() || isFullScreen())
@@ -861,69 +909,84 @@ void frmReportWindow::OpenWideEnough()
     // Widths the user set himself are kept as he left them; the window still widens to them.
     const bool fitColumns = !m_userWidths;
     constexpr int Padding = 8;
-    const QFontMetrics headingMetrics(grid->horizontalHeader()->font());
-    const QFontMetrics cellMetrics(grid->font());
+    constexpr int SampledRows = 400;
     const auto shown = [grid](int c) { return !grid->ColHidden(c) && grid->columnWidth(c) > 0; };
-    const auto heading = [grid](int c) { return grid->FixedRows() > 0 ? grid->TextMatrix(0, c) : QString(); };
-    const auto textWidth = [](const QFontMetrics& metrics, const QString& text) {
-        int widest = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            widest = qMax(widest, metrics.horizontalAdvance(line.trimmed()));
-        return widest;
-    };
-    std::vector<int> widths(size_t(cols), 0);
+    std::vector<QString> headings(static_cast<size_t>(cols));
     for (int c = 0; c < cols; ++c)
-        widths[size_t(c)] = shown(c) ? grid->columnWidth(c) : 0;
-    // Each heading gets its width: one over several columns (the same text side by side) shares
-    // what it lacks among them.
-    for (int c = 0; c < cols && fitColumns;) {
-        int last = c;
-        while (last + 1 < cols && !heading(c).isEmpty() && heading(last + 1) == heading(c))
-            ++last;
-        int span = 0, count = 0;
-        for (int k = c; k <= last; ++k)
-            if (shown(k)) {
-                span += widths[size_t(k)];
-                ++count;
-            }
-        const int need = textWidth(headingMetrics, heading(c)) + Padding;
-        if (count > 0 && need > span) {
-            const int each = (need - span + count - 1) / count;
-            for (int k = c; k <= last; ++k)
-                if (shown(k))
-                    widths[size_t(k)] += each;
-        }
-        c = last + 1;
-    }
+        headings[size_t(c)] = grid->FixedRows() > 0 ? grid->TextMatrix(0, c) : QString();
+    std::vector<int> designed(size_t(cols), 0);
+    for (int c = 0; c < cols; ++c)
+        designed[size_t(c)] = shown(c) ? grid->columnWidth(c) : 0;
     // Whatever is not the grid's cells: the layout's margins, the grid's frame, its scroll bar.
     const int around = width() - grid->viewport()->width() +
                        (grid->verticalScrollBar()->isVisible() ? 0 : grid->verticalScrollBar()->sizeHint().width());
     const QRect screen = modWindowFit::AvailableGeometry(this);
     const int frame = frameGeometry().width() - width();
     const int room = screen.width() - frame - around;
-    int total = 0;
-    for (int w : widths)
-        total += w;
-    // Columns wider than the screen give up what their texts do not use, each in proportion.
-    if (total > room && fitColumns) {
-        constexpr int SampledRows = 400;
+
+    // The columns' widths with the headings and cells in these fonts: each heading gets its
+    // width (one over several columns, the same text side by side, shares what it lacks among
+    // them), then columns wider than the screen give up what their texts do not use, each in
+    // proportion.
+    struct Layout
+    {
+        std::vector<int> widths;
+        std::vector<QString> headings;
+        int total = 0;
+    };
+    const auto layOut = [&](const QFont& headingFont, const QFont& cellFont, bool twoLines) {
+        const QFontMetrics headingMetrics(headingFont);
+        const QFontMetrics cellMetrics(cellFont);
+        Layout l{designed, headings, 0};
+        if (twoLines)
+            for (QString& h : l.headings)
+                h = InTwoLines(headingMetrics, h);
+        const auto heading = [&l](int c) { return l.headings[size_t(c)]; };
+        std::vector<int>& widths = l.widths;
+        for (int c = 0; c < cols && fitColumns;) {
+            int last = c;
+            while (last + 1 < cols && !heading(c).isEmpty() && heading(last + 1) == heading(c))
+                ++last;
+            int span = 0, count = 0;
+            for (int k = c; k <= last; ++k)
+                if (shown(k)) {
+                    span += widths[size_t(k)];
+                    ++count;
+                }
+            const int need = TextWidth(headingMetrics, heading(c)) + Padding;
+            if (count > 0 && need > span) {
+                const int each = (need - span + count - 1) / count;
+                for (int k = c; k <= last; ++k)
+                    if (shown(k))
+                        widths[size_t(k)] += each;
+            }
+            c = last + 1;
+        }
+        for (int w : widths)
+            l.total += w;
+        if (l.total <= room || !fitColumns)
+            return l;
         std::vector<int> slack(size_t(cols), 0);
         int allSlack = 0;
+        const auto cellNeed = [&](int r, int c) {
+            const QString text = grid->TextMatrix(r, c);
+            return IsRule(text) ? 0 : cellMetrics.horizontalAdvance(text);
+        };
         for (int c = 0; c < cols; ++c) {
             if (!shown(c))
                 continue;
             int need = 0;
             const bool shared = (c > 0 && heading(c - 1) == heading(c)) || (c + 1 < cols && heading(c + 1) == heading(c));
             if (!shared)
-                need = textWidth(headingMetrics, heading(c));
+                need = TextWidth(headingMetrics, heading(c));
             for (int r = grid->FixedRows(); r < grid->Rows() && r < grid->FixedRows() + SampledRows; ++r)
-                need = qMax(need, cellMetrics.horizontalAdvance(grid->TextMatrix(r, c)));
+                need = qMax(need, cellNeed(r, c));
             if (grid->Rows() > grid->FixedRows() + SampledRows)
-                need = qMax(need, cellMetrics.horizontalAdvance(grid->TextMatrix(grid->Rows() - 1, c)));
+                need = qMax(need, cellNeed(grid->Rows() - 1, c));
             slack[size_t(c)] = qMax(0, widths[size_t(c)] - need - Padding);
             allSlack += slack[size_t(c)];
         }
-        const int excess = qMin(total - room, allSlack);
+        const int excess = qMin(l.total - room, allSlack);
         if (excess > 0) {
             int given = 0;
             for (int c = 0; c < cols && given < excess; ++c) {
@@ -931,13 +994,55 @@ void frmReportWindow::OpenWideEnough()
                 widths[size_t(c)] -= share;
                 given += share;
             }
-            total -= given;
+            l.total -= given;
+        }
+        return l;
+    };
+
+    // A report whose columns cannot fit the screen has its headings in two lines, and if that
+    // is not enough, the condensed face of the program's font for its grid, a point smaller
+    // at the last.
+    const QFont headingFont = grid->horizontalHeader()->font();
+    const QFont cellFont = grid->font();
+    const auto condensed = [](QFont font, int smaller) {
+        font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+        font.setStretch(QFont::SemiCondensed);
+        if (smaller > 0)
+            font.setPointSizeF(font.pointSizeF() - smaller);
+        return font;
+    };
+    int stage = 0;
+    Layout chosen = layOut(headingFont, cellFont, false);
+    for (int next = 1; next <= 3 && chosen.total > room && fitColumns && grid->FixedRows() > 0; ++next) {
+        const QFont h = next == 1 ? headingFont : condensed(headingFont, next - 2);
+        const QFont f = next == 1 ? cellFont : condensed(cellFont, next - 2);
+        chosen = layOut(h, f, true);
+        stage = next;
+    }
+    if (stage >= 2) {
+        const QFont h = condensed(headingFont, stage - 2);
+        const QFont f = condensed(cellFont, stage - 2);
+        grid->setFont(f);
+        grid->horizontalHeader()->setFont(h);
+    }
+    if (stage >= 1) {
+        bool wrapped = false;
+        for (int c = 0; c < cols; ++c)
+            if (chosen.headings[size_t(c)] != headings[size_t(c)]) {
+                grid->setTextMatrix(0, c, chosen.headings[size_t(c)]);
+                wrapped = true;
+            }
+        if (wrapped) {
+            const QFontMetrics metrics(grid->horizontalHeader()->font());
+            const int twoLines = 2 * metrics.lineSpacing() + 4;
+            if (grid->rowHeight(0) < twoLines)
+                grid->setRowHeight(0, twoLines * VSFlexGrid::TwipsPerPixel);
         }
     }
     for (int c = 0; c < cols; ++c)
-        if (shown(c) && widths[size_t(c)] != grid->columnWidth(c))
-            grid->setColWidth(c, widths[size_t(c)] * VSFlexGrid::TwipsPerPixel);
-    const int wide = qMin(total + around, screen.width() - frame);
+        if (shown(c) && chosen.widths[size_t(c)] != grid->columnWidth(c))
+            grid->setColWidth(c, chosen.widths[size_t(c)] * VSFlexGrid::TwipsPerPixel);
+    const int wide = qMin(chosen.total + around, screen.width() - frame);
     if (wide > width())
         resize(wide, height());
 }

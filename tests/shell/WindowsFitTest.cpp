@@ -5,19 +5,24 @@
 #include "clsConfigFeatureInventory.h"
 #include "modFeatureMenus.h"
 #include "modMenuBar.h"
+#include "modMenuTable.h"
+#include "support/WindowKeys.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QMap>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTime>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -103,28 +108,12 @@ QStringList Faults(QWidget* window)
                                   .arg(need + 4);
                 c = last + 1;
             }
-            // A report's columns fit in its window; only columns each no wider than their texts
-            // (headings and figures) may run past it, when there are more than a screen holds.
+            // A report's columns fit in its window.
             if (grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmReportWindow") &&
-                columns > grid->viewport()->width()) {
-                const QFontMetrics cells(grid->font());
-                int spare = 0;
-                for (int c = 0; c < grid->Cols(); ++c) {
-                    if (!shown(c))
-                        continue;
-                    const bool shared = (c > 0 && heading(c - 1) == heading(c)) ||
-                                        (c + 1 < grid->Cols() && heading(c + 1) == heading(c));
-                    int need = shared ? 0 : metrics.horizontalAdvance(heading(c).trimmed());
-                    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
-                        need = qMax(need, cells.horizontalAdvance(grid->TextMatrix(r, c)));
-                    spare += qMax(0, grid->columnWidth(c) - need - 8 - 1);
-                }
-                if (spare > 0)
-                    faults << QStringLiteral("the report's columns (%1) are wider than its grid (%2), %3 of it to spare")
-                                  .arg(columns)
-                                  .arg(grid->viewport()->width())
-                                  .arg(spare);
-            }
+                columns > grid->viewport()->width())
+                faults << QStringLiteral("the report's columns (%1) are wider than its grid (%2)")
+                              .arg(columns)
+                              .arg(grid->viewport()->width());
         }
     }
     return faults;
@@ -138,19 +127,30 @@ struct Seen
     QStringList faults;
 };
 
+// Keys pressed, one after another, at the field that has the cursor, or at the named field
+// of the window, put there first.
+struct KeyPress
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    const char* field = nullptr;
+    const char* typed = nullptr; // typed there before the key
+};
+
 class WindowsFitTest : public OpenCompanyTest
 {
 protected:
-    // Runs the menu item and looks at every window that comes up over the main window, closing
-    // each once seen.
-    std::vector<Seen> Follow(const QString& array, int index)
+    // Runs `open` and looks at every window that comes up over the main window, closing each
+    // once seen. A window named in `keys` first has those keys pressed at its cursor, and the
+    // windows they open are looked at too.
+    std::vector<Seen> Follow(const std::function<void()>& open, const QMap<QString, std::vector<KeyPress>>& keys = {})
     {
         std::vector<Seen> seen;
         MessageScript script;
         QTimer closer;
         closer.setInterval(2);
         QSet<QWidget*> looked;
-        QSet<QWidget*> asked; // report options whose F12 has not yet come back
+        QSet<QWidget*> asked; // windows whose keys have not yet all come back
         QSet<QWidget*> rejected;
         QObject::connect(&closer, &QTimer::timeout, [&] {
             auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -160,11 +160,41 @@ protected:
                 looked.insert(window);
                 seen.push_back({window->objectName(), window->windowTitle(), Faults(window)});
                 // The report options show their report too, with the options as they open.
-                if (window->objectName() == QLatin1String("frmDisplayInDate")) {
+                std::vector<KeyPress> presses = keys.value(window->objectName(), keys.value(window->windowTitle()));
+                if (window->objectName() == QLatin1String("frmDisplayInDate"))
+                    presses = {{Qt::Key_F12}};
+                if (!presses.empty()) {
                     asked.insert(window);
-                    QTimer::singleShot(0, window, [window, &asked] {
-                        QWidget* focus = QApplication::focusWidget();
-                        QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_F12);
+                    const size_t index = seen.size() - 1;
+                    QTimer::singleShot(0, window, [window, presses, &asked, &seen, index] {
+                        for (const KeyPress& press : presses) {
+                            if (!window->isVisible())
+                                break;
+                            // The window is the user's again once a window its last key opened has closed.
+                            if (QApplication::activeWindow() != window) {
+                                window->activateWindow();
+                                QApplication::processEvents();
+                            }
+                            QWidget* at = window->focusWidget() ? window->focusWidget() : window;
+                            if (press.field)
+                                if (auto* field = window->findChild<QWidget*>(QString::fromLatin1(press.field));
+                                    field && field->isVisible()) {
+                                    field->setFocus();
+                                    at = field;
+                                }
+                            if (press.typed)
+                                QTest::keyClicks(at, QString::fromLatin1(press.typed));
+                            QTest::keyClick(at, press.key, press.modifiers);
+                            if (qEnvironmentVariableIsSet("DOVRANE_FIT_TRACE"))
+                                std::cerr << "  key " << press.key << " at " << at->objectName().toStdString() << " -> "
+                                          << (window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "") << "\n";
+                            QApplication::processEvents();
+                        }
+                        // What the keys showed in the window itself (a list in place of another).
+                        if (window->isVisible() && window->objectName() != QLatin1String("frmDisplayInDate"))
+                            for (const QString& fault : Faults(window))
+                                if (!seen[index].faults.contains(fault))
+                                    seen[index].faults << fault;
                         asked.remove(window);
                     });
                     return;
@@ -178,8 +208,28 @@ protected:
             window->done(QDialog::Rejected);
         });
         closer.start();
-        main->MenuClick(array, index);
+        open();
         return seen;
+    }
+    std::vector<Seen> Follow(const QString& array, int index)
+    {
+        return Follow([&] { main->MenuClick(array, index); });
+    }
+    // The settings that bring in windows and reports of their own, all on.
+    void OfferEverything()
+    {
+        company->ConfigGenral()->setEnableExcise(true);
+        company->ConfigGenral()->setEnableTDS(true);
+        company->ConfigAccount()->setDebitCreditNotes(true);
+        company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+        const auto inventory = company->ConfigInventory();
+        for (auto set : {&clsConfigFeatureInventory::setEnableReturnGoods, &clsConfigFeatureInventory::setOrderProcessing,
+                         &clsConfigFeatureInventory::setEnableProduction, &clsConfigFeatureInventory::setMaintainItemSplFeature,
+                         &clsConfigFeatureInventory::setItemCreticalLavel, &clsConfigFeatureInventory::setMaintainSalesMan})
+            ((*inventory).*set)(true);
+        offerEveryFeature();
+        for (int group : {modGloble::GeneralFeatures, modGloble::AccountingFeatures, modGloble::InventoryFeatures})
+            modGloble::BuildFeatureMenus(group);
     }
 };
 
@@ -198,19 +248,7 @@ bool Offered(const frmMain& main, const QString& array, int index)
 TEST_F(WindowsFitTest, EveryWindowOfTheMenusShowsItsTextsWholeOnTheScreen)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
-    // The settings that bring in windows and reports of their own, all on.
-    company->ConfigGenral()->setEnableExcise(true);
-    company->ConfigGenral()->setEnableTDS(true);
-    company->ConfigAccount()->setDebitCreditNotes(true);
-    company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
-    const auto inventory = company->ConfigInventory();
-    for (auto set : {&clsConfigFeatureInventory::setEnableReturnGoods, &clsConfigFeatureInventory::setOrderProcessing,
-                     &clsConfigFeatureInventory::setEnableProduction, &clsConfigFeatureInventory::setMaintainItemSplFeature,
-                     &clsConfigFeatureInventory::setItemCreticalLavel, &clsConfigFeatureInventory::setMaintainSalesMan})
-        ((*inventory).*set)(true);
-    offerEveryFeature();
-    for (int group : {modGloble::GeneralFeatures, modGloble::AccountingFeatures, modGloble::InventoryFeatures})
-        modGloble::BuildFeatureMenus(group);
+    OfferEverything();
 
     QSet<QString> done;
     int windows = 0;
@@ -266,6 +304,195 @@ TEST_F(WindowsFitTest, TheInvoiceShowsTenLinesAndMoreOnTheScreen)
     }
     EXPECT_GE(lines, 10);
     EXPECT_TRUE(onScreen);
+}
+
+} // namespace
+
+namespace {
+
+// The faults of the windows seen, each named by the road that opened it.
+void Note(const std::vector<Seen>& seen, const QString& road, int& windows, QStringList& faults)
+{
+    for (const Seen& s : seen) {
+        ++windows;
+        if (qEnvironmentVariableIsSet("DOVRANE_FIT_TRACE"))
+            std::cerr << road.toStdString() << ": " << s.window.toStdString() << " \"" << s.title.toStdString() << "\"\n";
+        for (const QString& fault : s.faults)
+            faults << QStringLiteral("%1 (%2): %3").arg(road, s.window, fault);
+    }
+}
+
+// Every window only the keyboard menus open (their own windows and the group lists), the
+// Company menu's windows, and the windows the entry windows' keys open show their texts whole,
+// keep their controls inside them and themselves on a 1366 by 768 screen.
+TEST_F(WindowsFitTest, EveryWindowOfTheKeyboardMenusAndTheEntryKeysShowsItsTextsWhole)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+    OfferEverything();
+    // An item for the invoice's line, whose ledger Alt+L shows.
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Bread', ?, ?, 0)",
+                 {db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code"),
+                  db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code")});
+    int windows = 0;
+    QStringList faults;
+    QSet<QString> done;
+    for (const modMenuTable::Item& item : modMenuTable::Items()) {
+        QString key;
+        if (const auto* open = std::get_if<modMenuTable::OpenWindow>(&item.action)) {
+            key = open->window.name;
+            for (auto it = open->window.properties.cbegin(); it != open->window.properties.cend(); ++it)
+                key += QLatin1Char('|') + it.key() + QLatin1Char('=') + it.value().toString();
+        } else if (const auto* list = std::get_if<modMenuTable::GroupList>(&item.action)) {
+            key = QStringLiteral("group list %1 %2").arg(list->pickFormType).arg(list->listFormType);
+        } else {
+            continue;
+        }
+        if (done.contains(key))
+            continue;
+        done.insert(key);
+        // The screens on the way to the item, from the first, then the item.
+        std::vector<const modMenuTable::Item*> road;
+        for (const modMenuTable::Item* step = modMenuTable::Opener(item.screen, item.tag); step;
+             step = modMenuTable::Opener(step->screen, step->tag))
+            road.insert(road.begin(), step);
+        const QString name = QStringLiteral("keyboard menu %1 item %2").arg(item.screen).arg(item.number);
+        Note(Follow([&] {
+                 for (const modMenuTable::Item* step : road)
+                     main->Navigator_SelectedIndex(step->screen, step->number);
+                 main->Navigator_SelectedIndex(item.screen, item.number);
+             }),
+             name, windows, faults);
+        ASSERT_TRUE(main->CompanyOpen()) << name.toStdString();
+    }
+    const int keyboardWindows = windows;
+
+    // The entry windows' keys: a voucher added from the invoice, the last vouchers, the list,
+    // the query; a new party or account (F3, Alt+C) and its ledger (Alt+L); the narrations'
+    // list (F4) and a new narration (Alt+C).
+    const std::vector<KeyPress> invoiceKeys = {
+        {Qt::Key_V, Qt::AltModifier, "txtSmartText_1"},   {Qt::Key_F11, {}, "txtSmartText_1"},
+        {Qt::Key_F5, Qt::AltModifier, "txtSmartText_1"},  {Qt::Key_F, Qt::ControlModifier, "txtSmartText_1"},
+        {Qt::Key_F3, {}, "txtSmartCombo_4"},             {Qt::Key_C, Qt::AltModifier, "txtSmartCombo_4"},
+        {Qt::Key_L, Qt::AltModifier, "txtSmartCombo_4"}, {Qt::Key_F4, {}, "txtSmartText_6"},
+        {Qt::Key_C, Qt::AltModifier, "txtSmartText_6"},   {Qt::Key_Return, {}, "vsfItemDetail", "Bread"},
+        {Qt::Key_L, Qt::AltModifier, "vsfItemDetail"}};
+    const std::vector<KeyPress> voucherKeys = {
+        {Qt::Key_F11, {}, "txtSmartText_1"},              {Qt::Key_F5, Qt::AltModifier, "txtSmartText_1"},
+        {Qt::Key_F, Qt::ControlModifier, "txtSmartText_1"}, {Qt::Key_Return, {}, "txtSmartText_9"},
+        {Qt::Key_F3, {}, "txtSmartCombo1_1"},             {Qt::Key_C, Qt::AltModifier, "txtSmartCombo1_1"},
+        {Qt::Key_Return, {}, "txtSmartCombo1_1", "Cash"}, {Qt::Key_L, Qt::AltModifier, "vsfVoucherDetail"}, {Qt::Key_F4, {}, "txtSmartText_3"},
+        {Qt::Key_C, Qt::AltModifier, "txtSmartText_3"}};
+    for (const char* array : {"mnuTransSales", "mnuTransPurch", "mnuTransPayment", "mnuTransJournal"}) {
+        const QString menu = QString::fromLatin1(array);
+        Note(Follow([&] { main->MenuClick(menu, 1); },
+                    {{QStringLiteral("frmTransInvAdd"), invoiceKeys}, {QStringLiteral("frmTransVoucherAdd"), voucherKeys}}),
+             menu + QStringLiteral(" keys"), windows, faults);
+    }
+    const int keyWindows = windows - keyboardWindows;
+
+    // The Company menu's windows (the company list, its backup, restore and rebuilding, a new
+    // company, the data directory), the company list last: it closes the company.
+    // A company picked for its backup or its restore shows that window.
+    const QMap<QString, std::vector<KeyPress>> pick = {{QStringLiteral("Select Company For Backup"), {{Qt::Key_Return}}},
+                                                      {QStringLiteral("Select Company For Restore Data"), {{Qt::Key_Return}}}};
+    for (int index : {1, 5, 7, 9, 10, 12, 14, 2})
+        Note(Follow([&] { main->mnuCompanySub_Click(index); }, pick), QStringLiteral("mnuCompanySub %1").arg(index), windows,
+             faults);
+    std::cout << keyboardWindows << " windows of the keyboard menus, " << keyWindows << " of the entry keys, "
+              << windows - keyboardWindows - keyWindows << " of the Company menu, " << faults.size() << " faults\n";
+    EXPECT_GT(keyboardWindows, 5);
+    EXPECT_GT(keyWindows, 4);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The cells of a grid's row whose text is wider than their column shows, and the field with the
+// cursor when its text is wider than it.
+QStringList CutFigures(QWidget* window, const VSFlexGrid& grid, int row)
+{
+    QStringList cut;
+    const QFontMetrics metrics(grid.font());
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const QString text = grid.TextMatrix(row, c);
+        if (grid.isColumnHidden(c) || grid.columnWidth(c) <= 0 || text.isEmpty())
+            continue;
+        // The cell's text and the few pixels the grid keeps either side of it.
+        if (metrics.horizontalAdvance(text) + 6 > grid.columnWidth(c))
+            cut << QStringLiteral("%1 \"%2\" in %3 pixels").arg(grid.TextMatrix(0, c), text).arg(grid.columnWidth(c));
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(window->focusWidget()); field && !field->text().isEmpty()) {
+        const QMargins margins = field->textMargins();
+        if (field->fontMetrics().horizontalAdvance(field->text()) + 6 + margins.left() + margins.right() > field->width())
+            cut << QStringLiteral("the field %1 \"%2\" in %3 pixels").arg(field->objectName(), field->text()).arg(field->width());
+    }
+    return cut;
+}
+
+// Keys typed where the cursor is, then Enter; after each the line's cells and the field with
+// the cursor are looked at.
+void TypeLine(QWidget* window, const VSFlexGrid& grid, std::initializer_list<const char*> entries, QStringList& cut)
+{
+    for (const char* entry : entries) {
+        if (*entry)
+            WindowKeys::TypeAtFocus(QString::fromLatin1(entry));
+        QApplication::processEvents();
+        cut << CutFigures(window, grid, 1);
+        WindowKeys::PressAtFocus(Qt::Key_Return);
+        QApplication::processEvents();
+        cut << CutFigures(window, grid, 1);
+        if (qEnvironmentVariableIsSet("DOVRANE_FIT_TRACE")) {
+            std::cerr << entry << " -> " << (window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "") << " col " << grid.Col() << ":";
+            for (int c = 0; c < grid.Cols(); ++c)
+                if (!grid.TextMatrix(1, c).isEmpty())
+                    std::cerr << " [" << c << " " << grid.TextMatrix(1, c).toStdString() << "]";
+            std::cerr << "\n";
+        }
+    }
+}
+
+// A line of a lakh and more, typed by keys, shows its figures whole: 1,000.000 of an item at
+// 1,620 in the sales invoice (16,20,000.00), 16,20,000 paid to the first account in the payment voucher.
+TEST_F(WindowsFitTest, ALineOfLargeFiguresShowsThemWhole)
+{
+    const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+    const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Bread', ?, ?, 0)",
+                 {group, unit});
+    QStringList invoice, voucher;
+    QString amount, debit;
+    MessageScript answers;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QApplication::processEvents();
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfItemDetail"));
+            ASSERT_NE(grid, nullptr);
+            grid->setFocus();
+            TypeLine(w, *grid, {"Bread", "1000", "1620"}, invoice);
+            amount = grid->TextMatrix(1, grid->Cols() > 21 ? 21 : 0);
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuClick(QStringLiteral("mnuTransSales"), 1);
+    }
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QApplication::processEvents();
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfVoucherDetail"));
+            ASSERT_NE(grid, nullptr);
+            // Enter from the reference goes to the first line's account.
+            w->findChild<QWidget*>(QStringLiteral("txtSmartText_9"))->setFocus();
+            TypeLine(w, *grid, {"", "Cash", "1620000"}, voucher);
+            debit = grid->TextMatrix(1, 3);
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuClick(QStringLiteral("mnuTransPayment"), 1);
+    }
+    EXPECT_EQ(amount.remove(QLatin1Char(',')), QStringLiteral("1620000.00"));
+    EXPECT_EQ(debit.remove(QLatin1Char(',')), QStringLiteral("1620000.00"));
+    EXPECT_TRUE(invoice.isEmpty()) << invoice.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(voucher.isEmpty()) << voucher.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

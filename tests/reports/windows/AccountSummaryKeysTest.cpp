@@ -162,7 +162,8 @@ TEST_F(AccSumKeys, TransactionSummaryCellsOpenTheirVoucherTypesLedger)
     const int party = rowOf("Ram Lal");
     ASSERT_GT(party, 0);
     AccSumKeysSeen seen = enterOn(party, 9);
-    EXPECT_EQ(cell(0, 9), QStringLiteral("Receipt(Credit)"));
+    // Twenty-three columns do not fit the screen in one line of headings: they take two.
+    EXPECT_EQ(cell(0, 9), QStringLiteral("Receipt\n(Credit)"));
     EXPECT_EQ(seen.properties.value("FormType"), 14);
     EXPECT_EQ(seen.properties.value("TransType").toString(), QStringLiteral("14"));
     EXPECT_EQ(seen.properties.value("AccountCode"), kParty);
