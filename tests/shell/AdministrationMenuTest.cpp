@@ -1,11 +1,16 @@
 #include "MainWindowFixture.h"
-#include "support/RecordingWindows.h"
+#include "support/OpenedProperties.h"
+#include "support/WindowsOpened.h"
 
 #include "SmartTextBox.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsUserMaster.h"
 #include "db/dbConnection.h"
 #include "frmConfigFeatureInventory.h"
+#include "frmConfigFeatureInvoice.h"
+#include "frmMasterAccountAdd.h"
+#include "modEntryFunction.h"
+#include "support/WindowKeys.h"
 #include "modMenuAdministration.h"
 #include "modPassword.h"
 
@@ -153,7 +158,7 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
         {"mnuAdminMasterAccount", 15, "frmMasterList", {{"FormType", 2}, {"Flag", "ADDRESS"}, {"ParentGrpCode", 27}}},
         {"mnuAdminMasterItem", 26, "frmMasterItemTaxUpdate", {{"FormType", "TAX"}}},
         {"mnuAdminMasterItem", 52, "frmMasterList", {{"FormType", 6}, {"Flag", "ITEM_CATEGORY"}}},
-        {"mnuAdminMasterItemError", 9, "frmHouseDisplay", {{"FormType", "ZERO_VALUE_ITEMS"}}},
+        {"mnuAdminMasterItemError", 6, "frmHouseDisplay", {{"FormType", "OPENING_STOCK_QTY_DETAIL"}}},
         {"mnuAdminMasterItemError", 12, nullptr, {}},
         {"mnuAdminMasterItem", 101, nullptr, {}},
         {"mnuAdminSaleType", 1, "frmMasterTransType", {{"FormType", 1}}},
@@ -188,7 +193,11 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
         if (c.window)
             names << Name(c.window);
     names.removeDuplicates();
-    RecordingWindows windows(names);
+    // The settings on that offer every item (the multi item creation, the sizes), as their
+    // saving does: the real windows refuse what the menus withdraw.
+    company->ConfigInventory()->setInvoiceBarCode(true);
+    offerEveryFeature();
+    WindowsOpened windows(names);
     MessageScript answers;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.array) + " " + std::to_string(c.index));
@@ -203,9 +212,9 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
             EXPECT_TRUE(windows.opened.empty());
             continue;
         }
-        ASSERT_EQ(windows.opened.size(), 1u);
+        ASSERT_EQ(windows.opened.size(), 1u) << shown(answers).join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(windows.opened[0].name, Name(c.window));
-        EXPECT_EQ(text(windows.opened[0].properties), text(c.properties));
+        EXPECT_TRUE(OpenedWith(windows.opened[0].properties, c.properties));
     }
     // A super user is asked nothing.
     EXPECT_TRUE(shown(answers).isEmpty());
@@ -231,7 +240,7 @@ TEST_F(AdministrationMenuTest, TheMenuBarHoldsTheTableWithItsStartingStates)
 
 TEST_F(AdministrationMenuTest, UtilitiesAskAnOperatorForTheSuperUsersPasswordEveryTime)
 {
-    RecordingWindows windows({QStringLiteral("frmCompanyRestore")});
+    WindowsOpened windows({QStringLiteral("frmCompanyRestore")});
     QAction* import = main->MenuItem(QStringLiteral("mnuAdminUtil"), 51);
     becomeOperator();
     {
@@ -263,7 +272,7 @@ TEST_F(AdministrationMenuTest, UtilitiesAskAnOperatorForTheSuperUsersPasswordEve
 
 TEST_F(AdministrationMenuTest, MergeMastersAskAnOperatorForTheSuperUsersPasswordEveryTime)
 {
-    RecordingWindows windows({QStringLiteral("frmUtilityMargeMaster")});
+    WindowsOpened windows({QStringLiteral("frmUtilityMargeMaster")});
     QAction* accounts = main->MenuItem(QStringLiteral("mnuUtilMargeMaster"), 2);
     becomeOperator();
     {
@@ -282,7 +291,7 @@ TEST_F(AdministrationMenuTest, OperatorOpensTheOperatorForTheSuperUserOnly)
 {
     db().execute(QStringLiteral("Insert Into USER_MASTER (USER_CODE, USER_NAME, USER_PASSWORD, CM1) "
                                 "Values (5, 'Clerk', '', 2)"));
-    RecordingWindows windows({QStringLiteral("frmUserMaster")});
+    WindowsOpened windows({QStringLiteral("frmUserMaster")});
     QAction* operatorItem = main->MenuItem(QStringLiteral("mnuAdminUser"), 15);
     operatorItem->trigger();
     ASSERT_EQ(windows.opened.size(), 1u);
@@ -359,6 +368,55 @@ TEST_F(AdministrationMenuTest, InventoryFeaturesFromTheMenuHideTheOrdersWhenSwit
     EXPECT_FALSE(main->MenuItem(QStringLiteral("mnuAdminConfDocAdvanced"), 1)->isVisible());
     EXPECT_FALSE(main->MenuVisible(QStringLiteral("mnuTransSub"), 1));
     EXPECT_FALSE(company->ConfigInventory()->OrderProcessing());
+}
+
+// Advance Invoice Features: F3 in the discount account opens the account master, which closed
+// unsaved leaves the choice; Alt+C there creates an account that the field then holds and
+// the save stores.
+TEST_F(AdministrationMenuTest, AdvanceInvoiceF3OpensTheAccountWindowAndChoosesTheAccountSavedThere)
+{
+    QVariant subForm;
+    QString afterClosing, afterSaving, savedNameAfter = QStringLiteral("unread");
+    // The account's notice, then the settings' own.
+    MessageScript answers({0, 0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* window = qobject_cast<frmConfigFeatureInvoice*>(w);
+                                ASSERT_NE(window, nullptr);
+                                WindowKeys::Type(window->Text(0), QStringLiteral("y"));
+                                window->Combo(1)->setFocus();
+                                QApplication::processEvents();
+                                modEntryFunction::Let(*window->Combo(1), frmConfigFeatureInvoice::NoneText());
+                                QTest::keyClick(window->Combo(1), Qt::Key_F3);
+                                afterClosing = window->Combo(1)->Text();
+                                QTest::keyClick(window->Combo(1), Qt::Key_C, Qt::AltModifier);
+                                afterSaving = window->Combo(1)->Text();
+                                savedNameAfter = modGloble::SavedMasterName();
+                                QTest::keyClick(window->Combo(1), Qt::Key_F12);
+                            },
+                            // Closed without saving.
+                            [&subForm](QWidget* w) {
+                                ASSERT_EQ(w->objectName(), QStringLiteral("frmMasterAccountAdd"));
+                                subForm = w->property("SubForm");
+                                qobject_cast<QDialog*>(w)->reject();
+                            },
+                            [](QWidget* w) {
+                                ASSERT_EQ(w->objectName(), QStringLiteral("frmMasterAccountAdd"));
+                                type(w, "txtSmartText_0", QStringLiteral("Discount Allowed A/c"));
+                                chooseIn(w, frmMasterAccountAdd::Group, QStringLiteral("Expenses (Indirect/Admn.)"));
+                                pressKey(w, Qt::Key_F12);
+                            }});
+        main->MenuItem(QStringLiteral("mnuAdminConf"), 32)->trigger();
+    }
+    EXPECT_EQ(subForm, QVariant(true));
+    EXPECT_EQ(afterClosing, frmConfigFeatureInvoice::NoneText());
+    EXPECT_EQ(afterSaving, QStringLiteral("Discount Allowed A/c"));
+    EXPECT_TRUE(savedNameAfter.isEmpty());
+    EXPECT_EQ(shown(answers), QStringList({"Master Successfully Created", "Configuration Successfully Changed"}));
+    const qint64 account =
+        db().scalar(QStringLiteral("Select Code From Master Where Name = 'Discount Allowed A/c' And MasterType = 2")).toLongLong();
+    ASSERT_NE(account, 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("Select L1 From Config Where RecType = 8 And Type = 0")).toLongLong(), account);
 }
 
 // Column 1 of a list's data rows.

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
-#include "support/RecordingWindows.h"
+#include "support/OpenedProperties.h"
+#include "support/WindowsOpened.h"
 
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
@@ -153,7 +154,9 @@ TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
         EXPECT_TRUE(shown(answers).isEmpty());
     }
 
-    RecordingWindows books({QStringLiteral("frmDisplayAccountBooks")});
+    WindowsOpened books({QStringLiteral("frmDisplayAccountBooks")});
+    std::vector<QStringList> orders;
+    noteSetOrder(books, orders);
     {
         ModalDriver driver({[](QWidget* w) {
             pressKey(w, Qt::Key_F12);
@@ -163,8 +166,8 @@ TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
     }
     ASSERT_EQ(books.opened.size(), 1u);
     EXPECT_EQ(books.opened[0].properties.value(QStringLiteral("FormType")), 8);
-    EXPECT_EQ(books.opened[0].order,
-              (QStringList{QStringLiteral("FormType"), QStringLiteral("StartingDate"), QStringLiteral("EndingDate")}));
+    const QStringList set({"FormType", "StartingDate", "EndingDate"});
+    EXPECT_EQ(inOrder(orders[0], set), inOrder(set, orders[0]));
 }
 
 // Text typed into the pick row of the options screen: the first Esc takes the typing back

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
 
 #include "clsVoucherOpener.h"
 #include "modMenuBar.h"
@@ -176,7 +176,7 @@ TEST_F(KeyboardMenuRightsTest, EveryKeyboardItemIsRefusedWhileItsMenuBarItemIsWi
         }
         ++tried;
         byDisabling = !byDisabling;
-        RecordingWindows windows(windowsOf(item));
+        WindowsOpened windows(windowsOf(item));
         ASSERT_FALSE(windowsOf(item).isEmpty());
 
         for (const Twin& twin : withdrawn.twins)
@@ -222,7 +222,7 @@ TEST_F(KeyboardMenuRightsTest, VoucherEntryStaysWhileOneOfItsKindsIsGiven)
         for (const Twin& kind : kinds)
             if (kind != given)
                 withdraw(kind, true, false);
-        RecordingWindows windows({QString::fromLatin1(entry.window)});
+        WindowsOpened windows({QString::fromLatin1(entry.window)});
         {
             MessageScript told;
             choose(1, entry.number);
@@ -299,7 +299,7 @@ TEST_F(KeyboardMenuRightsTest, TheFeatureSettingsWithdrawTheKeyboardItemsOfWhatT
 {
     company->ConfigInventory()->setMaintainMultiGodown(false);
     modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
-    RecordingWindows windows({QStringLiteral("frmMasterMaterialCenterAdd"), QStringLiteral("frmMasterList"),
+    WindowsOpened windows({QStringLiteral("frmMasterMaterialCenterAdd"), QStringLiteral("frmMasterList"),
                               QStringLiteral("frmMasterModify")});
     goTo(8, QStringLiteral("MCenter"));
     {
@@ -337,7 +337,7 @@ TEST_F(KeyboardMenuRightsTest, FunctionKeysOpenTheirSettingsWindowsOnlyWhereTheM
     };
     for (const auto& k : keys) {
         SCOPED_TRACE(k.window);
-        RecordingWindows windows({QString::fromLatin1(k.window)});
+        WindowsOpened windows({QString::fromLatin1(k.window)});
         withdraw(k.twin, true, false);
         {
             MessageScript told;

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 #include "support/MessageScript.h"
-#include "support/RecordingWindows.h"
+#include "support/OpenedProperties.h"
 #include "support/TestEnvironment.h"
 
 #include "IMainWindow.h"
@@ -9,6 +9,7 @@
 #include "clsBalanceSheetGrid.h"
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
+#include "clsPrintFile.h"
 #include "clsCompanyLocation.h"
 #include "clsConfigFeature.h"
 #include "clsConfigInvLabel.h"
@@ -19,6 +20,7 @@
 #include "frmCompany.h"
 #include "frmConfigFeature.h"
 #include "frmMain.h"
+#include "frmUtilVchType.h"
 #include "modCreateCompany.h"
 #include "modFeatureMenus.h"
 #include "modMenuAdministration.h"
@@ -26,7 +28,7 @@
 #include "modMenuTable.h"
 #include "modStartup.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
@@ -217,17 +219,22 @@ TEST_F(MainWindowTest, AYearWithoutVouchersSaysSoAndReportsRunToTheYearsEnd)
     createCompany();
     openCompany();
     EXPECT_EQ(main->lblCaptions(5)->text(), QStringLiteral("No Voucher Entered"));
-    QVariant asOn;
-    clsWindowOpener::Register(QStringLiteral("frmDisplayTrialBalance"), [&asOn](QWidget* owner) {
-        auto* report = new QDialog(owner);
-        QObject::connect(report, &QDialog::finished, [report, &asOn] { asOn = report->property("EndingDate"); });
-        QTimer::singleShot(0, report, &QDialog::accept);
-        return report;
-    });
+    WindowsOpened report({QStringLiteral("frmDisplayTrialBalance")});
     main->Navigator_SelectedIndex(9, 2); // Trial Balance
-    clsWindowOpener::Unregister(QStringLiteral("frmDisplayTrialBalance"));
-    EXPECT_EQ(asOn.toString(), QStringLiteral("31/03/2027"));
+    ASSERT_EQ(report.opened.size(), 1u);
+    EXPECT_EQ(report.opened[0].properties.value(QStringLiteral("EndingDate")).toDate(), QDate(2027, 3, 31));
     key(1, Qt::Key_Q);
+}
+
+// The print of a finished file is the program's own action, registered at start: it is given
+// the file by name and tells when there is none.
+TEST_F(MainWindowTest, ThePrintActionIsRegisteredAndReadsTheFileItIsGiven)
+{
+    MessageScript script;
+    QVariantMap print{{QStringLiteral("File"), QStringLiteral("NoSuchList.tmp")}, {QStringLiteral("Copies"), 2}};
+    EXPECT_TRUE(clsWindowOpener::Run(QStringLiteral("PrintFileToPrinter"), print, main.get(), QStringLiteral("Print")));
+    EXPECT_EQ(shown(script),
+              QStringList{QStringLiteral("Specified File Not Found\r\n") + clsPrintFile::Resolve(QStringLiteral("NoSuchList.tmp"))});
 }
 
 TEST_F(MainWindowTest, ADateThatDoesNotExistIsNeverTheWorkingDate)
@@ -696,10 +703,10 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
                 EXPECT_EQ(answers.shown().back().text, clsWindowOpener::NotAvailableText(open->window.caption));
             }
             // Once it exists it opens with the declared properties.
-            RecordingWindows window({open->window.name});
+            WindowsOpened window({open->window.name});
             main->Navigator_SelectedIndex(item.screen, item.number);
             ASSERT_EQ(window.opened.size(), 1u);
-            EXPECT_EQ(text(window.opened[0].properties), text(expectedProperties(*open)));
+            EXPECT_TRUE(OpenedWith(window.opened[0].properties, expectedProperties(*open)));
             EXPECT_EQ(answers.shown().size(), before);
             EXPECT_EQ(main->CurrentNavigator(), item.screen);
         } else if (const auto* open = std::get_if<modMenuTable::OpenScreen>(&item.action)) {
@@ -732,17 +739,38 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
             main->Navigator_SelectedIndex(item.screen, item.number);
             EXPECT_EQ(answers.shown().back().text,
                       clsWindowOpener::NotAvailableText(QStringLiteral("Group List")));
-            RecordingWindows pick({QStringLiteral("frmUtilVchType"), QStringLiteral("frmMasterList")});
-            main->Navigator_SelectedIndex(item.screen, item.number);
-            ASSERT_EQ(pick.opened.size(), 2u);
-            EXPECT_EQ(pick.opened[0].name, QStringLiteral("frmUtilVchType"));
-            EXPECT_EQ(pick.opened[0].properties.value(QStringLiteral("FormType")), list->pickFormType);
-            EXPECT_EQ(pick.opened[0].properties.value(QStringLiteral("FormString")), list->pickFormString);
-            EXPECT_EQ(pick.opened[1].name, QStringLiteral("frmMasterList"));
-            EXPECT_EQ(text(pick.opened[1].properties),
-                      text((QVariantMap{{QStringLiteral("FormType"), list->listFormType},
-                                        {QStringLiteral("ParentGrpCode"), qlonglong(7)},
-                                        {QStringLiteral("ParentGrpString"), QStringLiteral("1.7")}})));
+            // With it, the group chosen (the list's last row, typed and taken with Enter) is listed.
+            modGloble::RegisterWindows();
+            WindowsOpened masters({QStringLiteral("frmMasterList")});
+            int pickFormType = -1;
+            QString pickFormString;
+            int chosen = 0;
+            QString chosenPath;
+            {
+                ModalDriver driver({[&](QWidget* w) {
+                    auto* chooser = qobject_cast<frmUtilVchType*>(w);
+                    ASSERT_NE(chooser, nullptr);
+                    pickFormType = chooser->FormType();
+                    pickFormString = chooser->FormString();
+                    const VSFlexGrid* rows = chooser->vsfSmartCombo();
+                    QTest::keyClicks(chooser->txtSmartCombo(), rows->TextMatrix(rows->Rows() - 1, 0));
+                    QTest::keyClick(chooser->txtSmartCombo(), Qt::Key_Return);
+                    chosen = chooser->MasterCode1();
+                    chosenPath = chooser->MasterCodeString1();
+                    if (chooser->isVisible())
+                        chooser->reject();
+                }});
+                main->Navigator_SelectedIndex(item.screen, item.number);
+            }
+            EXPECT_EQ(pickFormType, list->pickFormType);
+            EXPECT_EQ(pickFormString, list->pickFormString);
+            ASSERT_GT(chosen, 0);
+            EXPECT_FALSE(chosenPath.isEmpty());
+            ASSERT_EQ(masters.opened.size(), 1u);
+            EXPECT_TRUE(OpenedWith(masters.opened[0].properties,
+                                   QVariantMap{{QStringLiteral("FormType"), list->listFormType},
+                                               {QStringLiteral("ParentGrpCode"), qlonglong(chosen)},
+                                               {QStringLiteral("ParentGrpString"), chosenPath}}));
         } else if (const auto* command = std::get_if<modMenuTable::MenuCommand>(&item.action)) {
             // The menu bar's own item runs: here each opens a report window.
             ++commands;
@@ -750,13 +778,13 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
             ASSERT_NE(row, nullptr);
             const auto* open = std::get_if<modMenuBar::OpenWindow>(&row->action);
             ASSERT_NE(open, nullptr);
-            RecordingWindows window({open->window});
+            WindowsOpened window({open->window});
             main->Navigator_SelectedIndex(item.screen, item.number);
             ASSERT_EQ(window.opened.size(), 1u);
             QVariantMap expected;
             for (const auto& [name, value] : open->properties)
                 expected.insert(name, value);
-            EXPECT_EQ(text(window.opened[0].properties), text(expected));
+            EXPECT_TRUE(OpenedWith(window.opened[0].properties, expected));
             EXPECT_EQ(main->CurrentNavigator(), item.screen);
         } else {
             ADD_FAILURE() << "an item this test does not know";
@@ -985,7 +1013,7 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
     openCompany();
     main->LongDateWithSuffix(QStringLiteral("15-06-2026"));
     offerEveryFeature(); // the sizes among them
-    RecordingWindows windows({QStringLiteral("frmDisplayAccountBooks"),
+    WindowsOpened windows({QStringLiteral("frmDisplayAccountBooks"),
                               QStringLiteral("frmDisplayTrialBalance"), QStringLiteral("frmMasterList"),
                               QStringLiteral("frmDisplayInDate")});
     key(1, Qt::Key_D);
@@ -1001,22 +1029,22 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
     key(8, Qt::Key_D); // 4 Display: the list of sizes
     ASSERT_EQ(windows.opened.size(), 4u);
     EXPECT_EQ(windows.opened[0].name, QStringLiteral("frmDisplayAccountBooks"));
-    EXPECT_EQ(text(windows.opened[0].properties),
-              text((QVariantMap{{QStringLiteral("FormType"), 1},
+    EXPECT_TRUE(OpenedWith(windows.opened[0].properties,
+              QVariantMap{{QStringLiteral("FormType"), 1},
                                 {QStringLiteral("StartingDate"), QStringLiteral("15-06-2026")},
-                                {QStringLiteral("EndingDate"), QStringLiteral("15-06-2026")}})));
+                                {QStringLiteral("EndingDate"), QStringLiteral("15-06-2026")}}));
     EXPECT_EQ(windows.opened[1].name, QStringLiteral("frmDisplayTrialBalance"));
-    EXPECT_EQ(text(windows.opened[1].properties),
-              text((QVariantMap{{QStringLiteral("FormType"), 5},
+    EXPECT_TRUE(OpenedWith(windows.opened[1].properties,
+              QVariantMap{{QStringLiteral("FormType"), 5},
                                 {QStringLiteral("AccountName"), QStringLiteral("-ALL-")},
                                 // A year without vouchers is shown as on its last day.
-                                {QStringLiteral("EndingDate"), QStringLiteral("31/03/2027")}})));
+                                {QStringLiteral("EndingDate"), QStringLiteral("31/03/2027")}}));
     // Journal Register is the Display menu's Account Books item 101.
     EXPECT_EQ(windows.opened[2].name, QStringLiteral("frmDisplayInDate"));
-    EXPECT_EQ(text(windows.opened[2].properties), text((QVariantMap{{QStringLiteral("DisplayForm"), QStringLiteral("Journal")}})));
+    EXPECT_TRUE(OpenedWith(windows.opened[2].properties, QVariantMap{{QStringLiteral("DisplayForm"), QStringLiteral("Journal")}}));
     // The list of the Administration menu's Sizes, with the size master type.
     EXPECT_EQ(windows.opened[3].name, QStringLiteral("frmMasterList"));
-    EXPECT_EQ(text(windows.opened[3].properties), text((QVariantMap{{QStringLiteral("FormType"), 51}})));
+    EXPECT_TRUE(OpenedWith(windows.opened[3].properties, QVariantMap{{QStringLiteral("FormType"), 51}}));
     key(8, Qt::Key_Q);
     EXPECT_EQ(main->CurrentNavigator(), 23);
     key(23, Qt::Key_Q);

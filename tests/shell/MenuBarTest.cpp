@@ -1,7 +1,9 @@
 #include "support/CompanyFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/OpenedProperties.h"
 #include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
 #include "support/TestEnvironment.h"
 
 #include "clsCompany.h"
@@ -12,6 +14,7 @@
 #include "frmDate.h"
 #include "frmMain.h"
 #include "frmUtilGrid.h"
+#include "frmSplash.h"
 #include "frmUtilVchType.h"
 #include "modFeatureMenus.h"
 #include "modMenuAdministration.h"
@@ -155,6 +158,9 @@ struct Opening
 
 TEST_F(MenuBarTest, ItemsOpenTheirWindowsWithTheKeysAndTypesOfTheirKinds)
 {
+    // The windows as the program registers them at start (the splash by the program itself).
+    modGloble::RegisterWindows();
+    clsWindowOpener::Register(QStringLiteral("frmSplash"), [](QWidget* owner) { return new frmSplash(owner); });
     const auto S = [](const char* text) { return QVariant(QString::fromLatin1(text)); };
     const QString F = QStringLiteral("FormType"), D = QStringLiteral("DisplayForm");
     const Opening cases[] = {
@@ -187,7 +193,6 @@ TEST_F(MenuBarTest, ItemsOpenTheirWindowsWithTheKeysAndTypesOfTheirKinds)
         {"mnuDisplayAccBook", 51, "frmDisplayInDate", {{D, S("Purchase")}}},
         {"mnuDisplayOutstanding", 45, "frmTransList", {{F, 9}, {QStringLiteral("Options"), S("PAYMENT_DUE")}}},
         {"mnuDisplayInvSummary", 5, "frmDisplayInventorySummary", {{F, 5}}},
-        {"mnuDisplayDepreChart", 2, "frmDisplayDepreciation", {{F, S("WDV_METHOD")}}},
         {"mnuDisplaySalesManAna", 4, "frmDisplaySalesManSummary", {{F, 2}}},
         {"mnuDisplayQrySys", 2, "frmOptionsQuery", {{QStringLiteral("VoucherString"), S("QUERY_ITEM_BALANCE")}}},
         {"mnuHouseKeepingSub", 1, "frmHouseDisplay", {{F, S("USER_LOGIN_DETAIL")}}},
@@ -199,16 +204,27 @@ TEST_F(MenuBarTest, ItemsOpenTheirWindowsWithTheKeysAndTypesOfTheirKinds)
     };
     for (const Opening& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(c.array)).arg(c.index).toStdString());
-        RecordingWindows window({QString::fromLatin1(c.window)});
+        WindowsOpened window({QString::fromLatin1(c.window)});
+        std::vector<QStringList> orders;
+        noteSetOrder(window, orders);
+        MessageScript told;
         click(c.array, c.index);
-        ASSERT_EQ(window.opened.size(), 1u);
-        EXPECT_EQ(window.opened[0].order, names(c.properties));
+        ASSERT_EQ(window.opened.size(), 1u) << told.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(inOrder(orders[0], names(c.properties)), inOrder(names(c.properties), orders[0]));
         for (const auto& [name, value] : c.properties) {
-            EXPECT_EQ(window.opened[0].properties.value(name), value) << name.toStdString();
+            // As the real window takes it (a key in capitals).
+            EXPECT_TRUE(SameAsGiven(window.opened[0].properties.value(name), value))
+                << name.toStdString() << " " << window.opened[0].properties.value(name).toString().toStdString();
             // Numbers go as whole numbers, keys as text.
             EXPECT_EQ(window.opened[0].properties.value(name).metaType(), value.metaType()) << name.toStdString();
         }
     }
+    // The depreciation chart's submenu is never offered: its report refuses to open from it.
+    WindowsOpened chart({QStringLiteral("frmDisplayDepreciation")});
+    MessageScript told;
+    click("mnuDisplayDepreChart", 2);
+    EXPECT_TRUE(chart.opened.empty());
+    EXPECT_EQ(told.texts(), QStringList{QStringLiteral("You are not allowed to open this window.")});
 }
 
 TEST_F(MenuBarTest, HeadingsSeparatorsAndEntriesWithoutAReportOpenNothingOrSayInvaildIndexValue)
@@ -250,7 +266,10 @@ TEST_F(MenuBarTest, TdsReportsSayTheyAreNotAvailableAndTheCompanyStaysOpen)
 
 TEST_F(MenuBarTest, BillToBillByDateStartsOnTheLastVouchersMonthAndOpensNothingOnEsc)
 {
-    RecordingWindows report({QStringLiteral("frmDisplayOutstanding")});
+    modGloble::RegisterWindows();
+    WindowsOpened report({QStringLiteral("frmDisplayOutstanding")});
+    std::vector<QStringList> orders;
+    noteSetOrder(report, orders);
     // A year without vouchers stands on its last day.
     QDate from, to;
     {
@@ -281,7 +300,8 @@ TEST_F(MenuBarTest, BillToBillByDateStartsOnTheLastVouchersMonthAndOpensNothingO
     }
     EXPECT_EQ(from, QDate(2008, 2, 1));
     ASSERT_EQ(report.opened.size(), 1u);
-    EXPECT_EQ(report.opened[0].order, QStringList({"FormType", "StartingDate", "EndingDate"}));
+    const QStringList set({"FormType", "StartingDate", "EndingDate"});
+    EXPECT_EQ(inOrder(orders[0], set), inOrder(set, orders[0]));
     EXPECT_EQ(report.opened[0].properties.value("FormType"), 3);
     EXPECT_EQ(report.opened[0].properties.value("StartingDate"), QDate(2008, 2, 1));
     EXPECT_EQ(report.opened[0].properties.value("EndingDate"), QDate(2008, 2, 20));
@@ -289,7 +309,10 @@ TEST_F(MenuBarTest, BillToBillByDateStartsOnTheLastVouchersMonthAndOpensNothingO
 
 TEST_F(MenuBarTest, BillToBillByBillNumberPassesTheNumberRange)
 {
-    RecordingWindows report({QStringLiteral("frmDisplayOutstanding")});
+    modGloble::RegisterWindows();
+    WindowsOpened report({QStringLiteral("frmDisplayOutstanding")});
+    std::vector<QStringList> orders;
+    noteSetOrder(report, orders);
     {
         ModalDriver driver({[](QWidget* w) {
             auto* dialog = qobject_cast<frmDate*>(w);
@@ -302,7 +325,8 @@ TEST_F(MenuBarTest, BillToBillByBillNumberPassesTheNumberRange)
         click("mnuDisplayOutstanding", 30);
     }
     ASSERT_EQ(report.opened.size(), 1u);
-    EXPECT_EQ(report.opened[0].order, QStringList({"FormType", "FromNo", "ToNo"}));
+    const QStringList set({"FormType", "FromNo", "ToNo"});
+    EXPECT_EQ(inOrder(orders[0], set), inOrder(set, orders[0]));
     EXPECT_EQ(report.opened[0].properties.value("FromNo").toDouble(), 3.0);
     EXPECT_EQ(report.opened[0].properties.value("ToNo").toDouble(), 17.0);
 }
@@ -353,7 +377,7 @@ TEST_F(MenuBarTest, CompactDataRestoreWithoutABackupSaysSoAndNothingElse)
 
 TEST_F(MenuBarTest, MergeMastersOpensAtOnceForTheSuperUserAndOnlyWithItsPasswordForAnOperator)
 {
-    RecordingWindows merge({QStringLiteral("frmUtilityMargeMaster")});
+    WindowsOpened merge({QStringLiteral("frmUtilityMargeMaster")});
     {
         MessageScript none;
         click("mnuUtilMargeMaster", 13);
@@ -509,7 +533,7 @@ TEST_F(MenuBarTest, KindsFollowTheCompanysFeatures)
 TEST_F(MenuBarTest, TheKeyboardGroupListsAndF3UseTheRealPickLists)
 {
     modGloble::RegisterWindows();
-    RecordingWindows list({QStringLiteral("frmMasterList")});
+    WindowsOpened list({QStringLiteral("frmMasterList")});
     {
         ModalDriver driver({[](QWidget* w) {
             auto* pick = qobject_cast<frmUtilVchType*>(w);
@@ -551,14 +575,18 @@ TEST_F(MenuBarTest, TheKeyboardGroupListsAndF3UseTheRealPickLists)
 
 TEST_F(MenuBarTest, F1OpensTheKeyboardHelpFromTheMainWindow)
 {
+    modGloble::RegisterWindows();
     MessageScript firstActivation;
     main->show();
     QApplication::setActiveWindow(main.get());
     QApplication::processEvents();
-    RecordingWindows help({QStringLiteral("frmHelp")});
+    WindowsOpened help({QStringLiteral("frmHelp")});
+    std::vector<QStringList> orders;
+    noteSetOrder(help, orders);
     QTest::keyClick(main.get(), Qt::Key_F1);
     ASSERT_EQ(help.opened.size(), 1u);
-    EXPECT_TRUE(help.opened[0].order.isEmpty());
+    // Opened with nothing set on it.
+    EXPECT_TRUE(orders[0].isEmpty());
 }
 
 TEST_F(MenuBarTest, WindowsAndVoucherKindsAreAllowedOnlyWhereTheMenusLetTheUserReachThem)

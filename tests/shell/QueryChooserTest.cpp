@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
 
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
@@ -178,7 +178,7 @@ TEST_F(QueryChooserTest, QueryOnTransactionOpensTheCriteriaOfTheChosenKind)
 TEST_F(QueryChooserTest, AnalysisScopeOpensTheAnalysisOptions)
 {
     {
-        RecordingWindows analysis({QStringLiteral("frmOptionsSalePurcAnal")});
+        WindowsOpened analysis({QStringLiteral("frmOptionsSalePurcAnal")});
         qcOpen(main.get(), QStringLiteral("PURCH_PARTY_WISE"), [](QWidget* w) {
             SmartTextBox* f = field(w, QStringLiteral("txtSmartCombo_0"));
             QTest::keyClicks(f, QStringLiteral("Gr"));

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 #include "support/NewCompanyCodes.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
 #include "support/WindowKeys.h"
 
 #include "clsConfigFeatureAccount.h"
@@ -253,7 +253,7 @@ TEST_F(QueryCriteriaTest, SwitchesEnableTheirRowAndGreyThePartner)
 // Show names the first incomplete row, in the fixed order.
 TEST_F(QueryCriteriaTest, ShowNamesTheFirstIncompleteRow)
 {
-    RecordingWindows list({QStringLiteral("frmDisplayQuery")});
+    WindowsOpened list({QStringLiteral("frmDisplayQuery")});
     MessageScript answers({0, 0});
     QString focusAfterFirst;
     qtOpen(9, QString(), [&](frmOptionsQuery* w) {
@@ -272,7 +272,7 @@ TEST_F(QueryCriteriaTest, ShowNamesTheFirstIncompleteRow)
 TEST_F(QueryCriteriaTest, AnEmptySeriesIsNamedWhateverTheSwitches)
 {
     company->ConfigAccount()->setMaintainVoucherSeries(true);
-    RecordingWindows list({QStringLiteral("frmDisplayQuery")});
+    WindowsOpened list({QStringLiteral("frmDisplayQuery")});
     MessageScript answers({0});
     QString focus;
     qtOpen(9, QString(), [&focus](frmOptionsQuery* w) {
@@ -321,7 +321,7 @@ TEST_F(QueryCriteriaTest, TheListIsGivenExactlyTheCriteriaSwitchedOn)
     company->ConfigAccount()->setMaintainVoucherSeries(true);
     company->ConfigInventory()->setSepDiscountColumn(true);
     company->ConfigSalesTax()->setSepTaxColumn(true);
-    RecordingWindows list({QStringLiteral("frmDisplayQuery")});
+    WindowsOpened list({QStringLiteral("frmDisplayQuery")});
     MessageScript answers;
     QDate start, end;
     qtOpen(9, QString(), [](frmOptionsQuery* w) {
@@ -360,7 +360,7 @@ TEST_F(QueryCriteriaTest, TheListIsGivenExactlyTheCriteriaSwitchedOn)
 TEST_F(QueryCriteriaTest, TaxSwitchedOnWithNothingTypedIsAConditionOfZero)
 {
     company->ConfigSalesTax()->setSepTaxColumn(true);
-    RecordingWindows list({QStringLiteral("frmDisplayQuery")});
+    WindowsOpened list({QStringLiteral("frmDisplayQuery")});
     qtOpen(2, QString(), [](frmOptionsQuery* w) {
         qtSwitch(w, 26, true);
         pressKey(w, Qt::Key_F12);
@@ -375,7 +375,7 @@ TEST_F(QueryCriteriaTest, TaxSwitchedOnWithNothingTypedIsAConditionOfZero)
 TEST_F(QueryCriteriaTest, VoucherShortNarrationGoesOverTrimmed)
 {
     company->ConfigInventory()->setMaintainItemSplFeature(true);
-    RecordingWindows list({QStringLiteral("frmDisplayQuery")});
+    WindowsOpened list({QStringLiteral("frmDisplayQuery")});
     bool frame = true;
     qtOpen(19, QString(), [&frame](frmOptionsQuery* w) {
         qtSwitch(w, 10, true);
@@ -393,7 +393,7 @@ TEST_F(QueryCriteriaTest, VoucherShortNarrationGoesOverTrimmed)
 // next Show asks afresh.
 TEST_F(QueryCriteriaTest, NoListForAKindWithoutOneOrAfterEscInThePeriod)
 {
-    RecordingWindows list({QStringLiteral("frmDisplayQuery")});
+    WindowsOpened list({QStringLiteral("frmDisplayQuery")});
     qtOpen(8, QString(), [](frmOptionsQuery* w) { pressKey(w, Qt::Key_F12); });
     EXPECT_TRUE(list.opened.empty());
     qtOpen(9, QString(), [](frmOptionsQuery* w) {
@@ -517,7 +517,7 @@ TEST_F(QueryCriteriaTest, ReferencesReachTheRealListAsTyped)
     EXPECT_EQ(listed("50%", QString()), QStringList({"Shirt"}));
     EXPECT_EQ(listed("", day.addDays(2).toString(QStringLiteral("dd/MM/yyyy"))), QStringList({"Ram Kumar"}));
 
-    RecordingWindows recorded({QStringLiteral("frmDisplayQuery")});
+    WindowsOpened recorded({QStringLiteral("frmDisplayQuery")});
     {
         MessageScript answers({0});
         QString focus;

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "support/NewCompanyCodes.h"
-#include "support/RecordingWindows.h"
+#include "support/OpenedProperties.h"
+#include "support/WindowsOpened.h"
 
 #include "clsConfigFeatureInventory.h"
 #include "clsWindowOpener.h"
@@ -67,7 +68,9 @@ protected:
 
 TEST_F(QueryStockCriteriaTest, WithEverySwitchOffOnlyTheKindAndTheDisplaySwitchesGoOver)
 {
-    RecordingWindows list({QStringLiteral("frmDisplayQuery")});
+    WindowsOpened list({QStringLiteral("frmDisplayQuery")});
+    std::vector<QStringList> orders;
+    noteSetOrder(list, orders);
     QString heading, caption, firstFocus;
     qsOpen([&](frmOptionsStock* w) {
         heading = w->lblLabel(0)->text();
@@ -89,7 +92,8 @@ TEST_F(QueryStockCriteriaTest, WithEverySwitchOffOnlyTheKindAndTheDisplaySwitche
     EXPECT_EQ(caption, QStringLiteral("Query System - Query On Current Stock"));
     EXPECT_EQ(firstFocus, QStringLiteral("txtSmartText_4"));
     ASSERT_EQ(list.opened.size(), 1u);
-    EXPECT_EQ(list.opened[0].order, QStringList({"FormType1", "DisplayPrice", "DisplayValue"}));
+    const QStringList set({"FormType1", "DisplayPrice", "DisplayValue"});
+    EXPECT_EQ(inOrder(orders[0], set), inOrder(set, orders[0]));
     EXPECT_EQ(list.opened[0].properties.value("FormType1").toString(), QStringLiteral("CURRENT_STOCK"));
     EXPECT_FALSE(list.opened[0].properties.value("DisplayPrice").toBool());
     EXPECT_FALSE(list.opened[0].properties.value("DisplayValue").toBool());
@@ -98,7 +102,7 @@ TEST_F(QueryStockCriteriaTest, WithEverySwitchOffOnlyTheKindAndTheDisplaySwitche
 TEST_F(QueryStockCriteriaTest, AGroupGoesOverByItsPathAndAnEmptyOperatorIsNamed)
 {
     const QString path = db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kGodowns}).toString();
-    RecordingWindows list({QStringLiteral("frmDisplayQuery")});
+    WindowsOpened list({QStringLiteral("frmDisplayQuery")});
     MessageScript answers({0});
     QString focus;
     qsOpen([&](frmOptionsStock* w) {

@@ -3,9 +3,10 @@
 #include "MasterKind.h"
 #include "NewCompanyCodes.h"
 #include "clsMaster.h"
+#include "frmMasterAccountAdd.h"
 #include "db/dbConnection.h"
 #include "support/NewCompanyCodes.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
 
 namespace {
 
@@ -29,21 +30,11 @@ TEST_F(MainWindowTest, ABillSundryAndASalesTypeCreatedFromTheAccountInfoMenu)
     createCompany();
     openCompany();
 
-    WindowStandIns accounts({QStringLiteral("frmMasterAccountAdd")});
-    qint32 account = 0;
-    accounts.whenShown = [&account](const WindowStandIns::Opened&) {
-        dbConnection* db = clsMaster::CompanyDb();
-        account = db->scalar(QStringLiteral("SELECT MAX(Code) + 1 FROM Master")).toInt();
-        const QString path = MasterObject().GetMasterCodeString(MasterKind::AccountGroup, kIndirectExpenses) +
-                             QString::number(account).rightJustified(6, QLatin1Char('0'));
-        db->execute(QStringLiteral("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) "
-                                   "VALUES (?, 2, 'Freight Inward', ?, ?, 0)"),
-                    {account, kIndirectExpenses, path});
-        modGloble::setSavedMasterName(QStringLiteral("Freight Inward"));
-    };
+    WindowsOpened accounts({QStringLiteral("frmMasterAccountAdd")});
+    accounts.whenShown = [](WindowsOpened::Opened&) { return false; };
 
-    // The notice of the save and Yes to the quit question.
-    answers.answer({0});
+    // The notices of the account's save and of the sundry's save.
+    answers.answer({0, 0});
     {
         ModalDriver driver({[](QWidget* w) {
             ASSERT_EQ(w->objectName(), QStringLiteral("frmMasterBillSundry"));
@@ -57,12 +48,21 @@ TEST_F(MainWindowTest, ABillSundryAndASalesTypeCreatedFromTheAccountInfoMenu)
             type(w, "txtSmartText_4", QStringLiteral("150"));
             pressKey(w, Qt::Key_F12);
             pressEscTwice(w);
-        }});
+        },
+                            // F3 in the sale account: the account made on the spot, under the indirect expenses.
+                            [](QWidget* w) {
+                                ASSERT_EQ(w->objectName(), QStringLiteral("frmMasterAccountAdd"));
+                                type(w, "txtSmartText_0", QStringLiteral("Freight Inward"));
+                                chooseIn(w, frmMasterAccountAdd::Group, QStringLiteral("Expenses (Indirect/Admn.)"));
+                                pressKey(w, Qt::Key_F12);
+                            }});
         key(1, Qt::Key_A);
         key(2, Qt::Key_B);
         key(8, Qt::Key_C);
     }
     ASSERT_EQ(accounts.opened.size(), 1u);
+    const qint32 account = MasterObject().GetMasterCode(MasterKind::Account, QStringLiteral("Freight Inward"));
+    EXPECT_EQ(MasterColumn(account, "ParentGrp").toInt(), kIndirectExpenses);
     const qint32 freight = MasterObject().GetMasterCode(MasterKind::BillSundry, QStringLiteral("Freight"));
     ASSERT_NE(freight, 0);
     ASSERT_NE(account, 0);
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, ABillSundryAndASalesTypeCreatedFromTheAccountInfoMenu)
     EXPECT_EQ(MasterColumn(type, "CM1").toInt(), kFormC);
     EXPECT_EQ(MasterColumn(type, "CM2").toInt(), 0);
     EXPECT_EQ(MasterColumn(type, "CM3").toInt(), freight);
-    EXPECT_EQ(shown(answers).count(QStringLiteral("Master Successfully Created")), 2);
+    EXPECT_EQ(shown(answers).count(QStringLiteral("Master Successfully Created")), 3);
     EXPECT_EQ(answers.unusedAnswers(), 0u);
     key(8, Qt::Key_Escape);
     key(2, Qt::Key_Escape);

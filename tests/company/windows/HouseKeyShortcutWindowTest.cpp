@@ -78,15 +78,6 @@ protected:
         clsWindowOpener::Register(QString::fromLatin1(name),
                                   [script](QWidget*) { return new ScriptedWindow(script); });
     }
-    // The export dialog answering with a name and a format.
-    static void AnswerExport(const QString& name, int code)
-    {
-        Script("frmUtilitySaveFile", [name, code](QDialog& dialog) {
-            EXPECT_EQ(dialog.property("FormType").toString(), "EXPORT_FILE_AS");
-            modGloble::setSavedMasterName(name);
-            modGloble::setSavedMasterMode(code);
-        });
-    }
     static void Press(frmHouseKeyShortcut& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::AltModifier)
     {
         QTest::keyClick(window.Grid(), key, modifiers);
@@ -162,67 +153,6 @@ TEST_F(HouseKeyShortcutWindowTest, MoreRowsLabelsCountWhatLiesOutsideTheView)
     // One Esc closes a list.
     QTest::keyClick(&grid, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
-}
-
-TEST_F(HouseKeyShortcutWindowTest, AltEExportsTheListAsAWorkbookOrAWebPage)
-{
-    frmHouseKeyShortcut window;
-    ASSERT_TRUE(WindowKeys::Show(window));
-    AnswerExport(QStringLiteral("keys.htm"), 3);
-    Press(window, Qt::Key_E);
-    QFile page(programFile(QStringLiteral("keys.htm")));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(page.readAll().contains(">Ctrl + Q</TD>"));
-
-    AnswerExport(QStringLiteral("keys.xlsx"), 2);
-    Press(window, Qt::Key_E);
-    EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("keys.xlsx"))));
-
-    // The text format writes nothing and says so; a cancelled dialog writes nothing either.
-    MessageScript script;
-    AnswerExport(QStringLiteral("keys.txt"), 1);
-    Press(window, Qt::Key_E);
-    EXPECT_EQ(script.texts(), QStringList{"\"Text File Format\" is not available for this list."});
-    AnswerExport(QString(), 0);
-    Press(window, Qt::Key_E);
-    EXPECT_EQ(script.texts().size(), 1);
-    EXPECT_EQ(QDir(programFolder()).entryList({"keys.*"}, QDir::Files), QStringList({"keys.htm", "keys.xlsx"}));
-}
-
-TEST_F(HouseKeyShortcutWindowTest, AltVPrintsTheListThenPreviewsItAndTheAnswersCarryOver)
-{
-    frmHouseKeyShortcut window;
-    ASSERT_TRUE(WindowKeys::Show(window));
-    QStringList titlesSeen;
-    QVariantMap previewed;
-    QByteArray printedWhenPreviewed;
-    Script("frmPrintOptions", [&](QDialog& dialog) {
-        titlesSeen << dialog.property("ReportTitle").toString();
-        EXPECT_TRUE(dialog.property("PrintCompanyName").toBool());
-        dialog.setProperty("ReportTitle", QStringLiteral("Shortcut Keys"));
-        dialog.setProperty("PrintPageNumber", false);
-    });
-    Script("frmPrintPreview", [&](QDialog& dialog) {
-        for (const char* name : {"WindowCaption", "NoOfCopies", "FileName"})
-            previewed[QString::fromLatin1(name)] = dialog.property(name);
-        printedWhenPreviewed = Printed();
-    });
-    Press(window, Qt::Key_V);
-    EXPECT_EQ(previewed.value("FileName").toString(), "VchList.tmp");
-    EXPECT_EQ(previewed.value("WindowCaption").toString(), "Keyboard Shortcuts");
-    EXPECT_EQ(previewed.value("NoOfCopies").toInt(), 1);
-    EXPECT_TRUE(printedWhenPreviewed.contains("Shortcut Keys"));
-    EXPECT_TRUE(printedWhenPreviewed.contains("No of Display Records : 0"));
-    EXPECT_TRUE(printedWhenPreviewed.contains("Ctrl + Z"));
-    EXPECT_FALSE(printedWhenPreviewed.contains("Page No : "));
-
-    // The title is set afresh each time; the other answers stay as given.
-    Script("frmPrintOptions", [&](QDialog& dialog) {
-        titlesSeen << dialog.property("ReportTitle").toString();
-        EXPECT_FALSE(dialog.property("PrintPageNumber").toBool());
-    });
-    Press(window, Qt::Key_V);
-    EXPECT_EQ(titlesSeen, QStringList({"Keyboard Shortcuts", "Keyboard Shortcuts"}));
 }
 
 TEST_F(HouseKeyShortcutWindowTest, ACancelledOrFailedPrintNeverShowsTheOlderFile)

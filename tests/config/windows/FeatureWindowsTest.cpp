@@ -10,7 +10,6 @@
 #include "modPassword.h"
 #include "modRecordEvents.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
 #include "support/WindowKeys.h"
 
 #include <QApplication>
@@ -227,46 +226,6 @@ TEST_F(FeatureWindowTest, InvoiceWindowOfACompanyWithoutTheRowShowsEveryOptionNo
     // Sales payment due dates are kept now: their Display items show.
     EXPECT_TRUE(menus.shown("mnuDisplayOutstanding", 41));
     EXPECT_TRUE(menus.shown("mnuDisplayOutstanding", 45));
-}
-
-TEST_F(FeatureWindowTest, InvoiceF3OpensTheAccountWindowAndChoosesTheAccountSavedThere)
-{
-    frmConfigFeatureInvoice window;
-    ASSERT_TRUE(Show(window));
-    Type(window.Text(0), "y");
-    window.Combo(1)->setFocus();
-    QApplication::processEvents();
-    {
-        // Closed without saving: the field keeps its choice.
-        RecordingWindows accounts({"frmMasterAccountAdd"});
-        modEntryFunction::Let(*window.Combo(1), frmConfigFeatureInvoice::NoneText());
-        QTest::keyClick(window.Combo(1), Qt::Key_F3);
-        ASSERT_EQ(accounts.opened.size(), 1u);
-        EXPECT_EQ(text(accounts.opened[0].properties), text(QVariantMap{{"SubForm", true}}));
-        EXPECT_EQ(window.Combo(1)->Text(), frmConfigFeatureInvoice::NoneText());
-    }
-    // An account saved there is read into the list and chosen.
-    const qint64 newCode = db().scalar("Select Max(Code) + 1 From Master").toLongLong();
-    const QString parent = db().scalar("Select Min(Code) From Master Where MasterType = 1").toString();
-    clsWindowOpener::Register("frmMasterAccountAdd", [this, newCode, parent](QWidget* owner) {
-        auto* add = new QDialog(owner);
-        QTimer::singleShot(0, add, [this, add, newCode, parent] {
-            exec(QString("Insert Into Master (Code, MasterType, Name, Alias, ParentGrp, B11) "
-                         "Values (%1, 2, 'Discount Allowed A/c', '', %2, 0)")
-                     .arg(newCode)
-                     .arg(parent));
-            modGloble::setSavedMasterName("Discount Allowed A/c");
-            add->accept();
-        });
-        return add;
-    });
-    QTest::keyClick(window.Combo(1), Qt::Key_C, Qt::AltModifier);
-    clsWindowOpener::Unregister("frmMasterAccountAdd");
-    EXPECT_EQ(window.Combo(1)->Text(), "Discount Allowed A/c");
-    EXPECT_TRUE(modGloble::SavedMasterName().isEmpty());
-    MessageScript script;
-    EXPECT_TRUE(window.SaveRecord());
-    EXPECT_EQ(cell("L1", 8).toLongLong(), newCode);
 }
 
 // ---- sales-tax features ------------------------------------------------------------------

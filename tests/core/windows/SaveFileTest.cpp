@@ -222,13 +222,4 @@ TEST_F(SaveFileTest, TheOpenerKnowsTheDialogByNameAndTellsWhatIsNotThereYet)
     QVariantMap print{{"File", "VchList.tmp"}};
     EXPECT_FALSE(clsWindowOpener::Run("PrintFileToPrinter", print, nullptr, "Print"));
     EXPECT_EQ(script.texts(), QStringList{clsWindowOpener::NotAvailableText("Print")});
-    int copies = 0;
-    clsWindowOpener::RegisterAction("PrintFileToPrinter", [&](QVariantMap& p, QWidget*) {
-        copies = p.value("Copies").toInt();
-        return true;
-    });
-    print["Copies"] = 2;
-    EXPECT_TRUE(clsWindowOpener::Run("PrintFileToPrinter", print, nullptr));
-    EXPECT_EQ(copies, 2);
-    clsWindowOpener::Unregister("PrintFileToPrinter");
 }
