@@ -1,6 +1,7 @@
 #include "reports/windows/DisplayInDateFixture.h"
 #include "support/ModalDriver.h"
 #include "support/NewCompanyCodes.h"
+#include "support/RecordingWindows.h"
 
 #include "SmartStatusBar.h"
 #include "VSFlexGroup.h"
