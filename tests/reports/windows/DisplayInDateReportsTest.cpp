@@ -509,7 +509,8 @@ TEST_F(DisplayInDateReportsTest, F4ChoosesMaterialCentresForTheStockKeysOnly)
             QTest::keyClicks(picker->txtSmartCombo(), QStringLiteral("Godown A"));
             QTest::keyClick(picker->txtSmartCombo(), Qt::Key_Return);
         }
-        return true;
+        // Closed by its own choice: nothing left to close.
+        return opened.window && opened.window->isVisible();
     };
     open(QStringLiteral("STOCKCLOSINGALPHA"));
     EXPECT_EQ(window->SmartStatusBar1()->Message(), QStringLiteral("F4=>Mat.Center"));

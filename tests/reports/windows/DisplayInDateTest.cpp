@@ -389,7 +389,8 @@ TEST_F(DisplayInDateTest, F4ChoosesMaterialCentresForTheRegisters)
         picker->txtSmartCombo()->clear();
         QTest::keyClicks(picker->txtSmartCombo(), QStringLiteral("Shop Godown"));
         QTest::keyClick(picker->txtSmartCombo(), Qt::Key_Return);
-        return true;
+        // Closed by its own choice: nothing left to close.
+        return opened.window && opened.window->isVisible();
     };
     setMultiGodown(false);
     open(QStringLiteral("SALES"));
