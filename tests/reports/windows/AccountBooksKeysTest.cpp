@@ -51,7 +51,7 @@ bool Choose(WindowsOpened::Opened& opened, const QString& shown)
 // A window registered under a name for the test's life: it notes the properties it was given,
 // lets the test answer through its properties (and the save mode) and closes at once. Still
 // used where the program's own window cannot yet be driven to the answer: saving a copy of an
-// invoice made from raw rows, and the ledger picker, whose list comes up empty on this company.
+// invoice made from raw rows.
 class Answering
 {
 public:
@@ -400,12 +400,10 @@ TEST_F(AccountBooksKeys, RegisterAccountPickerAndBackToAll)
 TEST_F(AccountBooksKeys, LedgerF4ChangesTheAccountAndAltF1SwapsTheDetails)
 {
     voucher(1, 16, day(12), "1", {{kRent, 500}, {kCash, -250}, {kBank, -250}});
-    Answering picker("frmUtilVchType", [&](QDialog& d) {
-        d.setProperty("FormType", 0);
-        d.setProperty("MasterCode1", kCash);
-        d.setProperty("MasterName1", QStringLiteral("Cash"));
-        d.setProperty("MasterCodeString1", QStringLiteral("x"));
-    });
+    // The program's own account picker: it lists the ledgers (its heading, set last, builds
+    // the list of what it was asked for) and the account is typed and taken with Enter.
+    WindowsOpened picker({QStringLiteral("frmUtilVchType")});
+    picker.whenShown = [](WindowsOpened::Opened& opened) { return Choose(opened, QStringLiteral("Cash")); };
     open(2, kRent, "Rent");
     EXPECT_EQ(grid().TextMatrix(1, 3), "Cash");
     EXPECT_TRUE(grid().RowHidden(2));
@@ -419,7 +417,7 @@ TEST_F(AccountBooksKeys, LedgerF4ChangesTheAccountAndAltF1SwapsTheDetails)
     press(1, Qt::Key_F4);
     EXPECT_EQ(window->AccountCode(), kCash);
     EXPECT_EQ(window->Label(1)->text(), "Account : Cash");
-    EXPECT_EQ(window->GroupString(), "x");
+    EXPECT_EQ(window->GroupString(), db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kCash}).toString());
     EXPECT_EQ(grid().TextMatrix(1, 5), "250.00");
 }
 
