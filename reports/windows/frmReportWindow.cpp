@@ -526,8 +526,22 @@ std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVarian
     // Given no value: only read back.
     properties.insert(QStringLiteral("MasterName1"), QVariant());
     properties.insert(QStringLiteral("MasterCodeString1"), QVariant());
-    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
+    // The picker builds its list when its heading is set: what it lists goes first, the
+    // heading last (a map would hand "FormHeadder" over before "FormType").
+    clsWindowOpener::PropertyList ordered;
+    for (const char* first : {"FormType", "MasterFormType", "Flag"})
+        if (properties.contains(QLatin1String(first)))
+            ordered.emplace_back(QLatin1String(first), properties.value(QLatin1String(first)));
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        if (std::none_of(ordered.cbegin(), ordered.cend(), [&it](const auto& p) { return p.first == it.key(); }) &&
+            it.key() != QLatin1String("FormHeadder"))
+            ordered.emplace_back(it.key(), it.value());
+    if (properties.contains(QStringLiteral("FormHeadder")))
+        ordered.emplace_back(QStringLiteral("FormHeadder"), properties.value(QStringLiteral("FormHeadder")));
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), ordered, this))
         return std::nullopt;
+    for (const auto& [name, value] : ordered)
+        properties.insert(name, value);
     const qint32 code = properties.value(QStringLiteral("MasterCode1")).toInt();
     if (properties.value(QStringLiteral("FormType")).toInt() != 0 || (code == 0 && !zeroIsChoice) || code == current)
         return std::nullopt;

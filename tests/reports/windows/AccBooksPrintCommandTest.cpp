@@ -1,7 +1,8 @@
 #include "support/CompanyFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
+#include "printing/StandInPrinter.h"
 
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
@@ -10,9 +11,11 @@
 #include "clsConfigFeature.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
+#include "dbConnection.h"
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmPrintOptions.h"
+#include "modPrintingWindows.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,7 +24,8 @@
 namespace {
 
 // The print command of the account books over a grid of a real company's window, the print
-// options driven by keys, the preview standing in and the printer recorded.
+// options driven by keys, the program's own preview watched and the text-mode printer's
+// command recording what it was given.
 class AccBooksPrintCommandTest : public SuperUserTest
 {
 protected:
@@ -31,21 +35,23 @@ protected:
         company->Load1();
         hub().Constants().RefreshConstants();
         company->ConfigGenral()->setLinePerPage(60);
-        clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [this](QVariantMap& p, QWidget*) {
-            printed.push_back(p);
-            return true;
-        });
+        // Text mode, handed to lp: what reaches the printer is recorded by the stand-in lp.
+        company->ConfigGenral()->setPrintingMode(QStringLiteral("DOS"));
+        db().execute("Update PrintConfig Set S51 = 'ONE' Where MasterCode = 1001 And MasterType = 0", {});
+        modPrintingWindows::Register();
         grid = new VSFlexGrid(&host);
         grid->setSelectionMode(flexSelectionByRow);
         lblSelect = new QLabel(QStringLiteral("Multi Record Selection"), &host);
         lblSelect->hide();
         host.show();
     }
-    void TearDown() override
+    // The print files handed to the printer, one per copy, once every job has ended.
+    QStringList Printer() const
     {
-        clsWindowOpener::Unregister(QStringLiteral("PrintFileToPrinter"));
-        SuperUserTest::TearDown();
+        StandInPrinter::WaitForJobs();
+        return printer.Calls();
     }
+    QString RawJob() const { return QStringLiteral("-o raw ") + programFile(QStringLiteral("AccBook.tmp")); }
 
     // A sales register of three invoices and the grid's total row.
     void SalesRegister()
@@ -84,7 +90,7 @@ protected:
     QWidget host;
     VSFlexGrid* grid = nullptr;
     QLabel* lblSelect = nullptr;
-    std::vector<QVariantMap> printed;
+    StandInPrinter printer;
 };
 
 } // namespace
@@ -92,7 +98,7 @@ protected:
 TEST_F(AccBooksPrintCommandTest, PreviewWritesTheBookAndShowsItUnderTheWindowsTitle)
 {
     SalesRegister();
-    RecordingWindows preview({QStringLiteral("frmPrintPreview")});
+    WindowsOpened preview({QStringLiteral("frmPrintPreview")});
     clsAccBooksPrintCommand command(&host);
     QString title;
     {
@@ -112,7 +118,7 @@ TEST_F(AccBooksPrintCommandTest, PreviewWritesTheBookAndShowsItUnderTheWindowsTi
     EXPECT_TRUE(file.contains("SALES REGISTER"));
     EXPECT_TRUE(file.contains("Mohan Lal"));
     EXPECT_TRUE(file.contains("Grand Total" + QByteArray(5, ' ') + QByteArray(7, ' ') + "7,000.00"));
-    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(Printer().isEmpty());
 }
 
 TEST_F(AccBooksPrintCommandTest, PrintSendsTheBookToThePrinterOnce)
@@ -123,9 +129,7 @@ TEST_F(AccBooksPrintCommandTest, PrintSendsTheBookToThePrinterOnce)
         ModalDriver driver({[](QWidget* window) { pressKey(window, Qt::Key_F12); }});
         command.Print(Book(4, QStringLiteral("")));
     }
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].value(QStringLiteral("File")).toString(), QStringLiteral("AccBook.tmp"));
-    EXPECT_EQ(printed[0].value(QStringLiteral("Copies")).toInt(), 1);
+    EXPECT_EQ(Printer(), QStringList{RawJob()});
     // Options other than "Y": the tax layout.
     EXPECT_TRUE(Printed().contains("Sales Amount   Tax Amt."));
 }
@@ -134,7 +138,7 @@ TEST_F(AccBooksPrintCommandTest, LeavingTheOptionsWithEscWritesShowsAndPrintsNot
 {
     SalesRegister();
     WriteEarlierFile();
-    RecordingWindows preview({QStringLiteral("frmPrintPreview")});
+    WindowsOpened preview({QStringLiteral("frmPrintPreview")});
     clsAccBooksPrintCommand command(&host);
     {
         ModalDriver driver({[](QWidget* window) { pressEscTwice(window); },
@@ -143,7 +147,7 @@ TEST_F(AccBooksPrintCommandTest, LeavingTheOptionsWithEscWritesShowsAndPrintsNot
         command.Print(Book(4));
     }
     EXPECT_TRUE(preview.opened.empty());
-    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(Printer().isEmpty());
     EXPECT_EQ(Printed(), QByteArray("earlier print"));
 }
 
@@ -151,7 +155,7 @@ TEST_F(AccBooksPrintCommandTest, ABookWithoutALayoutIsRefusedAndNoEarlierFileTak
 {
     SalesRegister();
     WriteEarlierFile();
-    RecordingWindows preview({QStringLiteral("frmPrintPreview")});
+    WindowsOpened preview({QStringLiteral("frmPrintPreview")});
     for (const int formType : {3, 14, 15, 16, 22, 23, 24}) {
         MessageScript messages;
         clsAccBooksPrintCommand command(&host);
@@ -162,7 +166,7 @@ TEST_F(AccBooksPrintCommandTest, ABookWithoutALayoutIsRefusedAndNoEarlierFileTak
         EXPECT_EQ(command.Options(), nullptr) << formType;
     }
     EXPECT_TRUE(preview.opened.empty());
-    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(Printer().isEmpty());
     EXPECT_EQ(Printed(), QByteArray("earlier print"));
 }
 
@@ -176,6 +180,7 @@ TEST_F(AccBooksPrintCommandTest, APageLengthAtOrBelowTheLayoutsMarginRefusesTheP
     };
     // The ledger balances monthly (a party's first choice) and keeps 9 lines; a register 4.
     const Case cases[] = {{2, 9, false}, {2, 10, true}, {4, 4, false}, {4, 5, true}, {4, 0, false}};
+    qsizetype printedBefore = 0;
     for (const Case& c : cases) {
         SalesRegister();
         WriteEarlierFile();
@@ -186,7 +191,7 @@ TEST_F(AccBooksPrintCommandTest, APageLengthAtOrBelowTheLayoutsMarginRefusesTheP
             ModalDriver driver({[](QWidget* window) { pressKey(window, Qt::Key_F12); }});
             command.Print(Book(c.formType));
         }
-        EXPECT_EQ(printed.size(), c.prints ? 1u : 0u) << c.formType << " " << c.linesPerPage;
+        EXPECT_EQ(Printer().size(), printedBefore + (c.prints ? 1 : 0)) << c.formType << " " << c.linesPerPage;
         EXPECT_EQ(Printed() == QByteArray("earlier print"), !c.prints) << c.formType << " " << c.linesPerPage;
         EXPECT_EQ(messages.shown().size(), c.prints ? 0u : 1u);
         // Each case a window of its own book type.
@@ -195,7 +200,7 @@ TEST_F(AccBooksPrintCommandTest, APageLengthAtOrBelowTheLayoutsMarginRefusesTheP
             EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Lines Per Page above %1")
                                                               .arg(c.formType == 2 ? 9 : 4)));
         }
-        printed.clear();
+        printedBefore = Printer().size();
     }
 }
 
@@ -286,7 +291,7 @@ TEST_F(AccBooksPrintCommandTest, APrintFileThatCannotBeWrittenIsReportedAndNever
     SalesRegister();
     // A folder where the print file should go: the file cannot be made.
     ASSERT_TRUE(QDir().mkpath(programFile(QStringLiteral("AccBook.tmp"))));
-    RecordingWindows preview({QStringLiteral("frmPrintPreview")});
+    WindowsOpened preview({QStringLiteral("frmPrintPreview")});
     MessageScript messages;
     clsAccBooksPrintCommand command(&host);
     {
@@ -296,7 +301,7 @@ TEST_F(AccBooksPrintCommandTest, APrintFileThatCannotBeWrittenIsReportedAndNever
         command.Print(Book(4));
     }
     EXPECT_TRUE(preview.opened.empty());
-    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(Printer().isEmpty());
     // Each failure is reported to the user.
     EXPECT_GE(messages.shown().size(), 2u);
 }

@@ -1,12 +1,19 @@
 #include "../BooksFixture.h"
 #include "MessageScript.h"
+#include "WindowsOpened.h"
 #include "ModalDriver.h"
 #include "WindowKeys.h"
 
 #include "clsConfigFeatureAccount.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
+#include "VSFlexPickList.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmTransInvAdd.h"
+#include "frmTransVoucherAdd.h"
+#include "frmUtilVchType.h"
+#include "modEntryFunction.h"
+#include "modReportWindows.h"
 #include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
 
@@ -19,8 +26,32 @@
 
 namespace {
 
+// Answers the program's own picker as a user would: the text typed in its box, Enter. The
+// entry for all the masters, whose mark cannot be typed by QtTest, is set in the box as typing
+// it would, over the picker's own list.
+bool Choose(WindowsOpened::Opened& opened, const QString& shown)
+{
+    auto* picker = qobject_cast<frmUtilVchType*>(opened.window.data());
+    if (!picker)
+        return true;
+    // The picker fills its list and puts the cursor in its box once it is up.
+    QTest::qWaitFor([picker] { return picker->txtSmartCombo()->hasFocus(); });
+    picker->txtSmartCombo()->clear();
+    if (shown.startsWith(QChar(20))) {
+        VSFlexPickList list(picker->vsfSmartCombo());
+        modEntryFunction::DataCombo_Let(*picker->txtSmartCombo(), list, shown);
+    } else {
+        QTest::keyClicks(picker->txtSmartCombo(), shown);
+    }
+    QTest::keyClick(picker->txtSmartCombo(), Qt::Key_Return);
+    // Closed by its own choice: nothing left to close.
+    return opened.window && opened.window->isVisible();
+}
+
 // A window registered under a name for the test's life: it notes the properties it was given,
-// lets the test answer through its properties (and the save mode) and closes at once.
+// lets the test answer through its properties (and the save mode) and closes at once. Still
+// used where the program's own window cannot yet be driven to the answer: saving a copy of an
+// invoice made from raw rows.
 class Answering
 {
 public:
@@ -66,6 +97,15 @@ private:
 class AccountBooksKeys : public BooksTest
 {
 protected:
+    // The windows the books open, registered as the program registers them at start.
+    void SetUp() override
+    {
+        BooksTest::SetUp();
+        modReportWindows::Register();
+        frmTransVoucherAdd::Register();
+        frmTransInvAdd::Register();
+        clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    }
     void TearDown() override
     {
         window.reset();
@@ -196,13 +236,14 @@ TEST_F(AccountBooksKeys, EnterOpensTheRowsVoucherAndOnlyASaveReloads)
 TEST_F(AccountBooksKeys, AltANeedsAVoucherRowAndTheUsersRight)
 {
     voucher(1, 17, day(10), "1", {{kParty, -100}, {kSales, 100}});
-    Answering vouchers("frmTransVoucherAdd", {});
+    WindowsOpened vouchers({QStringLiteral("frmTransVoucherAdd")});
     company->ConfigAccount()->setDebitCreditNotes(true);
     open(1);
     press(1, Qt::Key_A, Qt::AltModifier);
     ASSERT_EQ(vouchers.opened.size(), 1u);
-    EXPECT_EQ(vouchers.opened[0].value("FormType"), 17);
-    EXPECT_FALSE(vouchers.opened[0].contains("InvoiceCode"));
+    EXPECT_EQ(vouchers.opened[0].properties.value("FormType").toInt(), 17);
+    // A new voucher: none to load.
+    EXPECT_EQ(vouchers.opened[0].properties.value("InvoiceCode").toInt(), 0);
     press(grid().Rows() - 1, Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(vouchers.opened.size(), 1u);
     // What the user's menus offer is asked of the main window (the shell's books rights test).
@@ -239,12 +280,9 @@ TEST_F(AccountBooksKeys, DayBookVoucherTypeFilterKeepsTheTotalsRowAndShowsTheFil
 {
     voucher(1, 27, day(10), "1", {{kParty, -100}, {kSales, 100}});
     voucher(2, 14, day(11), "2", {{kCash, -40}, {kParty, 40}});
-    int answer = 9;
-    Answering types("frmUtilVchType", [&](QDialog& d) {
-        d.setProperty("FormType", 0);
-        d.setProperty("MasterCode1", answer);
-        d.setProperty("MasterName1", answer == 9 ? QStringLiteral("Sales") : QStringLiteral("-ALL-"));
-    });
+    QString answer = QStringLiteral("Sales");
+    WindowsOpened types({QStringLiteral("frmUtilVchType")});
+    types.whenShown = [&answer](WindowsOpened::Opened& opened) { return Choose(opened, answer); };
     open(1);
     press(1, Qt::Key_F4);
     EXPECT_FALSE(grid().RowHidden(1));
@@ -255,7 +293,7 @@ TEST_F(AccountBooksKeys, DayBookVoucherTypeFilterKeepsTheTotalsRowAndShowsTheFil
     EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 4), "100.00");
     EXPECT_EQ(window->eVchType(), 9);
 
-    answer = -1;
+    answer = QStringLiteral("-ALL-");
     press(1, Qt::Key_F4);
     EXPECT_FALSE(grid().RowHidden(3));
     EXPECT_EQ(window->Label(2)->text(), "140.00");
@@ -340,21 +378,19 @@ TEST_F(AccountBooksKeys, RegisterAccountPickerAndBackToAll)
     };
     invoice(1, kParty);
     invoice(2, 6012);
-    qint32 answer = kParty;
-    Answering picker("frmUtilVchType", [&](QDialog& d) {
-        d.setProperty("FormType", 0);
-        d.setProperty("MasterCode1", answer);
-    });
+    QString answer = QStringLiteral("Ram Lal");
+    WindowsOpened picker({QStringLiteral("frmUtilVchType")});
+    picker.whenShown = [&answer](WindowsOpened::Opened& opened) { return Choose(opened, answer); };
     open(4, 0, "-ALL-");
     EXPECT_EQ(grid().Rows(), 4);
     press(1, Qt::Key_F4);
     ASSERT_EQ(picker.opened.size(), 1u);
-    EXPECT_EQ(picker.opened[0].value("FormType"), 13);
-    EXPECT_EQ(picker.opened[0].value("MasterFormType"), 2);
+    EXPECT_EQ(picker.opened[0].properties.value("FormType").toInt(), 13);
+    EXPECT_EQ(picker.opened[0].properties.value("MasterFormType").toInt(), 2);
     EXPECT_EQ(window->AccountCode(), kParty);
     EXPECT_EQ(column(2).mid(0, 1), QStringList{"Ram Lal"});
     EXPECT_EQ(grid().Rows(), 3);
-    answer = 0;
+    answer = QChar(20) + QStringLiteral(" ALL");
     press(1, Qt::Key_F4);
     EXPECT_EQ(window->AccountCode(), 0);
     EXPECT_EQ(window->GroupString(), "");
@@ -364,12 +400,10 @@ TEST_F(AccountBooksKeys, RegisterAccountPickerAndBackToAll)
 TEST_F(AccountBooksKeys, LedgerF4ChangesTheAccountAndAltF1SwapsTheDetails)
 {
     voucher(1, 16, day(12), "1", {{kRent, 500}, {kCash, -250}, {kBank, -250}});
-    Answering picker("frmUtilVchType", [&](QDialog& d) {
-        d.setProperty("FormType", 0);
-        d.setProperty("MasterCode1", kCash);
-        d.setProperty("MasterName1", QStringLiteral("Cash"));
-        d.setProperty("MasterCodeString1", QStringLiteral("x"));
-    });
+    // The program's own account picker: it lists the ledgers (its heading, set last, builds
+    // the list of what it was asked for) and the account is typed and taken with Enter.
+    WindowsOpened picker({QStringLiteral("frmUtilVchType")});
+    picker.whenShown = [](WindowsOpened::Opened& opened) { return Choose(opened, QStringLiteral("Cash")); };
     open(2, kRent, "Rent");
     EXPECT_EQ(grid().TextMatrix(1, 3), "Cash");
     EXPECT_TRUE(grid().RowHidden(2));
@@ -383,7 +417,7 @@ TEST_F(AccountBooksKeys, LedgerF4ChangesTheAccountAndAltF1SwapsTheDetails)
     press(1, Qt::Key_F4);
     EXPECT_EQ(window->AccountCode(), kCash);
     EXPECT_EQ(window->Label(1)->text(), "Account : Cash");
-    EXPECT_EQ(window->GroupString(), "x");
+    EXPECT_EQ(window->GroupString(), db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kCash}).toString());
     EXPECT_EQ(grid().TextMatrix(1, 5), "250.00");
 }
 
@@ -397,7 +431,7 @@ TEST_F(AccountBooksKeys, RowsGatheredFromTheChosenCompaniesAreNeitherOpenedNorDe
     db().execute("DELETE FROM COMPANY_MASTER");
     db().execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME) VALUES (1, 'First Co', 'ONE')");
     hub().SelectedCompanies() = QStringList{companyFile()};
-    Answering vouchers("frmTransVoucherAdd", {});
+    WindowsOpened vouchers({QStringLiteral("frmTransVoucherAdd")});
     open(2, kCash, "Cash");
     ASSERT_EQ(grid().Rows(), 2);
     ASSERT_NE(window->ReportRow(1), nullptr);
@@ -419,11 +453,11 @@ namespace {
 TEST_F(AccountBooksKeys, F6InALedgerOpensTheDailySummaryOfItsAccountAndPeriod)
 {
     voucher(1, 16, day(12), "1", {{kRent, 500}, {kCash, -500}});
-    Answering summary("frmDisplayAccountSummary", nullptr);
+    WindowsOpened summary({QStringLiteral("frmDisplayAccountSummary")});
     open(2, kRent, "Rent");
     press(1, Qt::Key_F6);
     ASSERT_EQ(summary.opened.size(), 1u);
-    const QVariantMap& p = summary.opened[0];
+    const QVariantMap& p = summary.opened[0].properties;
     EXPECT_EQ(p.value("FormType").toInt(), 2);
     EXPECT_EQ(p.value("AccountCode").toInt(), kRent);
     EXPECT_EQ(p.value("AccountName").toString(), "Rent");

@@ -1,19 +1,24 @@
 #include "../BooksFixture.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
-#include "RecordingWindows.h"
+#include "WindowsOpened.h"
+#include "printing/StandInPrinter.h"
 #include "WindowKeys.h"
 #include "XlsxRead.h"
 
 #include "clsConfigFeature.h"
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
+#include "dbConnection.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmUtilitySaveFile.h"
+#include "modPrintingWindows.h"
 #include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridConstants.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -21,8 +26,8 @@
 namespace {
 
 // The print, preview and selection keys of the account books window on the books test
-// company: the print options answered with keys, the preview standing in, the printer
-// recorded.
+// company: the print options answered with keys, the program's own preview watched, the
+// text-mode printer's command recording what it was given.
 class AccountBooksPrintKeys : public BooksTest
 {
 protected:
@@ -30,10 +35,9 @@ protected:
     {
         BooksTest::SetUp();
         company->ConfigGenral()->setLinePerPage(60);
-        clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [this](QVariantMap& p, QWidget*) {
-            printed.push_back(p);
-            return true;
-        });
+        company->ConfigGenral()->setPrintingMode(QStringLiteral("DOS"));
+        db().execute("Update PrintConfig Set S51 = 'ONE' Where MasterCode = 1001 And MasterType = 0", {});
+        modPrintingWindows::Register();
         voucher(1, 19, day(12), "1", {{kRent, -700}, {kCash, 700}}, QStringLiteral("paid for June"));
         voucher(2, 14, day(14), "2", {{kCash, -250}, {kParty, 250}});
         voucher(3, 19, day(16), "3", {{kRent, -300}, {kCash, 300}});
@@ -41,7 +45,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        clsWindowOpener::Unregister(QStringLiteral("PrintFileToPrinter"));
         BooksTest::TearDown();
     }
 
@@ -69,8 +72,15 @@ protected:
     QByteArray Printed() const { return fileBytes(programFile(QStringLiteral("AccBook.tmp"))); }
     QLabel* lblSelect() const { return window->findChild<QLabel*>(QStringLiteral("lblSelect")); }
 
+    // The print files handed to the printer, one per copy, once every job has ended.
+    QStringList Printer() const
+    {
+        StandInPrinter::WaitForJobs();
+        return printer.Calls();
+    }
+
     std::unique_ptr<frmDisplayAccountBooks> window;
-    std::vector<QVariantMap> printed;
+    StandInPrinter printer;
 };
 
 TEST_F(AccountBooksPrintKeys, AltVPreviewsTheLedgerUnderTheWindowsTitleAndLeavesItsTotalsAlone)
@@ -81,7 +91,7 @@ TEST_F(AccountBooksPrintKeys, AltVPreviewsTheLedgerUnderTheWindowsTitleAndLeaves
     QStringList labels;
     for (int i = 0; i <= 5; ++i)
         labels << window->Label(i)->text();
-    RecordingWindows preview({QStringLiteral("frmPrintPreview")});
+    WindowsOpened preview({QStringLiteral("frmPrintPreview")});
     printWith(Qt::Key_V);
     ASSERT_EQ(preview.opened.size(), 1u);
     EXPECT_EQ(preview.opened[0].properties.value(QStringLiteral("WindowCaption")).toString(), labels[0]);
@@ -96,16 +106,14 @@ TEST_F(AccountBooksPrintKeys, AltVPreviewsTheLedgerUnderTheWindowsTitleAndLeaves
     EXPECT_DOUBLE_EQ(window->TotalCredit(), credit);
     for (int i = 0; i <= 5; ++i)
         EXPECT_EQ(window->Label(i)->text(), labels[i]) << i;
-    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(Printer().isEmpty());
 }
 
 TEST_F(AccountBooksPrintKeys, AltPPrintsTheCashAccountsLedgerAsTheCashBook)
 {
     open(2, kCash, QStringLiteral("Cash"));
     printWith(Qt::Key_P);
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].value(QStringLiteral("File")).toString(), QStringLiteral("AccBook.tmp"));
-    EXPECT_EQ(printed[0].value(QStringLiteral("Copies")).toInt(), 1);
+    EXPECT_EQ(Printer(), QStringList{QStringLiteral("-o raw ") + programFile(QStringLiteral("AccBook.tmp"))});
     EXPECT_TRUE(Printed().contains("\x1bG" "CASH BOOK\x1bH"));
     // Balanced daily, each day on a page of its own: 12 June's header alone on the first.
     EXPECT_TRUE(Printed().contains("( From 12-06-2007 to 12-06-2007 )"));
@@ -116,7 +124,7 @@ TEST_F(AccountBooksPrintKeys, TheDayBookPrintsWithItsSpacedTitle)
 {
     open(1);
     printWith(Qt::Key_P);
-    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_EQ(Printer().size(), 1);
     EXPECT_TRUE(Printed().contains("\x1bGD A Y  B O O K\x1bH"));
     EXPECT_TRUE(Printed().contains("Grand Total"));
 }
@@ -132,7 +140,7 @@ TEST_F(AccountBooksPrintKeys, CtrlSSwitchesMultiRowSelectionAndOnlyTheSelectedRo
     ASSERT_GE(window->Grid()->Rows(), 3);
     window->Grid()->setIsSelected(1, true);
     printWith(Qt::Key_P);
-    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_EQ(Printer().size(), 1);
     EXPECT_TRUE(Printed().contains("RECEIPT REGISTER"));
     EXPECT_TRUE(Printed().contains("250.00"));
     press(Qt::Key_S, Qt::ControlModifier);
@@ -144,27 +152,27 @@ TEST_F(AccountBooksPrintKeys, ABookWithoutALayoutSaysSoAndShowsNoEarlierFile)
 {
     ASSERT_TRUE(clsPrintFile::WriteWhole(programFile(QStringLiteral("AccBook.tmp")), "earlier print"));
     open(3, kCash, QStringLiteral("Cash"));
-    RecordingWindows preview({QStringLiteral("frmPrintPreview")});
+    WindowsOpened preview({QStringLiteral("frmPrintPreview")});
     MessageScript messages;
     press(Qt::Key_V, Qt::AltModifier);
     press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("This book cannot be printed: it has no print layout.")));
     EXPECT_TRUE(preview.opened.empty());
-    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(Printer().isEmpty());
     EXPECT_EQ(Printed(), QByteArray("earlier print"));
 }
 
 TEST_F(AccountBooksPrintKeys, OtherModifiersAreNotThePrintKeysAndEscWithAnyClosesTheWindow)
 {
     open(2, kRent, QStringLiteral("Rent"));
-    RecordingWindows preview({QStringLiteral("frmPrintPreview")});
+    WindowsOpened preview({QStringLiteral("frmPrintPreview")});
     for (const Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::AltModifier), Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)}) {
         press(Qt::Key_P, modifiers);
         press(Qt::Key_V, modifiers);
     }
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(Printer().isEmpty());
     EXPECT_TRUE(preview.opened.empty());
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("AccBook.tmp"))));
     EXPECT_TRUE(lblSelect() == nullptr || !lblSelect()->isVisible());
@@ -179,26 +187,24 @@ TEST_F(AccountBooksPrintKeys, AltEWritesTheBookAsAWorkbookOfTextsAndNumbersAndNo
     voucher(4, 19, day(18), "4", {{6090, -40}, {kCash, 40}});
     open(1);
     const QString file = programFile(QStringLiteral("books.xlsx"));
-    const auto answer = [](const QString& name, int format) {
-        clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"), [name, format](QWidget* owner) {
-            auto* dialog = new QDialog(owner);
-            QTimer::singleShot(0, dialog, [dialog, name, format] {
-                modGloble::setSavedMasterName(name);
-                modGloble::setSavedMasterMode(format);
-                dialog->accept();
-            });
-            return dialog;
-        });
+    // The program's own save window, answered as a user would: the format, the file, Save.
+    clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
+                              [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+    const auto saveAs = [this](const QString& format, const QString& name) {
+        ModalDriver driver({[&](QWidget* dialog) {
+            chooseIn(dialog, 1, format);
+            type(dialog, "txtSmartText_2", name);
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->click();
+        }});
+        press(Qt::Key_E, Qt::AltModifier);
     };
     {
         MessageScript messages;
-        answer(programFile(QStringLiteral("books.txt")), 1);
-        press(Qt::Key_E, Qt::AltModifier);
+        saveAs(QStringLiteral("Text File Format"), programFile(QStringLiteral("books.txt")));
         EXPECT_TRUE(messages.shown().empty());
         EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("books.txt"))));
     }
-    answer(file, 2);
-    press(Qt::Key_E, Qt::AltModifier);
+    saveAs(QStringLiteral("Excel File Format(Office)"), file);
     clsWindowOpener::Unregister(QStringLiteral("frmUtilitySaveFile"));
     const QMap<QString, QString> cells = readCells(file);
     EXPECT_TRUE(cells.values().contains(QStringLiteral("s:=SUM(A1:A9)")));

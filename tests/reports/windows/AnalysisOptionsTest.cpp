@@ -1,6 +1,9 @@
 #include "reports/windows/DisplayInDateFixture.h"
 
+#include "support/WindowsOpened.h"
+
 #include "frmOptionsSalePurcAnal.h"
+#include "modReportWindows.h"
 
 namespace {
 
@@ -99,7 +102,8 @@ TEST_F(AnalysisOptions, EachFamilyLaysTheScreenOutForWhatItAsks)
 
 TEST_F(AnalysisOptions, ShowHandsThePeriodAndTheChosenMastersToTheAnalysis)
 {
-    RecordingWindows windows({QStringLiteral("frmDisplayAnalysis")});
+    modReportWindows::Register();
+    WindowsOpened windows({QStringLiteral("frmDisplayAnalysis")});
     const QString itemsGroup = db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kAoFootwear}).toString();
     aoOpen("PURCH_PARTY_WISE", "One Party");
     // Found by its alias, handed on by its name.
@@ -124,14 +128,17 @@ TEST_F(AnalysisOptions, ShowHandsThePeriodAndTheChosenMastersToTheAnalysis)
     EXPECT_EQ(party.value("EndingDate").toDate(), QDate(2008, 2, 15));
     EXPECT_EQ(party.value("MasterCode1").toInt(), Party);
     EXPECT_EQ(party.value("MasterName1").toString(), "Ramesh Traders");
-    EXPECT_FALSE(party.contains("MasterCode2"));
+    // A master the screen does not hand on stays empty in the analysis.
+    EXPECT_EQ(party.value("MasterCode2").toInt(), 0);
+    EXPECT_EQ(party.value("MasterName2").toString(), "");
     const QVariantMap& group = windows.opened[1].properties;
     EXPECT_EQ(group.value("MasterCode2").toInt(), kAoFootwear);
     EXPECT_EQ(group.value("CodeString2").toString(), itemsGroup);
-    EXPECT_FALSE(group.contains("MasterCode1"));
+    EXPECT_EQ(group.value("MasterCode1").toInt(), 0);
+    EXPECT_EQ(group.value("MasterName1").toString(), "");
     const QVariantMap& all = windows.opened[2].properties;
-    EXPECT_FALSE(all.contains("MasterCode1"));
-    EXPECT_FALSE(all.contains("MasterCode2"));
+    EXPECT_EQ(all.value("MasterCode1").toInt(), 0);
+    EXPECT_EQ(all.value("MasterCode2").toInt(), 0);
     EXPECT_TRUE(all.value("ShowUnmoved").toBool());
     const QVariantMap& both = windows.opened[3].properties;
     EXPECT_EQ(both.value("MasterCode1").toInt(), kAoShoe);
@@ -141,7 +148,8 @@ TEST_F(AnalysisOptions, ShowHandsThePeriodAndTheChosenMastersToTheAnalysis)
 
 TEST_F(AnalysisOptions, ShowOpensNothingWhileAPickOrADateIsNotReady)
 {
-    RecordingWindows windows({QStringLiteral("frmDisplayAnalysis")});
+    modReportWindows::Register();
+    WindowsOpened windows({QStringLiteral("frmDisplayAnalysis")});
     aoOpen("SALES_ONE_PARTY_ALL_ITEM");
     aoShow();
     EXPECT_TRUE(windows.opened.empty());

@@ -1,12 +1,16 @@
 #include "reports/windows/DisplayInDateFixture.h"
 #include "support/ModalDriver.h"
 #include "support/NewCompanyCodes.h"
+#include "support/WindowsOpened.h"
 
 #include "SmartStatusBar.h"
 #include "VSFlexGroup.h"
+#include "VSFlexPickList.h"
 #include "frmDisplayAnalysis.h"
 #include "frmDate.h"
 #include "frmPrintOptions.h"
+#include "frmTransInvAdd.h"
+#include "frmUtilVchType.h"
 #include "frmUtilitySaveFile.h"
 #include "modGridSetting.h"
 #include "modReportWindows.h"
@@ -158,7 +162,8 @@ TEST_F(AnalysisWindow, AnItemsLinesMarkApprovalAdjustmentsAndOpenTheVoucherOnEnt
 {
     awLine(9, QDate(2007, 6, 5), kAwShoe, -4, -400, Party, -2);
     awLine(9, QDate(2007, 6, 6), kAwShoe, -1, -100);
-    RecordingWindows windows({QStringLiteral("frmTransInvAdd")});
+    frmTransInvAdd::Register();
+    WindowsOpened windows({QStringLiteral("frmTransInvAdd")});
     awOpen({{"FormType", "SALES_ITEM_WISE"}, {"MasterCode1", kAwShoe}, {"MasterName1", "Shoe"}},
            [&](frmDisplayAnalysis& w) {
                VSFlexGrid* g = w.Grid();
@@ -363,17 +368,29 @@ TEST_F(AnalysisWindow, FilterKeysWaitForSpecialFeaturesAndReloadOnlyForANewCode)
     db().execute("UPDATE Master SET CM6 = ? WHERE Code = ?", {ladies, kAwShoe});
     awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
     awLine(9, QDate(2007, 6, 5), kAwSandal, -1, -100);
+    // The program's own department picker, answered as a user would: the department typed
+    // and Enter the first time, the entry for all the second.
     std::vector<int> answers;
-    clsWindowOpener::Register("frmUtilVchType", [&answers](QWidget* owner) {
-        auto* pick = new QDialog(owner);
-        QTimer::singleShot(0, pick, [pick, &answers] {
-            answers.push_back(pick->property("MasterCode1").toInt());
-            pick->setProperty("MasterCode1", answers.size() == 1 ? ladies : 0);
-            pick->setProperty("FormType", 0);
-            pick->accept();
-        });
-        return pick;
-    });
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    WindowsOpened pickers({QStringLiteral("frmUtilVchType")});
+    pickers.whenShown = [&answers](WindowsOpened::Opened& opened) {
+        auto* picker = qobject_cast<frmUtilVchType*>(opened.window.data());
+        if (!picker)
+            return true;
+        answers.push_back(opened.properties.value("MasterCode1").toInt());
+        if (answers.size() == 1) {
+            picker->txtSmartCombo()->clear();
+            QTest::keyClicks(picker->txtSmartCombo(), QStringLiteral("Ladies"));
+        } else {
+            // The entry for all (its mark cannot be typed by QtTest): set in the box as typing
+            // it would, over the picker's own list.
+            VSFlexPickList list(picker->vsfSmartCombo());
+            modEntryFunction::DataCombo_Let(*picker->txtSmartCombo(), list, QChar(20) + QStringLiteral(" ALL"));
+        }
+        QTest::keyClick(picker->txtSmartCombo(), Qt::Key_Return);
+        // Closed by its own choice: nothing left to close.
+        return opened.window && opened.window->isVisible();
+    };
     company->ConfigInventory()->setMaintainItemSplFeature(false);
     awOpen({{"FormType", "SALES_ITEM_WISE"}}, [&](frmDisplayAnalysis& w) {
         QTest::keyClick(w.Grid(), Qt::Key_F5);
@@ -393,6 +410,7 @@ TEST_F(AnalysisWindow, FilterKeysWaitForSpecialFeaturesAndReloadOnlyForANewCode)
     });
     clsWindowOpener::Unregister("frmUtilVchType");
     EXPECT_EQ(answers, (std::vector<int>{0, ladies}));
+    EXPECT_EQ(pickers.names().size(), 2);
 }
 
 } // namespace

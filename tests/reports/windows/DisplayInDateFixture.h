@@ -1,7 +1,6 @@
 #pragma once
 #include "masters/MastersFixture.h"
 #include "support/MessageScript.h"
-#include "support/RecordingWindows.h"
 #include "support/WindowKeys.h"
 
 #include "SmartComboList.h"
@@ -24,6 +23,15 @@
 #include <memory>
 
 const QDate Placeholder(1979, 7, 27);
+
+// A report's property as text, a flag the report keeps as a bool read the way the screen
+// hands it on (-1 for yes, 0 for no).
+inline QString shownAs(const QVariant& held, const QVariant& handed)
+{
+    if (held.typeId() == QMetaType::Bool && handed.typeId() != QMetaType::Bool)
+        return QString::number(held.toBool() ? -1 : 0);
+    return held.toString();
+}
 
 // A company of the year from 1 April 2007, working on 31 March 2008, whose last voucher is of
 // 15 February 2008; a party "Ramesh Traders" (alias "RT") under Sundry Debtors, a bank account

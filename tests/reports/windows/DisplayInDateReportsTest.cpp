@@ -1,6 +1,11 @@
 #include "DisplayInDateFixture.h"
 
+#include "support/WindowsOpened.h"
+
 #include "clsConfigInvLabel.h"
+#include "frmUtilVchType.h"
+#include "modQueryWindows.h"
+#include "modReportWindows.h"
 
 #include <QTest>
 #include <functional>
@@ -270,8 +275,9 @@ TEST_F(DisplayInDateReportsTest, ShowOpensTheReportWindowOfEachKeyWithItsPropert
                   vat = "frmDisplayVATReport", order = "frmDisplayOrderReport", mis = "frmDisplayMISReport",
                   analysis = "frmDisplayAnalysis", salesman = "frmDisplaySalesManSummary",
                   outstanding = "frmDisplayOutstanding", accounts = "frmDisplayAccountBooks";
-    RecordingWindows reports({books, stock, summary, tax, excise, product, vat, order, mis, analysis, salesman,
-                              outstanding, accounts});
+    modReportWindows::Register();
+    WindowsOpened reports({books, stock, summary, tax, excise, product, vat, order, mis, analysis, salesman,
+                           outstanding, accounts});
     const QString item = QString::number(Item), group = QString::number(ItemGroup),
                   party = QString::number(Party);
     using Fill = std::function<void(DisplayInDateReportsTest*)>;
@@ -348,8 +354,8 @@ TEST_F(DisplayInDateReportsTest, ShowOpensTheReportWindowOfEachKeyWithItsPropert
          {{"FormType", 1}, {"ItemName", "Sandal"}, {"ItemCode", item}, {"StartingDate", yearStart},
           {"EndingDate", lastVoucher}}},
         {"IMONTHLYSUMMARY", nullptr, pick("Sandal"), summary,
-         {{"FormType", 3}, {"ItemName", "Sandal"}, {"ItemCode", item}, {"StartingDate", Placeholder},
-          {"EndingDate", Placeholder}}},
+         {{"FormType", 3}, {"ItemName", "Sandal"}, {"ItemCode", item}, {"StartingDate", yearStart},
+          {"EndingDate", working}}},
         {"ICONSOSUMMARY", nullptr, {}, summary, {{"FormType", 4}, {"StartingDate", yearStart}, {"EndingDate", lastVoucher}}},
         // A group typed by its alias goes by its name.
         {"IGROUPSUMMARY", nullptr, [](DisplayInDateReportsTest* t) { WindowKeys::Retype(t->combo(3), "FW"); }, summary,
@@ -433,19 +439,18 @@ TEST_F(DisplayInDateReportsTest, ShowOpensTheReportWindowOfEachKeyWithItsPropert
         show();
         ASSERT_EQ(reports.opened.size(), 1u);
         EXPECT_EQ(reports.opened[0].name, c.window);
-        QStringList order;
-        for (const auto& [name, value] : c.properties) {
-            order << name;
-            EXPECT_EQ(reports.opened[0].properties.value(name), value) << name.toStdString();
-        }
-        EXPECT_EQ(reports.opened[0].order, order);
+        // The report's own properties hold what the screen handed on (a yes or no as the
+        // report's own flag).
+        for (const auto& [name, value] : c.properties)
+            EXPECT_EQ(shownAs(reports.opened[0].properties.value(name), value), value.toString()) << name.toStdString();
         EXPECT_TRUE(window->isVisible());
     }
 }
 
 TEST_F(DisplayInDateReportsTest, RegisterKeysOpenTheQueryWindowOfTheirVoucherType)
 {
-    RecordingWindows query({QStringLiteral("frmDisplayQuery")});
+    modQueryWindows::Register();
+    WindowsOpened query({QStringLiteral("frmDisplayQuery")});
     const std::pair<const char*, int> cases[] = {{"ISales", 9},       {"IPURCHASE", 2}, {"ISALESRET", 3},
                                                  {"IPURCHASERET", 10}, {"IMATISS", 11},  {"IMATRCPT", 4},
                                                  {"ISTKTRANS", 5}};
@@ -482,6 +487,7 @@ TEST_F(DisplayInDateReportsTest, KeysWithoutAReportCollectTwoDatesAndClose)
 
 TEST_F(DisplayInDateReportsTest, AReportNotBuiltYetIsSaidSo)
 {
+    clsWindowOpener::Unregister(QStringLiteral("frmDisplaySalesTax"));
     MessageScript answers({0});
     open(QStringLiteral("SALE_TAX_SUMM"));
     show();
@@ -493,14 +499,27 @@ TEST_F(DisplayInDateReportsTest, AReportNotBuiltYetIsSaidSo)
 TEST_F(DisplayInDateReportsTest, F4ChoosesMaterialCentresForTheStockKeysOnly)
 {
     setMultiGodown(true);
-    RecordingWindows windows({QStringLiteral("frmUtilVchType"), QStringLiteral("frmDisplayStockStatus")});
+    modReportWindows::Register();
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    WindowsOpened windows({QStringLiteral("frmUtilVchType"), QStringLiteral("frmDisplayStockStatus")});
+    // The centre's picker is answered as a user would: the centre typed, Enter.
+    windows.whenShown = [](WindowsOpened::Opened& opened) {
+        if (auto* picker = qobject_cast<frmUtilVchType*>(opened.window.data())) {
+            picker->txtSmartCombo()->clear();
+            QTest::keyClicks(picker->txtSmartCombo(), QStringLiteral("Godown A"));
+            QTest::keyClick(picker->txtSmartCombo(), Qt::Key_Return);
+        }
+        // Closed by its own choice: nothing left to close.
+        return opened.window && opened.window->isVisible();
+    };
     open(QStringLiteral("STOCKCLOSINGALPHA"));
     EXPECT_EQ(window->SmartStatusBar1()->Message(), QStringLiteral("F4=>Mat.Center"));
     choose(AllCoded);
     QTest::keyClick(combo(3), Qt::Key_F4);
     show();
     ASSERT_EQ(windows.opened.size(), 2u);
-    EXPECT_EQ(windows.opened[1].properties.value("MatCenterString"), QStringLiteral("1.7"));
+    EXPECT_EQ(windows.names(), (QStringList{QStringLiteral("frmUtilVchType"), QStringLiteral("frmDisplayStockStatus")}));
+    EXPECT_EQ(windows.opened[1].properties.value("MatCenterString").toString(), pathOf(MatCentre));
     // The group summary and the inventory books offer no choice.
     for (const char* key : {"IGROUPSUMMARY", "ILEDGER"}) {
         open(QString::fromLatin1(key));

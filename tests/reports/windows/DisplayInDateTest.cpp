@@ -1,4 +1,9 @@
 #include "DisplayInDateFixture.h"
+#include "support/WindowsOpened.h"
+
+#include "frmUtilVchType.h"
+#include "modQueryWindows.h"
+#include "modReportWindows.h"
 
 #include <QImage>
 #include <QTest>
@@ -173,7 +178,8 @@ TEST_F(DisplayInDateTest, ShowOpensTheReportWindowOfTheKeyWithItsProperties)
 {
     const QString accounts = QStringLiteral("frmDisplayAccountBooks"), summary = QStringLiteral("frmDisplayAccountSummary"),
                   trial = QStringLiteral("frmDisplayTrialBalance"), bank = QStringLiteral("frmDisplayBankStatment");
-    RecordingWindows reports({accounts, summary, trial, bank, QStringLiteral("frmDisplayOutstanding")});
+    modReportWindows::Register();
+    WindowsOpened reports({accounts, summary, trial, bank, QStringLiteral("frmDisplayOutstanding")});
     const QDate yearStart(2007, 4, 1), lastVoucher(2008, 2, 15), working(2008, 3, 31), monthStart(2008, 3, 1);
     const QString party = QStringLiteral("Ramesh Traders"), code = QString::number(Party);
     const auto pick = [](const char* shown) {
@@ -207,21 +213,23 @@ TEST_F(DisplayInDateTest, ShowOpensTheReportWindowOfTheKeyWithItsProperties)
         {"PURCHASE_RETURN", answer("Yes"), accounts,
          {{"FormType", 7}, {"AccountName", ""}, {"StartingDate", monthStart}, {"EndingDate", working},
           {"MatCenterString", ""}}},
+        // No period handed on (the placeholder dates): the summary runs over the year up to
+        // the working date.
         {"MONTHLY_SALES_SUMMARY", pick("\x14 ALL"), accounts,
-         {{"FormType", 23}, {"AccountName", "-ALL-"}, {"AccountCode", "0"}, {"StartingDate", Placeholder},
-          {"EndingDate", Placeholder}, {"MatCenterString", ""}}},
+         {{"FormType", 23}, {"AccountName", "-ALL-"}, {"AccountCode", "0"}, {"StartingDate", yearStart},
+          {"EndingDate", working}, {"MatCenterString", ""}}},
         {"BANK_RECON_ALL_UNCLEAR", pick("State Bank"), bank,
          {{"FormType", "BANK_RECON_ALL_UNCLEAR"}, {"AccountName", "State Bank"},
           {"AccountCode", QString::number(BankAccount)}, {"StartingDate", yearStart}, {"EndingDate", lastVoucher},
-          {"ClearingDate", lastVoucher}, {"OptionValue1", -1}}},
+          {"ClearingDate", lastVoucher}, {"OptionValue1", true}}},
         {"ASCONSOSUMMARY", {}, summary,
-         {{"FormType", 4}, {"StartingDate", yearStart}, {"EndingDate", lastVoucher}, {"Flag", "Account"}}},
+         {{"FormType", 4}, {"StartingDate", yearStart}, {"EndingDate", lastVoucher}, {"Flag", "ACCOUNT"}}},
         {"GRP_ASCONSOSUMMARY", pick("City Parties"), summary,
          {{"FormType", 4}, {"AccountName", "City Parties"}, {"AccountCode", QString::number(SubGroup)},
           {"GroupString", groupPath}, {"StartingDate", yearStart}, {"EndingDate", lastVoucher}, {"Flag", "GROUP"}}},
         {"ASGROUP", pick("City Parties"), summary,
          {{"FormType", 8}, {"AccountName", "City Parties"}, {"AccountCode", QString::number(SubGroup)},
-          {"GroupString", groupPath}, {"EndingDate", lastVoucher}, {"Flag", "Account"}}},
+          {"GroupString", groupPath}, {"EndingDate", lastVoucher}, {"Flag", "ACCOUNT"}}},
         {"TRIAL_CLOSE_GROUP", pick("-ALL-"), trial, {{"FormType", 1}, {"AccountName", "-ALL-"}, {"EndingDate", lastVoucher}}},
         {"TRIAL_OPEN_GROUP", pick("City Parties"), summary,
          {{"FormType", 8}, {"AccountName", "City Parties"}, {"AccountCode", QString::number(SubGroup)},
@@ -238,12 +246,10 @@ TEST_F(DisplayInDateTest, ShowOpensTheReportWindowOfTheKeyWithItsProperties)
         show();
         ASSERT_EQ(reports.opened.size(), 1u);
         EXPECT_EQ(reports.opened[0].name, c.window);
-        QStringList order;
-        for (const auto& [name, value] : c.properties) {
-            order << name;
-            EXPECT_EQ(reports.opened[0].properties.value(name), value) << name.toStdString();
-        }
-        EXPECT_EQ(reports.opened[0].order, order);
+        // The report's own properties hold what the screen handed on (a yes or no as the
+        // report's own flag).
+        for (const auto& [name, value] : c.properties)
+            EXPECT_EQ(shownAs(reports.opened[0].properties.value(name), value), value.toString()) << name.toStdString();
         // The screen stays for another request.
         EXPECT_TRUE(window->isVisible());
     }
@@ -251,7 +257,8 @@ TEST_F(DisplayInDateTest, ShowOpensTheReportWindowOfTheKeyWithItsProperties)
 
 TEST_F(DisplayInDateTest, ClosingTheReportReturnsToTheFirstRowWithTheEntriesUnchanged)
 {
-    RecordingWindows reports({QStringLiteral("frmDisplayAccountBooks")});
+    modReportWindows::Register();
+    WindowsOpened reports({QStringLiteral("frmDisplayAccountBooks")});
     open(QStringLiteral("LEDGER"));
     choose(QStringLiteral("Ramesh Traders"));
     WindowKeys::Retype(text(1), QStringLiteral("10/01/2008"));
@@ -296,7 +303,8 @@ TEST_F(DisplayInDateTest, DatesWithoutAYearLandInTheFinancialYearAndEmptiedDates
 
 TEST_F(DisplayInDateTest, F12ChecksTheRowBeingEditedBeforeTheReport)
 {
-    RecordingWindows reports({QStringLiteral("frmDisplayAccountBooks")});
+    modReportWindows::Register();
+    WindowsOpened reports({QStringLiteral("frmDisplayAccountBooks")});
     open(QStringLiteral("DAYBOOK"));
     WindowKeys::Retype(text(0), QStringLiteral("01/02/2008"));
     QTest::keyClick(text(0), Qt::Key_Return);
@@ -312,7 +320,7 @@ TEST_F(DisplayInDateTest, F12ChecksTheRowBeingEditedBeforeTheReport)
     EXPECT_EQ(reports.opened.size(), 1u);
     EXPECT_EQ(window->focusWidget(), text(0));
     // A pick row without a master (no bank account to list) gives no report either.
-    RecordingWindows banks({QStringLiteral("frmDisplayBankStatment")});
+    WindowsOpened banks({QStringLiteral("frmDisplayBankStatment")});
     db().execute("DELETE FROM Master WHERE Code = ?", {BankAccount});
     open(QStringLiteral("BANK_RECON_ALL"));
     show();
@@ -367,7 +375,23 @@ TEST_F(DisplayInDateTest, EscClosesAtOnceWithAnEmptyPickRowAndOtherwiseOnTheSeco
 
 TEST_F(DisplayInDateTest, F4ChoosesMaterialCentresForTheRegisters)
 {
-    RecordingWindows windows({QStringLiteral("frmUtilVchType"), QStringLiteral("frmDisplayAccountBooks")});
+    modReportWindows::Register();
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    constexpr qint32 shopGodown = 9005;
+    addMaster(shopGodown, 11, QStringLiteral("Shop Godown"), 0);
+    const QString godownPath = pathOf(shopGodown);
+    WindowsOpened windows({QStringLiteral("frmUtilVchType"), QStringLiteral("frmDisplayAccountBooks")});
+    // The centre's picker is answered as a user would: the centre typed, Enter.
+    windows.whenShown = [](WindowsOpened::Opened& opened) {
+        auto* picker = qobject_cast<frmUtilVchType*>(opened.window.data());
+        if (!picker)
+            return true;
+        picker->txtSmartCombo()->clear();
+        QTest::keyClicks(picker->txtSmartCombo(), QStringLiteral("Shop Godown"));
+        QTest::keyClick(picker->txtSmartCombo(), Qt::Key_Return);
+        // Closed by its own choice: nothing left to close.
+        return opened.window && opened.window->isVisible();
+    };
     setMultiGodown(false);
     open(QStringLiteral("SALES"));
     QTest::keyClick(text(0), Qt::Key_F4);
@@ -383,16 +407,16 @@ TEST_F(DisplayInDateTest, F4ChoosesMaterialCentresForTheRegisters)
     activate();
     QTest::keyClick(text(0), Qt::Key_F4);
     show();
-    ASSERT_EQ(windows.opened.size(), 3u);
-    EXPECT_EQ(windows.opened[0].name, QStringLiteral("frmUtilVchType"));
-    EXPECT_EQ(::text(windows.opened[0].properties),
-              ::text(QVariantMap{{"FormType", 13},
-                               {"MasterFormType", 11},
-                               {"FormCaption", QStringLiteral("Mat. Center Master")},
-                               {"MasterCodeString1", QString()}}));
+    ASSERT_EQ(windows.names(), (QStringList{QStringLiteral("frmUtilVchType"), QStringLiteral("frmUtilVchType"),
+                                            QStringLiteral("frmDisplayAccountBooks")}));
+    const QVariantMap& first = windows.opened[0].properties;
+    EXPECT_EQ(first.value("FormType").toInt(), 13);
+    EXPECT_EQ(first.value("MasterFormType").toInt(), 11);
+    EXPECT_EQ(first.value("FormCaption").toString(), QStringLiteral("Mat. Center Master"));
+    EXPECT_EQ(first.value("MasterCodeString1").toString(), QString());
     // The choice is offered again at the next F4 and goes with the report.
-    EXPECT_EQ(windows.opened[1].properties.value("MasterCodeString1"), QStringLiteral("1.7"));
-    EXPECT_EQ(windows.opened[2].properties.value("MatCenterString"), QStringLiteral("1.7"));
+    EXPECT_EQ(windows.opened[1].properties.value("MasterCodeString1").toString(), godownPath);
+    EXPECT_EQ(windows.opened[2].properties.value("MatCenterString").toString(), godownPath);
 }
 
 TEST_F(DisplayInDateTest, AReportNotBuiltYetIsSaidSoAndTheScreenStays)
@@ -411,7 +435,8 @@ TEST_F(DisplayInDateTest, AReportNotBuiltYetIsSaidSoAndTheScreenStays)
 
 TEST_F(DisplayInDateTest, TheQueryWindowTakesTheTypeTheTwoDatesAndEveryCriterionOff)
 {
-    RecordingWindows query({QStringLiteral("frmDisplayQuery")});
+    modQueryWindows::Register();
+    WindowsOpened query({QStringLiteral("frmDisplayQuery")});
     open(QStringLiteral("Payment"));
     WindowKeys::Retype(text(0), QStringLiteral("01/04/2007"));
     WindowKeys::Retype(text(1), QStringLiteral("20/03/2008"));

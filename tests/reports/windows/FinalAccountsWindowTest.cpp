@@ -1,15 +1,19 @@
 #include "../BooksFixture.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
-#include "RecordingWindows.h"
+#include "WindowsOpened.h"
+#include "printing/StandInPrinter.h"
 #include "WindowKeys.h"
 
 #include "clsBalanceSheetGrid.h"
+#include "clsConfigFeature.h"
 #include "clsMaster.h"
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
+#include "modMasterWindows.h"
+#include "modPrintingWindows.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
 
@@ -37,12 +41,13 @@ protected:
         post(1, 9, day(5), {{kCash, -1000}, {kSales, 1000}});
         post(2, 2, day(6), {{kPurchase, -600}, {kCash, 600}});
         modReportWindows::Register();
+        modPrintingWindows::Register();
+        modMasterWindows::Register();
     }
     void TearDown() override
     {
         window.reset();
         depreciation.reset();
-        clsWindowOpener::Unregister(QStringLiteral("PrintFileToPrinter"));
         BooksTest::TearDown();
     }
 
@@ -161,7 +166,7 @@ TEST_F(FinalAccountsWindow, F2RedrawsTheSheetAtTheChosenDateAndEscLeavesItAsItWa
 
 TEST_F(FinalAccountsWindow, EnterOpensWhatTheLineStandsFor)
 {
-    RecordingWindows windows({QStringLiteral("frmDisplayAccountSummary"), QStringLiteral("frmMasterList")});
+    WindowsOpened windows({QStringLiteral("frmDisplayAccountSummary"), QStringLiteral("frmMasterList")});
     opening(kCash, -9000); // opening credits 1,000 larger
     open(QStringLiteral("BALANCE_SHEET"), day(30, 6));
     ASSERT_EQ(side(1), (QStringList{line("Current Assets", 9400), QString(47, '-'),
@@ -222,25 +227,31 @@ TEST_F(FinalAccountsWindow, EnterOnTheNetProfitOpensTheProfitAndLossAccountAtThe
 
 TEST_F(FinalAccountsWindow, AltPAsksAndPrintsBalSheetOnlyOnYes)
 {
-    RecordingWindows options({QStringLiteral("frmPrintOptions")});
-    QStringList printed;
-    clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [&](QVariantMap& p, QWidget*) {
-        printed << p.value("File").toString();
-        return true;
-    });
+    // Text mode, handed to lp: what reaches the printer is recorded by the stand-in lp.
+    StandInPrinter printer;
+    company->ConfigGenral()->setPrintingMode(QStringLiteral("DOS"));
+    db().execute("Update PrintConfig Set S51 = 'ONE' Where MasterCode = 1001 And MasterType = 0");
+    const auto printed = [&printer] {
+        StandInPrinter::WaitForJobs();
+        return printer.Calls();
+    };
+    // The print options are noted and left to the user, who confirms them with F12.
+    WindowsOpened options({QStringLiteral("frmPrintOptions")});
+    options.whenShown = [](WindowsOpened::Opened&) { return false; };
     open(QStringLiteral("BALANCE_SHEET"), day(30, 6));
     {
         MessageScript no({1});
         press(Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(no.texts(), QStringList{"Print Balance Sheet ???"});
     }
-    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_TRUE(printed().isEmpty());
     EXPECT_TRUE(options.opened.empty());
     {
         MessageScript yes({0});
+        ModalDriver driver({[](QWidget* dialog) { pressKey(dialog, Qt::Key_F12); }});
         press(Qt::Key_P, Qt::AltModifier);
     }
-    EXPECT_EQ(printed, QStringList{"BalSheet.tmp"});
+    EXPECT_EQ(printed(), QStringList{QStringLiteral("-o raw ") + clsPrintFile::Resolve(QStringLiteral("BalSheet.tmp"))});
     ASSERT_EQ(options.opened.size(), 1u);
     EXPECT_EQ(options.opened[0].properties.value("ReportTitle").toString(), QStringLiteral("BALANCE SHEET"));
     EXPECT_FALSE(options.opened[0].properties.value("PrintPageNumber").toBool());
@@ -255,7 +266,7 @@ TEST_F(FinalAccountsWindow, AnEmptySheetIsNeitherPreviewedNorPrinted)
 {
     db().executeNative("DELETE FROM Trans2");
     db().executeNative("UPDATE Trans21 SET D1 = 0, D4 = 0");
-    RecordingWindows windows({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
+    WindowsOpened windows({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
     open(QStringLiteral("BALANCE_SHEET"), day(30, 6));
     MessageScript script;
     press(Qt::Key_V, Qt::AltModifier);

@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "SmartStatusBar.h"
 #include "WindowKeys.h"
+#include "WindowsOpened.h"
 
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
@@ -360,19 +361,12 @@ TEST_F(InventoryBooksWindow, AltDDeletesTheVoucherAfterTheQuestionAndReloadsOnTh
 
 TEST_F(InventoryBooksWindow, F6OpensTheItemsDailySummaryByName)
 {
-    QVariantMap seen;
-    clsWindowOpener::Register("frmDisplayInventorySummary", [&](QWidget* owner) {
-        auto* dialog = new QDialog(owner);
-        QTimer::singleShot(0, dialog, [dialog, &seen] {
-            for (const QByteArray& name : dialog->dynamicPropertyNames())
-                seen.insert(QString::fromLatin1(name), dialog->property(name));
-            dialog->reject();
-        });
-        return dialog;
-    });
+    modReportWindows::Register();
+    WindowsOpened summaries({QStringLiteral("frmDisplayInventorySummary")});
     open(2, {{"ItemCode", kIvbShirt}, {"ItemName", "Shirt"}});
     press(-1, Qt::Key_F6);
-    clsWindowOpener::Unregister("frmDisplayInventorySummary");
+    ASSERT_EQ(summaries.opened.size(), 1u);
+    const QVariantMap& seen = summaries.opened[0].properties;
     EXPECT_EQ(seen.value("FormType").toInt(), 2);
     EXPECT_EQ(seen.value("ItemCode").toInt(), kIvbShirt);
     EXPECT_EQ(seen.value("ItemName").toString(), "Shirt");

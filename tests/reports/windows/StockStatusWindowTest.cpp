@@ -1,7 +1,7 @@
 #include "reports/BooksFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
 #include "support/WindowKeys.h"
 
 #include "SmartStatusBar.h"
@@ -17,6 +17,7 @@
 #include "frmUtilVchType.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayStockStatus.h"
+#include "modPrintingWindows.h"
 #include "modReportWindows.h"
 
 #include <QFile>
@@ -50,6 +51,7 @@ protected:
     {
         BooksTest::SetUp();
         modReportWindows::Register();
+        modPrintingWindows::Register();
         company->ConfigInventory()->setQtyDecimalPlace(0);
         addMaster(kSswUnit, 8, "Pcs", 0);
         addMaster(kSswGroupA, 5, "Fruit", 0);
@@ -447,7 +449,7 @@ TEST_F(StockStatusWindow, ALetterGoesToTheFirstNameStartingWithIt)
 
 TEST_F(StockStatusWindow, PrintingRefusesAnEmptyReportAndAPageTooShort)
 {
-    RecordingWindows dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
+    WindowsOpened dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
     open(10);
     ASSERT_EQ(grid().Rows(), 1);
     {
@@ -471,7 +473,10 @@ TEST_F(StockStatusWindow, PrintingRefusesAnEmptyReportAndAPageTooShort)
 
 TEST_F(StockStatusWindow, AltVWritesStockTmpWithTheTitleOfTheKindAndPreviewsIt)
 {
-    RecordingWindows dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
+    // The print options are noted and left to the user, who confirms them with F12; the
+    // preview is noted and closed.
+    WindowsOpened dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
+    dialogs.whenShown = [](WindowsOpened::Opened& opened) { return opened.name != QLatin1String("frmPrintOptions"); };
     struct Case
     {
         int kind;
@@ -486,8 +491,11 @@ TEST_F(StockStatusWindow, AltVWritesStockTmpWithTheTitleOfTheKindAndPreviewsIt)
         SCOPED_TRACE(c.kind);
         dialogs.opened.clear();
         open(c.kind);
-        press(Qt::Key_V, Qt::AltModifier);
-        ASSERT_EQ(dialogs.opened.size(), 2u);
+        {
+            ModalDriver driver({[](QWidget* options) { pressKey(options, Qt::Key_F12); }});
+            press(Qt::Key_V, Qt::AltModifier);
+        }
+        ASSERT_EQ(dialogs.names(), (QStringList{"frmPrintOptions", "frmPrintPreview"}));
         EXPECT_EQ(dialogs.opened[0].properties.value("ReportTitle").toString(), c.title);
         EXPECT_EQ(dialogs.opened[1].properties.value("FileName").toString(), "Stock.tmp");
         EXPECT_EQ(dialogs.opened[1].properties.value("WindowCaption").toString(), "Stock Status");

@@ -1,7 +1,8 @@
 #include "reports/BooksFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
+#include "printing/StandInPrinter.h"
 #include "support/WindowKeys.h"
 
 #include "SmartStatusBar.h"
@@ -44,6 +45,7 @@ protected:
         voucher(1, 19, day(20), "1", {{kRent, -250}, {kCash, 250}});
         ASSERT_TRUE(MasterObject().UpdateMonthlyBalance1(1, true));
         modReportWindows::Register();
+        modPrintingWindows::Register();
         clsWindowOpener::Register(QStringLiteral("frmUtilVchType"),
                                   [](QWidget* owner) { return new frmUtilVchType(owner); });
     }
@@ -257,7 +259,7 @@ TEST_F(TrialBalanceWindow, F12SortsUpThenDownAndAReloadKeepsTheOrder)
 
 TEST_F(TrialBalanceWindow, ALetterFindsTheFirstNameAndEnterOpensTheSummaryOfTheRowsKind)
 {
-    RecordingWindows summary({QStringLiteral("frmDisplayAccountSummary")});
+    WindowsOpened summary({QStringLiteral("frmDisplayAccountSummary")});
     open(5, QStringLiteral("20-06-2007"));
     QTest::keyClicks(&grid(), "s");
     EXPECT_EQ(grid().TextMatrix(grid().Row(), 0), "Sundry Debtors");
@@ -268,7 +270,8 @@ TEST_F(TrialBalanceWindow, ALetterFindsTheFirstNameAndEnterOpensTheSummaryOfTheR
     EXPECT_EQ(summary.opened[0].properties.value("FormType").toInt(), 8);
     EXPECT_EQ(summary.opened[0].properties.value("AccountCode").toInt(), kDebtorsGroup);
     EXPECT_EQ(summary.opened[0].properties.value("EndingDate").toDate(), QDate(2007, 6, 20));
-    EXPECT_FALSE(summary.opened[0].properties.contains("StartingDate"));
+    // Only the ending date is handed on: the group's summary runs from the year's start.
+    EXPECT_EQ(summary.opened[0].properties.value("StartingDate").toDate(), QDate(2007, 4, 1));
     EXPECT_EQ(summary.opened[1].properties.value("FormType").toInt(), 3);
     EXPECT_EQ(summary.opened[1].properties.value("AccountCode").toInt(), kParty);
     EXPECT_EQ(summary.opened[1].properties.value("AccountName").toString(), "   Ram Lal");
@@ -327,15 +330,21 @@ TEST_F(TrialBalanceWindow, AnEmptyGridIsNeitherPreviewedNorPrinted)
 
 TEST_F(TrialBalanceWindow, APreviewWritesTheTrialFileAndAPrintAsksFirst)
 {
-    RecordingWindows dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
-    QStringList printed;
-    clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [&](QVariantMap& p, QWidget*) {
-        printed << p.value("File").toString();
-        return true;
-    });
+    // Text mode, handed to lp: what reaches the printer is recorded by the stand-in lp.
+    StandInPrinter printer;
+    company->ConfigGenral()->setPrintingMode(QStringLiteral("DOS"));
+    db().execute("Update PrintConfig Set S51 = 'ONE' Where MasterCode = 1001 And MasterType = 0");
+    // The print options are noted and left to the user, who confirms them with F12; the
+    // preview is noted and closed.
+    WindowsOpened dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
+    dialogs.whenShown = [](WindowsOpened::Opened& opened) { return opened.name != QLatin1String("frmPrintOptions"); };
+    const auto confirmed = [] { return std::vector<ModalDriver::Step>{[](QWidget* options) { pressKey(options, Qt::Key_F12); }}; };
     open(5, QStringLiteral("20-06-2007"));
-    press(Qt::Key_V, Qt::AltModifier);
-    ASSERT_EQ(dialogs.opened.size(), 2u);
+    {
+        ModalDriver driver(confirmed());
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    ASSERT_EQ(dialogs.names(), (QStringList{"frmPrintOptions", "frmPrintPreview"}));
     EXPECT_EQ(dialogs.opened[0].properties.value("ReportTitle").toString(), "TRIAL BALANCE");
     EXPECT_EQ(dialogs.opened[1].properties.value("FileName").toString(), "Trial.tmp");
     EXPECT_EQ(dialogs.opened[1].properties.value("WindowCaption").toString(), "Trial Balance");
@@ -346,12 +355,14 @@ TEST_F(TrialBalanceWindow, APreviewWritesTheTrialFileAndAPrintAsksFirst)
     {
         MessageScript script({1, 0});
         press(Qt::Key_P, Qt::AltModifier); // No
+        ModalDriver driver(confirmed());
         press(Qt::Key_P, Qt::AltModifier); // Yes
         EXPECT_EQ(script.texts(), (QStringList{"Print Trial Balance ?", "Print Trial Balance ?"}));
     }
-    EXPECT_EQ(printed, QStringList{"Trial.tmp"});
-    EXPECT_EQ(dialogs.opened.size(), 3u); // the options once more for the print, no preview
-    clsWindowOpener::Unregister(QStringLiteral("PrintFileToPrinter"));
+    StandInPrinter::WaitForJobs();
+    EXPECT_EQ(printer.Calls(), QStringList{"-o raw " + programFile("Trial.tmp")});
+    // The options once more for the print, no preview.
+    EXPECT_EQ(dialogs.names(), (QStringList{"frmPrintOptions", "frmPrintPreview", "frmPrintOptions"}));
 }
 
 TEST_F(TrialBalanceWindow, ThePrintOptionsShowWhatTheWindowProposesAndItsAnswersReachThePrint)
@@ -398,7 +409,7 @@ TEST_F(TrialBalanceWindow, ThePrintOptionsShowWhatTheWindowProposesAndItsAnswers
 
 TEST_F(TrialBalanceWindow, APageTooShortForTheLayoutIsRefusedBeforeAnythingIsWritten)
 {
-    RecordingWindows dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
+    WindowsOpened dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
     company->ConfigGenral()->setLinePerPage(4);
     open(2, QDate(2007, 6, 30));
     MessageScript script({0});
