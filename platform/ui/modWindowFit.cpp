@@ -19,7 +19,8 @@ namespace modWindowFit {
 
 namespace {
 
-const char* const FittedProperty = "dvWindowFitted";
+// A leading underscore marks the program's own bookkeeping, never a property an opener gives.
+const char* const FittedProperty = "_dvWindowFitted";
 // The space kept between a widened text and its neighbour.
 constexpr int Gap = 2;
 

@@ -78,7 +78,8 @@ inline void noteSetOrder(WindowsOpened& watch, std::vector<QStringList>& orders)
     watch.whenShown = [&orders](WindowsOpened::Opened& opened) {
         QStringList names;
         for (const QByteArray& name : opened.window->dynamicPropertyNames())
-            names << QString::fromLatin1(name);
+            if (!name.startsWith('_'))   // the program's own markers, no opener's property
+                names << QString::fromLatin1(name);
         orders.push_back(names);
         return true;
     };

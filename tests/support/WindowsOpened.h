@@ -57,7 +57,8 @@ private:
     {
         QVariantMap properties;
         for (const QByteArray& name : w->dynamicPropertyNames())
-            properties.insert(QString::fromLatin1(name), w->property(name.constData()));
+            if (!name.startsWith('_'))   // the program's own markers, no opener's property
+                properties.insert(QString::fromLatin1(name), w->property(name.constData()));
         // Properties the window's own classes declare (above QWidget, QDialog's own left out).
         const QMetaObject* meta = w->metaObject();
         const QMetaObject& dialog = QDialog::staticMetaObject;
