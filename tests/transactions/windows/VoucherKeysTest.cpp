@@ -4,7 +4,7 @@
 #include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
 #include "support/WindowKeys.h"
 
 #include "IMainWindow.h"
@@ -15,9 +15,13 @@
 #include "clsConfigFeatureInvoice.h"
 #include "clsOleColor.h"
 #include "clsWindowOpener.h"
+#include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
 #include "frmUtilVchType.h"
 #include "modCommon.h"
+#include "modMasterWindows.h"
+#include "modQueryWindows.h"
+#include "modReportWindows.h"
 #include "modPassword.h"
 #include "modSetting.h"
 #include "modWindowRights.h"
@@ -32,6 +36,9 @@
 #include <QTest>
 #include <functional>
 
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +74,14 @@ public:
         WVoucher::Register();
         // The type chooser is the utilities' pick list, opened by name as the program does.
         clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+        // The other windows the keys open, registered as the program registers them.
+        frmTransInvAdd::Register();
+        modMasterWindows::Register();
+        modReportWindows::Register();
+        modQueryWindows::Register();
+        // The empty item list design the start of the program leaves, for the invoice window.
+        QDir().mkpath(programFile(QStringLiteral("Design")));
+        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
         company->setCurrentDate(QStringLiteral("20-05-2007"));
         company->ConfigAccount()->setMaintainVoucherSeries(false);
         company->ConfigAccount()->setBillByBill(false);
@@ -253,7 +268,7 @@ TEST_F(VoucherKeysTest, TypeChooserOffersTheKindsOfTheKeyAndSwitchesToTheOneTake
 
 TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
 {
-    RecordingWindows recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmDisplayAccountBooks"});
+    WindowsOpened recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmDisplayAccountBooks"});
     auto w = open(14);
     SmartTextBox* date = w->Text(WVoucher::VchDate);
     keyAt(date, Qt::Key_F5, Qt::AltModifier);
@@ -266,27 +281,27 @@ TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
     keyAt(w->VoucherGrid(), Qt::Key_L, Qt::AltModifier);
     ASSERT_EQ(recorded.opened.size(), 4u);
 
-    const OpenedWindow& list = recorded.opened[0];
+    const WindowsOpened::Opened& list = recorded.opened[0];
     EXPECT_EQ(list.name, "frmDisplayVoucher");
     EXPECT_EQ(list.properties.value("FormType").toInt(), 14);
     EXPECT_EQ(list.properties.value("SeriesName").toString(), w->Combo(0)->text());
-    EXPECT_EQ(list.properties.value("StartingDate").toString(), "01/05/2007");
-    EXPECT_EQ(list.properties.value("EndingDate").toString(), "20-05-2007");
+    EXPECT_EQ(list.properties.value("StartingDate").toDate(), QDate(2007, 5, 1));
+    EXPECT_EQ(list.properties.value("EndingDate").toDate(), QDate(2007, 5, 20));
 
-    const OpenedWindow& invoice = recorded.opened[1];
+    const WindowsOpened::Opened& invoice = recorded.opened[1];
     EXPECT_EQ(invoice.name, "frmTransInvAdd");
     EXPECT_EQ(invoice.properties.value("FormType").toInt(), 9);
     EXPECT_TRUE(invoice.properties.value("SubForm").toBool());
 
-    const OpenedWindow& query = recorded.opened[2];
+    const WindowsOpened::Opened& query = recorded.opened[2];
     EXPECT_EQ(query.name, "frmOptionsQuery");
     EXPECT_EQ(query.properties.value("FormType").toInt(), 14);
 
-    const OpenedWindow& ledger = recorded.opened[3];
+    const WindowsOpened::Opened& ledger = recorded.opened[3];
     EXPECT_EQ(ledger.name, "frmDisplayAccountBooks");
     EXPECT_EQ(ledger.properties.value("AccountCode").toInt(), acc::A);
     EXPECT_EQ(ledger.properties.value("AccountName").toString(), "Account A");
-    EXPECT_EQ(ledger.properties.value("StartingDate").toString(), "01/05/2007");
+    EXPECT_EQ(ledger.properties.value("StartingDate").toDate(), QDate(2007, 5, 1));
 
     // A voucher window opened over another lists no vouchers.
     auto sub = open(14, 0, true);
@@ -294,50 +309,28 @@ TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
     EXPECT_EQ(recorded.opened.size(), 4u);
 }
 
-// A master window made on the spot: it saves the account it is told and leaves its name.
-class AccountMaker : public QDialog
-{
-public:
-    AccountMaker(QWidget* owner, std::function<void()> save, QVariantMap& seen)
-        : QDialog(owner), m_save(std::move(save)), m_seen(seen)
-    {}
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        for (const QByteArray& name : dynamicPropertyNames())
-            m_seen.insert(QString::fromLatin1(name), property(name));
-        m_save();
-        QTimer::singleShot(0, this, &QDialog::accept);
-    }
-
-private:
-    std::function<void()> m_save;
-    QVariantMap& m_seen;
-};
-
 TEST_F(VoucherKeysTest, NewAccountMadeFromTheAccountFieldIsChosenThere)
 {
-    QVariantMap seen;
-    clsWindowOpener::Register(QStringLiteral("frmMasterAccountAdd"), [&](QWidget* owner) {
-        return new AccountMaker(owner, [this] {
-            addMaster(7001, 2, QStringLiteral("Zed Traders"), 27);
-            modGloble::setSavedMasterName(QStringLiteral("Zed Traders"));
-        }, seen);
-    });
+    // While the real account window is up, the account it saves is written as its save leaves
+    // it (the account window's own save is tested with it).
+    WindowsOpened accounts({QStringLiteral("frmMasterAccountAdd")});
+    accounts.whenShown = [this](WindowsOpened::Opened&) {
+        addMaster(7001, 2, QStringLiteral("Zed Traders"), 27);
+        modGloble::setSavedMasterName(QStringLiteral("Zed Traders"));
+        return true;
+    };
     auto w = open(14);
     toFirstAccount(*w);
     TypeAtFocus(QStringLiteral("Zed"));
     key(Qt::Key_F3);
-    EXPECT_TRUE(seen.value("SubForm").toBool());
+    ASSERT_EQ(accounts.opened.size(), 1u);
+    EXPECT_TRUE(accounts.opened[0].properties.value("SubForm").toBool());
     EXPECT_EQ(w->focusWidget(), w->AccountEditor());
     EXPECT_EQ(w->AccountEditor()->text(), "Zed Traders");
     keyAt(w->AccountEditor(), Qt::Key_Return);
     EXPECT_EQ(cell(*w, 1, WVoucher::ColAccount), "Zed Traders");
     EXPECT_EQ(cell(*w, 1, WVoucher::ColAccountCode), "7001");
     EXPECT_EQ(w->VoucherGrid()->Col(), WVoucher::ColCredit);
-    clsWindowOpener::Unregister(QStringLiteral("frmMasterAccountAdd"));
 }
 
 // ---- stepping through the stored vouchers -----------------------------------------------------------
@@ -640,7 +633,7 @@ TEST_F(VoucherKeysTest, AmountOfAModifiedVoucherProposesNoBalancingAmount)
     // The last vouchers list only hides while a voucher is modified.
     keyAt(w->Text(WVoucher::VchDate), Qt::Key_F11);
     ASSERT_TRUE(w->LastVouchers()->isVisible());
-    RecordingWindows recorded({"frmTransVoucherAdd"});
+    WindowsOpened recorded({"frmTransVoucherAdd"});
     keyAt(w->LastVouchers(), Qt::Key_Return);
     EXPECT_FALSE(w->LastVouchers()->isVisible());
     EXPECT_TRUE(recorded.opened.empty());
@@ -777,8 +770,7 @@ TEST_F(VoucherKeysTest, KeysRefuseWhatTheUsersMenusDoNotOffer)
     VoucherWindow stored;
     ASSERT_TRUE(stored.save(1, 14, kMay15, "R1", {{acc::A, 5}, {acc::Cash, -5}}));
     const int storedCode = int(stored.header.Code());
-    RecordingWindows recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmMasterAccountAdd",
-                               "frmMasterStdNarrationAdd", "frmTransVoucherAdd"});
+
     const auto atDate = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         return [k, m](WVoucher& w) {
             w.Text(WVoucher::VchDate)->setFocus();
@@ -832,12 +824,14 @@ TEST_F(VoucherKeysTest, KeysRefuseWhatTheUsersMenusDoNotOffer)
         menus = RightsMenus();
         c.deny(menus);
         auto w = open(c.type, c.code);
+        WindowsOpened recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmMasterAccountAdd",
+                                "frmMasterStdNarrationAdd", "frmTransVoucherAdd"});
         MessageScript script({0});
         c.press(*w);
+        QApplication::processEvents();
         EXPECT_EQ(script.texts(), QStringList{c.message}) << c.what;
         EXPECT_TRUE(recorded.opened.empty()) << c.what;
         EXPECT_EQ(w->windowTitle(), c.title) << c.what;
-        recorded.opened.clear();
     }
 }
 
