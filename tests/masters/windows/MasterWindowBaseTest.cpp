@@ -2,7 +2,7 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
 
 #include "SmartTextBox.h"
 #include "clsMasterRecord.h"
@@ -166,7 +166,7 @@ TEST_F(MasterWindowBaseTest, EscTwiceInOneFieldAsksBeforeClosing)
 
 TEST_F(MasterWindowBaseTest, F5OpensTheKindsMasterListUnlessOpenedFromAnotherWindow)
 {
-    WindowStandIns lists({QStringLiteral("frmMasterList")});
+    WindowsOpened lists({QStringLiteral("frmMasterList")});
     for (const bool subForm : {true, false}) {
         frmTestUnit window;
         window.setSubForm(subForm);

@@ -2,7 +2,7 @@
 
 #include "MasterKind.h"
 #include "frmMasterTransType.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -178,11 +178,14 @@ TEST_F(TransTypeWindowTest, APurchaseTypeMayShareASaleTypesName)
 // list and chosen.
 TEST_F(TransTypeWindowTest, F3InTheAccountFieldChoosesTheNewAccount)
 {
-    WindowStandIns accounts({QStringLiteral("frmMasterAccountAdd")});
-    accounts.whenShown = [this](const WindowStandIns::Opened&) {
+    WindowsOpened accounts({QStringLiteral("frmMasterAccountAdd")});
+    // While the real account window is up, the account it saves is written as its save leaves
+    // it (the account window's own save is tested with it).
+    accounts.whenShown = [this](WindowsOpened::Opened&) {
         addMaster(700, MasterKind::Account, "Export Sales", 22);
         modGloble::setSavedMasterName(QStringLiteral("Export Sales"));
         modGloble::setSavedMasterMode(1);
+        return true;
     };
     WType window;
     window.setFormType(1);
