@@ -3,6 +3,7 @@
 #include "MasterKind.h"
 #include "frmMasterTransType.h"
 #include "support/WindowsOpened.h"
+#include "frmMasterAccountAdd.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -179,12 +180,16 @@ TEST_F(TransTypeWindowTest, APurchaseTypeMayShareASaleTypesName)
 TEST_F(TransTypeWindowTest, F3InTheAccountFieldChoosesTheNewAccount)
 {
     WindowsOpened accounts({QStringLiteral("frmMasterAccountAdd")});
-    // While the real account window is up, the account it saves is written as its save leaves
-    // it (the account window's own save is tested with it).
-    accounts.whenShown = [this](WindowsOpened::Opened&) {
-        addMaster(700, MasterKind::Account, "Export Sales", 22);
-        modGloble::setSavedMasterName(QStringLiteral("Export Sales"));
-        modGloble::setSavedMasterMode(1);
+    // The account is entered and saved in the real account window, as a user would.
+    MessageScript created({0});
+    accounts.whenShown = [](WindowsOpened::Opened& o) {
+        auto* account = qobject_cast<frmMasterAccountAdd*>(o.window.data());
+        EXPECT_NE(account, nullptr);
+        if (account) {
+            Type(account->Text(frmMasterAccountAdd::Name), "Export Sales");
+            Choose(*account, frmMasterAccountAdd::Group, QStringLiteral("Sales Account"));
+            Save(account->Text(frmMasterAccountAdd::Name));
+        }
         return true;
     };
     WType window;
@@ -195,12 +200,13 @@ TEST_F(TransTypeWindowTest, F3InTheAccountFieldChoosesTheNewAccount)
     QTest::keyClick(window.Combo(WType::AccountCombo), Qt::Key_F3);
     ASSERT_EQ(accounts.opened.size(), 1u);
     EXPECT_TRUE(accounts.opened[0].properties.value("SubForm").toBool());
+    EXPECT_EQ(created.texts(), QStringList{"Master Successfully Created"});
     EXPECT_EQ(modEntryFunction::DataCombo_Get(*window.Combo(WType::AccountCombo), *window.List(WType::AccountCombo)),
               "Export Sales");
     Choose(window, WType::SundryCombo, "VAT Tax");
     MessageScript script;
     ASSERT_TRUE(window.SaveRecord());
-    EXPECT_EQ(column(codeOf(MasterKind::SaleType, "Export"), "CM4").toInt(), 700);
+    EXPECT_EQ(column(codeOf(MasterKind::SaleType, "Export"), "CM4").toInt(), codeOf(MasterKind::Account, "Export Sales"));
 }
 
 // The four framed groups under their captions, each holding its fields.
