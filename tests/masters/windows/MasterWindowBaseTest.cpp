@@ -3,6 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
 #include "support/WindowsOpened.h"
+#include "modMasterWindows.h"
 
 #include "SmartTextBox.h"
 #include "clsMasterRecord.h"
@@ -166,6 +167,8 @@ TEST_F(MasterWindowBaseTest, EscTwiceInOneFieldAsksBeforeClosing)
 
 TEST_F(MasterWindowBaseTest, F5OpensTheKindsMasterListUnlessOpenedFromAnotherWindow)
 {
+    // The master list, as the program registers it.
+    modMasterWindows::Register();
     WindowsOpened lists({QStringLiteral("frmMasterList")});
     for (const bool subForm : {true, false}) {
         frmTestUnit window;

@@ -3,6 +3,7 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowsOpened.h"
+#include "transactions/windows/ProgramPrinting.h"
 #include "support/WindowKeys.h"
 #include "printing/StandInPrinter.h"
 
@@ -23,6 +24,7 @@
 #include "frmUtilVchType.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modInvoicePrinting.h"
 #include "modMasterWindows.h"
 #include "modPrintingWindows.h"
 #include "modQueryWindows.h"
@@ -72,9 +74,9 @@ protected:
         InvoiceTest::SetUp();
         // The program's windows the keys open, registered as the program registers them.
         W::Register();
+        printing = std::make_unique<ProgramPrinting>();
         frmTransVoucherAdd::Register();
         modMasterWindows::Register();
-        modPrintingWindows::Register();
         modReportWindows::Register();
         modQueryWindows::Register();
         clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
@@ -86,6 +88,7 @@ protected:
     void TearDown() override
     {
         clsWindowOpener::Unregister(QStringLiteral("frmTransInvAdd"));
+        printing.reset();
         InvoiceTest::TearDown();
     }
 
@@ -142,6 +145,8 @@ protected:
         return long(db().scalar("SELECT MAX(VchCode) FROM Trans1").toLongLong());
     }
     static QString heading(W& w) { return w.Label(col::Label::Heading)->text(); }
+
+    std::unique_ptr<ProgramPrinting> printing;
 };
 
 // ---- stepping through the stored vouchers ---------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowsOpened.h"
+#include "transactions/windows/ProgramPrinting.h"
 #include "printing/StandInPrinter.h"
 #include "support/QStringPrinter.h"
 
@@ -30,6 +31,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modInvoicePrinting.h"
 #include "modPrintingWindows.h"
 #include "ui/VSFlexGrid.h"
 
@@ -165,7 +167,7 @@ protected:
 TEST_F(InvoiceStoreTest, PrintingAfterSavingUsesTheDesignedFormatsOfTheType)
 {
     // The printing and the list of formats, as the program registers them.
-    modPrintingWindows::Register();
+    ProgramPrinting printing;
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     StandInPrinter lp;
     // A new company prints its invoices by designed formats; one is designed, none is the default.

@@ -5,6 +5,8 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowsOpened.h"
+#include "printing/StandInPrinter.h"
+#include "transactions/windows/ProgramPrinting.h"
 #include "support/WindowKeys.h"
 
 #include "IMainWindow.h"
@@ -14,11 +16,13 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
 #include "clsOleColor.h"
+#include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
 #include "frmUtilVchType.h"
 #include "modCommon.h"
+#include "modEntryFunction.h"
 #include "modMasterWindows.h"
 #include "modQueryWindows.h"
 #include "modReportWindows.h"
@@ -453,44 +457,46 @@ TEST_F(VoucherKeysTest, DateOfAFrozenVoucherTakesNoKeysWhileModifying)
 
 TEST_F(VoucherKeysTest, PrintingAfterASaveNamesTheSavedVoucherByItsCode)
 {
-    std::vector<QVariantMap> printed;
-    clsWindowOpener::RegisterAction(QStringLiteral("PrintVoucher"), [&](QVariantMap& properties, QWidget*) {
-        printed.push_back(properties);
-        return true;
-    });
+    // The voucher printing, as the program registers it; the printer stands in for lp.
+    ProgramPrinting printing;
+    StandInPrinter lp;
     const struct
     {
         const char* option;
         std::vector<int> answers;
         QStringList messages;
         bool prints;
+        const char* amount;
     } cases[] = {
-        {"P", {0}, {"Voucher Successfully Saved"}, true},
-        {"A", {0, 0}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, true},
-        {"A", {0, 1}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, false},
-        {"N", {0}, {"Voucher Successfully Saved"}, false},
+        {"P", {0}, {"Voucher Successfully Saved"}, true, "71.00"},
+        {"A", {0, 0}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, true, "72.00"},
+        {"A", {0, 1}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, false, "73.00"},
+        {"N", {0}, {"Voucher Successfully Saved"}, false, "74.00"},
     };
+    const QString printFile = programFile(QStringLiteral("Vch.tmp"));
     for (const auto& c : cases) {
         ASSERT_EQ(db().execute("UPDATE PrintConfig SET S7 = ? WHERE MasterCode = 1001 AND MasterType = 0",
                                {QString::fromLatin1(c.option)}),
                   1);
-        printed.clear();
+        QFile::remove(printFile);
         auto w = open(19);
-        line(*w, 1, "D", acc::A, "75.00", "");
-        line(*w, 2, "C", acc::Cash, "", "75.00");
+        line(*w, 1, "D", acc::A, c.amount, "");
+        line(*w, 2, "C", acc::Cash, "", c.amount);
         MessageScript script(c.answers);
         keyAt(w->Text(WVoucher::VchDate), Qt::Key_F12);
         EXPECT_EQ(script.texts(), c.messages) << c.option;
         const qint64 saved = db().scalar("SELECT Max(VchCode) FROM Trans1 WHERE VchType = 19").toLongLong();
         ASSERT_NE(saved, 0);
-        ASSERT_EQ(printed.size(), c.prints ? 1u : 0u) << c.option;
-        if (c.prints) {
-            EXPECT_EQ(printed[0].value("VchCode").toLongLong(), saved) << c.option;
-            EXPECT_EQ(printed[0].value("VchType").toInt(), 19);
-            EXPECT_EQ(printed[0].value("PrintBy").toString(), "CODE");
-        }
+        // The voucher just saved is the one printed: its own amount.
+        QFile file(printFile);
+        ASSERT_EQ(file.open(QIODevice::ReadOnly), c.prints) << c.option;
+        if (c.prints)
+            EXPECT_TRUE(clsPrintFile::Decode(file.readAll()).contains(QString::fromLatin1(c.amount))) << c.option;
     }
-    clsWindowOpener::Unregister(QStringLiteral("PrintVoucher"));
+    StandInPrinter::WaitForJobs();
+    EXPECT_EQ(lp.Calls().size(), 2);
+    const QString sent = clsPrintFile::Decode(lp.Printed());
+    EXPECT_TRUE(sent.contains("71.00") && sent.contains("72.00") && !sent.contains("73.00")) << sent.toStdString();
 }
 
 // ---- the lines grid's keys at its edges ----------------------------------------------------------------
