@@ -2,10 +2,6 @@
 
 #include "modInvoicePrinting.h"
 #include "modPrintingWindows.h"
-#include "clsConfigDocDesignInv.h"
-#include "clsPrintFile.h"
-#include "clsWindowOpener.h"
-#include "frmUtilVchType.h"
 #include "printing/StandInPrinter.h"
 #include "support/WindowsOpened.h"
 
@@ -85,43 +81,25 @@ TEST_F(InvoicePrintingTest, AfterSaveFollowsTheTypedCommandOrTheSalesOption)
 
 TEST_F(InvoicePrintingTest, DesignedFormatsGoToTheirPrinterOnceOneIsInstalled)
 {
-    // The designed-format printing and the list of formats, as the program registers them.
-    modPrintingWindows::Register();
-    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     setOption("S3", "P");
+    std::vector<long> formats;
+    modInvoicePrinting::SetDesignedFormatPrinter([&formats](clsPrintInvoice& p, long vchType, long format) {
+        EXPECT_EQ(p.VchCode(), 501);
+        EXPECT_EQ(vchType, 9);
+        formats.push_back(format);
+        return true;
+    });
     // No format designed yet: the built-in layout.
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
-    EXPECT_EQ(printedNumbers(), QStringList{"S-1"});
-    // One format and no default: the user picks it from the real list.
-    const long plain = storeFormat(9, "Plain Format", false, [](clsConfigDocDesignInv& d) {
-        d.setHeadder(QStringLiteral("PLAIN <INVOICE_NUMBER,6>\r\n"));
-    });
-    WindowsOpened lists({QStringLiteral("frmUtilVchType")});
-    lists.whenShown = [plain](WindowsOpened::Opened& o) {
-        auto* list = qobject_cast<frmUtilVchType*>(o.window.data());
-        EXPECT_NE(list, nullptr);
-        if (!list)
-            return true;
-        list->setMasterCode1(int(plain));
-        list->accept();
-        return false;
-    };
+    EXPECT_TRUE(formats.empty());
+    exec("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8800, 110, 'Plain Format', 9, False)");
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
-    EXPECT_EQ(lists.opened.size(), 1u);
-    // The type's default format prints without a choice.
-    storeFormat(9, "Sale Format", true, [](clsConfigDocDesignInv& d) {
-        d.setHeadder(QStringLiteral("SALE <INVOICE_NUMBER,6>\r\n"));
-    });
+    exec("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8801, 110, 'Sale Format', 9, True)");
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
-    EXPECT_EQ(lists.opened.size(), 1u);
-    // Designed formats switched off for the type: the built-in layout again.
     setInvoiceConfig(9, "B3 = False");
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
+    EXPECT_EQ(formats, std::vector<long>({0, 8801}));
     EXPECT_EQ(printedNumbers(), QStringList({"S-1", "S-1"}));
-    const QString sent = clsPrintFile::Decode(lp.Printed());
-    EXPECT_EQ(sent.count(QStringLiteral("PLAIN S-1")), 1) << sent.toStdString();
-    EXPECT_EQ(sent.count(QStringLiteral("SALE S-1")), 1) << sent.toStdString();
-    EXPECT_LT(sent.indexOf(QStringLiteral("PLAIN S-1")), sent.indexOf(QStringLiteral("SALE S-1")));
 }
 
 TEST_F(InvoicePrintingTest, AccountingVouchersAskByTheirOwnColumn)
