@@ -572,13 +572,15 @@ TEST_F(VoucherEntryTest, AltPPrintsTheStoredVoucherByItsCode)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(clsPrintFile::Decode(file.readAll()).contains(QStringLiteral("P-7/A")));
     }
+    // The job sent to the printer has ended before the next window.
+    StandInPrinter::WaitForJobs();
     {
         // A new voucher's window has nothing to print.
         QFile::remove(printFile);
         auto w = open(19);
         MessageScript script;
         key(Qt::Key_P, Qt::AltModifier);
-        EXPECT_TRUE(script.texts().isEmpty());
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
         EXPECT_FALSE(QFile::exists(printFile));
     }
     StandInPrinter::WaitForJobs();

@@ -478,6 +478,8 @@ TEST_F(VoucherKeysTest, PrintingAfterASaveNamesTheSavedVoucherByItsCode)
         ASSERT_EQ(db().execute("UPDATE PrintConfig SET S7 = ? WHERE MasterCode = 1001 AND MasterType = 0",
                                {QString::fromLatin1(c.option)}),
                   1);
+        // The job of the case before has read its file before the file goes.
+        StandInPrinter::WaitForJobs();
         QFile::remove(printFile);
         auto w = open(19);
         line(*w, 1, "D", acc::A, c.amount, "");
