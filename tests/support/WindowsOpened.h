@@ -32,6 +32,10 @@ public:
 
     explicit WindowsOpened(QStringList names) : m_names(std::move(names))
     {
+        // A window already up when the watch starts (the test's own) did not come up under it.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && m_names.contains(w->objectName()))
+                m_seen << w;
         QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
         m_poll.start(5);
     }

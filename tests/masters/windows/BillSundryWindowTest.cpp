@@ -3,7 +3,8 @@
 #include "MasterKind.h"
 #include "clsConfigInvLabel.h"
 #include "frmMasterBillSundry.h"
-#include "support/WindowStandIns.h"
+#include "frmMasterGroupAdd.h"
+#include "support/WindowsOpened.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -351,10 +352,18 @@ TEST_F(BillSundryWindowTest, AnAddModeSaveKeepsTheDescriptionAndSundryForTax)
 // there is chosen.
 TEST_F(BillSundryWindowTest, F3InTheGroupFieldCreatesAnAccountGroup)
 {
-    WindowStandIns groups({QStringLiteral("frmMasterGroupAdd")});
-    groups.whenShown = [this](const WindowStandIns::Opened&) {
-        addMaster(700, MasterKind::AccountGroup, "Octroi Duties", 7);
-        modGloble::setSavedMasterName(QStringLiteral("Octroi Duties"));
+    WindowsOpened groups({QStringLiteral("frmMasterGroupAdd")});
+    // The group is entered and saved in the real group window, as a user would.
+    MessageScript notices({0});
+    groups.whenShown = [](WindowsOpened::Opened& o) {
+        auto* group = qobject_cast<frmMasterGroupAdd*>(o.window.data());
+        EXPECT_NE(group, nullptr);
+        if (group) {
+            Type(group->Text(frmMasterGroupAdd::GroupName), "Octroi Duties");
+            Choose(*group, frmMasterGroupAdd::UnderGroup, QStringLiteral("Duties & Taxes"));
+            Save(group->Combo(frmMasterGroupAdd::UnderGroup));
+        }
+        return true;
     };
     WSundry window;
     ASSERT_TRUE(Show(window));
@@ -363,6 +372,8 @@ TEST_F(BillSundryWindowTest, F3InTheGroupFieldCreatesAnAccountGroup)
     window.Combo(WSundry::GroupCombo)->setFocus();
     QTest::keyClick(window.Combo(WSundry::GroupCombo), Qt::Key_F3);
     ASSERT_EQ(groups.opened.size(), 1u);
+    ASSERT_EQ(notices.texts().size(), 1);
+    EXPECT_TRUE(notices.texts()[0].endsWith("Group Successfully Created")) << notices.texts()[0].toStdString();
     EXPECT_EQ(groups.opened[0].properties.value("FormType").toInt(), MasterKind::AccountGroup);
     EXPECT_TRUE(groups.opened[0].properties.value("SubForm").toBool());
     EXPECT_EQ(modEntryFunction::DataCombo_Get(*window.Combo(WSundry::GroupCombo), *window.List(WSundry::GroupCombo)),

@@ -6,7 +6,8 @@
 #include "db/dbRecordset.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
-#include "support/WindowStandIns.h"
+#include "frmMasterGroupAdd.h"
+#include "support/WindowsOpened.h"
 
 namespace {
 
@@ -250,17 +251,26 @@ TEST_F(FormAndCentreWindowsTest, TheSystemCentreIsNotDeletedAndAnotherGoesWithIt
 // created is chosen.
 TEST_F(FormAndCentreWindowsTest, F3InTheGroupFieldCreatesAGroupAndChoosesIt)
 {
-    WindowStandIns groups({QStringLiteral("frmMasterGroupAdd")});
-    groups.whenShown = [this](const WindowStandIns::Opened&) {
-        addMaster(303, MasterKind::MaterialCenterGroup, "Stores", 0);
-        modGloble::setSavedMasterName(QStringLiteral("Stores"));
-        modGloble::setSavedMasterMode(1);
+    WindowsOpened groups({QStringLiteral("frmMasterGroupAdd")});
+    // The group is entered and saved in the real group window, as a user would.
+    MessageScript notices({0});
+    groups.whenShown = [](WindowsOpened::Opened& o) {
+        auto* group = qobject_cast<frmMasterGroupAdd*>(o.window.data());
+        EXPECT_NE(group, nullptr);
+        if (group) {
+            Type(group->Text(frmMasterGroupAdd::GroupName), "Stores");
+            Choose(*group, frmMasterGroupAdd::UnderGroup, QStringLiteral("Godowns"));
+            Save(group->Combo(frmMasterGroupAdd::UnderGroup));
+        }
+        return true;
     };
     frmMasterMaterialCenterAdd window;
     ASSERT_TRUE(Show(window));
     Choose(window, 3, "Godowns");
     QTest::keyClick(window.Combo(3), Qt::Key_F3);
     ASSERT_EQ(groups.opened.size(), 1u);
+    ASSERT_EQ(notices.texts().size(), 1);
+    EXPECT_TRUE(notices.texts()[0].endsWith("Group Successfully Created")) << notices.texts()[0].toStdString();
     EXPECT_EQ(groups.opened[0].properties.value("FormType").toInt(), MasterKind::MaterialCenterGroup);
     EXPECT_TRUE(groups.opened[0].properties.value("SubForm").toBool());
     EXPECT_EQ(window.Combo(3)->Text(), "Stores");

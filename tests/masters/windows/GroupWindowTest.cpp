@@ -1,5 +1,5 @@
 #include "MasterWindowsFixture.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
 
 #include "MasterKind.h"
 #include "db/dbRecordset.h"
@@ -324,8 +324,13 @@ TEST_F(GroupWindowTest, PagingKeysWorkOnlyInModifyModeWithTheParentListClosed)
 
 TEST_F(GroupWindowTest, F5OpensTheMasterListAndReadsTheParentListAgain)
 {
-    WindowStandIns lists({QStringLiteral("frmMasterList")});
-    lists.whenShown = [this](const WindowStandIns::Opened&) { addMaster(900, kItemGroups, "Toys", 0); };
+    WindowsOpened lists({QStringLiteral("frmMasterList")});
+    // While the real master list is up a group is made there (the list's own adding is tested
+    // with it): the parent list must be read again afterwards.
+    lists.whenShown = [this](WindowsOpened::Opened&) {
+        addMaster(900, kItemGroups, "Toys", 0);
+        return true;
+    };
     {
         frmMasterGroupAdd window;
         Kind(window, kItemGroups);

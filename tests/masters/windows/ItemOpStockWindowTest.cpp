@@ -1,5 +1,5 @@
 #include "masters/windows/MasterWindowsFixture.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
 
 #include "SmartStatusBar.h"
 #include "clsConfigFeatureVoucherEntry.h"
@@ -352,11 +352,14 @@ TEST_F(ItemOpStockWindowTest, PickModeOnlyHidesAndKeepsItsLines)
 
 TEST_F(ItemOpStockWindowTest, F3InTheSizePickerCreatesASizeAndSelectsIt)
 {
-    WindowStandIns shoe({"frmShoeProperty"});
-    shoe.whenShown = [this](const WindowStandIns::Opened&) {
+    WindowsOpened shoe({"frmShoeProperty"});
+    // While the real size window is up, the size it saves is written as its save leaves it (the
+    // size window's own save is tested with it).
+    shoe.whenShown = [this](WindowsOpened::Opened&) {
         addMaster(2203, 51, "11", 0);
         db().execute("UPDATE Master SET CM1 = 11 WHERE Code = 2203");
         modGloble::setSavedMasterName(QStringLiteral("11"));
+        return true;
     };
     WOpStock window;
     ASSERT_TRUE(Show(window));

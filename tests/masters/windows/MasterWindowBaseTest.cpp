@@ -2,7 +2,8 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
+#include "modMasterWindows.h"
 
 #include "SmartTextBox.h"
 #include "clsMasterRecord.h"
@@ -196,7 +197,9 @@ TEST_F(MasterWindowBaseTest, EscTwiceClosesAWindowWithNothingEnteredWithoutAskin
 
 TEST_F(MasterWindowBaseTest, F5OpensTheKindsMasterListUnlessOpenedFromAnotherWindow)
 {
-    WindowStandIns lists({QStringLiteral("frmMasterList")});
+    // The master list, as the program registers it.
+    modMasterWindows::Register();
+    WindowsOpened lists({QStringLiteral("frmMasterList")});
     for (const bool subForm : {true, false}) {
         frmTestUnit window;
         window.setSubForm(subForm);

@@ -4,6 +4,7 @@
 #include "clsWindowOpener.h"
 #include "frmMasterStdNarrationList.h"
 #include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QDir>
@@ -116,7 +117,7 @@ TEST_F(NarrationListWindowTest, TheSeriesListShowsTypeAndNameAndAnotherFlagLists
 
 TEST_F(NarrationListWindowTest, AnEmptyListOpensNothingDeletesNothingAndPrintsNothing)
 {
-    WindowStandIns windows({QStringLiteral("frmMasterStdNarrationAdd"), QStringLiteral("frmPrintPreview")});
+    WindowsOpened windows({QStringLiteral("frmMasterStdNarrationAdd"), QStringLiteral("frmPrintPreview")});
     frmMasterStdNarrationList window;
     ASSERT_TRUE(Show(window));
     EXPECT_EQ(window.Grid()->Row(), 0);
@@ -136,7 +137,7 @@ TEST_F(NarrationListWindowTest, EnterAltersARowAndASaveThereReloadsTheListOnTheS
     addNarration(1, 2, QStringLiteral("Bought"));
     addNarration(2, 9, QStringLiteral("Sold"));
     addNarration(3, 19, QStringLiteral("Paid"));
-    WindowStandIns entries({QStringLiteral("frmMasterStdNarrationAdd")});
+    WindowsOpened entries({QStringLiteral("frmMasterStdNarrationAdd")});
     frmMasterStdNarrationList window;
     ASSERT_TRUE(Show(window));
     window.Grid()->setRow(2);
@@ -146,14 +147,17 @@ TEST_F(NarrationListWindowTest, EnterAltersARowAndASaveThereReloadsTheListOnTheS
     EXPECT_EQ(entries.opened[0].properties.value("NarrationCode").toInt(), 2);
     EXPECT_TRUE(entries.opened[0].properties.value("SubForm").toBool());
 
-    entries.whenShown = [this](const WindowStandIns::Opened&) {
+    // While the real narration window is up, what its save leaves is written (the narration
+    // window's own save is tested with it).
+    entries.whenShown = [this](WindowsOpened::Opened&) {
         db().execute("UPDATE StdNarr SET Narration1 = 'Sold again' WHERE Code = 2");
         addNarration(4, 3, QStringLiteral("Returned"));
         modGloble::setSavedMasterName(QStringLiteral("Sold again "));
+        return true;
     };
     Press(window, Qt::Key_C);
     ASSERT_EQ(entries.opened.size(), 2u);
-    EXPECT_FALSE(entries.opened[1].properties.contains("NarrationCode"));
+    EXPECT_EQ(entries.opened[1].properties.value("NarrationCode").toInt(), 0);
     EXPECT_EQ(column(window, 1), QStringList({"Bought", "Returned", "Sold again", "Paid"}));
     EXPECT_EQ(window.Grid()->Row(), 2);
     EXPECT_TRUE(modGloble::SavedMasterName().isEmpty());

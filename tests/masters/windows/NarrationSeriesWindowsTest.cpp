@@ -6,7 +6,7 @@
 #include "frmMasterSeriesAdd.h"
 #include "frmMasterStdNarrationAdd.h"
 #include "modPassword.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
 
 #include <QLabel>
 
@@ -218,7 +218,7 @@ TEST_F(NarrationSeriesWindowsTest, CtrlDDeletesANarrationOnlyWhileTheDeleteButto
 
 TEST_F(NarrationSeriesWindowsTest, F5ListsNarrationsAlwaysAndSeriesOnlyFromTheMenu)
 {
-    WindowStandIns lists({QStringLiteral("frmMasterStdNarrationList")});
+    WindowsOpened lists({QStringLiteral("frmMasterStdNarrationList")});
     for (const bool subForm : {false, true}) {
         frmMasterStdNarrationAdd narration;
         narration.setSubForm(subForm);
@@ -233,7 +233,7 @@ TEST_F(NarrationSeriesWindowsTest, F5ListsNarrationsAlwaysAndSeriesOnlyFromTheMe
     EXPECT_EQ(lists.opened[0].properties.value("Flag").toString(), "NARRATION");
     EXPECT_EQ(lists.opened[1].properties.value("Flag").toString(), "SERIES");
     EXPECT_EQ(lists.opened[2].properties.value("Flag").toString(), "NARRATION");
-    EXPECT_FALSE(lists.opened[0].properties.contains("FormType"));
+    EXPECT_EQ(lists.opened[0].properties.value("FormType").toInt(), 0);
 }
 
 TEST_F(NarrationSeriesWindowsTest, AStoredSeriesOpensWithItsTypeFixedAndARenameInCaseAloneIsMode2)

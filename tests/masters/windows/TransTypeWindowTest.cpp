@@ -2,7 +2,8 @@
 
 #include "MasterKind.h"
 #include "frmMasterTransType.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
+#include "frmMasterAccountAdd.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -178,11 +179,18 @@ TEST_F(TransTypeWindowTest, APurchaseTypeMayShareASaleTypesName)
 // list and chosen.
 TEST_F(TransTypeWindowTest, F3InTheAccountFieldChoosesTheNewAccount)
 {
-    WindowStandIns accounts({QStringLiteral("frmMasterAccountAdd")});
-    accounts.whenShown = [this](const WindowStandIns::Opened&) {
-        addMaster(700, MasterKind::Account, "Export Sales", 22);
-        modGloble::setSavedMasterName(QStringLiteral("Export Sales"));
-        modGloble::setSavedMasterMode(1);
+    WindowsOpened accounts({QStringLiteral("frmMasterAccountAdd")});
+    // The account is entered and saved in the real account window, as a user would.
+    MessageScript created({0});
+    accounts.whenShown = [](WindowsOpened::Opened& o) {
+        auto* account = qobject_cast<frmMasterAccountAdd*>(o.window.data());
+        EXPECT_NE(account, nullptr);
+        if (account) {
+            Type(account->Text(frmMasterAccountAdd::Name), "Export Sales");
+            Choose(*account, frmMasterAccountAdd::Group, QStringLiteral("Sales Account"));
+            Save(account->Text(frmMasterAccountAdd::Name));
+        }
+        return true;
     };
     WType window;
     window.setFormType(1);
@@ -192,12 +200,13 @@ TEST_F(TransTypeWindowTest, F3InTheAccountFieldChoosesTheNewAccount)
     QTest::keyClick(window.Combo(WType::AccountCombo), Qt::Key_F3);
     ASSERT_EQ(accounts.opened.size(), 1u);
     EXPECT_TRUE(accounts.opened[0].properties.value("SubForm").toBool());
+    EXPECT_EQ(created.texts(), QStringList{"Master Successfully Created"});
     EXPECT_EQ(modEntryFunction::DataCombo_Get(*window.Combo(WType::AccountCombo), *window.List(WType::AccountCombo)),
               "Export Sales");
     Choose(window, WType::SundryCombo, "VAT Tax");
     MessageScript script;
     ASSERT_TRUE(window.SaveRecord());
-    EXPECT_EQ(column(codeOf(MasterKind::SaleType, "Export"), "CM4").toInt(), 700);
+    EXPECT_EQ(column(codeOf(MasterKind::SaleType, "Export"), "CM4").toInt(), codeOf(MasterKind::Account, "Export Sales"));
 }
 
 // The four framed groups under their captions, each holding its fields.

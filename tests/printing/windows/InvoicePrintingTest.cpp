@@ -1,8 +1,9 @@
 #include "printing/InvoicePrintFixture.h"
 
 #include "modInvoicePrinting.h"
+#include "modPrintingWindows.h"
 #include "printing/StandInPrinter.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
 
 namespace {
 
@@ -113,7 +114,9 @@ TEST_F(InvoicePrintingTest, AccountingVouchersAskByTheirOwnColumn)
 
 TEST_F(InvoicePrintingTest, RangesArePreviewedAndAnEmptyOneSaysSo)
 {
-    RecordingWindows windows({"frmPrintPreview"});
+    // The preview window, as the program registers it.
+    modPrintingWindows::Register();
+    WindowsOpened windows({"frmPrintPreview"});
     modInvoicePrinting::Range byCode{QStringLiteral("Code"), 0, 0, {}, {}, 0};
     MessageScript messages;
     EXPECT_TRUE(modInvoicePrinting::PrintRange(nullptr, printer, 9, byCode, QStringLiteral("Sales Invoice")));

@@ -4,8 +4,11 @@
 #include "clsWindowOpener.h"
 #include "frmPrintPreview.h"
 #include "frmPrintSetting.h"
+#include "frmUtilVchType.h"
+#include "frmUtilitySaveFile.h"
 #include "modPrintFileToPrinter.h"
 #include "modRecordEvents.h"
+#include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
 
 #include <QAction>
@@ -262,20 +265,27 @@ TEST_F(PreviewTest, SavesTheWholeFileFormattedAsTextOrRichText)
     frmPrintPreview preview;
     preview.setFileName(QStringLiteral("Trial.tmp"));
     ASSERT_TRUE(preview.Load());
-    // The save dialog answers with a name and a format, as the utility dialogs do.
-    clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"), [](QWidget*) {
-        auto* dialog = new QDialog;
-        QObject::connect(dialog, &QDialog::finished, [] {});
-        QTimer::singleShot(0, dialog, [dialog] {
-            EXPECT_EQ(dialog->property("FormType").toString(), "SAVE_FILE_AS");
-            modGloble::setSavedMasterName(QStringLiteral("Saved.txt"));
-            modGloble::setSavedMasterMode(1);
-            dialog->accept();
-        });
-        return dialog;
-    });
-    preview.SaveFile();
-    clsWindowOpener::Unregister(QStringLiteral("frmUtilitySaveFile"));
+    // The real save dialog, registered as the program registers it: the text format chosen by
+    // its letter and the name typed, as a user would.
+    clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
+                              [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+    QString asked;
+    {
+        ModalDriver driver({[&asked](QWidget* dialog) {
+            ASSERT_EQ(dialog->objectName(), "frmUtilitySaveFile");
+            asked = dialog->property("FormType").toString();
+            SmartTextBox* format = field(dialog, "txtSmartCombo_1");
+            WindowKeys::Type(format, QStringLiteral("T"));
+            QTest::keyClick(format, Qt::Key_Return);
+            QTest::keyClick(format, Qt::Key_Return);
+            WindowKeys::Type(field(dialog, "txtSmartText_2"), QStringLiteral("Saved.txt"));
+            QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_F12);
+            if (dialog->isVisible())
+                QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Escape);
+        }});
+        preview.SaveFile();
+    }
+    EXPECT_EQ(asked, "SAVE_FILE_AS");
     QFile text(programFile("Saved.txt"));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     // The form feeds go; the line ends after them stay.
@@ -296,21 +306,25 @@ TEST_F(PreviewTest, ThePrintingModeIsChosenAndKeptAtOnce)
     frmPrintPreview preview;
     preview.setFileName(QStringLiteral("Trial.tmp"));
     ASSERT_TRUE(WindowKeys::Show(preview));
+    // The real list of printing modes, registered as the program registers it; Windows Mode
+    // is typed and chosen there.
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     int asked = -1;
-    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [&](QWidget*) {
-        auto* dialog = new QDialog;
-        QTimer::singleShot(0, dialog, [dialog, &asked] {
-            asked = dialog->property("MasterCode1").toInt();
-            EXPECT_EQ(dialog->property("FormType").toInt(), 50);
-            // As the list hands back a choice: its FormType cleared.
-            dialog->setProperty("FormType", 0);
-            dialog->setProperty("MasterCode1", 1);
-            dialog->accept();
-        });
-        return dialog;
-    });
-    AltKey(preview.txtPage(), Qt::Key_T);
-    clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
+    {
+        ModalDriver driver({[&asked](QWidget* list) {
+            ASSERT_EQ(list->objectName(), "frmUtilVchType");
+            asked = list->property("MasterCode1").toInt();
+            EXPECT_EQ(list->property("FormType").toInt(), 50);
+            auto* box = list->findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo"));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            WindowKeys::Type(box, QStringLiteral("Windows"));
+            QTest::keyClick(box, Qt::Key_Return);
+            if (list->isVisible())
+                QTest::keyClick(box, Qt::Key_Escape);
+        }});
+        AltKey(preview.txtPage(), Qt::Key_T);
+    }
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(preview.PrintingMode(), frmPrintPreview::WindowsMode);
     EXPECT_NE(cell("B9", 7).toInt(), 0);

@@ -1,7 +1,7 @@
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
 
 #include "IMainWindow.h"
 #include "SmartComboList.h"
@@ -11,6 +11,7 @@
 #include "frmTransInvAdd.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modMasterWindows.h"
 #include "modRecordEvents.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -46,6 +47,8 @@ protected:
     {
         InvoiceTest::SetUp();
         PrepareForTheWindow();
+        // The master windows the editors open, as the program registers them at start.
+        modMasterWindows::Register();
         company->ConfigInventory()->setQtyDecimalPlace(2);
         db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 8, 'Box', 0)", {kBox});
         db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 8, 'Pcs', 0)", {kPcs});
@@ -220,15 +223,16 @@ TEST_F(InvoiceEditorsTest, EachEditorOpensItsMasterWindowForANewMaster)
     };
     open();
     for (const auto& c : cases) {
-        WindowStandIns masters({QString::fromLatin1(c.window)});
+        WindowsOpened masters({QString::fromLatin1(c.window)});
         enter(c.index, QString());
         QTest::keyClick(&editor(c.index), c.key, c.shift);
         ASSERT_EQ(masters.opened.size(), 1u) << c.window;
         const QVariantMap& p = masters.opened[0].properties;
         EXPECT_EQ(p.value("SubForm"), true) << c.window;
         EXPECT_EQ(p.value("FormType", -1).toInt(), c.formType) << c.window;
-        EXPECT_FALSE(p.contains("Code")) << c.window;
-        EXPECT_FALSE(p.contains("GroupName")) << c.window;
+        // A new master: no code to open, no group proposed.
+        EXPECT_EQ(p.value("Code").toInt(), 0) << c.window;
+        EXPECT_EQ(p.value("GroupName").toString(), "") << c.window;
         // Nothing was saved: the editor keeps its text and types no "c".
         EXPECT_EQ(editor(c.index).text(), "") << c.window;
         EXPECT_TRUE(focused(c.index)) << c.window;
@@ -273,12 +277,15 @@ TEST_F(InvoiceEditorsTest, AnItemSavedInTheItemWindowIsChosenFromTheListReadAgai
         items().setTextMatrix(1, col::Item::Group, QStringLiteral("Item Group"));
         items().setTextMatrix(1, col::Item::GroupCode, QString::number(kItemGroup));
         items().Select(1, col::Item::ItemName);
-        WindowStandIns masters({QStringLiteral("frmMasterItemAdd")});
-        masters.whenShown = [&](const WindowStandIns::Opened&) {
+        WindowsOpened masters({QStringLiteral("frmMasterItemAdd")});
+        // While the real item window is up, the item it saves is written as its save leaves it
+        // (the item window's own save is tested with it).
+        masters.whenShown = [&](WindowsOpened::Opened&) {
             db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, CM3, CM4, B11) VALUES (7010, 6, "
                          "'New Item', ?, ?, ?, ?, 0)",
                          {kItemGroup, kUnit, kItemSales[0], kItemPurchase[0]});
             modGloble::setSavedMasterName(QStringLiteral("New Item"));
+            return true;
         };
         enter(col::Editor::Item, QString());
         // The account chosen in the head after the item list was first read.
@@ -300,7 +307,7 @@ TEST_F(InvoiceEditorsTest, AnItemSavedInTheItemWindowIsChosenFromTheListReadAgai
 TEST_F(InvoiceEditorsTest, AltEnterOpensTheChosenMasterForChangingButNotTheNoneRow)
 {
     open();
-    WindowStandIns masters({QStringLiteral("frmMasterItemAdd"), QStringLiteral("frmMasterBillSundry")});
+    WindowsOpened masters({QStringLiteral("frmMasterItemAdd"), QStringLiteral("frmMasterBillSundry")});
     enter(col::Editor::Item, QStringLiteral("Item 1"));
     QTest::keyClick(&editor(col::Editor::Item), Qt::Key_Return, Qt::AltModifier);
     ASSERT_EQ(masters.opened.size(), 1u);
@@ -326,7 +333,7 @@ TEST_F(InvoiceEditorsTest, AMasterWindowTheMenusDoNotOfferIsRefused)
     main.windows = {QStringLiteral("frmMasterBillSundry")};
     IMainWindow::Install(&main);
     open();
-    WindowStandIns masters({QStringLiteral("frmMasterBillSundry"), QStringLiteral("frmMasterItemAdd")});
+    WindowsOpened masters({QStringLiteral("frmMasterBillSundry"), QStringLiteral("frmMasterItemAdd")});
     enter(col::Editor::Sundry, QString());
     MessageScript script({0});
     QTest::keyClick(&editor(col::Editor::Sundry), Qt::Key_F3);

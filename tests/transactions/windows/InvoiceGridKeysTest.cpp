@@ -4,6 +4,7 @@
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
+#include "support/WindowsOpened.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -18,6 +19,7 @@
 #include "frmTransInvQuantity.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QDialog>
@@ -29,6 +31,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 namespace {
@@ -736,16 +739,9 @@ TEST_F(InvoiceGridKeysTest, ASaleOfThreeLinesIsTypedAndSavedFromTheKeyboard)
 
 TEST_F(InvoiceGridKeysTest, ACtrlOrAltLOpensTheStockLedgerOfTheLinesItem)
 {
-    QVariantMap seen;
-    clsWindowOpener::Register(QStringLiteral("frmDisplayInventoryBooks"), [&](QWidget* owner) {
-        auto* ledger = new QDialog(owner);
-        QTimer::singleShot(0, ledger, [ledger, &seen] {
-            for (const char* name : {"FormType", "ItemCode", "ItemName", "StartingDate", "EndingDate"})
-                seen.insert(QString::fromLatin1(name), ledger->property(name));
-            ledger->close();
-        });
-        return ledger;
-    });
+    // The stock ledger window, as the program registers it.
+    modReportWindows::Register();
+    WindowsOpened ledgers({QStringLiteral("frmDisplayInventoryBooks")});
     open();
     line(2, 1);
     company->setLastVoucherDate(QStringLiteral("18/05/2007"));
@@ -759,19 +755,20 @@ TEST_F(InvoiceGridKeysTest, ACtrlOrAltLOpensTheStockLedgerOfTheLinesItem)
                           {Qt::NoModifier, false},
                           {Qt::ShiftModifier, false}};
     for (const Case& c : cases) {
-        seen.clear();
+        ledgers.opened.clear();
         at(2, I::Qty);
         press(Qt::Key_L, c.modifiers);
-        EXPECT_EQ(!seen.isEmpty(), c.opens) << int(c.modifiers);
+        EXPECT_EQ(!ledgers.opened.empty(), c.opens) << int(c.modifiers);
     }
     at(2, I::Qty);
     press(Qt::Key_L, Qt::AltModifier);
+    ASSERT_EQ(ledgers.opened.size(), 1u);
+    const QVariantMap seen = ledgers.opened[0].properties;
     EXPECT_EQ(seen.value("FormType").toInt(), 2);
     EXPECT_EQ(seen.value("ItemCode").toLongLong(), kItem[1]);
     EXPECT_EQ(seen.value("ItemName").toString(), "Item 1");
-    EXPECT_EQ(seen.value("StartingDate").toString(), "01/05/2007");
-    EXPECT_EQ(seen.value("EndingDate").toString(), "18/05/2007");
-    clsWindowOpener::Unregister(QStringLiteral("frmDisplayInventoryBooks"));
+    EXPECT_EQ(seen.value("StartingDate").toDate(), QDate(2007, 5, 1));
+    EXPECT_EQ(seen.value("EndingDate").toDate(), QDate(2007, 5, 18));
 
     // On a line without an item the Apply button shows instead.
     at(5, I::Qty);

@@ -1,7 +1,7 @@
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
 #include "support/WindowKeys.h"
 
 #include "IMainWindow.h"
@@ -16,6 +16,8 @@
 #include "frmTransInvAdd.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modMasterWindows.h"
+#include "modReportWindows.h"
 #include "modRecordEvents.h"
 #include "modVoucherType.h"
 #include "ui/VSFlexGrid.h"
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <functional>
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +63,9 @@ protected:
     void SetUp() override
     {
         InvoiceTest::SetUp();
+        // The master and report windows the header's keys open, as the program registers them.
+        modMasterWindows::Register();
+        modReportWindows::Register();
         hub().Constants().RefreshConstants();
         PrepareForTheWindow();
         PrepareForSaving();
@@ -301,7 +307,7 @@ TEST_F(InvoiceHeaderEntryTest, PartyKeysOpenTheirWindowsOnlyWhereTheMenusAllowTh
         for (bool allowed : {true, false}) {
             const QString name = QString::fromLatin1(c.window);
             RestrictedMain main(allowed ? QStringList{} : QStringList{name});
-            RecordingWindows windows({QStringLiteral("frmDisplayAccountBooks"), QStringLiteral("frmDisplayAnalysis"),
+            WindowsOpened windows({QStringLiteral("frmDisplayAccountBooks"), QStringLiteral("frmDisplayAnalysis"),
                                       QStringLiteral("frmMasterAccountAdd")});
             auto w = opened(9);
             choose(*w, H::Party, "Ram Lal");
@@ -336,7 +342,7 @@ TEST_F(InvoiceHeaderEntryTest, PendingApprovalsAreLoadedOnlyForAUserWhoMayEnterA
     EXPECT_EQ(w->Combo(H::Party)->text(), "Ram Lal");
 
     // Alt+Enter with the salesman's None row chosen opens nothing.
-    RecordingWindows windows({QStringLiteral("frmMasterEmployeeAdd")});
+    WindowsOpened windows({QStringLiteral("frmMasterEmployeeAdd")});
     choose(*w, H::SalesMan, QString(QChar(20)) + " None");
     int key = 13, shift = 4;
     w->txtSmartCombo_KeyDown(H::SalesMan, key, shift);
@@ -347,7 +353,7 @@ TEST_F(InvoiceHeaderEntryTest, PendingApprovalsAreLoadedOnlyForAUserWhoMayEnterA
 TEST_F(InvoiceHeaderEntryTest, TheLedgerAndTheNewAccountWindowAreGivenTheirProperties)
 {
     company->setLastVoucherDate(QStringLiteral("31/05/2007"));
-    RecordingWindows windows({QStringLiteral("frmDisplayAccountBooks"), QStringLiteral("frmMasterAccountAdd")});
+    WindowsOpened windows({QStringLiteral("frmDisplayAccountBooks"), QStringLiteral("frmMasterAccountAdd")});
     auto w = opened(9);
     choose(*w, H::Party, "Ram Lal");
     focus(w->Combo(H::Party));
@@ -358,8 +364,8 @@ TEST_F(InvoiceHeaderEntryTest, TheLedgerAndTheNewAccountWindowAreGivenTheirPrope
     EXPECT_EQ(ledger.value("FormType").toInt(), 2);
     EXPECT_EQ(ledger.value("AccountCode").toString(), QString::number(kParty));
     EXPECT_EQ(ledger.value("AccountName").toString(), "Ram Lal");
-    EXPECT_EQ(ledger.value("StartingDate").toString(), "01/05/2007");
-    EXPECT_EQ(ledger.value("EndingDate").toString(), "31/05/2007");
+    EXPECT_EQ(ledger.value("StartingDate").toDate(), QDate(2007, 5, 1));
+    EXPECT_EQ(ledger.value("EndingDate").toDate(), QDate(2007, 5, 31));
     const QVariantMap account = windows.opened[1].properties;
     EXPECT_EQ(account.value("AccountGrpCode").toInt(), 27);
     EXPECT_TRUE(account.value("SubForm").toBool());

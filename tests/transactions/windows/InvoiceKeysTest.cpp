@@ -2,7 +2,8 @@
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
+#include "transactions/windows/ProgramPrinting.h"
 #include "support/WindowKeys.h"
 #include "printing/StandInPrinter.h"
 
@@ -19,9 +20,15 @@
 #include "frmMasterItemOpStock.h"
 #include "frmTransInvAdd.h"
 #include "frmTransInvDetail.h"
+#include "frmTransVoucherAdd.h"
 #include "frmUtilVchType.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modInvoicePrinting.h"
+#include "modMasterWindows.h"
+#include "modPrintingWindows.h"
+#include "modQueryWindows.h"
+#include "modReportWindows.h"
 #include "modSetting.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -33,6 +40,7 @@
 #include <functional>
 #include <set>
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,7 +72,14 @@ protected:
     void SetUp() override
     {
         InvoiceTest::SetUp();
+        // The program's windows the keys open, registered as the program registers them.
         W::Register();
+        printing = std::make_unique<ProgramPrinting>();
+        frmTransVoucherAdd::Register();
+        modMasterWindows::Register();
+        modReportWindows::Register();
+        modQueryWindows::Register();
+        clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
         PrepareForTheWindow();
         company->ConfigAccount()->setMaintainSalesPurchType(false);
         company->ConfigInventory()->setMaintainMultiGodown(false);
@@ -73,6 +88,7 @@ protected:
     void TearDown() override
     {
         clsWindowOpener::Unregister(QStringLiteral("frmTransInvAdd"));
+        printing.reset();
         InvoiceTest::TearDown();
     }
 
@@ -129,6 +145,8 @@ protected:
         return long(db().scalar("SELECT MAX(VchCode) FROM Trans1").toLongLong());
     }
     static QString heading(W& w) { return w.Label(col::Label::Heading)->text(); }
+
+    std::unique_ptr<ProgramPrinting> printing;
 };
 
 // ---- stepping through the stored vouchers ---------------------------------------------------------
@@ -209,7 +227,7 @@ TEST_F(InvoiceKeysTest, AltPAsksFirstAndOffersTheDesignedFormatsWhenNoneIsTheDef
     auto w = shown(9, code);
     {
         MessageScript script({1});
-        RecordingWindows formats({QStringLiteral("frmUtilVchType")});
+        WindowsOpened formats({QStringLiteral("frmUtilVchType")});
         pressInHeader(*w, Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(script.texts(), QStringList{"Do You Want Print Now ???"});
         EXPECT_TRUE(formats.opened.empty());
@@ -219,7 +237,7 @@ TEST_F(InvoiceKeysTest, AltPAsksFirstAndOffersTheDesignedFormatsWhenNoneIsTheDef
     {
         StandInPrinter lp;
         MessageScript script({0});
-        RecordingWindows formats({QStringLiteral("frmUtilVchType")});
+        WindowsOpened formats({QStringLiteral("frmUtilVchType")});
         pressInHeader(*w, Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(script.texts(), QStringList{"Do You Want Print Now ???"});
         EXPECT_TRUE(formats.opened.empty());
@@ -227,15 +245,14 @@ TEST_F(InvoiceKeysTest, AltPAsksFirstAndOffersTheDesignedFormatsWhenNoneIsTheDef
         EXPECT_TRUE(clsPrintFile::Decode(lp.Printed()).contains(QStringLiteral("S-1")));
     }
     db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B2) VALUES (8801, 110, 'Sale Format', 9, 0)");
-    // The list answers with the format 7; designed formats are printed by their own printing.
-    RecordingWindows formats({QStringLiteral("frmUtilVchType")});
-    MessageScript script({0, 0});
+    // The real list of the type's formats is offered; left without a choice, nothing prints.
+    WindowsOpened formats({QStringLiteral("frmUtilVchType")});
+    MessageScript script({0});
     pressInHeader(*w, Qt::Key_P, Qt::AltModifier);
     ASSERT_EQ(formats.opened.size(), 1u);
     EXPECT_EQ(formats.opened[0].properties.value("FormType").toInt(), 49);
     EXPECT_EQ(formats.opened[0].properties.value("FormString").toString(), "9");
-    EXPECT_EQ(script.texts(), QStringList({"Do You Want Print Now ???",
-                                           clsWindowOpener::NotAvailableText("Invoice Printing by Designed Format")}));
+    EXPECT_EQ(script.texts(), QStringList({"Do You Want Print Now ???"}));
 }
 
 // ---- prices to zero -----------------------------------------------------------------------------
@@ -443,7 +460,7 @@ TEST_F(InvoiceKeysTest, TheChooserOffersOrderAndReturnAndSwitchesToTheChosenType
     company->ConfigInventory()->setOrderProcessing(true);
     company->ConfigInventory()->setEnableReturnGoods(true);
     {
-        RecordingWindows chooser({QStringLiteral("frmUtilVchType")});
+        WindowsOpened chooser({QStringLiteral("frmUtilVchType")});
         auto w = shown(9);
         pressInHeader(*w, Qt::Key_F5);
         ASSERT_EQ(chooser.opened.size(), 1u);
@@ -454,7 +471,6 @@ TEST_F(InvoiceKeysTest, TheChooserOffersOrderAndReturnAndSwitchesToTheChosenType
         // Left without a choice: nothing changes.
         EXPECT_EQ(w->FormType(), 9);
     }
-    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     auto w = shown(9);
     ModalDriver driver({[](QWidget* window) {
         auto* chooser = qobject_cast<frmUtilVchType*>(window);
@@ -466,7 +482,6 @@ TEST_F(InvoiceKeysTest, TheChooserOffersOrderAndReturnAndSwitchesToTheChosenType
     }});
     pressInHeader(*w, Qt::Key_F4);
     EXPECT_EQ(w->FormType(), 3);
-    clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
 }
 
 TEST_F(InvoiceKeysTest, AnOrderOrApprovalSwitchedToItsInvoiceBecomesItsReference)
@@ -566,7 +581,7 @@ TEST_F(InvoiceKeysTest, AStoredOrderSwitchedToASaleIsSavedUnderItsCodeAsASale)
 TEST_F(InvoiceKeysTest, KeysThatOpenOtherWindowsOrTypesAskTheMenusFirst)
 {
     company->ConfigInventory()->setEnableReturnGoods(true);
-    RecordingWindows others({QStringLiteral("frmOptionsQuery"), QStringLiteral("frmTransVoucherAdd"),
+    WindowsOpened others({QStringLiteral("frmOptionsQuery"), QStringLiteral("frmTransVoucherAdd"),
                              QStringLiteral("frmDisplayVoucher")});
     {
         auto w = shown(9);
@@ -579,8 +594,8 @@ TEST_F(InvoiceKeysTest, KeysThatOpenOtherWindowsOrTypesAskTheMenusFirst)
         EXPECT_EQ(others.opened[1].name, "frmTransVoucherAdd");
         EXPECT_EQ(others.opened[1].properties.value("FormType").toInt(), 19);
         EXPECT_TRUE(others.opened[1].properties.value("SubForm").toBool());
-        EXPECT_EQ(others.opened[2].properties.value("StartingDate").toString(), "01/05/2007");
-        EXPECT_EQ(others.opened[2].properties.value("EndingDate").toString(), "20-05-2007");
+        EXPECT_EQ(others.opened[2].properties.value("StartingDate").toDate(), QDate(2007, 5, 1));
+        EXPECT_EQ(others.opened[2].properties.value("EndingDate").toDate(), QDate(2007, 5, 20));
     }
     others.opened.clear();
     MenusWithout menus({3, 19}, {QStringLiteral("frmOptionsQuery"), QStringLiteral("frmDisplayVoucher")});
@@ -602,7 +617,7 @@ TEST_F(InvoiceKeysTest, AltBOpensTheBarCodeLabelsOfAStoredPurchase)
 {
     company->ConfigInventory()->setInvoiceBarCode(true);
     const long code = store(2, "P-9", 50);
-    RecordingWindows labels({QStringLiteral("frmMasterItemBarCode")});
+    WindowsOpened labels({QStringLiteral("frmMasterItemBarCode")});
     auto fresh = shown(2);
     pressInHeader(*fresh, Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(labels.opened.empty());

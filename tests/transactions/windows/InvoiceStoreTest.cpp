@@ -2,11 +2,15 @@
 #include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
+#include "transactions/windows/ProgramPrinting.h"
+#include "printing/StandInPrinter.h"
 #include "support/QStringPrinter.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsConfigDocDesignInv.h"
+#include "clsConfigDocMaster.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInvoice.h"
@@ -14,6 +18,7 @@
 #include "clsConfigInvLabel.h"
 #include "clsConfigPrintControl.h"
 #include "clsTransRefDetail.h"
+#include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmTransBillByBill.h"
 #include "frmTransExise.h"
@@ -22,9 +27,12 @@
 #include "frmTransModvat.h"
 #include "frmTransInvAdd.h"
 #include "frmTransInvQuantity.h"
+#include "frmUtilVchType.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modInvoicePrinting.h"
+#include "modPrintingWindows.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -158,43 +166,60 @@ protected:
 
 TEST_F(InvoiceStoreTest, PrintingAfterSavingUsesTheDesignedFormatsOfTheType)
 {
+    // The printing and the list of formats, as the program registers them.
+    ProgramPrinting printing;
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    StandInPrinter lp;
     // A new company prints its invoices by designed formats; one is designed, none is the default.
     printOption(9, "P");
-    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B2) VALUES (9900, 110, 'Plain', 9, 0)");
-    RecordingWindows windows({QStringLiteral("frmUtilVchType")});
-    std::vector<QVariantMap> printed;
-    clsWindowOpener::RegisterAction(QStringLiteral("PrintInvoiceByFormat"), [&](QVariantMap& properties, QWidget*) {
-        printed.push_back(properties);
-        return true;
-    });
-    struct Forget
-    {
-        ~Forget() { clsWindowOpener::Unregister(QStringLiteral("PrintInvoiceByFormat")); }
-    } forget;
+    const auto design = [](const char* name, bool isDefault, const char* text) {
+        clsConfigDocMaster format;
+        format.setOperationMode(1);
+        format.setName1(QString::fromLatin1(name));
+        format.setFormatType(9);
+        format.setIsDefault(isDefault);
+        EXPECT_TRUE(format.Save());
+        clsConfigDocDesignInv record;
+        record.setCode(format.Code());
+        EXPECT_TRUE(record.Load1());
+        record.setHeadder(QString::fromLatin1(text));
+        EXPECT_TRUE(record.Save());
+        return long(format.Code());
+    };
+    const long plain = design("Plain", false, "PLAIN <INVOICE_NUMBER,6>\r\n");
+    // Without a default format the user picks one from the real list.
+    WindowsOpened windows({QStringLiteral("frmUtilVchType")});
+    windows.whenShown = [plain](WindowsOpened::Opened& o) {
+        auto* chooser = qobject_cast<frmUtilVchType*>(o.window.data());
+        EXPECT_NE(chooser, nullptr);
+        if (!chooser)
+            return true;
+        chooser->setMasterCode1(int(plain));
+        chooser->accept();
+        return false;
+    };
     W& w = open(9);
     header();
     line(1, 0, "4", "25");
     MessageScript s;
     ASSERT_TRUE(pressSave(w));
-    const long first = lastCode();
-    // Without a default format the user picks one (the stand-in answers 7).
     ASSERT_EQ(windows.opened.size(), 1u);
     EXPECT_EQ(windows.opened[0].properties.value("FormType").toInt(), 49);
     EXPECT_EQ(windows.opened[0].properties.value("FormString").toString(), "9");
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].value("VchCode").toLongLong(), first);
-    EXPECT_EQ(printed[0].value("FormatCode").toLongLong(), 7);
+    StandInPrinter::WaitForJobs();
+    EXPECT_TRUE(clsPrintFile::Decode(lp.Printed()).contains(QStringLiteral("PLAIN 101")))
+        << clsPrintFile::Decode(lp.Printed()).toStdString();
 
     // The type's default format prints without a choice.
-    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B2) VALUES (9901, 110, 'Bill', 9, -1)");
+    design("Bill", true, "BILL <INVOICE_NUMBER,6>\r\n");
     header(QStringLiteral("102"));
     line(1, 0, "1", "25");
     ASSERT_TRUE(pressSave(w));
     EXPECT_EQ(windows.opened.size(), 1u);
-    ASSERT_EQ(printed.size(), 2u);
-    EXPECT_EQ(printed[1].value("VchCode").toLongLong(), lastCode());
-    EXPECT_NE(lastCode(), first);
-    EXPECT_EQ(printed[1].value("FormatCode").toLongLong(), 9901);
+    StandInPrinter::WaitForJobs();
+    const QString printed = clsPrintFile::Decode(lp.Printed());
+    EXPECT_TRUE(printed.contains(QStringLiteral("BILL 102"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("PLAIN 102"))) << printed.toStdString();
 }
 
 TEST_F(InvoiceStoreTest, ThePrintQuestionGivesTheFocusedFieldItsListBack)

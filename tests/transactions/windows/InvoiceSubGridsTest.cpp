@@ -2,7 +2,7 @@
 #include "ui/modTwips.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
-#include "support/WindowStandIns.h"
+#include "support/WindowsOpened.h"
 
 #include "IMainWindow.h"
 #include "SmartComboList.h"
@@ -649,7 +649,9 @@ TEST_F(InvoiceLastVouchersTest, EnterOpensTheChosenVoucherForChangingWhereTheUse
     const std::vector<long> codes = storeSales();
     open();
     VSFlexGrid& list = window->DisplayGrid();
-    WindowStandIns invoices({QStringLiteral("frmTransInvAdd")});
+    // The invoice window, as the program registers it, opens the chosen voucher over this one.
+    frmTransInvAdd::Register();
+    WindowsOpened invoices({QStringLiteral("frmTransInvAdd")});
     showList(codes);
     key(list, Qt::Key_Down);
     key(list, Qt::Key_Return);

@@ -1,6 +1,9 @@
 // Entering accounting vouchers from the keyboard: the lines grid with its editors, the header
 // fields, the save and delete commands with their checks and messages, and the bill-by-bill
 // references of party lines.
+#include "printing/StandInPrinter.h"
+#include "transactions/windows/ProgramPrinting.h"
+#include "clsPrintFile.h"
 #include "transactions/StoredVoucherRows.h"
 #include "transactions/VoucherFixture.h"
 #include "TestDates.h"
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -551,30 +555,36 @@ TEST_F(VoucherEntryTest, AltPPrintsTheStoredVoucherByItsCode)
     VoucherWindow stored;
     // A number that is no number: the voucher is still named by its code.
     ASSERT_TRUE(stored.save(1, 19, kMay15, "P-7/A", {{acc::A, -5}, {acc::Cash, 5}}));
-    QVariantMap printed;
-    clsWindowOpener::RegisterAction(QStringLiteral("PrintVoucher"), [&](QVariantMap& properties, QWidget*) {
-        printed = properties;
-        return true;
-    });
+    // The voucher printing, as the program registers it; the printer stands in for lp.
+    ProgramPrinting printing;
+    StandInPrinter lp;
+    const QString printFile = programFile(QStringLiteral("Vch.tmp"));
+    QFile::remove(printFile);
     {
         auto w = open(19, int(stored.header.Code()));
         MessageScript no({1});
         key(Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(no.texts(), QStringList{"Do You Want Print Now ???"});
-        EXPECT_TRUE(printed.isEmpty());
+        EXPECT_FALSE(QFile::exists(printFile));
         MessageScript yes({0});
         key(Qt::Key_P, Qt::AltModifier);
-        EXPECT_EQ(printed.value("VchCode").toLongLong(), stored.header.Code());
-        EXPECT_EQ(printed.value("VchType").toInt(), 19);
+        QFile file(printFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(clsPrintFile::Decode(file.readAll()).contains(QStringLiteral("P-7/A")));
     }
+    // The job sent to the printer has ended before the next window.
+    StandInPrinter::WaitForJobs();
     {
         // A new voucher's window has nothing to print.
+        QFile::remove(printFile);
         auto w = open(19);
         MessageScript script;
         key(Qt::Key_P, Qt::AltModifier);
-        EXPECT_TRUE(script.texts().isEmpty());
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+        EXPECT_FALSE(QFile::exists(printFile));
     }
-    clsWindowOpener::Unregister(QStringLiteral("PrintVoucher"));
+    StandInPrinter::WaitForJobs();
+    EXPECT_EQ(lp.Calls().size(), 1);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
-#include "support/RecordingWindows.h"
+#include "support/WindowsOpened.h"
+#include "printing/StandInPrinter.h"
+#include "transactions/windows/ProgramPrinting.h"
 #include "support/WindowKeys.h"
 
 #include "IMainWindow.h"
@@ -14,10 +16,16 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
 #include "clsOleColor.h"
+#include "clsPrintFile.h"
 #include "clsWindowOpener.h"
+#include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
 #include "frmUtilVchType.h"
 #include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modMasterWindows.h"
+#include "modQueryWindows.h"
+#include "modReportWindows.h"
 #include "modPassword.h"
 #include "modSetting.h"
 #include "modWindowRights.h"
@@ -32,6 +40,9 @@
 #include <QTest>
 #include <functional>
 
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +78,14 @@ public:
         WVoucher::Register();
         // The type chooser is the utilities' pick list, opened by name as the program does.
         clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+        // The other windows the keys open, registered as the program registers them.
+        frmTransInvAdd::Register();
+        modMasterWindows::Register();
+        modReportWindows::Register();
+        modQueryWindows::Register();
+        // The empty item list design the start of the program leaves, for the invoice window.
+        QDir().mkpath(programFile(QStringLiteral("Design")));
+        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
         company->setCurrentDate(QStringLiteral("20-05-2007"));
         company->ConfigAccount()->setMaintainVoucherSeries(false);
         company->ConfigAccount()->setBillByBill(false);
@@ -253,7 +272,7 @@ TEST_F(VoucherKeysTest, TypeChooserOffersTheKindsOfTheKeyAndSwitchesToTheOneTake
 
 TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
 {
-    RecordingWindows recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmDisplayAccountBooks"});
+    WindowsOpened recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmDisplayAccountBooks"});
     auto w = open(14);
     SmartTextBox* date = w->Text(WVoucher::VchDate);
     keyAt(date, Qt::Key_F5, Qt::AltModifier);
@@ -266,27 +285,27 @@ TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
     keyAt(w->VoucherGrid(), Qt::Key_L, Qt::AltModifier);
     ASSERT_EQ(recorded.opened.size(), 4u);
 
-    const OpenedWindow& list = recorded.opened[0];
+    const WindowsOpened::Opened& list = recorded.opened[0];
     EXPECT_EQ(list.name, "frmDisplayVoucher");
     EXPECT_EQ(list.properties.value("FormType").toInt(), 14);
     EXPECT_EQ(list.properties.value("SeriesName").toString(), w->Combo(0)->text());
-    EXPECT_EQ(list.properties.value("StartingDate").toString(), "01/05/2007");
-    EXPECT_EQ(list.properties.value("EndingDate").toString(), "20-05-2007");
+    EXPECT_EQ(list.properties.value("StartingDate").toDate(), QDate(2007, 5, 1));
+    EXPECT_EQ(list.properties.value("EndingDate").toDate(), QDate(2007, 5, 20));
 
-    const OpenedWindow& invoice = recorded.opened[1];
+    const WindowsOpened::Opened& invoice = recorded.opened[1];
     EXPECT_EQ(invoice.name, "frmTransInvAdd");
     EXPECT_EQ(invoice.properties.value("FormType").toInt(), 9);
     EXPECT_TRUE(invoice.properties.value("SubForm").toBool());
 
-    const OpenedWindow& query = recorded.opened[2];
+    const WindowsOpened::Opened& query = recorded.opened[2];
     EXPECT_EQ(query.name, "frmOptionsQuery");
     EXPECT_EQ(query.properties.value("FormType").toInt(), 14);
 
-    const OpenedWindow& ledger = recorded.opened[3];
+    const WindowsOpened::Opened& ledger = recorded.opened[3];
     EXPECT_EQ(ledger.name, "frmDisplayAccountBooks");
     EXPECT_EQ(ledger.properties.value("AccountCode").toInt(), acc::A);
     EXPECT_EQ(ledger.properties.value("AccountName").toString(), "Account A");
-    EXPECT_EQ(ledger.properties.value("StartingDate").toString(), "01/05/2007");
+    EXPECT_EQ(ledger.properties.value("StartingDate").toDate(), QDate(2007, 5, 1));
 
     // A voucher window opened over another lists no vouchers.
     auto sub = open(14, 0, true);
@@ -294,50 +313,28 @@ TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
     EXPECT_EQ(recorded.opened.size(), 4u);
 }
 
-// A master window made on the spot: it saves the account it is told and leaves its name.
-class AccountMaker : public QDialog
-{
-public:
-    AccountMaker(QWidget* owner, std::function<void()> save, QVariantMap& seen)
-        : QDialog(owner), m_save(std::move(save)), m_seen(seen)
-    {}
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        for (const QByteArray& name : dynamicPropertyNames())
-            m_seen.insert(QString::fromLatin1(name), property(name));
-        m_save();
-        QTimer::singleShot(0, this, &QDialog::accept);
-    }
-
-private:
-    std::function<void()> m_save;
-    QVariantMap& m_seen;
-};
-
 TEST_F(VoucherKeysTest, NewAccountMadeFromTheAccountFieldIsChosenThere)
 {
-    QVariantMap seen;
-    clsWindowOpener::Register(QStringLiteral("frmMasterAccountAdd"), [&](QWidget* owner) {
-        return new AccountMaker(owner, [this] {
-            addMaster(7001, 2, QStringLiteral("Zed Traders"), 27);
-            modGloble::setSavedMasterName(QStringLiteral("Zed Traders"));
-        }, seen);
-    });
+    // While the real account window is up, the account it saves is written as its save leaves
+    // it (the account window's own save is tested with it).
+    WindowsOpened accounts({QStringLiteral("frmMasterAccountAdd")});
+    accounts.whenShown = [this](WindowsOpened::Opened&) {
+        addMaster(7001, 2, QStringLiteral("Zed Traders"), 27);
+        modGloble::setSavedMasterName(QStringLiteral("Zed Traders"));
+        return true;
+    };
     auto w = open(14);
     toFirstAccount(*w);
     TypeAtFocus(QStringLiteral("Zed"));
     key(Qt::Key_F3);
-    EXPECT_TRUE(seen.value("SubForm").toBool());
+    ASSERT_EQ(accounts.opened.size(), 1u);
+    EXPECT_TRUE(accounts.opened[0].properties.value("SubForm").toBool());
     EXPECT_EQ(w->focusWidget(), w->AccountEditor());
     EXPECT_EQ(w->AccountEditor()->text(), "Zed Traders");
     keyAt(w->AccountEditor(), Qt::Key_Return);
     EXPECT_EQ(cell(*w, 1, WVoucher::ColAccount), "Zed Traders");
     EXPECT_EQ(cell(*w, 1, WVoucher::ColAccountCode), "7001");
     EXPECT_EQ(w->VoucherGrid()->Col(), WVoucher::ColCredit);
-    clsWindowOpener::Unregister(QStringLiteral("frmMasterAccountAdd"));
 }
 
 // ---- stepping through the stored vouchers -----------------------------------------------------------
@@ -460,44 +457,48 @@ TEST_F(VoucherKeysTest, DateOfAFrozenVoucherTakesNoKeysWhileModifying)
 
 TEST_F(VoucherKeysTest, PrintingAfterASaveNamesTheSavedVoucherByItsCode)
 {
-    std::vector<QVariantMap> printed;
-    clsWindowOpener::RegisterAction(QStringLiteral("PrintVoucher"), [&](QVariantMap& properties, QWidget*) {
-        printed.push_back(properties);
-        return true;
-    });
+    // The voucher printing, as the program registers it; the printer stands in for lp.
+    ProgramPrinting printing;
+    StandInPrinter lp;
     const struct
     {
         const char* option;
         std::vector<int> answers;
         QStringList messages;
         bool prints;
+        const char* amount;
     } cases[] = {
-        {"P", {0}, {"Voucher Successfully Saved"}, true},
-        {"A", {0, 0}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, true},
-        {"A", {0, 1}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, false},
-        {"N", {0}, {"Voucher Successfully Saved"}, false},
+        {"P", {0}, {"Voucher Successfully Saved"}, true, "71.00"},
+        {"A", {0, 0}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, true, "72.00"},
+        {"A", {0, 1}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, false, "73.00"},
+        {"N", {0}, {"Voucher Successfully Saved"}, false, "74.00"},
     };
+    const QString printFile = programFile(QStringLiteral("Vch.tmp"));
     for (const auto& c : cases) {
         ASSERT_EQ(db().execute("UPDATE PrintConfig SET S7 = ? WHERE MasterCode = 1001 AND MasterType = 0",
                                {QString::fromLatin1(c.option)}),
                   1);
-        printed.clear();
+        // The job of the case before has read its file before the file goes.
+        StandInPrinter::WaitForJobs();
+        QFile::remove(printFile);
         auto w = open(19);
-        line(*w, 1, "D", acc::A, "75.00", "");
-        line(*w, 2, "C", acc::Cash, "", "75.00");
+        line(*w, 1, "D", acc::A, c.amount, "");
+        line(*w, 2, "C", acc::Cash, "", c.amount);
         MessageScript script(c.answers);
         keyAt(w->Text(WVoucher::VchDate), Qt::Key_F12);
         EXPECT_EQ(script.texts(), c.messages) << c.option;
         const qint64 saved = db().scalar("SELECT Max(VchCode) FROM Trans1 WHERE VchType = 19").toLongLong();
         ASSERT_NE(saved, 0);
-        ASSERT_EQ(printed.size(), c.prints ? 1u : 0u) << c.option;
-        if (c.prints) {
-            EXPECT_EQ(printed[0].value("VchCode").toLongLong(), saved) << c.option;
-            EXPECT_EQ(printed[0].value("VchType").toInt(), 19);
-            EXPECT_EQ(printed[0].value("PrintBy").toString(), "CODE");
-        }
+        // The voucher just saved is the one printed: its own amount.
+        QFile file(printFile);
+        ASSERT_EQ(file.open(QIODevice::ReadOnly), c.prints) << c.option;
+        if (c.prints)
+            EXPECT_TRUE(clsPrintFile::Decode(file.readAll()).contains(QString::fromLatin1(c.amount))) << c.option;
     }
-    clsWindowOpener::Unregister(QStringLiteral("PrintVoucher"));
+    StandInPrinter::WaitForJobs();
+    EXPECT_EQ(lp.Calls().size(), 2);
+    const QString sent = clsPrintFile::Decode(lp.Printed());
+    EXPECT_TRUE(sent.contains("71.00") && sent.contains("72.00") && !sent.contains("73.00")) << sent.toStdString();
 }
 
 // ---- the lines grid's keys at its edges ----------------------------------------------------------------
@@ -640,7 +641,7 @@ TEST_F(VoucherKeysTest, AmountOfAModifiedVoucherProposesNoBalancingAmount)
     // The last vouchers list only hides while a voucher is modified.
     keyAt(w->Text(WVoucher::VchDate), Qt::Key_F11);
     ASSERT_TRUE(w->LastVouchers()->isVisible());
-    RecordingWindows recorded({"frmTransVoucherAdd"});
+    WindowsOpened recorded({"frmTransVoucherAdd"});
     keyAt(w->LastVouchers(), Qt::Key_Return);
     EXPECT_FALSE(w->LastVouchers()->isVisible());
     EXPECT_TRUE(recorded.opened.empty());
@@ -777,8 +778,7 @@ TEST_F(VoucherKeysTest, KeysRefuseWhatTheUsersMenusDoNotOffer)
     VoucherWindow stored;
     ASSERT_TRUE(stored.save(1, 14, kMay15, "R1", {{acc::A, 5}, {acc::Cash, -5}}));
     const int storedCode = int(stored.header.Code());
-    RecordingWindows recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmMasterAccountAdd",
-                               "frmMasterStdNarrationAdd", "frmTransVoucherAdd"});
+
     const auto atDate = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         return [k, m](WVoucher& w) {
             w.Text(WVoucher::VchDate)->setFocus();
@@ -832,12 +832,14 @@ TEST_F(VoucherKeysTest, KeysRefuseWhatTheUsersMenusDoNotOffer)
         menus = RightsMenus();
         c.deny(menus);
         auto w = open(c.type, c.code);
+        WindowsOpened recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmMasterAccountAdd",
+                                "frmMasterStdNarrationAdd", "frmTransVoucherAdd"});
         MessageScript script({0});
         c.press(*w);
+        QApplication::processEvents();
         EXPECT_EQ(script.texts(), QStringList{c.message}) << c.what;
         EXPECT_TRUE(recorded.opened.empty()) << c.what;
         EXPECT_EQ(w->windowTitle(), c.title) << c.what;
-        recorded.opened.clear();
     }
 }
 
