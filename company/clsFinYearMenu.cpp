@@ -1,4 +1,5 @@
 #include "clsFinYearMenu.h"
+#include "db/dbValue.h"
 
 namespace {
 
@@ -6,7 +7,7 @@ const QString kNewTag = QStringLiteral("NEW_");
 
 QString dayText(const QDate& day)
 {
-    return day.toString(QStringLiteral("dd-MM-yyyy"));
+    return dbValue::shownText(day);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "clsDateEntry.h"
+#include "db/dbValue.h"
 
 #include "clsEntrySettings.h"
 #include "modEntryFunction.h"
@@ -162,6 +163,10 @@ QString clsDateEntry::Show(const QDate& date, bool monthField)
         s.setDateSeperator(QStringLiteral("-"));
     const QString sep = s.DateSeperator();
     const QString order = Order();
+    // The program's own form, the one every window shows; a company that set another order or
+    // separator gets its own in its date fields.
+    if (order == OrderDMY && sep == QLatin1String("-"))
+        return monthField ? Two(date.month()) + sep + Four(date.year()) : dbValue::shownText(date);
     const QString dd = Two(date.day());
     const QString mm = Two(date.month());
     const QString yyyy = Four(date.year());

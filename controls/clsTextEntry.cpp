@@ -1,4 +1,5 @@
 #include "clsTextEntry.h"
+#include "db/dbValue.h"
 
 #include "SmartTextBox.h"
 #include "clsDateEntry.h"
@@ -404,7 +405,7 @@ QString clsTextEntry::ValueText(const QVariant& value)
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return dbValue::shownText(value.toDate());
     default:
         return value.toString();
     }

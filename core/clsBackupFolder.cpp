@@ -1,4 +1,5 @@
 #include "clsBackupFolder.h"
+#include "db/dbValue.h"
 
 #include "clsCompanyLocation.h"
 #include "daoUtils.h"
@@ -96,7 +97,7 @@ QString clsBackupFolder::Entry::Caption() const
 {
     if (!taken.isValid())
         return name;
-    QString caption = taken.date().toString(QStringLiteral("dd-MM-yyyy"));
+    QString caption = dbValue::shownText(taken.date());
     if (hasTime)
         caption += QStringLiteral("  ") + taken.time().toString(QStringLiteral("HH:mm:ss"));
     if (sequence > 1)

@@ -1,4 +1,5 @@
 #include "clsDataManager.h"
+#include "db/dbValue.h"
 
 #include "clsBackupFolder.h"
 
@@ -507,7 +508,7 @@ QString clsDataManager::GetEntryConfig(const QString& strConfigType, const QStri
             throw dvError(dvErr::InvalidUseOfNull, QStringLiteral("Invalid use of Null"), kModule);
         const QString value = stored.toString().trimmed();
         const QDate date = entryConfigDate(value);
-        return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : value;
+        return date.isValid() ? dbValue::shownText(date) : value;
     } catch (...) {
         Error().ErrorHandler(kModule, QStringLiteral("GetEntryConfig"));
     }

@@ -1,4 +1,5 @@
 #include "modReportText.h"
+#include "db/dbValue.h"
 
 #include "clsDataManager.h"
 #include "clsString.h"
@@ -20,17 +21,7 @@ QString CaptionDate(const QDate& date)
 
 QString CellDate(const QDate& date)
 {
-    if (!date.isValid())
-        return QString();
-    int y = 0, m = 0, d = 0;
-    date.getDate(&y, &m, &d);
-    if (y < 1000 || y > 9999)
-        return date.toString(QStringLiteral("dd-MM-yyyy"));
-    const QChar text[10] = {QChar(u'0' + d / 10),       QChar(u'0' + d % 10),       QChar(u'-'),
-                            QChar(u'0' + m / 10),       QChar(u'0' + m % 10),       QChar(u'-'),
-                            QChar(u'0' + y / 1000),     QChar(u'0' + y / 100 % 10), QChar(u'0' + y / 10 % 10),
-                            QChar(u'0' + y % 10)};
-    return QString(text, 10);
+    return dbValue::shownText(date);
 }
 
 QString Amount(double value, bool zeroShown)

@@ -9,7 +9,7 @@ namespace modReportText {
 QString PeriodText(const QDate& from, const QDate& to);
 // A date as a caption shows it: "01-Apr-2006".
 QString CaptionDate(const QDate& date);
-// A date as a grid cell or a print shows it: "01-04-2006".
+// A date as a grid cell or a print shows it: "01-04-2006" (dbValue::shownText).
 QString CellDate(const QDate& date);
 // The amount with Indian grouping and two decimals; an empty text for zero ("0.00" with
 // zeroShown).

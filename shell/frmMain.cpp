@@ -1,6 +1,7 @@
 #include "ui/modWindowFit.h"
 #include "ui/modTwips.h"
 #include "frmMain.h"
+#include "db/dbValue.h"
 
 #include "Navigator.h"
 #include "SmartProgressBar.h"
@@ -660,8 +661,8 @@ void frmMain::ShowCompanyCaptions()
 {
     clsCompany& company = CompanyObject();
     LongDateWithSuffix(company.CurrentDate());
-    m_captions[3]->setText(company.FinYearFrom().toString(QStringLiteral("d-M-yyyy")) + QStringLiteral(" to ") +
-                           company.FinYearTo().toString(QStringLiteral("d-M-yyyy")));
+    m_captions[3]->setText(dbValue::shownText(company.FinYearFrom()) + QStringLiteral(" to ") +
+                           dbValue::shownText(company.FinYearTo()));
     // A year without vouchers says so; the year's end stands in for it only where a date is needed.
     const QDate last = company.LastVoucherDay();
     if (company.LastVoucherDateText() == QLatin1String(clsCompany::NoVoucherEntered))

@@ -1,4 +1,5 @@
 #include "clsHouseDisplay.h"
+#include "db/dbValue.h"
 
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -237,7 +238,7 @@ std::unordered_map<qint64, HdVoucher> HdReadVouchers(dbConnection& db, const std
 
 QString HdDay(const QDate& d)
 {
-    return d.toString(QStringLiteral("dd-MM-yyyy"));
+    return dbValue::shownText(d);
 }
 
 QString HdFrozenRefusal(const HdVoucher& v, const QDate& frozenBefore)

@@ -186,7 +186,7 @@ public:
     // failure (reported, nothing deleted).
     bool DeleteVoucherList(const QList<qint32>& codes, const ConfirmDelete& confirmDelete = {});
     bool DeleteVoucherList(const QString& strList, const ConfirmDelete& confirmDelete = {});
-    // "number of dd/MM/yyyy" of the vouchers the last list deletion skipped.
+    // "number of dd-MM-yyyy" of the vouchers the last list deletion skipped.
     const QStringList& SkippedVouchers() const { return m_skipped; }
 
     // The vouchers of a type for the voucher list, by a range of number values within the

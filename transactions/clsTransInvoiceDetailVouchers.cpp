@@ -1,6 +1,7 @@
 // What the voucher list window asks of the item-line record: deleting whole vouchers and
 // listing the vouchers of a type.
 #include "clsTransInvoiceDetail.h"
+#include "db/dbValue.h"
 
 #include "clsCompany.h"
 #include "clsDataManager.h"
@@ -74,7 +75,7 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
             if (found == stored.constEnd() || deleting.contains(code))
                 continue;
             if (Frozen(found->date))
-                m_skipped << QStringLiteral("%1 of %2").arg(found->number, found->date.toString(QStringLiteral("dd/MM/yyyy")));
+                m_skipped << QStringLiteral("%1 of %2").arg(found->number, dbValue::shownText(found->date));
             else
                 deleting << code;
         }
@@ -98,7 +99,7 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
         const clsCompany* company = OpenCompany();
         DataManager().Information().Message(
             QStringLiteral("These Vouchers are before the Data Freeze Date %1 and were not Deleted :\r\n%2")
-                .arg(company ? company->DataFreezeDate().toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                .arg(company ? dbValue::shownText(company->DataFreezeDate()) : QString(),
                      m_skipped.join(QStringLiteral("\r\n"))),
             clsInformation::IconStop, clsInformation::StyleOk);
     }

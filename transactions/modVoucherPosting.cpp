@@ -1,4 +1,5 @@
 #include "modVoucherPosting.h"
+#include "db/dbValue.h"
 
 #include "modRights.h"
 
@@ -459,11 +460,11 @@ bool Frozen(const QDate& date)
 void RefuseFrozen(const QDate& date)
 {
     const clsCompany* company = OpenCompany();
-    const QString freeze = company ? company->DataFreezeDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    const QString freeze = company ? dbValue::shownText(company->DataFreezeDate()) : QString();
     DataManager().Information().Message(
         QStringLiteral("Voucher Date %1 is before the Data Freeze Date %2.\r\n"
                        "Vouchers of the frozen period can't be Added, Modified or Deleted.")
-            .arg(date.toString(QStringLiteral("dd/MM/yyyy")), freeze),
+            .arg(dbValue::shownText(date), freeze),
         clsInformation::IconStop, clsInformation::StyleOk);
 }
 

@@ -1,4 +1,5 @@
 #include "frmCompany.h"
+#include "db/dbValue.h"
 #include "ui/modTwips.h"
 
 #include "clsCompanyLocation.h"
@@ -50,8 +51,8 @@ QString frmCompany::CompanyCaption()
 {
     const clsCompany& company = CompanyObject();
     return clsInformation::ProgramTitle() + QStringLiteral(" v") + ProgramVersion() + QStringLiteral(" :   Company - ") +
-           company.Name1() + QStringLiteral("    F.Y. (   From ") + company.FinYearFrom().toString(QStringLiteral("dd-MM-yyyy")) +
-           QStringLiteral(" to ") + company.FinYearTo().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("   )");
+           company.Name1() + QStringLiteral("    F.Y. (   From ") + dbValue::shownText(company.FinYearFrom()) +
+           QStringLiteral(" to ") + dbValue::shownText(company.FinYearTo()) + QStringLiteral("   )");
 }
 
 frmCompany::frmCompany(QWidget* parent)

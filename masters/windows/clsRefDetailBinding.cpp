@@ -1,4 +1,5 @@
 #include "clsRefDetailBinding.h"
+#include "db/dbValue.h"
 
 #include "clsRecordColumn.h"
 #include "clsTransRefDetail.h"
@@ -11,7 +12,7 @@ using W = frmTransBillByBill;
 
 QString DateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    return dbValue::shownText(date);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "frmTransBillByBill.h"
+#include "db/dbValue.h"
 #include "ui/modTwips.h"
 
 #include "SmartComboList.h"
@@ -51,7 +52,7 @@ double PendingAmount(const QString& text)
 
 QString DateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    return dbValue::shownText(date);
 }
 
 // Two amounts equal at the currency's decimals: a bill paid to the paisa is settled.

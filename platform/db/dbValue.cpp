@@ -14,6 +14,30 @@ QString dbValue::dateText(const QDate& value)
     return value.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
 }
 
+QString dbValue::shownText(const QDate& value)
+{
+    if (!value.isValid())
+        return QString();
+    int y = 0, m = 0, d = 0;
+    value.getDate(&y, &m, &d);
+    if (y < 1000 || y > 9999)
+        return value.toString(QStringLiteral("dd-MM-yyyy"));
+    // Built in place: report fills write one a row.
+    const QChar text[10] = {QChar(u'0' + d / 10),   QChar(u'0' + d % 10),       QChar(u'-'),
+                            QChar(u'0' + m / 10),   QChar(u'0' + m % 10),       QChar(u'-'),
+                            QChar(u'0' + y / 1000), QChar(u'0' + y / 100 % 10), QChar(u'0' + y / 10 % 10),
+                            QChar(u'0' + y % 10)};
+    return QString(text, 10);
+}
+
+QString dbValue::shownText(const QDateTime& value)
+{
+    if (!value.isValid())
+        return QString();
+    const QString day = shownText(value.date());
+    return value.time() == QTime(0, 0) ? day : day + u' ' + value.toString(QStringLiteral("hh:mm:ss"));
+}
+
 QDateTime dbValue::fromOleDate(double days)
 {
     // Worked out on the calendar and the clock, never in local time: a day number names a

@@ -15,6 +15,10 @@ public:
     // The stored form of a date: 'YYYY-MM-DD HH:MM:SS'.
     static QString dateText(const QDateTime& value);
     static QString dateText(const QDate& value);
+    // The one form a date is shown in on screen (fields, grids, lists, labels): day first,
+    // padded, "dd-MM-yyyy"; "" for no date. A time other than midnight follows as "hh:mm:ss".
+    static QString shownText(const QDate& value);
+    static QString shownText(const QDateTime& value);
     // Reads the forms written into Date columns: the stored form (also without its time or
     // with a 'T'), day-first text ("dd/mm/yyyy", "dd-mm-yyyy", with "hh:mm[:ss]" and
     // optional AM/PM) and a Jet date number (days since 30 Dec 1899). A day that does not

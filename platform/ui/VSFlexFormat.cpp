@@ -1,5 +1,6 @@
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGridConstants.h"
+#include "db/dbValue.h"
 #include <QLocale>
 #include <QVarLengthArray>
 #include <cmath>
@@ -212,7 +213,7 @@ QString VSFlexFormat::storedDateText(QByteArrayView stored)
     QChar* out = text.data();
     const int order[] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
     for (int i = 0; i < 10; ++i)
-        out[i] = order[i] < 0 ? QLatin1Char('/') : QLatin1Char(p[order[i]]);
+        out[i] = order[i] < 0 ? QLatin1Char('-') : QLatin1Char(p[order[i]]);
     if (!midnight) {
         out[10] = QLatin1Char(' ');
         for (int i = 11; i < 19; ++i)
@@ -233,7 +234,7 @@ QString VSFlexFormat::formatDate(const QDateTime& value, const QString& format)
 {
     const QString f = format.toLower();
     if (f == QLatin1String("short date"))
-        return value.toString(QStringLiteral("dd/MM/yyyy"));
+        return dbValue::shownText(value.date());
     if (f == QLatin1String("medium date"))
         return value.toString(QStringLiteral("dd-MMM-yy"));
     if (f == QLatin1String("long date"))
@@ -359,7 +360,7 @@ QString VSFlexFormat::apply(const QString& text, const QString& format, int data
             bool ok = false;
             const QDateTime d = toDate(text, &ok);
             if (ok)
-                return d.toString(QStringLiteral("dd/MM/yyyy"));
+                return dbValue::shownText(d.date());
         }
         return text;
     }

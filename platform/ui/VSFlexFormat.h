@@ -19,7 +19,8 @@ public:
     static bool isDateFormat(const QString& format);
     // A double as the grid writes it: up to 15 significant digits.
     static QString numberText(double value);
-    // A stored date 'YYYY-MM-DD HH:MM:SS' as the grid writes a date: "dd/mm/yyyy", with
-    // " hh:mm:ss" when the time is not midnight.
+    // A stored date 'YYYY-MM-DD HH:MM:SS' as the grid writes a date: dbValue::shownText's
+    // "dd-mm-yyyy", with " hh:mm:ss" when the time is not midnight (built in place: a grid
+    // fill calls it once a cell).
     static QString storedDateText(QByteArrayView stored);
 };

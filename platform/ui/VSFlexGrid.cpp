@@ -1,4 +1,5 @@
 #include "ui/VSFlexGrid.h"
+#include "db/dbValue.h"
 #include "dvError.h"
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexFrozenView.h"
@@ -1421,12 +1422,9 @@ QString SourceText(const VSFlexDataSource& source, int record, int field)
     case QMetaType::Float:
         return VSFlexFormat::numberText(v.toDouble());
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("dd/MM/yyyy"))
-                                       : d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    }
+        return dbValue::shownText(v.toDate());
+    case QMetaType::QDateTime:
+        return dbValue::shownText(v.toDateTime());
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default:

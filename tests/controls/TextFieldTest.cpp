@@ -308,7 +308,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextLetCase{"NN", 1234.5, 0, "1234.5"}, TextLetCase{"NN", QVariant(), 0, "0"},
                       TextLetCase{"N", 1234.5, 0, "1,235"}, TextLetCase{"Q", 1234567.5, 0, "12,34,567.50"},
                       TextLetCase{"R", 1234.5, 0, "1,234.500"}, TextLetCase{"P", QString("abcdef"), 4, "abcd"},
-                      TextLetCase{"P", QString("abcdef"), 0, "abcdef"}, TextLetCase{"U", QString("abcdef"), 3, "ABC"}));
+                      TextLetCase{"P", QString("abcdef"), 0, "abcdef"}, TextLetCase{"U", QString("abcdef"), 3, "ABC"},
+                      // A date given to a text field is shown as every window shows a date.
+                      TextLetCase{"P", QDate(2026, 4, 1), 0, "01-04-2026"},
+                      TextLetCase{"", QDate(2026, 4, 20), 0, "20-04-2026"}));
 
 TEST_F(ControlsTest, AWholeNumberAmountNeverTakesTheDigitsAfterARefusedPoint)
 {

@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     EXPECT_TRUE(nav(0)->isHidden());
     EXPECT_FALSE(nav(1)->isHidden());
     EXPECT_EQ(main->lblCaptions(1)->text(), frmMain::LongDateCaption(QDate(2026, 4, 1)));
-    EXPECT_EQ(main->lblCaptions(3)->text(), QStringLiteral("1-4-2026 to 31-3-2027"));
+    EXPECT_EQ(main->lblCaptions(3)->text(), QStringLiteral("01-04-2026 to 31-03-2027"));
     // DOVRANE_SCREENSHOT names a PNG file for a picture of the window with the company open.
     if (const QString picture = qEnvironmentVariable("DOVRANE_SCREENSHOT"); !picture.isEmpty()) {
         main->resize(1280, 800);

@@ -230,7 +230,7 @@ TEST_F(VoucherTest, FrozenVouchersAreNeitherSavedChangedNorDeleted)
     clsTransVoucherDetail lines;
     EXPECT_FALSE(lines.DeleteVoucher(1));
     EXPECT_EQ(script.texts().size(), 3);
-    EXPECT_TRUE(script.texts().at(0).startsWith(QStringLiteral("Voucher Date 15/05/2007 is before the Data Freeze Date")));
+    EXPECT_TRUE(script.texts().at(0).startsWith(QStringLiteral("Voucher Date 15-05-2007 is before the Data Freeze Date")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 2);
     EXPECT_EQ(month(acc::A, 3), -10);

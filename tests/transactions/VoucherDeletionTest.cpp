@@ -128,9 +128,9 @@ TEST_F(VoucherDeletionTest, AListSkipsAndNamesFrozenVouchersAndDeletesTheRestTog
     EXPECT_EQ(rowsOf(a), QStringList{"Trans3:1"});
     EXPECT_EQ(rowsOf(b), QStringList{"Trans3:1"});
     EXPECT_EQ(rowsOf(frozen), frozenRows);
-    EXPECT_EQ(list.SkippedVouchers(), QStringList{"F/1 of 09/07/2007"});
+    EXPECT_EQ(list.SkippedVouchers(), QStringList{"F/1 of 09-07-2007"});
     ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_TRUE(script.shown()[0].text.contains("F/1 of 09/07/2007")) << script.shown()[0].text.toStdString();
+    EXPECT_TRUE(script.shown()[0].text.contains("F/1 of 09-07-2007")) << script.shown()[0].text.toStdString();
 
     // Only frozen vouchers: nothing deleted, False.
     EXPECT_FALSE(list.DeleteVoucherList(QList<qint32>{qint32(frozen)}, confirm));

@@ -261,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{flexDTCurrency, "#,##0.00", "abc", "abc"},
                       FormatCase{flexDTDate, "dd/mm/yyyy", "2024-03-05 00:00:00", "05/03/2024"},
                       FormatCase{flexDTDate, "dd-mmm-yyyy", "05/03/2024", "05-Mar-2024"},
-                      FormatCase{flexDTDate, "", "2024-12-31", "31/12/2024"},
+                      FormatCase{flexDTDate, "", "2024-12-31", "31-12-2024"},
+                      FormatCase{flexDTDate, "Short Date", "2024-03-05", "05-03-2024"},
                       FormatCase{flexDTString, "", "007", "007"}));
 
 TEST(GridCells, BooleanColumnShowsACheckBox)
@@ -346,7 +347,7 @@ TEST(GridCells, DataSourceFillsHeadingsAndRows)
     EXPECT_EQ(g.TextMatrix(0, 4), "Paid");
     EXPECT_EQ(g.TextMatrix(1, 1), "Ram & Co");
     EXPECT_EQ(g.TextMatrix(1, 2), "1234.5");
-    EXPECT_EQ(g.TextMatrix(1, 3), "01/04/2024");
+    EXPECT_EQ(g.TextMatrix(1, 3), "01-04-2024");
     EXPECT_EQ(g.TextMatrix(1, 4), "True");
     EXPECT_EQ(g.TextMatrix(2, 2), ""); // null
     g.setDataSource(nullptr);

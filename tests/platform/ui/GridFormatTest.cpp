@@ -1,9 +1,37 @@
 #include "ui/VSFlexFormat.h"
+#include "db/dbValue.h"
+#include "ui/VSFlexGridConstants.h"
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
+
+// A stored date reaches the grid's cell in the one form every window shows a date in: day
+// first, padded, with dashes, and the time only when it is not midnight.
+TEST(GridFormat, AStoredDateIsShownInTheProgramsOneForm)
+{
+    const struct
+    {
+        QDateTime stored;
+        const char* shown;
+    } cases[] = {
+        {QDateTime(QDate(2026, 4, 1), QTime(0, 0)), "01-04-2026"},
+        {QDateTime(QDate(2026, 4, 20), QTime(0, 0)), "20-04-2026"},
+        {QDateTime(QDate(2027, 3, 31), QTime(0, 0)), "31-03-2027"},
+        {QDateTime(QDate(2024, 2, 29), QTime(0, 0, 1)), "29-02-2024 00:00:01"},
+        {QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)), "31-12-2024 23:59:59"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray stored = dbValue::dateText(c.stored).toLatin1();
+        EXPECT_EQ(VSFlexFormat::storedDateText(stored), c.shown) << stored.constData();
+        EXPECT_EQ(dbValue::shownText(c.stored), c.shown) << stored.constData();
+        EXPECT_EQ(VSFlexFormat::apply(dbValue::dateText(c.stored.date()), QString(), flexDTDate),
+                  dbValue::shownText(c.stored.date()));
+    }
+    EXPECT_EQ(dbValue::shownText(QDate()), "");
+    EXPECT_EQ(dbValue::shownText(QDateTime()), "");
+}
 
 // The grid writes a double with up to 15 significant digits; numbers with few decimals take
 // a quicker road to the same text.

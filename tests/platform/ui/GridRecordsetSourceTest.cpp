@@ -47,9 +47,9 @@ TEST(GridRecordsetSource, ShowsARecordSetAsItsValuesWouldShowIt)
     VSFlexGrid fromRecordset;
     fromRecordset.setDataSource(&source);
     ASSERT_EQ(fromRecordset.Rows(), 5);
-    EXPECT_EQ(fromRecordset.TextMatrix(1, 3), "01/04/2024");
-    EXPECT_EQ(fromRecordset.TextMatrix(2, 3), "31/12/2024 23:59:59");
-    EXPECT_EQ(fromRecordset.TextMatrix(4, 3), "29/02/2024 00:00:01");
+    EXPECT_EQ(fromRecordset.TextMatrix(1, 3), "01-04-2024");
+    EXPECT_EQ(fromRecordset.TextMatrix(2, 3), "31-12-2024 23:59:59");
+    EXPECT_EQ(fromRecordset.TextMatrix(4, 3), "29-02-2024 00:00:01");
     EXPECT_EQ(fromRecordset.TextMatrix(3, 3), "");
 
     ValuesOnly values(source);

@@ -177,9 +177,9 @@ TEST_F(CarrierWindowTest, AVoucherBeforeTheFreezeDateIsNeitherModifiedNorDeleted
     } cases[] = {{QDate(2007, 5, 21), false}, {QDate(2007, 5, 20), true}};
     for (const auto& c : cases) {
         ASSERT_TRUE(company->SaveDataFreezeDate(c.freeze));
-        const QString told = QStringLiteral("Voucher Date 20/05/2007 is before the Data Freeze Date %1.\r\n"
+        const QString told = QStringLiteral("Voucher Date 20-05-2007 is before the Data Freeze Date %1.\r\n"
                                             "Vouchers of the frozen period can't be Added, Modified or Deleted.")
-                                 .arg(c.freeze.toString(QStringLiteral("dd/MM/yyyy")));
+                                 .arg(c.freeze.toString(QStringLiteral("dd-MM-yyyy")));
         // Frozen: the save and the delete are refused and told, then Yes to the quit question.
         MessageScript messages(c.changed ? std::vector<int>{0} : std::vector<int>{0, 0, 0});
         carInWindow({{QStringLiteral("FormType"), 34}, {QStringLiteral("InvoiceCode"), int(code)}},

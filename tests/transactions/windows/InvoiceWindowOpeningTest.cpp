@@ -665,7 +665,7 @@ TEST_F(InvoiceSaveTest, AVoucherBeforeTheFreezeDateIsNeitherModifiedNorDeletedAn
         // A refusal says why: the voucher lies before the data-freeze date.
         const QString frozen = QStringLiteral("Voucher Date %1 is before the Data Freeze Date %2.\r\n"
                                               "Vouchers of the frozen period can't be Added, Modified or Deleted.")
-                                   .arg(kMay15.toString("dd/MM/yyyy"), c.freeze.toString("dd/MM/yyyy"));
+                                   .arg(kMay15.toString("dd-MM-yyyy"), c.freeze.toString("dd-MM-yyyy"));
         if (c.changed) {
             EXPECT_EQ(script.texts().size(), 1);
         } else {

@@ -330,9 +330,9 @@ TEST_F(VoucherEntryTest, FrozenVoucherIsNeitherSavedNorDeletedAndTheUserIsTold)
     key(Qt::Key_F12);
     w->findChild<QPushButton*>("cmdSmartButton_1")->click();
     // Both refusals say why.
-    const QString frozen = QStringLiteral("Voucher Date %1 is before the Data Freeze Date 01/06/2007.\r\n"
+    const QString frozen = QStringLiteral("Voucher Date %1 is before the Data Freeze Date 01-06-2007.\r\n"
                                           "Vouchers of the frozen period can't be Added, Modified or Deleted.")
-                               .arg(kMay15.toString("dd/MM/yyyy"));
+                               .arg(kMay15.toString("dd-MM-yyyy"));
     EXPECT_EQ(script.texts(), QStringList({frozen, frozen}));
     EXPECT_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE SrNumber = 1").toDouble(), -100);
 }
