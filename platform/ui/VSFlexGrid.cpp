@@ -894,6 +894,19 @@ void VSFlexGrid::setColFormat(int col, const QString& format)
     m_model->cellsChanged(FixedRows(), col, Rows() - 1, col);
 }
 
+void VSFlexGrid::setColShownText(int col, ShownText shown)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    m_model->column(col).shown = std::move(shown);
+    m_model->cellsChanged(FixedRows(), col, Rows() - 1, col);
+}
+
+bool VSFlexGrid::ColHasShownText(int col) const
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    return bool(m_model->column(col).shown);
+}
+
 int VSFlexGrid::ColSort(int col) const
 {
     checkIndex(col >= 0 && col < Cols(), "Col", col);
@@ -923,7 +936,7 @@ void VSFlexGrid::AutoSize(int col1, int col2, bool equal, int extraSpaceTwips)
     for (int c = col1; c <= col2; ++c) {
         int w = 0;
         for (int r = 0; r < Rows(); ++r) {
-            const QString t = m_model->displayText(r, c);
+            const QString t = m_model->screenText(r, c);
             if (t.isEmpty())
                 continue;
             const VSFlexCellFormat* f = m_model->row(r).formatIfAny(c);

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/modTwips.h"
+#include <functional>
 #include <memory>
 #include "ui/VSFlexDataSource.h"
 #include "ui/VSFlexGridConstants.h"
@@ -99,6 +100,12 @@ public:
     void setColDataType(int col, int type);
     QString ColFormat(int col) const;
     void setColFormat(int col, const QString& format);
+    // The screen shows the column's body cells through `shown` (an amount column grouped),
+    // while TextMatrix, totals, exports and the cell editor keep the stored text; an empty
+    // function shows them as stored again.
+    using ShownText = std::function<QString(const QString&)>;
+    void setColShownText(int col, ShownText shown);
+    bool ColHasShownText(int col) const;
     int ColSort(int col) const;
     void setColSort(int col, int order);
     void AutoSize(int col1, int col2 = -1, bool equal = false, int extraSpaceTwips = 0);

@@ -18,7 +18,7 @@ void VSFlexGridMerge::range(const VSFlexGrid& g, int row, int col, int& row1, in
         QFont f = g.font();
         if (const VSFlexCellFormat* cf = m.row(row).formatIfAny(col); cf && cf->bold > 0)
             f.setBold(true);
-        const int need = QFontMetrics(f).horizontalAdvance(m.displayText(row, col)) + 6;
+        const int need = QFontMetrics(f).horizontalAdvance(m.screenText(row, col)) + 6;
         int have = g.columnWidth(col);
         for (int c = col + 1; c < g.Cols() && have < need; ++c) {
             if (g.isColumnHidden(c))

@@ -123,6 +123,14 @@ QString VSFlexGridModel::displayText(int r, int c) const
     return VSFlexFormat::apply(t, col.format, col.dataType);
 }
 
+QString VSFlexGridModel::screenText(int r, int c) const
+{
+    const VSFlexColumn& col = m_columns[size_t(c)];
+    if (!col.shown || r < m_fixedRows)
+        return displayText(r, c);
+    return col.shown(displayText(r, c));
+}
+
 static Qt::Alignment toQtAlignment(int a, bool numeric)
 {
     Qt::Alignment h = Qt::AlignLeft;
@@ -156,7 +164,7 @@ QVariant VSFlexGridModel::data(const QModelIndex& index, int role) const
     const VSFlexCellFormat* f = row.formatIfAny(c);
     switch (role) {
     case Qt::DisplayRole:
-        return displayText(r, c);
+        return screenText(r, c);
     case Qt::EditRole:
         return text(r, c);
     case Qt::TextAlignmentRole: {

@@ -78,6 +78,9 @@ struct VSFlexColumn
     bool hidden = false;
     bool merge = false;
     QVariant data;
+    // How the screen shows the column's body cells on top of its format (an amount's
+    // grouping); empty: as the format gives them. The stored text stays as it is.
+    std::function<QString(const QString&)> shown;
 };
 
 class VSFlexGrid;
@@ -149,6 +152,9 @@ public:
 
     // The text the grid shows for a cell: the column's format applied.
     QString displayText(int r, int c) const;
+    // The text the screen draws: the display text as the column's own showing makes it
+    // (grouped amounts). Exports and copies keep displayText, the editor the stored text.
+    QString screenText(int r, int c) const;
 
 private:
     void makeTexts(int r) const;

@@ -1,4 +1,5 @@
 #include "frmDisplayAnalysis.h"
+#include "modAmountColumns.h"
 
 #include "SmartStatusBar.h"
 #include "VSFlexGroup.h"
@@ -361,6 +362,17 @@ void frmDisplayAnalysis::SetLayout()
         // the grouping grid keeps its own.
         break;
     }
+    }
+    // The amounts show grouped as the footer's totals do; the cells keep the plain figures.
+    VSFlexGrid* grid = m_group ? m_group->FlexGrid() : Grid();
+    for (int c = 0; c < grid->Cols(); ++c)
+        grid->setColShownText(c, {});
+    switch (m_gridLayout) {
+    case 1: modAmountColumns::ShowGrouped(*grid, {col::AmtOut, col::AmtIn, col::AmtNet}); break;
+    case 2: modAmountColumns::ShowGrouped(*grid, {col::LineAmt}); break;
+    case 3: modAmountColumns::ShowGrouped(*grid, {col::PartyOut, col::PartyIn, col::PartyNet}); break;
+    case 4: modAmountColumns::ShowGrouped(*grid, {col::VchAmt}); break;
+    default: modAmountColumns::ShowGrouped(*grid, {6}); break;
     }
     RestoreWidths(GridSettingsKey(), true);
 }

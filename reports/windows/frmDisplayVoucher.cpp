@@ -1,4 +1,5 @@
 #include "frmDisplayVoucher.h"
+#include "modAmountColumns.h"
 
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
@@ -250,6 +251,7 @@ void frmDisplayVoucher::FormatVoucherList()
                 {QStringLiteral("Narration"), 1900},
                 {QString(), 0, -1, true},
                 {QString(), 0, -1, true}});
+    modAmountColumns::ShowGrouped(*Grid(), {vchcol::Amount}, 2);
     std::shared_ptr<dbRecordset> rs;
     if (IsInvoiceType(type))
         rs = m_invoices.GetState(type, m_seriesCode, StartingDate(), EndingDate(), m_matCentreCode, m_startingNumber,
@@ -278,7 +280,7 @@ void frmDisplayVoucher::FormatVoucherList()
     }
     const int totals = AddTotalsRow({vchcol::Amount});
     const QString total = totals >= 0 ? Grid()->TextMatrix(totals, vchcol::Amount) : QStringLiteral("0.00");
-    QString count = QStringLiteral(" Total Amount : ") + total;
+    QString count = QStringLiteral(" Total Amount : ") + modAmountColumns::Grouped(total, 2);
     const clsCompany& company = CompanyObject();
     const bool barCodes = company.ConfigInventory() && company.ConfigInventory()->InvoiceBarCode();
     if (barCodes && IsInvoiceType(type) && type != 34)

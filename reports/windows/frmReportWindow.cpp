@@ -271,6 +271,8 @@ void frmReportWindow::SetColumns(const std::vector<ReportColumn>& columns)
             grid->setColAlignment(c, column.alignment);
         if (column.dataType != 0)
             grid->setColDataType(c, column.dataType);
+        // A new layout's columns show as stored until the window groups its amounts again.
+        grid->setColShownText(c, {});
     }
 }
 

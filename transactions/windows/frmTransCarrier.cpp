@@ -1,5 +1,6 @@
 // The carrier invoice window: its layout, its set-up for a new or a stored voucher and its
 // clearing after a save.
+#include "modAmountColumns.h"
 #include "ui/modTwips.h"
 #include "frmTransCarrier.h"
 #include "modCarrierColumns.h"
@@ -235,6 +236,7 @@ void frmTransCarrier::LayoutItemGrid()
     VSFlexGrid& g = *vsfItemDetail;
     g.setCols(I::Cols);
     g.setRows(I::Rows);
+    modAmountColumns::ShowGrouped(g, {I::MRP, I::Price, I::Disc, I::AddDisc, I::TaxAmount, I::Amount});
     for (const CarrierColumn& c : CarrierLayout) {
         g.setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
         g.setColWidth(c.column, c.width);

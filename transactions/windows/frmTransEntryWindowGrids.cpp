@@ -1,6 +1,7 @@
 // The entry frame's grids: the bill sundry grid and the pop-up lists it owns (shades and
 // sizes, salesmen, last vouchers), made and laid out alike for every kind; the kind makes and
 // lays out its item grid.
+#include "modAmountColumns.h"
 #include "frmTransEntryWindow.h"
 
 #include "SmartComboList.h"
@@ -156,6 +157,7 @@ void frmTransEntryWindow::FillEmployeeGrid(const SmartComboList& salesmen, int f
 void frmTransEntryWindow::LayoutSundryGrid()
 {
     vsfSundryDetail->setCols(col::Sundry::Cols);
+    modAmountColumns::ShowGrouped(*vsfSundryDetail, {col::Sundry::Amount});
     for (int r = 1; r < vsfSundryDetail->Rows(); ++r)
         vsfSundryDetail->setTextMatrix(r, col::Sundry::Serial, QString::number(r) + QLatin1Char('.'));
     for (int c = col::Sundry::Type; c < col::Sundry::Cols; ++c)

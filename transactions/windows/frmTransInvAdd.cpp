@@ -1,4 +1,5 @@
 #include "frmTransInvAdd.h"
+#include "modAmountColumns.h"
 #include "ui/modTwips.h"
 
 #include "SmartComboList.h"
@@ -192,6 +193,8 @@ void frmTransInvAdd::LayoutGrids()
     g.setRows(col::Item::Rows);
     g.setFixedRows(1);
     g.setFixedCols(1);
+    modAmountColumns::ShowGrouped(g, {col::Item::MRP, col::Item::Price, col::Item::Disc, col::Item::AddDisc,
+                                      col::Item::TaxAmount, col::Item::Amount});
     g.setCell(flexcpForeColor, 1, col::Item::BarCode, col::Item::LastLine, col::Item::BarCode, QColor(Qt::white));
 
     // 5. Captions.

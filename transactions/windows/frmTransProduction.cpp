@@ -2,6 +2,7 @@
 // its clearing after a save.
 #include "ui/modTwips.h"
 #include "frmTransProduction.h"
+#include "modAmountColumns.h"
 #include "modInvoiceCells.h"
 #include "modProductionColumns.h"
 
@@ -264,6 +265,7 @@ void frmTransProduction::LayoutItemGrid(VSFlexGrid& g)
     auto labels = company ? company->ConfigInvLabel() : nullptr;
     g.setCols(I::Cols);
     g.setRows(I::Rows);
+    modAmountColumns::ShowGrouped(g, {I::MRP, I::Price, I::Amount});
     for (const ProductionColumn& c : ProductionLayout) {
         g.setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
         g.setColWidth(c.column, c.width);

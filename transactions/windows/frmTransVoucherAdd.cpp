@@ -1,4 +1,5 @@
 #include "frmTransVoucherAdd.h"
+#include "modAmountColumns.h"
 #include "ui/modTwips.h"
 #include "modVoucherTypeSwitch.h"
 
@@ -184,6 +185,7 @@ void frmTransVoucherAdd::SetUpGrid()
     m_grid->setFixedRows(1);
     m_grid->setFixedCols(1);
     m_grid->setEditable(0);
+    modAmountColumns::ShowGrouped(*m_grid, {ColDebit, ColCredit});
     const char* headings[] = {"SNo", "D/C", "Account Name", "Debit(Rs)", "Credit(Rs)", "Short Narration"};
     const int widths[] = {600, 450, 3600, 1695, 1695, 2200};
     for (int col = 0; col < 6; ++col) {

@@ -15,6 +15,7 @@
 #include "modGridSetting.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
 #include "ui/VSFlexGridConstants.h"
 
 #include <QDir>
@@ -298,6 +299,43 @@ TEST_F(AnalysisWindow, SpecialFeaturesStandInTheGroupingGrid)
         EXPECT_EQ(g.TextMatrix(1, 5), "2.00");
         EXPECT_EQ(g.TextMatrix(1, 6), "300.00");
     });
+}
+
+// Every layout shows its amounts of a lakh and more grouped, as its footer does, while the
+// cells keep the figures the totals, the shares and the sorting read.
+TEST_F(AnalysisWindow, AmountsOfALakhAndMoreShowGroupedInEveryLayout)
+{
+    awClassify(kAwShoe);
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -2628200);
+    const struct
+    {
+        const char* what;
+        clsWindowOpener::PropertyList properties;
+        int layout;
+        std::vector<int> columns;
+    } cases[] = {
+        {"items", {{"FormType", "SALES_ITEM_WISE"}}, 1, {5, 7}},
+        {"an item's lines", {{"FormType", "SALES_ITEM_WISE"}, {"MasterCode1", kAwShoe}, {"MasterName1", "Shoe"}}, 2, {6}},
+        {"parties", {{"FormType", "SALES_PARTY_WISE"}}, 3, {1, 3}},
+        {"special features", {{"FormType", "SALES_ITEM_SPC_FEATURE"}}, 6, {6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        awOpen(c.properties, [&](frmDisplayAnalysis& w) {
+            EXPECT_EQ(w.GridLayout(), c.layout);
+            const VSFlexGrid& g = w.VSFlexGroup1() ? *w.VSFlexGroup1()->FlexGrid() : *w.Grid();
+            ASSERT_GE(g.Rows(), 2);
+            for (int column : c.columns) {
+                EXPECT_EQ(g.TextMatrix(1, column), "2628200.00") << column;
+                EXPECT_EQ(g.gridModel()->index(1 - g.FixedRows(), column).data(Qt::DisplayRole).toString(),
+                          "26,28,200.00")
+                    << column;
+            }
+            // The first column is a name or a date, shown as stored.
+            EXPECT_EQ(g.gridModel()->index(1 - g.FixedRows(), 0).data(Qt::DisplayRole).toString(),
+                      g.TextMatrix(1, 0));
+        });
+    }
 }
 
 // The widths saved under the grouping layouts' keys are restored onto the plain grid, as every

@@ -12,6 +12,7 @@
 #include "frmUtilVchType.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
 #include "ui/VSFlexGridConstants.h"
 
 #include <QLabel>
@@ -81,6 +82,27 @@ TEST_F(VchListWindow, SalesListHasItsRowsTotalCountLineAndKeyHints)
                   "F2=>Date Range  F4=>Change Voucher  Alt+C=>Create Voucher  Alt+D=>Delete Voucher  "
                   "Alt+B=>BarCode  Ctrl+D=>DelAll");
         EXPECT_EQ(grid->Row(), 1);
+    });
+}
+
+// A bill of a lakh and more shows grouped with its paise, as the total does, while its cell
+// keeps the number the list sorts and totals by.
+TEST_F(VchListWindow, AnAmountOfALakhAndMoreShowsGroupedAndItsCellKeepsTheNumber)
+{
+    sale(1201, day(5), "1", 2628200);
+    sale(1202, day(6), "2", 999.5);
+    openList(9, [&](frmDisplayVoucher& w) {
+        VSFlexGrid* grid = w.Grid();
+        ASSERT_EQ(grid->Rows(), 4);
+        const auto shown = [grid](int row) {
+            return grid->gridModel()->index(row - grid->FixedRows(), 3).data(Qt::DisplayRole).toString();
+        };
+        EXPECT_DOUBLE_EQ(grid->TextMatrix(1, 3).toDouble(), 2628200);
+        EXPECT_FALSE(grid->TextMatrix(1, 3).contains(u','));
+        EXPECT_EQ(shown(1), "26,28,200.00");
+        EXPECT_EQ(shown(2), "999.50");
+        EXPECT_EQ(shown(3), "26,29,199.50");
+        EXPECT_EQ(text(w, 5), "No of Display Records : 2     " " Total Amount : 26,29,199.50");
     });
 }
 

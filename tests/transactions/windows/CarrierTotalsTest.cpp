@@ -8,6 +8,7 @@
 #include "frmTransInvQuantity.h"
 #include "frmTransParty.h"
 #include "modPassword.h"
+#include "ui/VSFlexGridModel.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,30 @@ TEST_F(CarrierWindowTest, ItemTotalsFollowTheLinesAndAMarkedLineCountsAgainst)
         // The money cells of the lines in their shown forms.
         EXPECT_EQ(window.ItemGrid().TextMatrix(2, I::Price), "10.00");
         EXPECT_EQ(window.ItemGrid().TextMatrix(3, I::Amount), "15.00");
+    });
+}
+
+// The lines' and the freight's amounts of a lakh and more show grouped while their cells keep
+// the numbers the totals are worked from.
+TEST_F(CarrierWindowTest, AmountsOfALakhAndMoreShowGroupedWhileTheCellsKeepTheNumber)
+{
+    MessageScript answers({0});
+    carInNewWindow([](frmTransCarrier& window) {
+        namespace I = carGrid::Item;
+        namespace S = carCol::Sundry;
+        carKeyLines(window.ItemGrid(), {{"Cartons", "RK/7", "Boxes", "1", "2628200", "0.00", "2628200"}});
+        carKeyFreight(window.SundryGrid(), 1, "150000");
+        window.DoAmountCalculation();
+        const auto shown = [](VSFlexGrid& g, int column) {
+            return g.gridModel()->index(0, column).data(Qt::DisplayRole).toString();
+        };
+        for (int column : {I::Price, I::Amount}) {
+            EXPECT_DOUBLE_EQ(window.ItemGrid().TextMatrix(1, column).toDouble(), 2628200) << column;
+            EXPECT_TRUE(shown(window.ItemGrid(), column).startsWith("26,28,200")) << column;
+        }
+        EXPECT_DOUBLE_EQ(window.SundryGrid().TextMatrix(1, S::Amount).toDouble(), 150000);
+        EXPECT_TRUE(shown(window.SundryGrid(), S::Amount).startsWith("1,50,000"));
+        EXPECT_EQ(window.BillAmountLabel()->text(), "27,78,200.00");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "InvoiceWindowFixture.h"
 
 #include "clsTransInvoiceMaster.h"
+#include "ui/VSFlexGridModel.h"
 
 #include <QSet>
 
@@ -252,3 +253,43 @@ TEST_F(InvoiceWindowTest, InvoiceAmountsRecomputeTheTotalsFirst)
 }
 
 } // namespace
+
+namespace {
+
+QString Shown(VSFlexGrid& g, int row, int column)
+{
+    return g.gridModel()->index(row - g.FixedRows(), column).data(Qt::DisplayRole).toString();
+}
+
+} // namespace
+
+// The amounts of the lines and the sundries show grouped as the totals do, while the cells
+// keep the plain figures the calculation reads back and adds up.
+TEST_F(InvoiceWindowTest, LineAndSundryAmountsOfALakhAndMoreShowGroupedAndKeepTheirNumbers)
+{
+    Open(9);
+    Line(1, {{I::Qty, "1"}, {I::Price, "2628200"}, {I::MRP, "2628200"}, {I::Amount, "2628200"}, {I::TaxType, "1"}});
+    Sundry(1, {{S::Name, "Freight"}, {S::Type, "A"}, {S::On, "A"}, {S::Amount, "150000"}});
+    ASSERT_TRUE(window->DoAmountCalculation());
+    const struct
+    {
+        const char* what;
+        VSFlexGrid& grid;
+        int column;
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"line amount", items(), I::Amount, "2628200.00", "26,28,200.00"},
+                 {"line price", items(), I::Price, "2628200.00", "26,28,200.00"},
+                 // A cell as typed is grouped at the decimals it has.
+                 {"line MRP", items(), I::MRP, "2628200", "26,28,200"},
+                 {"sundry amount", sundries(), S::Amount, "150000.00", "1,50,000.00"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.grid.TextMatrix(1, c.column), c.stored) << c.what;
+        EXPECT_EQ(Shown(c.grid, 1, c.column), c.shown) << c.what;
+    }
+    // Names and quantities are no amounts: as stored.
+    EXPECT_EQ(Shown(items(), 1, I::ItemName), "Item 1");
+    EXPECT_EQ(label(L::ItemTotal), "26,28,200.00");
+    EXPECT_EQ(label(L::BillTotal), "27,78,200.00");
+    EXPECT_DOUBLE_EQ(calc().Figures().BillTotal, 2778200);
+}

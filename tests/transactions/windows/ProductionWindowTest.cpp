@@ -1,5 +1,6 @@
 #include "ProductionFixture.h"
 
+#include "ui/VSFlexGridModel.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +107,43 @@ TEST_F(ProductionWindowTest, ANewVoucherOfNoNamedTypeIsAProductionAndAnEmptyOneI
     EXPECT_EQ(title, "Production - Add");
     EXPECT_EQ(messages.texts(), (QStringList{"Party Name Must Be Enter", "Do You Want Quit Now ???"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
+}
+
+// Both item grids show their amounts of a lakh and more grouped while the cells and the totals
+// keep the number.
+TEST_F(ProductionWindowTest, AmountsOfALakhAndMoreShowGroupedInBothItemGrids)
+{
+    MessageScript messages({0});
+    QStringList shown, stored;
+    QString producedTotal;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransProduction*>(w);
+            ASSERT_NE(window, nullptr);
+            namespace I = prodGrid::Item;
+            for (VSFlexGrid* g : {&window->ItemGrid(), &window->RawGrid()})
+                for (const auto& [c, text] : {std::pair{I::ItemName, "Made"}, {I::Qty, "1"}, {I::Price, "2628200"},
+                                              {I::Amount, "2628200"}, {I::MRP, "2628200"}, {I::InventoryCode, "1"}})
+                    g->setTextMatrix(1, c, QString::fromLatin1(text));
+            window->CalculateProduction();
+            for (VSFlexGrid* g : {&window->ItemGrid(), &window->RawGrid()})
+                for (int c : {I::MRP, I::Price, I::Amount}) {
+                    stored << g->TextMatrix(1, c);
+                    shown << g->gridModel()->index(0, c).data(Qt::DisplayRole).toString();
+                }
+            producedTotal = window->ProducedTotal(prodGrid::Label::ProducedAmount)->text();
+            w->close();
+        }});
+        QVariantMap properties{{QStringLiteral("FormType"), 6}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    }
+    ASSERT_EQ(shown.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(stored[i].contains(u',')) << stored[i].toStdString();
+        EXPECT_DOUBLE_EQ(stored[i].toDouble(), 2628200) << i;
+        EXPECT_TRUE(shown[i].startsWith("26,28,200")) << shown[i].toStdString();
+    }
+    EXPECT_EQ(producedTotal, "26,28,200.00");
 }
 
 } // namespace

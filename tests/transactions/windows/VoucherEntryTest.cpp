@@ -22,6 +22,7 @@
 #include "frmTransVoucherAdd.h"
 #include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -172,6 +173,34 @@ TEST_F(VoucherEntryTest, ReceiptTypedFromTheKeyboardIsSavedWithItsLinesBalancesA
     EXPECT_EQ(w->Text(WVoucher::VchNumber)->text(), "2");
     EXPECT_EQ(w->objTransVoucherMaster().OperationMode(), 1);
     EXPECT_EQ(company->CurrentDate(), "20-05-2007");
+}
+
+// A lakh and more typed by keys is taken as typed, shows grouped in the grid and is saved as
+// the number.
+TEST_F(VoucherEntryTest, AnAmountOfALakhAndMoreIsTypedAsAPlainFigureAndShownGrouped)
+{
+    auto w = open(14);
+    typeReceipt(*w, QStringLiteral("Account A"), "2628200");
+    VSFlexGrid* g = w->VoucherGrid();
+    const auto shownAt = [g](int row, int column) {
+        return g->gridModel()->index(row - g->FixedRows(), column).data(Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColCredit), "2628200.00");
+    EXPECT_EQ(shownAt(1, WVoucher::ColCredit), "26,28,200.00");
+    EXPECT_EQ(cell(*w, 2, WVoucher::ColDebit), "2628200.00");
+    EXPECT_EQ(shownAt(2, WVoucher::ColDebit), "26,28,200.00");
+    TypeAtFocus(QStringLiteral("cash received"));
+    MessageScript script;
+    key(Qt::Key_F12);
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved");
+    const long code = db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 14").toLongLong();
+    const auto value = [&](qint32 account) {
+        return db().scalar("SELECT Value1 FROM Trans2 WHERE VchCode = ? AND MasterCode1 = ?", {qint64(code), account})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(value(acc::A), 2628200);
+    EXPECT_DOUBLE_EQ(value(acc::Cash), -2628200);
 }
 
 TEST_F(VoucherEntryTest, SaveRefusalsShowTheirMessagesAndWriteNothing)

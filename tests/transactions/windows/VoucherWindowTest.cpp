@@ -15,6 +15,7 @@
 #include "frmTransVoucherAdd.h"
 #include "modSetting.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -160,6 +161,34 @@ TEST_F(VoucherWindowTest, StoredVoucherOpensForModifyOrAsADuplicateCopy)
         EXPECT_FALSE(deleteButton(w)->isEnabled());
         EXPECT_EQ(w.objTransVoucherMaster().OperationMode(), 1);
         EXPECT_EQ(text(w, "txtSmartText_2"), "J1");
+    });
+}
+
+// A stored voucher of a lakh and more opens with its debit and credit grouped on screen, as the
+// program's other amounts are, while the cells and the totals keep the plain figures.
+TEST_F(VoucherWindowTest, AmountsOfALakhAndMoreShowGroupedWhileTheCellsKeepTheNumber)
+{
+    VoucherWindow stored;
+    ASSERT_TRUE(stored.save(1, 19, kMay15, "P/8", {{acc::A, -2628200}, {acc::Cash, 2628200}}));
+    inspect({{"FormType", 19}, {"InvoiceCode", int(stored.header.Code())}}, [&](WVoucher& w) {
+        VSFlexGrid* g = w.VoucherGrid();
+        const auto shownAt = [g](int row, int column) {
+            return g->gridModel()->index(row - g->FixedRows(), column).data(Qt::DisplayRole).toString();
+        };
+        const struct
+        {
+            int row, column;
+            const char* stored;
+            const char* shown;
+        } cells[] = {{1, WVoucher::ColDebit, "2628200.00", "26,28,200.00"},
+                     {2, WVoucher::ColCredit, "2628200.00", "26,28,200.00"},
+                     {1, WVoucher::ColAccount, "Account A", "Account A"}};
+        for (const auto& c : cells) {
+            EXPECT_EQ(g->TextMatrix(c.row, c.column), c.stored) << c.row << "," << c.column;
+            EXPECT_EQ(shownAt(c.row, c.column), c.shown) << c.row << "," << c.column;
+        }
+        EXPECT_EQ(text(w, "lblLabel_4"), "2628200.00");
+        EXPECT_EQ(text(w, "lblLabel_5"), "2628200.00");
     });
 }
 
