@@ -560,8 +560,9 @@ void frmTransVoucherAdd::CalculateTotal()
         m_debitTotal += Amount(row, ColDebit);
         m_creditTotal += Amount(row, ColCredit);
     }
-    Label(DebitTotal)->setText(Money(m_debitTotal));
-    Label(CreditTotal)->setText(Money(m_creditTotal));
+    // Shown in the Indian grouping, as the grid's amounts are; the readers take commas.
+    Label(DebitTotal)->setText(modAmountColumns::Grouped(Money(m_debitTotal)));
+    Label(CreditTotal)->setText(modAmountColumns::Grouped(Money(m_creditTotal)));
 }
 
 double frmTransVoucherAdd::GetBalanceAmount(const QString& strCaller, int lngRow)

@@ -150,8 +150,8 @@ TEST_F(VoucherWindowTest, StoredVoucherOpensForModifyOrAsADuplicateCopy)
         EXPECT_EQ(g->TextMatrix(2, 1), "C");
         EXPECT_EQ(g->TextMatrix(2, 4), "1250.50");
         EXPECT_EQ(g->TextMatrix(3, 1), "");
-        EXPECT_EQ(text(w, "lblLabel_4"), "1250.50");
-        EXPECT_EQ(text(w, "lblLabel_5"), "1250.50");
+        EXPECT_EQ(text(w, "lblLabel_4"), "1,250.50");
+        EXPECT_EQ(text(w, "lblLabel_5"), "1,250.50");
     });
     VoucherWindow journal;
     ASSERT_TRUE(journal.save(1, 16, kMay15, "J1", {{acc::A, -5}, {acc::B, 5}}));
@@ -187,8 +187,8 @@ TEST_F(VoucherWindowTest, AmountsOfALakhAndMoreShowGroupedWhileTheCellsKeepTheNu
             EXPECT_EQ(g->TextMatrix(c.row, c.column), c.stored) << c.row << "," << c.column;
             EXPECT_EQ(shownAt(c.row, c.column), c.shown) << c.row << "," << c.column;
         }
-        EXPECT_EQ(text(w, "lblLabel_4"), "2628200.00");
-        EXPECT_EQ(text(w, "lblLabel_5"), "2628200.00");
+        EXPECT_EQ(text(w, "lblLabel_4"), "26,28,200.00");
+        EXPECT_EQ(text(w, "lblLabel_5"), "26,28,200.00");
     });
 }
 
@@ -318,7 +318,7 @@ TEST_F(VoucherWindowTest, SwitchingTheTypeKeepsTheLinesAndMovesTheFirstAmountToI
     EXPECT_EQ(g->TextMatrix(1, WVoucher::ColDebit), "");
     EXPECT_EQ(g->TextMatrix(2, WVoucher::ColSide), "C");
     EXPECT_EQ(text(*w, "lblLabel_4"), "0.00");
-    EXPECT_EQ(text(*w, "lblLabel_5"), "1000.00");
+    EXPECT_EQ(text(*w, "lblLabel_5"), "1,000.00");
     EXPECT_EQ(w->windowTitle(), "Contra Voucher - Add");
     EXPECT_EQ(text(*w, "lblLabel_3"), "Add Contra Voucher");
     EXPECT_EQ(w->FormType(), 15);
@@ -349,8 +349,8 @@ TEST_F(VoucherWindowTest, TotalsCountTheLinesDownToTheFirstWithoutASide)
     line(*w, 2, "C", "Account B", "", "1000");
     line(*w, 4, "C", "Account C", "", "99");
     w->CalculateTotal();
-    EXPECT_EQ(text(*w, "lblLabel_4"), "1234.50");
-    EXPECT_EQ(text(*w, "lblLabel_5"), "1000.00");
+    EXPECT_EQ(text(*w, "lblLabel_4"), "1,234.50");
+    EXPECT_EQ(text(*w, "lblLabel_5"), "1,000.00");
 }
 
 TEST_F(VoucherWindowTest, BalancingAmountIsWhatTheLinesAboveLack)
