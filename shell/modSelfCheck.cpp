@@ -47,7 +47,6 @@ int Run()
     try {
         const QDate from(QDate::currentDate().year(), 4, 1);
         const QString fromText = from.toString(QStringLiteral("dd/MM/yyyy"));
-        modCreateCompany::Install();
         if (!hub->CreateNewCompany(fromText, fromText)) {
             result = Fail(QStringLiteral("the company could not be created"));
         } else {
