@@ -946,7 +946,7 @@ clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db,
         return major == kMajor && hasStamp("Minor") && stamp("Minor") == kMinor &&
                stamp("Revision") >= CurrentRevision();
     };
-    // An up-to-date file costs three reads and no lock.
+    // An up-to-date file costs four reads (the minor stamp both looked for and read) and no lock.
     if (current())
         return result;
     QString running;

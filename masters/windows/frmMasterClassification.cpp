@@ -112,6 +112,7 @@ frmMasterWindow::Kind KindOf(const WindowRow& row)
     kind.modifyCaption = label + QStringLiteral(" - Modify");
     kind.renamed = row.alias ? frmMasterWindow::Renamed::NameOrAlias : frmMasterWindow::Renamed::Name;
     kind.listProperties = {{QStringLiteral("Flag"), QStringLiteral("LIST")}};
+    kind.pageWithControl = row.pagingWithCtrl;
     return kind;
 }
 
@@ -160,7 +161,6 @@ frmMasterClassification::frmMasterClassification(QWidget* parent, int masterType
     }
     // The switch stays as the last master left it.
     AddDiscontinue(index, QStringLiteral("Discontinue Master"), 0, line, true);
-    setPagingModifier(row.pagingWithCtrl ? Qt::ControlModifier : Qt::NoModifier);
     Finish();
 }
 

@@ -22,6 +22,7 @@ frmMasterWindow::Kind CustomerKind()
     kind.addCaption = QStringLiteral("Customer Master - Add");
     kind.modifyCaption = QStringLiteral("Customer Master - Modify");
     kind.renamed = frmMasterWindow::Renamed::Name;
+    kind.pageWithControl = true;
     return kind;
 }
 
@@ -143,7 +144,6 @@ frmMasterCustomer::frmMasterCustomer(QWidget* parent)
             if (Text(line)->Text().trimmed().isEmpty() && QApplication::focusWidget() == Text(next))
                 Combo(City)->setFocus(Qt::TabFocusReason);
         });
-    setPagingModifier(Qt::ControlModifier);
     setStatusText(QStringLiteral("F4=> Select Message"));
 }
 
