@@ -936,9 +936,10 @@ QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section
         Put(QStringLiteral("<ITEM_SERIAL"), text, blank ? QString() : QString::number(Column("SrNumber").toInt()));
         // A carrier line prints the description saved with it, whatever the item is called now.
         Put(QStringLiteral("<ITEM_NAME"), text, lineText(carrier ? "ShortNarr" : "Name"));
+        // (A carrier line comes here only as a filler line, which reads nothing and prints empty.)
         if (itemMaster) {
-            Put(QStringLiteral("<ITEM_PRINT_NAME"), text, carrier ? QString() : lineText("PrintName"));
-            Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, carrier ? QString() : lineText("Alias"));
+            Put(QStringLiteral("<ITEM_PRINT_NAME"), text, lineText("PrintName"));
+            Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, lineText("Alias"));
         }
         if (!carrier && text.contains(QLatin1String("<ITEM_GROUP_"))) {
             const qint64 group = blank ? 0 : Column("ParentGrp").toLongLong();
@@ -1017,7 +1018,7 @@ QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section
             Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, person("PrintName"));
         }
         if (itemMaster)
-            Put(QStringLiteral("<ITEM_MASTER_MRP"), text, carrier ? QString() : number(sign * lineNumber("Item_Mrp")));
+            Put(QStringLiteral("<ITEM_MASTER_MRP"), text, number(sign * lineNumber("Item_Mrp")));
         Put(QStringLiteral("<ITEM_INVOICE_MRP"), text, number(sign * (blank ? 0.0 : BilledPrice("Invoice_Mrp"))));
         Put(QStringLiteral("<ITEM_DISCOUNT_PERCENT"), text, number(lineNumber("D7")));
         Put(QStringLiteral("<ITEM_ADD_DISCOUNT_PERCENT"), text, number(lineNumber("D11")));

@@ -9,6 +9,7 @@
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
+#include "db/dbValue.h"
 #include "db/dvError.h"
 
 #include <cmath>
@@ -457,14 +458,13 @@ void clsTransExiseDetail::CheckRemoval(dbConnection& db, const QList<qint32>& co
     }
     if (touching.empty())
         return;
-    GuardedBalances before;
     const auto without = [&rows](const std::set<qint64>& gone) {
         GuardedBalances balances;
         for (const auto& guarded : rows)
             balances.push_back(DayEnds(guarded, gone));
         return balances;
     };
-    before = without({});
+    const GuardedBalances before = without({});
     if (!Worst(before, without(touching)).Found)
         return;
     // The vouchers taken out one after another in the order given: the first whose going
@@ -480,9 +480,9 @@ void clsTransExiseDetail::CheckRemoval(dbConnection& db, const QList<qint32>& co
         refused.shortfall = shortfall;
         const auto rs = db.query(QStringLiteral("SELECT VchNo, VchDate FROM Trans1 WHERE VchCode = ?"), {qint64(code)});
         if (!rs->isEOF())
-            refused.voucher = QStringLiteral("%1 of %2").arg(
-                rs->Value(0).toString(),
-                clsRecordColumn::StoredDate(rs->Value(1)).toString(QStringLiteral("dd-MM-yyyy")));
+            refused.voucher = QStringLiteral("%1 of %2")
+                                  .arg(rs->Value(0).toString(),
+                                       dbValue::shownText(clsRecordColumn::StoredDate(rs->Value(1))));
         rs->Close();
         throw refused;
     }
@@ -498,7 +498,7 @@ QString clsTransExiseDetail::ShortfallText(const Shortfall& s, const QString& wh
     clsString& text = DataManager().String1();
     const auto amount = [&text](double v) { return text.RoundIt(v, QStringLiteral("#0.00"), 2); };
     return QStringLiteral("The balance of %1 on %2 is %3: %4 would leave it at %5.")
-        .arg(s.RegisterName, s.Day.toString(QStringLiteral("dd-MM-yyyy")), amount(s.Was), what, amount(s.Now));
+        .arg(s.RegisterName, dbValue::shownText(s.Day), amount(s.Was), what, amount(s.Now));
 }
 
 QString clsTransExiseDetail::VoucherRefusal(dbConnection& db, const GuardedBalances& before)

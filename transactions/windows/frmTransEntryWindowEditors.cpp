@@ -17,10 +17,10 @@
 #include "clsWindowOpener.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
+#include "modInvoiceCells.h"
 #include "modInvoiceColumns.h"
-#include "modPickListFill.h"
-#include "modWindowRights.h"
 #include "modRecordEvents.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 namespace col = modInvoiceColumns;
@@ -31,21 +31,6 @@ constexpr int KeyEnter = 13;
 constexpr int KeyC = 67;
 constexpr int KeyF3 = 114;
 constexpr int AltShift = 4;
-
-QString NoneRow()
-{
-    return QString(QChar(20)) + QStringLiteral(" None");
-}
-
-// The rows of a loader in a pick list; with none, the " None" row on top.
-void Refill(SmartComboList* list, const std::shared_ptr<dbRecordset>& rows, bool withNone)
-{
-    if (!list)
-        return;
-    modPickListFill::Fill(*list, rows);
-    if (withNone)
-        list->AddItem(NoneRow() + QStringLiteral("|0"), 0);
-}
 
 // The item list carries the columns its design adds between the shown name and the code:
 // the code and the name are counted from its end there.
@@ -75,11 +60,7 @@ bool SalesSide(int voucherType)
 
 void frmTransEntryWindow::FillSundryList(const std::shared_ptr<dbRecordset>& rows)
 {
-    SmartComboList* list = vsfSmartCombo1.value(col::Editor::Sundry);
-    if (!list)
-        return;
-    modPickListFill::Fill(*list, rows);
-    list->AddItem(NoneRow() + QLatin1Char('|') + m_sundryNoneCode, 0);
+    modInvoiceCells::FillList(vsfSmartCombo1.value(col::Editor::Sundry), rows, true, m_sundryNoneCode);
 }
 
 void frmTransEntryWindow::JoinEditorHandlers()
@@ -237,23 +218,23 @@ void frmTransEntryWindow::RefreshEditorList(int Index)
                 PickListLayout layout;
                 auto rows = m_detail.LoadItemMaster4(filter, layout);
                 ItemListRows() = rows;
-                Refill(list, rows, !groupWithItem);
+                modInvoiceCells::FillList(list, rows, !groupWithItem);
             }
-            Refill(vsfSmartCombo1.value(col::Editor::Shade), lists.Load(2, 52), false);
-            Refill(vsfSmartCombo1.value(col::Editor::Size), lists.Load(2, 51), false);
+            modInvoiceCells::FillList(vsfSmartCombo1.value(col::Editor::Shade), lists.Load(2, 52), false);
+            modInvoiceCells::FillList(vsfSmartCombo1.value(col::Editor::Size), lists.Load(2, 51), false);
             break;
         }
         case col::Editor::Sundry:
             FillSundryList(lists.Load(3, 9));
             break;
         case col::Editor::Shade:
-            Refill(list, lists.Load(2, 52), false);
+            modInvoiceCells::FillList(list, lists.Load(2, 52), false);
             break;
         case col::Editor::Size:
-            Refill(list, lists.Load(2, 51), false);
+            modInvoiceCells::FillList(list, lists.Load(2, 51), false);
             break;
         case col::Editor::Group:
-            Refill(list, lists.Load(3, 5), true);
+            modInvoiceCells::FillList(list, lists.Load(3, 5), true);
             break;
         default:
             break;

@@ -54,14 +54,16 @@ inline QString NoneRow()
     return QString(QChar(20)) + QStringLiteral(" None");
 }
 
-// Puts a master loader's rows into a pick list; with none, the " None" row above them.
-inline void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& rows, bool withNone = false)
+// Puts a master loader's rows into a pick list; with none, the " None" row above them, with
+// noneCode as its code.
+inline void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& rows, bool withNone = false,
+                     const QString& noneCode = QStringLiteral("0"))
 {
     if (!list)
         return;
     modPickListFill::Fill(*list, rows);
     if (withNone)
-        list->AddItem(NoneRow() + QStringLiteral("|0"), 0);
+        list->AddItem(NoneRow() + QLatin1Char('|') + noneCode, 0);
 }
 
 // Puts rows into a pick list laid out as the records lay it out: each column's width (none for
