@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSet>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -944,6 +945,32 @@ void frmReportWindow::OpenWideEnough()
     // width (one over several columns, the same text side by side, shares what it lacks among
     // them), then columns wider than the screen give up what their texts do not use, each in
     // proportion.
+    // The cells the columns give room by, read once for every face tried: the first rows and the
+    // last (a totals row), each text once, rules left out (they fill whatever width they have).
+    std::vector<QStringList> samples;
+    const auto sampledTexts = [&]() -> const std::vector<QStringList>& {
+        if (!samples.empty())
+            return samples;
+        samples.resize(size_t(cols));
+        const int first = grid->FixedRows(), rows = grid->Rows();
+        for (int c = 0; c < cols; ++c) {
+            if (!shown(c))
+                continue;
+            QSet<QString> seen;
+            const auto take = [&](int r) {
+                const QString text = grid->TextMatrix(r, c);
+                if (!text.isEmpty() && !IsRule(text) && !seen.contains(text)) {
+                    seen.insert(text);
+                    samples[size_t(c)] << text;
+                }
+            };
+            for (int r = first; r < rows && r < first + SampledRows; ++r)
+                take(r);
+            if (rows > first + SampledRows)
+                take(rows - 1);
+        }
+        return samples;
+    };
     struct Layout
     {
         std::vector<int> widths;
@@ -984,10 +1011,7 @@ void frmReportWindow::OpenWideEnough()
             return l;
         std::vector<int> slack(size_t(cols), 0);
         int allSlack = 0;
-        const auto cellNeed = [&](int r, int c) {
-            const QString text = grid->TextMatrix(r, c);
-            return IsRule(text) ? 0 : cellMetrics.horizontalAdvance(text);
-        };
+        const std::vector<QStringList>& texts = sampledTexts();
         for (int c = 0; c < cols; ++c) {
             if (!shown(c))
                 continue;
@@ -995,10 +1019,8 @@ void frmReportWindow::OpenWideEnough()
             const bool shared = (c > 0 && heading(c - 1) == heading(c)) || (c + 1 < cols && heading(c + 1) == heading(c));
             if (!shared)
                 need = TextWidth(headingMetrics, heading(c));
-            for (int r = grid->FixedRows(); r < grid->Rows() && r < grid->FixedRows() + SampledRows; ++r)
-                need = qMax(need, cellNeed(r, c));
-            if (grid->Rows() > grid->FixedRows() + SampledRows)
-                need = qMax(need, cellNeed(grid->Rows() - 1, c));
+            for (const QString& text : texts[size_t(c)])
+                need = qMax(need, cellMetrics.horizontalAdvance(text));
             slack[size_t(c)] = qMax(0, widths[size_t(c)] - need - Padding);
             allSlack += slack[size_t(c)];
         }
