@@ -907,6 +907,13 @@ bool VSFlexGrid::ColHasShownText(int col) const
     return bool(m_model->column(col).shown);
 }
 
+QString VSFlexGrid::ScreenText(int row, int col) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    return m_model->screenText(row, col);
+}
+
 int VSFlexGrid::ColSort(int col) const
 {
     checkIndex(col >= 0 && col < Cols(), "Col", col);

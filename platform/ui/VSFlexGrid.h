@@ -106,6 +106,8 @@ public:
     using ShownText = std::function<QString(const QString&)>;
     void setColShownText(int col, ShownText shown);
     bool ColHasShownText(int col) const;
+    // The text a cell shows on screen: its format and its column's shown text applied.
+    QString ScreenText(int row, int col) const;
     int ColSort(int col) const;
     void setColSort(int col, int order);
     void AutoSize(int col1, int col2 = -1, bool equal = false, int extraSpaceTwips = 0);

@@ -958,7 +958,8 @@ void frmReportWindow::OpenWideEnough()
                 continue;
             QSet<QString> seen;
             const auto take = [&](int r) {
-                const QString text = grid->TextMatrix(r, c);
+                // What the cell draws (an amount column grouped), not what it stores.
+                const QString text = grid->ScreenText(r, c);
                 if (!text.isEmpty() && !IsRule(text) && !seen.contains(text)) {
                     seen.insert(text);
                     samples[size_t(c)] << text;

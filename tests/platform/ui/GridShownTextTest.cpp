@@ -40,6 +40,9 @@ TEST(GridShownText, TheScreenShowsTheColumnsShowingWhileTheCellKeepsItsText)
     EXPECT_FALSE(g.ColHasShownText(2));
     EXPECT_EQ(Shown(g, 1, 1), "26,28,200.00");
     EXPECT_EQ(Shown(g, 1, 2), "2628200.00"); // another column as stored
+    // What a window measures to fit its columns is what the screen draws.
+    EXPECT_EQ(g.ScreenText(1, 1), "26,28,200.00");
+    EXPECT_EQ(g.ScreenText(1, 2), "2628200.00");
     EXPECT_EQ(g.TextMatrix(1, 1), "2628200.00");
     EXPECT_EQ(g.Cell(flexcpValue, 1, 1).toDouble(), 2628200.0);
     EXPECT_EQ(g.gridModel()->index(0, 1).data(Qt::EditRole).toString(), "2628200.00");
