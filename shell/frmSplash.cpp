@@ -15,7 +15,10 @@ QString frmSplash::VersionText()
 }
 
 frmSplash::frmSplash(QWidget* parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    // A plain frameless dialog: a window of the splash-screen kind runs the event loop inside its
+    // own show, where a close (its timer's, or the user's click) would leave exec() waiting on a
+    // hidden window for ever.
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setStyleSheet(QStringLiteral("frmSplash { background: white; border: 1px solid #404040; }"));
@@ -47,6 +50,12 @@ frmSplash::frmSplash(QWidget* parent)
     m_timer.setInterval(1000);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this]() { accept(); });
+}
+
+// The second counts from when the window appears, however long it took to come up.
+void frmSplash::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
     m_timer.start();
 }
 

@@ -31,6 +31,10 @@
 #include <QMenu>
 #include <QSet>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -611,4 +615,24 @@ TEST_F(MenuBarTest, WindowsAndVoucherKindsAreAllowedOnlyWhereTheMenusLetTheUserR
     main->setMenuVisible(QStringLiteral("mnuTransSub"), 11, false);
     EXPECT_FALSE(IMainWindow::MayEnterVoucher(9));
     EXPECT_TRUE(IMainWindow::MayEnterVoucher(2));
+}
+
+// The About window (the splash) that comes up late, on a busy machine, still closes itself a
+// second after it appears: a close while it was still coming up left its wait on a hidden window
+// for ever, and the program with it.
+TEST(SplashWindow, ClosesItselfASecondAfterItAppearsHoweverLateItComesUp)
+{
+    frmSplash splash;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    bool stuck = false;
+    QTimer::singleShot(5000, &splash, [&] {
+        stuck = true;
+        splash.show();   // the hidden window back, so that its wait can end
+        splash.reject();
+    });
+    QElapsedTimer shown;
+    shown.start();
+    EXPECT_EQ(splash.exec(), QDialog::Accepted);
+    EXPECT_FALSE(stuck);
+    EXPECT_GE(shown.elapsed(), 900);
 }
