@@ -17,11 +17,11 @@
 #include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
 
-#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -47,52 +47,6 @@ bool Choose(WindowsOpened::Opened& opened, const QString& shown)
     // Closed by its own choice: nothing left to close.
     return opened.window && opened.window->isVisible();
 }
-
-// A window registered under a name for the test's life: it notes the properties it was given,
-// lets the test answer through its properties (and the save mode) and closes at once. Still
-// used where the program's own window cannot yet be driven to the answer: saving a copy of an
-// invoice made from raw rows.
-class Answering
-{
-public:
-    using Answer = std::function<void(QDialog&)>;
-    Answering(const QString& name, Answer answer) : m_name(name), m_answer(std::move(answer))
-    {
-        clsWindowOpener::Register(name, [this](QWidget* owner) {
-            auto* dialog = new Dialog(owner, *this);
-            return dialog;
-        });
-    }
-    ~Answering() { clsWindowOpener::Unregister(m_name); }
-
-    std::vector<QVariantMap> opened;
-
-private:
-    class Dialog : public QDialog
-    {
-    public:
-        Dialog(QWidget* owner, Answering& a) : QDialog(owner), m_a(a) {}
-
-    protected:
-        void showEvent(QShowEvent* event) override
-        {
-            QDialog::showEvent(event);
-            QVariantMap seen;
-            for (const QByteArray& name : dynamicPropertyNames())
-                seen.insert(QString::fromLatin1(name), property(name));
-            m_a.opened.push_back(seen);
-            if (m_a.m_answer)
-                m_a.m_answer(*this);
-            QTimer::singleShot(0, this, &QDialog::reject);
-        }
-
-    private:
-        Answering& m_a;
-    };
-
-    QString m_name;
-    Answer m_answer;
-};
 
 class AccountBooksKeys : public BooksTest
 {
@@ -189,48 +143,82 @@ TEST_F(AccountBooksKeys, AltDDeletesAfterTheQuestionOnlyFromTheFreezeDateOn)
 
 TEST_F(AccountBooksKeys, EnterOpensTheRowsVoucherAndOnlyASaveReloads)
 {
-    voucher(1, 27, day(10), "1", {{kParty, -100}, {kSales, 100}});
-    voucher(2, 9, day(11), "2", {{kParty, -200}, {kSales, 200}});
-    int mode = 0;
-    Answering vouchers("frmTransVoucherAdd", [&](QDialog&) { modGloble::setSavedMasterMode(mode); });
-    Answering invoices("frmTransInvAdd", [&](QDialog&) { modGloble::setSavedMasterMode(mode); });
+    voucher(1, 9, day(10), "1", {{kParty, -200}, {kSales, 200}});
+    voucher(2, 27, day(11), "2", {{kParty, -100}, {kSales, 100}});
     // Sales vouchers (27) are entered where the company keeps them.
     company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+    // The empty item list design the start of the program leaves (the invoice window reads it).
+    QDir().mkpath(programFile(QStringLiteral("Design")));
+    QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
     open(1);
     ASSERT_EQ(grid().Rows(), 6);
+    ASSERT_EQ(column(2).mid(0, 4), (QStringList{"1", "", "2", ""}));
 
-    // Save mode 0: no reload, so a change made meanwhile is not shown yet.
-    db().execute("UPDATE Trans1 SET VchNo = 'Z' WHERE VchCode = 1");
-    db().execute("UPDATE Trans2 SET VchNo = 'Z' WHERE VchCode = 1");
-    press(2, Qt::Key_Return);  // a hidden further line: nothing
-    EXPECT_TRUE(vouchers.opened.empty());
-    press(1, Qt::Key_Return);
-    ASSERT_EQ(vouchers.opened.size(), 1u);
-    EXPECT_EQ(vouchers.opened[0].value("FormType"), 27);
-    EXPECT_EQ(vouchers.opened[0].value("InvoiceCode"), 1);
-    EXPECT_EQ(vouchers.opened[0].value("SubForm"), true);
-    EXPECT_EQ(vouchers.opened[0].value("SecondCopy"), false);
-    EXPECT_EQ(grid().TextMatrix(1, 2), "1");
+    // The program's own entry windows, once ready: left by Esc twice (the quit question answered
+    // Yes), or saved by F12.
+    Qt::Key leaveBy = Qt::Key_Escape;
+    int leftByKey = 0;
+    WindowsOpened entries({QStringLiteral("frmTransVoucherAdd"), QStringLiteral("frmTransInvAdd")});
+    entries.whenShown = [&leaveBy, &leftByKey](WindowsOpened::Opened& opened) {
+        QPointer<QWidget> w = opened.window;
+        const auto inWindow = [w] { return w && QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()); };
+        QTest::qWaitFor(inWindow, 10000);
+        if (inWindow()) {
+            QTest::keyClick(QApplication::focusWidget(), leaveBy);
+            if (leaveBy == Qt::Key_Escape && inWindow())
+                QTest::keyClick(QApplication::focusWidget(), leaveBy);
+        }
+        if (w && w->isVisible())
+            return true;
+        ++leftByKey;
+        return false;
+    };
+    // Left by Esc: no reload, so a change made meanwhile is not shown yet.
+    db().execute("UPDATE Trans1 SET VchNo = 'Z' WHERE VchCode = 2");
+    db().execute("UPDATE Trans2 SET VchNo = 'Z' WHERE VchCode = 2");
+    MessageScript messages({0, 0});
+    press(4, Qt::Key_Return);  // a hidden further line: nothing
+    EXPECT_TRUE(entries.opened.empty());
+    press(3, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{"Do You Want Quit Now ???"});
+    ASSERT_EQ(entries.opened.size(), 1u);
+    const QVariantMap& shown = entries.opened[0].properties;
+    EXPECT_EQ(entries.opened[0].name, "frmTransVoucherAdd");
+    EXPECT_EQ(shown.value("FormType").toInt(), 27);
+    EXPECT_EQ(shown.value("InvoiceCode").toInt(), 2);
+    EXPECT_EQ(shown.value("SubForm").toBool(), true);
+    EXPECT_EQ(shown.value("SecondCopy").toBool(), false);
+    EXPECT_EQ(grid().TextMatrix(3, 2), "2");
 
-    // Alt+2 on the sale: a duplicate copy; saving it reloads, back at the same row.
-    mode = 1;
-    press(3, Qt::Key_2, Qt::AltModifier);
-    ASSERT_EQ(invoices.opened.size(), 1u);
-    EXPECT_EQ(invoices.opened[0].value("SecondCopy"), true);
-    EXPECT_EQ(invoices.opened[0].value("FormType"), 9);
-    EXPECT_EQ(grid().TextMatrix(1, 2), "Z");
+    // Alt+2 on the sale: its duplicate copy in the invoice window; closed unsaved, no reload.
+    press(1, Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(entries.opened.size(), 2u);
+    EXPECT_EQ(entries.opened[1].name, "frmTransInvAdd");
+    EXPECT_EQ(entries.opened[1].properties.value("FormType").toInt(), 9);
+    EXPECT_EQ(entries.opened[1].properties.value("InvoiceCode").toInt(), 1);
+    EXPECT_EQ(entries.opened[1].properties.value("SecondCopy").toBool(), true);
+    EXPECT_EQ(grid().TextMatrix(3, 2), "2");
+
+    // Saved by F12: the book is read again, back at the same row.
+    leaveBy = Qt::Key_F12;
+    press(3, Qt::Key_Return);
+    ASSERT_EQ(entries.opened.size(), 3u);
+    EXPECT_EQ(messages.texts(), (QStringList{"Do You Want Quit Now ???", "Do You Want Quit Now ???",
+                                             "Voucher Successfully Modified"}));
+    EXPECT_EQ(grid().TextMatrix(3, 2), "Z");
     EXPECT_EQ(grid().Row(), 3);
+    EXPECT_EQ(leftByKey, 3);
 
     // Nothing on the totals row; a message in multi-record selection.
     press(grid().Rows() - 1, Qt::Key_Return);
-    EXPECT_EQ(vouchers.opened.size() + invoices.opened.size(), 2u);
+    EXPECT_EQ(entries.opened.size(), 3u);
     window->setMultiSelect(true);
     {
         MessageScript messages;
-        press(1, Qt::Key_Return);
+        press(3, Qt::Key_Return);
         EXPECT_EQ(messages.texts(), QStringList{"Press Ctrl+S for Disable Multi Selection"});
     }
-    EXPECT_EQ(vouchers.opened.size() + invoices.opened.size(), 2u);
+    EXPECT_EQ(entries.opened.size(), 3u);
 }
 
 TEST_F(AccountBooksKeys, AltANeedsAVoucherRowAndTheUsersRight)
