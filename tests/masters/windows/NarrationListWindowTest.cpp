@@ -3,25 +3,40 @@
 #include "clsConfigFeature.h"
 #include "clsWindowOpener.h"
 #include "frmMasterStdNarrationList.h"
-#include "support/WindowStandIns.h"
+#include "frmUtilitySaveFile.h"
+#include "printing/StandInPrinter.h"
 #include "support/WindowsOpened.h"
+#include "transactions/windows/ProgramPrinting.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <memory>
 
 namespace {
 
 using WindowKeys::Show;
 
+// The list's prints reach the printing layer's preview and printer, and its export the save
+// window, each registered as the program registers it; the text-mode printer's command stands
+// in for the system's lp.
 class NarrationListWindowTest : public MasterWindowsTest
 {
 protected:
+    void SetUp() override
+    {
+        MasterWindowsTest::SetUp();
+        printing = std::make_unique<ProgramPrinting>();
+        clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
+                                  [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+        company->ConfigGenral()->setPrintingMode(QStringLiteral("DOS"));
+    }
     void TearDown() override
     {
-        for (const char* name : {"frmUtilitySaveFile", "PrintFileToPrinter"})
-            clsWindowOpener::Unregister(QString::fromLatin1(name));
+        StandInPrinter::WaitForJobs();
+        clsWindowOpener::Unregister(QStringLiteral("frmUtilitySaveFile"));
+        printing.reset();
         MasterWindowsTest::TearDown();
     }
     void addNarration(int code, int type, const QString& line1, const QString& line2 = QString())
@@ -54,19 +69,20 @@ protected:
         QFile file(QDir(testSourceFolder(QStringLiteral("masters/windows/golden"))).filePath(QString::fromLatin1(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
     }
-    // The export dialog answering with a name and a format.
-    static void AnswerExport(const QString& name, int format)
+    // Alt+E with the program's save window answered by keys: the format chosen, the name typed, F12.
+    static void Export(frmMasterStdNarrationList& window, const QString& format, const QString& name)
     {
-        clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"), [name, format](QWidget* owner) {
-            auto* dialog = new QDialog(owner);
-            QTimer::singleShot(0, dialog, [dialog, name, format] {
-                modGloble::setSavedMasterName(name);
-                modGloble::setSavedMasterMode(format);
-                dialog->accept();
-            });
-            return dialog;
-        });
+        ModalDriver driver({[format, name](QWidget* dialog) {
+            EXPECT_EQ(dialog->objectName(), "frmUtilitySaveFile");
+            chooseIn(dialog, 1, format);
+            type(dialog, "txtSmartText_2", name);
+            pressKey(dialog, Qt::Key_F12);
+        }});
+        Press(window, Qt::Key_E);
     }
+
+    std::unique_ptr<ProgramPrinting> printing;
+    StandInPrinter lp;
 };
 
 } // namespace
@@ -130,6 +146,8 @@ TEST_F(NarrationListWindowTest, AnEmptyListOpensNothingDeletesNothingAndPrintsNo
     EXPECT_EQ(script.shown()[0].icon, 4);
     EXPECT_TRUE(windows.opened.empty());
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Master.tmp"))));
+    StandInPrinter::WaitForJobs();
+    EXPECT_TRUE(lp.Calls().isEmpty());
 }
 
 TEST_F(NarrationListWindowTest, EnterAltersARowAndASaveThereReloadsTheListOnTheSameRow)
@@ -208,12 +226,7 @@ TEST_F(NarrationListWindowTest, PreviewWritesMasterTmpAndPrintAsksFirst)
     for (int code = 1; code <= 110; ++code)
         addNarration(code, code <= 60 ? 2 : 9, QStringLiteral("Narration %1").arg(code, 3, 10, QLatin1Char('0')),
                      code == 110 ? QStringLiteral("second line") : QString());
-    WindowStandIns previews({QStringLiteral("frmPrintPreview")});
-    std::vector<QVariantMap> printed;
-    clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [&printed](QVariantMap& properties, QWidget*) {
-        printed.push_back(properties);
-        return true;
-    });
+    WindowsOpened previews({QStringLiteral("frmPrintPreview")});
     frmMasterStdNarrationList window;
     ASSERT_TRUE(Show(window));
     Press(window, Qt::Key_V);
@@ -222,18 +235,24 @@ TEST_F(NarrationListWindowTest, PreviewWritesMasterTmpAndPrintAsksFirst)
     EXPECT_EQ(previews.opened[0].properties.value("NoOfCopies").toInt(), 1);
     EXPECT_EQ(previews.opened[0].properties.value("FileName").toString(), "Master.tmp");
     EXPECT_EQ(Printed(), Golden("narrations_60_lines.txt"));
+    // A preview prints nothing.
+    StandInPrinter::WaitForJobs();
+    EXPECT_TRUE(lp.Calls().isEmpty());
 
     QFile::remove(programFile(QStringLiteral("Master.tmp")));
     MessageScript script({1, 0});
     Press(window, Qt::Key_P);
-    EXPECT_TRUE(printed.empty());
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Master.tmp"))));
     Press(window, Qt::Key_P);
+    StandInPrinter::WaitForJobs();
+    // Asked twice, No then Yes; nothing else is said (a failed print would say so).
     EXPECT_EQ(script.texts(), QStringList({"Print Master List ?", "Print Master List ?"}));
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].value("File").toString(), "Master.tmp");
-    EXPECT_EQ(printed[0].value("Copies").toInt(), 1);
     EXPECT_EQ(Printed(), Golden("narrations_60_lines.txt"));
+    // One copy of the list's own file, raw, to the system's printer.
+    EXPECT_EQ(lp.Calls(), QStringList{"-o raw " + programFile(QStringLiteral("Master.tmp"))});
+    EXPECT_EQ(lp.Printed(), Golden("narrations_60_lines.txt"));
+    // A print opens no preview.
+    EXPECT_EQ(previews.opened.size(), 1u);
 }
 
 TEST_F(NarrationListWindowTest, TheSeriesPrintUnderTheNarrationHeading)
@@ -241,7 +260,7 @@ TEST_F(NarrationListWindowTest, TheSeriesPrintUnderTheNarrationHeading)
     company->setName1(QStringLiteral("Shree Traders"));
     company->setPrintName(QStringLiteral("SHREE TRADERS, JAIPUR"));
     company->ConfigGenral()->setLinePerPage(72);
-    WindowStandIns previews({QStringLiteral("frmPrintPreview")});
+    WindowsOpened previews({QStringLiteral("frmPrintPreview")});
     frmMasterStdNarrationList window;
     window.setFlag(QStringLiteral("SERIES"));
     ASSERT_TRUE(Show(window));
@@ -253,7 +272,7 @@ TEST_F(NarrationListWindowTest, TheSeriesPrintUnderTheNarrationHeading)
 TEST_F(NarrationListWindowTest, AFailedPrintNeverShowsAnOlderFile)
 {
     addNarration(1, 9, QStringLiteral("Sold"));
-    WindowStandIns previews({QStringLiteral("frmPrintPreview")});
+    WindowsOpened previews({QStringLiteral("frmPrintPreview")});
     // The file cannot be written where a folder of its name stands.
     ASSERT_TRUE(QDir(programFolder()).mkdir(QStringLiteral("Master.tmp")));
     frmMasterStdNarrationList window;
@@ -270,15 +289,19 @@ TEST_F(NarrationListWindowTest, AltEExportsAWebPageAndTheTextFormatWritesNothing
     addNarration(1, 9, QStringLiteral("Sold <cash>"));
     frmMasterStdNarrationList window;
     ASSERT_TRUE(Show(window));
-    AnswerExport(QStringLiteral("narrations.htm"), 3);
-    Press(window, Qt::Key_E);
+    {
+        MessageScript script;
+        Export(window, QStringLiteral("HTML File Format (Web)"), QStringLiteral("narrations.htm"));
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    }
     QFile page(programFile(QStringLiteral("narrations.htm")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(page.readAll().contains("Sold &lt;cash&gt;"));
+    const QByteArray html = page.readAll();
+    EXPECT_TRUE(html.contains("Sold &lt;cash&gt;"));
+    EXPECT_TRUE(html.contains("Sales"));
 
     MessageScript script;
-    AnswerExport(QStringLiteral("narrations.txt"), 1);
-    Press(window, Qt::Key_E);
+    Export(window, QStringLiteral("Text File Format"), QStringLiteral("narrations.txt"));
     EXPECT_EQ(script.texts(), QStringList{"\"Text File Format\" is not available for this list."});
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("narrations.txt"))));
 }
