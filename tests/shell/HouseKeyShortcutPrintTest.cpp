@@ -1,8 +1,11 @@
 // The keyboard shortcuts' list, opened by name as the program reaches it, exported and printed
-// through the program's real save, print options and preview windows.
+// through the program's real save, print options and preview windows and its real print to
+// the printer (the operating system's lp stood in for).
 #include "MainWindowFixture.h"
+#include "printing/StandInPrinter.h"
 
 #include "clsConfigFeature.h"
+#include "clsPrintFile.h"
 #include "frmHouseKeyShortcut.h"
 #include "frmPrintOptions.h"
 #include "support/WindowsOpened.h"
@@ -41,6 +44,19 @@ protected:
     {
         QTest::keyClick(list->Grid(), key, modifiers);
         QApplication::processEvents();
+    }
+    // The print options answered with F12, or cancelled with Esc twice; `before` runs first.
+    static ModalDriver::Step options(bool confirm, std::function<void()> before = {})
+    {
+        return [confirm, before](QWidget* w) {
+            ASSERT_EQ(w->objectName(), QStringLiteral("frmPrintOptions"));
+            if (before)
+                before();
+            if (confirm)
+                pressKey(w, Qt::Key_F12);
+            else
+                pressEscTwice(w);
+        };
     }
     // The export dialog answered as a user would: the format by its first letter, then the name
     // and F12; an empty name leaves with Esc.
@@ -145,4 +161,86 @@ TEST_F(HouseKeyShortcutPrintTest, AltVPrintsTheListThenPreviewsItAndTheAnswersCa
     // The title is set afresh each time; the other answers stay as given.
     EXPECT_EQ(titlesSeen, QStringList({"Keyboard Shortcuts", "Keyboard Shortcuts"}));
     EXPECT_FALSE(pageNumberAfter);
+}
+
+TEST_F(HouseKeyShortcutPrintTest, ACancelledOrFailedPrintNeverPrintsOrShowsTheOlderFile)
+{
+    StandInPrinter lp;
+    // The company object the test takes away and gives back is the open company's.
+    ASSERT_EQ(&hub().Company(), static_cast<IOpenCompany*>(company.get()));
+    ASSERT_TRUE(clsPrintFile::WriteWhole(printFile(), "older print"));
+    NeverShown previews({QStringLiteral("frmPrintPreview")});
+    QStringList told;
+    {
+        MessageScript script;
+        onTheList(
+            [&](frmHouseKeyShortcut* list) {
+                // Cancelled in the options, for the preview and for the print.
+                press(list, Qt::Key_V);
+                press(list, Qt::Key_P);
+                EXPECT_EQ(fileBytes(printFile()), QByteArray("older print"));
+                // A print that fails half-way: the company is gone once the options are answered.
+                press(list, Qt::Key_P);
+                hub().setCompanyObject(company);
+                EXPECT_EQ(fileBytes(printFile()), QByteArray("older print"));
+                EXPECT_TRUE(shown(script).isEmpty()) << shown(script).join("\n").toStdString();
+                // A print file that cannot be written is reported under the window's keys; the
+                // window stays.
+                press(list, Qt::Key_P);
+                EXPECT_TRUE(list->isVisible());
+                told = shown(script);
+            },
+            {options(false), options(false), options(true, [this] { hub().setCompanyObject(nullptr); }),
+             options(true, [this] {
+                 QFile::remove(printFile());
+                 QDir(programFolder()).mkdir(QStringLiteral("VchList.tmp"));
+             })});
+        StandInPrinter::WaitForJobs();
+    }
+    QDir(programFolder()).rmdir(QStringLiteral("VchList.tmp"));
+    const QString report = told.join(QLatin1Char('\n'));
+    EXPECT_TRUE(report.contains("Module Name : - frmHouseKeyShortcut") && report.contains("Function Name : - Form_KeyDown"))
+        << report.toStdString();
+    EXPECT_TRUE(lp.Calls().isEmpty()) << lp.Calls().join("\n").toStdString();
+    EXPECT_TRUE(previews.seen().isEmpty());
+}
+
+TEST_F(HouseKeyShortcutPrintTest, AltPHandsTheNewPrintFileToTheSystemsPrinterAndTellsWhenItDidNotReachIt)
+{
+    StandInPrinter lp;
+    ASSERT_TRUE(clsPrintFile::WriteWhole(printFile(), "older print"));
+    NeverShown previews({QStringLiteral("frmPrintPreview")});
+    QByteArray written;
+    {
+        MessageScript script;
+        onTheList([](frmHouseKeyShortcut* list) { press(list, Qt::Key_P); }, {options(true)});
+        StandInPrinter::WaitForJobs();
+        EXPECT_TRUE(shown(script).isEmpty()) << shown(script).join("\n").toStdString();
+    }
+    written = fileBytes(printFile());
+    EXPECT_TRUE(written.endsWith("=== End of List ===\f\r\n"));
+    EXPECT_TRUE(written.contains("Ctrl + Z"));
+    EXPECT_EQ(lp.Calls(), QStringList{QStringLiteral("-o raw ") + printFile()});
+    EXPECT_EQ(lp.Printed(), written);
+
+    // The printer command fails: the user is told, the window stays for another try.
+    lp.Fail();
+    bool stays = false;
+    {
+        MessageScript script;
+        onTheList(
+            [&stays](frmHouseKeyShortcut* list) {
+                press(list, Qt::Key_P);
+                StandInPrinter::WaitForJobs();
+                stays = list->isVisible();
+            },
+            {options(true)});
+        const QStringList told = shown(script);
+        ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+        EXPECT_TRUE(told[0].startsWith("The print of VchList.tmp did not reach the printer.")) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains("no default destination")) << told[0].toStdString();
+    }
+    EXPECT_TRUE(stays);
+    EXPECT_EQ(lp.Calls().size(), 2);
+    EXPECT_TRUE(previews.seen().isEmpty());
 }

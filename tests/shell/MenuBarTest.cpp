@@ -2,7 +2,6 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/OpenedProperties.h"
-#include "support/RecordingWindows.h"
 #include "support/WindowsOpened.h"
 #include "support/TestEnvironment.h"
 
@@ -81,6 +80,21 @@ protected:
         };
     }
     QAction* item(const char* array, int index) const { return main->MenuItem(QString::fromLatin1(array), index); }
+    // Whether the user can click the item: shown and enabled under shown, enabled headings.
+    bool reachable(const Row& row) const
+    {
+        QString array = row.array;
+        int index = row.index;
+        while (!array.isEmpty()) {
+            const QAction* action = main->MenuItem(array, index);
+            if (!action || !action->isVisible() || !action->isEnabled())
+                return false;
+            const Row* heading = modMenuBar::HeadingOf(array);
+            array = heading ? heading->array : QString();
+            index = heading ? heading->index : 0;
+        }
+        return true;
+    }
 
     std::shared_ptr<clsCompany> company;
     std::unique_ptr<frmMain> main;
@@ -123,8 +137,8 @@ QStringList names(const clsWindowOpener::PropertyList& properties)
 
 TEST_F(MenuBarTest, EveryItemOpensItsWindowWithItsPropertiesInOrderOrSaysItIsNotAvailableYet)
 {
-    // The test asks each window first as not registered: windows that tests before it
-    // registered for real are forgotten here.
+    // Each window asked first as not registered, whatever tests before it registered: the
+    // item names its caption.
     for (const Row& row : modMenuBar::Rows())
         if (const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action); open && !Administration(row))
             clsWindowOpener::Unregister(open->window);
@@ -135,21 +149,56 @@ TEST_F(MenuBarTest, EveryItemOpensItsWindowWithItsPropertiesInOrderOrSaysItIsNot
             continue;
         SCOPED_TRACE(where(row));
         ++windows;
-        {
-            MessageScript answers;
-            main->MenuClick(row.array, row.index);
-            EXPECT_EQ(answers.texts(), QStringList{clsWindowOpener::NotAvailableText(shownCaption(row))});
-        }
-        MessageScript none;
-        RecordingWindows window({open->window});
+        MessageScript answers;
         main->MenuClick(row.array, row.index);
-        ASSERT_EQ(window.opened.size(), 1u);
-        EXPECT_EQ(window.opened[0].order, names(open->properties));
-        for (const auto& [name, value] : open->properties)
-            EXPECT_EQ(window.opened[0].properties.value(name), value) << name.toStdString();
-        EXPECT_TRUE(none.texts().isEmpty());
+        EXPECT_EQ(answers.texts(), QStringList{clsWindowOpener::NotAvailableText(shownCaption(row))});
     }
     EXPECT_EQ(windows, 337);
+
+    // Then the windows as the program registers them at start (its program folder made and
+    // the splash registered by the program itself): the real window of each item opens with
+    // the item's properties, each as the window takes it, those it takes undeclared in the
+    // item's order; a window the program has not says it is not available yet. An item the
+    // user cannot reach (hidden, or under a hidden heading) opens nothing but the window's
+    // refusal, unless an item the user reaches offers the same window.
+    modGloble::PrepareProgramFolder();
+    modGloble::RegisterWindows();
+    clsWindowOpener::Register(QStringLiteral("frmSplash"), [](QWidget* owner) { return new frmSplash(owner); });
+    QStringList refused;
+    for (const Row& row : modMenuBar::Rows()) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        if (!open || Administration(row))
+            continue;
+        SCOPED_TRACE(where(row) + " " + open->window.toStdString());
+        WindowsOpened window({open->window});
+        std::vector<QStringList> orders;
+        noteSetOrder(window, orders);
+        MessageScript told;
+        main->MenuClick(row.array, row.index);
+        if (!clsWindowOpener::IsRegistered(open->window)) {
+            EXPECT_TRUE(window.opened.empty());
+            EXPECT_EQ(told.texts(), QStringList{clsWindowOpener::NotAvailableText(shownCaption(row))});
+            continue;
+        }
+        if (!reachable(row) && window.opened.empty()) {
+            EXPECT_EQ(told.texts(), QStringList{QStringLiteral("You are not allowed to open this window.")});
+            refused << QString::fromStdString(where(row));
+            continue;
+        }
+        ASSERT_EQ(window.opened.size(), 1u) << told.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(inOrder(orders[0], names(open->properties)), inOrder(names(open->properties), orders[0]));
+        for (const auto& [name, value] : open->properties)
+            EXPECT_TRUE(SameAsGiven(window.opened[0].properties.value(name), value))
+                << name.toStdString() << ": " << propertiesText(window.opened[0].properties);
+        EXPECT_TRUE(told.texts().isEmpty()) << told.texts().join(QLatin1Char('|')).toStdString();
+    }
+    // The items no setting offers: the group summary's own Group Summary, the interest, the
+    // depreciation chart and the excise reports.
+    EXPECT_EQ(refused, QStringList({"mnuDisplayAccGrpSumary 81", "mnuDisplayIntrest 1", "mnuDisplayIntrest 2",
+                                    "mnuDisplayIntrest 3", "mnuDisplayDepreChart 1", "mnuDisplayDepreChart 2",
+                                    "mnuDisplayExiseSub 1", "mnuDisplayExiseSub 2", "mnuDisplayExiseSub 3",
+                                    "mnuDisplayExiseSub 4", "mnuDisplayExiseSub 5", "mnuDisplayExiseSub 6",
+                                    "mnuDisplayExiseSub 8"}));
 }
 
 struct Opening

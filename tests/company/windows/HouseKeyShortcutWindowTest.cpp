@@ -8,41 +8,14 @@
 #include "clsWindowOpener.h"
 #include "db/dbConnection.h"
 #include "frmHouseKeyShortcut.h"
-#include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
 
-#include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A window of a later version, scripted: when shown it does the test's part and closes, as
-// a user confirming it would.
-class ScriptedWindow : public QDialog
-{
-public:
-    explicit ScriptedWindow(std::function<void(QDialog&)> script) : m_script(std::move(script)) {}
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        QTimer::singleShot(0, this, [this] {
-            if (m_script)
-                m_script(*this);
-            accept();
-        });
-    }
-
-private:
-    std::function<void(QDialog&)> m_script;
-};
 
 class HouseKeyShortcutWindowTest : public CompanyTest
 {
@@ -55,12 +28,6 @@ protected:
         company->ConfigGenral()->setLinePerPage(72);
         hub().setCompanyObject(company);
     }
-    void TearDown() override
-    {
-        for (const char* name : {"frmUtilitySaveFile", "frmPrintOptions", "frmPrintPreview", "PrintFileToPrinter"})
-            clsWindowOpener::Unregister(QString::fromLatin1(name));
-        CompanyTest::TearDown();
-    }
     void add(long user, const QString& key, const QString& function)
     {
         db().execute(QStringLiteral("INSERT INTO KeyShortcut (UserCode, KeyName, KeyValue, KeyFunction) VALUES (?, ?, 5, ?)"),
@@ -72,11 +39,6 @@ protected:
         for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
             texts << grid.TextMatrix(r, col);
         return texts;
-    }
-    static void Script(const char* name, std::function<void(QDialog&)> script)
-    {
-        clsWindowOpener::Register(QString::fromLatin1(name),
-                                  [script](QWidget*) { return new ScriptedWindow(script); });
     }
     static void Press(frmHouseKeyShortcut& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::AltModifier)
     {
@@ -155,7 +117,10 @@ TEST_F(HouseKeyShortcutWindowTest, MoreRowsLabelsCountWhatLiesOutsideTheView)
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(HouseKeyShortcutWindowTest, ACancelledOrFailedPrintNeverShowsTheOlderFile)
+// This layer has no print options window (the printing layer above it has): Alt+V and Alt+P
+// say it is not available and write, preview and print nothing. The real print options,
+// preview and printer are driven from the main window (HouseKeyShortcutPrintTest).
+TEST_F(HouseKeyShortcutWindowTest, WithoutThePrintOptionsWindowNothingIsWrittenPreviewedOrPrinted)
 {
     QFile older(programFile(QStringLiteral("VchList.tmp")));
     ASSERT_TRUE(older.open(QIODevice::WriteOnly));
@@ -163,45 +128,11 @@ TEST_F(HouseKeyShortcutWindowTest, ACancelledOrFailedPrintNeverShowsTheOlderFile
     older.close();
     frmHouseKeyShortcut window;
     ASSERT_TRUE(WindowKeys::Show(window));
-    int previews = 0;
-    Script("frmPrintPreview", [&](QDialog&) { ++previews; });
-    QVariantList printed;
-    clsWindowOpener::RegisterAction("PrintFileToPrinter", [&](QVariantMap& p, QWidget*) {
-        printed << p.value("File") << p.value("Copies");
-        return true;
-    });
-
-    // The options dialog is not there yet: nothing is written, previewed or printed.
     MessageScript script;
     Press(window, Qt::Key_V);
-    EXPECT_EQ(script.texts(), QStringList{clsWindowOpener::NotAvailableText("Print Options")});
-    // Cancelled with Esc.
-    Script("frmPrintOptions", [](QDialog&) { modGloble::setSavedMasterName(QStringLiteral("ESC")); });
-    Press(window, Qt::Key_V);
     Press(window, Qt::Key_P);
-    EXPECT_EQ(previews, 0);
-    EXPECT_TRUE(printed.isEmpty());
+    // The preview and the print to the printer, had they been reached, would have said so too.
+    EXPECT_EQ(script.texts(), QStringList(2, clsWindowOpener::NotAvailableText("Print Options")));
     EXPECT_EQ(Printed(), QByteArray("older print"));
-
-    // A print that fails half-way: the company is gone once the options are answered.
-    Script("frmPrintOptions", [this](QDialog&) { hub().setCompanyObject(nullptr); });
-    Press(window, Qt::Key_P);
-    EXPECT_TRUE(printed.isEmpty());
-    EXPECT_EQ(Printed(), QByteArray("older print"));
-    hub().setCompanyObject(company);
-    // A print file that cannot be written is reported under the window's keys.
-    Script("frmPrintOptions", [this](QDialog&) {
-        QFile::remove(programFile(QStringLiteral("VchList.tmp")));
-        QDir(programFolder()).mkdir(QStringLiteral("VchList.tmp"));
-    });
-    Press(window, Qt::Key_P);
-    EXPECT_TRUE(printed.isEmpty());
-    EXPECT_TRUE(script.texts().join("\n").contains("Form_KeyDown")) << script.texts().join("\n").toStdString();
-
-    QDir(programFolder()).rmdir(QStringLiteral("VchList.tmp"));
-    Script("frmPrintOptions", [](QDialog&) {});
-    Press(window, Qt::Key_P);
-    EXPECT_EQ(printed, QVariantList({"VchList.tmp", 1}));
-    EXPECT_TRUE(Printed().endsWith("=== End of List ===\f\r\n"));
-    EXPECT_EQ(previews, 0);
+    EXPECT_TRUE(window.isVisible());
 }
