@@ -7,8 +7,8 @@ class QProcess;
 
 // Sends print files as they are, printer codes included, to a text-mode (dot-matrix)
 // printer: method "ONE" hands the file to the default printer with `lp -o raw <file>`,
-// method "TWO" runs the user's Print.sh in the program folder with /bin/sh and the file's
-// full path as its one argument. One command per copy, each started without a shell and
+// method "TWO" runs the user's Print.sh in the program folder with /bin/sh and the full path
+// of the file (the job's copy, below) as its one argument. One command per copy, each started without a shell and
 // without waiting; the window goes on at once. Each job prints from a copy of its own, taken
 // when it is handed over and named as the file (in a folder of the job's own in the program
 // folder), so a print written over the same file meanwhile (the next invoice into "Inv.tmp")
