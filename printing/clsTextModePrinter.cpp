@@ -6,19 +6,21 @@
 #include "modCommon.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 struct clsTextModePrinter::Job
 {
     QString file;
-    // The copy of the file in text-mode bytes, when the file holds characters the printer
-    // lacks; removed when the job ends.
-    QString textCopy;
+    // The job's own folder, holding the copy it prints; removed when the job ends.
+    QString folder;
+    QStringList command;
+    int copies = 1;
     bool removeWhenDone = false;
     int pending = 0;
     QStringList failures;
@@ -82,57 +84,71 @@ bool clsTextModePrinter::Print(Method method, const QString& file, int copies, b
     if (method == Method::Script && !QFileInfo(command.at(1)).isFile())
         return refuse(QStringLiteral("The print script was not found:\r\n") + command.at(1));
 
-    // Characters the code page lacks go to the printer as "?", and the user hears it once.
-    QString textCopy;
+    // The job prints the bytes the file holds now, from a copy of its own that keeps the file's
+    // name (a user's Print.sh may go by it): the caller may write the next print over the file
+    // before the command has read it. Characters the code page lacks go as "?", and the user
+    // hears it once.
     QStringList replaced;
+    QByteArray printable;
     {
         QFile source(file);
         if (!source.open(QIODevice::ReadOnly))
             return refuse(QStringLiteral("The print file could not be read:\r\n") + file);
-        const QByteArray bytes = source.readAll();
-        const QByteArray printable = clsPrintFile::ForTextMode(bytes, &replaced);
-        if (!replaced.isEmpty()) {
-            QTemporaryFile copy(ProgramFolder::path() + QStringLiteral("/Text-XXXXXX.tmp"));
-            copy.setAutoRemove(false);
-            if (!copy.open() || copy.write(printable) != printable.size()) {
-                copy.remove();
-                return refuse(QStringLiteral("Nothing was printed: the print could not be written in the program folder."));
-            }
-            textCopy = copy.fileName();
+        printable = clsPrintFile::ForTextMode(source.readAll(), &replaced);
+    }
+    QTemporaryDir folder(ProgramFolder::path() + QStringLiteral("/Print-XXXXXX"));
+    folder.setAutoRemove(false);
+    const QString copy = folder.filePath(QFileInfo(file).fileName());
+    if (!folder.isValid() || !clsPrintFile::WriteWhole(copy, printable)) {
+        if (folder.isValid())
+            folder.remove();
+        return refuse(QStringLiteral("Nothing was printed: the print could not be written in the program folder."));
+    }
+    if (!replaced.isEmpty())
+        modGloble::ShowMessage(UnprintableText(replaced), clsInformation::IconWarning, clsInformation::StyleOk);
+
+    m_waiting.append(new Job{file, folder.path(), Command(method, copy), copies < 1 ? 1 : copies, removeWhenDone, 0, {}});
+    ++m_running;
+    if (!m_printing)
+        StartNext();
+    return true;
+}
+
+void clsTextModePrinter::StartNext()
+{
+    while (!m_printing && !m_waiting.isEmpty()) {
+        Job* job = m_waiting.takeFirst();
+        m_printing = job;
+        // Every copy counts before the first starts, so a copy that ends at once does not end the
+        // job; nothing of the job is read once its last copy has started: a command that cannot start
+        // may end the job inside start().
+        const int copies = job->copies;
+        job->pending = copies;
+        const QStringList command = job->command;
+        for (int copy = 0; copy < copies; ++copy) {
+            auto* process = new QProcess(this);
+            process->setProgram(command.first());
+            process->setArguments(command.mid(1));
+            process->setWorkingDirectory(ProgramFolder::path());
+            process->setStandardInputFile(QProcess::nullDevice());
+            process->setProcessChannelMode(QProcess::MergedChannels);
+            connect(process, &QProcess::errorOccurred, this, [this, job, process](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart)
+                    Finished(job, process, false, process->errorString());
+            });
+            connect(process, &QProcess::finished, this, [this, job, process](int exitCode, QProcess::ExitStatus status) {
+                const QString output = QString::fromLocal8Bit(process->readAll()).trimmed().left(400);
+                if (status != QProcess::NormalExit)
+                    Finished(job, process, false, output.isEmpty() ? process->errorString() : output);
+                else if (exitCode != 0)
+                    Finished(job, process, false,
+                             output.isEmpty() ? QStringLiteral("The command ended with code %1.").arg(exitCode) : output);
+                else
+                    Finished(job, process, true, QString());
+            });
+            process->start();
         }
     }
-    if (!textCopy.isEmpty())
-        modGloble::ShowMessage(UnprintableText(replaced), clsInformation::IconWarning, clsInformation::StyleOk);
-    const QStringList sent = textCopy.isEmpty() ? command : Command(method, textCopy);
-
-    auto* job = new Job{file, textCopy, removeWhenDone, 0, {}};
-    ++m_running;
-    const int runs = copies < 1 ? 1 : copies;
-    for (int copy = 0; copy < runs; ++copy) {
-        auto* process = new QProcess(this);
-        process->setProgram(sent.first());
-        process->setArguments(sent.mid(1));
-        process->setWorkingDirectory(ProgramFolder::path());
-        process->setStandardInputFile(QProcess::nullDevice());
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        ++job->pending;
-        connect(process, &QProcess::errorOccurred, this, [this, job, process](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart)
-                Finished(job, process, false, process->errorString());
-        });
-        connect(process, &QProcess::finished, this, [this, job, process](int exitCode, QProcess::ExitStatus status) {
-            const QString output = QString::fromLocal8Bit(process->readAll()).trimmed().left(400);
-            if (status != QProcess::NormalExit)
-                Finished(job, process, false, output.isEmpty() ? process->errorString() : output);
-            else if (exitCode != 0)
-                Finished(job, process, false,
-                         output.isEmpty() ? QStringLiteral("The command ended with code %1.").arg(exitCode) : output);
-            else
-                Finished(job, process, true, QString());
-        });
-        process->start();
-    }
-    return true;
 }
 
 void clsTextModePrinter::Finished(Job* job, QProcess* process, bool ok, const QString& detail)
@@ -143,15 +159,18 @@ void clsTextModePrinter::Finished(Job* job, QProcess* process, bool ok, const QS
         job->failures << detail;
     if (--job->pending > 0)
         return;
+    QDir(job->folder).removeRecursively();
     if (job->removeWhenDone)
         QFile::remove(job->file);
-    if (!job->textCopy.isEmpty())
-        QFile::remove(job->textCopy);
     const QString file = job->file;
     const bool printed = job->failures.isEmpty();
     const QString failure = printed ? QString() : FailureText(file, job->failures.join(QStringLiteral("\r\n")));
+    if (m_printing == job)
+        m_printing = nullptr;
     delete job;
     --m_running;
+    // The next job goes to the printer before the user reads about this one.
+    StartNext();
     if (!printed)
         modGloble::ShowMessage(failure, clsInformation::IconStop, clsInformation::StyleOk);
     emit JobFinished(file, printed);

@@ -5,6 +5,7 @@
 #include "modPrintFileToPrinter.h"
 #include "printing/StandInPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -49,10 +50,12 @@ TEST_F(PrintFileToPrinterTest, MethodOneHandsTheFileToLpOncePerCopy)
     MessageScript messages;
     modRegister::PrintFileToPrinter(QStringLiteral("Trial.tmp"), 2);
     WaitForJobs();
-    EXPECT_EQ(printer.Calls(), QStringList(2, QStringLiteral("-o raw ") + programFile("Trial.tmp")));
+    EXPECT_EQ(printer.CallsByName(), QStringList(2, QStringLiteral("-o raw Trial.tmp")));
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(printer.Printed(), QByteArray("page 1\f\r\npage 1\f\r\n"));
     EXPECT_TRUE(QFileInfo::exists(programFile("Trial.tmp")));
+    // The job's copy goes once printed.
+    EXPECT_FALSE(QFileInfo::exists(printer.Calls()[0].section(' ', 2)));
 }
 
 TEST_F(PrintFileToPrinterTest, MethodTwoRunsTheUsersScriptWithTheFullPath)
@@ -61,7 +64,39 @@ TEST_F(PrintFileToPrinterTest, MethodTwoRunsTheUsersScriptWithTheFullPath)
     printer.WriteUserScript(programFile("Print.sh"));
     modRegister::PrintFileToPrinter(QStringLiteral("Trial.tmp"), 3);
     WaitForJobs();
-    EXPECT_EQ(printer.Calls(), QStringList(3, programFile("Trial.tmp")));
+    const QStringList calls = printer.Calls();
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_TRUE(QFileInfo(calls[0]).isAbsolute()) << calls[0].toStdString();
+    EXPECT_EQ(printer.CallsByName(), QStringList(3, QStringLiteral("Trial.tmp")));
+    EXPECT_EQ(printer.Printed(), QByteArray("page 1\f\r\n").repeated(3));
+}
+
+// The window goes on while a job prints, and its next print may be written over the same
+// file before the printing command has read it: each job prints what the file held when it
+// was handed over, and the jobs reach the printer in the order they were handed over.
+TEST_F(PrintFileToPrinterTest, EachPrintOfAFileWrittenOverPrintsWhatItHeldWhenHandedOver)
+{
+    for (const char* method : {"ONE", "TWO"}) {
+        SetMethod(QString::fromLatin1(method));
+        printer.WriteUserScript(programFile("Print.sh"));
+        const QByteArray before = printer.Printed();
+        MessageScript messages;
+        QByteArray handed;
+        for (int i = 1; i <= 5; ++i) {
+            const QByteArray page = "invoice " + QByteArray::number(i) + "\f\r\n";
+            WriteFile(QStringLiteral("Inv.tmp"), page);
+            modRegister::PrintFileToPrinter(QStringLiteral("Inv.tmp"), i == 3 ? 2 : 1);
+            handed += i == 3 ? page + page : page;
+        }
+        WaitForJobs();
+        EXPECT_EQ(printer.Printed().mid(before.size()), handed) << method;
+        EXPECT_TRUE(messages.texts().isEmpty()) << method;
+        EXPECT_EQ(fileBytes(programFile("Inv.tmp")), QByteArray("invoice 5\f\r\n")) << method;
+    }
+    // Every copy gone once printed; the print file itself stays.
+    for (const QString& call : printer.Calls())
+        EXPECT_FALSE(QFileInfo::exists(call.mid(call.indexOf('/')))) << call.toStdString();
+    EXPECT_EQ(QDir(programFile(QString())).entryList({QStringLiteral("Print-*")}, QDir::AllEntries), QStringList());
 }
 
 TEST_F(PrintFileToPrinterTest, NoMethodYetStoresOneAndPrintsOncePerCopy)
@@ -190,7 +225,7 @@ TEST_F(PrintFileToPrinterTest, NamesTheCodePageLacksPrintAsQuestionMarksAndTheUs
     EXPECT_EQ(printer.Printed(), printed + printed);
     // The printer got a copy, removed once printed; the print file keeps the names for the preview.
     ASSERT_EQ(printer.Calls().size(), 2);
-    EXPECT_FALSE(printer.Calls()[0].endsWith("Party.tmp"));
+    EXPECT_NE(printer.Calls()[0].section(' ', 2), programFile("Party.tmp"));
     EXPECT_FALSE(QFileInfo::exists(printer.Calls()[0].section(' ', 2)));
     EXPECT_EQ(fileBytes(programFile("Party.tmp")), stored);
     EXPECT_TRUE(clsPrintFile::Decode(stored).contains(hindi));

@@ -32,6 +32,18 @@ public:
     {
         return QString::fromLocal8Bit(Read(QStringLiteral("calls.log"))).split('\n', Qt::SkipEmptyParts);
     }
+    // The calls as Calls() gives them, each one's file by its name alone: a job hands the
+    // printer a copy of its own of the print file, named as the file, in a folder of its own.
+    QStringList CallsByName() const
+    {
+        QStringList calls = Calls();
+        for (QString& call : calls) {
+            const qsizetype path = call.indexOf('/');
+            if (path >= 0)
+                call = call.left(path) + call.mid(call.lastIndexOf('/') + 1);
+        }
+        return calls;
+    }
     // Every byte the calls were given, in the order of the calls.
     QByteArray Printed() const { return Read(QStringLiteral("printed.log")); }
 

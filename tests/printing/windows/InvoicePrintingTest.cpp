@@ -1,9 +1,17 @@
 #include "printing/InvoicePrintFixture.h"
 
+#include "SmartTextBox.h"
+#include "clsConfigDocDesignInv.h"
+#include "clsWindowOpener.h"
+#include "frmUtilVchType.h"
 #include "modInvoicePrinting.h"
 #include "modPrintingWindows.h"
 #include "printing/StandInPrinter.h"
+#include "support/ModalDriver.h"
+#include "support/WindowKeys.h"
 #include "support/WindowsOpened.h"
+
+#include <QTest>
 
 namespace {
 
@@ -25,6 +33,7 @@ protected:
     void TearDown() override
     {
         modInvoicePrinting::SetDesignedFormatPrinter(nullptr);
+        clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
         InvoicePrintTest::TearDown();
     }
     void setOption(const char* column, const char* value) const
@@ -81,25 +90,69 @@ TEST_F(InvoicePrintingTest, AfterSaveFollowsTheTypedCommandOrTheSalesOption)
 
 TEST_F(InvoicePrintingTest, DesignedFormatsGoToTheirPrinterOnceOneIsInstalled)
 {
+    // The designed-format printing, as the program installs it at start, and the real list of
+    // formats the user picks from (registered as the program registers it).
+    modPrintingWindows::Register();
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     setOption("S3", "P");
-    std::vector<long> formats;
-    modInvoicePrinting::SetDesignedFormatPrinter([&formats](clsPrintInvoice& p, long vchType, long format) {
-        EXPECT_EQ(p.VchCode(), 501);
-        EXPECT_EQ(vchType, 9);
-        formats.push_back(format);
-        return true;
-    });
+    // Every list of formats offered is noted; outside the pick below it is closed at once.
+    bool picking = false;
+    WindowsOpened lists({QStringLiteral("frmUtilVchType")});
+    lists.whenShown = [&picking](WindowsOpened::Opened&) { return !picking; };
+
     // No format designed yet: the built-in layout.
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
-    EXPECT_TRUE(formats.empty());
-    exec("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8800, 110, 'Plain Format', 9, False)");
+    EXPECT_TRUE(lists.opened.empty());
+    // Formats none of which is the type's default: the user picks one from the list of the
+    // type's formats, typing its name, and that one prints.
+    for (const char* name : {"Bulk Format", "Plain Format"})
+        storeFormat(9, name, false, [name](clsConfigDocDesignInv& d) {
+            d.setHeadder(QString::fromLatin1(name).toUpper() + QStringLiteral(" <INVOICE_NUMBER>"));
+            d.setItemDetail(QStringLiteral("  <ITEM_NAME,10> <ITEM_AMOUNT,9.2,R>"));
+        });
+    picking = true;
+    {
+        ModalDriver driver({[](QWidget* list) {
+            ASSERT_EQ(list->objectName(), "frmUtilVchType");
+            auto* box = list->findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo"));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            WindowKeys::Type(box, QStringLiteral("Plain Format"));
+            QTest::keyClick(box, Qt::Key_Return);
+            if (list->isVisible())
+                QTest::keyClick(box, Qt::Key_Escape);
+        }});
+        EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
+    }
+    picking = false;
+    ASSERT_EQ(lists.opened.size(), 1u);
+    EXPECT_EQ(lists.opened[0].properties.value("FormType").toInt(), 49);
+    EXPECT_EQ(lists.opened[0].properties.value("FormString").toString(), "9");
+    // The type's default format prints without a choice.
+    storeFormat(9, "Sale Format", true, [](clsConfigDocDesignInv& d) {
+        d.setHeadder(QStringLiteral("SALE FORMAT <INVOICE_NUMBER>"));
+        d.setItemDetail(QStringLiteral("  <ITEM_NAME,10> <ITEM_AMOUNT,9.2,R>"));
+    });
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
-    exec("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8801, 110, 'Sale Format', 9, True)");
-    EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
+    // Designed formats switched off for the type: the built-in layout again.
     setInvoiceConfig(9, "B3 = False");
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
-    EXPECT_EQ(formats, std::vector<long>({0, 8801}));
+    EXPECT_EQ(lists.opened.size(), 1u);
+
+    // The built-in layout printed the first and the last time only, each time the saved voucher.
     EXPECT_EQ(printedNumbers(), QStringList({"S-1", "S-1"}));
+    // Each print reached the printer once, in turn, as what it printed then.
+    EXPECT_EQ(lp.CallsByName(), QStringList(4, QStringLiteral("-o raw Inv.tmp")));
+    QStringList prints;
+    for (const QString& line : clsPrintFile::Decode(lp.Printed()).split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1String(" 1.")))
+            prints << QStringLiteral("built-in ") + line.section(' ', -1);
+        else if (line.contains(QLatin1String(" FORMAT ")))
+            prints << line;
+    }
+    EXPECT_EQ(prints, QStringList({"built-in S-1", "PLAIN FORMAT S-1", "SALE FORMAT S-1", "built-in S-1"}))
+        << Visible(clsPrintFile::Decode(lp.Printed()));
+    EXPECT_EQ(clsPrintFile::Decode(lp.Printed()).count(QStringLiteral("  Shoe          100.00")), 2);
 }
 
 TEST_F(InvoicePrintingTest, AccountingVouchersAskByTheirOwnColumn)

@@ -169,7 +169,9 @@ TEST_P(TextModeRanges, PrintTheChosenPagesAsTheyStand)
     ASSERT_EQ(printer.Calls().size(), 2);
     const QString file = printer.Calls()[0].section(' ', 2);
     if (c.from == 1 && c.to == 5) {
-        EXPECT_EQ(file, programFile("Trial.tmp"));
+        // The print file itself, as the job's own copy.
+        EXPECT_EQ(printer.CallsByName()[0], "-o raw Trial.tmp");
+        EXPECT_NE(file, programFile("Trial.tmp"));
     } else {
         // A file of its own, gone once printed.
         EXPECT_NE(QFileInfo(file).fileName(), "Page.tmp");

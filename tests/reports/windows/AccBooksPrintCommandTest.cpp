@@ -45,13 +45,13 @@ protected:
         lblSelect->hide();
         host.show();
     }
-    // The print files handed to the printer, one per copy, once every job has ended.
+    // The print files handed to the printer, by name, one per copy, once every job has ended.
     QStringList Printer() const
     {
         StandInPrinter::WaitForJobs();
-        return printer.Calls();
+        return printer.CallsByName();
     }
-    QString RawJob() const { return QStringLiteral("-o raw ") + programFile(QStringLiteral("AccBook.tmp")); }
+    QString RawJob() const { return QStringLiteral("-o raw AccBook.tmp"); }
 
     // A sales register of three invoices and the grid's total row.
     void SalesRegister()

@@ -72,11 +72,11 @@ protected:
     QByteArray Printed() const { return fileBytes(programFile(QStringLiteral("AccBook.tmp"))); }
     QLabel* lblSelect() const { return window->findChild<QLabel*>(QStringLiteral("lblSelect")); }
 
-    // The print files handed to the printer, one per copy, once every job has ended.
+    // The print files handed to the printer, by name, one per copy, once every job has ended.
     QStringList Printer() const
     {
         StandInPrinter::WaitForJobs();
-        return printer.Calls();
+        return printer.CallsByName();
     }
 
     std::unique_ptr<frmDisplayAccountBooks> window;
@@ -113,7 +113,7 @@ TEST_F(AccountBooksPrintKeys, AltPPrintsTheCashAccountsLedgerAsTheCashBook)
 {
     open(2, kCash, QStringLiteral("Cash"));
     printWith(Qt::Key_P);
-    EXPECT_EQ(Printer(), QStringList{QStringLiteral("-o raw ") + programFile(QStringLiteral("AccBook.tmp"))});
+    EXPECT_EQ(Printer(), QStringList{QStringLiteral("-o raw AccBook.tmp")});
     EXPECT_TRUE(Printed().contains("\x1bG" "CASH BOOK\x1bH"));
     // Balanced daily, each day on a page of its own: 12 June's header alone on the first.
     EXPECT_TRUE(Printed().contains("( From 12-06-2007 to 12-06-2007 )"));

@@ -233,7 +233,7 @@ TEST_F(FinalAccountsWindow, AltPAsksAndPrintsBalSheetOnlyOnYes)
     db().execute("Update PrintConfig Set S51 = 'ONE' Where MasterCode = 1001 And MasterType = 0");
     const auto printed = [&printer] {
         StandInPrinter::WaitForJobs();
-        return printer.Calls();
+        return printer.CallsByName();
     };
     // The print options are noted and left to the user, who confirms them with F12.
     WindowsOpened options({QStringLiteral("frmPrintOptions")});
@@ -251,7 +251,7 @@ TEST_F(FinalAccountsWindow, AltPAsksAndPrintsBalSheetOnlyOnYes)
         ModalDriver driver({[](QWidget* dialog) { pressKey(dialog, Qt::Key_F12); }});
         press(Qt::Key_P, Qt::AltModifier);
     }
-    EXPECT_EQ(printed(), QStringList{QStringLiteral("-o raw ") + clsPrintFile::Resolve(QStringLiteral("BalSheet.tmp"))});
+    EXPECT_EQ(printed(), QStringList{QStringLiteral("-o raw BalSheet.tmp")});
     ASSERT_EQ(options.opened.size(), 1u);
     EXPECT_EQ(options.opened[0].properties.value("ReportTitle").toString(), QStringLiteral("BALANCE SHEET"));
     EXPECT_FALSE(options.opened[0].properties.value("PrintPageNumber").toBool());

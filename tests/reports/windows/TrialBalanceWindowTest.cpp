@@ -360,7 +360,7 @@ TEST_F(TrialBalanceWindow, APreviewWritesTheTrialFileAndAPrintAsksFirst)
         EXPECT_EQ(script.texts(), (QStringList{"Print Trial Balance ?", "Print Trial Balance ?"}));
     }
     StandInPrinter::WaitForJobs();
-    EXPECT_EQ(printer.Calls(), QStringList{"-o raw " + programFile("Trial.tmp")});
+    EXPECT_EQ(printer.CallsByName(), QStringList{"-o raw Trial.tmp"});
     // The options once more for the print, no preview.
     EXPECT_EQ(dialogs.names(), (QStringList{"frmPrintOptions", "frmPrintPreview", "frmPrintOptions"}));
 }
