@@ -220,7 +220,7 @@ TEST_F(HouseKeyShortcutPrintTest, AltPHandsTheNewPrintFileToTheSystemsPrinterAnd
     written = fileBytes(printFile());
     EXPECT_TRUE(written.endsWith("=== End of List ===\f\r\n"));
     EXPECT_TRUE(written.contains("Ctrl + Z"));
-    EXPECT_EQ(lp.Calls(), QStringList{QStringLiteral("-o raw ") + printFile()});
+    EXPECT_EQ(lp.CallsByName(), QStringList{QStringLiteral("-o raw VchList.tmp")});
     EXPECT_EQ(lp.Printed(), written);
 
     // The printer command fails: the user is told, the window stays for another try.

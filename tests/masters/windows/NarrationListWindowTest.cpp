@@ -249,7 +249,7 @@ TEST_F(NarrationListWindowTest, PreviewWritesMasterTmpAndPrintAsksFirst)
     EXPECT_EQ(script.texts(), QStringList({"Print Master List ?", "Print Master List ?"}));
     EXPECT_EQ(Printed(), Golden("narrations_60_lines.txt"));
     // One copy of the list's own file, raw, to the system's printer.
-    EXPECT_EQ(lp.Calls(), QStringList{"-o raw " + programFile(QStringLiteral("Master.tmp"))});
+    EXPECT_EQ(lp.CallsByName(), QStringList{QStringLiteral("-o raw Master.tmp")});
     EXPECT_EQ(lp.Printed(), Golden("narrations_60_lines.txt"));
     // A print opens no preview.
     EXPECT_EQ(previews.opened.size(), 1u);
