@@ -7,12 +7,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 struct clsTextModePrinter::Job
 {
@@ -34,6 +36,24 @@ clsTextModePrinter& clsTextModePrinter::Instance()
     if (!printer)
         printer = new clsTextModePrinter(QCoreApplication::instance());
     return *printer;
+}
+
+bool clsTextModePrinter::WaitForJobs(int msecs)
+{
+    if (m_running == 0)
+        return true;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto ended = connect(this, &clsTextModePrinter::JobFinished, &loop, [this, &loop] {
+        if (m_running == 0)
+            loop.quit();
+    });
+    limit.start(msecs);
+    loop.exec();
+    disconnect(ended);
+    return m_running == 0;
 }
 
 QStringList clsTextModePrinter::Command(Method method, const QString& file)

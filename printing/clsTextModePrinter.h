@@ -32,6 +32,10 @@ public:
     bool Print(Method method, const QString& file, int copies, bool removeWhenDone = false);
     // Jobs whose commands have not all ended (the one printing and those waiting for it).
     int RunningJobs() const { return m_running; }
+    // Lets the jobs handed over end (the ones waiting start in turn), for at most `msecs`; the
+    // program waits so at its close, so that a print handed over just before reaches the printer.
+    // True when none is left.
+    bool WaitForJobs(int msecs);
 
     // The command line a copy runs: program and arguments.
     static QStringList Command(Method method, const QString& file);

@@ -7,6 +7,7 @@
 #include "clsDisplayAccBooks.h"
 #include "clsDisplayBalanceSheet.h"
 #include "clsInformation.h"
+#include "clsTextModePrinter.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
 #include "frmCompanyRestore.h"
@@ -129,6 +130,8 @@ void PrepareProgramFolder()
 
 void CloseApplication(std::unique_ptr<clsDataManager>& hub)
 {
+    // Prints handed to the text-mode printer just before the close still reach it.
+    clsTextModePrinter::Instance().WaitForJobs(30000);
     if (!hub)
         return;
     if (hub->CompanyConnection())

@@ -1,7 +1,10 @@
 #include "support/MessageScript.h"
 #include "support/TestEnvironment.h"
 
+#include "printing/StandInPrinter.h"
+
 #include "clsDataManager.h"
+#include "clsTextModePrinter.h"
 #include "modStartup.h"
 
 #include <QDir>
@@ -103,6 +106,28 @@ TEST(StartupTest, InitialiseMakesTheFoldersKeepsItemListAndToleratesAFileNamedGr
     modGloble::CloseApplication(hub);
     EXPECT_FALSE(hub);
     EXPECT_FALSE(HasDataManager());
+}
+
+// Prints handed to the text-mode printer just before the program closes all reach it, in turn:
+// the close does not cut off the jobs still waiting for the one printing.
+TEST(StartupTest, TheCloseLetsThePrintsHandedOverJustBeforeReachThePrinter)
+{
+    TemporaryProgramFolder folder;
+    StandInPrinter lp;
+    auto hub = modGloble::InitialiseApplication();
+    ASSERT_TRUE(hub);
+    QByteArray handed;
+    for (int i = 1; i <= 3; ++i) {
+        const QByteArray page = "invoice " + QByteArray::number(i) + "\f\r\n";
+        write(folder.file(QStringLiteral("Inv.tmp")), page);
+        ASSERT_TRUE(clsTextModePrinter::Instance().Print(clsTextModePrinter::Method::Raw,
+                                                         folder.file(QStringLiteral("Inv.tmp")), 1));
+        handed += page;
+    }
+    modGloble::CloseApplication(hub);
+    EXPECT_EQ(clsTextModePrinter::Instance().RunningJobs(), 0);
+    EXPECT_EQ(lp.CallsByName(), QStringList(3, QStringLiteral("-o raw Inv.tmp")));
+    EXPECT_EQ(lp.Printed(), handed);
 }
 
 } // namespace
