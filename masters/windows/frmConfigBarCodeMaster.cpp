@@ -21,6 +21,8 @@ frmMasterWindow::Kind FormatKind()
     kind.masterType = clsConfigBarCodeMaster::Kind;
     kind.addCaption = QStringLiteral("BarCode Format - Add");
     kind.modifyCaption = QStringLiteral("BarCode Format - Modify");
+    // The formats page with Ctrl+Page Down and Ctrl+Page Up; the plain keys stay in the field.
+    kind.pageWithControl = true;
     return kind;
 }
 

@@ -141,8 +141,9 @@ TEST_F(BarCodeFormatWindowTest, TheLabelTemplateIsTypedOverSeveralLines)
     EXPECT_EQ(shown, QStringLiteral("<ITEM_NAME>\nMRP : <MRP>"));
 }
 
-// A stored format steps to its neighbours by name with Page Up and Page Down and to the first
-// and last with Ctrl+Home and Ctrl+End, each showing its own lengths and template.
+// A stored format steps to its neighbours by name with Ctrl+Page Up and Ctrl+Page Down (the plain
+// keys page nothing) and to the first and last with Ctrl+Home and Ctrl+End, each showing its own
+// lengths and template.
 TEST_F(BarCodeFormatWindowTest, TheKeysStepThroughTheFormatsByName)
 {
     for (const auto& [code, name, width, label] :
@@ -156,9 +157,10 @@ TEST_F(BarCodeFormatWindowTest, TheKeysStepThroughTheFormatsByName)
     MessageScript script({0});
     BarFmtOpen({{"Code", int(code)}, {"Name1", "BarCode"}}, [&](QWidget* w) {
         const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-            {Qt::Key_PageUp, Qt::NoModifier},    {Qt::Key_PageUp, Qt::NoModifier},
-            {Qt::Key_PageDown, Qt::NoModifier},  {Qt::Key_PageDown, Qt::NoModifier},
-            {Qt::Key_PageDown, Qt::NoModifier},  {Qt::Key_Home, Qt::ControlModifier},
+            {Qt::Key_PageDown, Qt::NoModifier},       {Qt::Key_PageUp, Qt::NoModifier},
+            {Qt::Key_PageUp, Qt::ControlModifier},    {Qt::Key_PageUp, Qt::ControlModifier},
+            {Qt::Key_PageDown, Qt::ControlModifier},  {Qt::Key_PageDown, Qt::ControlModifier},
+            {Qt::Key_PageDown, Qt::ControlModifier},  {Qt::Key_Home, Qt::ControlModifier},
             {Qt::Key_End, Qt::ControlModifier}};
         field(w, "txtSmartText_1")->setFocus();
         for (const auto& [key, modifiers] : keys) {
@@ -168,10 +170,10 @@ TEST_F(BarCodeFormatWindowTest, TheKeysStepThroughTheFormatsByName)
         }
         pressEscTwice(w);
     });
-    // Page Up at the first format stays there, and Page Down at the last.
+    // Ctrl+Page Up at the first format stays there, and Ctrl+Page Down at the last.
     const QString stored = column(code, "C1").toString().replace(QStringLiteral("\r\n"), QStringLiteral("/"));
     ASSERT_TRUE(stored.contains('/'));
-    EXPECT_EQ(seen, (QStringList{"Apparel|10|A1/A2", "Apparel|10|A1/A2", "BarCode|14|" + stored, "Zeta|12|Z1/Z2/Z3",
+    EXPECT_EQ(seen, (QStringList{"BarCode|14|" + stored, "BarCode|14|" + stored, "Apparel|10|A1/A2", "Apparel|10|A1/A2", "BarCode|14|" + stored, "Zeta|12|Z1/Z2/Z3",
                                  "Zeta|12|Z1/Z2/Z3", "Apparel|10|A1/A2", "Zeta|12|Z1/Z2/Z3"}));
     EXPECT_EQ(script.texts(), QStringList({"Do You Want Quit Now ???"}));
 }
