@@ -82,7 +82,7 @@ bool frmDisplayAccountSummary::ListKey(QKeyEvent* event)
         return true;
     }
     if (shift == Qt::ControlModifier && key == Qt::Key_S) {
-        SwitchSelection();
+        SwitchMultiSelection();
         return true;
     }
     if (IsEnter(key)) {
