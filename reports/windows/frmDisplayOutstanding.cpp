@@ -440,34 +440,11 @@ void frmDisplayOutstanding::OpenBillVoucher(int row)
     const VSFlexGrid* grid = Grid();
     const qint32 code = grid->TextMatrix(row, Sheet::BillVchCode).toInt();
     const qint32 type = grid->TextMatrix(row, Sheet::BillVchType).toInt();
-    QString window;
-    switch (type) {
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-        window = QStringLiteral("frmTransInvAdd");
-        break;
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-        window = QStringLiteral("frmTransVoucherAdd");
-        break;
-    default:
+    // A bill is an invoice's or an accounting voucher's: a production, which bills no party,
+    // opens nothing here.
+    const QString window = BookEntryWindowOf(type);
+    if (window.isEmpty() || window == QLatin1String("frmTransProduction"))
         return;
-    }
     if (!modWindowRights::MayModifyVoucher(type))
         return;
     clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type},

@@ -494,6 +494,16 @@ QString frmReportWindow::BookEntryWindowOf(int voucherType)
     }
 }
 
+QString frmReportWindow::BookNewEntryWindowOf(const QString& typeCell)
+{
+    bool number = false;
+    const int type = typeCell.toInt(&number);
+    // The text itself is the type ("09" or "9 " is none).
+    if (!number || typeCell != QString::number(type) || type == 4 || type == 5 || type == 11)
+        return QString();
+    return BookEntryWindowOf(type);
+}
+
 QDate frmReportWindow::RowVoucherDate(int row) const
 {
     const VSFlexGrid* grid = Grid();

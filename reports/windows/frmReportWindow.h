@@ -177,6 +177,10 @@ protected:
     // (with orders, approvals and transfers), production or accounting vouchers; empty for a
     // type the books open nothing for (opening, excess and shortage stock among them).
     static QString BookEntryWindowOf(int voucherType);
+    // The entry window in which a row's voucher type (the cell's text, trimmed) begins a new
+    // voucher: the one that shows the type, but approvals and stock transfers are never begun
+    // from a row; empty for those and for a text that is no voucher type.
+    static QString BookNewEntryWindowOf(const QString& typeCell);
     // The date of the voucher of a grid row: the date in column 0 of the row or of the
     // nearest row above it that shows one (a voucher's further rows show none).
     QDate RowVoucherDate(int row) const;
