@@ -4,6 +4,7 @@
 #include "support/NewCompanyCodes.h"
 #include "support/WindowKeys.h"
 #include "support/WindowsOpened.h"
+#include "reports/windows/EntryWindowsRegistered.h"
 
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
@@ -14,15 +15,12 @@
 #include "frmDate.h"
 #include "frmDisplayAccountSummary.h"
 #include "frmMasterBudgetTarget.h"
-#include "frmTransInvAdd.h"
-#include "frmTransProduction.h"
 #include "frmTransVoucherAdd.h"
 #include "frmUtilVchType.h"
 #include "modPassword.h"
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QTest>
@@ -566,12 +564,7 @@ namespace {
 // its own type.
 TEST_F(AccSumKeys, AltAOnACellOfEachVoucherTypeBeginsItInItsOwnEntryWindow)
 {
-    frmTransVoucherAdd::Register();
-    frmTransInvAdd::Register();
-    frmTransProduction::Register();
-    // The empty item list design the start of the program leaves (the invoice window reads it).
-    QDir().mkpath(programFile(QStringLiteral("Design")));
-    QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
+    RegisterEntryWindows(programFile(QStringLiteral("Design")));
     struct Case
     {
         const char* cell;
@@ -598,8 +591,7 @@ TEST_F(AccSumKeys, AltAOnACellOfEachVoucherTypeBeginsItInItsOwnEntryWindow)
         }
     voucher(31, 16, day(9), "31", lines);
     open(4, 0, {{"AccountName", QString()}});
-    WindowsOpened entries({QStringLiteral("frmTransInvAdd"), QStringLiteral("frmTransVoucherAdd"),
-                           QStringLiteral("frmTransProduction")});
+    WindowsOpened entries(EntryWindowNames());
     QVariant ownType;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);

@@ -3,6 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
 #include "support/WindowsOpened.h"
+#include "reports/windows/EntryWindowsRegistered.h"
 
 #include "IMainWindow.h"
 #include "VSFlexGrid.h"
@@ -12,16 +13,12 @@
 #include "clsWindowOpener.h"
 #include "frmDate.h"
 #include "frmDisplayOutstanding.h"
-#include "frmTransInvAdd.h"
-#include "frmTransProduction.h"
 #include "frmTransVoucherAdd.h"
 #include "frmUtilVchType.h"
 #include "modMasterWindows.h"
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
 #include "modWindowRights.h"
-#include <QDir>
-#include <QFile>
 #include <QSet>
 
 #include <QLabel>
@@ -578,12 +575,7 @@ namespace {
 // is made by (production) opens nothing.
 TEST_F(OsKeys, EnterOnABillOfEachVoucherTypeOpensItsOwnEntryWindow)
 {
-    frmTransVoucherAdd::Register();
-    frmTransInvAdd::Register();
-    frmTransProduction::Register();
-    // The empty item list design the start of the program leaves (the invoice window reads it).
-    QDir().mkpath(programFile(QStringLiteral("Design")));
-    QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
+    RegisterEntryWindows(programFile(QStringLiteral("Design")));
     struct Case
     {
         int type;
@@ -606,8 +598,7 @@ TEST_F(OsKeys, EnterOnABillOfEachVoucherTypeOpensItsOwnEntryWindow)
     }
     open({{"FormType", 3}, {"AccountCode", kParty}, {"AccountName", "Ram Lal"}, {"Flag", "ALL"}});
     const QStringList codes = osKeysColumn(9);
-    WindowsOpened entries({QStringLiteral("frmTransInvAdd"), QStringLiteral("frmTransVoucherAdd"),
-                           QStringLiteral("frmTransProduction")});
+    WindowsOpened entries(EntryWindowNames());
     code = 100;
     for (const Case& c : cases) {
         ++code;
