@@ -11,7 +11,6 @@
 #include "modCommon.h"
 #include "modRecordEvents.h"
 
-#include <QLabel>
 
 namespace {
 
@@ -125,29 +124,4 @@ void clsAccBooksPrintCommand::Print(const Book& book)
     QVariantMap properties{{QStringLiteral("File"), QString::fromLatin1(clsAccBooksPrint::FileName)},
                            {QStringLiteral("Copies"), 1}};
     clsWindowOpener::Run(QStringLiteral("PrintFileToPrinter"), properties, m_window, QStringLiteral("Print"));
-}
-
-QLabel* clsAccBooksPrintCommand::SelectLabel(QWidget& window, const QWidget& grid)
-{
-    auto* label = window.findChild<QLabel*>(QStringLiteral("lblSelect"), Qt::FindDirectChildrenOnly);
-    if (!label) {
-        label = new QLabel(QStringLiteral("Multi Record Selection"), &window);
-        label->setObjectName(QStringLiteral("lblSelect"));
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-        label->adjustSize();
-        label->move(grid.x() + grid.width() - label->width(), qMax(0, grid.y() - label->height()));
-        label->hide();
-    }
-    return label;
-}
-
-void clsAccBooksPrintCommand::SwitchSelection(VSFlexGrid& grid, QLabel* lblSelect)
-{
-    const bool on = grid.SelectionMode() != flexSelectionListBox;
-    grid.setSelectionMode(on ? flexSelectionListBox : flexSelectionByRow);
-    if (lblSelect)
-        lblSelect->setVisible(on);
 }

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QString>
 
-class QLabel;
 class QWidget;
 class VSFlexGrid;
 #include "frmPrintOptions.h"
@@ -49,12 +48,6 @@ public:
     void Preview(const Book& book);
     // Alt+P: the print file to the printer, one copy.
     void Print(const Book& book);
-
-    // Ctrl+S: list-box selection of several rows on or off; lblSelect shown while on.
-    static void SwitchSelection(VSFlexGrid& grid, QLabel* lblSelect);
-    // The window's "Multi Record Selection" caption (lblSelect), bold red at the right above
-    // the grid, made hidden the first time it is asked for.
-    static QLabel* SelectLabel(QWidget& window, const QWidget& grid);
 
     // The window's print options dialog, made at the first print and kept by the window.
     frmPrintOptions* Options() const { return m_options; }

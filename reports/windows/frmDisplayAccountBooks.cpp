@@ -102,6 +102,7 @@ frmDisplayAccountBooks::frmDisplayAccountBooks(QWidget* owner) : frmReportWindow
     Label(1)->setText(QStringLiteral("Print Name"));
     Label(4)->setText(QStringLiteral("Opening Balance"));
     Label(5)->setText(QStringLiteral("Closing Balance"));
+    setSelectionCaption(SelectionCaptionPlace::OverGridRight, true);
     connect(Grid(), &VSFlexGrid::KeyDown, this, &frmDisplayAccountBooks::vsfDisplay_KeyDown);
     connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
         int key = Qt::Key_Return;

@@ -204,12 +204,10 @@ void frmDisplayAccountBooks::AddNewVoucher(int typeColumn)
         return;
     const QString cell = grid->TextMatrix(row, typeColumn).trimmed();
     const qint32 type = CellNumber(*grid, row, typeColumn);
-    QString window = QStringLiteral("frmTransVoucherAdd");
-    if (cell == QLatin1String("2") || cell == QLatin1String("3") || cell == QLatin1String("9") ||
-        cell == QLatin1String("10") || cell == QLatin1String("12") || cell == QLatin1String("13"))
-        window = QStringLiteral("frmTransInvAdd");
-    else if (cell == QLatin1String("6"))
-        window = QStringLiteral("frmTransProduction");
+    // Any other text: the accounting voucher window.
+    QString window = BookNewEntryWindowOf(cell);
+    if (window.isEmpty())
+        window = QStringLiteral("frmTransVoucherAdd");
     if (!modWindowRights::MayEnterVoucher(type))
         return;
     clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type}, {QStringLiteral("SubForm"), true}};

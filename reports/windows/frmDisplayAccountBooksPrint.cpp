@@ -15,7 +15,7 @@ bool frmDisplayAccountBooks::ListKey(QKeyEvent* event)
         return true;
     }
     if (shift == Qt::ControlModifier && key == Qt::Key_S) {
-        clsAccBooksPrintCommand::SwitchSelection(*Grid(), clsAccBooksPrintCommand::SelectLabel(*this, *Grid()));
+        SwitchMultiSelection();
         return true;
     }
     if (shift != Qt::AltModifier || (key != Qt::Key_V && key != Qt::Key_P))

@@ -3,7 +3,6 @@
 #include "CodeString.h"
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
-#include "clsAccBooksPrintCommand.h"
 #include "clsAccSummaryPrint.h"
 #include "clsGridPrintRows.h"
 #include "clsReportPrintFile.h"
@@ -58,6 +57,7 @@ frmDisplayAccountSummary::frmDisplayAccountSummary(QWidget* owner)
     m_dailySale->setObjectName(QStringLiteral("vsfDailySale"));
     m_dailySale->hide();
     m_calendar = std::make_unique<clsSaleCalendar>(*Grid(), *m_dailySale, EditRows());
+    setSelectionCaption(SelectionCaptionPlace::WindowTopRight, false);
     Grid()->setHighLight(flexHighlightWithFocus);
     Grid()->setBackColorAlternate(QColor(251, 227, 251));
     connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
@@ -391,19 +391,6 @@ void frmDisplayAccountSummary::LoadReport()
 }
 
 // ---- selection and printing ----------------------------------------------------------------
-
-void frmDisplayAccountSummary::SwitchSelection()
-{
-    auto* label = findChild<QLabel*>(QStringLiteral("lblSelect"), Qt::FindDirectChildrenOnly);
-    if (!label) {
-        label = new QLabel(QStringLiteral("Multi Record Selection"), this);
-        label->setObjectName(QStringLiteral("lblSelect"));
-        label->adjustSize();
-        label->move(width() - label->width() - 10, 0);
-        label->hide();
-    }
-    clsAccBooksPrintCommand::SwitchSelection(*Grid(), label);
-}
 
 bool frmDisplayAccountSummary::CanPrint() const
 {

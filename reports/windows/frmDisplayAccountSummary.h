@@ -94,7 +94,6 @@ private:
     void SetTransactionSummaryLayout();
     void SetDailySalesLayout();
     void PlaceTotals();
-    void SwitchSelection();
 
     // ---- keys (frmDisplayAccountSummaryKeys.cpp) -----------------------------------------------
     // Enter and the double-click: a finer summary, the account books or the closing stock.

@@ -53,23 +53,6 @@ qint32 TransactionColumnType(int column)
     return types[(column - 2) / 2];
 }
 
-// The entry window of a voucher type written in a cell; empty for a text that is no voucher
-// type (the voucher window then opens with its own default).
-QString EntryWindowOfCell(const QString& cell)
-{
-    static const char* const invoices[] = {"9", "12", "3", "2", "13", "10"};
-    static const char* const vouchers[] = {"19", "14", "15", "16", "17", "18", "27", "28", "29", "30"};
-    for (const char* type : invoices)
-        if (cell == QLatin1String(type))
-            return QStringLiteral("frmTransInvAdd");
-    if (cell == QLatin1String("6"))
-        return QStringLiteral("frmTransProduction");
-    for (const char* type : vouchers)
-        if (cell == QLatin1String(type))
-            return QStringLiteral("frmTransVoucherAdd");
-    return QString();
-}
-
 } // namespace
 
 bool frmDisplayAccountSummary::ListKey(QKeyEvent* event)
@@ -82,7 +65,7 @@ bool frmDisplayAccountSummary::ListKey(QKeyEvent* event)
         return true;
     }
     if (shift == Qt::ControlModifier && key == Qt::Key_S) {
-        SwitchSelection();
+        SwitchMultiSelection();
         return true;
     }
     if (IsEnter(key)) {
@@ -340,7 +323,7 @@ void frmDisplayAccountSummary::AddVoucher(int column)
     VSFlexGrid& grid = *Grid();
     const int row = grid.Row();
     const QString cell = row >= 0 && row < grid.Rows() ? grid.TextMatrix(row, column).trimmed() : QString();
-    QString window = EntryWindowOfCell(cell);
+    QString window = BookNewEntryWindowOf(cell);
     clsWindowOpener::PropertyList properties;
     qint32 type = 0;
     if (window.isEmpty()) {

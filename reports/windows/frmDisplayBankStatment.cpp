@@ -2,7 +2,6 @@
 
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
-#include "clsAccBooksPrintCommand.h"
 #include "clsBankStatmentPrint.h"
 #include "clsDataManager.h"
 #include "clsError.h"
@@ -21,7 +20,6 @@
 #include "modVoucherType.h"
 #include "modWindowRights.h"
 
-#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -73,15 +71,6 @@ bool IsEnter(int key)
 
 frmDisplayBankStatment::frmDisplayBankStatment(QWidget* owner) : frmReportWindow(owner, "frmDisplayBankStatment")
 {
-    m_select = new QLabel(QStringLiteral("Multi Record Selection"), this);
-    m_select->setObjectName(QStringLiteral("lblSelect"));
-    m_select->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
-    m_select->hide();
-    for (QBoxLayout* row : findChildren<QBoxLayout*>())
-        if (row != layout() && row->indexOf(Label(1)) >= 0) {
-            row->insertWidget(row->indexOf(Label(1)) + 1, m_select);
-            break;
-        }
     // A double-click acts as Enter.
     connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
         try {
@@ -291,7 +280,7 @@ bool frmDisplayBankStatment::ListKey(QKeyEvent* event)
     const int key = event->key();
     const bool statement = IsStatement();
     if (shift == Qt::ControlModifier && key == Qt::Key_S) {
-        clsAccBooksPrintCommand::SwitchSelection(*Grid(), m_select);
+        SwitchMultiSelection();
         return true;
     }
     if (key == Qt::Key_F2) {

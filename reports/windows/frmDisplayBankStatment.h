@@ -82,7 +82,6 @@ private:
     int EntryRow() const;
 
     clsDisplayBankStatment m_data;
-    QLabel* m_select = nullptr;
     QString m_mode;
     QString m_accountName;
     QDate m_clearingDate;

@@ -2,7 +2,6 @@
 
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
-#include "clsAccBooksPrintCommand.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsGridPrintRows.h"
@@ -19,7 +18,6 @@
 #include "modReportText.h"
 #include "modWindowRights.h"
 
-#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <cmath>
@@ -42,10 +40,6 @@ bool OverCompanies()
 
 frmDisplayOutstanding::frmDisplayOutstanding(QWidget* owner) : frmReportWindow(owner, "frmDisplayOutstanding")
 {
-    m_select = new QLabel(QStringLiteral("Multi Record Selection"), this);
-    m_select->setObjectName(QStringLiteral("lblSelect"));
-    m_select->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
-    m_select->hide();
     // A double-click acts as Enter.
     connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
         try {
@@ -54,19 +48,13 @@ frmDisplayOutstanding::frmDisplayOutstanding(QWidget* owner) : frmReportWindow(o
             DataManager().Error().ErrorHandler(objectName(), QStringLiteral("vsfDisplay_DblClick"));
         }
     });
-    // Above the grid, beside the information lines.
-    for (QBoxLayout* row : findChildren<QBoxLayout*>())
-        if (row != layout() && row->indexOf(Label(1)) >= 0) {
-            row->insertWidget(row->indexOf(Label(1)) + 1, m_select);
-            break;
-        }
 }
 
 frmDisplayOutstanding::~frmDisplayOutstanding() = default;
 
 bool frmDisplayOutstanding::MultiSelect() const
 {
-    return Grid()->SelectionMode() == flexSelectionListBox;
+    return MultiSelection();
 }
 
 // ---- set-up ----------------------------------------------------------------------------------
@@ -293,7 +281,7 @@ bool frmDisplayOutstanding::ListKey(QKeyEvent* event)
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     if (shift == Qt::ControlModifier && key == Qt::Key_S) {
-        clsAccBooksPrintCommand::SwitchSelection(*Grid(), m_select);
+        SwitchMultiSelection();
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -452,34 +440,11 @@ void frmDisplayOutstanding::OpenBillVoucher(int row)
     const VSFlexGrid* grid = Grid();
     const qint32 code = grid->TextMatrix(row, Sheet::BillVchCode).toInt();
     const qint32 type = grid->TextMatrix(row, Sheet::BillVchType).toInt();
-    QString window;
-    switch (type) {
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-        window = QStringLiteral("frmTransInvAdd");
-        break;
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-        window = QStringLiteral("frmTransVoucherAdd");
-        break;
-    default:
+    // A bill is an invoice's or an accounting voucher's: a production, which bills no party,
+    // opens nothing here.
+    const QString window = BookEntryWindowOf(type);
+    if (window.isEmpty() || window == QLatin1String("frmTransProduction"))
         return;
-    }
     if (!modWindowRights::MayModifyVoucher(type))
         return;
     clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type},

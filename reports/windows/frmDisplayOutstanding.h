@@ -103,7 +103,6 @@ private:
     void ChangeRateOfInterest();
 
     clsDisplayOutStanding m_data;
-    QLabel* m_select = nullptr;
     QString m_accountName;
     QString m_flag;
     QString m_groupString;

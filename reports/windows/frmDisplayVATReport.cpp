@@ -87,10 +87,7 @@ frmDisplayVATReport::frmDisplayVATReport(QWidget* owner) : frmReportWindow(owner
     title.setBold(true);
     Label(0)->setFont(title);
     Label(0)->setAlignment(Qt::AlignCenter);
-    m_select = new QLabel(QStringLiteral("Multi Record Selection"), this);
-    m_select->setObjectName(QStringLiteral("lblSelect"));
-    m_select->adjustSize();
-    m_select->hide();
+    setSelectionCaption(SelectionCaptionPlace::OverGridRight, false);
     connect(Grid(), &VSFlexGrid::KeyDown, this, &frmDisplayVATReport::vsfDisplay_KeyDown);
     connect(Grid(), &VSFlexGrid::KeyPress, this, &frmDisplayVATReport::FindTyped);
     connect(Grid(), &VSFlexGrid::DblClick, this, [this] {

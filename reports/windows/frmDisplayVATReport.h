@@ -110,7 +110,6 @@ private:
     void ChangePeriod();
     void ChooseTypes();
     void FindTyped(int& keyAscii);
-    void SwitchSelection();
     // Alt+V and Alt+P: the print options with the register's statutory titles, then the
     // register's layout writing "VAT.tmp", previewed or printed only when it was written.
     void PrintRegister(bool preview);
@@ -119,7 +118,6 @@ private:
 
     clsDisplayVATReport m_data;
     QPointer<frmUtilGrid> m_typeList;
-    QLabel* m_select = nullptr;
     QString m_reportKey;
     QString m_formHeadder;
     QString m_typeCodeList;

@@ -2,7 +2,6 @@
 // grid's keys with the drill-down.
 #include "frmDisplayVATReport.h"
 
-#include "clsAccBooksPrintCommand.h"
 #include "clsCompany.h"
 #include "clsGridPrintRows.h"
 #include "clsReportPrintFile.h"
@@ -394,7 +393,7 @@ bool frmDisplayVATReport::ListKey(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
     if (shift == Qt::ControlModifier && event->key() == Qt::Key_S) {
-        SwitchSelection();
+        SwitchMultiSelection();
         return true;
     }
     if (shift == Qt::AltModifier && (event->key() == Qt::Key_V || event->key() == Qt::Key_P)) {
@@ -556,12 +555,6 @@ void frmDisplayVATReport::PrintRegister(bool preview)
         QVariantMap properties{{QStringLiteral("File"), PrintFileName()}, {QStringLiteral("Copies"), 1}};
         clsWindowOpener::Run(QStringLiteral("PrintFileToPrinter"), properties, this, QStringLiteral("Print"));
     }
-}
-
-void frmDisplayVATReport::SwitchSelection()
-{
-    m_select->move(Grid()->x() + Grid()->width() - m_select->width(), qMax(0, Grid()->y() - m_select->height()));
-    clsAccBooksPrintCommand::SwitchSelection(*Grid(), m_select);
 }
 
 void frmDisplayVATReport::FindTyped(int& keyAscii)

@@ -7,7 +7,6 @@
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsString.h"
-#include "clsAccBooksPrintCommand.h"
 #include "clsGridPrintRows.h"
 #include "clsReportPrintFile.h"
 #include "clsVoucherListPrint.h"
@@ -66,6 +65,7 @@ frmDisplayVoucher::frmDisplayVoucher(QWidget* owner) : frmReportWindow(owner, "f
 {
     // The labels above and below the grid count the rows out of view.
     setCountMoreRows(true);
+    setSelectionCaption(SelectionCaptionPlace::OverGridRight, true);
     PlaceAtTopRight(2);
     PlaceAtRight(3, 0);
     PlaceAtRight(4, 1);
@@ -520,7 +520,7 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
         return true;
     }
     if (key == Qt::Key_S && ctrl) {
-        clsAccBooksPrintCommand::SwitchSelection(*Grid(), clsAccBooksPrintCommand::SelectLabel(*this, *Grid()));
+        SwitchMultiSelection();
         return true;
     }
     return false;

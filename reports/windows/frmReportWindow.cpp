@@ -129,6 +129,12 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     layout->addWidget(Label(0));
     auto* above = new QHBoxLayout;
     above->addWidget(Label(1));
+    // Ctrl+S's caption, hidden until selection of several rows is on.
+    m_select = new QLabel(QStringLiteral("Multi Record Selection"), this);
+    m_select->setObjectName(QStringLiteral("lblSelect"));
+    m_select->hide();
+    above->addWidget(m_select);
+    setSelectionCaption(SelectionCaptionPlace::BesideHeading, true);
     above->addStretch();
     above->addWidget(Label(4));
     layout->addLayout(above);
@@ -488,6 +494,16 @@ QString frmReportWindow::BookEntryWindowOf(int voucherType)
     }
 }
 
+QString frmReportWindow::BookNewEntryWindowOf(const QString& typeCell)
+{
+    bool number = false;
+    const int type = typeCell.toInt(&number);
+    // The text itself is the type ("09" or "9 " is none).
+    if (!number || typeCell != QString::number(type) || type == 4 || type == 5 || type == 11)
+        return QString();
+    return BookEntryWindowOf(type);
+}
+
 QDate frmReportWindow::RowVoucherDate(int row) const
 {
     const VSFlexGrid* grid = Grid();
@@ -575,21 +591,39 @@ void frmReportWindow::FindByLetter(const QString& letter, int column)
 
 void frmReportWindow::SwitchMultiSelection()
 {
-    if (!m_select) {
-        m_select = new QLabel(QStringLiteral("Multi Record Selection"), this);
-        m_select->setObjectName(QStringLiteral("lblSelect"));
-        m_select->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
-        m_select->hide();
-        // Above the grid, beside the heading line.
-        for (QBoxLayout* row : findChildren<QBoxLayout*>())
-            if (row != layout() && row->indexOf(Label(1)) >= 0) {
-                row->insertWidget(row->indexOf(Label(1)) + 1, m_select);
-                break;
-            }
+    if (!MultiSelection()) {
+        if (m_selectPlace == SelectionCaptionPlace::OverGridRight) {
+            const QWidget* grid = Grid();
+            m_select->move(grid->x() + grid->width() - m_select->width(), std::max(0, grid->y() - m_select->height()));
+        } else if (m_selectPlace == SelectionCaptionPlace::WindowTopRight) {
+            m_select->move(width() - m_select->width() - 10, 0);
+        }
+        // Free of the layout, it stays above what a kind adds after it (a second grid).
+        if (m_selectPlace != SelectionCaptionPlace::BesideHeading)
+            m_select->raise();
     }
-    const bool on = !MultiSelection();
-    Grid()->setSelectionMode(on ? flexSelectionListBox : flexSelectionByRow);
-    m_select->setVisible(on);
+    SwitchGridSelection(*Grid(), m_select);
+}
+
+void frmReportWindow::setSelectionCaption(SelectionCaptionPlace place, bool alert)
+{
+    m_selectPlace = place;
+    if (place != SelectionCaptionPlace::BesideHeading)
+        for (QBoxLayout* row : findChildren<QBoxLayout*>())
+            row->removeWidget(m_select);
+    QFont font = m_select->font();
+    font.setBold(alert);
+    m_select->setFont(font);
+    m_select->setStyleSheet(alert ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
+    m_select->adjustSize();
+}
+
+void frmReportWindow::SwitchGridSelection(VSFlexGrid& grid, QLabel* caption)
+{
+    const bool on = grid.SelectionMode() != flexSelectionListBox;
+    grid.setSelectionMode(on ? flexSelectionListBox : flexSelectionByRow);
+    if (caption)
+        caption->setVisible(on);
 }
 
 bool frmReportWindow::MultiSelection() const

@@ -177,6 +177,10 @@ protected:
     // (with orders, approvals and transfers), production or accounting vouchers; empty for a
     // type the books open nothing for (opening, excess and shortage stock among them).
     static QString BookEntryWindowOf(int voucherType);
+    // The entry window in which a row's voucher type (the cell's text, trimmed) begins a new
+    // voucher: the one that shows the type, but approvals and stock transfers are never begun
+    // from a row; empty for those and for a text that is no voucher type.
+    static QString BookNewEntryWindowOf(const QString& typeCell);
     // The date of the voucher of a grid row: the date in column 0 of the row or of the
     // nearest row above it that shows one (a voucher's further rows show none).
     QDate RowVoucherDate(int row) const;
@@ -208,10 +212,23 @@ protected:
     // it becomes current; the cursor stays when there is none.
     void FindByLetter(const QString& letter, int column);
 
-    // Ctrl+S: multi-row selection on (rows picked one by one, "Multi Record Selection" shown
-    // above the grid as lblSelect) or back to selection by row.
+    // Ctrl+S: multi-row selection on (rows picked one by one, the caption lblSelect "Multi
+    // Record Selection" shown) or back to selection by row with the caption hidden.
     void SwitchMultiSelection();
     bool MultiSelection() const;
+    // Where the caption sits: in the heading line after label 1 (as a kind has it unless it
+    // says otherwise), at the right edge just above the grid, or at the window's top right.
+    enum class SelectionCaptionPlace { BesideHeading, OverGridRight, WindowTopRight };
+    // Red and bold unless plain; a caption away from the heading line is placed each time it
+    // shows. A kind chooses once, as it is made.
+    void setSelectionCaption(SelectionCaptionPlace place, bool alert);
+
+public:
+    // The grid's switch itself: list-box selection of several rows on or off, the caption (if
+    // any) shown while it is on.
+    static void SwitchGridSelection(VSFlexGrid& grid, QLabel* caption);
+
+protected:
 
     bool TellsTextFileUnavailable() const override { return false; }
 
@@ -269,6 +286,7 @@ private:
     QLabel* m_message = nullptr;
     std::array<QLabel*, kLastFooterLabel - 5> m_footerLabels{};
     QLabel* m_select = nullptr;
+    SelectionCaptionPlace m_selectPlace = SelectionCaptionPlace::BesideHeading;
     QDate m_startingDate;
     QDate m_endingDate;
     QString m_widthKey;

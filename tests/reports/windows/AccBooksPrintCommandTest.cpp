@@ -6,6 +6,7 @@
 
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
+#include "frmReportWindow.h"
 #include "clsAccBooksPrintCommand.h"
 #include "clsCompany.h"
 #include "clsConfigFeature.h"
@@ -236,7 +237,7 @@ TEST_F(AccBooksPrintCommandTest, TheUsersAnswersStandAtTheNextPrintAndTheTitleIs
 TEST_F(AccBooksPrintCommandTest, CtrlSSelectionPrintsOnlyTheChosenRowsAndSwitchesBack)
 {
     SalesRegister();
-    clsAccBooksPrintCommand::SwitchSelection(*grid, lblSelect);
+    frmReportWindow::SwitchGridSelection(*grid, lblSelect);
     EXPECT_EQ(grid->SelectionMode(), int(flexSelectionListBox));
     EXPECT_TRUE(lblSelect->isVisible());
     grid->setIsSelected(1, true);
@@ -250,7 +251,7 @@ TEST_F(AccBooksPrintCommandTest, CtrlSSelectionPrintsOnlyTheChosenRowsAndSwitche
     EXPECT_FALSE(Printed().contains("Shyam Lal"));
     EXPECT_TRUE(Printed().contains("Mohan Lal"));
     EXPECT_TRUE(Printed().contains("Grand Total" + QByteArray(5, ' ') + QByteArray(7, ' ') + "5,000.00"));
-    clsAccBooksPrintCommand::SwitchSelection(*grid, lblSelect);
+    frmReportWindow::SwitchGridSelection(*grid, lblSelect);
     EXPECT_EQ(grid->SelectionMode(), int(flexSelectionByRow));
     EXPECT_FALSE(lblSelect->isVisible());
 }

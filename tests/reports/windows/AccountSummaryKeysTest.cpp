@@ -3,6 +3,8 @@
 #include "support/ModalDriver.h"
 #include "support/NewCompanyCodes.h"
 #include "support/WindowKeys.h"
+#include "support/WindowsOpened.h"
+#include "reports/windows/EntryWindowsRegistered.h"
 
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
@@ -549,6 +551,74 @@ TEST_F(AccSumKeys, ACalendarDayWithSalesOpensItsOwnDay)
     // The Wednesday after: no sales.
     grid().Select(row, col + 2);
     EXPECT_FALSE(opensAWindow(Qt::Key_Return));
+}
+
+} // namespace
+
+namespace {
+
+// Alt+A on a row whose first cell reads a voucher type begins a new voucher of that type in the
+// program's own entry window for it, as the account books do: invoices in the invoice window,
+// production in its own, accounting vouchers in the voucher window. Approvals and the stock
+// transfer are never begun from a row: those cells, like a name, open the voucher window with
+// its own type.
+TEST_F(AccSumKeys, AltAOnACellOfEachVoucherTypeBeginsItInItsOwnEntryWindow)
+{
+    RegisterEntryWindows(programFile(QStringLiteral("Design")));
+    struct Case
+    {
+        const char* cell;
+        const char* window;
+        bool typed; // given the cell's type, or left to its own
+    };
+    const Case cases[] = {
+        {"2", "frmTransInvAdd", true},      {"3", "frmTransInvAdd", true},       {"9", "frmTransInvAdd", true},
+        {"10", "frmTransInvAdd", true},     {"12", "frmTransInvAdd", true},      {"13", "frmTransInvAdd", true},
+        {"6", "frmTransProduction", true},  {"14", "frmTransVoucherAdd", true},  {"15", "frmTransVoucherAdd", true},
+        {"16", "frmTransVoucherAdd", true}, {"17", "frmTransVoucherAdd", true},  {"18", "frmTransVoucherAdd", true},
+        {"19", "frmTransVoucherAdd", true}, {"27", "frmTransVoucherAdd", true},  {"28", "frmTransVoucherAdd", true},
+        {"29", "frmTransVoucherAdd", true}, {"30", "frmTransVoucherAdd", true},  {"4", "frmTransVoucherAdd", false},
+        {"5", "frmTransVoucherAdd", false}, {"11", "frmTransVoucherAdd", false}, {"Rent", "frmTransVoucherAdd", false},
+    };
+    // Accounts named by the numbers: their consolidated rows hold voucher types in column 0.
+    std::vector<Line> lines;
+    qint32 account = 7300;
+    for (const Case& c : cases)
+        if (QString::fromLatin1(c.cell) != QLatin1String("Rent")) {
+            addMaster(++account, 2, QString::fromLatin1(c.cell), kDebtorsGroup);
+            lines.push_back({account, -1});
+            lines.push_back({kSales, 1});
+        }
+    voucher(31, 16, day(9), "31", lines);
+    open(4, 0, {{"AccountName", QString()}});
+    WindowsOpened entries(EntryWindowNames());
+    QVariant ownType;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const int row = rowOf(QString::fromLatin1(c.cell));
+        ASSERT_GT(row, 0);
+        grid().Select(row, 0);
+        const size_t before = entries.opened.size();
+        {
+            // Closed as it came up, unchanged: nothing is asked.
+            MessageScript told;
+            press(Qt::Key_A, Qt::AltModifier);
+            EXPECT_EQ(told.texts(), QStringList());
+        }
+        ASSERT_EQ(entries.opened.size(), before + 1);
+        const WindowsOpened::Opened& shown = entries.opened.back();
+        EXPECT_EQ(shown.name, QString::fromLatin1(c.window));
+        EXPECT_EQ(shown.properties.value("SubForm").toBool(), true);
+        if (c.typed) {
+            EXPECT_EQ(shown.properties.value("FormType").toString(), QString::fromLatin1(c.cell));
+        } else {
+            // Each such cell leaves the voucher window the type it takes for a name.
+            if (!ownType.isValid())
+                ownType = shown.properties.value("FormType");
+            EXPECT_EQ(shown.properties.value("FormType"), ownType);
+            EXPECT_NE(shown.properties.value("FormType").toString(), QString::fromLatin1(c.cell));
+        }
+    }
 }
 
 } // namespace

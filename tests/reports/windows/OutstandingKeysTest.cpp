@@ -2,6 +2,8 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
+#include "support/WindowsOpened.h"
+#include "reports/windows/EntryWindowsRegistered.h"
 
 #include "IMainWindow.h"
 #include "VSFlexGrid.h"
@@ -561,6 +563,68 @@ TEST_F(OsKeys, ADrillDownTheUsersMenusDenyOpensNothing)
     IMainWindow::Install(nullptr);
     EXPECT_EQ(told, (QStringList{modWindowRights::VoucherRefusedText(14, true),
                                  modWindowRights::WindowRefusedText()}));
+}
+
+} // namespace
+
+namespace {
+
+// Enter on a bill opens the voucher it came from in the program's own entry window of its type,
+// with the type, the voucher and SubForm: invoices (returns, approvals, transfer and orders
+// among them) in the invoice window, accounting vouchers in the voucher window; a type no bill
+// is made by (production) opens nothing.
+TEST_F(OsKeys, EnterOnABillOfEachVoucherTypeOpensItsOwnEntryWindow)
+{
+    RegisterEntryWindows(programFile(QStringLiteral("Design")));
+    struct Case
+    {
+        int type;
+        const char* window; // nullptr: nothing opens
+    };
+    const Case cases[] = {
+        {2, "frmTransInvAdd"},      {3, "frmTransInvAdd"},      {4, "frmTransInvAdd"},
+        {5, "frmTransInvAdd"},      {9, "frmTransInvAdd"},      {10, "frmTransInvAdd"},
+        {11, "frmTransInvAdd"},     {12, "frmTransInvAdd"},     {13, "frmTransInvAdd"},
+        {14, "frmTransVoucherAdd"}, {15, "frmTransVoucherAdd"}, {16, "frmTransVoucherAdd"},
+        {17, "frmTransVoucherAdd"}, {18, "frmTransVoucherAdd"}, {19, "frmTransVoucherAdd"},
+        {27, "frmTransVoucherAdd"}, {28, "frmTransVoucherAdd"}, {29, "frmTransVoucherAdd"},
+        {30, "frmTransVoucherAdd"}, {6, nullptr},
+    };
+    qint32 code = 100;
+    for (const Case& c : cases) {
+        ++code;
+        voucher(code, c.type, QDate(2007, 4, 20), QString::number(code), {{kParty, -100}, {kRent, 100}});
+        osKeysRef(code, c.type, 3, kParty, QString::number(code), QDate(2007, 4, 20), -100);
+    }
+    open({{"FormType", 3}, {"AccountCode", kParty}, {"AccountName", "Ram Lal"}, {"Flag", "ALL"}});
+    const QStringList codes = osKeysColumn(9);
+    WindowsOpened entries(EntryWindowNames());
+    code = 100;
+    for (const Case& c : cases) {
+        ++code;
+        SCOPED_TRACE(c.type);
+        const int row = codes.indexOf(QString::number(code)) + 1;
+        ASSERT_GT(row, 0);
+        ASSERT_EQ(grid().TextMatrix(row, 10).toInt(), c.type);
+        const size_t before = entries.opened.size();
+        {
+            // Closed as it came up, unchanged: nothing is asked.
+            MessageScript told;
+            osKeysGoTo(row, 1);
+            press(Qt::Key_Return);
+            EXPECT_EQ(told.texts(), QStringList());
+        }
+        if (!c.window) {
+            EXPECT_EQ(entries.opened.size(), before);
+            continue;
+        }
+        ASSERT_EQ(entries.opened.size(), before + 1);
+        const WindowsOpened::Opened& shown = entries.opened.back();
+        EXPECT_EQ(shown.name, QString::fromLatin1(c.window));
+        EXPECT_EQ(shown.properties.value("FormType").toInt(), c.type);
+        EXPECT_EQ(shown.properties.value("InvoiceCode").toInt(), code);
+        EXPECT_EQ(shown.properties.value("SubForm").toBool(), true);
+    }
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+#include "frmTransInvAdd.h"
+#include "frmTransProduction.h"
+#include "frmTransVoucherAdd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+// The entry windows a report opens vouchers in, registered as the program registers them at
+// start, with the empty item list design the start leaves in the program's Design folder (the
+// invoice window reads it).
+inline void RegisterEntryWindows(const QString& designFolder)
+{
+    frmTransVoucherAdd::Register();
+    frmTransInvAdd::Register();
+    frmTransProduction::Register();
+    QDir().mkpath(designFolder);
+    QFile(QDir(designFolder).filePath(QStringLiteral("ItemLst.inf"))).open(QIODevice::WriteOnly);
+}
+
+// Their names, to watch for them.
+inline QStringList EntryWindowNames()
+{
+    return {QStringLiteral("frmTransInvAdd"), QStringLiteral("frmTransVoucherAdd"), QStringLiteral("frmTransProduction")};
+}
