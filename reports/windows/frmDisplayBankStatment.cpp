@@ -12,9 +12,9 @@
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
-#include "frmDisplayVoucher.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modEntryWindows.h"
 #include "modRecordEvents.h"
 #include "modReportText.h"
 #include "modVoucherType.h"
@@ -418,7 +418,7 @@ void frmDisplayBankStatment::DisplayVoucher()
 void frmDisplayBankStatment::AddVoucher(int voucherType)
 {
     // Every type goes to the window that shows it (approvals and stock transfers to invoices).
-    const QString window = frmDisplayVoucher::EntryWindowOf(voucherType);
+    const QString window = modEntryWindows::EntryWindowOf(voucherType);
     if (window.isEmpty() || !modWindowRights::MayEnterVoucher(voucherType))
         return;
     clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), voucherType},

@@ -14,6 +14,7 @@
 #include "clsWindowOpener.h"
 #include "frmDate.h"
 #include "modBusy.h"
+#include "modEntryWindows.h"
 #include "modRecordEvents.h"
 #include "modReportText.h"
 #include "modWindowRights.h"
@@ -442,8 +443,8 @@ void frmDisplayOutstanding::OpenBillVoucher(int row)
     const qint32 type = grid->TextMatrix(row, Sheet::BillVchType).toInt();
     // A bill is an invoice's or an accounting voucher's: a production, which bills no party,
     // opens nothing here.
-    const QString window = BookEntryWindowOf(type);
-    if (window.isEmpty() || window == QLatin1String("frmTransProduction"))
+    const QString window = modEntryWindows::EntryWindowOf(type, modEntryWindows::Invoices | modEntryWindows::Accounting);
+    if (window.isEmpty())
         return;
     if (!modWindowRights::MayModifyVoucher(type))
         return;

@@ -14,6 +14,7 @@
 #include "dbRecordset.h"
 #include "frmUserPassword.h"
 #include "modCommon.h"
+#include "modEntryWindows.h"
 #include "modReportText.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -153,21 +154,6 @@ int frmDisplayVoucher::VoucherCodeColumn(int t)
     case Layout::Forms: return formcol::Code;
     default: return -1;
     }
-}
-
-QString frmDisplayVoucher::EntryWindowOf(int t)
-{
-    if (t == 34)
-        return QStringLiteral("frmTransCarrier");
-    if (t == 6)
-        return QStringLiteral("frmTransProduction");
-    if (t == 21 || t == 22)
-        return QStringLiteral("frmTransFormsAdd");
-    if (IsInvoiceType(t) || t == 5)
-        return QStringLiteral("frmTransInvAdd");
-    if (IsAccountingType(t))
-        return QStringLiteral("frmTransVoucherAdd");
-    return QString();
 }
 
 QString frmDisplayVoucher::RangeCaption(int startingNumber, int endingNumber, const QDate& from, const QDate& to)
@@ -646,7 +632,7 @@ void frmDisplayVoucher::OpenSerialNumbers()
 void frmDisplayVoucher::OpenVoucher(bool secondCopy)
 {
     const int type = FormType();
-    const QString window = EntryWindowOf(type);
+    const QString window = modEntryWindows::EntryWindowOf(type);
     const qint32 code = CurrentVoucherCode();
     if (window.isEmpty() || code == 0)
         return;
@@ -667,7 +653,7 @@ void frmDisplayVoucher::OpenVoucher(bool secondCopy)
 void frmDisplayVoucher::CreateVoucher()
 {
     const int type = FormType();
-    const QString window = EntryWindowOf(type);
+    const QString window = modEntryWindows::EntryWindowOf(type);
     if (window.isEmpty() || !modWindowRights::MayEnterVoucher(type))
         return;
     clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type}, {QStringLiteral("SubForm"), true}};

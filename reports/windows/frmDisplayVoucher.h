@@ -45,8 +45,6 @@ public:
     static QString HeadingOf(int voucherType);
     // The voucher-code column of the type's layout (-1: the type has no list).
     static int VoucherCodeColumn(int voucherType);
-    // The entry window of the type; empty when vouchers of the type are not opened from here.
-    static QString EntryWindowOf(int voucherType);
     // "From 5 To 40", "From 15 To End", "From 01-Apr-2006 To 31-Mar-2007".
     static QString RangeCaption(int startingNumber, int endingNumber, const QDate& from, const QDate& to);
 

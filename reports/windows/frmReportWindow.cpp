@@ -14,6 +14,7 @@
 #include "modRecordEvents.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modEntryWindows.h"
 #include "modGridSetting.h"
 #include "modReportText.h"
 #include "modWindowRights.h"
@@ -482,16 +483,11 @@ int frmReportWindow::OpenEntryWindow(const QString& name, std::vector<std::pair<
 
 QString frmReportWindow::BookEntryWindowOf(int voucherType)
 {
-    switch (voucherType) {
-    case 9: case 12: case 3: case 2: case 13: case 10: case 11: case 4: case 5:
-        return QStringLiteral("frmTransInvAdd");
-    case 6:
-        return QStringLiteral("frmTransProduction");
-    case 19: case 14: case 15: case 16: case 17: case 18: case 27: case 28: case 29: case 30:
-        return QStringLiteral("frmTransVoucherAdd");
-    default:
-        return QString();
-    }
+    // A book opens the vouchers it lists: stock vouchers, sales-tax forms and carrier
+    // invoices open nothing from a book.
+    constexpr modEntryWindows::Kinds BookVoucherKinds =
+        modEntryWindows::Invoices | modEntryWindows::Production | modEntryWindows::Accounting;
+    return modEntryWindows::EntryWindowOf(voucherType, BookVoucherKinds);
 }
 
 QString frmReportWindow::BookNewEntryWindowOf(const QString& typeCell)

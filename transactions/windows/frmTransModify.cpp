@@ -11,6 +11,7 @@
 #include "clsWindowOpener.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
+#include "modEntryWindows.h"
 #include "modPickListFill.h"
 
 #include <QLabel>
@@ -65,18 +66,6 @@ const TypeCaptions* CaptionsOf(int type)
         if (c.type == type)
             return &c;
     return nullptr;
-}
-
-QString EntryWindowOf(int type)
-{
-    switch (type) {
-    case 2: case 3: case 4: case 5: case 9: case 10: case 11: case 12: case 13: case 31: case 32: case 33:
-        return QStringLiteral("frmTransInvAdd");
-    case 6: return QStringLiteral("frmTransProduction");
-    case 21: case 22: return QStringLiteral("frmTransFormsAdd");
-    case 34: return QStringLiteral("frmTransCarrier");
-    default: return QStringLiteral("frmTransVoucherAdd");
-    }
 }
 
 bool BarCodeType(int type)
@@ -260,7 +249,11 @@ void frmTransModify::OpenChosen()
         m_chosenCode = 0;
         clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), m_formType},
                                                  {QStringLiteral("InvoiceCode"), code}};
-        clsWindowOpener::Open(EntryWindowOf(m_formType), properties, this);
+        // A type no window enters (one the captions do not know) still opens the voucher window.
+        QString window = modEntryWindows::EntryWindowOf(m_formType);
+        if (window.isEmpty())
+            window = QStringLiteral("frmTransVoucherAdd");
+        clsWindowOpener::Open(window, properties, this);
     } catch (...) {
         DataManager().Error().ErrorHandler(objectName(), QStringLiteral("cmdSmartButton_Click"));
     }
