@@ -1,4 +1,6 @@
 #pragma once
+#include "frmTransCarrier.h"
+#include "frmTransFormsAdd.h"
 #include "frmTransInvAdd.h"
 #include "frmTransProduction.h"
 #include "frmTransVoucherAdd.h"
@@ -15,6 +17,8 @@ inline void RegisterEntryWindows(const QString& designFolder)
     frmTransVoucherAdd::Register();
     frmTransInvAdd::Register();
     frmTransProduction::Register();
+    frmTransFormsAdd::Register();
+    frmTransCarrier::Register();
     QDir().mkpath(designFolder);
     QFile(QDir(designFolder).filePath(QStringLiteral("ItemLst.inf"))).open(QIODevice::WriteOnly);
 }
@@ -22,5 +26,7 @@ inline void RegisterEntryWindows(const QString& designFolder)
 // Their names, to watch for them.
 inline QStringList EntryWindowNames()
 {
-    return {QStringLiteral("frmTransInvAdd"), QStringLiteral("frmTransVoucherAdd"), QStringLiteral("frmTransProduction")};
+    return {QStringLiteral("frmTransInvAdd"),     QStringLiteral("frmTransVoucherAdd"),
+            QStringLiteral("frmTransProduction"), QStringLiteral("frmTransFormsAdd"),
+            QStringLiteral("frmTransCarrier")};
 }
