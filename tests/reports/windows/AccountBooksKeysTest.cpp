@@ -1,4 +1,5 @@
 #include "../BooksFixture.h"
+#include "EntryWindowsRegistered.h"
 #include "MessageScript.h"
 #include "WindowsOpened.h"
 #include "ModalDriver.h"
@@ -488,6 +489,69 @@ TEST_F(AccountBooksKeys, F2TakesANewPeriodAndEscKeepsTheOldOne)
         press(1, Qt::Key_F2);
     }
     EXPECT_EQ(window->StartingDate(), day(15));
+}
+
+// Enter on a day book row of each voucher type opens the voucher in the program's entry window
+// of its type, with the type, the voucher, SubForm and no copy; the stock vouchers and the
+// carrier invoice have no window in the books: Enter on them opens nothing and says why.
+TEST_F(AccountBooksKeys, EnterOnARowOfEachVoucherTypeOpensItsOwnEntryWindow)
+{
+    RegisterEntryWindows(programFile(QStringLiteral("Design")));
+    const EntryWindowsUnregistered unregistered;
+    struct Case
+    {
+        int type;
+        const char* window; // nullptr: nothing opens
+    };
+    const Case cases[] = {
+        {2, "frmTransInvAdd"},      {3, "frmTransInvAdd"},      {4, "frmTransInvAdd"},
+        {5, "frmTransInvAdd"},      {6, "frmTransProduction"},  {9, "frmTransInvAdd"},
+        {10, "frmTransInvAdd"},     {11, "frmTransInvAdd"},     {12, "frmTransInvAdd"},
+        {13, "frmTransInvAdd"},     {14, "frmTransVoucherAdd"}, {15, "frmTransVoucherAdd"},
+        {16, "frmTransVoucherAdd"}, {17, "frmTransVoucherAdd"}, {18, "frmTransVoucherAdd"},
+        {19, "frmTransVoucherAdd"}, {27, "frmTransVoucherAdd"}, {28, "frmTransVoucherAdd"},
+        {29, "frmTransVoucherAdd"}, {30, "frmTransVoucherAdd"}, {31, nullptr},
+        {32, nullptr},              {33, nullptr},              {34, nullptr},
+    };
+    qint32 code = 700;
+    for (const Case& c : cases) {
+        ++code;
+        voucher(code, c.type, day(5), QString::number(code), {{kParty, -100}, {kSales, 100}});
+        // In the type's own series (the production window shows no voucher without one).
+        db().execute("UPDATE Trans1 SET VchSeriesCode = (SELECT MIN(Code) FROM Master WHERE MasterType = 21 AND "
+                     "ParentGrp = ?) WHERE VchCode = ?",
+                     {c.type, code});
+    }
+    open(1);
+    const QStringList codes = column(8);
+    WindowsOpened entries(EntryWindowNames());
+    code = 700;
+    for (const Case& c : cases) {
+        ++code;
+        SCOPED_TRACE(c.type);
+        const int row = int(codes.indexOf(QString::number(code))) + 1;
+        ASSERT_GT(row, 0);
+        ASSERT_EQ(grid().TextMatrix(row, 7).toInt(), c.type);
+        const size_t before = entries.opened.size();
+        MessageScript told;
+        press(row, Qt::Key_Return);
+        if (!c.window) {
+            EXPECT_EQ(entries.opened.size(), before);
+            // The error handler's report of the window's DisplayVoucher.
+            ASSERT_EQ(told.texts().size(), 2);
+            EXPECT_TRUE(told.texts().front().startsWith(QStringLiteral("UnHandle Error Occored")));
+            EXPECT_TRUE(told.texts().back().contains(QStringLiteral("Function Name : - DisplayVoucher")));
+            continue;
+        }
+        EXPECT_EQ(told.texts(), QStringList());
+        ASSERT_EQ(entries.opened.size(), before + 1);
+        const WindowsOpened::Opened& shown = entries.opened.back();
+        EXPECT_EQ(shown.name, QString::fromLatin1(c.window));
+        EXPECT_EQ(shown.properties.value("FormType").toInt(), c.type);
+        EXPECT_EQ(shown.properties.value("InvoiceCode").toInt(), code);
+        EXPECT_EQ(shown.properties.value("SubForm").toBool(), true);
+        EXPECT_EQ(shown.properties.value("SecondCopy").toBool(), false);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "frmTransInvAdd.h"
 #include "frmTransProduction.h"
 #include "frmTransVoucherAdd.h"
+#include "clsWindowOpener.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,3 +31,15 @@ inline QStringList EntryWindowNames()
             QStringLiteral("frmTransProduction"), QStringLiteral("frmTransFormsAdd"),
             QStringLiteral("frmTransCarrier")};
 }
+
+// Left registered, they would stay for the tests that follow in the same run.
+inline void UnregisterEntryWindows()
+{
+    for (const QString& name : EntryWindowNames())
+        clsWindowOpener::Unregister(name);
+}
+// The same when a test ends, however it ends.
+struct EntryWindowsUnregistered
+{
+    ~EntryWindowsUnregistered() { UnregisterEntryWindows(); }
+};

@@ -26,8 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString& name : EntryWindowNames())
-            clsWindowOpener::Unregister(name);
+        UnregisterEntryWindows();
         BooksTest::TearDown();
     }
     // One stored voucher of the type, as its list reads it: forms in their own tables, stock
