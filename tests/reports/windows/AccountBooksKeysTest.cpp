@@ -2,6 +2,7 @@
 #include "EntryWindowsRegistered.h"
 #include "MessageScript.h"
 #include "WindowsOpened.h"
+#include "VoucherTypeWindows.h"
 #include "ModalDriver.h"
 #include "WindowKeys.h"
 
@@ -498,23 +499,10 @@ TEST_F(AccountBooksKeys, EnterOnARowOfEachVoucherTypeOpensItsOwnEntryWindow)
 {
     RegisterEntryWindows(programFile(QStringLiteral("Design")));
     const EntryWindowsUnregistered unregistered;
-    struct Case
-    {
-        int type;
-        const char* window; // nullptr: nothing opens
-    };
-    const Case cases[] = {
-        {2, "frmTransInvAdd"},      {3, "frmTransInvAdd"},      {4, "frmTransInvAdd"},
-        {5, "frmTransInvAdd"},      {6, "frmTransProduction"},  {9, "frmTransInvAdd"},
-        {10, "frmTransInvAdd"},     {11, "frmTransInvAdd"},     {12, "frmTransInvAdd"},
-        {13, "frmTransInvAdd"},     {14, "frmTransVoucherAdd"}, {15, "frmTransVoucherAdd"},
-        {16, "frmTransVoucherAdd"}, {17, "frmTransVoucherAdd"}, {18, "frmTransVoucherAdd"},
-        {19, "frmTransVoucherAdd"}, {27, "frmTransVoucherAdd"}, {28, "frmTransVoucherAdd"},
-        {29, "frmTransVoucherAdd"}, {30, "frmTransVoucherAdd"}, {31, nullptr},
-        {32, nullptr},              {33, nullptr},              {34, nullptr},
-    };
+    // The forms are in no book.
+    const std::vector<VoucherTypeWindow> cases = VoucherTypeWindowsBut({21, 22}, {31, 32, 33, 34});
     qint32 code = 700;
-    for (const Case& c : cases) {
+    for (const VoucherTypeWindow& c : cases) {
         ++code;
         voucher(code, c.type, day(5), QString::number(code), {{kParty, -100}, {kSales, 100}});
         // In the type's own series (the production window shows no voucher without one).
@@ -526,7 +514,7 @@ TEST_F(AccountBooksKeys, EnterOnARowOfEachVoucherTypeOpensItsOwnEntryWindow)
     const QStringList codes = column(8);
     WindowsOpened entries(EntryWindowNames());
     code = 700;
-    for (const Case& c : cases) {
+    for (const VoucherTypeWindow& c : cases) {
         ++code;
         SCOPED_TRACE(c.type);
         const int row = int(codes.indexOf(QString::number(code))) + 1;
@@ -546,9 +534,7 @@ TEST_F(AccountBooksKeys, EnterOnARowOfEachVoucherTypeOpensItsOwnEntryWindow)
         EXPECT_EQ(told.texts(), QStringList());
         ASSERT_EQ(entries.opened.size(), before + 1);
         const WindowsOpened::Opened& shown = entries.opened.back();
-        EXPECT_EQ(shown.name, QString::fromLatin1(c.window));
-        EXPECT_EQ(shown.properties.value("FormType").toInt(), c.type);
-        EXPECT_EQ(shown.properties.value("InvoiceCode").toInt(), code);
+        ExpectOpenedOn(shown, c, code);
         EXPECT_EQ(shown.properties.value("SubForm").toBool(), true);
         EXPECT_EQ(shown.properties.value("SecondCopy").toBool(), false);
     }

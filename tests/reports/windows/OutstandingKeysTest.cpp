@@ -3,6 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
 #include "support/WindowsOpened.h"
+#include "support/VoucherTypeWindows.h"
 #include "reports/windows/EntryWindowsRegistered.h"
 
 #include "IMainWindow.h"
@@ -576,22 +577,10 @@ namespace {
 TEST_F(OsKeys, EnterOnABillOfEachVoucherTypeOpensItsOwnEntryWindow)
 {
     RegisterEntryWindows(programFile(QStringLiteral("Design")));
-    struct Case
-    {
-        int type;
-        const char* window; // nullptr: nothing opens
-    };
-    const Case cases[] = {
-        {2, "frmTransInvAdd"},      {3, "frmTransInvAdd"},      {4, "frmTransInvAdd"},
-        {5, "frmTransInvAdd"},      {9, "frmTransInvAdd"},      {10, "frmTransInvAdd"},
-        {11, "frmTransInvAdd"},     {12, "frmTransInvAdd"},     {13, "frmTransInvAdd"},
-        {14, "frmTransVoucherAdd"}, {15, "frmTransVoucherAdd"}, {16, "frmTransVoucherAdd"},
-        {17, "frmTransVoucherAdd"}, {18, "frmTransVoucherAdd"}, {19, "frmTransVoucherAdd"},
-        {27, "frmTransVoucherAdd"}, {28, "frmTransVoucherAdd"}, {29, "frmTransVoucherAdd"},
-        {30, "frmTransVoucherAdd"}, {6, nullptr},
-    };
+    // No bill is made by a form, a stock voucher or a carrier invoice.
+    const std::vector<VoucherTypeWindow> cases = VoucherTypeWindowsBut({21, 22, 31, 32, 33, 34}, {6});
     qint32 code = 100;
-    for (const Case& c : cases) {
+    for (const VoucherTypeWindow& c : cases) {
         ++code;
         voucher(code, c.type, QDate(2007, 4, 20), QString::number(code), {{kParty, -100}, {kRent, 100}});
         osKeysRef(code, c.type, 3, kParty, QString::number(code), QDate(2007, 4, 20), -100);
@@ -600,7 +589,7 @@ TEST_F(OsKeys, EnterOnABillOfEachVoucherTypeOpensItsOwnEntryWindow)
     const QStringList codes = osKeysColumn(9);
     WindowsOpened entries(EntryWindowNames());
     code = 100;
-    for (const Case& c : cases) {
+    for (const VoucherTypeWindow& c : cases) {
         ++code;
         SCOPED_TRACE(c.type);
         const int row = codes.indexOf(QString::number(code)) + 1;
@@ -619,11 +608,8 @@ TEST_F(OsKeys, EnterOnABillOfEachVoucherTypeOpensItsOwnEntryWindow)
             continue;
         }
         ASSERT_EQ(entries.opened.size(), before + 1);
-        const WindowsOpened::Opened& shown = entries.opened.back();
-        EXPECT_EQ(shown.name, QString::fromLatin1(c.window));
-        EXPECT_EQ(shown.properties.value("FormType").toInt(), c.type);
-        EXPECT_EQ(shown.properties.value("InvoiceCode").toInt(), code);
-        EXPECT_EQ(shown.properties.value("SubForm").toBool(), true);
+        ExpectOpenedOn(entries.opened.back(), c, code);
+        EXPECT_EQ(entries.opened.back().properties.value("SubForm").toBool(), true);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "MessageScript.h"
 #include "NewCompanyCodes.h"
 #include "VoucherListOpen.h"
+#include "VoucherTypeWindows.h"
 #include "WindowsOpened.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayVoucher.h"
@@ -63,25 +64,9 @@ protected:
 // type, the voucher and SubForm; F3 begins a new voucher of the type in the same window.
 TEST_F(VchListEntryWindows, EnterAndF3OnAListOfEachVoucherTypeOpenItsOwnEntryWindow)
 {
-    struct Case
-    {
-        int type;
-        const char* window;
-    };
-    const Case cases[] = {
-        {2, "frmTransInvAdd"},      {3, "frmTransInvAdd"},      {4, "frmTransInvAdd"},
-        {5, "frmTransInvAdd"},      {6, "frmTransProduction"},  {9, "frmTransInvAdd"},
-        {10, "frmTransInvAdd"},     {11, "frmTransInvAdd"},     {12, "frmTransInvAdd"},
-        {13, "frmTransInvAdd"},     {14, "frmTransVoucherAdd"}, {15, "frmTransVoucherAdd"},
-        {16, "frmTransVoucherAdd"}, {17, "frmTransVoucherAdd"}, {18, "frmTransVoucherAdd"},
-        {19, "frmTransVoucherAdd"}, {21, "frmTransFormsAdd"},   {22, "frmTransFormsAdd"},
-        {27, "frmTransVoucherAdd"}, {28, "frmTransVoucherAdd"}, {29, "frmTransVoucherAdd"},
-        {30, "frmTransVoucherAdd"}, {31, "frmTransInvAdd"},     {32, "frmTransInvAdd"},
-        {33, "frmTransInvAdd"},     {34, "frmTransCarrier"},
-    };
     WindowsOpened entries(EntryWindowNames());
     qint32 code = 600;
-    for (const Case& c : cases) {
+    for (const VoucherTypeWindow& c : EveryVoucherTypeWindow()) {
         ++code;
         SCOPED_TRACE(c.type);
         vleStore(c.type, code);
@@ -101,16 +86,11 @@ TEST_F(VchListEntryWindows, EnterAndF3OnAListOfEachVoucherTypeOpenItsOwnEntryWin
             EXPECT_EQ(told.texts(), QStringList());
         });
         ASSERT_EQ(entries.opened.size(), before + 2);
-        const WindowsOpened::Opened& shown = entries.opened[before];
-        EXPECT_EQ(shown.name, QString::fromLatin1(c.window));
-        EXPECT_EQ(shown.properties.value("FormType").toInt(), c.type);
-        EXPECT_EQ(shown.properties.value("InvoiceCode").toInt(), code);
-        EXPECT_EQ(shown.properties.value("SubForm").toBool(), true);
-        const WindowsOpened::Opened& begun = entries.opened[before + 1];
-        EXPECT_EQ(begun.name, QString::fromLatin1(c.window));
-        EXPECT_EQ(begun.properties.value("FormType").toInt(), c.type);
-        EXPECT_EQ(begun.properties.value("InvoiceCode").toInt(), 0);
-        EXPECT_EQ(begun.properties.value("SubForm").toBool(), true);
+        ExpectOpenedOn(entries.opened[before], c, code);
+        EXPECT_EQ(entries.opened[before].properties.value("SubForm").toBool(), true);
+        // A new voucher: none stored.
+        ExpectOpenedOn(entries.opened[before + 1], c, 0);
+        EXPECT_EQ(entries.opened[before + 1].properties.value("SubForm").toBool(), true);
     }
 }
 

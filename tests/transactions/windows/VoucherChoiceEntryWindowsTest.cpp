@@ -1,6 +1,7 @@
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/VoucherTypeWindows.h"
 #include "support/WindowsOpened.h"
 
 #include "SmartTextBox.h"
@@ -64,29 +65,15 @@ protected:
 // and still opens the accounting voucher window.
 TEST_F(VchChoiceEntryWindows, TheChosenVoucherOfEachTypeOpensInItsOwnEntryWindow)
 {
-    struct Case
-    {
-        int type;
-        const char* window;
-    };
-    const Case cases[] = {
-        {2, "frmTransInvAdd"},      {3, "frmTransInvAdd"},      {4, "frmTransInvAdd"},
-        {5, "frmTransInvAdd"},      {6, "frmTransProduction"},  {9, "frmTransInvAdd"},
-        {10, "frmTransInvAdd"},     {11, "frmTransInvAdd"},     {12, "frmTransInvAdd"},
-        {13, "frmTransInvAdd"},     {14, "frmTransVoucherAdd"}, {15, "frmTransVoucherAdd"},
-        {16, "frmTransVoucherAdd"}, {17, "frmTransVoucherAdd"}, {18, "frmTransVoucherAdd"},
-        {19, "frmTransVoucherAdd"}, {21, "frmTransFormsAdd"},   {22, "frmTransFormsAdd"},
-        {27, "frmTransVoucherAdd"}, {28, "frmTransVoucherAdd"}, {29, "frmTransVoucherAdd"},
-        {30, "frmTransVoucherAdd"}, {31, "frmTransInvAdd"},     {32, "frmTransInvAdd"},
-        {33, "frmTransInvAdd"},     {34, "frmTransCarrier"},    {7, "frmTransVoucherAdd"},
-        {25, "frmTransVoucherAdd"},
-    };
+    std::vector<VoucherTypeWindow> cases = EveryVoucherTypeWindow();
+    cases.push_back({7, "frmTransVoucherAdd"});
+    cases.push_back({25, "frmTransVoucherAdd"});
     QStringList names;
     for (const char* name : kEntryWindows)
         names << QString::fromLatin1(name);
     WindowsOpened entries(names);
     qint32 code = 500;
-    for (const Case& c : cases) {
+    for (const VoucherTypeWindow& c : cases) {
         ++code;
         SCOPED_TRACE(c.type);
         vceStore(c.type, code);
@@ -111,10 +98,7 @@ TEST_F(VchChoiceEntryWindows, TheChosenVoucherOfEachTypeOpensInItsOwnEntryWindow
         const bool known = c.type != 7 && c.type != 25;
         EXPECT_EQ(told.texts(), known ? QStringList() : QStringList{"Invalid Value"});
         ASSERT_EQ(entries.opened.size(), before + 1);
-        const WindowsOpened::Opened& shown = entries.opened.back();
-        EXPECT_EQ(shown.name, QString::fromLatin1(c.window));
-        EXPECT_EQ(shown.properties.value("FormType").toInt(), c.type);
-        EXPECT_EQ(shown.properties.value("InvoiceCode").toInt(), code);
+        ExpectOpenedOn(entries.opened.back(), c, code);
     }
 }
 
