@@ -355,16 +355,7 @@ TEST_F(BillSundryWindowTest, F3InTheGroupFieldCreatesAnAccountGroup)
     WindowsOpened groups({QStringLiteral("frmMasterGroupAdd")});
     // The group is entered and saved in the real group window, as a user would.
     MessageScript notices({0});
-    groups.whenShown = [](WindowsOpened::Opened& o) {
-        auto* group = qobject_cast<frmMasterGroupAdd*>(o.window.data());
-        EXPECT_NE(group, nullptr);
-        if (group) {
-            Type(group->Text(frmMasterGroupAdd::GroupName), "Octroi Duties");
-            Choose(*group, frmMasterGroupAdd::UnderGroup, QStringLiteral("Duties & Taxes"));
-            Save(group->Combo(frmMasterGroupAdd::UnderGroup));
-        }
-        return true;
-    };
+    SaveGroupsAs(groups, "Octroi Duties", QStringLiteral("Duties & Taxes"));
     WSundry window;
     ASSERT_TRUE(Show(window));
     amountOption(window, WSundry::PercentOption)->click();

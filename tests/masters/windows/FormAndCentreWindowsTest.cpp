@@ -254,16 +254,7 @@ TEST_F(FormAndCentreWindowsTest, F3InTheGroupFieldCreatesAGroupAndChoosesIt)
     WindowsOpened groups({QStringLiteral("frmMasterGroupAdd")});
     // The group is entered and saved in the real group window, as a user would.
     MessageScript notices({0});
-    groups.whenShown = [](WindowsOpened::Opened& o) {
-        auto* group = qobject_cast<frmMasterGroupAdd*>(o.window.data());
-        EXPECT_NE(group, nullptr);
-        if (group) {
-            Type(group->Text(frmMasterGroupAdd::GroupName), "Stores");
-            Choose(*group, frmMasterGroupAdd::UnderGroup, QStringLiteral("Godowns"));
-            Save(group->Combo(frmMasterGroupAdd::UnderGroup));
-        }
-        return true;
-    };
+    SaveGroupsAs(groups, "Stores", QStringLiteral("Godowns"));
     frmMasterMaterialCenterAdd window;
     ASSERT_TRUE(Show(window));
     Choose(window, 3, "Godowns");

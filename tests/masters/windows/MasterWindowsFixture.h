@@ -2,11 +2,13 @@
 #include "masters/MastersFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/WindowsOpened.h"
 #include "support/WindowKeys.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsWindowOpener.h"
+#include "frmMasterGroupAdd.h"
 #include "frmMasterWindow.h"
 #include "modEntryFunction.h"
 #include "modMasterWindows.h"
@@ -57,6 +59,21 @@ protected:
         modEntryFunction::DataCombo_Let(*window.Combo(index), *window.List(index), text);
     }
     static void Save(QWidget* field) { QTest::keyClick(field, Qt::Key_F12); }
+    // Each group window that comes up under the watch is filled as a user would (its name,
+    // the group it sits under) and saved with F12.
+    static void SaveGroupsAs(WindowsOpened& groups, const char* name, const QString& under)
+    {
+        groups.whenShown = [name, under](WindowsOpened::Opened& o) {
+            auto* group = qobject_cast<frmMasterGroupAdd*>(o.window.data());
+            EXPECT_NE(group, nullptr);
+            if (group) {
+                WindowKeys::Type(group->Text(frmMasterGroupAdd::GroupName), QString::fromUtf8(name));
+                Choose(*group, frmMasterGroupAdd::UnderGroup, under);
+                Save(group->Combo(frmMasterGroupAdd::UnderGroup));
+            }
+            return true;
+        };
+    }
     static QPushButton* DeleteButton(QWidget& window)
     {
         return window.findChild<QPushButton*>(QStringLiteral("cmdSmartButton_1"));
