@@ -6,6 +6,7 @@
 #include "frmMain.h"
 #include "frmMessageBox.h"
 #include "frmSplash.h"
+#include "modCommandLine.h"
 #include "modSelfCheck.h"
 #include "modStartup.h"
 #include "ui/modTwips.h"
@@ -15,25 +16,29 @@
 #include <QMessageBox>
 #include <QTextStream>
 
-#include <cstring>
 
 int main(int argc, char** argv)
 {
     dbValue::settleTimeZone();
-    bool check = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check") == 0) {
-            check = true;
-        } else if (std::strcmp(argv[i], "--version") == 0) {
-            QTextStream(stdout) << "Dovrane " << DOVRANE_VERSION << "\n";
-            return 0;
-        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            QTextStream(stdout) << "Usage: dovrane [--check | --version | --help]\n"
-                                   "  --check    make and open a company in a temporary folder, then exit\n"
-                                   "  --version  print the version\n";
-            return 0;
-        }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const modCommandLine::Request request = modCommandLine::Parse(arguments);
+    switch (request.action) {
+    case modCommandLine::Action::Version:
+        QTextStream(stdout) << modCommandLine::VersionText(QStringLiteral(DOVRANE_VERSION));
+        return 0;
+    case modCommandLine::Action::Help:
+        QTextStream(stdout) << modCommandLine::HelpText();
+        return 0;
+    case modCommandLine::Action::Refuse:
+        QTextStream(stderr) << "dovrane: " << request.problem << "\n\n" << modCommandLine::HelpText();
+        return 2;
+    case modCommandLine::Action::Check:
+    case modCommandLine::Action::Run:
+        break;
     }
+    const bool check = request.action == modCommandLine::Action::Check;
     // The check needs no screen; it still builds the main window, so it runs offscreen.
     if (check && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -22,7 +22,9 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 
 # The run paths: relative to the program itself, never the build folder.
-for file in "$program" "$root"/usr/lib/dovrane/*.so; do
+libraries=("$root"/usr/lib/*/dovrane/*.so)
+[ -f "${libraries[0]}" ] || fail "the package holds none of the program's libraries"
+for file in "$program" "${libraries[@]}"; do
   runpath="$(readelf -d "$file" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p;s/.*(RPATH).*\[\(.*\)\]/\1/p')"
   case "$runpath" in
     '$ORIGIN'*) ;;
@@ -43,4 +45,14 @@ fi
 # Started from where it is installed, with nothing of the build folder in reach.
 env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen HOME="$root/home" "$program" --check
 "$program" --version
+"$program" --help | grep -q -- "--check" || fail "dovrane --help does not name --check"
+if "$program" --no-such-option >/dev/null 2>&1; then
+  fail "dovrane takes an unknown option without a word"
+fi
+
+# Debian's own checks of the package: errors and warnings fail it (pedantic notes are shown).
+if command -v lintian >/dev/null; then
+  lintian --pedantic --fail-on error,warning "$package" 2>&1 | grep -v "running with root privileges" || true
+  lintian --pedantic --fail-on error,warning "$package" >/dev/null 2>&1 || fail "lintian finds errors or warnings"
+fi
 echo "check-package: $(basename "$package") installs and runs."

@@ -3,7 +3,8 @@
 # zbar-tools gives the tests a real barcode reader (zbarimg), which reads the printed labels
 # back; fonts-dejavu-core is the labels' font, so a label page is the same picture everywhere.
 # fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
-# and items show as letters, not boxes.
+# and items show as letters, not boxes. lintian checks the Debian package; openbox is the real
+# window manager the desktop tests run the windows under (on Xvfb).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -15,7 +16,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
   xvfb xauth
   fonts-lohit-deva fonts-dejavu-core
-  dpkg-dev fakeroot file desktop-file-utils
+  dpkg-dev fakeroot file desktop-file-utils lintian
+  openbox
 )
 missing=()
 for p in "${packages[@]}"; do

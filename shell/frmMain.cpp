@@ -178,6 +178,12 @@ QString frmMain::MainCaption()
     return clsInformation::ProgramTitle() + QStringLiteral(" v") + ProgramVersion();
 }
 
+QString frmMain::FooterText()
+{
+    return clsInformation::ProgramTitle() + QStringLiteral(" ") + ProgramVersion() +
+           QStringLiteral(": accounts and inventory for shops and dealers in India");
+}
+
 QString frmMain::ClockText(const QDateTime& when)
 {
     return QLocale(QLocale::English).toString(when, QStringLiteral("dd MMMM yyyy  hh:mm:ss AP"));
@@ -211,8 +217,7 @@ void frmMain::Form_Load()
         for (QString name : {QStringLiteral("mnuAdministration"), QStringLiteral("mnuTrans"), QStringLiteral("mnuDisplay"),
                              QStringLiteral("mnuHouseKeeping")})
             m_topMenus[name]->menuAction()->setEnabled(false);
-        m_statusBar1->setMessage(QStringLiteral("Developed By : Dovrane Project          https://dovrane.example          "
-                                                "e-mail: support@dovrane.example"));
+        m_statusBar1->setMessage(FooterText());
         m_currentTime->setText(ClockText(QDateTime::currentDateTime()));
         m_statusBar2->setMessage(MainKeysText());
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

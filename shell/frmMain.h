@@ -68,6 +68,8 @@ public:
     static QString ClockText(const QDateTime& when);
     // The caption with no company open.
     static QString MainCaption();
+    // The footer: the program's name and version, nothing the project cannot stand behind.
+    static QString FooterText();
 
     // The main window seen from below.
     void ApplyUserMenus() override;

@@ -33,7 +33,7 @@ frmSplash::frmSplash(QWidget* parent)
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title, 1);
     const char* const lines[] = {"Dovrane Project\r\nAccounting and Inventory for India", "Developed & Designed By : - ", "",
-                                 "https://dovrane.example"};
+                                 "The Dovrane developers"};
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(i == 2 ? VersionText() : QString::fromLatin1(lines[i]), this);
         label->setObjectName(QStringLiteral("lblDeveploper_%1").arg(i));

@@ -6,6 +6,7 @@
 #include "IMainWindow.h"
 #include "Navigator.h"
 #include "SmartProgressBar.h"
+#include "SmartStatusBar.h"
 #include "clsBalanceSheetGrid.h"
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
@@ -72,6 +73,9 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     MessageScript answers;
     answers.answer({0, 0});
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Dovrane v1.0.0"));
+    // The footer names the program and its version, and no address the project has not got.
+    EXPECT_EQ(main->SmartStatusBar1()->Message(),
+              QStringLiteral("Dovrane 1.0.0: accounts and inventory for shops and dealers in India"));
     EXPECT_FALSE(nav(0)->isHidden());
     EXPECT_FALSE(enabled("mnuTrans"));
     EXPECT_TRUE(item(1));
