@@ -248,6 +248,40 @@ void SmartComboList::showEvent(QShowEvent* event)
 {
     QAbstractScrollArea::showEvent(event);
     WidenToNames();
+    KeepInsideWindow();
+    if (QWidget* parent = parentWidget(); parent && !isWindow() && !m_watchingParent) {
+        parent->installEventFilter(this);
+        m_watchingParent = true;
+    }
+}
+
+bool SmartComboList::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window fitted to a smaller screen once the list was open.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        KeepInsideWindow();
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void SmartComboList::KeepInsideWindow()
+{
+    const QWidget* parent = parentWidget();
+    if (!parent || isWindow() || parent->width() <= 0 || parent->height() <= 0)
+        return;
+    QRect place = geometry();
+    if (place.right() >= parent->width())
+        place.moveLeft(std::max(0, parent->width() - place.width()));
+    if (place.right() >= parent->width())
+        place.setRight(parent->width() - 1);
+    if (place.bottom() >= parent->height())
+        place.setBottom(parent->height() - 1);
+    if (place == geometry())
+        return;
+    if (minimumWidth() == maximumWidth())
+        setFixedWidth(place.width());
+    if (minimumHeight() == maximumHeight())
+        setFixedHeight(place.height());
+    setGeometry(place);
 }
 
 void SmartComboList::setColWidth(int col, int twips)

@@ -86,6 +86,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -102,6 +103,9 @@ private:
     RowStyle StyleOf(int row) const;
     // A list whose column 0 fits its texts widens, when shown, to show them whole.
     void WidenToNames();
+    // An open list lies within its window: moved left, or narrowed, where it would run past the
+    // right edge (a narrow screen's window), and shortened past the bottom.
+    void KeepInsideWindow();
     void NamesChanged();
     // The same after a row of these cells was added, keeping the widest text measured.
     void NameAdded(const QStringList& cells);
@@ -113,6 +117,7 @@ private:
     static constexpr int Automatic = -1;
     std::vector<int> m_colWidths;
     mutable int m_namesWidth = -1;
+    bool m_watchingParent = false;
     int m_cols = 1;
     int m_row = -1;
     QString m_tag;

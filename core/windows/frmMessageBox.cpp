@@ -3,6 +3,8 @@
 #include "clsInformation.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -242,7 +244,17 @@ void frmMessageBox::Reset()
 void frmMessageBox::SetText(const QString& strMessage)
 {
     lblText->setText(DisplayText(strMessage));
-    const QSize size = QFontMetrics(lblText->font()).size(0, lblText->text());
+    const QFontMetrics metrics(lblText->font());
+    QSize size = metrics.size(0, lblText->text());
+    // A long message wraps, so that the box stays within the screen, frame included, and its
+    // lines stay short enough to read.
+    const QWidget* over = QApplication::activeWindow();
+    const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1366;
+    const int widest = qMax(Px(kButtonWidth), qMin(screenWidth * 3 / 5, screenWidth - Px(kTextLeft + 540) - 16));
+    lblText->setWordWrap(size.width() > widest);
+    if (size.width() > widest)
+        size = metrics.boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, lblText->text()).size();
     m_labelWidth = size.width() * TwipsPerPixel;
     m_labelHeight = size.height() * TwipsPerPixel;
 }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace modWindowFit {
 
@@ -209,14 +212,55 @@ void HoldControls(QWidget* window, const QRect& screen)
         window->resize(width, height);
 }
 
-// No larger than the screen's free area and within it.
+// The frame a window manager puts around a window. A window is first shown before the manager
+// has framed it, when Qt still knows no frame: the frame of a window framed earlier stands in,
+// or a title bar and borders' worth while none has been. A screen without a window manager
+// (the offscreen platform) frames nothing.
+QMargins s_learntFrame(4, 28, 4, 4);
+
+bool Managed()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+bool Frameless(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::FramelessWindowHint) || window->windowType() == Qt::Popup ||
+           window->windowType() == Qt::ToolTip || window->windowType() == Qt::SplashScreen;
+}
+
+// The frame as it stands; null when the manager has not framed the window yet.
+QMargins KnownFrame(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+QMargins FrameOf(const QWidget* window)
+{
+    const QMargins known = KnownFrame(window);
+    if (!known.isNull()) {
+        // A maximized window loses its borders: only a normal one tells the frame of others.
+        if (!window->isMaximized() && !window->isFullScreen())
+            s_learntFrame = known;
+        return known;
+    }
+    if (!Managed() || Frameless(window))
+        return {};
+    return s_learntFrame;
+}
+
+// No larger than the screen's free area and within it, frame and all.
 void KeepOnScreen(QWidget* window, const QRect& screen)
 {
     if (window->isMaximized() || window->isFullScreen())
         return;
-    const QRect frame = window->frameGeometry();
-    const int frameWidth = frame.width() - window->width();
-    const int frameHeight = frame.height() - window->height();
+    const QMargins frame = FrameOf(window);
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
     const int width = qMin(window->width(), screen.width() - frameWidth);
     const int height = qMin(window->height(), screen.height() - frameHeight);
     if (width != window->width() || height != window->height()) {
@@ -227,7 +271,10 @@ void KeepOnScreen(QWidget* window, const QRect& screen)
         window->setMinimumSize(qMin(window->minimumWidth(), width), qMin(window->minimumHeight(), height));
         window->resize(width, height);
     }
-    QRect now = window->frameGeometry();
+    // Where the frame's top left corner lies, and where it must.
+    const QPoint inner = window->geometry().topLeft();
+    const QRect now(inner.x() - frame.left(), inner.y() - frame.top(), window->width() + frameWidth,
+                    window->height() + frameHeight);
     int x = now.x(), y = now.y();
     if (now.right() > screen.right())
         x = screen.right() + 1 - now.width();
@@ -235,8 +282,29 @@ void KeepOnScreen(QWidget* window, const QRect& screen)
         y = screen.bottom() + 1 - now.height();
     x = qMax(x, screen.left());
     y = qMax(y, screen.top());
+    // The window is placed by its inside, where the frame is not known yet too: a move() of a
+    // window not yet framed places its inside where its frame was meant to be.
     if (x != now.x() || y != now.y())
-        window->move(x, y);
+        window->setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), window->size()));
+}
+
+// Once the window manager has framed a window, its real frame is fitted to the screen; until
+// then (at most a few seconds) the window is looked at again now and then.
+void RefitWhenFramed(QWidget* window)
+{
+    if (!Managed() || Frameless(window))
+        return;
+    auto* timer = new QTimer(window);
+    timer->setInterval(20);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries] {
+        const bool framed = !KnownFrame(window).isNull();
+        if (framed && window->isVisible())
+            KeepOnScreen(window, AvailableGeometry(window));
+        if (framed || !window->isVisible() || ++*tries >= 150)
+            timer->deleteLater();
+    });
+    timer->start();
 }
 
 class FitOnShow : public QObject
@@ -271,6 +339,7 @@ protected:
             return false;
         window->setProperty(FittedProperty, true);
         Fit(window);
+        RefitWhenFramed(window);
         // Texts a window sets as it comes up are fitted too, once it is up.
         QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
             if (w && w->isVisible())
@@ -290,6 +359,11 @@ QRect AvailableGeometry(const QWidget* window)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+}
+
+QMargins FrameMargins(const QWidget* window)
+{
+    return window ? FrameOf(window) : QMargins();
 }
 
 void Fit(QWidget* window)

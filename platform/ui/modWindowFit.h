@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
@@ -19,5 +20,8 @@ void Install();
 void Fit(QWidget* window);
 // The free area of the screen the window is on (or would be on).
 QRect AvailableGeometry(const QWidget* window);
+// The frame the window manager gives the window: the real one once it has framed it, before
+// that (as a window is first shown) the frame it gave the windows before.
+QMargins FrameMargins(const QWidget* window);
 
 } // namespace modWindowFit

@@ -968,7 +968,8 @@ void frmReportWindow::OpenWideEnough()
     const int around = width() - grid->viewport()->width() +
                        (grid->verticalScrollBar()->isVisible() ? 0 : grid->verticalScrollBar()->sizeHint().width());
     const QRect screen = modWindowFit::AvailableGeometry(this);
-    const int frame = frameGeometry().width() - width();
+    const QMargins margins = modWindowFit::FrameMargins(this);
+    const int frame = margins.left() + margins.right();
     const int room = screen.width() - frame - around;
 
     // The columns' widths with the headings and cells in these fonts: each heading gets its
@@ -1053,8 +1054,30 @@ void frmReportWindow::OpenWideEnough()
             for (const QString& text : texts[size_t(c)])
                 need = qMax(need, cellMetrics.horizontalAdvance(text));
             slack[size_t(c)] = qMax(0, widths[size_t(c)] - need - Padding);
-            allSlack += slack[size_t(c)];
         }
+        // The columns under one heading give up no more, together, than the heading leaves.
+        for (int c = 0; c < cols;) {
+            int last = c;
+            while (last + 1 < cols && !heading(c).isEmpty() && heading(last + 1) == heading(c))
+                ++last;
+            if (last > c) {
+                int span = 0, spanSlack = 0;
+                for (int k = c; k <= last; ++k)
+                    if (shown(k)) {
+                        span += widths[size_t(k)];
+                        spanSlack += slack[size_t(k)];
+                    }
+                int over = spanSlack - qMax(0, span - TextWidth(headingMetrics, heading(c)) - Padding);
+                for (int k = last; k >= c && over > 0; --k) {
+                    const int taken = qMin(over, slack[size_t(k)]);
+                    slack[size_t(k)] -= taken;
+                    over -= taken;
+                }
+            }
+            c = last + 1;
+        }
+        for (int c = 0; c < cols; ++c)
+            allSlack += slack[size_t(c)];
         const int excess = qMin(l.total - room, allSlack);
         if (excess > 0) {
             int given = 0;

@@ -21,11 +21,43 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QDateTime>
 #include <QTime>
 #include <functional>
 #include <iostream>
 
 namespace {
+
+// The screen the windows show on: 1366 by 768 offscreen; under a real window manager (the
+// desktop runs of these tests) the size the run was given.
+QRect ExpectedScreen()
+{
+    const QString size = qEnvironmentVariable("DOVRANE_DESKTOP_SCREEN", QStringLiteral("1366x768"));
+    return QRect(0, 0, size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1, 1).toInt());
+}
+
+// Under a window manager a window is framed a moment after it shows, and the program fits the
+// frame to the screen once it knows it; the frame is what must lie on the screen, so a window
+// is looked at a moment after it has its frame (or after 3 s without one).
+bool Framed(QWidget* window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return true;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QVariant since = window->property("_testSeenSince");
+    if (!since.isValid())
+        window->setProperty("_testSeenSince", now);
+    else if (now - since.toLongLong() > 3000)
+        return true;
+    if (window->frameGeometry() == window->geometry())
+        return false;
+    const QVariant framed = window->property("_testFramedSince");
+    if (!framed.isValid()) {
+        window->setProperty("_testFramedSince", now);
+        return false;
+    }
+    return now - framed.toLongLong() > 150;
+}
 
 // What is wrong with a window as it shows on a screen of 1366 by 768.
 QStringList Faults(QWidget* window)
@@ -156,6 +188,8 @@ protected:
             auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!window || !window->isVisible() || asked.contains(window))
                 return;
+            if (!looked.contains(window) && !Framed(window))
+                return;
             if (!looked.contains(window)) {
                 looked.insert(window);
                 seen.push_back({window->objectName(), window->windowTitle(), Faults(window)});
@@ -247,7 +281,7 @@ bool Offered(const frmMain& main, const QString& array, int index)
 // fit in its window.
 TEST_F(WindowsFitTest, EveryWindowOfTheMenusShowsItsTextsWholeOnTheScreen)
 {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), ExpectedScreen());
     OfferEverything();
 
     QSet<QString> done;
@@ -291,19 +325,25 @@ TEST_F(WindowsFitTest, TheInvoiceShowsTenLinesAndMoreOnTheScreen)
     MessageScript answers;
     int lines = 0;
     bool onScreen = false;
+    QRect frame, screen;
     {
         ModalDriver driver({[&](QWidget* w) {
             QApplication::processEvents();
+            while (!Framed(w))
+                QTest::qWait(20);
             auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfItemDetail"));
             ASSERT_NE(grid, nullptr);
             lines = grid->viewport()->height() / grid->rowHeight(0);
-            onScreen = w->screen()->availableGeometry().contains(w->frameGeometry());
+            frame = w->frameGeometry();
+            screen = w->screen()->availableGeometry();
+            onScreen = screen.contains(frame);
             qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
         }});
         main->MenuClick(QStringLiteral("mnuTransSales"), 1);
     }
     EXPECT_GE(lines, 10);
-    EXPECT_TRUE(onScreen);
+    EXPECT_TRUE(onScreen) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " on "
+                          << screen.width() << "x" << screen.height();
 }
 
 } // namespace
@@ -327,7 +367,7 @@ void Note(const std::vector<Seen>& seen, const QString& road, int& windows, QStr
 // keep their controls inside them and themselves on a 1366 by 768 screen.
 TEST_F(WindowsFitTest, EveryWindowOfTheKeyboardMenusAndTheEntryKeysShowsItsTextsWhole)
 {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), ExpectedScreen());
     OfferEverything();
     // An item for the invoice's line, whose ledger Alt+L shows.
     db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Bread', ?, ?, 0)",
@@ -467,6 +507,8 @@ TEST_F(WindowsFitTest, ALineOfLargeFiguresShowsThemWhole)
     {
         ModalDriver driver({[&](QWidget* w) {
             QApplication::processEvents();
+            while (!Framed(w))
+                QTest::qWait(20);
             auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfItemDetail"));
             ASSERT_NE(grid, nullptr);
             grid->setFocus();

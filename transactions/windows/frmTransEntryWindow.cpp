@@ -313,7 +313,8 @@ void frmTransEntryWindow::OpenTall()
     if (!layout() || minimumHeight() == maximumHeight() || isMaximized())
         return;
     const QRect screen = modWindowFit::AvailableGeometry(this);
-    const int frame = frameGeometry().height() - height();
+    const QMargins margins = modWindowFit::FrameMargins(this);
+    const int frame = margins.top() + margins.bottom();
     const int tall = qMin(maximumHeight(), screen.height() - frame);
     if (tall > height())
         resize(width(), tall);
