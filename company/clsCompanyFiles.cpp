@@ -22,7 +22,7 @@ const QString kSource = QStringLiteral("clsCompanyFiles");
 const QString kDatabase = QString::fromLatin1(clsCompanyLocation::DatabaseName);
 const QString kSafetyCopy = QStringLiteral("Data.bak");
 // The scratch copy a restore checks before it takes the company database's place.
-const QString kRestoreScratch = QStringLiteral("Restore.db");
+const QString kRestoreScratch = QString::fromLatin1(clsCompanyLocation::RestoreScratchName);
 
 void removeDatabaseFiles(const QString& file, QStringList& failed)
 {
@@ -97,8 +97,15 @@ void clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
     const QByteArray key = clsCompanyLocation::OfFile(dataFile).Key();
     const QString scratch = QFileInfo(dataFile).absoluteDir().filePath(kRestoreScratch);
     try {
-        daoUtils::CopyDatabaseFile(source, scratch, key);
-        checkCompanyCopy(scratch, key);
+        try {
+            daoUtils::CopyDatabaseFile(source, scratch, key);
+            checkCompanyCopy(scratch, key);
+        } catch (const dvError& failure) {
+            if (failure.Number() != dvErr::DamagedDatabase)
+                throw;
+            // The backup's own copy check speaks of a backup not made: this one cannot be put back.
+            throw dvError(dvErr::DamagedDatabase, DamagedBackupNotice(backupFolder, key), kSource);
+        }
         daoUtils::TakeSoleUse(dataFile, key);
         renameOver(scratch, dataFile);
     } catch (...) {
@@ -106,6 +113,38 @@ void clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
         removeDatabaseFiles(scratch, ignored);
         throw;
     }
+}
+
+QString clsCompanyFiles::DamagedBackupNotice(const QString& backupFolder, const QByteArray& key)
+{
+    const QFileInfo damaged(backupFolder);
+    const auto captionOf = [](const QString& name) {
+        clsBackupFolder::Entry entry;
+        return clsBackupFolder::ReadName(name, entry) ? entry.Caption() : name;
+    };
+    const QString notice =
+        QStringLiteral("The backup of %1 is damaged and cannot be restored.").arg(captionOf(damaged.fileName()));
+    // The nearest older backup that is whole, else the nearest newer one.
+    const std::vector<clsBackupFolder::Entry> backups = clsBackupFolder::List(damaged.absolutePath());
+    std::ptrdiff_t at = -1;
+    for (std::size_t i = 0; i < backups.size(); ++i)
+        if (QFileInfo(backups[i].path) == damaged)
+            at = std::ptrdiff_t(i);
+    std::vector<std::size_t> order;
+    for (std::size_t i = std::size_t(at + 1); i < backups.size(); ++i)
+        order.push_back(i);
+    for (std::ptrdiff_t i = at - 1; i >= 0; --i)
+        order.push_back(std::size_t(i));
+    for (const std::size_t i : order) {
+        try {
+            daoUtils::CheckDatabaseFile(QDir(backups[i].path).filePath(kDatabase), key);
+            checkCompanyCopy(QDir(backups[i].path).filePath(kDatabase), key);
+        } catch (const dvError&) {
+            continue;
+        }
+        return notice + QStringLiteral("\r\nThe next good backup is that of %1: restore that one.").arg(backups[i].Caption());
+    }
+    return notice + QStringLiteral("\r\nNo other backup of this company is whole.");
 }
 
 QStringList clsCompanyFiles::DeleteBackup(const QString& backupFolder)

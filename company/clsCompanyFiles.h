@@ -19,11 +19,12 @@ public:
     // Takes a backup of a company database (Data.db of a company folder) in a new folder named
     // with the moment it was taken; no earlier backup is written over. Returns the new folder.
     static QString BackUpCompany(const QString& dataFile, const QDateTime& taken = QDateTime::currentDateTime());
-    // The immediate subfolders of a company folder: its backups newest first, then the others.
+    // The backups of a company folder, newest first (dated folders holding a database).
     static std::vector<clsBackupFolder::Entry> BackupFolders(const QString& companyFolder);
     // Puts the copy of a backup folder in place of the company database once the copy has
     // opened with the key and passed SQLite's quick check; no side file of the old database
-    // stays. A failure leaves the company database as it was.
+    // stays. A failure leaves the company database as it was; a damaged backup is refused
+    // naming it and the next good backup (the nearest older one that is whole, else newer).
     static void RestoreBackup(const QString& dataFile, const QString& backupFolder);
     // Deletes the database and Data.bak of a backup folder (and what a copy cut short left), and
     // the folder when nothing else is left in it. Returns the paths that could not be removed.
@@ -38,4 +39,8 @@ public:
 
     // Whether a folder can hold the companies: it exists and this program can write in it.
     static bool UsableDataDirectory(const QString& path);
+
+    // The refusal of a damaged backup in the user's words: which backup it is (by its date and
+    // time), and the next good one to restore instead.
+    static QString DamagedBackupNotice(const QString& backupFolder, const QByteArray& key);
 };

@@ -127,7 +127,8 @@ bool SmartTextBox::RunValidate()
             return false;
         }
     }
-    if (!cancel && m_pickRequired && IsPickList(m_family) && m_list && modEntryFunction::Get(*this).toString().isEmpty())
+    if (!cancel && m_pickRequired && IsPickList(m_family) && m_list && modEntryFunction::Get(*this).toString().isEmpty() &&
+        !ShowsKeptText())
         cancel = true;
     return !cancel;
 }

@@ -40,6 +40,12 @@ public:
     // A pick-list box is left only with a row chosen, unless told that none may do.
     bool PickRequired() const { return m_pickRequired; }
     void setPickRequired(bool required) { m_pickRequired = required; }
+    // A text the box may be left with though its list offers no row of it: the stored master
+    // a list no longer offers (a discontinued one), shown by its name. Empty: none.
+    QString KeptText() const { return m_keptText; }
+    void setKeptText(const QString& text) { m_keptText = text; }
+    // Whether the box shows its kept text.
+    bool ShowsKeptText() const { return !m_keptText.isEmpty() && text() == m_keptText; }
 
     QString Tag() const { return m_tag; }
     // A tag that makes the box a date field also widens it (see minimumSizeHint).
@@ -109,4 +115,5 @@ private:
     bool m_skipKeyDown = false;
     bool m_entered = false;
     bool m_pickRequired = true;
+    QString m_keptText;
 };

@@ -110,8 +110,10 @@ std::vector<clsBackupFolder::Entry> clsBackupFolder::List(const QString& company
     std::vector<Entry> entries;
     for (const QFileInfo& info : QDir(companyFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         Entry entry;
-        if (!ReadName(info.fileName(), entry))
-            entry.name = info.fileName();
+        // Only a dated folder holding a database is a backup; the user's own folders are not.
+        if (!ReadName(info.fileName(), entry) ||
+            !QFileInfo(QDir(info.absoluteFilePath()).filePath(QLatin1String(clsCompanyLocation::DatabaseName))).isFile())
+            continue;
         entry.path = info.absoluteFilePath();
         entries.push_back(entry);
     }

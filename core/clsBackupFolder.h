@@ -36,8 +36,9 @@ public:
         // What the list shows: "31-03-2027  14:30:05", "31-03-2027", or the folder's own name.
         QString Caption() const;
     };
-    // Every subfolder of a company folder: the backups newest first (one named by its day alone
-    // counts as that day's earliest: earlier versions made it), then any other folder by name.
+    // The backups of a company folder, newest first (one named by its day alone counts as that
+    // day's earliest: earlier versions made it): its subfolders named as backups that hold a
+    // database (Data.db). Other folders of the company folder are no backups and are left out.
     static std::vector<Entry> List(const QString& companyFolder);
     // Reads a folder's name as a backup's; false for a name that is not one.
     static bool ReadName(const QString& name, Entry& entry);

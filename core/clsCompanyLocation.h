@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Where one company lives: its folder (CompNNNN) inside the data directory, the database file
 // in it, and the data directory whose key file opens it. The company list hands a company on
@@ -10,6 +11,10 @@ class clsCompanyLocation
 {
 public:
     static constexpr const char* DatabaseName = "Data.db";
+    // The scratch copy a restore checks before it takes the database's place, and the one a
+    // compaction writes.
+    static constexpr const char* RestoreScratchName = "Restore.db";
+    static constexpr const char* CompactScratchName = "Temp.db";
 
     // A company folder ("/data/Comp0001").
     static clsCompanyLocation OfFolder(const QString& companyFolder);
@@ -24,6 +29,12 @@ public:
     QString DataDirectory() const;
     // The key of the data directory (see dbKeyProvider).
     QByteArray Key() const;
+    // Removes what a restore or a compaction cut short (the program killed half-way) left in
+    // the folder beside the database: its scratch copies with their ".part", journal and WAL
+    // files. A file another program is still writing (it holds a lock on it) stays, and so does
+    // everything while the database itself is missing (a compaction's safety copy may then be
+    // the company). Returns the files removed.
+    QStringList RemoveLeftovers() const;
 
 private:
     explicit clsCompanyLocation(QString folder) : m_folder(std::move(folder)) {}

@@ -232,6 +232,10 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         Error().ForgetToldFailures();
         // A missing file is not created here: only company creation makes database files.
         const bool present = !m_dataPath.isEmpty() && QFileInfo(m_dataPath).isFile();
+        // A restore or a compaction killed half-way left its full-size scratch copy beside the
+        // database; nothing will finish it.
+        if (present)
+            clsCompanyLocation::OfFile(m_dataPath).RemoveLeftovers();
         m_connectDB = present && dbOpen();
         if (!m_connectDB) {
             dbCloseAll();

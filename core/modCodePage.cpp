@@ -66,3 +66,44 @@ QString FromWindows1252(const QByteArray& bytes)
 }
 
 } // namespace modCodePage
+
+namespace modCodePage {
+
+bool IsAscii(const QByteArray& bytes)
+{
+    for (const char b : bytes)
+        if (uchar(b) >= 0x80)
+            return false;
+    return true;
+}
+
+bool IsUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder finds its errors as it makes the text.
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+namespace {
+const QByteArray& Utf8Mark()
+{
+    static const QByteArray mark("\xEF\xBB\xBF");
+    return mark;
+}
+} // namespace
+
+bool IsUtf8Text(const QByteArray& bytes)
+{
+    return bytes.startsWith(Utf8Mark()) || (!IsAscii(bytes) && IsUtf8(bytes));
+}
+
+QString FromTextFile(const QByteArray& bytes)
+{
+    if (bytes.startsWith(Utf8Mark()))
+        return QString::fromUtf8(bytes.mid(Utf8Mark().size()));
+    return IsUtf8Text(bytes) ? QString::fromUtf8(bytes) : FromWindows1252(bytes);
+}
+
+} // namespace modCodePage

@@ -14,5 +14,14 @@ bool InWindows1252(char32_t ch);
 QByteArray ToWindows1252(const QString& text);
 // Windows-1252 bytes as text.
 QString FromWindows1252(const QByteArray& bytes);
+// Whether the bytes are all ASCII; whether they all form UTF-8 characters.
+bool IsAscii(const QByteArray& bytes);
+bool IsUtf8(const QByteArray& bytes);
+// Whether a text file's bytes are UTF-8 text: they begin with UTF-8's byte-order mark, or the
+// bytes beyond ASCII all form UTF-8 characters. Any other text is Windows-1252.
+bool IsUtf8Text(const QByteArray& bytes);
+// A text file's bytes read as what they are (IsUtf8Text): UTF-8 without its byte-order mark,
+// or Windows-1252. Every text file a user may write (exchange files, designs) is read so.
+QString FromTextFile(const QByteArray& bytes);
 
 } // namespace modCodePage

@@ -57,7 +57,8 @@ QString Read(const QString& path, std::vector<Block>& blocks)
     // A text file holds no NUL: this one is something else, or broken.
     if (bytes.contains('\0'))
         return NotADesign(path);
-    const QString text = modCodePage::FromWindows1252(bytes);
+    // Written by the program in Windows-1252, or by hand in UTF-8 (a footer in Devanagari).
+    const QString text = modCodePage::FromTextFile(bytes);
     std::vector<QString> read;
     bool found = false;
     for (const Block& block : blocks) {

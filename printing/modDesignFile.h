@@ -7,6 +7,9 @@
 // "</NAME>" and CR LF, in Windows-1252; the designers name the blocks and their order. The
 // format is exchanged with other installations and is kept exactly.
 //
+// A file written by hand in UTF-8 (a footer in Devanagari) is read as UTF-8, as every text file
+// a user may write is (modCodePage::FromTextFile).
+//
 // Reading finds each block by its tags without regard to letter case and ignores text around
 // the blocks and blocks of other names. A file that is too long, holds bytes no text holds,
 // lacks one of the blocks it must have (damaged, or a design of another kind of document) or

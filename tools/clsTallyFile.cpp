@@ -13,23 +13,6 @@
 
 namespace {
 
-bool IsAscii(const QByteArray& bytes)
-{
-    for (const char b : bytes)
-        if (uchar(b) >= 0x80)
-            return false;
-    return true;
-}
-
-bool IsUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    // The decoder finds its errors as it makes the text.
-    const QString text = decoder.decode(bytes);
-    Q_UNUSED(text);
-    return !decoder.hasError();
-}
-
 // The first byte that Windows-1252 leaves without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D);
 // -1 when the line has none.
 int StrayWindows1252Byte(const QByteArray& line)
@@ -126,10 +109,9 @@ bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Faul
     // A file is read as what it is: UTF-8 when it begins with UTF-8's byte-order mark, or when
     // it holds bytes beyond ASCII that all form UTF-8 characters; Windows-1252 otherwise.
     const QByteArray bom("\xEF\xBB\xBF");
-    const bool marked = bytes.startsWith(bom);
-    if (marked)
+    const bool utf8 = modCodePage::IsUtf8Text(bytes);
+    if (bytes.startsWith(bom))
         bytes.remove(0, bom.size());
-    const bool utf8 = marked || (!IsAscii(bytes) && IsUtf8(bytes));
     const char* const data = bytes.constData();
     const qsizetype size = bytes.size();
     qsizetype start = 0;
@@ -152,7 +134,7 @@ bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Faul
             break;
         }
         if (utf8) {
-            if (!IsUtf8(line)) {
+            if (!modCodePage::IsUtf8(line)) {
                 faults.append({number, QStringLiteral("the file is marked as UTF-8 text, but the line is not UTF-8 "
                                                       "text")});
                 break;

@@ -180,7 +180,7 @@ std::shared_ptr<dbRecordset> clsTransInvoiceDetail::LoadItemMaster4(const clsMas
         if (!file.open(QIODevice::ReadOnly))
             throw dvError(dvErr::FileNotFound, QStringLiteral("File not found: Design/ItemLst.inf"), kObject);
         const QStringList lines =
-            modCodePage::FromWindows1252(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+            modCodePage::FromTextFile(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
         file.close();
 
         // Section 1: the extra columns, Master column names only; any other line is left out.

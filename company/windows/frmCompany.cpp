@@ -263,7 +263,11 @@ bool frmCompany::ConfirmSuperUser(bool passwordRequired, const QString& backupFo
             stored = clsCompanyFiles::SuperUserStoredPassword(QDir(backupFolder).filePath(QStringLiteral("Data.db")),
                                                               clsCompanyLocation::OfFile(hub.DataPath()).Key());
         } catch (const dvError& failure) {
-            TellFailure(QStringLiteral("The backup cannot be read"), failure.Description());
+            TellFailure(QStringLiteral("The backup cannot be read"),
+                        failure.Number() == dvErr::DamagedDatabase
+                            ? clsCompanyFiles::DamagedBackupNotice(backupFolder,
+                                                                   clsCompanyLocation::OfFile(hub.DataPath()).Key())
+                            : failure.Description());
             return false;
         }
         return !stored.isEmpty() && frmUserPassword::AskPassword(frmUserPassword::AdminPrompt, stored, this);

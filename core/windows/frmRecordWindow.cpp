@@ -11,6 +11,7 @@
 #include "clsDataManager.h"
 #include "clsEntryTag.h"
 #include "clsInformation.h"
+#include "clsMaster.h"
 #include "clsMasterPickList.h"
 #include "clsOleColor.h"
 #include "clsRecord.h"
@@ -329,12 +330,14 @@ QString frmRecordWindow::ChosenName(int index) const
     SmartComboList* list = List(index);
     if (!field || !list || field->Text().trimmed().isEmpty())
         return QString();
+    if (field->ShowsKeptText() && m_storedMasters.count(index) && StoredOrPickedCode(index, 0) == m_storedMasters.at(index))
+        return field->Text();
     return modEntryFunction::DataCombo_Get(*field, *list);
 }
 
 qint64 frmRecordWindow::ChosenMasterCode(int index) const
 {
-    return ChosenName(index).isEmpty() ? 0 : PickedCode(index);
+    return ChosenName(index).isEmpty() ? 0 : StoredOrPickedCode(index, 0);
 }
 
 void frmRecordWindow::OfferMaster(int index, const QString& window, const QVariantMap& properties)
@@ -388,6 +391,53 @@ qint64 frmRecordWindow::PickedCode(int index) const
     if (!list || list->Row() < 0)
         return 0;
     return qint64(std::llround(list->TextMatrix(list->Row(), 1).toDouble()));
+}
+
+int frmRecordWindow::MasterListIndex(const SmartTextBox* field) const
+{
+    for (const auto& [index, source] : m_masterLists)
+        if (Combo(index) == field)
+            return index;
+    return -1;
+}
+
+void frmRecordWindow::ShowStoredMaster(int index, qint64 code, const QString& name)
+{
+    SmartTextBox* field = Combo(index);
+    SmartComboList* list = List(index);
+    if (!field || !list)
+        return;
+    modEntryFunction::DataCombo_Let(*field, *list, name);
+    if (list->Row() >= 0 || name.isEmpty() || code == 0) {
+        m_storedMasters.erase(index);
+        field->setKeptText(QString());
+        return;
+    }
+    m_storedMasters[index] = code;
+    field->setKeptText(name);
+}
+
+qint64 frmRecordWindow::StoredOrPickedCode(int index, qint64 none) const
+{
+    const SmartTextBox* field = Combo(index);
+    const SmartComboList* list = List(index);
+    if (!field || !list)
+        return none;
+    const auto stored = m_storedMasters.find(index);
+    // A row of the very text shown would be the master offered again; the list offers none.
+    if (stored != m_storedMasters.end() && field->ShowsKeptText() &&
+        (list->Row() < 0 ||
+         list->TextMatrix(list->Row(), 0).trimmed().compare(field->Text().trimmed(), Qt::CaseInsensitive) != 0))
+        return stored->second;
+    return list->Row() < 0 ? none : PickedCode(index);
+}
+
+void frmRecordWindow::ForgetStoredMasters()
+{
+    for (const auto& [index, code] : m_storedMasters)
+        if (SmartTextBox* field = Combo(index))
+            field->setKeptText(QString());
+    m_storedMasters.clear();
 }
 
 void frmRecordWindow::RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum)
@@ -557,6 +607,18 @@ void frmRecordWindow::ClassToControl()
             IPickList* list = b.field->List();
             if (!list)
                 break;
+            if (const int index = MasterListIndex(b.field); index >= 0) {
+                // A master the list no longer offers is shown by its name and stays.
+                const qint64 code = value.toLongLong();
+                QString name;
+                for (int row = 0; row < list->Rows() && name.isEmpty(); ++row)
+                    if (list->TextMatrix(row, 1) == value.toString())
+                        name = list->TextMatrix(row, 0);
+                if (name.isEmpty() && code != 0)
+                    name = MasterObject().GetMasterName(m_masterLists.at(index).masterType, qint32(code));
+                ShowStoredMaster(index, code, name);
+                break;
+            }
             for (int row = 0; row < list->Rows(); ++row) {
                 if (list->TextMatrix(row, 1) == value.toString()) {
                     modEntryFunction::Let(*b.field, list->TextMatrix(row, 0));
@@ -582,6 +644,10 @@ bool frmRecordWindow::ControlToClass()
             break;
         case Entry::Code: {
             const IPickList* list = b.field->List();
+            if (const int index = MasterListIndex(b.field); index >= 0 && b.field->ShowsKeptText()) {
+                value = StoredOrPickedCode(index, 0);
+                break;
+            }
             if (!list || list->Row() < 0)
                 continue;
             value = list->TextMatrix(list->Row(), 1);

@@ -157,6 +157,16 @@ protected:
     qint64 ChosenMasterCode(int index) const;
     // The code (column 1) of the chosen row of a pick field; 0 when no row is chosen.
     qint64 PickedCode(int index) const;
+    // A stored master of a master list: shown by its name even when the list no longer offers
+    // it (a discontinued master); it then stays stored while the field shows it, and leaving
+    // the field with it is not refused. An empty name shows an empty field and keeps nothing.
+    // A field bound with Entry::Code shows its stored master so by itself.
+    void ShowStoredMaster(int index, qint64 code, const QString& name);
+    // The code of the master a master list holds: the stored master's while the field shows
+    // the one its list no longer offers, else the chosen row's; `none` when no row is chosen.
+    qint64 StoredOrPickedCode(int index, qint64 none) const;
+    // The stored masters shown are forgotten (the fields are cleared for the next record).
+    void ForgetStoredMasters();
     // Whether a key of a pick field asks to create a master there: F3 or Alt+C.
     static bool IsCreateMasterKey(int KeyCode, int Shift);
     // Opens the master window `window` by name as a sub-window (SubForm and the properties
@@ -344,6 +354,9 @@ private:
     std::vector<NumberCheck> m_numbers;
     std::vector<Binding> m_bindings;
     std::map<int, MasterListSource> m_masterLists;
+    // The stored masters shown that their lists no longer offer, by field: their codes.
+    std::map<int, qint64> m_storedMasters;
+    int MasterListIndex(const SmartTextBox* field) const;
     std::map<int, MasterOffer> m_masterOffers;
     clsRecord* m_record = nullptr;
     Mode m_mode = AddMode;

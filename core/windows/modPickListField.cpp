@@ -62,7 +62,8 @@ SmartTextBox* Make(QWidget* window, int index, int widthTwips, EntryFamily famil
     list->installEventFilter(new UnderItsBox(field, list));
     field->setList(list);
     QObject::connect(field, &SmartTextBox::Validate, window, [field, list](bool& Cancel) {
-        if (modEntryFunction::ComboBox_Get(*field, *list).isEmpty())
+        // A stored master the list no longer offers may be passed while the box shows it.
+        if (modEntryFunction::ComboBox_Get(*field, *list).isEmpty() && !field->ShowsKeptText())
             Cancel = true;
     });
     QObject::connect(field, &QLineEdit::textChanged, window, [field, list](const QString& text) {

@@ -304,21 +304,21 @@ void frmMasterBillSundry::ClassToControl()
             if (combo < 0)
                 modEntryFunction::DataCombo_Let(*Combo(SundryCombo), *List(SundryCombo), QString());
             else
-                modEntryFunction::DataCombo_Let(*Combo(combo), *List(combo), r.PercentOnName());
+                ShowStoredMaster(combo, r.PercentCode(), r.PercentOnName());
         }
     }
 
     // The adjust switch before the account: it chooses the list the account is found in.
     if (r.LedgerPostInSale()) {
         modEntryFunction::TextBox_Let(*Text(AdjustSaleText), r.AdjustInSale());
-        modEntryFunction::DataCombo_Let(*Combo(SaleAccountCombo), *List(SaleAccountCombo), r.SaleAccName());
+        ShowStoredMaster(SaleAccountCombo, r.SaleAccCode(), r.SaleAccName());
     } else {
         Text(AdjustSaleText)->setText(QStringLiteral("No"));
         modEntryFunction::DataCombo_Let(*Combo(SaleAccountCombo), *List(SaleAccountCombo), QString());
     }
     if (r.LedgerPostInPurc()) {
         modEntryFunction::TextBox_Let(*Text(AdjustPurcText), r.AdjustInPurc());
-        modEntryFunction::DataCombo_Let(*Combo(PurcAccountCombo), *List(PurcAccountCombo), r.PurcAccName());
+        ShowStoredMaster(PurcAccountCombo, r.PurcAccCode(), r.PurcAccName());
     } else {
         // A purchase side that does not post is stored as adjusting.
         Text(AdjustPurcText)->setText(QStringLiteral("Yes"));

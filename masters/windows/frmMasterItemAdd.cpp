@@ -315,9 +315,11 @@ void frmMasterItemAdd::ShowOpeningStock()
 void frmMasterItemAdd::ClassToControl()
 {
     frmMasterWindow::ClassToControl();
+    const long codes[] = {objMasterItem.DepartmentCode(), objMasterItem.ProductBrandCode(),
+                          objMasterItem.ProductTypeCode(), objMasterItem.ProductStyleCode()};
     const QString names[] = {objMasterItem.DepartmentName(), objMasterItem.ProductBrandName(),
                              objMasterItem.ProductTypeName(), objMasterItem.ProductStyleName()};
-    ShowClassification(Department, names);
+    ShowClassification(Department, codes, names);
     modEntryFunction::Let(*Text(OpeningQty), objMasterItem.OpeningBalance());
     modEntryFunction::Let(*Text(OpeningValue), objMasterItem.OpeningValue());
     modEntryFunction::Let(*Text(BarCode), double(objMasterItem.BarCode()));
@@ -345,10 +347,8 @@ bool frmMasterItemAdd::ControlToClass()
                                                &clsMasterItem::setProductStyleCode};
     const long stored[] = {objMasterItem.DepartmentCode(), objMasterItem.ProductBrandCode(),
                            objMasterItem.ProductTypeCode(), objMasterItem.ProductStyleCode()};
-    const QString names[] = {objMasterItem.DepartmentName(), objMasterItem.ProductBrandName(),
-                             objMasterItem.ProductTypeName(), objMasterItem.ProductStyleName()};
     for (int level = 0; level < 4; ++level)
-        (objMasterItem.*setters[level])(long(ClassificationCode(Department, level, stored[level], names[level])));
+        (objMasterItem.*setters[level])(long(ClassificationCode(Department, level, stored[level])));
     objMasterItem.setOpeningBalance(Amount(OpeningQty));
     objMasterItem.setOpeningValue(Amount(OpeningValue));
     const auto inventory = Inventory();

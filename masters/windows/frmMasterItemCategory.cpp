@@ -43,9 +43,11 @@ bool frmMasterItemCategory::ValidateKind()
 void frmMasterItemCategory::ClassToControl()
 {
     frmMasterWindow::ClassToControl();
+    const long codes[] = {m_record->LevelCode(0), m_record->LevelCode(1), m_record->LevelCode(2),
+                          m_record->LevelCode(3)};
     const QString names[] = {m_record->LevelName(0), m_record->LevelName(1), m_record->LevelName(2),
                              m_record->LevelName(3)};
-    ShowClassification(Department, names);
+    ShowClassification(Department, codes, names);
 }
 
 bool frmMasterItemCategory::ControlToClass()
@@ -53,8 +55,7 @@ bool frmMasterItemCategory::ControlToClass()
     if (!frmMasterWindow::ControlToClass())
         return false;
     for (int level = 0; level < 4; ++level)
-        m_record->setLevelCode(level, long(ClassificationCode(Department, level, m_record->LevelCode(level),
-                                                              m_record->LevelName(level))));
+        m_record->setLevelCode(level, long(ClassificationCode(Department, level, m_record->LevelCode(level))));
     return true;
 }
 

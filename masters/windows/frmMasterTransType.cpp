@@ -168,8 +168,8 @@ void frmMasterTransType::ClassToControl()
     ChooseCode(m_region, r.Region());
     ShowForm(IssueText, IssueFormCombo, r.IssueFormName());
     ShowForm(ReceiveText, ReceiveFormCombo, r.ReceiveFormName());
-    modEntryFunction::DataCombo_Let(*Combo(SundryCombo), *List(SundryCombo), r.TaxSundryName());
-    modEntryFunction::DataCombo_Let(*Combo(AccountCombo), *List(AccountCombo), r.AccountName());
+    ShowStoredMaster(SundryCombo, r.TaxSundryCode(), r.TaxSundryName());
+    ShowStoredMaster(AccountCombo, r.AccountCode(), r.AccountName());
 }
 
 bool frmMasterTransType::ControlToClass()

@@ -56,7 +56,7 @@ void frmMasterUnitConvAdd::PrepareWindow()
 
 QString frmMasterUnitConvAdd::UnitName(int field) const
 {
-    return modEntryFunction::DataCombo_Get(*Combo(field), *List(field));
+    return ChosenName(field);
 }
 
 bool frmMasterUnitConvAdd::ShowsMaster() const
@@ -71,17 +71,10 @@ QString frmMasterUnitConvAdd::NameForOpener() const
 
 void frmMasterUnitConvAdd::ClearControls()
 {
+    ForgetStoredMasters();
     modEntryFunction::DataCombo_Let(*Combo(MainUnit), *List(MainUnit), QString());
     modEntryFunction::DataCombo_Let(*Combo(SubUnit), *List(SubUnit), QString());
     modEntryFunction::TextBox_Let(*Text(Factor), 0);
-}
-
-void frmMasterUnitConvAdd::ClassToControl()
-{
-    frmMasterWindow::ClassToControl();
-    // By name, so that a unit discontinued since is still shown.
-    modEntryFunction::DataCombo_Let(*Combo(MainUnit), *List(MainUnit), objUnitConv.MainUnitName());
-    modEntryFunction::DataCombo_Let(*Combo(SubUnit), *List(SubUnit), objUnitConv.SubUnitName());
 }
 
 QString frmMasterUnitConvAdd::PairRefusal(int* icon)

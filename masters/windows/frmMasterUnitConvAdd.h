@@ -21,7 +21,6 @@ public:
 
 protected:
     void PrepareWindow() override;
-    void ClassToControl() override;
     bool ValidateKind() override;
     void ClearControls() override;
     bool ShowsMaster() const override;

@@ -240,39 +240,22 @@ void frmMasterWindow::AddClassificationLists(int firstIndex, int column, int fir
             if (text.isEmpty() && field->hasFocus())
                 List(index)->setRow(-1);
         });
-        // A box is left with a choice, or with the stored master the list no longer offers (a
-        // discontinued one), which then stays.
-        field->setPickRequired(false);
-        disconnect(field, &SmartTextBox::Validate, this, nullptr);
-        connect(field, &SmartTextBox::Validate, this, [this, field, index](bool& Cancel) {
-            if (!modEntryFunction::DataCombo_Get(*field, *List(index)).isEmpty())
-                return;
-            const auto stored = m_storedClassification.find(index);
-            if (field->Text().isEmpty() || stored == m_storedClassification.end() || field->Text() != stored->second)
-                Cancel = true;
-        });
     }
 }
 
-void frmMasterWindow::ShowClassification(int firstIndex, const QString (&names)[4])
+void frmMasterWindow::ShowClassification(int firstIndex, const long (&codes)[4], const QString (&names)[4])
 {
     for (int level = 0; level < 4; ++level) {
-        m_storedClassification[firstIndex + level] = names[level];
-        modEntryFunction::DataCombo_Let(*Combo(firstIndex + level), *List(firstIndex + level),
-                                        names[level].isEmpty() ? NoneText() : names[level]);
+        if (names[level].isEmpty())
+            ShowStoredMaster(firstIndex + level, 0, NoneText());
+        else
+            ShowStoredMaster(firstIndex + level, codes[level], names[level]);
     }
 }
 
-qint64 frmMasterWindow::ClassificationCode(int firstIndex, int level, qint64 stored, const QString& storedName) const
+qint64 frmMasterWindow::ClassificationCode(int firstIndex, int level, qint64 stored) const
 {
-    const int index = firstIndex + level;
-    const SmartComboList* list = List(index);
-    if (!list || list->Row() < 0)
-        return stored;
-    // A master the list no longer offers stays while the field shows it.
-    if (!storedName.isEmpty() && Combo(index)->Text() == storedName && list->TextMatrix(list->Row(), 2) != storedName)
-        return stored;
-    return PickedCode(index);
+    return StoredOrPickedCode(firstIndex + level, stored);
 }
 
 bool frmMasterWindow::ClassificationChosen(int firstIndex)
@@ -374,6 +357,7 @@ void frmMasterWindow::ClearControls()
             field->clear();
     };
     auto* left = qobject_cast<SmartTextBox*>(focusWidget());
+    ForgetStoredMasters();
     for (SmartTextBox* field : m_clearFields)
         clear(field);
     for (const auto& [field, value] : m_resetFields)

@@ -186,12 +186,14 @@ protected:
     // company's label for it, over the masters of its kind that are not discontinued, the
     // none row (NoneText, code 0) on top; F3 or Alt+C opens the kind's window to create one.
     void AddClassificationLists(int firstIndex, int column, int firstRow, int widthTwips);
-    // Shows the masters' names by level (empty: the none row).
-    void ShowClassification(int firstIndex, const QString (&names)[4]);
-    // The code chosen at a level (0 department to 3 style): the chosen row's; the stored code
-    // while the field still shows the stored master's name and its list offers no row of it
-    // (a discontinued master), or when no row is chosen.
-    qint64 ClassificationCode(int firstIndex, int level, qint64 stored, const QString& storedName) const;
+    // Shows the masters by level, their codes and names (an empty name: the none row); a
+    // master its list no longer offers (a discontinued one) is shown and stays stored while
+    // the field shows it (ShowStoredMaster).
+    void ShowClassification(int firstIndex, const long (&codes)[4], const QString (&names)[4]);
+    // The code chosen at a level (0 department to 3 style): the chosen row's; the stored
+    // master's while the field still shows the one its list no longer offers; `stored` when
+    // no row is chosen.
+    qint64 ClassificationCode(int firstIndex, int level, qint64 stored) const;
     // Refuses a save while a shown field holds no choice ("Department Must Be Enter" by the
     // labels, "Product Type Name Must Be Enter", "Product Style Name Must Be Enter"): the
     // message, the focus on the field, and False.
@@ -276,7 +278,5 @@ private:
     SmartTextBox* m_aliasField = nullptr;
     SmartTextBox* m_printNameField = nullptr;
     std::vector<SmartTextBox*> m_clearFields;
-    // The classification names of the master on show, by field.
-    std::map<int, QString> m_storedClassification;
     std::vector<std::pair<SmartTextBox*, QVariant>> m_resetFields;
 };

@@ -87,11 +87,16 @@ TEST_F(CompanyFiles, EveryBackupOfADayIsKeptInAFolderOfItsOwnAndNoneIsWrittenOve
 
 TEST_F(CompanyFiles, TheBackupsAreListedNewestFirstByTheirDateAndTime)
 {
-    // Backups named by the day alone, as earlier versions made them, are read too.
+    // Backups named by the day alone, as earlier versions made them, are read too. Folders
+    // that are no backup's (the user's own, misnamed ones, a dated one without a database)
+    // are not listed, whatever they hold.
     for (const QString& name : {u"Misc"_s, u"2006_03_31"_s, u"2006_04_01"_s, u"2006_04_01_101530"_s,
                                 u"2006_04_01_164500_2"_s, u"2006_04_01_164500"_s, u"2006_13_01"_s,
-                                u"2006_04_01_2"_s, u"2006_04_01_246000"_s})
+                                u"2006_04_01_2"_s, u"2006_04_01_246000"_s}) {
         ASSERT_TRUE(QDir(companyFolder()).mkpath(name));
+        QFile(QDir(companyFolder()).filePath(name + u"/Data.db"_s)).open(QIODevice::WriteOnly);
+    }
+    ASSERT_TRUE(QDir(companyFolder()).mkpath(u"2006_04_02_090000/Notes"_s));
     const struct
     {
         QString name;
@@ -102,11 +107,6 @@ TEST_F(CompanyFiles, TheBackupsAreListedNewestFirstByTheirDateAndTime)
         {u"2006_04_01_101530"_s, u"01-04-2006  10:15:30"_s},
         {u"2006_04_01"_s, u"01-04-2006"_s},
         {u"2006_03_31"_s, u"31-03-2006"_s},
-        // Folders that are no backup's come last, by their names.
-        {u"2006_04_01_2"_s, u"2006_04_01_2"_s},
-        {u"2006_04_01_246000"_s, u"2006_04_01_246000"_s},
-        {u"2006_13_01"_s, u"2006_13_01"_s},
-        {u"Misc"_s, u"Misc"_s},
     };
     const std::vector<clsBackupFolder::Entry> listed = clsCompanyFiles::BackupFolders(companyFolder());
     ASSERT_EQ(listed.size(), std::size(expected));
@@ -116,6 +116,29 @@ TEST_F(CompanyFiles, TheBackupsAreListedNewestFirstByTheirDateAndTime)
         EXPECT_EQ(listed[i].Caption(), expected[i].caption);
         EXPECT_EQ(listed[i].path, QDir(companyFolder()).filePath(expected[i].name));
     }
+}
+
+// A restore or a compaction killed half-way leaves its full-size scratch copy beside the
+// database: the next opening of the company removes it, and nothing else.
+TEST_F(CompanyFiles, TheNextOpeningRemovesWhatAKilledRestoreOrCompactionLeft)
+{
+    const QStringList leftovers{u"Restore.db"_s, u"Restore.db-journal"_s, u"Restore.db.part"_s,
+                                u"Restore.db.part-journal"_s, u"Temp.db"_s, u"Temp.db-wal"_s};
+    for (const QString& name : leftovers) {
+        QFile file(QDir(companyFolder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'x'));
+    }
+    QFile(QDir(companyFolder()).filePath(u"Notes.txt"_s)).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    QStringList left;
+    for (const QString& name : leftovers)
+        if (QFileInfo::exists(QDir(companyFolder()).filePath(name)))
+            left << name;
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(companyFolder()).filePath(u"Notes.txt"_s)));
+    EXPECT_EQ(rowsIn(companyFile()), 1);
+    hub().closeCompanyConnection();
 }
 
 TEST_F(CompanyFiles, ABackupThatFailsLeavesNoFolderBehind)

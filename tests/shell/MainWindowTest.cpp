@@ -18,6 +18,7 @@
 #include "clsWindowOpener.h"
 #include "db/dbConnection.h"
 #include "dvError.h"
+#include "clsBackupFolder.h"
 #include "frmCompany.h"
 #include "frmConfigFeature.h"
 #include "frmMain.h"
@@ -1089,4 +1090,54 @@ TEST_F(MenuDispatchTest, FunctionKeysOpenTheSettingsWindowsOnlyWithACompanyOpen)
     // F3: the selection of companies for the reports over several companies.
     EXPECT_EQ(press(Qt::Key_F3), QStringLiteral("frmUtilGrid"));
     key(1, Qt::Key_Q);
+}
+
+// Company > Restore lists the backups only (not the user's own folders, nor a dated folder
+// without a database), and refuses a damaged backup naming it and the next good one.
+TEST_F(MainWindowTest, CompanyRestoreListsOnlyBackupsAndRefusesADamagedOneNamingTheNextGood)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    const QString folder = dataDirectory() + QStringLiteral("/Comp0001/");
+    // The backup the new company's first close took, and a newer copy of it whose disk failed.
+    const QStringList atCreation = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(atCreation.size(), 1);
+    clsBackupFolder::Entry good;
+    ASSERT_TRUE(clsBackupFolder::ReadName(atCreation.first(), good));
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("2099_01_01_120000")));
+    ASSERT_TRUE(QFile::copy(folder + atCreation.first() + QStringLiteral("/Data.db"),
+                            folder + QStringLiteral("2099_01_01_120000/Data.db")));
+    {
+        QFile damaged(folder + QStringLiteral("2099_01_01_120000/Data.db"));
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        ASSERT_GT(damaged.size(), qint64(20) * 4096);
+        damaged.seek(damaged.size() - 3 * 4096);
+        damaged.write(QByteArray(4096, '\0'));
+    }
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("Notes")));
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("2098_01_01_000000")));
+    QStringList captions;
+    answers.answer({0, 0}); // Yes to the question, OK to the refusal
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseCompany(w);
+                                auto* backups = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                ASSERT_TRUE(backups->isVisible());
+                                for (int r = 1; r < backups->Rows(); ++r)
+                                    captions << backups->TextMatrix(r, 0);
+                                backups->setRow(1);
+                                QTest::keyClick(backups, Qt::Key_Return);
+                            },
+                            typeOwnersPassword,
+                            [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(10);
+    }
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("01-01-2099  12:00:00"), good.Caption()}));
+    const QString refusal = shown(answers).last();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("The backup of 01-01-2099  12:00:00 is damaged and cannot be restored.")))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("The next good backup is that of %1: restore that one.").arg(good.Caption())))
+        << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(QStringLiteral("no backup was made"))) << refusal.toStdString();
 }

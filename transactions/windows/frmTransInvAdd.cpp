@@ -291,14 +291,14 @@ void frmTransInvAdd::ApplyCaptionFile()
     QFile file(ProgramFolder::file(QStringLiteral("Design/InvDtLbl.inf")));
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QStringList lines = modCodePage::FromTextFile(file.readAll()).split(QLatin1Char('\n'));
     const int targets[] = {col::Item::TaxPercent, col::Item::TaxAmount, col::Item::AddQty,
                            col::Item::GrossQty,   col::Item::LessQty,   col::Item::Qty};
     for (int i = 0; i < 6 && i < lines.size(); ++i) {
-        QByteArray line = lines.at(i);
-        if (line.endsWith('\r'))
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (!line.isEmpty())
-            vsfItemDetail->setTextMatrix(0, targets[i], modCodePage::FromWindows1252(line));
+            vsfItemDetail->setTextMatrix(0, targets[i], line);
     }
 }

@@ -277,3 +277,28 @@ TEST_F(CustomerWindowTest, TheTelephoneCarriesTheHintForTheSTDCode)
     EXPECT_EQ(colour, QColor(0, 0, 128));
     EXPECT_NEAR(hintRow, telephoneRow, 6);
 }
+
+// A category and a city discontinued after the customer was saved: the customer opens showing
+// them, and saving it keeps them.
+TEST_F(CustomerWindowTest, ADiscontinuedCategoryAndCityAreShownAndKept)
+{
+    db().execute("UPDATE Master SET B11 = -1 WHERE Code IN (8101, 8102)");
+    QString category, city;
+    MessageScript script({0});
+    Cus78Open({{"Code", 8104}, {"Name1", "Old Customer"}, {"SubForm", true}}, [&](QWidget* w) {
+        category = field(w, "txtSmartCombo_13")->Text();
+        city = field(w, "txtSmartCombo_12")->Text();
+        chooseIn(w, 16, QStringLiteral("7"));
+        chooseIn(w, 3, QStringLiteral("Mrs."));
+        // Passing through the fields leaves them as they were.
+        field(w, "txtSmartCombo_12")->setFocus();
+        pressKey(w, Qt::Key_Return);
+        pressKey(w, Qt::Key_Return);
+        pressKey(w, Qt::Key_F12);
+    });
+    EXPECT_EQ(category, "Retail");
+    EXPECT_EQ(city, "Jaipur");
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Modified"}));
+    EXPECT_EQ(column(8104, "CM1").toInt(), 8101);
+    EXPECT_EQ(column(8104, "CM4").toInt(), 8102);
+}

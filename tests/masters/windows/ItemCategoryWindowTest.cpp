@@ -171,3 +171,26 @@ TEST_F(ItemCategoryWindowTest, AnEmptiedBoxHoldsNoChoiceUntilOneIsMade)
     EXPECT_EQ(script.texts(), QStringList({"Brand/Comp Must Be Enter", "Master Successfully Modified"}));
     EXPECT_EQ(cat77Column("CM7").toInt(), 9302);
 }
+
+// A brand discontinued after the item was classified: the window shows it, the user changes
+// only the department and moves on through the brand, and the brand stays.
+TEST_F(ItemCategoryWindowTest, AStoredBrandNoLongerOfferedStaysWhenOnlyTheDepartmentChanges)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (9303, 104, 'Gents')");
+    db().execute("UPDATE Master SET B11 = -1 WHERE Code = 9302");
+    db().execute("UPDATE Master SET CM7 = 9302 WHERE Code = ?", {kCat77Item});
+    QString shown, passedTo;
+    MessageScript script({0});
+    Cat77Open([&](QWidget* w) {
+        shown = field(w, "txtSmartCombo_10")->Text();
+        chooseIn(w, 9, "Gents");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        passedTo = QApplication::focusWidget()->objectName();
+        pressKey(w, Qt::Key_F12);
+    });
+    EXPECT_EQ(shown, "Bata");
+    EXPECT_EQ(passedTo, "txtSmartCombo_11");
+    EXPECT_EQ(script.texts(), QStringList{"Master Successfully Modified"});
+    EXPECT_EQ(cat77Column("CM6").toInt(), 9303);
+    EXPECT_EQ(cat77Column("CM7").toInt(), 9302);
+}

@@ -670,6 +670,30 @@ TEST_F(ItemWindowTest, AStoredBrandNoLongerOfferedStaysWhenOnlyTheDepartmentChan
     EXPECT_EQ(column(kBoot, "CM7").toInt(), 3002);
 }
 
+// A unit discontinued after the item was saved: the item opens showing it, and saving it
+// keeps it.
+TEST_F(ItemWindowTest, ADiscontinuedUnitIsShownAndKept)
+{
+    storedItem(kBoot, "Boot");
+    db().execute("UPDATE Master SET B11 = -1 WHERE Code = ?", {kPair});
+    QString shown;
+    MessageScript script({0});
+    QVariantMap properties{{"Code", kBoot}, {"Name1", "Boot"}, {"SubForm", true}};
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            SmartTextBox* unit = field(w, QStringLiteral("txtSmartCombo_%1").arg(WItem::Unit));
+            shown = unit->Text();
+            unit->setFocus();
+            QTest::keyClick(unit, Qt::Key_Return);
+            pressKey(w, Qt::Key_F12);
+        }});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterItemAdd"), properties, nullptr));
+    }
+    EXPECT_EQ(shown, "Pair");
+    EXPECT_EQ(script.texts(), QStringList{"Master Successfully Modified"});
+    EXPECT_EQ(column(kBoot, "CM1").toInt(), kPair);
+}
+
 // With the sole field hidden, an item needs one sole master to exist: without any, every save is
 // refused with the question, whichever answer is given.
 TEST_F(ItemWindowTest, AHiddenSoleFieldWithoutAnySoleMasterRefusesEverySave)

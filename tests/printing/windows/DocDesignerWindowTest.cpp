@@ -614,6 +614,11 @@ TEST_F(DocDesignerWindowTest, AnInvoiceDesignFileGivesTheBlocksItHolds)
           {13, ""}, {15, ""}, {18, "1"}, {17, "No"}}},
         {"footer.ini", "<FOOTER_DESIGN>End</FOOTER_DESIGN>\r\n<NO_OF_COPIES>3</NO_OF_COPIES>\r\n",
          {{7, "End"}, {18, "3"}, {1, ""}, {4, ""}, {10, ""}, {17, "No"}}},
+        // Written by hand in UTF-8 (with or without its byte-order mark), or in Windows-1252.
+        {"utf8.ini", QStringLiteral("<FOOTER_DESIGN>\u0927\u0928\u094D\u092F\u0935\u093E\u0926</FOOTER_DESIGN>\r\n").toUtf8(),
+         {{7, QStringLiteral("\u0927\u0928\u094D\u092F\u0935\u093E\u0926")}}},
+        {"marked.ini", "\xEF\xBB\xBF<FOOTER_DESIGN>Caf\xC3\xA9</FOOTER_DESIGN>\r\n", {{7, QStringLiteral("Caf\u00E9")}}},
+        {"cp1252.ini", "<FOOTER_DESIGN>Caf\xE9 \x80 5</FOOTER_DESIGN>\r\n", {{7, QStringLiteral("Caf\u00E9 \u20AC 5")}}},
     };
     MessageScript answers({0, 0});
     for (const auto& c : cases) {
