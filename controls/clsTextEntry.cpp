@@ -461,8 +461,12 @@ QString clsTextEntry::Refusal(const SmartTextBox& field)
     if (!tooLong && (!tag.IsNumeric() || Admits(field, text)))
         return {};
     bool tooManyDigits = false;
-    if (!tooLong && !clsEntryNumber::ReadAsShown(text, DecimalsOf(tag), &tooManyDigits) && !tooManyDigits)
+    const std::optional<double> number = clsEntryNumber::ReadAsShown(text, DecimalsOf(tag), &tooManyDigits);
+    if (!tooLong && !number && !tooManyDigits)
         return QStringLiteral("\"%1\" Is Not A Number.\r\n").arg(text.trimmed()) + FormOf(tag);
+    // A number past the range, in the words of the windows' own number checks.
+    if (!tooLong && number && OutOfRange(field, *number))
+        return QStringLiteral("%1 Must Be Between %2 And %3").arg(field.Caption()).arg(field.Minimum()).arg(field.Maximum());
     return WhyNot(field, tag, text, QString());
 }
 
