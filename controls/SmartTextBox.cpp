@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -70,14 +71,81 @@ void SmartTextBox::setSelStart(int position)
     setCursorPosition(position);
 }
 
-int SmartTextBox::MaxLength() const
-{
-    return maxLength() >= NoLimit ? 0 : maxLength();
-}
-
 void SmartTextBox::setMaxLength(int length)
 {
-    QLineEdit::setMaxLength(length <= 0 ? NoLimit : length);
+    // The box itself takes any length: cutting a pasted text silently to the limit would keep
+    // part of what the user gave. The field's validator keeps edits to the limit instead.
+    m_maxLength = length <= 0 || length >= NoLimit ? 0 : length;
+}
+
+void SmartTextBox::setRange(qint64 minimum, qint64 maximum)
+{
+    m_hasRange = true;
+    m_minimum = minimum;
+    m_maximum = maximum;
+}
+
+QString SmartTextBox::Caption() const
+{
+    return m_caption.isEmpty() ? QStringLiteral("This Field") : m_caption;
+}
+
+void SmartTextBox::setCaption(const QString& caption)
+{
+    // A label's caption, without its accelerator mark, brackets and colon: "(Alias)" is Alias.
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    name.remove(QLatin1Char('('));
+    name.remove(QLatin1Char(')'));
+    name.remove(QLatin1Char(':'));
+    m_caption = name.simplified();
+}
+
+void SmartTextBox::ShowNotice(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_told = true;
+    QApplication::beep();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), text, this);
+}
+
+void SmartTextBox::EditRefused(const QString& text)
+{
+    if (m_userEdits == 0 || m_told)
+        return;
+    ShowNotice(clsTextEntry::EditRefusal(*this, text));
+}
+
+template <class Edit>
+void SmartTextBox::UserEdit(Edit edit)
+{
+    if (m_userEdits++ == 0)
+        m_told = false;
+    edit();
+    --m_userEdits;
+}
+
+void SmartTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    UserEdit([&] { QLineEdit::inputMethodEvent(event); });
+}
+
+void SmartTextBox::dropEvent(QDropEvent* event)
+{
+    UserEdit([&] { QLineEdit::dropEvent(event); });
+}
+
+void SmartTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A middle click pastes the selection.
+    UserEdit([&] { QLineEdit::mouseReleaseEvent(event); });
+}
+
+void SmartTextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Paste, Delete and Undo of the menu are edits of the user's.
+    UserEdit([&] { QLineEdit::contextMenuEvent(event); });
 }
 
 int SmartTextBox::Alignment() const
@@ -258,20 +326,22 @@ void SmartTextBox::keyPressEvent(QKeyEvent* event)
             event->ignore();
             return;
         }
-        QLineEdit::keyPressEvent(event);
+        UserEdit([&] { QLineEdit::keyPressEvent(event); });
         return;
     }
+    m_told = false;
     emit KeyPress(keyAscii);
     if (keyAscii != 0 && m_family != EntryFamily::None)
         modEntryFunction::KeyPress(*this, keyAscii);
     event->accept();
     if (keyAscii == 0 || keyAscii == 13)
         return;
-    if (keyAscii == 8) {
-        backspace();
-        return;
-    }
-    insert(QString(QChar(keyAscii)));
+    UserEdit([&] {
+        if (keyAscii == 8)
+            backspace();
+        else
+            insert(QString(QChar(keyAscii)));
+    });
 }
 
 void SmartTextBox::setTag(const QString& tag)

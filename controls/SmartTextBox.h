@@ -54,9 +54,26 @@ public:
     // Caret position counted from 0; setting it removes any selection.
     int SelStart() const;
     void setSelStart(int position);
-    // 0 means no limit.
-    int MaxLength() const;
+    // 0 means no limit. The limit holds for every edit of the user (typing, pasting, dropping,
+    // an input method) and is told under the field when an edit would pass it; a text a
+    // program puts in is refused when the field is left.
+    int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length);
+    // The whole numbers a number field holds (its stored column's range); a number typed or
+    // pasted past them is refused with a notice naming the field and its range.
+    void setRange(qint64 minimum, qint64 maximum);
+    bool HasRange() const { return m_hasRange; }
+    qint64 Minimum() const { return m_minimum; }
+    qint64 Maximum() const { return m_maximum; }
+    // What the field's notices call it ("Name"); "This Field" while it has no caption.
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    // A notice under the field that does not take the focus, so typing goes on: a refused key,
+    // paste or date. One edit tells once.
+    void ShowNotice(const QString& text);
+    // The field's validator refused an edit that would have made the text `text`: told under
+    // the field when the user made the edit, unless that edit told already.
+    void EditRefused(const QString& text);
     // 0 left-aligned, 1 right-aligned.
     int Alignment() const;
     void setAlignmentRight(bool right);
@@ -100,10 +117,18 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Edits the user makes by other roads than keys: each refusal is told as a key's is.
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     bool RunValidate();
+    // Runs an edit of the user's: a refusal of the validator inside it is told.
+    template <class Edit>
+    void UserEdit(Edit edit);
 
     EntryFamily m_family;
     IPickList* m_list = nullptr;
@@ -116,4 +141,11 @@ private:
     bool m_entered = false;
     bool m_pickRequired = true;
     QString m_keptText;
+    int m_maxLength = 0;
+    bool m_hasRange = false;
+    qint64 m_minimum = 0;
+    qint64 m_maximum = 0;
+    QString m_caption;
+    int m_userEdits = 0;
+    bool m_told = false;
 };

@@ -99,6 +99,110 @@ QDate clsDateEntry::Remembered()
                  modEntryFunction::EntryDay);
 }
 
+namespace {
+
+// The day, month and year a text gives, each part left out taken from the remembered date;
+// false when a part is too large for a number.
+struct TypedDate
+{
+    qint64 day = 0;
+    qint64 month = 0;
+    qint64 year = 0;
+    bool tooLarge = false;
+};
+
+TypedDate Complete(const QList<qint64>& parts, const QString& order, bool monthField)
+{
+    TypedDate t{modEntryFunction::EntryDay, modEntryFunction::EntryMonth, modEntryFunction::EntryYear};
+    auto take = [&t](qint64& target, qint64 part) {
+        if (part == TooLarge)
+            t.tooLarge = true;
+        else if (part == TypedZero)
+            target = 0;
+        else if (part != 0)
+            target = part;
+    };
+    if (monthField) {
+        t.day = 1;
+        if (order == OrderDMY || order == OrderMDY) {
+            take(t.month, parts[0]);
+            take(t.year, parts[1]);
+        } else if (order == OrderYMD) {
+            take(t.year, parts[0]);
+            take(t.month, parts[1]);
+        }
+    } else if (order == OrderDMY) {
+        take(t.day, parts[0]);
+        take(t.month, parts[1]);
+        take(t.year, parts[2]);
+    } else if (order == OrderMDY) {
+        take(t.month, parts[0]);
+        take(t.day, parts[1]);
+        take(t.year, parts[2]);
+    } else if (order == OrderYMD) {
+        take(t.year, parts[0]);
+        take(t.month, parts[1]);
+        take(t.day, parts[2]);
+    }
+    return t;
+}
+
+QString MonthName(int month)
+{
+    static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+    return QString::fromLatin1(names[month - 1]);
+}
+
+} // namespace
+
+QString clsDateEntry::Refusal(const QString& text, bool monthField)
+{
+    QString checked = text;
+    const int rememberedDay = modEntryFunction::EntryDay;
+    const int rememberedMonth = modEntryFunction::EntryMonth;
+    const int rememberedYear = modEntryFunction::EntryYear;
+    const bool valid = Validate(checked, monthField);
+    modEntryFunction::EntryDay = rememberedDay;
+    modEntryFunction::EntryMonth = rememberedMonth;
+    modEntryFunction::EntryYear = rememberedYear;
+    if (valid)
+        return {};
+    const QString order = Order();
+    const TypedDate t = Complete(SplitParts(text), order, monthField);
+    const QString form = QStringLiteral("Type Day, Month And Year (31-03-2027).");
+    if (text.trimmed().isEmpty())
+        return form;
+    const bool shown = t.day >= 0 && t.day <= 99 && t.month >= 0 && t.month <= 99 && t.year >= 0 && t.year <= 9999;
+    if (t.tooLarge || !shown)
+        return QStringLiteral("\"%1\" Is No Date: ").arg(text.trimmed()) + form;
+    const int y = ExpandYear(int(t.year));
+    const QString sep = clsEntrySettings::Current().DateSeperator().isEmpty()
+                            ? QStringLiteral("-")
+                            : clsEntrySettings::Current().DateSeperator();
+    const QString dd = Two(int(t.day)), mm = Two(int(t.month)), yyyy = Four(y);
+    QString date;
+    if (order == OrderYMD)
+        date = monthField ? yyyy + sep + mm : yyyy + sep + mm + sep + dd;
+    else if (order == OrderMDY)
+        date = monthField ? mm + sep + yyyy : mm + sep + dd + sep + yyyy;
+    else
+        date = monthField ? mm + sep + yyyy : dd + sep + mm + sep + yyyy;
+    const QString lead = date + QStringLiteral(" Is No Date: ");
+    if (t.month < 1 || t.month > 12)
+        return lead + QStringLiteral("A Year Has Months 01 To 12");
+    if (t.year == 0)
+        return lead + QStringLiteral("A Year Is From 1 To 9999");
+    const int days = QDate(y, int(t.month), 1).daysInMonth();
+    // February's days depend on the year; the other months' never do.
+    const QString month = t.month == 2 ? MonthName(2) + QLatin1Char(' ') + QString::number(y) : MonthName(int(t.month));
+    if (t.day < 1)
+        return lead + QStringLiteral("%1 Has Days 01 To %2").arg(month).arg(days);
+    if (t.day > days)
+        return lead + QStringLiteral("%1 Has %2 Days").arg(month).arg(days);
+    return lead + form;
+}
+
 bool clsDateEntry::Validate(QString& text, bool monthField)
 {
     const QList<qint64> parts = SplitParts(text);

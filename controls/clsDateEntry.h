@@ -13,6 +13,10 @@ public:
     // (31 April) and a part typed as zeros (00-00-0000, 0/4/2007) are refused, and a refused
     // text leaves the remembered date unchanged.
     static bool Validate(QString& text, bool monthField);
+    // Why Validate refuses the text, as the field tells it ("31-04-2007 Is No Date: April Has
+    // 30 Days"): the date as completed from the remembered one, then what is wrong with it;
+    // empty when Validate takes it. Nothing remembered changes.
+    static QString Refusal(const QString& text, bool monthField);
     // The display form of the date (month and year only for a month field); the date
     // becomes the remembered one.
     static QString Show(const QDate& date, bool monthField);

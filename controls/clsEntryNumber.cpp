@@ -51,8 +51,10 @@ double clsEntryNumber::Leading(const QString& text)
     return m.captured(1) == QLatin1String("-") ? -v : v;
 }
 
-std::optional<double> clsEntryNumber::ReadAsShown(const QString& text, int decimals)
+std::optional<double> clsEntryNumber::ReadAsShown(const QString& text, int decimals, bool* tooManyDigits)
 {
+    if (tooManyDigits)
+        *tooManyDigits = false;
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0.0;
@@ -88,8 +90,11 @@ std::optional<double> clsEntryNumber::ReadAsShown(const QString& text, int decim
     qsizetype last = fraction.size();
     while (last > 0 && fraction.at(last - 1) == QLatin1Char('0'))
         --last;
-    if (digits.size() - first + last > 15)
+    if (digits.size() - first + last > MaxDigits) {
+        if (tooManyDigits)
+            *tooManyDigits = true;
         return std::nullopt;
+    }
     bool ok = false;
     const double v = (m.captured(1) + (digits.isEmpty() ? QStringLiteral("0") : digits) +
                       (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction))

@@ -19,7 +19,10 @@ public:
     // (zeros closing the fraction not counted), all that a Double holds exactly. The empty
     // text, and a point alone, are 0. Any other text (1e15, 12.5.3, 1O0, 1,00) is no number:
     // nothing is read from it.
-    static std::optional<double> ReadAsShown(const QString& text, int decimals);
+    // tooManyDigits, when given, tells a text refused only for its count of digits.
+    static std::optional<double> ReadAsShown(const QString& text, int decimals, bool* tooManyDigits = nullptr);
+    // The most digits ReadAsShown takes.
+    static constexpr int MaxDigits = 15;
     // Rounded to `decimals` places, a half away from zero, after taking the value to the
     // 15 significant digits a Double shows.
     static double Round(double value, int decimals);

@@ -8,8 +8,6 @@
 #include "clsEntryTag.h"
 #include "modEntryFunction.h"
 
-#include <QApplication>
-#include <QToolTip>
 
 namespace {
 
@@ -49,9 +47,50 @@ QString FormOf(const clsEntryTag& tag)
                          : QStringLiteral("Type Digits With One Decimal Point And At Most %1 Decimals.").arg(decimals);
 }
 
-// A key a number or date field does not take is refused where the user sees it: dropped
-// silently, "1e15" would read as 115 and "12.5.3" as 12.53. The notice stands under the
-// field without taking the focus, so typing goes on.
+// Whether a number is past the field's range. Keys cannot type a minus, so a minimum above
+// nothing is left to the window's checks, which see the whole number once it is typed.
+bool OutOfRange(const SmartTextBox& field, double value)
+{
+    return field.HasRange() && (value > double(field.Maximum()) || (value < 0 && value < double(field.Minimum())));
+}
+
+// Why a text is none the field holds, as its notice says it. `what` is the key refused, or
+// empty for an edit (a paste), which is named by the text it would have made.
+QString WhyNot(const SmartTextBox& field, const clsEntryTag& tag, const QString& text, const QString& what)
+{
+    QString shown = what;
+    if (shown.isEmpty()) {
+        shown = text.trimmed();
+        if (shown.size() > 30)
+            shown = shown.left(27) + QStringLiteral("...");
+    }
+    if (field.MaxLength() != 0 && text.size() > field.MaxLength()) {
+        const QString taken = what.isEmpty() ? QStringLiteral("A Text Of %1 Characters Is Not Taken.").arg(text.size())
+                                             : QStringLiteral("\"%1\" Is Not Taken.").arg(what);
+        return QStringLiteral("%1 Takes At Most %2 Characters: ").arg(field.Caption()).arg(field.MaxLength()) + taken;
+    }
+    const QString lead = QStringLiteral("\"%1\" Is Not Taken: ").arg(shown);
+    if (tag.IsNumeric()) {
+        bool tooManyDigits = false;
+        const std::optional<double> number = clsEntryNumber::ReadAsShown(text, DecimalsOf(tag), &tooManyDigits);
+        if (tooManyDigits)
+            return lead + QStringLiteral("%1 Holds At Most %2 Digits.").arg(field.Caption()).arg(clsEntryNumber::MaxDigits);
+        if (!number)
+            return lead + FormOf(tag);
+        if (OutOfRange(field, *number))
+            return lead + QStringLiteral("%1 Takes A Number From %2 To %3.")
+                              .arg(field.Caption())
+                              .arg(field.Minimum())
+                              .arg(field.Maximum());
+    }
+    if (tag.IsDate())
+        return lead.left(lead.size() - 2) + QStringLiteral(" In A Date: Type Day, Month And Year (31-03-2027).");
+    return lead.left(lead.size() - 2) + QLatin1Char('.');
+}
+
+// A key a field does not take is refused where the user sees it: dropped silently, "1e15"
+// would read as 115, "12.5.3" as 12.53, and a 16th digit would leave a number ten times
+// smaller. The notice stands under the field without taking the focus, so typing goes on.
 void TellRefusedKey(SmartTextBox& field, const clsEntryTag& tag, QChar ch, bool full)
 {
     // The digits after a refused point go with it: the point's notice stays.
@@ -59,13 +98,36 @@ void TellRefusedKey(SmartTextBox& field, const clsEntryTag& tag, QChar ch, bool 
         return;
     QString text;
     if (full)
-        text = QStringLiteral("This Field Takes At Most %1 Characters: \"%2\" Is Not Taken.").arg(field.MaxLength()).arg(ch);
+        text = QStringLiteral("%1 Takes At Most %2 Characters: \"%3\" Is Not Taken.")
+                   .arg(field.Caption())
+                   .arg(field.MaxLength())
+                   .arg(ch);
     else if (tag.IsDate())
         text = QStringLiteral("\"%1\" Is Not Taken In A Date: Type Day, Month And Year (31-03-2027).").arg(ch);
     else
         text = QStringLiteral("\"%1\" Is Not Taken: ").arg(ch) + FormOf(tag);
-    QApplication::beep();
-    QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), text, &field);
+    field.ShowNotice(text);
+}
+
+// The text as it would be with the key typed over the selection at the caret.
+QString TextAfterKey(const SmartTextBox& field, QChar ch)
+{
+    QString after = field.Text();
+    const int start = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
+    after.remove(start, field.selectedText().size());
+    after.insert(start, ch);
+    return after;
+}
+
+// A key the kind's characters take that would still make a number the field cannot hold (a
+// 16th digit, a number past the field's range) is refused with its reason.
+bool RefusedForTheNumber(SmartTextBox& field, const clsEntryTag& tag, QChar ch)
+{
+    const QString after = TextAfterKey(field, ch);
+    if (clsTextEntry::Admits(field, after))
+        return false;
+    field.ShowNotice(WhyNot(field, tag, after, QString(ch)));
+    return true;
 }
 
 void CaretToEnd(SmartTextBox& field)
@@ -182,7 +244,8 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
     // after Ctrl+A).
     const qsizetype kept = field.Text().size() - field.selectedText().size();
     if (!modEntryFunction::TypeOver && field.MaxLength() != 0 && kept >= field.MaxLength()) {
-        if (tag.IsNumeric() && keyAscii != 13)
+        // A word field's key only chooses its word: it is never typed, so never too many.
+        if (keyAscii != 13 && !tag.IsWord())
             TellRefusedKey(field, tag, QChar(keyAscii), true);
         keyAscii = 0;
         return;
@@ -210,15 +273,13 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
             keyAscii = 0;
             return;
         }
-        // The text as it would be with the key typed over the selection at the caret.
-        QString after = field.Text();
-        const int start = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
-        after.remove(start, field.selectedText().size());
-        after.insert(start, ch);
+        const QString after = TextAfterKey(field, ch);
         const int point = after.indexOf(QLatin1Char('.'));
         if (point >= 0 && (after.indexOf(QLatin1Char('.'), point + 1) >= 0 || decimals == 0 ||
                            after.size() - point - 1 > decimals)) {
             TellRefusedKey(field, tag, ch, false);
+            keyAscii = 0;
+        } else if (RefusedForTheNumber(field, tag, ch)) {
             keyAscii = 0;
         }
     } else if (tag.Is('N')) {
@@ -226,6 +287,8 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
         if (afterPoint || !QStringLiteral("0123456789").contains(ch)) {
             if (keyAscii != 13)
                 TellRefusedKey(field, tag, ch, false);
+            keyAscii = 0;
+        } else if (RefusedForTheNumber(field, tag, ch)) {
             keyAscii = 0;
         }
     } else if (tag.IsDate()) {
@@ -336,12 +399,16 @@ void clsTextEntry::Let(SmartTextBox& field, const QVariant& value, bool windowle
     }
 }
 
-bool clsTextEntry::ValidateDate(SmartTextBox& field, bool windowless)
+bool clsTextEntry::ValidateDate(SmartTextBox& field, bool windowless, bool tell)
 {
     const bool month = windowless && clsEntryTag(field.Tag()).IsMonth();
     QString text = field.Text();
-    if (!clsDateEntry::Validate(text, month))
+    if (!clsDateEntry::Validate(text, month)) {
+        // Refused where the user sees it: without a word, Enter would only seem to do nothing.
+        if (tell)
+            field.ShowNotice(clsDateEntry::Refusal(field.Text(), month));
         return false;
+    }
     field.setText(text);
     return true;
 }
@@ -371,9 +438,13 @@ QString clsTextEntry::ChangeInCurrencyFormat(const QString& amount)
 
 bool clsTextEntry::Admits(const SmartTextBox& field, const QString& text)
 {
+    if (field.MaxLength() != 0 && text.size() > field.MaxLength())
+        return false;
     const clsEntryTag tag(field.Tag());
-    if (tag.IsNumeric())
-        return clsEntryNumber::ReadAsShown(text, DecimalsOf(tag)).has_value();
+    if (tag.IsNumeric()) {
+        const std::optional<double> number = clsEntryNumber::ReadAsShown(text, DecimalsOf(tag));
+        return number && !OutOfRange(field, *number);
+    }
     if (tag.IsDate()) {
         for (const QChar c : text)
             if (!QStringLiteral("0123456789./-").contains(c))
@@ -385,9 +456,23 @@ bool clsTextEntry::Admits(const SmartTextBox& field, const QString& text)
 QString clsTextEntry::Refusal(const SmartTextBox& field)
 {
     const clsEntryTag tag(field.Tag());
-    if (!tag.IsNumeric() || Admits(field, field.Text()))
+    const QString text = field.Text();
+    const bool tooLong = field.MaxLength() != 0 && text.size() > field.MaxLength();
+    if (!tooLong && (!tag.IsNumeric() || Admits(field, text)))
         return {};
-    return QStringLiteral("\"%1\" Is Not A Number.\r\n").arg(field.Text().trimmed()) + FormOf(tag);
+    bool tooManyDigits = false;
+    const std::optional<double> number = clsEntryNumber::ReadAsShown(text, DecimalsOf(tag), &tooManyDigits);
+    if (!tooLong && !number && !tooManyDigits)
+        return QStringLiteral("\"%1\" Is Not A Number.\r\n").arg(text.trimmed()) + FormOf(tag);
+    // A number past the range, in the words of the windows' own number checks.
+    if (!tooLong && number && OutOfRange(field, *number))
+        return QStringLiteral("%1 Must Be Between %2 And %3").arg(field.Caption()).arg(field.Minimum()).arg(field.Maximum());
+    return WhyNot(field, tag, text, QString());
+}
+
+QString clsTextEntry::EditRefusal(const SmartTextBox& field, const QString& text)
+{
+    return WhyNot(field, clsEntryTag(field.Tag()), text, QString());
 }
 
 QString clsTextEntry::ValueText(const QVariant& value)

@@ -16,18 +16,24 @@ public:
     static QVariant Get(SmartTextBox& field, bool windowless);
     static void Let(SmartTextBox& field, const QVariant& value, bool windowless);
 
-    static bool ValidateDate(SmartTextBox& field, bool windowless);
+    // tell: a refused date is told under the field (the windows' checks of a date typed);
+    // reading and showing values check quietly.
+    static bool ValidateDate(SmartTextBox& field, bool windowless, bool tell = false);
     static void ShowDateFormat(SmartTextBox& field, bool windowless);
 
     static QString ChangeInCurrencyFormat(const QString& amount);
     // Whether a text is one the field's kind holds: a number of a numeric field read exactly
     // as shown (clsEntryNumber::ReadAsShown with the kind's decimals), the date characters of
-    // a date field; any text for the other kinds. Every edit of a field (keys, pasting,
-    // dropping, input methods) keeps to it.
+    // a date field; any text for the other kinds; never more characters than the field's
+    // length, nor a number past its range. Every edit of a field (keys, pasting, dropping,
+    // input methods) keeps to it.
     static bool Admits(const SmartTextBox& field, const QString& text);
-    // The message that refuses the field's text when it is not one the kind holds (a text put
-    // in by a program); empty when it is.
+    // The message that refuses the field's text when it is not one the kind holds, or is past
+    // the field's length or range (a text put in by a program); empty when it is.
     static QString Refusal(const SmartTextBox& field);
+    // The notice of an edit the field refused, that would have made its text `text` (a paste,
+    // a deletion that leaves no number).
+    static QString EditRefusal(const SmartTextBox& field, const QString& text);
     // The company's decimals of amounts and quantities.
     static int CurrencyDecimals();
     static int QtyDecimals();

@@ -121,14 +121,14 @@ QString modEntryFunction::ChangeInCurrencyFormat(const QString& strAmount)
 bool modEntryFunction::ValidateDate(SmartTextBox& Field)
 {
     bool result = false;
-    Guard(QStringLiteral("ValidateDate"), [&] { result = clsTextEntry::ValidateDate(Field, true); });
+    Guard(QStringLiteral("ValidateDate"), [&] { result = clsTextEntry::ValidateDate(Field, true, true); });
     return result;
 }
 
 bool modEntryFunction::ValidateDate1(SmartTextBox& Field)
 {
     bool result = false;
-    Guard(QStringLiteral("ValidateDate1"), [&] { result = clsTextEntry::ValidateDate(Field, false); });
+    Guard(QStringLiteral("ValidateDate1"), [&] { result = clsTextEntry::ValidateDate(Field, false, true); });
     return result;
 }
 

@@ -42,8 +42,9 @@ public:
     static QString ChangeInCurrencyFormat(const QString& strAmount);
 
     // Checks and completes the date typed in the field and, when valid, rewrites it in the
-    // company's date form. An impossible date (31 April) is refused, and a refused text
-    // leaves the remembered date as it was.
+    // company's date form. An impossible date (31 April) is refused and told under the field
+    // ("31-04-2007 Is No Date: April Has 30 Days"), and a refused text leaves the remembered
+    // date as it was.
     static bool ValidateDate(SmartTextBox& Field);
     static bool ValidateDate1(SmartTextBox& Field);
     // Writes the last validated date into the field.

@@ -5,11 +5,13 @@
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsSmartSQL.h"
+#include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
 #include "db/dvError.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -112,6 +114,44 @@ bool clsRecord::setColumnValue(const QString& column, const QVariant& value)
             if (!c.IsFixed() && c.Name().compare(column, Qt::CaseInsensitive) == 0)
                 return c.Assign(value);
     return false;
+}
+
+clsRecord::Limits clsRecord::ColumnLimits(const QString& column)
+{
+    Limits limits;
+    for (const auto& list : {Columns(), KeyColumns()})
+        for (const clsRecordColumn& c : list)
+            if (!c.IsFixed() && c.Name().compare(column, Qt::CaseInsensitive) == 0 && c.Minimum() < c.Maximum()) {
+                limits.whole = true;
+                limits.minimum = c.Minimum();
+                limits.maximum = c.Maximum();
+            }
+    try {
+        const std::shared_ptr<dbConnection> connection = Connection();
+        if (!connection)
+            return limits;
+        dbCatalog& catalog = connection->catalog();
+        switch (catalog.columnType(Table(), column)) {
+        case dbJetType::Text:
+            limits.length = catalog.definedSize(Table(), column);
+            break;
+        case dbJetType::Byte:
+            limits.minimum = std::max<qint64>(limits.whole ? limits.minimum : RecordRange::ByteMin, RecordRange::ByteMin);
+            limits.maximum = std::min<qint64>(limits.whole ? limits.maximum : RecordRange::ByteMax, RecordRange::ByteMax);
+            limits.whole = true;
+            break;
+        case dbJetType::Integer:
+            limits.minimum = std::max<qint64>(limits.whole ? limits.minimum : RecordRange::IntMin, RecordRange::IntMin);
+            limits.maximum = std::min<qint64>(limits.whole ? limits.maximum : RecordRange::IntMax, RecordRange::IntMax);
+            limits.whole = true;
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        // A catalog that cannot be read leaves the column to the save's own checks.
+    }
+    return limits;
 }
 
 bool clsRecord::Load1()

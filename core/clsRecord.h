@@ -112,6 +112,18 @@ public:
     // value is not one of its kind (the member keeps its value).
     bool setColumnValue(const QString& column, const QVariant& value);
 
+    // What a column holds at most, for the window field bound to it: a text column's length
+    // (0 for none), and a whole-number column's range (the member's own, narrowed by the
+    // stored type of a byte or 16-bit column).
+    struct Limits
+    {
+        int length = 0;
+        bool whole = false;
+        qint64 minimum = 0;
+        qint64 maximum = 0;
+    };
+    Limits ColumnLimits(const QString& column);
+
     // A multi-row save stops with a failure after this many rows, so that a window that
     // never marks its last row cannot make it run for ever.
     static constexpr int MaxRows = 1000;

@@ -9,12 +9,14 @@
 #include "SmartTextBox.h"
 #include "adoUtils.h"
 #include "clsDataManager.h"
+#include "clsEntryNumber.h"
 #include "clsEntryTag.h"
 #include "clsInformation.h"
 #include "clsMaster.h"
 #include "clsMasterPickList.h"
 #include "clsOleColor.h"
 #include "clsRecord.h"
+#include "clsTextEntry.h"
 #include "clsWindowOpener.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -143,14 +145,18 @@ SmartTextBox* frmRecordWindow::AddText(int index, const QString& caption, const 
                                        int maxLength)
 {
     AddCaption(index, caption, row, column * 2);
-    return AddBox(index, tag, row, column * 2 + 1, maxLength);
+    SmartTextBox* field = AddBox(index, tag, row, column * 2 + 1, maxLength);
+    field->setCaption(caption);
+    return field;
 }
 
 SmartTextBox* frmRecordWindow::AddText1(int index, const QString& caption, const QString& tag, int column, int row,
                                         int maxLength)
 {
     AddCaption(index, caption, row, column * 2);
-    return MakeBox("txtSmartText1", EntryFamily::TextBox1, index, tag, row, column * 2 + 1, maxLength);
+    SmartTextBox* field = MakeBox("txtSmartText1", EntryFamily::TextBox1, index, tag, row, column * 2 + 1, maxLength);
+    field->setCaption(caption);
+    return field;
 }
 
 SmartTextBox* frmRecordWindow::AddPickList(int index, const QString& caption, const QStringList& items, int column,
@@ -166,8 +172,10 @@ SmartTextBox* frmRecordWindow::AddListField(int index, const QString& caption, E
 {
     SmartTextBox* field = modPickListField::Make(this, index, widthTwips, family);
     field->installEventFilter(this);
-    if (!caption.isEmpty())
+    if (!caption.isEmpty()) {
         m_grid->addWidget(MakeLabel(index, caption), m_rows + row, column * 2);
+        field->setCaption(caption);
+    }
     m_grid->addWidget(field, m_rows + row, column * 2 + 1, Qt::AlignLeft);
     return field;
 }
@@ -443,6 +451,10 @@ void frmRecordWindow::ForgetStoredMasters()
 void frmRecordWindow::RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum)
 {
     m_numbers.push_back({field, caption, minimum, maximum});
+    // A number past the range is refused as it is typed, naming the field.
+    field->setRange(minimum, maximum);
+    if (field->Caption() == QLatin1String("This Field"))
+        field->setCaption(caption);
 }
 
 void frmRecordWindow::Bind(SmartTextBox* field, const char* column, Entry entry)
@@ -518,6 +530,7 @@ void frmRecordWindow::Finish()
     m_record = Record();
     if (!m_record)
         return;
+    ApplyColumnLimits();
     RecordEvents& events = m_record->Events();
     events.ClassToControl = [this] {
         if (m_keepDesignWithoutRow && m_record->Kind() == clsRecord::RowKind::Settings && !m_record->RowFound())
@@ -662,11 +675,90 @@ bool frmRecordWindow::ControlToClass()
     return true;
 }
 
+void frmRecordWindow::ApplyColumnLimits()
+{
+    for (const Binding& b : m_bindings) {
+        const EntryFamily family = b.field->Family();
+        const clsEntryTag tag(b.field->Tag());
+        if (b.entry == Entry::Code || (family != EntryFamily::TextBox && family != EntryFamily::TextBox1) || tag.IsDate())
+            continue;
+        if (b.field->Caption() == QLatin1String("This Field"))
+            if (const QLabel* label = Label(IndexOf(b.field)))
+                b.field->setCaption(label->text());
+        const clsRecord::Limits limits = m_record->ColumnLimits(b.column);
+        // The column's length stands unless the kind keeps the field shorter.
+        if (limits.length > 0 && !tag.IsNumeric() && !tag.IsWord() &&
+            (b.field->MaxLength() == 0 || b.field->MaxLength() > limits.length))
+            b.field->setMaxLength(limits.length);
+        if (limits.whole && tag.IsNumeric()) {
+            const qint64 minimum = b.field->HasRange() ? std::max(b.field->Minimum(), limits.minimum) : limits.minimum;
+            const qint64 maximum = b.field->HasRange() ? std::min(b.field->Maximum(), limits.maximum) : limits.maximum;
+            b.field->setRange(minimum, maximum);
+        }
+    }
+}
+
+int frmRecordWindow::IndexOf(const QWidget* field)
+{
+    const QString name = field->objectName();
+    const int underscore = static_cast<int>(name.lastIndexOf(QLatin1Char('_')));
+    bool ok = false;
+    const int index = underscore < 0 ? -1 : name.mid(underscore + 1).toInt(&ok);
+    return ok ? index : -1;
+}
+
+bool frmRecordWindow::CheckBoundFields()
+{
+    for (const Binding& b : m_bindings) {
+        SmartTextBox* field = b.field;
+        const EntryFamily family = field->Family();
+        if (b.entry == Entry::Code || (family != EntryFamily::TextBox && family != EntryFamily::TextBox1) ||
+            !field->isEnabled())
+            continue;
+        // A text a program put in past the field's length or range, a number below the range.
+        QString refusal = clsTextEntry::Refusal(*field);
+        const clsEntryTag tag(field->Tag());
+        if (refusal.isEmpty() && tag.IsNumeric() && field->HasRange()) {
+            const QVariant value = modEntryFunction::Get(*field);
+            if (value.isValid() && (value.toDouble() < double(field->Minimum()) || value.toDouble() > double(field->Maximum())))
+                refusal = QStringLiteral("%1 Must Be Between %2 And %3")
+                              .arg(field->Caption())
+                              .arg(field->Minimum())
+                              .arg(field->Maximum());
+        }
+        if (!refusal.isEmpty()) {
+            modGloble::ShowMessage(refusal, clsInformation::IconStop, clsInformation::StyleOk);
+            field->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmRecordWindow::TextFitsColumn(QWidget* field, const QString& caption, const QString& column, const QString& text)
+{
+    const int length = m_record ? m_record->ColumnLimits(column).length : 0;
+    if (length <= 0 || text.size() <= length)
+        return true;
+    modGloble::ShowMessage(QStringLiteral("%1 Takes At Most %2 Characters: A Text Of %3 Characters Is Not Taken.")
+                               .arg(caption)
+                               .arg(length)
+                               .arg(text.size()),
+                           clsInformation::IconStop, clsInformation::StyleOk);
+    field->setFocus();
+    return false;
+}
+
 bool frmRecordWindow::CheckNumbers()
 {
+    if (!CheckBoundFields())
+        return false;
     for (const NumberCheck& check : m_numbers) {
-        bool ok = false;
-        const qlonglong value = check.field->Text().trimmed().toLongLong(&ok);
+        // The number the field shows, read as shown: a whole number left is shown grouped
+        // (1,000), which is no number to a plain reading.
+        const std::optional<double> shown = clsEntryNumber::ReadAsShown(check.field->Text(), 0);
+        const bool ok = !check.field->Text().trimmed().isEmpty() && shown.has_value();
+        const double value = shown.value_or(0);
         if (!ok || value < check.minimum || value > check.maximum) {
             modGloble::ShowMessage(QStringLiteral("%1 Must Be Between %2 And %3")
                                        .arg(check.caption)
@@ -682,7 +774,7 @@ bool frmRecordWindow::CheckNumbers()
 
 int frmRecordWindow::Number(const SmartTextBox* field)
 {
-    return field->Text().trimmed().toInt();
+    return int(clsEntryNumber::ReadAsShown(field->Text(), 0).value_or(0));
 }
 
 // ---- commands ---------------------------------------------------------------------------

@@ -304,6 +304,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // Whether a text the kind writes into a column itself (from a box of its own) fits the
+    // column's length; otherwise the message names the field and its limit, the field takes
+    // the focus and the answer is False.
+    bool TextFitsColumn(QWidget* field, const QString& caption, const QString& column, const QString& text);
+
     // The value of a whole-number field (0 when it holds none).
     static int Number(const SmartTextBox* field);
 
@@ -334,6 +339,13 @@ private:
         Entry entry;
     };
     QLabel* MakeLabel(int index, const QString& caption);
+    // Gives each bound text field its column's length and each bound number field its
+    // column's range, so that a value the column cannot hold is refused at the field, named.
+    void ApplyColumnLimits();
+    // The bound fields' values against their limits at the save (texts a program put in).
+    bool CheckBoundFields();
+    // The index of a field of a control array ("txtSmartText_3" is 3); -1 for none.
+    static int IndexOf(const QWidget* field);
     SmartTextBox* MakeBox(const char* array, EntryFamily family, int index, const QString& tag, int gridRow,
                           int gridColumn, int maxLength);
     QPushButton* MakeButton(int index, const QString& caption);

@@ -119,14 +119,26 @@ void frmConfigBarCodeMaster::ClassToControl()
     ShowLabelTemplate(objConfigBarCodeMaster.ColumnValue(QStringLiteral("C1")).toString());
 }
 
-bool frmConfigBarCodeMaster::ControlToClass()
+// The template as the record stores it: its lines joined by "\r\n".
+QString frmConfigBarCodeMaster::StoredTemplate() const
 {
-    if (!frmMasterWindow::ControlToClass())
-        return false;
     QString stored = m_labelTemplate->toPlainText();
     stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     stored.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     stored.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return stored;
+}
+
+bool frmConfigBarCodeMaster::ValidateKind()
+{
+    return TextFitsColumn(m_labelTemplate, QStringLiteral("Label Printing Format"), QStringLiteral("C1"), StoredTemplate());
+}
+
+bool frmConfigBarCodeMaster::ControlToClass()
+{
+    if (!frmMasterWindow::ControlToClass())
+        return false;
+    const QString stored = StoredTemplate();
     if (!objConfigBarCodeMaster.setColumnValue(QStringLiteral("C1"), stored)) {
         m_labelTemplate->setFocus();
         return false;

@@ -22,9 +22,12 @@ protected:
     void PrepareWindow() override;
     void ClassToControl() override;
     bool ControlToClass() override;
+    // The label template the Master row holds (C1) is refused before the save when longer.
+    bool ValidateKind() override;
 
 private:
     void ShowLabelTemplate(const QString& stored);
+    QString StoredTemplate() const;
 
     clsConfigBarCodeMaster objConfigBarCodeMaster;
     QPlainTextEdit* m_labelTemplate = nullptr;

@@ -485,38 +485,126 @@ TEST_F(ControlsTest, WhatAFieldShowsIsWhatItReads)
     }
 }
 
-// A key a number or date field does not take is refused where the user sees it, naming the key
-// and what the field takes, so a typed "1e15" is never taken for 115 unseen; keys it takes say
-// nothing.
-TEST_F(ControlsTest, AKeyANumberFieldRefusesIsToldUnderTheField)
+// Every key, paste and date a typed field refuses is told under the field, in every field kind
+// and both families (a grid cell's editor among them), naming what was refused and what the
+// field takes; what it takes says nothing. Nothing is turned into another number unseen: a 16th
+// digit would have left a number ten times smaller. Dates are checked as the windows check them
+// when the field is left.
+TEST_F(ControlsTest, EveryRefusedKeyPasteAndDateIsToldUnderTheField)
 {
     const QString amount = QStringLiteral("Type Digits With One Decimal Point And At Most 2 Decimals.");
+    const QString digits = QStringLiteral("This Field Holds At Most 15 Digits.");
+    const QString dateForm = QStringLiteral("Type Day, Month And Year (31-03-2027).");
+    constexpr qint64 none = -1;
     const struct
     {
         const char* tag;
+        EntryFamily family;
+        const char* caption;
+        int maxLength;
+        qint64 maximum; // whole-number range 0 to maximum; none: no range
         const char* keys;
+        const char* pasted; // then pasted at the end (Ctrl+V)
+        bool checkDate;     // then checked as a window checks a date field being left
         const char* shown;
         QString told;
     } cases[] = {
-        {"C", "1e15", "115", QStringLiteral("\"e\" Is Not Taken: ") + amount},
-        {"C", "12.5.3", "12.53", QStringLiteral("\".\" Is Not Taken: ") + amount},
-        {"Q", "1O0", "10", QStringLiteral("\"O\" Is Not Taken: ") + amount},
-        {"C", "12.345", "12.34", QStringLiteral("\"5\" Is Not Taken: ") + amount},
-        {"N", "12.5", "12", QStringLiteral("\".\" Is Not Taken: Type Digits Only, Without A Decimal Point.")},
-        {"A", "15x", "15", QStringLiteral("\"x\" Is Not Taken In A Date: Type Day, Month And Year (31-03-2027).")},
-        {"C", "1234.50", "1234.50", QString()},
-        {"A", "15-04-2007", "15-04-2007", QString()},
+        // Keys a number field does not take.
+        {"C", EntryFamily::TextBox, "", 0, none, "1e15", "", false, "115", "\"e\" Is Not Taken: " + amount},
+        {"C", EntryFamily::TextBox, "", 0, none, "12.5.3", "", false, "12.53", "\".\" Is Not Taken: " + amount},
+        {"Q", EntryFamily::TextBox, "", 0, none, "1O0", "", false, "10", "\"O\" Is Not Taken: " + amount},
+        {"C", EntryFamily::TextBox, "", 0, none, "12.345", "", false, "12.34", "\"5\" Is Not Taken: " + amount},
+        {"N", EntryFamily::TextBox, "", 0, none, "12.5", "", false, "12",
+         "\".\" Is Not Taken: Type Digits Only, Without A Decimal Point."},
+        // A 16th digit, in every number kind and in a grid cell's editor.
+        {"C", EntryFamily::TextBox, "", 0, none, "1000000000000000", "", false, "100000000000000", "\"0\" Is Not Taken: " + digits},
+        {"C00G", EntryFamily::TextBox1, "", 0, none, "1000000000000000", "", false, "100000000000000",
+         "\"0\" Is Not Taken: " + digits},
+        {"C", EntryFamily::TextBox, "", 0, none, "1234567890123.456", "", false, "1234567890123.45",
+         "\"6\" Is Not Taken: " + amount},
+        {"Q", EntryFamily::TextBox1, "", 0, none, "1234567890123456", "", false, "123456789012345", "\"6\" Is Not Taken: " + digits},
+        {"R", EntryFamily::TextBox, "", 0, none, "1234567890123456", "", false, "123456789012345", "\"6\" Is Not Taken: " + digits},
+        {"N", EntryFamily::TextBox, "", 0, none, "1234567890123456", "", false, "123456789012345", "\"6\" Is Not Taken: " + digits},
+        {"NN", EntryFamily::TextBox, "", 0, none, "1234567890123456", "", false, "123456789012345", "\"6\" Is Not Taken: " + digits},
+        // A number past the field's range, a text past its length: the field is named.
+        {"N", EntryFamily::TextBox, "Width", 0, 32767, "40000", "", false, "4000",
+         "\"0\" Is Not Taken: Width Takes A Number From 0 To 32767."},
+        {"N", EntryFamily::TextBox, "Width", 0, 32767, "32767", "", false, "32767", QString()},
+        {"P", EntryFamily::TextBox, "Name", 5, none, "abcdef", "", false, "abcde",
+         "Name Takes At Most 5 Characters: \"f\" Is Not Taken."},
+        {"U", EntryFamily::TextBox1, "", 3, none, "abcd", "", false, "ABC",
+         "This Field Takes At Most 3 Characters: \"d\" Is Not Taken."},
+        {"", EntryFamily::TextBox, "(Alias)", 3, none, "abcd", "", false, "Abc",
+         "Alias Takes At Most 3 Characters: \"d\" Is Not Taken."},
+        {"C", EntryFamily::TextBox, "", 4, none, "12345", "", false, "1234",
+         "This Field Takes At Most 4 Characters: \"5\" Is Not Taken."},
+        {"A", EntryFamily::TextBox, "", 0, none, "15-04-20077", "", false, "15-04-2007",
+         "This Field Takes At Most 10 Characters: \"7\" Is Not Taken."},
+        {"A", EntryFamily::TextBox, "", 0, none, "15x", "", false, "15",
+         "\"x\" Is Not Taken In A Date: Type Day, Month And Year (31-03-2027)."},
+        // A paste the field refuses is refused whole.
+        {"C", EntryFamily::TextBox, "", 0, none, "", "1234567890123456", false, "",
+         "\"1234567890123456\" Is Not Taken: " + digits},
+        {"C", EntryFamily::TextBox1, "", 0, none, "", "1e15", false, "", "\"1e15\" Is Not Taken: " + amount},
+        {"N", EntryFamily::TextBox, "Width", 0, 32767, "1", "00000", false, "1",
+         "\"100000\" Is Not Taken: Width Takes A Number From 0 To 32767."},
+        {"N", EntryFamily::TextBox, "Width", 0, 32767, "", "-5", false, "",
+         "\"-5\" Is Not Taken: Width Takes A Number From 0 To 32767."},
+        {"P", EntryFamily::TextBox, "Name", 5, none, "ab", "cdefgh", false, "ab",
+         "Name Takes At Most 5 Characters: A Text Of 8 Characters Is Not Taken."},
+        {"A", EntryFamily::TextBox, "", 0, none, "", "abc", false, "", "\"abc\" Is Not Taken In A Date: " + dateForm},
+        // Dates that do not exist, with 10 March 2007 remembered.
+        {"A", EntryFamily::TextBox, "", 0, none, "31/04/2007", "", true, "31/04/2007", "31-04-2007 Is No Date: April Has 30 Days"},
+        {"A", EntryFamily::TextBox, "", 0, none, "29-02-2007", "", true, "29-02-2007",
+         "29-02-2007 Is No Date: February 2007 Has 28 Days"},
+        {"A", EntryFamily::TextBox, "", 0, none, "29/2", "", true, "29/2", "29-02-2007 Is No Date: February 2007 Has 28 Days"},
+        {"A", EntryFamily::TextBox, "", 0, none, "30-02-2008", "", true, "30-02-2008",
+         "30-02-2008 Is No Date: February 2008 Has 29 Days"},
+        {"A", EntryFamily::TextBox, "", 0, none, "00-05-2007", "", true, "00-05-2007", "00-05-2007 Is No Date: May Has Days 01 To 31"},
+        {"A", EntryFamily::TextBox, "", 0, none, "00-00-0000", "", true, "00-00-0000",
+         "00-00-0000 Is No Date: A Year Has Months 01 To 12"},
+        {"A", EntryFamily::TextBox, "", 0, none, "15/13/2007", "", true, "15/13/2007",
+         "15-13-2007 Is No Date: A Year Has Months 01 To 12"},
+        {"A", EntryFamily::TextBox, "", 0, none, "15-04-0000", "", true, "15-04-0000", "15-04-0000 Is No Date: A Year Is From 1 To 9999"},
+        {"A", EntryFamily::TextBox, "", 0, none, "1234567890", "", true, "1234567890", "\"1234567890\" Is No Date: " + dateForm},
+        {"A", EntryFamily::TextBox1, "", 0, none, "31-04-2007", "", true, "31-04-2007", "31-04-2007 Is No Date: April Has 30 Days"},
+        {"A1", EntryFamily::TextBox, "", 0, none, "13-2007", "", true, "13-2007", "13-2007 Is No Date: A Year Has Months 01 To 12"},
+        // What the fields take says nothing.
+        {"C", EntryFamily::TextBox, "", 0, none, "1234.50", "", false, "1234.50", QString()},
+        {"C", EntryFamily::TextBox, "", 0, none, "", "1,23,456.50", false, "1,23,456.50", QString()},
+        {"A", EntryFamily::TextBox, "", 0, none, "15-04-2007", "", true, "15-04-2007", QString()},
+        {"A", EntryFamily::TextBox, "", 0, none, "29-02-2008", "", true, "29-02-2008", QString()},
+        {"P", EntryFamily::TextBox, "Name", 5, none, "ab", "cde", false, "abcde", QString()},
+        {"D", EntryFamily::TextBox, "", 0, none, "z", "", false, "Debit", QString()},
+        {"Y", EntryFamily::TextBox1, "", 0, none, "t", "", false, "Yes", QString()},
     };
     for (const auto& c : cases) {
+        const std::string what = std::string(c.tag) + " " + c.keys + " " + c.pasted;
         QToolTip::hideText();
+        Remember(10, 3, 2007);
         EntryWindow w;
-        SmartTextBox* field = w.AddField("txtSmartText_0", QString::fromLatin1(c.tag));
+        SmartTextBox* field = w.AddField("txtSmartText_0", QString::fromLatin1(c.tag), c.family);
+        field->setCaption(QString::fromLatin1(c.caption));
+        field->setMaxLength(c.maxLength);
+        if (c.maximum != none)
+            field->setRange(0, c.maximum);
         ASSERT_TRUE(w.ShowActive());
         EntryWindow::Enter(field);
         QTest::keyClicks(field, QString::fromLatin1(c.keys));
-        EXPECT_EQ(field->Text(), QString::fromLatin1(c.shown)) << c.tag << " " << c.keys;
-        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.told) << c.tag << " " << c.keys;
-        EXPECT_EQ(QApplication::focusWidget(), field) << c.tag << " " << c.keys;
+        if (*c.pasted) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        if (c.checkDate) {
+            const bool valid = c.family == EntryFamily::TextBox1 ? modEntryFunction::ValidateDate1(*field)
+                                                                  : modEntryFunction::ValidateDate(*field);
+            EXPECT_EQ(valid, c.told.isEmpty()) << what;
+        }
+        if (!c.checkDate || !c.told.isEmpty())
+            EXPECT_EQ(field->Text(), QString::fromLatin1(c.shown)) << what;
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.told) << what;
+        EXPECT_EQ(QApplication::focusWidget(), field) << what;
     }
     QToolTip::hideText();
 }

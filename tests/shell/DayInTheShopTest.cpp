@@ -927,6 +927,68 @@ TEST_F(DayInTheShopTest, ARefusedAmountOrDateIsNotSaved)
     EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1").toLongLong(), vouchers);
 }
 
+// In the receipt window opened from the Gateway, an impossible date and a 16th digit of an
+// amount are told under the field where they are typed, and nothing else is taken for them: the
+// date stays as typed with the focus, the amount cell's editor keeps the 15 digits it holds.
+TEST_F(DayInTheShopTest, AnImpossibleDateOrA16thDigitIsToldWhereItIsTyped)
+{
+    masters();
+    const auto told = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+    const struct
+    {
+        const char* typed;
+        const char* notice;
+    } dates[] = {
+        {"31-04-2026", "31-04-2026 Is No Date: April Has 30 Days"},
+        {"29-02-2026", "29-02-2026 Is No Date: February 2026 Has 28 Days"},
+        {"00-05-2026", "00-05-2026 Is No Date: May Has Days 01 To 31"},
+        {"00-00-0000", "00-00-0000 Is No Date: A Year Has Months 01 To 12"},
+    };
+    QStringList dateNotices, datesKept;
+    QString amountNotice, amountShown;
+    {
+        // Yes to the quit question.
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F6);
+            SmartTextBox* date = w->Text(frmTransVoucherAdd::VchDate);
+            for (const auto& d : dates) {
+                QToolTip::hideText();
+                Retype(date, QString::fromLatin1(d.typed));
+                PressAtFocus(Qt::Key_Return);
+                dateNotices << told();
+                datesKept << (QApplication::focusWidget() == date ? date->text() : QStringLiteral("left"));
+            }
+            Retype(date, QStringLiteral("20/04/2026"));
+            for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+            TypeAtFocus(QStringLiteral("Delhi Traders"));
+            PressAtFocus(Qt::Key_Return);
+            QToolTip::hideText();
+            TypeAtFocus(QStringLiteral("1000000000000000"));
+            amountNotice = told();
+            amountShown = qobject_cast<SmartTextBox*>(QApplication::focusWidget())
+                              ? QApplication::focusWidget()->property("text").toString()
+                              : QStringLiteral("no editor");
+            pressEscTwice(w);
+            if (w->isVisible())
+                pressEscTwice(w);
+        }});
+        key(1, Qt::Key_V);
+    }
+    QToolTip::hideText();
+    QStringList expected;
+    for (const auto& d : dates)
+        expected << QString::fromLatin1(d.notice);
+    EXPECT_EQ(dateNotices, expected);
+    EXPECT_EQ(datesKept, QStringList({"31-04-2026", "29-02-2026", "00-05-2026", "00-00-0000"}));
+    EXPECT_EQ(amountNotice, QStringLiteral("\"0\" Is Not Taken: This Field Holds At Most 15 Digits."));
+    EXPECT_EQ(amountShown, QStringLiteral("100000000000000"));
+}
+
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
 {
     masters();

@@ -7,6 +7,7 @@
 #include "modConfigWindows.h"
 
 #include <QTest>
+#include <QToolTip>
 
 #include "support/WindowKeys.h"
 
@@ -88,7 +89,15 @@ TEST_F(BarCodeSetupTest, RefusesCopiesThatStraddlePagesAndSavesAFittingSheet)
         EXPECT_EQ(bcsRow().value("I3").toInt(), 1);
     }
     {
+        // A third digit past the height's range is refused as it is typed, and told there.
+        QToolTip::hideText();
         Retype(w->Text(8), "300");
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  QStringLiteral("\"0\" Is Not Taken: Bar Height Takes A Number From 0 To 255."));
+        EXPECT_EQ(w->Text(8)->text(), "30");
+        QToolTip::hideText();
+        // Put in by a program, it is refused at the save.
+        w->Text(8)->setText("300");
         Retype(w->Text(7), "4");
         MessageScript messages;
         QTest::keyClick(w->Text(7), Qt::Key_F12);
