@@ -6,6 +6,7 @@
 #include "modFeatureMenus.h"
 #include "modMenuBar.h"
 #include "modMenuTable.h"
+#include "modRegister.h"
 #include "support/WindowKeys.h"
 #include "ui/VSFlexGrid.h"
 
@@ -535,6 +536,42 @@ TEST_F(WindowsFitTest, ALineOfLargeFiguresShowsThemWhole)
     EXPECT_EQ(debit.remove(QLatin1Char(',')), QStringLiteral("1620000.00"));
     EXPECT_TRUE(invoice.isEmpty()) << invoice.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(voucher.isEmpty()) << voucher.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The warning a desktop in a month-first locale gets at every start is longer than a screen is
+// wide: its box wraps the text and stays on the screen, frame and all.
+TEST_F(WindowsFitTest, ALongMessageWrapsAndItsBoxStaysOnTheScreen)
+{
+    MessageScript answers({MessageScript::RealWindow});
+    QRect frame;
+    bool wrapped = false;
+    int lineWidth = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QLatin1String("frmMessageBox") || !Framed(box))
+            return;
+        watch.stop();
+        frame = box->frameGeometry();
+        auto* text = box->findChild<QLabel*>(QStringLiteral("lblText"));
+        wrapped = text->wordWrap();
+        lineWidth = text->width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    watch.start();
+    modRegister::CheckDateFormat(QStringLiteral("M/d/yy"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_TRUE(wrapped);
+    EXPECT_LE(lineWidth, screen.width() * 3 / 5);
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_TRUE(answers.shown()[0].text.contains(QStringLiteral("LC_TIME=en_GB.UTF-8")));
 }
 
 } // namespace
