@@ -7,6 +7,7 @@
 #include "clsDisplayVATReport.h"
 #include "frmConfigFeatureSalesTax.h"
 #include "frmDisplayVATReport.h"
+#include "clsPrintFile.h"
 
 #include <QDate>
 #include <QLabel>
@@ -214,6 +215,56 @@ TEST_F(VatDefaultAccountsTest, AnAccountSavedSinceKeepsItsChoiceAndIsNamed)
     // Input tax: only the VAT Tax postings of the purchases, 3,200 + 650, without turnover.
     const QStringList seen = form10({R::OutputTotal, R::InputTotal, R::NetTaxPayable});
     EXPECT_EQ(seen, (QStringList{"11,500.00", "3,850.00", "7,650.00", kLeftOutStart + "Purchase" + kLeftOutEnd}));
+}
+
+// A purchase whose purchase type is saved with "Tax Invoice" No stays out of the input tax, as
+// the return selects; the return says so under its figures, on screen, on its message line and
+// on its print: the type, the voucher and its tax. The purchase at 4 % (80,000.00, VAT
+// 3,200.00) left out: input tax 650.00, net payable 11,500.00 - 650.00 = 10,850.00.
+TEST_F(VatDefaultAccountsTest, AReturnSaysWhichPurchasesItsInputTaxLeftOut)
+{
+    switchVat("y");
+    // As the purchase type window saves "Tax Invoice ?" No.
+    db().execute("UPDATE Master SET B3 = 0 WHERE Code = ?", {kDefPurchaseFour});
+    quarter();
+    const QString date = company->FinYearFrom().addDays(12).toString("dd-MM-yyyy");
+    const QDate first = company->FinYearFrom();
+    namespace R = VatReturn10;
+    QStringList seen;
+    QString message;
+    {
+        ModalDriver driver({VatMenuFirstQuarter(first),
+                            [&](QWidget* w) {
+                                auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(report, nullptr);
+                                const VSFlexGrid& g = *report->Grid();
+                                for (int row : {R::InputTotal, R::NetTaxPayable})
+                                    seen << g.TextMatrix(row, 1);
+                                for (int row = R::RowCount; row < g.Rows(); ++row)
+                                    seen << g.TextMatrix(row, 0) + "|" + g.TextMatrix(row, 1);
+                                message = report->MessageLine()->isHidden() ? QString() : report->MessageLine()->text();
+                                QTest::keyClick(report->Grid(), Qt::Key_V, Qt::AltModifier);
+                                w->close();
+                            },
+                            [](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 40);
+    }
+    EXPECT_EQ(seen, (QStringList{"650.00", "10,850.00",
+                                 "Left out of the input tax (8, 9, 11): purchase types not marked \"Tax Invoice\"|",
+                                 "VAT/4%, No. 3 of " + date + ", tax|3,200.00",
+                                 "Input tax left out|3,200.00"}));
+    EXPECT_EQ(message, "Left out of the input tax: 1 purchase(s) of VAT/4%, tax 3,200.00, their purchase type not "
+                       "marked \"Tax Invoice\" (listed under the return).");
+    const QString printed = clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("VAT.tmp"))));
+    EXPECT_TRUE(printed.contains("|Left out of the input tax (8, 9, 11): purchase types not marked \"Tax Invoice\""))
+        << printed.toStdString();
+    const int at = printed.indexOf("|     | VAT/4%, No. 3 of " + date + ", tax");
+    ASSERT_GE(at, 0) << printed.toStdString();
+    const QString line = printed.mid(at, printed.indexOf('\n', at) - at);
+    EXPECT_TRUE(line.contains("3,200.00|")) << line.toStdString();
+    // Printed under the tax payable.
+    EXPECT_GT(at, printed.indexOf("Net Tax Payable"));
 }
 
 // The preview of a report (Form 10's Alt+V) in a company that has never chosen the preview's
