@@ -195,7 +195,12 @@ public:
     // cannot give keep an empty amount. Nothing when it fails (the failure is reported).
     std::optional<QuarterlyReturn> LoadQuarterlyReturn(const QDate& StartingDate, const QDate& EndingDate);
 
+    // The accounts, by name, carrying postings of the last register's vouchers that it left out
+    // because they are not included in the VAT reports (empty for the Gujarat lists).
+    const QStringList& LeftOutAccounts() const { return m_leftOutAccounts; }
+
 private:
+    QStringList m_leftOutAccounts;
     QDate m_vchDate;
     QString m_vchDate1;
     QString m_vchNo;

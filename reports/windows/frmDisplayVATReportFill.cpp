@@ -294,6 +294,15 @@ void frmDisplayVATReport::LoadReport()
     if (!rows)
         return;
     FillDisplayGrid(*rows);
+    // A register whose figures miss postings would look right and be wrong (a new company's
+    // own accounts count only once VAT is switched on).
+    if (!m_data.LeftOutAccounts().isEmpty()) {
+        MessageLine()->setText(QStringLiteral("Left out of this register, not included in the VAT reports: ") +
+                               m_data.LeftOutAccounts().join(QStringLiteral(", ")) +
+                               QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count "
+                                              "their postings."));
+        MessageLine()->show();
+    }
     // A reload never leaves the cursor on the totals row: the last data row above it.
     const clsReportRow* line = ReportRow(RememberedRow());
     if (line && line->RowKind() == clsReportRow::Total && RememberedRow() - 1 >= Grid()->FixedRows())
