@@ -224,6 +224,24 @@ public:
         Run(s, sums, AddClasses);
     }
 
+    // The accounts of the register's side, not included in the VAT reports, that carry postings
+    // of its vouchers: what ReadLedger leaves out, by name.
+    QStringList LeftOut(const VatChoice& choice)
+    {
+        Statement s;
+        s << QStringLiteral("SELECT Master.Name") + kVatFromLedger + QStringLiteral(" WHERE Trans1.VchType = ") +
+                 QString::number(m_vchType);
+        s.period(QStringLiteral("Trans1.VchDate"), m_from, m_to);
+        s << QStringLiteral(" AND Trans2.RecType = ") + QString::number(VatConstants().REC_TYPE_ACCOUNT_LEDGER()) +
+                 QStringLiteral(" AND (Master.B3 Is Null OR Master.B3 <> -1) AND ");
+        s << s.withinAnyExpr(QStringLiteral("Master.CodeString"), m_counted);
+        s.bind(choice.a, choice.aParams);
+        s << QStringLiteral(" AND Trans2.Value1 <> 0 GROUP BY Master.Name ORDER BY Master.Name");
+        QStringList names;
+        ForEach(m_db, s.text, s.params, [&](const dbRecordset& rs) { names << rs.textValue(0).trimmed(); });
+        return names;
+    }
+
     // One voucher of any date, as it stands: its number and date, and the value and tax of its
     // postings on the VAT accounts (unsigned for a sale). False when it has no such posting.
     bool ReadVoucher(qint32 vchCode, QString& vchNo, QDate& vchDate, double& value, double& tax)
@@ -395,8 +413,10 @@ VatSumsOf ReadClassedSums(dbConnection& db, qint32 vchType, const QDate& from, c
 
 // A voucher register by rate class: the invoices in voucher date order with their sums.
 void ClassedRegister(dbConnection& db, clsDisplayVATReport::Rows& rows, qint32 vchType, const QDate& from,
-                     const QDate& to, const VatChoice& choice, const QString& dealerFilter, VatClassing classing)
+                     const QDate& to, const VatChoice& choice, const QString& dealerFilter, VatClassing classing,
+                     QStringList& leftOut)
 {
+    leftOut = VatSumsReader(db, vchType, from, to).LeftOut(choice);
     const VatSumsOf sums =
         ReadClassedSums(db, vchType, from, to, choice, vchType == 9 && classing == VatClassing::Form8);
     ReadInvoices(db, vchType, from, to, choice, QStringLiteral("Trans1.VchDate"), dealerFilter,
@@ -415,6 +435,7 @@ clsDisplayVATReport::LoadPurchaseRegister(const QDate& StartingDate, const QDate
                                           bool bIncludeReturn, const QString& strCodeString)
 {
     Q_UNUSED(bIncludeReturn);
+    m_leftOutAccounts.clear();
     return RunLoader<Rows>(kVatObject, "LoadPurchaseRegister", [&](dbConnection& db, Rows& rows) {
         const QString codes = VatTypeCodes(strCodeString);
         VatChoice choice;
@@ -426,6 +447,7 @@ clsDisplayVATReport::LoadPurchaseRegister(const QDate& StartingDate, const QDate
         }
         VatSumsOf sums;
         VatSumsReader(db, 2, StartingDate, EndingDate).ReadLedger(sums, choice);
+        m_leftOutAccounts = VatSumsReader(db, 2, StartingDate, EndingDate).LeftOut(choice);
         // Shown and ordered by the date the goods came in.
         ReadInvoices(db, 2, StartingDate, EndingDate, choice, QStringLiteral("Trans1.StockUpdationDate"), QString(),
                      [&](clsDisplayVATReport& row, double bill) {
@@ -446,9 +468,11 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadPurchaseRegist
                                                                                          const QString& strCodeString)
 {
     Q_UNUSED(bIncludeReturn);
+    m_leftOutAccounts.clear();
     return RunLoader<Rows>(kVatObject, "LoadPurchaseRegisterDetail", [&](dbConnection& db, Rows& rows) {
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T")});
-        ClassedRegister(db, rows, 2, StartingDate, EndingDate, choice, QString(), VatClassing::PurchaseByRate);
+        ClassedRegister(db, rows, 2, StartingDate, EndingDate, choice, QString(), VatClassing::PurchaseByRate,
+                        m_leftOutAccounts);
     });
 }
 
@@ -458,6 +482,7 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister(
                                                                                 const QString& strCodeString)
 {
     Q_UNUSED(bIncludeReturn);
+    m_leftOutAccounts.clear();
     return RunLoader<Rows>(kVatObject, "LoadSalesRegister", [&](dbConnection& db, Rows& rows) {
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T")});
         // A dealer: the party has a TIN, or the sale was billed to one with a TIN.
@@ -465,7 +490,8 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister(
             bTINOnly ? QStringLiteral(" AND (MasterAddressInfo.S3 <> '' OR Trans1.VchCode In "
                                       "(SELECT VchCode FROM BillingDet WHERE TIN <> ''))")
                      : QStringLiteral(" AND VatType.B3 = -1");
-        ClassedRegister(db, rows, 9, StartingDate, EndingDate, choice, dealers, VatClassing::SalesToDealers);
+        ClassedRegister(db, rows, 9, StartingDate, EndingDate, choice, dealers, VatClassing::SalesToDealers,
+                        m_leftOutAccounts);
     });
 }
 
@@ -475,10 +501,12 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister8
                                                                                  const QString& strCodeString)
 {
     Q_UNUSED(bIncludeReturn);
+    m_leftOutAccounts.clear();
     return RunLoader<Rows>(kVatObject, "LoadSalesRegister8", [&](dbConnection& db, Rows& rows) {
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString),
                                           {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("S")});
-        ClassedRegister(db, rows, 9, StartingDate, EndingDate, choice, QString(), VatClassing::Form8);
+        ClassedRegister(db, rows, 9, StartingDate, EndingDate, choice, QString(), VatClassing::Form8,
+                        m_leftOutAccounts);
     });
 }
 
@@ -488,12 +516,14 @@ clsDisplayVATReport::LoadRegisterMonthDaily(const QString& strRepType, qint32 eV
                                             const QString& strCodeString)
 {
     Q_UNUSED(bIncludeReturn);
+    m_leftOutAccounts.clear();
     return RunLoader<Rows>(kVatObject, "LoadRegisterMonthDaily", [&](dbConnection& db, Rows& rows) {
         if (eVchType != 9 && eVchType != 2)
             return;
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString),
                                           {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("S")});
         const VatSumsOf sums = ReadClassedSums(db, eVchType, StartingDate, EndingDate, choice, eVchType == 9);
+        m_leftOutAccounts = VatSumsReader(db, eVchType, StartingDate, EndingDate).LeftOut(choice);
         const QString pattern = strRepType == QLatin1String("D") ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM");
         QMap<QString, clsDisplayVATReport> periods;
         for (const VatSums& v : sums) {
@@ -513,6 +543,7 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister8
                                                                                   const QString& strCodeString)
 {
     Q_UNUSED(bIncludeReturn);
+    m_leftOutAccounts.clear();
     return RunLoader<Rows>(kVatObject, "LoadSalesRegister82", [&](dbConnection& db, Rows& rows) {
         // Without a choice: the central sales, whatever their taxation type.
         const QString codes = VatTypeCodes(strCodeString);
@@ -521,6 +552,7 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister8
                                    : QStringLiteral(" AND VatType.Code In (") + codes + QStringLiteral(")");
         VatSumsOf sums;
         VatSumsReader(db, 9, StartingDate, EndingDate).ReadLedger(sums, choice);
+        m_leftOutAccounts = VatSumsReader(db, 9, StartingDate, EndingDate).LeftOut(choice);
         ReadInvoices(
             db, 9, StartingDate, EndingDate, choice, QStringLiteral("Trans1.VchDate"), QString(),
             [&](clsDisplayVATReport& row, double) {
@@ -550,6 +582,7 @@ std::optional<clsDisplayVATReport::Rows>
 clsDisplayVATReport::LoadGujaratRegister(qint32 eVchType, const QDate& StartingDate, const QDate& EndingDate,
                                          bool bTaxInvoice, bool bRetailInvoice, const QString& strCodeString)
 {
+    m_leftOutAccounts.clear();
     return RunLoader<Rows>(kVatObject, "LoadGujaratRegister", [&](dbConnection& db, Rows& rows) {
         if (eVchType != 9 && eVchType != 2)
             return;
@@ -621,6 +654,7 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesReturnReg
                                                                                        const QDate& EndingDate,
                                                                                        const QString& strCodeString)
 {
+    m_leftOutAccounts.clear();
     return RunLoader<Rows>(kVatObject, "LoadSalesReturnRegister", [&](dbConnection& db, Rows& rows) {
         constexpr qint32 kSalesReturn = 3;
         // Only the returns that name the sale invoice they are made against.
@@ -629,6 +663,7 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesReturnReg
         choice.a += QStringLiteral(" AND Trans1.CM7 <> 0");
         VatSumsOf sums;
         VatSumsReader(db, kSalesReturn, StartingDate, EndingDate).ReadLedger(sums, choice);
+        m_leftOutAccounts = VatSumsReader(db, kSalesReturn, StartingDate, EndingDate).LeftOut(choice);
         VatSumsReader sales(db, 9, StartingDate, EndingDate);
         const VatPartyRule party(ReadBilling(db, kSalesReturn, StartingDate, EndingDate, choice), false);
 

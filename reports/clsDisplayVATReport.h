@@ -63,6 +63,18 @@ public:
         // The accounts, by name, whose postings the tax by rate would have counted but left
         // out because they are not included in the VAT reports.
         QStringList leftOut;
+        // The purchases (and purchase returns) of local taxable or multi-tax types that the
+        // input tax leaves out because their type is not marked "Tax Invoice": the type's name,
+        // the voucher's number, date and tax. Written under the return (rows from RowCount on,
+        // their tax under AmountColumn), then their total.
+        struct LeftOutVoucher
+        {
+            QString typeName;
+            QString vchNo;
+            QDate vchDate;
+            double tax = 0;
+        };
+        std::vector<LeftOutVoucher> leftOutVouchers;
     };
 
     // ---- row properties ------------------------------------------------------------------
@@ -183,7 +195,12 @@ public:
     // cannot give keep an empty amount. Nothing when it fails (the failure is reported).
     std::optional<QuarterlyReturn> LoadQuarterlyReturn(const QDate& StartingDate, const QDate& EndingDate);
 
+    // The accounts, by name, carrying postings of the last register's vouchers that it left out
+    // because they are not included in the VAT reports (empty for the Gujarat lists).
+    const QStringList& LeftOutAccounts() const { return m_leftOutAccounts; }
+
 private:
+    QStringList m_leftOutAccounts;
     QDate m_vchDate;
     QString m_vchDate1;
     QString m_vchNo;

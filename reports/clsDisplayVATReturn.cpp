@@ -220,6 +220,36 @@ public:
         return names;
     }
 
+    // The purchases and purchase returns of the period under local taxable (with a rate) or
+    // multi-tax types not marked "Tax Invoice", which the input tax does not count, each with
+    // the tax it carries on the tax accounts included in the VAT reports (a return's taken
+    // off), in date order; those without tax are not named.
+    std::vector<clsDisplayVATReport::QuarterlyReturn::LeftOutVoucher> NotTaxInvoices()
+    {
+        clsConstants& c = Constants();
+        Statement s;
+        s << QStringLiteral("SELECT SalesType.Name, Trans1.VchNo, Trans1.VchDate, Sum(IIF(");
+        s << s.withinExpr(QStringLiteral("Master.CodeString"), c.GROUP_STRING_DUTY_AND_TAXES()) +
+                 QStringLiteral(" AND Master.B3 = -1, -Trans2.Value1, 0)) FROM ((Trans1 INNER JOIN Master AS SalesType "
+                                "ON Trans1.CM1 = SalesType.Code) INNER JOIN Trans2 ON Trans1.VchCode = Trans2.VchCode) "
+                                "INNER JOIN Master ON Trans2.MasterCode1 = Master.Code") +
+                 Vouchers(RetSide::Input);
+        s.period(QStringLiteral("Trans1.VchDate"), m_from, m_to);
+        s << QStringLiteral(" AND Trans2.RecType = ") + QString::number(c.REC_TYPE_ACCOUNT_LEDGER()) +
+                 QStringLiteral(" AND SalesType.S3 = 'L' AND (SalesType.S2 = 'M' OR (SalesType.S2 = 'T' AND "
+                                "SalesType.D1 <> 0)) AND (SalesType.B3 Is Null OR SalesType.B3 <> -1)"
+                                " GROUP BY Trans1.VchCode, SalesType.Name, Trans1.VchNo, Trans1.VchDate"
+                                " ORDER BY Trans1.VchDate, Trans1.VchCode");
+        std::vector<clsDisplayVATReport::QuarterlyReturn::LeftOutVoucher> found;
+        ForEach(m_db, s.text, s.params, [&](const dbRecordset& rs) {
+            const double tax = RetPaise(rs.doubleValue(3));
+            if (tax != 0)
+                found.push_back({rs.isNull(0) ? QString() : rs.textValue(0).trimmed(),
+                                 rs.isNull(1) ? QString() : rs.textValue(1), rs.dateValue(2), tax});
+        });
+        return found;
+    }
+
 private:
     // The postings of the local taxable types at the type's rate on one side: the tax accounts'
     // as tax, the others' (sales, or purchase, expenses and fixed assets) as turnover; credits
@@ -538,6 +568,26 @@ void RetBuild(RetSheet& sheet, RetQueries& q)
     sheet.Rule('=');
 }
 
+// Under the return, the purchases its input tax left out, so that a return that looks complete
+// says what it does not count: a heading, one row a voucher with its tax, and their total.
+void RetLeftOutRows(RetSheet& sheet, const std::vector<clsDisplayVATReport::QuarterlyReturn::LeftOutVoucher>& vouchers)
+{
+    if (vouchers.empty())
+        return;
+    sheet.Add(QStringLiteral("Left out of the input tax (8, 9, 11): purchase types not marked \"Tax Invoice\""),
+              true);
+    double total = 0;
+    for (const auto& v : vouchers) {
+        const int row = sheet.Add(v.typeName + QStringLiteral(", No. ") + v.vchNo +
+                                  QStringLiteral(" of ") + v.vchDate.toString(QStringLiteral("dd-MM-yyyy")) +
+                                  QStringLiteral(", tax"));
+        sheet.Amount(row, v.tax, false);
+        total += sheet.Number(row);
+    }
+    const int row = sheet.Add(QStringLiteral("Input tax left out"));
+    sheet.Amount(row, total, false);
+}
+
 } // namespace
 
 std::optional<clsDisplayVATReport::QuarterlyReturn>
@@ -556,6 +606,8 @@ clsDisplayVATReport::LoadQuarterlyReturn(const QDate& StartingDate, const QDate&
                     if (!r.leftOut.contains(name))
                         r.leftOut << name;
             r.leftOut.sort(Qt::CaseInsensitive);
+            r.leftOutVouchers = queries.NotTaxInvoices();
+            RetLeftOutRows(sheet, r.leftOutVouchers);
             result = std::move(r);
         });
     if (!built)

@@ -776,7 +776,7 @@ QString clsVATRegisterPrint::ReturnRate(int row) const
 void clsVATRegisterPrint::PrintVATReturn10()
 {
     namespace R = VatReturn10;
-    if (!m_sheet.cells || m_sheet.cells->Rows() != R::RowCount || int(m_sheet.lines.size()) != R::RowCount)
+    if (!m_sheet.cells || m_sheet.cells->Rows() < R::RowCount || int(m_sheet.lines.size()) != m_sheet.cells->Rows())
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The return is not complete: nothing is printed."),
                       WindowName);
     const VatReturnBox box;
@@ -951,6 +951,16 @@ void clsVATRegisterPrint::PrintVATReturn10()
                                          amount(R::NetTaxPayable))));
     w(box.Under(VatReturnBox::AmountLine(VatReturnBox::Item("12.4"), QStringLiteral("Tax Deferred."), QString())));
     w(box.Rule());
+    // The rows under the return: what its figures leave out, as the window shows it.
+    for (int row = R::RowCount; row < m_sheet.cells->Rows(); ++row) {
+        const QString caption = Cell(row, R::CaptionColumn);
+        if (amount(row).isEmpty())
+            w(bar + VatReturnBox::R(caption, 78) + bar);
+        else
+            w(box.Under(VatReturnBox::AmountLine(VatReturnBox::BlankItem(), caption, amount(row))));
+    }
+    if (m_sheet.cells->Rows() > R::RowCount)
+        w(box.Rule());
 
     // Items 13 to 15: deferment, deposits and adjustments, filled in by hand.
     const QString b10 = VatBlanks(10);

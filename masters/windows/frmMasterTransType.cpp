@@ -91,6 +91,12 @@ frmMasterTransType::frmMasterTransType(QWidget* parent)
         modEntryFunction::TextBox_Let(*field, false);
         Bind(field, column);
     }
+    // A new purchase type that charges tax is proposed as bought against a tax invoice: the
+    // VAT return counts the input tax of such purchases only.
+    connect(tax, &SmartTextBox::Validate, this, [this, tax](bool&) {
+        if (Purchase() && WindowMode() == AddMode && modEntryFunction::TextBox_Get(*tax).toDouble() > 0)
+            modEntryFunction::TextBox_Let(*Text(TaxInvoiceText), true);
+    });
     AddDiscontinue(DiscontinueText, QStringLiteral("Discontinue Master"), 0, row);
     SmartTextBox* ofTotal =
         AddText(PercentCalculateText, QStringLiteral("Calculate Tax of Total Tax Amount ( % ) "), amount, 1, 13);

@@ -349,7 +349,7 @@ void frmDisplayQuery::FillDisplayGrid(ListKind kind, const clsDisplayQuery::Rows
 {
     ClearReport();
     m_groupCount = 0;
-    m_sumQuantity = m_sumAmount = m_sumMRPValue = m_sumPriceValue = 0;
+    m_sumQuantity = m_sumAmount = 0;
     EditRows().Reserve(int(rows.size()) + 1);
     switch (kind) {
     case TransactionList: FillTransactions(rows); break;
@@ -428,8 +428,6 @@ void frmDisplayQuery::FillTransactions(const clsDisplayQuery::Rows& rows)
         }
         m_sumQuantity += sign * r.Quantity();
         m_sumAmount += sign * r.Amount();
-        m_sumMRPValue += sign * r.MRP() * r.Quantity();
-        m_sumPriceValue += sign * r.Price1() * r.Quantity();
     }
     AddGrandTotal();
 }
@@ -453,12 +451,15 @@ void frmDisplayQuery::AddGrandTotal()
     grid->setTextMatrix(row, qcol::Qty,
                         text.RoundIt(m_sumQuantity, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
                                      company.QtyDecimalPlace()));
-    grid->setTextMatrix(row, qcol::MRP, text.RoundIt(m_sumMRPValue, format, decimals));
-    grid->setTextMatrix(row, qcol::Price, text.RoundIt(m_sumPriceValue, format, decimals));
     const clsReportRow* totals = ReportRow(row);
     for (int c : {qcol::Disc, qcol::AddDisc, qcol::Tax, qcol::Amount, qcol::BillQty, qcol::BillAmount})
         grid->setTextMatrix(row, c, text.RoundIt(totals ? totals->Amount(c) : 0.0, format, decimals));
-    for (int c : {qcol::Centre, qcol::Code, qcol::VchType})
+    // A price or an MRP is a rate: it has no total. Every type at once lists purchases at cost
+    // beside sales at their price, so only the quantity (the stock moved) adds up there.
+    std::vector<int> blank{qcol::MRP, qcol::Price, qcol::Centre, qcol::Code, qcol::VchType};
+    if (FormType() == 0)
+        blank.insert(blank.end(), {qcol::Disc, qcol::AddDisc, qcol::Tax, qcol::Amount, qcol::BillQty, qcol::BillAmount});
+    for (int c : blank)
         grid->setTextMatrix(row, c, QString());
     grid->setCell(flexcpBackColor, row, 0, row, grid->Cols() - 1, kQueryTotalLine);
 }
@@ -523,9 +524,11 @@ void frmDisplayQuery::WriteTotalsText(ListKind kind)
     const QString five(5, QLatin1Char(' '));
     switch (kind) {
     case TransactionList:
+        // Every type at once: no amount, which would net costs against sale values.
         Label(5)->setText(QStringLiteral("No of Display Invoice : %1").arg(m_groupCount) + five +
-                          QStringLiteral(" Total Quantity : ") + QueryGrouped(m_sumQuantity) + five +
-                          QStringLiteral(" Total Amount : ") + QueryGrouped(m_sumAmount));
+                          QStringLiteral(" Total Quantity : ") + QueryGrouped(m_sumQuantity) +
+                          (FormType() == 0 ? QString()
+                                           : five + QStringLiteral(" Total Amount : ") + QueryGrouped(m_sumAmount)));
         break;
     case VoucherList:
         Label(5)->setText(QStringLiteral("No of Display Voucher : %1").arg(m_groupCount));

@@ -131,7 +131,5 @@ private:
     int m_groupCount = 0;
     double m_sumQuantity = 0;
     double m_sumAmount = 0;
-    double m_sumMRPValue = 0;
-    double m_sumPriceValue = 0;
     bool m_printCondensed = false;
 };

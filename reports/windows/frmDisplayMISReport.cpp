@@ -94,7 +94,9 @@ void frmDisplayMISReport::CheckFormType()
     case 2:
         caption =
             kind == 1 ? QStringLiteral("Cash Flow") : QStringLiteral("Funds Flow ( Working Capital Basis )");
-        SetHeadingLine(QStringLiteral("F. Y From 01-04-2002"));
+        // The company's own financial year.
+        SetHeadingLine(QStringLiteral("F. Y From ") +
+                       CompanyObject().FinYearFrom().toString(QStringLiteral("dd-MM-yyyy")));
         SetColumns({{QStringLiteral("Month"), 1500},
                     {QStringLiteral("Opening"), 1500, flexAlignRightCenter},
                     {QStringLiteral("InFlow"), 1500, flexAlignRightCenter},

@@ -294,6 +294,15 @@ void frmDisplayVATReport::LoadReport()
     if (!rows)
         return;
     FillDisplayGrid(*rows);
+    // A register whose figures miss postings would look right and be wrong (a new company's
+    // own accounts count only once VAT is switched on).
+    if (!m_data.LeftOutAccounts().isEmpty()) {
+        MessageLine()->setText(QStringLiteral("Left out of this register, not included in the VAT reports: ") +
+                               m_data.LeftOutAccounts().join(QStringLiteral(", ")) +
+                               QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count "
+                                              "their postings."));
+        MessageLine()->show();
+    }
     // A reload never leaves the cursor on the totals row: the last data row above it.
     const clsReportRow* line = ReportRow(RememberedRow());
     if (line && line->RowKind() == clsReportRow::Total && RememberedRow() - 1 >= Grid()->FixedRows())
@@ -355,11 +364,28 @@ void frmDisplayVATReport::LoadQuarterlyReturn()
     for (int row : form->boldRows)
         grid->setCell(flexcpFontBold, row, 0, row, 0, true);
     // A return that silently left postings out would look right and be wrong.
-    if (!form->leftOut.isEmpty()) {
-        MessageLine()->setText(QStringLiteral("Left out of the tax of this return, not included in the VAT reports: ") +
-                               form->leftOut.join(QStringLiteral(", ")) +
-                               QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count "
-                                              "their postings."));
+    QStringList told;
+    if (!form->leftOut.isEmpty())
+        told << QStringLiteral("Left out of the tax of this return, not included in the VAT reports: ") +
+                    form->leftOut.join(QStringLiteral(", ")) +
+                    QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count "
+                                   "their postings.");
+    if (!form->leftOutVouchers.empty()) {
+        QStringList types;
+        double tax = 0;
+        for (const auto& v : form->leftOutVouchers) {
+            if (!types.contains(v.typeName))
+                types << v.typeName;
+            tax += v.tax;
+        }
+        told << QStringLiteral("Left out of the input tax: %1 purchase(s) of %2, tax %3, their purchase type not "
+                               "marked \"Tax Invoice\" (listed under the return).")
+                    .arg(form->leftOutVouchers.size())
+                    .arg(types.join(QStringLiteral(", ")))
+                    .arg(modReportText::Amount(tax, false));
+    }
+    if (!told.isEmpty()) {
+        MessageLine()->setText(told.join(QLatin1Char(' ')));
         MessageLine()->show();
     }
 }
@@ -522,7 +548,7 @@ bool frmDisplayVATReport::PrintableLayout() const
 void frmDisplayVATReport::PrintRegister(bool preview)
 {
     m_printWritten = false;
-    if (LayoutOf() == Layout::Return10 && Grid()->Rows() != VatReturn10::RowCount) {
+    if (LayoutOf() == Layout::Return10 && Grid()->Rows() < VatReturn10::RowCount) {
         modGloble::ShowMessage(QStringLiteral("The return could not be computed for this period: there is nothing to print."),
                                clsInformation::IconWarning, clsInformation::StyleOk);
         return;

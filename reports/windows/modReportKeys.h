@@ -32,7 +32,8 @@ const char* LayoutName(Layout layout);
 // What a date row is preset to; Hidden hides the row (its placeholder date stays in it).
 // Quarter proposes the VAT quarter of the working date (row 0 its first day, row 1 its last);
 // Number turns the row into an empty number row.
-enum class DateDefault { Design, WorkingDate, FirstOfMonth, StartOfYear, LastVoucher, Hidden, Quarter, Number };
+// WorkingOrLastVoucher: the later of the working date and the year's latest voucher (a period's end).
+enum class DateDefault { Design, WorkingDate, FirstOfMonth, StartOfYear, LastVoucher, Hidden, Quarter, Number, WorkingOrLastVoucher };
 
 // What pick list 3 holds.
 enum class List {

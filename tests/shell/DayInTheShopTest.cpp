@@ -21,6 +21,7 @@
 #include "clsPrintFile.h"
 #include "clsConfigFeatureInventory.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmDisplayInDate.h"
 #include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayBankStatment.h"
@@ -872,6 +873,39 @@ TEST_F(DayInTheShopTest, ASavedVouchersDateIsTheLastVoucherDateOfEveryWindow)
         main->MenuItem(QStringLiteral("mnuAdminUtil"), 65)->trigger();
     }
     EXPECT_EQ(exportEnd, QStringLiteral("20-05-2026"));
+}
+
+// Saving an older voucher moves the working date back to it; a register's period still ends on
+// the year's latest voucher, so the later voucher stays in the report the options propose.
+TEST_F(DayInTheShopTest, ARegistersProposedPeriodEndsOnTheLatestVoucherWhateverWasSavedLast)
+{
+    masters();
+    voucher(Qt::Key_F5, "20/05/2026", "Mumbai Mills", "9000", "State Bank", "");
+    voucher(Qt::Key_F5, "10/05/2026", "Mumbai Mills", "700", "State Bank", "");
+    EXPECT_EQ(CompanyObject().CurrentDate(), QStringLiteral("10-05-2026"));
+    QDate proposedEnd;
+    QStringList shown;
+    {
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* options = qobject_cast<frmDisplayInDate*>(w);
+                                ASSERT_NE(options, nullptr) << w->objectName().toStdString();
+                                proposedEnd = modEntryFunction::TextBox_Get(*options->txtSmartText(1)).toDate();
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                auto* window = qobject_cast<frmDisplayAccountBooks*>(w);
+                                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                                shown = rows(*window->Grid(), {0});
+                                w->close();
+                            }});
+        toScreen(1);
+        main->MenuClick(QStringLiteral("mnuDisplayAccBook"), 81);
+    }
+    EXPECT_EQ(proposedEnd, QDate(2026, 5, 20));
+    EXPECT_TRUE(shown.contains(QStringLiteral("20-05-2026"))) << shown.join(" / ").toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("10-05-2026"))) << shown.join(" / ").toStdString();
 }
 
 // A pasted amount that is no number never reaches the books as another number, and a date

@@ -17,6 +17,9 @@
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayInDate.h"
 #include "frmDisplayInventoryBooks.h"
+#include "frmDisplayQuery.h"
+#include "frmDisplayQueryColumns.h"
+#include "clsWindowOpener.h"
 #include "frmDisplayOrderReport.h"
 #include "frmDisplayStockStatus.h"
 #include "frmUtilVchType.h"
@@ -459,3 +462,42 @@ TEST_F(DealerDayWindowsTest, APeriodAskedInsideAReportIsRefusedWhenItRunsBackwar
 }
 
 } // namespace
+
+namespace {
+// Every type at once for one item (Shirt): its lines in date order; the amount and quantity
+// totals as the window gives them; a price column has no total.
+TEST_F(DealerDayWindowsTest, TheQueryOfEveryTypeListsAnItemsLinesInDateOrder)
+{
+    QStringList dates, totals;
+    QString label;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmDisplayQuery*>(w);
+            ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+            const VSFlexGrid* g = window->Grid();
+            for (int r = 1; r < g->Rows() - 1; ++r)
+                if (!g->TextMatrix(r, 0).isEmpty())
+                    dates << g->TextMatrix(r, 0);
+            const int last = g->Rows() - 1;
+            for (int c = 0; c < g->Cols(); ++c)
+                totals << g->TextMatrix(last, c);
+            label = window->Label(5)->text();
+            QTest::keyClick(window->Grid(), Qt::Key_Escape);
+        }});
+        // As the transaction criteria window hands over.
+        QVariantMap properties{{QStringLiteral("FormType"), 0},
+                               {QStringLiteral("StartingDate"), dealerDay::Day(1)},
+                               {QStringLiteral("EndingDate"), dealerDay::Day(30)},
+                               {QStringLiteral("ItemCode"), dealerDay::Shirt}};
+        clsWindowOpener::Open(QStringLiteral("frmDisplayQuery"), properties, main.get());
+    }
+    EXPECT_EQ(dates, (QStringList{"01-04-2007", "10-04-2007", "15-04-2007"}));
+    // 10 opened + 20 made - 12 sold; the opening and the production at cost beside the sale at
+    // its price: no amount total, no price total.
+    EXPECT_EQ(totals.value(queryColumns::qcol::Qty), QStringLiteral("18.00"));
+    for (int c : {queryColumns::qcol::MRP, queryColumns::qcol::Price, queryColumns::qcol::Amount,
+                  queryColumns::qcol::BillAmount})
+        EXPECT_EQ(totals.value(c), QString()) << c;
+    EXPECT_EQ(label, QStringLiteral("No of Display Invoice : 3      Total Quantity : 18.00"));
+}
+}

@@ -186,7 +186,9 @@ TEST_F(MisOrderMenuTest, CashFlowAndMasterStatisticsOpenFromTheMenu)
                         }});
     main->MenuClick(QStringLiteral("mnuDisplayMIS"), 1);
     main->MenuClick(QStringLiteral("mnuDisplayMIS"), 6);
-    EXPECT_EQ(cash, "Cash Flow|F. Y From 01-04-2002|15|InFlow");
+    // The sub-heading names the company's own year.
+    EXPECT_EQ(cash, "Cash Flow|F. Y From " + company->FinYearFrom().toString("dd-MM-yyyy") + "|15|InFlow");
+    EXPECT_NE(company->FinYearFrom().year(), 2002);
     const int accounts = db().scalar("SELECT Count(*) FROM Master WHERE MasterType = 2").toInt();
     EXPECT_EQ(masters, QString("Accounts|%1").arg(accounts));
     EXPECT_TRUE(total.startsWith("Total Masters = ")) << total.toStdString();

@@ -237,8 +237,8 @@ TEST_F(QueryChooserEndToEndTest, SalesQueryWithACriterionListsAndPreviewsQueryTm
 // as they move stock, none of a sales order. In counts up and out down: the purchase of 10
 // Boots, the sale of 4, the production of 3 Slippers from 6 Boots and the transfer of 2 Boots
 // from the Main Godown to the Shop (in at the Shop, out of the Main Godown) leave 10 - 4 + 3 -
-// 6 + 2 - 2 = 3, and the amounts 2,000 - 1,200 + 450 - 1,200 + 400 - 400 = 50.
-TEST_F(QueryChooserEndToEndTest, AllTypesListAndTotalTheStockLinesSigned)
+// 6 + 2 - 2 = 3; the amounts, at cost and at sale values side by side, have no total.
+TEST_F(QueryChooserEndToEndTest, AllTypesListTheStockLinesSignedAndTotalTheQuantity)
 {
     constexpr qint32 kQeShop = 9708;
     company->ConfigInventory()->setMaintainMultiGodown(true);
@@ -295,11 +295,11 @@ TEST_F(QueryChooserEndToEndTest, AllTypesListAndTotalTheStockLinesSigned)
     qeMenuByKeys({QStringLiteral("Query System"), QStringLiteral("Query On Transaction")});
     EXPECT_EQ(rows, (QStringList{"1|Boot|10.00|2000.00|Main Godown", "2|Boot|-4.00|-1200.00|Main Godown",
                                  "4|Slipper|3.00|450.00|Main Godown", "|Boot|-6.00|-1200.00|Main Godown",
-                                 "5|Boot|2.00|400.00|Shop", "|Boot|-2.00|-400.00|Main Godown", "||3.00|50.00|"}))
+                                 "5|Boot|2.00|400.00|Shop", "|Boot|-2.00|-400.00|Main Godown", "||3.00||"}))
         << rows.join('\n').toStdString();
     const QString five(5, QLatin1Char(' '));
-    EXPECT_EQ(totals, QStringLiteral("No of Display Invoice : 4") + five + " Total Quantity : 3.00" + five +
-                          " Total Amount : 50.00");
+    // The stock moved adds up; purchases at cost and sales at their price do not.
+    EXPECT_EQ(totals, QStringLiteral("No of Display Invoice : 4") + five + " Total Quantity : 3.00");
 }
 
 // A kind of voucher the company's settings switch off is told as such, also to the super

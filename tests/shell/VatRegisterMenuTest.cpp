@@ -7,6 +7,7 @@
 #include "clsDisplayVATReport.h"
 #include "frmConfigFeatureSalesTax.h"
 #include "frmDisplayVATReport.h"
+#include "clsPrintFile.h"
 
 #include <QDate>
 #include <QLabel>
@@ -214,6 +215,163 @@ TEST_F(VatDefaultAccountsTest, AnAccountSavedSinceKeepsItsChoiceAndIsNamed)
     // Input tax: only the VAT Tax postings of the purchases, 3,200 + 650, without turnover.
     const QStringList seen = form10({R::OutputTotal, R::InputTotal, R::NetTaxPayable});
     EXPECT_EQ(seen, (QStringList{"11,500.00", "3,850.00", "7,650.00", kLeftOutStart + "Purchase" + kLeftOutEnd}));
+}
+
+// A purchase whose purchase type is saved with "Tax Invoice" No stays out of the input tax, as
+// the return selects; the return says so under its figures, on screen, on its message line and
+// on its print: the type, the voucher and its tax. The purchase at 4 % (80,000.00, VAT
+// 3,200.00) left out: input tax 650.00, net payable 11,500.00 - 650.00 = 10,850.00.
+TEST_F(VatDefaultAccountsTest, AReturnSaysWhichPurchasesItsInputTaxLeftOut)
+{
+    switchVat("y");
+    // As the purchase type window saves "Tax Invoice ?" No.
+    db().execute("UPDATE Master SET B3 = 0 WHERE Code = ?", {kDefPurchaseFour});
+    quarter();
+    const QString date = company->FinYearFrom().addDays(12).toString("dd-MM-yyyy");
+    const QDate first = company->FinYearFrom();
+    namespace R = VatReturn10;
+    QStringList seen;
+    QString message;
+    {
+        ModalDriver driver({VatMenuFirstQuarter(first),
+                            [&](QWidget* w) {
+                                auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(report, nullptr);
+                                const VSFlexGrid& g = *report->Grid();
+                                for (int row : {R::InputTotal, R::NetTaxPayable})
+                                    seen << g.TextMatrix(row, 1);
+                                for (int row = R::RowCount; row < g.Rows(); ++row)
+                                    seen << g.TextMatrix(row, 0) + "|" + g.TextMatrix(row, 1);
+                                message = report->MessageLine()->isHidden() ? QString() : report->MessageLine()->text();
+                                QTest::keyClick(report->Grid(), Qt::Key_V, Qt::AltModifier);
+                                w->close();
+                            },
+                            [](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 40);
+    }
+    EXPECT_EQ(seen, (QStringList{"650.00", "10,850.00",
+                                 "Left out of the input tax (8, 9, 11): purchase types not marked \"Tax Invoice\"|",
+                                 "VAT/4%, No. 3 of " + date + ", tax|3,200.00",
+                                 "Input tax left out|3,200.00"}));
+    EXPECT_EQ(message, "Left out of the input tax: 1 purchase(s) of VAT/4%, tax 3,200.00, their purchase type not "
+                       "marked \"Tax Invoice\" (listed under the return).");
+    const QString printed = clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("VAT.tmp"))));
+    EXPECT_TRUE(printed.contains("|Left out of the input tax (8, 9, 11): purchase types not marked \"Tax Invoice\""))
+        << printed.toStdString();
+    const int at = printed.indexOf("|     | VAT/4%, No. 3 of " + date + ", tax");
+    ASSERT_GE(at, 0) << printed.toStdString();
+    const QString line = printed.mid(at, printed.indexOf('\n', at) - at);
+    EXPECT_TRUE(line.contains("3,200.00|")) << line.toStdString();
+    // Printed under the tax payable.
+    EXPECT_GT(at, printed.indexOf("Net Tax Payable"));
+}
+
+namespace {
+
+// One company's taxable, exempt and against-form sales and purchases (value and tax on the
+// default accounts): the local sale at 4 % and the exempt one, a central sale against form C,
+// the local purchase at 4 %, a tax-paid (exempt) purchase and a central purchase against form C.
+constexpr qint32 kDefSaleExempt = 507, kDefSaleCForm = 503, kDefPurchaseExempt = 537, kDefPurchaseCForm = 533;
+
+// A register's rows (every cell but the two hidden keys) and its message line, "|"-joined.
+QStringList RegisterShown(frmDisplayVATReport& report)
+{
+    const VSFlexGrid& g = *report.Grid();
+    QStringList seen;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g.Cols(); ++c)
+            if (!g.ColHidden(c))
+                cells << g.TextMatrix(r, c);
+        seen << cells.join('|');
+    }
+    if (!report.MessageLine()->isHidden())
+        seen << report.MessageLine()->text();
+    return seen;
+}
+
+} // namespace
+
+// Every Rajasthan VAT form and register of the first quarter on one company: what each takes of
+// the six vouchers, figure by figure.
+TEST_F(VatDefaultAccountsTest, EveryFormAndRegisterTakesItsVouchers)
+{
+    switchVat("y");
+    voucher(1, 9, kDefSaleFour, 100000, 4000);
+    voucher(2, 9, kDefSaleExempt, 2628200, 0);
+    voucher(3, 9, kDefSaleCForm, 20000, 800);
+    voucher(4, 2, kDefPurchaseFour, 132000, 5280);
+    voucher(5, 2, kDefPurchaseExempt, 10000, 0);
+    voucher(6, 2, kDefPurchaseCForm, 5000, 200);
+    const QDate first = company->FinYearFrom();
+    const auto day = [&](int code) { return first.addDays(9 + code).toString("dd-MM-yyyy"); };
+    // Form 7 part I the local purchases (the tax-paid one without tax), part II the capital ones
+    // (none); Form 8 part I the local sales, the exempt one's value as gross and exempted; part
+    // II the central sale against form C; Form 9 by TIN none (no party has one), by tax invoice
+    // the sale at 4 %; the purchase register by rate the purchase at 4 %.
+    const struct
+    {
+        int item;
+        QStringList rows;
+    } cases[] = {
+        {1,
+         {"1.|4|" + day(4) + "|Cash||132000.00|5280.00|137280.00", "2.|5|" + day(5) + "|Cash||10000.00|0.00|10000.00",
+          "Grand Total|||||1,42,000.00|5,280.00|1,47,280.00"}},
+        {5, {}},
+        {10,
+         {"1.|1|" + day(1) + "|Cash||100000.00|0.00|0.00|0.00|0.00|0.00|100000.00|4000.00|0.00|0.00|0.00|0.00|4000.00",
+          "2.|2|" + day(2) + "|Cash||2628200.00|2628200.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+          "Grand Total|||||27,28,200.00|26,28,200.00|0.00|0.00|0.00|0.00|1,00,000.00|4,000.00|0.00|0.00|0.00|0.00|"
+          "4,000.00"}},
+        {15,
+         {"1.|3|" + day(3) + "|Cash||20000.00|0.00|0.00|0.00|20000.00|800.00|800.00",
+          "Grand Total|||||20,000.00|0.00|0.00|0.00|20,000.00|800.00|800.00"}},
+        {21, {"Grand Total|||||0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"}},
+        {26,
+         {"1.|1|" + day(1) + "|Cash||100000.00|0.00|0.00|100000.00|4000.00|0.00|0.00|0.00|0.00|4000.00",
+          "Grand Total|||||1,00,000.00|0.00|0.00|1,00,000.00|4,000.00|0.00|0.00|0.00|0.00|4,000.00"}},
+        {31,
+         {"1.|4|" + day(4) + "|Cash||132000.00|0.00|0.00|0.00|0.00|0.00|132000.00|5280.00|0.00|0.00|0.00|0.00|5280.00",
+          "Grand Total|||||1,32,000.00|0.00|0.00|0.00|0.00|0.00|1,32,000.00|5,280.00|0.00|0.00|0.00|0.00|5,280.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QStringList seen;
+        ModalDriver driver({VatMenuFirstQuarter(first), [&](QWidget* w) {
+                                auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(report, nullptr);
+                                seen = RegisterShown(*report);
+                                w->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), c.item);
+        EXPECT_EQ(seen, c.rows) << seen.join("\n").toStdString();
+    }
+    // Form VAT-10: gross turnover 1,00,000 + 26,28,200 + 20,000; the exempt sale under 4.3, the
+    // central one under 4.6; output tax 4 % of 1,00,000, input tax 4 % of 1,32,000; net
+    // 4,000.00 - 5,280.00.
+    namespace R = VatReturn10;
+    EXPECT_EQ(form10({R::GrossTurnover, R::SalesReturns + 1, R::SalesReturns + 4, R::OutputTotal, R::InputTotal,
+                      R::NetTaxPayable}),
+              (QStringList{"27,48,200.00", "26,28,200.00", "20,000.00", "4,000.00", "5,280.00", "-1,280.00", QString()}));
+}
+
+// Without VAT switched on a new company's own Sales account is not included in the VAT reports:
+// Form 8 lists the exempt sale without figures and says which account it left out.
+TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichAccountsItLeftOut)
+{
+    voucher(2, 9, kDefSaleExempt, 2628200, 0);
+    QStringList seen;
+    ModalDriver driver({VatMenuFirstQuarter(company->FinYearFrom()), [&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                            ASSERT_NE(report, nullptr);
+                            seen = RegisterShown(*report);
+                            w->close();
+                        }});
+    main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 10);
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[2], "Left out of this register, not included in the VAT reports: Sales. Set \"Include in VAT "
+                       "Reports ?\" to Yes in these accounts to count their postings.");
 }
 
 // The preview of a report (Form 10's Alt+V) in a company that has never chosen the preview's

@@ -239,3 +239,27 @@ TEST_F(TransTypeWindowTest, TheFormsAndTheTaxCalculationStandInFramesOfTheirOwn)
     EXPECT_EQ(framed[" Tax Calculation "],
               QStringList({"Tax ( % )", "Tax Bill Sundry", "txtSmartCombo_2", "txtSmartText_3"}));
 }
+
+// A new purchase type with a tax percent proposes "Tax Invoice" Yes (the VAT return counts the
+// input tax of such purchases only); without tax, and for a sale type, the answer stays No.
+TEST_F(TransTypeWindowTest, ANewPurchaseTypeWithTaxProposesATaxInvoice)
+{
+    struct Case
+    {
+        int formType;
+        const char* percent;
+        const char* answer;
+    };
+    for (const Case& c : {Case{2, "5", "Yes"}, Case{2, "0", "No"}, Case{1, "5", "No"}}) {
+        SCOPED_TRACE(c.formType);
+        SCOPED_TRACE(c.percent);
+        WType window;
+        window.setFormType(c.formType);
+        ASSERT_TRUE(Show(window));
+        EXPECT_EQ(window.Text(WType::TaxInvoiceText)->Text(), "No");
+        Type(window.Text(WType::NameText), QStringLiteral("VAT/5%"));
+        Retype(window.Text(WType::TaxPercentText), QString::fromLatin1(c.percent));
+        QTest::keyClick(window.Text(WType::TaxPercentText), Qt::Key_Return);
+        EXPECT_EQ(window.Text(WType::TaxInvoiceText)->Text(), QString::fromLatin1(c.answer));
+    }
+}
