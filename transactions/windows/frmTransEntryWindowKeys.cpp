@@ -371,6 +371,8 @@ void frmTransEntryWindow::ShowVoucher(Step step)
 
 void frmTransEntryWindow::PrintShownVoucher()
 {
+    if (!MayPrint())
+        return;
     if (modGloble::ShowMessage(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion,
                                clsInformation::StyleYesNo)
         != 0)
@@ -381,7 +383,7 @@ void frmTransEntryWindow::PrintShownVoucher()
 void frmTransEntryWindow::OpenVoucherList()
 {
     const QString window = QStringLiteral("frmDisplayVoucher");
-    if (!modWindowRights::MayOpen(window, m_formType))
+    if (!modWindowRights::MayListVouchers(m_formType, QString()))
         return;
     const QString today = OpenCompany() ? OpenCompany()->CurrentDate() : QString();
     const QDate working = QDate::fromString(today, QStringLiteral("dd-MM-yyyy")).isValid()

@@ -623,7 +623,10 @@ void frmTransVoucherAdd::AfterSave(bool created)
 
 void frmTransVoucherAdd::PrintAfterSave(long code)
 {
-    switch (modPrintAfterSave::Decide(QString(), modPrintAfterSave::PrintVoucherOption(m_formType))) {
+    const modPrintAfterSave::Action action = modPrintAfterSave::Decide(QString(), modPrintAfterSave::PrintVoucherOption(m_formType));
+    if (action != modPrintAfterSave::Action::None && !MayPrint())
+        return;
+    switch (action) {
     case modPrintAfterSave::Action::Ask:
         if (Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
             == 0)
@@ -758,8 +761,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
         }
         if (shift == 4 && !m_subForm) {
             // The voucher list of the type is what the menu's list of that type offers.
-            if (!modWindowRights::MayOpen(QStringLiteral("frmDisplayVoucher"), m_formType)
-                || !modWindowRights::MayOpen(QStringLiteral("frmTransList"), m_formType))
+            if (!modWindowRights::MayListVouchers(m_formType, QString()))
                 return true;
             const QString today = company ? company->CurrentDate() : QString();
             const QDate working = QDate::fromString(today, DateText);
@@ -816,7 +818,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
     case Qt::Key_P:
         if (shift != 4 || m_invoiceCode == 0)
             return false;
-        if (Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
+        if (MayPrint() && Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
             == 0)
             PrintVoucher(m_master.Code());
         return true;
