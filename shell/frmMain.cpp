@@ -786,7 +786,8 @@ bool frmMain::RoadsAllowedAt(const std::vector<Road>& roads, int depth) const
     if (named)
         return false;
     // No item of the menu bar opens the window as the road asks it: what guards what the window
-    // shows decides, and nothing granting it refuses it. A guard names menu items' roads, so
+    // shows decides (any of the report keys that open it, the keyboard menus' items, the guard
+    // table), and nothing granting it refuses it. A guard names menu items' roads, so
     // the chain is short; the bound only stops a table naming itself.
     return depth < 4 && std::any_of(roads.begin(), roads.end(),
                                     [this, depth](const Road& road) { return GuardedRoadAllowed(road, depth); });
@@ -804,22 +805,19 @@ bool frmMain::GuardedRoadAllowed(const Road& road, int depth) const
             std::vector<Road> reports;
             for (const QString& key : keys)
                 reports.push_back({QStringLiteral("frmDisplayInDate"), {{QStringLiteral("DisplayForm"), key}}});
-            return RoadsAllowedAt(reports, depth + 1);
+            if (RoadsAllowedAt(reports, depth + 1))
+                return true;
         }
     }
     // A window a keyboard menu's item opens: the menu bar's items the item stands for.
-    bool offered = false;
     for (const modMenuTable::Item& item : modMenuTable::Items()) {
         const auto* open = std::get_if<modMenuTable::OpenWindow>(&item.action);
         if (!open || open->window.name != road.window ||
             !modRoadGuards::Gives({road.window, open->window.properties}, road.properties))
             continue;
-        offered = true;
         if (KeyboardItemReachable(item))
             return true;
     }
-    if (offered)
-        return false;
     const modRoadGuards::Guard* guard = modRoadGuards::Find(road);
     if (!guard)
         return false;

@@ -23,8 +23,9 @@ Guard AsKind(const char* window, QVariantMap given, const char* kindWindow)
 std::vector<Guard> MakeGuards()
 {
     std::vector<Guard> guards{
-        // The voucher list of a kind, as the statistics open it: the kind's List item.
-        {QStringLiteral("frmDisplayVoucher"), {}, {}, Action::List},
+        // The voucher list of a kind (Alt+F5, the statistics): it asks its kind's List item (or
+        // the menu item of its Options) itself as it opens, told in the kind's words.
+        []{ Guard list{QStringLiteral("frmDisplayVoucher"), {}, {}}; list.everyone = true; return list; }(),
         // The query of a kind's vouchers: its Find item, or what lists them for a kind without
         // one (the carrier invoices' Ctrl+F); of every kind, the query on transactions; its
         // results are the query's.
@@ -43,7 +44,7 @@ std::vector<Guard> MakeGuards()
         // A salesman's day from his date-wise or monthly summary: either summary.
         {QStringLiteral("frmDisplaySalesManSummary"),
          {{FormType, 3}},
-         {{QStringLiteral("frmDisplaySalesManSummary"), {{FormType, 1}}},
+         {{QStringLiteral("frmDisplayInDate"), {{QStringLiteral("DisplayForm"), QStringLiteral("SALES_MAN_DAILY")}}},
           {QStringLiteral("frmDisplaySalesManSummary"), {{FormType, 2}}}}},
     };
     // An analysis: the analysis options that open it, item-wise and party-wise or by groups.

@@ -383,7 +383,7 @@ void frmTransEntryWindow::PrintShownVoucher()
 void frmTransEntryWindow::OpenVoucherList()
 {
     const QString window = QStringLiteral("frmDisplayVoucher");
-    if (!modWindowRights::MayListVouchers(m_formType, QString()))
+    if (!modWindowRights::MayOpen(window, m_formType))
         return;
     const QString today = OpenCompany() ? OpenCompany()->CurrentDate() : QString();
     const QDate working = QDate::fromString(today, QStringLiteral("dd-MM-yyyy")).isValid()

@@ -761,7 +761,8 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
         }
         if (shift == 4 && !m_subForm) {
             // The voucher list of the type is what the menu's list of that type offers.
-            if (!modWindowRights::MayListVouchers(m_formType, QString()))
+            if (!modWindowRights::MayOpen(QStringLiteral("frmDisplayVoucher"), m_formType)
+                || !modWindowRights::MayOpen(QStringLiteral("frmTransList"), m_formType))
                 return true;
             const QString today = company ? company->CurrentDate() : QString();
             const QDate working = QDate::fromString(today, DateText);
