@@ -18,6 +18,7 @@
 #include "dvError.h"
 #include "modCommon.h"
 #include "modPrintFileToPrinter.h"
+#include "modRights.h"
 
 #include <QFile>
 #include <cmath>
@@ -300,7 +301,7 @@ bool clsPrintInvoice::PrintInvoiceByFormat_Carrier(long vchType, long formatCode
 
 bool clsPrintInvoice::PrintByDesign(long vchType, long formatCode, bool carrier, const char* procedure)
 {
-    if (formatCode == 0)
+    if (formatCode == 0 || !modRights::VoucherAllowed(int(vchType), modRights::Action::Print))
         return false;
     try {
         m_config.setConfigCode(clsConfigPrintInvoice::InvoiceConfigCode);
@@ -341,6 +342,8 @@ bool clsPrintInvoice::PrintByDesign(long vchType, long formatCode, bool carrier,
 
 bool clsPrintInvoice::PrintInvoice1(long vchType)
 {
+    if (!modRights::VoucherAllowed(int(vchType), modRights::Action::Print))
+        return false;
     try {
         m_config.setConfigCode(clsConfigPrintInvoice::InvoiceConfigCode);
         m_config.setVchType(vchType);
@@ -748,6 +751,8 @@ bool clsPrintInvoice::SelectMemo(long vchType, const QString& vchNo)
 
 bool clsPrintInvoice::PrintInvoice2(long vchType, const QString& vchNo)
 {
+    if (!modRights::VoucherAllowed(int(vchType), modRights::Action::Print))
+        return false;
     try {
         if (!SelectMemo(vchType, vchNo)) {
             modGloble::ShowMessage(QStringLiteral("No Data For Printing !!!"), clsInformation::IconWarning,

@@ -23,6 +23,9 @@ class dbRecordset;
 // Every layout block starts with the letterhead copied from the file "Top" and ends with the
 // footer copied from the file "line", both in the program folder. A print that selects no
 // voucher, or meets an error, leaves any older "Inv.tmp" as it was and prints nothing.
+// Every print of vouchers (layout, designed format, carrier, memo) first asks the user's right
+// to print the type (its Print item, modRights): refused, the user is told and nothing is
+// written, whichever window or key asked for the print.
 class clsPrintInvoice
 {
 public:

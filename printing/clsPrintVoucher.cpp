@@ -11,6 +11,7 @@
 #include "db/dbRecordset.h"
 #include "modCommon.h"
 #include "modPrintFileToPrinter.h"
+#include "modRights.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,8 @@ bool clsPrintVoucher::Select(long vchType, Layout layout)
 
 bool clsPrintVoucher::PrintVoucher(long vchType)
 {
+    if (!modRights::VoucherAllowed(int(vchType), modRights::Action::Print))
+        return false;
     m_config.setConfigCode(clsConfigPrintVoucher::VoucherConfigCode);
     m_config.setVchType(vchType);
     m_config.Load1();

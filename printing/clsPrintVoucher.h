@@ -21,6 +21,8 @@ class clsPrintFile;
 //
 // The line count and page of a print are the job's own, so nothing printed before moves its
 // page breaks. A print that selects nothing, or fails, leaves an older "Vch.tmp" as it was.
+// Both prints first ask the user's right to print the type (its Print item, modRights):
+// refused, the user is told and nothing is written, whichever window or key asked.
 class clsPrintVoucher
 {
 public:

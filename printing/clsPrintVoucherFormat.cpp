@@ -6,6 +6,7 @@
 #include "clsDataManager.h"
 #include "clsDocTemplate.h"
 #include "clsError.h"
+#include "modRights.h"
 #include "clsInvoiceFormatPrint.h"
 #include "clsMaster.h"
 #include "clsPrintFile.h"
@@ -184,7 +185,7 @@ QString clsPrintVoucher::ReplaceDataField_AccountDetail(QString text, const Row*
 
 bool clsPrintVoucher::PrintVoucherByFormat(long vchType, long formatCode)
 {
-    if (formatCode == 0)
+    if (formatCode == 0 || !modRights::VoucherAllowed(int(vchType), modRights::Action::Print))
         return false;
     try {
         m_config.setConfigCode(clsConfigPrintVoucher::VoucherConfigCode);

@@ -27,6 +27,8 @@
 #include "modCommonKeys.h"
 #include "modMenuBar.h"
 #include "modMenuTable.h"
+#include "modReportKeys.h"
+#include "modRoadGuards.h"
 #include "modRegister.h"
 #include "modSetting.h"
 #include "modWindowRights.h"
@@ -772,6 +774,11 @@ bool frmMain::AnyItemReachable(const std::vector<QString>& arrays, int index) co
 
 bool frmMain::RoadsAllowed(const std::vector<Road>& roads) const
 {
+    return RoadsAllowedAt(roads, 0);
+}
+
+bool frmMain::RoadsAllowedAt(const std::vector<Road>& roads, int depth) const
+{
     bool named = false;
     for (const modMenuBar::Row& row : modMenuBar::Rows()) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
@@ -781,7 +788,53 @@ bool frmMain::RoadsAllowed(const std::vector<Road>& roads) const
         if (ItemReachable(row.array, row.index))
             return true;
     }
-    return !named;
+    if (named)
+        return false;
+    // No item of the menu bar opens the window as the road asks it: what guards what the window
+    // shows decides (any of the report keys that open it, the keyboard menus' items, the guard
+    // table), and nothing granting it refuses it. A guard names menu items' roads, so
+    // the chain is short; the bound only stops a table naming itself.
+    return depth < 4 && std::any_of(roads.begin(), roads.end(),
+                                    [this, depth](const Road& road) { return GuardedRoadAllowed(road, depth); });
+}
+
+bool frmMain::GuardedRoadAllowed(const Road& road, int depth) const
+{
+    const QVariant type = road.properties.value(QStringLiteral("FormType"));
+    // A report window: the report keys whose Show opens it so, an account's summary by the
+    // account's items, a group's by the group's.
+    if (!type.toString().isEmpty()) {
+        const QStringList keys =
+            modReportKeys::KeysOpening(road.window, type, road.properties.value(QStringLiteral("Flag")).toString());
+        if (!keys.isEmpty()) {
+            std::vector<Road> reports;
+            for (const QString& key : keys)
+                reports.push_back({QStringLiteral("frmDisplayInDate"), {{QStringLiteral("DisplayForm"), key}}});
+            if (RoadsAllowedAt(reports, depth + 1))
+                return true;
+        }
+    }
+    // A window a keyboard menu's item opens: the menu bar's items the item stands for.
+    for (const modMenuTable::Item& item : modMenuTable::Items()) {
+        const auto* open = std::get_if<modMenuTable::OpenWindow>(&item.action);
+        if (!open || open->window.name != road.window ||
+            !modRoadGuards::Gives({road.window, open->window.properties}, road.properties))
+            continue;
+        if (KeyboardItemReachable(item))
+            return true;
+    }
+    const modRoadGuards::Guard* guard = modRoadGuards::Find(road);
+    if (!guard)
+        return false;
+    if (guard->everyone)
+        return true;
+    if (guard->vouchers)
+        return type.toInt() > 0 && VoucherActionAllowed(type.toInt(), *guard->vouchers);
+    std::vector<Road> roads = guard->roads;
+    if (guard->sameFormType)
+        for (Road& shown : roads)
+            shown.properties.insert(QStringLiteral("FormType"), type);
+    return RoadsAllowedAt(roads, depth + 1);
 }
 
 bool frmMain::WindowAllowed(const QString& window, int formType) const

@@ -127,6 +127,10 @@ private:
     // A keyboard menu item the user may choose: one he reaches through one of the menu bar's
     // items it stands for (modMenuTable::MenuItems), or one that only moves between screens.
     bool KeyboardItemReachable(const modMenuTable::Item& item) const;
+    // RoadsAllowed at a depth of guards: a road no menu bar item opens is asked as its guard
+    // (the report keys that open it, the keyboard menus' items, modRoadGuards).
+    bool RoadsAllowedAt(const std::vector<Road>& roads, int depth) const;
+    bool GuardedRoadAllowed(const Road& road, int depth) const;
     QString InventoryLabel(int number) const;
     void GroupList(int formType, const QString& formString, int listFormType);
     bool OpenWindow(const QString& name, QVariantMap properties, const QString& caption);

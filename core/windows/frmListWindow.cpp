@@ -218,6 +218,8 @@ void frmListWindow::MarkCurrentColumn(int oldCol, int newCol)
 
 void frmListWindow::ExportGrid()
 {
+    if (!MayPrintOrExport())
+        return;
     modGloble::setSavedMasterName(QString());
     QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("EXPORT_FILE_AS")}};
     if (!clsWindowOpener::Open(QStringLiteral("frmUtilitySaveFile"), properties, this, QStringLiteral("Export File As")))
@@ -287,7 +289,7 @@ bool frmListWindow::PrintStep()
 
 void frmListWindow::PreviewList()
 {
-    if (!ReadyToPrint(true) || !PrintStep())
+    if (!MayPrintOrExport() || !ReadyToPrint(true) || !PrintStep())
         return;
     QVariantMap properties{{QStringLiteral("WindowCaption"), m_labels[0]->text()},
                            {QStringLiteral("NoOfCopies"), 1},
@@ -297,7 +299,7 @@ void frmListWindow::PreviewList()
 
 void frmListWindow::PrintList()
 {
-    if (!ReadyToPrint(false) || !PrintStep())
+    if (!MayPrintOrExport() || !ReadyToPrint(false) || !PrintStep())
         return;
     QVariantMap properties{{QStringLiteral("File"), PrintFileName()}, {QStringLiteral("Copies"), 1}};
     clsWindowOpener::Run(QStringLiteral("PrintFileToPrinter"), properties, this, QStringLiteral("Print"));

@@ -28,6 +28,8 @@ class VSFlexGrid;
 //    options skips the dialog), let the kind write its print file, then preview it or send it
 //    to the printer. Nothing is previewed or printed after a cancelled or failed print, nor
 //    when the kind is not ready (ReadyToPrint: an empty list, a question answered No).
+//  - an export to a file is a print: Alt+E, Alt+V and Alt+P first ask the same right
+//    (MayPrintOrExport), before any dialog; refused, nothing is asked or written.
 // Whichever road opens it, a list asks once, as it opens, whether the user may have it as the
 // menus offer it (AskRight: by default a menu item that opens the window with its FormType);
 // refused, it is not shown and a kind loads nothing (RightGivenOnShow at its first showing).
@@ -71,6 +73,10 @@ protected:
     // The kind's print file, written from the options; a failure throws.
     virtual void WritePrintFile(const PrintOptions& options) = 0;
     virtual QString PrintFileName() const { return QStringLiteral("VchList.tmp"); }
+    // Before an export, a preview or a print: whether the user may have what the list shows in
+    // a file or on paper. The list's own right, asked as it opened, unless the kind names
+    // another (a voucher list: its kind's Print item); false stops it, the refusal told.
+    virtual bool MayPrintOrExport() { return true; }
     // Before a preview (preview true) or a print: false stops it (the kind has said why).
     virtual bool ReadyToPrint(bool preview)
     {

@@ -525,11 +525,14 @@ bool frmDisplayVoucher::AskRight()
     return modWindowRights::MayListVouchers(FormType(), m_options);
 }
 
+bool frmDisplayVoucher::MayPrintOrExport()
+{
+    // Printing or exporting a list is the kind's Print item.
+    return modWindowRights::MayVoucher(FormType(), modWindowRights::Action::Print);
+}
+
 bool frmDisplayVoucher::ReadyToPrint(bool preview)
 {
-    // Printing a list is the kind's Print item.
-    if (!modWindowRights::MayVoucher(FormType(), modWindowRights::Action::Print))
-        return false;
     clsInformation& information = DataManager().Information();
     if (Grid()->Rows() <= Grid()->FixedRows()) {
         information.Message(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),

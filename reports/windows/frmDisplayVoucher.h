@@ -60,6 +60,7 @@ protected:
     bool ListKey(QKeyEvent* event) override;
     bool ModelSortKey(const clsReportRow& line, int column, double& key) const override;
     bool CanPrint() const override;
+    bool MayPrintOrExport() override;
     bool ReadyToPrint(bool preview) override;
     void PresetPrintOptions(QVariantMap& answers) override;
     void WritePrintFile(const PrintOptions& options) override;

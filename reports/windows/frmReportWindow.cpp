@@ -861,16 +861,9 @@ void frmReportWindow::WritePrintFile(const PrintOptions& options)
 
 bool frmReportWindow::AskRight()
 {
+    // An account's summary is its account item's, a group's its group item's (the Flag).
     const QVariant type = OpenedFormType();
-    const auto sameType = [&type](const QVariant& given) {
-        return !type.isValid() || given.toString().compare(type.toString(), Qt::CaseInsensitive) == 0;
-    };
-    QStringList keys;
-    for (const modReportKeys::ReportKey& key : modReportKeys::Keys())
-        for (const modReportKeys::Report* report : {&key.report, &key.group})
-            if (report->window && objectName() == QLatin1String(report->window) &&
-                sameType(report->formType.isValid() ? report->formType : QVariant(QString::fromLatin1(key.key))))
-                keys << QString::fromLatin1(key.key);
+    const QStringList keys = modReportKeys::KeysOpening(objectName(), type, property("Flag").toString());
     return modWindowRights::MayReport(objectName(), type, keys);
 }
 

@@ -1,6 +1,7 @@
 #include "modReportKeys.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <tuple>
 
 namespace modReportKeys {
@@ -642,6 +643,27 @@ const ReportKey* Find(const QString& key)
         if (key == QLatin1String(row.key))
             return &row;
     return nullptr;
+}
+
+QStringList KeysOpening(const QString& window, const QVariant& formType, const QString& flag)
+{
+    const bool group = flag.compare(QLatin1String("GROUP"), Qt::CaseInsensitive) == 0;
+    QStringList keys;
+    for (const ReportKey& key : Keys())
+        for (const Report* report : {&key.report, &key.group}) {
+            if (!report->window || window != QLatin1String(report->window))
+                continue;
+            const QVariant shown = report->formType.isValid() ? report->formType : QVariant(QString::fromLatin1(key.key));
+            if (formType.isValid() && shown.toString().compare(formType.toString(), Qt::CaseInsensitive) != 0)
+                continue;
+            const bool flagged = std::any_of(report->properties.begin(), report->properties.end(),
+                                             [](const Property& p) { return p.source == Source::GroupFlag; });
+            if (flagged && QString::fromLatin1(key.key).startsWith(QLatin1String("GRP_")) != group)
+                continue;
+            if (!keys.contains(QString::fromLatin1(key.key)))
+                keys << QString::fromLatin1(key.key);
+        }
+    return keys;
 }
 
 QString WithLabels(const char* text, const QStringList& labels)

@@ -179,6 +179,12 @@ std::pair<QDate, QDate> ProposedQuarter(const QDate& working);
 const ReportKey* Find(const QString& key);
 const std::vector<ReportKey>& Keys();
 
+// The keys whose Show opens `window` with `formType` (invalid: any), as their report or as
+// their group's: what the user reaches a report window by. `flag` is the window's Flag: an
+// account's summary and its group's twin ("GRP_") open the same window, told apart by it
+// ("GROUP" for the group's).
+QStringList KeysOpening(const QString& window, const QVariant& formType, const QString& flag);
+
 // The keys on which F4 offers the material-centre choice.
 bool OffersMatCentre(const QString& key);
 

@@ -648,8 +648,8 @@ TEST_F(MenuBarTest, WindowsAndVoucherKindsAreAllowedOnlyWhereTheMenusLetTheUserR
     EXPECT_TRUE(IMainWindow::MayOpen(QStringLiteral("frmMasterAccountAdd")));
     EXPECT_TRUE(IMainWindow::MayEnterVoucher(9));
     EXPECT_TRUE(IMainWindow::MayModifyVoucher(9));
-    // A window no menu opens is not restricted.
-    EXPECT_TRUE(IMainWindow::MayOpen(QStringLiteral("frmNoMenuOpensThis")));
+    // A window no menu opens and nothing guards is granted by nothing.
+    EXPECT_FALSE(IMainWindow::MayOpen(QStringLiteral("frmNoMenuOpensThis")));
 
     // Hiding the heading hides what is under it.
     main->setMenuVisible(QStringLiteral("mnuAdminMaster"), 1, false);

@@ -5,6 +5,11 @@
 
 #include <QObject>
 
+bool clsVoucherOpener::MayPrint() const
+{
+    return modWindowRights::MayVoucher(m_formType, modWindowRights::Action::Print);
+}
+
 bool clsVoucherOpener::AskRight()
 {
     const int type = m_formType != 0 ? m_formType : DefaultType();

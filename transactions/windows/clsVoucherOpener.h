@@ -32,6 +32,11 @@ public:
     bool SecondCopy() const { return m_secondCopy; }
     void setSecondCopy(bool value) { m_secondCopy = value; }
 
+    // Before a print of the shown voucher is asked or made (Alt+P, the print after a save): the
+    // kind's Print item. Refused, the user is told and is neither asked nor shown a format to
+    // pick; the printers ask the same again for every other road to a print.
+    bool MayPrint() const;
+
 protected:
     // A window that keeps the type in a part of its own follows it here.
     virtual void FormTypeSet() {}

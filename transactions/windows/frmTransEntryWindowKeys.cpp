@@ -371,6 +371,8 @@ void frmTransEntryWindow::ShowVoucher(Step step)
 
 void frmTransEntryWindow::PrintShownVoucher()
 {
+    if (!MayPrint())
+        return;
     if (modGloble::ShowMessage(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion,
                                clsInformation::StyleYesNo)
         != 0)

@@ -472,7 +472,9 @@ void frmTransInvAdd::PrintAfterSave()
     clsPrintInvoice printer;
     const modPrintAfterSave::Action action =
         modPrintAfterSave::Decide(command, command.isEmpty() ? printer.PrintInvoiceOption(m_formType) : QString());
-    if (action == modPrintAfterSave::Action::Ask) {
+    // Without the kind's Print item the refusal is told in place of the question.
+    const bool mayPrint = action != modPrintAfterSave::Action::None && MayPrint();
+    if (mayPrint && action == modPrintAfterSave::Action::Ask) {
         const bool yes = Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion,
                                  clsInformation::StyleYesNo)
                          == 0;
@@ -484,7 +486,7 @@ void frmTransInvAdd::PrintAfterSave()
                     lists->value(it.key())->setVisible(true);
         if (yes)
             PrintSavedInvoice();
-    } else if (action == modPrintAfterSave::Action::Print) {
+    } else if (mayPrint) {
         PrintSavedInvoice();
     }
     if (m_savePrintFromGrid) {

@@ -623,7 +623,10 @@ void frmTransVoucherAdd::AfterSave(bool created)
 
 void frmTransVoucherAdd::PrintAfterSave(long code)
 {
-    switch (modPrintAfterSave::Decide(QString(), modPrintAfterSave::PrintVoucherOption(m_formType))) {
+    const modPrintAfterSave::Action action = modPrintAfterSave::Decide(QString(), modPrintAfterSave::PrintVoucherOption(m_formType));
+    if (action != modPrintAfterSave::Action::None && !MayPrint())
+        return;
+    switch (action) {
     case modPrintAfterSave::Action::Ask:
         if (Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
             == 0)
@@ -816,7 +819,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
     case Qt::Key_P:
         if (shift != 4 || m_invoiceCode == 0)
             return false;
-        if (Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
+        if (MayPrint() && Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
             == 0)
             PrintVoucher(m_master.Code());
         return true;
