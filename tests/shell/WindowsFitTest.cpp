@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QMap>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,6 +107,19 @@ QStringList Faults(QWidget* window)
         if (auto* label = qobject_cast<QLabel*>(w); label && label->textFormat() == Qt::PlainText && !label->buddy() &&
                                                     QRegularExpression(QStringLiteral("(^|[^&])&[A-Za-z0-9]")).match(label->text()).hasMatch())
             faults << QStringLiteral("%1 \"%2\" shows its access-key marker").arg(w->objectName(), label->text());
+        // A caption is never drawn over a field beside it.
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().trimmed().isEmpty() && label->pixmap().isNull())
+            if (QWidget* parent = label->parentWidget()) {
+                const QRect drawn(label->geometry().topLeft(),
+                                  QSize(qMin(label->width(), label->sizeHint().width()), label->height()));
+                for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other == label || other->isHidden() || !(qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other)))
+                        continue;
+                    const QRect both = drawn.intersected(other->geometry());
+                    if (both.width() > 2 && both.height() > 2)
+                        faults << QStringLiteral("%1 \"%2\" is drawn over %3").arg(w->objectName(), label->text(), other->objectName());
+                }
+            }
         if (need > w->width() + 1)
             faults << QStringLiteral("%1 \"%2\" at (%3,%4) is %5 wide for %6")
                           .arg(w->objectName(), text)
