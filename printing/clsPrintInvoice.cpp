@@ -497,8 +497,13 @@ bool clsPrintInvoice::SelectRows(long vchType, int layout)
         row.value3 = rs->Value("Value3").toDouble();
         row.narration = Text(*rs, "Narration1").trimmed();
         row.feedKind = Text(*rs, "S2");
-        row.shadeName = Text(*rs, "ShadeName");
-        row.sizeName = Text(*rs, "SizeName");
+        // The "N/A" masters (their names led by a control character) stand for no shade or size.
+        const auto placeholder = [&rs](const char* field) {
+            const QString name = rs->Value(field).toString();
+            return name.isEmpty() || name.at(0).unicode() < 0x20;
+        };
+        row.shadeName = placeholder("ShadeName") ? QString() : Text(*rs, "ShadeName");
+        row.sizeName = placeholder("SizeName") ? QString() : Text(*rs, "SizeName");
         row.customerName = Text(*rs, "CustomerName");
         row.headerPartyName = Text(*rs, "HeaderPartyName");
         m_rows.push_back(std::move(row));
@@ -616,8 +621,12 @@ void clsPrintInvoice::WriteBlock(clsPrintFile& file, long vchType, int layout, s
         } else if (r.inventoryCode == -2) {
             marker = QStringLiteral("(Apro)");
         }
-        const QString description = wide ? r.name + QLatin1Char('-') + r.shadeName + QLatin1Char('-') + r.sizeName + marker
-                                         : r.productText + QLatin1Char('-') + r.sizeName + marker;
+        // A line without a shade or size prints nothing of it.
+        const auto part = [](const QString& name) {
+            return name.trimmed().isEmpty() ? QString() : QLatin1Char('-') + name;
+        };
+        const QString description = wide ? r.name + part(r.shadeName) + part(r.sizeName) + marker
+                                         : r.productText + part(r.sizeName) + marker;
         QString line = clsPrintFile::LPad(QString::number(r.srNumber) + QLatin1Char('.'), 3) +
                        clsPrintFile::RPad(description, wide ? 25 : 15) + clsPrintFile::LPad(Money(r.quantity), 5) +
                        clsPrintFile::LPad(Money(r.price), 8) +
