@@ -247,6 +247,12 @@ QString clsPrintFile::LPad(const QString& text, int width)
     return DataManager().String1().LPad(text, width, Blank(), false);
 }
 
+QString clsPrintFile::Figure(const QString& text, int width)
+{
+    const QString padded = LPad(text, width);
+    return padded.startsWith(Blank()) ? padded : Blank() + padded;
+}
+
 QString clsPrintFile::RPad(const QString& text, int width)
 {
     return DataManager().String1().RPad(text, width, Blank(), false);

@@ -95,6 +95,9 @@ public:
     static QString CPad(const QString& text, int width);
     static QString LPad(const QString& text, int width);
     static QString RPad(const QString& text, int width);
+    // A figure column: right-aligned in `width` and always led by at least one blank, so a
+    // figure that fills or outgrows its column never runs into the column before it.
+    static QString Figure(const QString& text, int width);
     // Text the user typed in a column of its own: left-aligned, filled and cut to the width,
     // its control characters (which a printer would obey) printed as blanks.
     static QString Fit(const QString& text, int width);

@@ -97,6 +97,16 @@ QString Money(double value)
     return clsString::FormatFixed(value, 2);
 }
 
+// The figure columns of the two layouts' item lines. The amount holds 9999999999.99 with the
+// "-" of a returned line, the price 999999.99 and the quantity 99999.99, each led by a blank:
+// layout 1's lines are 61 columns (3 + 25 + 8 + 10 + 15), layout 2's 51 (3 + 15 + 8 + 10 + 15).
+constexpr int kQuantityWidth = 8;
+constexpr int kPriceWidth = 10;
+constexpr int kAmountWidth = 15;
+constexpr int kWideLine = 61;
+// The total ends under the amounts: 8 + 20 + 10 + 23 in layout 1, 8 + 10 + 10 + 23 in layout 2.
+constexpr int kTotalWidth = 23;
+
 bool IsZero(double value)
 {
     return std::round(value * 100) == 0;
@@ -500,8 +510,13 @@ bool clsPrintInvoice::SelectRows(long vchType, int layout)
         row.value3 = rs->Value("Value3").toDouble();
         row.narration = Text(*rs, "Narration1").trimmed();
         row.feedKind = Text(*rs, "S2");
-        row.shadeName = Text(*rs, "ShadeName");
-        row.sizeName = Text(*rs, "SizeName");
+        // The "N/A" masters (their names led by a control character) stand for no shade or size.
+        const auto placeholder = [&rs](const char* field) {
+            const QString name = rs->Value(field).toString();
+            return name.isEmpty() || name.at(0).unicode() < 0x20;
+        };
+        row.shadeName = placeholder("ShadeName") ? QString() : Text(*rs, "ShadeName");
+        row.sizeName = placeholder("SizeName") ? QString() : Text(*rs, "SizeName");
         row.customerName = Text(*rs, "CustomerName");
         row.headerPartyName = Text(*rs, "HeaderPartyName");
         m_rows.push_back(std::move(row));
@@ -619,12 +634,16 @@ void clsPrintInvoice::WriteBlock(clsPrintFile& file, long vchType, int layout, s
         } else if (r.inventoryCode == -2) {
             marker = QStringLiteral("(Apro)");
         }
-        const QString description = wide ? r.name + QLatin1Char('-') + r.shadeName + QLatin1Char('-') + r.sizeName + marker
-                                         : r.productText + QLatin1Char('-') + r.sizeName + marker;
+        // A line without a shade or size prints nothing of it.
+        const auto part = [](const QString& name) {
+            return name.trimmed().isEmpty() ? QString() : QLatin1Char('-') + name;
+        };
+        const QString description = wide ? r.name + part(r.shadeName) + part(r.sizeName) + marker
+                                         : r.productText + part(r.sizeName) + marker;
         QString line = clsPrintFile::LPad(QString::number(r.srNumber) + QLatin1Char('.'), 3) +
-                       clsPrintFile::RPad(description, wide ? 25 : 15) + clsPrintFile::LPad(Money(r.quantity), 5) +
-                       clsPrintFile::LPad(Money(r.price), 8) +
-                       clsPrintFile::LPad(Money(r.amount) + (returned ? QStringLiteral("-") : QString()), 10);
+                       clsPrintFile::RPad(description, wide ? 25 : 15) + clsPrintFile::Figure(Money(r.quantity), kQuantityWidth) +
+                       clsPrintFile::Figure(Money(r.price), kPriceWidth) +
+                       clsPrintFile::Figure(Money(r.amount) + (returned ? QStringLiteral("-") : QString()), kAmountWidth);
         if (returned)
             line = boldOn + line + boldOff;
         total += returned ? -r.amount : r.amount;
@@ -633,16 +652,16 @@ void clsPrintInvoice::WriteBlock(clsPrintFile& file, long vchType, int layout, s
         if (wide && counter == 1)
             line += Spaces(4) + numberText;
         else if (wide && counter == 2)
-            line += Spaces(10) + dateText;
+            line += Spaces(9) + dateText;
         file.WriteLine(line);
     }
     if (wide && !items) {
         // A voucher without item lines still shows its number, where the first line has it.
-        file.WriteLine(Spaces(55) + numberText);
+        file.WriteLine(Spaces(kWideLine + 4) + numberText);
         counter = 1;
     }
     if (wide && counter == 1) {
-        file.WriteLine(Spaces(60) + dateText);
+        file.WriteLine(Spaces(kWideLine + 9) + dateText);
         ++counter;
     }
     file.WriteLine(QString());
@@ -658,17 +677,19 @@ void clsPrintInvoice::WriteBlock(clsPrintFile& file, long vchType, int layout, s
         const QString unit = r.feedKind == QLatin1String("P")   ? QStringLiteral("%")
                              : r.feedKind == QLatin1String("Q") ? QStringLiteral("Per Qty")
                                                                 : QString();
+        // The rate in the pattern of the other figures (blank when none), so a rate of a
+        // thousand is not grouped beside ungrouped amounts.
         file.WriteLine((wide ? Spaces(3) : QString()) + clsPrintFile::RPad(label, wide ? 25 : 22) +
-                       clsPrintFile::LPad(DataManager().String1().ChangeInThousand(r.value3, 2, true), 5) +
+                       clsPrintFile::Figure(IsZero(r.value3) ? QString() : Money(r.value3), wide ? 9 : 8) +
                        QLatin1Char(' ') + clsPrintFile::RPad(unit, 7) +
-                       clsPrintFile::LPad(Money(r.value1), wide ? 10 : 6));
+                       clsPrintFile::Figure(Money(r.value1), wide ? 16 : 13));
         total += r.nature == 1 ? r.value1 : -r.value1;
         ++counter;
     }
     for (; counter <= 7; ++counter)
         file.WriteLine(QString());
     file.WriteLine(Spaces(8) + (wide ? clsPrintFile::CPad(QStringLiteral("R.S.T. PAID"), 20) : Spaces(10)) +
-                   clsPrintFile::LPad(QStringLiteral("Total"), 10) + boldOn + clsPrintFile::LPad(Money(total), 13) +
+                   clsPrintFile::LPad(QStringLiteral("Total"), 10) + boldOn + clsPrintFile::Figure(Money(total), kTotalWidth) +
                    boldOff);
     if (wide)
         file.WriteLine(boldOn + QStringLiteral("No Claim No Guarantee") + boldOff);
@@ -791,16 +812,18 @@ bool clsPrintInvoice::PrintInvoice2(long vchType, const QString& vchNo)
                                           32));
         file.WriteLine(boldOn + QStringLiteral("Party          : ") + boldOff + head.name);
         file.WriteLine(rule);
-        file.WriteLine(Spaces(3) + clsPrintFile::RPad(QStringLiteral("DESCRIPTION"), 47) +
-                       clsPrintFile::LPad(QStringLiteral("QTY."), 8) + clsPrintFile::LPad(QStringLiteral("RATE"), 8) +
-                       clsPrintFile::LPad(QStringLiteral("AMOUNT"), 12));
+        // The columns hold an amount of 9999999999.99, a rate of 99999999.99 and a quantity of
+        // 999999.99, each led by a blank, in the memo's 80 columns.
+        file.WriteLine(Spaces(3) + clsPrintFile::RPad(QStringLiteral("DESCRIPTION"), 41) +
+                       clsPrintFile::LPad(QStringLiteral("QTY."), 10) + clsPrintFile::LPad(QStringLiteral("RATE"), 12) +
+                       clsPrintFile::LPad(QStringLiteral("AMOUNT"), 14));
         file.WriteLine(rule);
         double total = 0;
         int counter = 0;
         for (std::size_t i = 1; i < m_rows.size() && m_rows[i].recType == codes.REC_TYPE_STOCK_LEDGER(); ++i) {
             const Row& r = m_rows[i];
-            file.WriteLine(Spaces(3) + clsPrintFile::RPad(r.name, 47) + clsPrintFile::LPad(Money(r.quantity), 8) +
-                           clsPrintFile::LPad(Money(r.price), 8) + clsPrintFile::LPad(Money(r.amount), 12));
+            file.WriteLine(Spaces(3) + clsPrintFile::RPad(r.name, 41) + clsPrintFile::Figure(Money(r.quantity), 10) +
+                           clsPrintFile::Figure(Money(r.price), 12) + clsPrintFile::Figure(Money(r.amount), 14));
             total += r.amount;
             counter = r.srNumber;
         }
@@ -808,7 +831,7 @@ bool clsPrintInvoice::PrintInvoice2(long vchType, const QString& vchNo)
             file.WriteLine(QString());
         file.WriteLine(rule);
         file.WriteLine(wideOn + QStringLiteral("SALE") + wideOff + clsPrintFile::CPad(QStringLiteral("R.S.T. PAID"), 46) +
-                       clsPrintFile::LPad(QStringLiteral("Total"), 10) + clsPrintFile::LPad(Money(total), 12) + wideOn);
+                       clsPrintFile::LPad(QStringLiteral("Total"), 10) + clsPrintFile::Figure(Money(total), 16) + wideOn);
         file.WriteLine(wideOff + rule);
         file.WriteLine(QStringLiteral("Terms & Conditions"));
         file.WriteLine(condenseOn +

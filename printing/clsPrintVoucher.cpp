@@ -50,10 +50,16 @@ QString VchText(const dbRecordset& rs, const char* field)
     return text;
 }
 
-// The amount column: Indian grouping, two decimals, right-aligned in 15.
+// The amount column: Indian grouping, two decimals, right-aligned in 16, so that
+// 99,99,99,999.99 keeps a blank before it. The particulars take the 48 columns before the
+// first amount column (7 for Dr/Cr, To/By, 41 for the name), two amounts end at 80.
+constexpr int kAmountWidth = 16;
+constexpr int kParticularsWidth = 48;
+constexpr int kNameWidth = 41;
+
 QString VchAmount(double value)
 {
-    return clsPrintFile::LPad(DataManager().String1().ChangeInThousand(value, 2, false), 15);
+    return clsPrintFile::Figure(DataManager().String1().ChangeInThousand(value, 2, false), kAmountWidth);
 }
 
 QString VchBold(const QString& text)
@@ -324,12 +330,12 @@ void clsPrintVoucher::PrintStandard(clsPrintFile& file, size_t first, size_t end
     file.WriteLine(QString());
     NumberLine(file, m_rows[first]);
     file.WriteLine(VchDashes());
-    file.WriteLine(VchSpaces(10) + clsPrintFile::RPad(QStringLiteral("Particulars"), 20) + VchSpaces(20)
-                   + clsPrintFile::CPad(QStringLiteral("Debit"), 15) + clsPrintFile::CPad(QStringLiteral("Credit"), 15));
+    file.WriteLine(VchSpaces(10) + clsPrintFile::RPad(QStringLiteral("Particulars"), 20) + VchSpaces(kParticularsWidth - 30)
+                   + clsPrintFile::CPad(QStringLiteral("Debit"), kAmountWidth) + clsPrintFile::CPad(QStringLiteral("Credit"), kAmountWidth));
     file.WriteLine(VchDashes());
     m_currentLine += 5;
     const auto totals = [this](const QString& caption) {
-        return VchBold(clsPrintFile::CPad(caption, 50) + VchAmount(m_totalDebit) + VchAmount(m_totalCredit));
+        return VchBold(clsPrintFile::CPad(caption, kParticularsWidth) + VchAmount(m_totalDebit) + VchAmount(m_totalCredit));
     };
     for (size_t i = first; i < end; ++i) {
         const Row& row = m_rows[i];
@@ -340,9 +346,9 @@ void clsPrintVoucher::PrintStandard(clsPrintFile& file, size_t first, size_t end
             ++m_currentLine;
         }
         QString line = clsPrintFile::RPad(Tag(row.value1, QStringLiteral("Debit"), QStringLiteral("Credit")), 7)
-                       + clsPrintFile::RPad(row.name, 43);
+                       + clsPrintFile::RPad(row.name, kNameWidth);
         if (row.value1 >= 0) {
-            line += VchSpaces(15) + VchAmount(row.value1);
+            line += VchSpaces(kAmountWidth) + VchAmount(row.value1);
             m_totalCredit += row.value1;
         } else {
             line += VchAmount(-row.value1);
@@ -374,8 +380,8 @@ void clsPrintVoucher::PrintCompany(clsPrintFile& file, size_t first, size_t end)
     };
     const auto captions = [&] {
         file.WriteLine(VchDashes());
-        file.WriteLine(VchSpaces(10) + clsPrintFile::RPad(QStringLiteral("Particulars"), 20) + VchSpaces(35)
-                       + clsPrintFile::CPad(QStringLiteral("Amount"), 15));
+        file.WriteLine(VchSpaces(10) + clsPrintFile::RPad(QStringLiteral("Particulars"), 20)
+                       + VchSpaces(kParticularsWidth - 30 + kAmountWidth) + clsPrintFile::CPad(QStringLiteral("Amount"), kAmountWidth));
         file.WriteLine(VchDashes());
     };
     const auto joined = [](const QString& a, const QString& b) {
@@ -393,12 +399,12 @@ void clsPrintVoucher::PrintCompany(clsPrintFile& file, size_t first, size_t end)
     m_currentLine += 3;
     m_totalDebit = std::abs(party.value1);
     const auto forward = [this](const QString& caption) {
-        return VchBold(clsPrintFile::CPad(caption, 50) + VchSpaces(15) + VchAmount(m_totalCredit));
+        return VchBold(clsPrintFile::CPad(caption, kParticularsWidth) + VchSpaces(kAmountWidth) + VchAmount(m_totalCredit));
     };
     for (size_t i = first + 1; i < end; ++i) {
         const Row& row = m_rows[i];
         file.WriteLine(clsPrintFile::RPad(row.value1 >= 0 ? QStringLiteral("To") : QStringLiteral("By"), 7)
-                       + clsPrintFile::RPad(row.name, 43) + VchSpaces(15) + VchAmount(std::abs(row.value1)));
+                       + clsPrintFile::RPad(row.name, kNameWidth) + VchSpaces(kAmountWidth) + VchAmount(std::abs(row.value1)));
         m_totalCredit += row.value1;
         ++m_currentLine;
         if (!row.shortNarr.isEmpty()) {
@@ -421,7 +427,7 @@ void clsPrintVoucher::PrintCompany(clsPrintFile& file, size_t first, size_t end)
         }
     }
     Closing(file, m_rows[end - 1],
-            VchBold(clsPrintFile::CPad(QStringLiteral("Total"), 50) + VchSpaces(15) + VchAmount(std::abs(m_totalCredit))),
+            VchBold(clsPrintFile::CPad(QStringLiteral("Total"), kParticularsWidth) + VchSpaces(kAmountWidth) + VchAmount(std::abs(m_totalCredit))),
             m_totalDebit);
 }
 
@@ -434,12 +440,12 @@ void clsPrintVoucher::PrintWithGroup(clsPrintFile& file, size_t first, size_t en
         file.WriteLine(QString());
         NumberLine(file, head);
         file.WriteLine(VchDashes());
-        file.WriteLine(VchSpaces(10) + clsPrintFile::RPad(QStringLiteral("Particulars"), 20) + VchSpaces(35)
-                       + clsPrintFile::CPad(QStringLiteral("Amount"), 15));
+        file.WriteLine(VchSpaces(10) + clsPrintFile::RPad(QStringLiteral("Particulars"), 20)
+                       + VchSpaces(kParticularsWidth - 30 + kAmountWidth) + clsPrintFile::CPad(QStringLiteral("Amount"), kAmountWidth));
         file.WriteLine(VchDashes());
     };
     const auto total = [this](const QString& caption) {
-        return VchBold(clsPrintFile::CPad(caption, 50) + VchSpaces(15) + VchAmount(m_totalDebit));
+        return VchBold(clsPrintFile::CPad(caption, kParticularsWidth) + VchSpaces(kAmountWidth) + VchAmount(m_totalDebit));
     };
     Heading(file);
     block();
@@ -453,7 +459,7 @@ void clsPrintVoucher::PrintWithGroup(clsPrintFile& file, size_t first, size_t en
             tagPending = false;
             tag = Tag(row.value1, QStringLiteral("Debit"), QStringLiteral("Credit"));
         }
-        file.WriteLine(clsPrintFile::RPad(tag, 7) + clsPrintFile::RPad(row.name, 43) + VchSpaces(15)
+        file.WriteLine(clsPrintFile::RPad(tag, 7) + clsPrintFile::RPad(row.name, kNameWidth) + VchSpaces(kAmountWidth)
                        + VchAmount(std::abs(row.value1)));
         m_totalDebit += std::abs(row.value1);
         ++m_currentLine;
@@ -464,9 +470,10 @@ void clsPrintVoucher::PrintWithGroup(clsPrintFile& file, size_t first, size_t en
         // The debit group closes where this voucher's credits begin; a voucher of one side
         // only has no subtotal.
         if (i + 1 < end && debitGroupOpen && row.value1 < 0 && m_rows[i + 1].value1 >= 0) {
-            const QString rule = VchSpaces(65) + VchBold(QString(15, QLatin1Char('-')));
+            const QString rule = VchSpaces(kParticularsWidth + kAmountWidth) + VchBold(QString(kAmountWidth, QLatin1Char('-')));
             file.WriteLine(rule);
-            file.WriteLine(VchSpaces(50) + clsPrintFile::CPad(QStringLiteral("TOTAL"), 15) + VchBold(VchAmount(m_totalDebit)));
+            file.WriteLine(VchSpaces(kParticularsWidth) + clsPrintFile::CPad(QStringLiteral("TOTAL"), kAmountWidth)
+                           + VchBold(VchAmount(m_totalDebit)));
             file.WriteLine(rule);
             file.WriteLine(QString());
             m_totalDebit = 0;

@@ -132,10 +132,9 @@ bool clsVATRegisterPrint::Present(const Group& group) const
 {
     if (group.always)
         return true;
-    for (size_t i = 0; i < group.widths.size(); ++i)
-        if (ColumnSum(group.column + int(i)) != 0)
-            return true;
-    return false;
+    // A group is decided by its first column, the amount: a tax without an amount at its rate
+    // shows in the total tax alone.
+    return ColumnSum(group.column) != 0;
 }
 
 QString clsVATRegisterPrint::Cell(int row, int col) const

@@ -84,6 +84,7 @@ private:
     double Amount(int row, int col) const;
     // The total of the column over the register's rows, at two decimals.
     double ColumnSum(int col) const;
+    // Whether the group prints: always, or when its first (amount) column totals other than 0.
     bool Present(const Group& group) const;
     QString Cell(int row, int col) const;
     // Serial, invoice number, date, dealer (cut to nameWidth) and TIN centred in tinWidth.

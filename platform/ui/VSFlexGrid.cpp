@@ -632,6 +632,9 @@ void VSFlexGrid::Clear(int where, int what)
             const int last = std::min(c2, int(row.text.size()) - 1);
             for (int c = c1; c <= last; ++c)
                 row.text[size_t(c)].clear();
+            if (r == 0)
+                for (int c = c1; c <= c2; ++c)
+                    m_model->column(c).shownHeading = QString();
         }
         if (row.format) {
             const int last = std::min(c2, int(row.format->size()) - 1);
@@ -905,6 +908,13 @@ bool VSFlexGrid::ColHasShownText(int col) const
 {
     checkIndex(col >= 0 && col < Cols(), "Col", col);
     return bool(m_model->column(col).shown);
+}
+
+void VSFlexGrid::setColShownHeading(int col, const QString& heading)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    m_model->column(col).shownHeading = heading.isEmpty() ? QString() : heading;
+    m_model->headingChanged();
 }
 
 QString VSFlexGrid::ScreenText(int row, int col) const

@@ -106,7 +106,12 @@ public:
     using ShownText = std::function<QString(const QString&)>;
     void setColShownText(int col, ShownText shown);
     bool ColHasShownText(int col) const;
-    // The text a cell shows on screen: its format and its column's shown text applied.
+    // The heading the screen shows over the column in place of its first fixed row's text
+    // (a long one broken in two lines to fit); TextMatrix, prints and exports keep the heading
+    // as written. An empty text, or writing the heading again, shows it as written.
+    void setColShownHeading(int col, const QString& heading);
+    // The text a cell shows on screen: its format and its column's shown text applied; in the
+    // first fixed row, the column's shown heading.
     QString ScreenText(int row, int col) const;
     int ColSort(int col) const;
     void setColSort(int col, int order);

@@ -81,6 +81,8 @@ const QString& VSFlexGridModel::text(int r, int c) const
 void VSFlexGridModel::setText(int r, int c, const QString& s)
 {
     ensureTexts(r);
+    if (r == 0 && c < m_cols)
+        m_columns[size_t(c)].shownHeading = QString();
     auto& t = m_rows[size_t(r)].text;
     if (c >= int(t.size())) {
         if (s.isEmpty())
@@ -126,6 +128,8 @@ QString VSFlexGridModel::displayText(int r, int c) const
 QString VSFlexGridModel::screenText(int r, int c) const
 {
     const VSFlexColumn& col = m_columns[size_t(c)];
+    if (r == 0 && m_fixedRows > 0 && !col.shownHeading.isNull())
+        return col.shownHeading;
     if (!col.shown || r < m_fixedRows)
         return displayText(r, c);
     return col.shown(displayText(r, c));
@@ -228,8 +232,9 @@ QVariant VSFlexGridModel::headerData(int section, Qt::Orientation orientation, i
         return QVariant();
     if (role == Qt::DisplayRole) {
         QStringList lines;
+        const QString& shownHeading = m_columns[size_t(section)].shownHeading;
         for (int r = 0; r < m_fixedRows; ++r)
-            lines << text(r, section);
+            lines << (r == 0 && !shownHeading.isNull() ? shownHeading : text(r, section));
         return lines.join(QLatin1Char('\n'));
     }
     if (role == Qt::TextAlignmentRole) {

@@ -81,6 +81,10 @@ struct VSFlexColumn
     // How the screen shows the column's body cells on top of its format (an amount's
     // grouping); empty: as the format gives them. The stored text stays as it is.
     std::function<QString(const QString&)> shown;
+    // The heading (its first fixed row) as the screen shows it: a long one broken in two
+    // lines to fit the screen. Null: as written. The written text stays what TextMatrix,
+    // prints and exports read; writing a new heading shows it as written again.
+    QString shownHeading;
 };
 
 class VSFlexGrid;

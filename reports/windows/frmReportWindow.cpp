@@ -1110,13 +1110,15 @@ void frmReportWindow::OpenWideEnough()
         grid->setFont(f);
         grid->horizontalHeader()->setFont(h);
     }
+    // The headings broken in two lines are what the screen shows; prints and exports read the
+    // headings as written.
+    bool wrapped = false;
+    for (int c = 0; c < cols && grid->FixedRows() > 0; ++c) {
+        const bool broken = stage >= 1 && chosen.headings[size_t(c)] != headings[size_t(c)];
+        grid->setColShownHeading(c, broken ? chosen.headings[size_t(c)] : QString());
+        wrapped = wrapped || broken;
+    }
     if (stage >= 1) {
-        bool wrapped = false;
-        for (int c = 0; c < cols; ++c)
-            if (chosen.headings[size_t(c)] != headings[size_t(c)]) {
-                grid->setTextMatrix(0, c, chosen.headings[size_t(c)]);
-                wrapped = true;
-            }
         if (wrapped) {
             const QFontMetrics metrics(grid->horizontalHeader()->font());
             const int twoLines = 2 * metrics.lineSpacing() + 4;

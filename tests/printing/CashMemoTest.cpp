@@ -61,10 +61,10 @@ TEST_F(CashMemoTest, MemoOfACreditSaleByteForByteAndSentToThePrinter)
     EXPECT_EQ(lines[6], bold("Bill No.       : ") + "       M-1" + code(codes().P_FONT_BOLD_ON()) + QString(35, ' ') +
                             "Dated : " + code(codes().P_FONT_BOLD_OFF()) + "03-09-2007");
     EXPECT_EQ(lines[7], bold("Party          : ") + "Ram Lal");
-    EXPECT_EQ(lines[11], "   Formal Shoe" + QString(36, ' ') + "    2.00  500.00     1000.00");
+    EXPECT_EQ(lines[11], "   Formal Shoe" + QString(30, ' ') + "      2.00      500.00       1000.00");
     // Three stock rows: the counter goes on from 3 to 7, five filler lines.
     EXPECT_EQ(lines.mid(14, 5), QStringList(5, QString()));
-    EXPECT_TRUE(lines[20].contains("Total     1450.00")) << Visible(lines[20]);
+    EXPECT_TRUE(lines[20].contains("Total         1450.00")) << Visible(lines[20]);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 

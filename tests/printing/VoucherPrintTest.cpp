@@ -4,9 +4,11 @@
 #include "clsConfigDocMaster.h"
 #include "clsPrintVoucher.h"
 #include "clsString.h"
+#include "printing/StandInPrinter.h"
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -296,4 +298,125 @@ TEST_F(VoucherPrintTest, TheCompanyLayoutKeepsARowWithoutItsAccountAndItsContinu
     setVoucherConfig("", "DebitCredi", "");
     ASSERT_TRUE(printAll());
     EXPECT_EQ(voucherLines().count(gone), 0);
+}
+
+namespace {
+
+// A print line with its printer codes taken out: the columns as the paper shows them.
+QString OnPaper(QString line, const clsConstants& c)
+{
+    for (const QByteArray& code : {c.P_FONT_BOLD_ON(), c.P_FONT_BOLD_OFF(), c.P_FONT_UNDERLINE_ON(), c.P_FONT_UNDERLINE_OFF(),
+                                   c.P_CONDENSE_ON(), c.P_CONDENSE_OFF(), c.P_DRAW_WIDE_ON(), c.P_DRAW_WIDE_OFF(),
+                                   c.P_PAGE_LEN_104(), c.P_NEW_PAGE_STRING()})
+        line.remove(clsPrintFile::Decode(code));
+    return line;
+}
+
+} // namespace
+
+// Every built-in invoice and voucher layout holds amounts up to 99,99,99,999.99, quantities and
+// prices to their widths, each figure apart from its neighbours and in the one grouping of its
+// layout (the invoices' "#0.00", the vouchers' Indian grouping), the amounts, the sundries and
+// the total ending in one column.
+TEST_F(VoucherPrintTest, EveryBuiltInLayoutHoldsFiguresOfCroresApartInItsColumns)
+{
+    StandInPrinter lp;
+    // A sale of 99,99,99,000.00 for 9,999.99 pieces at 9,99,999.99 (a price of its width), a
+    // sundry of 999.99, and a receipt of the whole 99,99,99,999.99.
+    addVoucher(701, 9, QDate(2007, 6, 20), "S-9", 9, kParty);
+    addRow(701, 1, 1, kParty, {{"Value1", -999999999.99}});
+    addItem(701, 1, kShoe, 9999.99, 999999.99, 999999000.00);
+    addSundry(701, 1, kPacking, 1, 999.99, 0);
+    addReceipt(801, 1, {{kVchBank, -999999999.99}, {kParty, 999999000.00}, {kCashParty, 999.99}});
+
+    struct FigureLine
+    {
+        const char* marker;     // a text of the line
+        QStringList figures;    // its figures, in order, each a word of its own
+        int end;                // the column the last of them ends in
+    };
+    const QString itemFigures = QStringLiteral("9999.99 999999.99 999999000.00");
+    const QString grouped = QStringLiteral("99,99,99,999.99");
+    const struct
+    {
+        const char* layout;
+        std::function<QStringList()> print;
+        QList<FigureLine> lines;
+    } cases[] = {
+        {"invoice layout 1",
+         [this] {
+             setInvoiceConfig(9, "I1 = 1");
+             clsPrintInvoice invoice;
+             invoice.setView(true);
+             invoice.setPrintBy(QStringLiteral("VCHCODE"));
+             invoice.setVchCode(701);
+             EXPECT_TRUE(invoice.PrintInvoice1(9));
+             return printedLines();
+         },
+         {{"1.Formal Shoe", itemFigures.split(' '), 61}, {"Packing", {"999.99"}, 61}, {"Total", {"999999999.99"}, 61}}},
+        {"invoice layout 2",
+         [this] {
+             setInvoiceConfig(9, "I1 = 2");
+             clsPrintInvoice invoice;
+             invoice.setView(true);
+             invoice.setPrintBy(QStringLiteral("VCHCODE"));
+             invoice.setVchCode(701);
+             EXPECT_TRUE(invoice.PrintInvoice1(9));
+             return printedLines();
+         },
+         {{"1.Footwear", itemFigures.split(' '), 51}, {"Packing", {"999.99"}, 51}, {"Total", {"999999999.99"}, 51}}},
+        // (The memo's "SALE" prints double-wide: its total ends in column 80 on paper.)
+        {"cash memo",
+         [this] {
+             clsPrintInvoice invoice;
+             EXPECT_TRUE(invoice.PrintInvoice2(9, QStringLiteral("S-9")));
+             StandInPrinter::WaitForJobs();
+             return printedLines();
+         },
+         {{"Formal Shoe", itemFigures.split(' '), 80}, {"Total", {"999999000.00"}, 76}}},
+        {"voucher, standard",
+         [this] {
+             setVoucherConfig("", "Dr/Cr", "");
+             EXPECT_TRUE(printAll());
+             return voucherLines();
+         },
+         {{"SBI Main Branch", {grouped}, 64}, {"Ram Lal", {"99,99,99,000.00"}, 80}, {"Total", {grouped, grouped}, 80}}},
+        {"voucher, company",
+         [this] {
+             setVoucherConfig("Company", "DebitCredi", "");
+             EXPECT_TRUE(printAll());
+             return voucherLines();
+         },
+         {{"Ram Lal", {"99,99,99,000.00"}, 80}, {"Counter Cash", {"999.99"}, 80}, {"Total", {grouped}, 80}}},
+        {"voucher, with group",
+         [this] {
+             setVoucherConfig("WithGroup", "By/To", "");
+             EXPECT_TRUE(printAll());
+             return voucherLines();
+         },
+         {{"SBI Main Branch", {grouped}, 80}, {"TOTAL", {grouped}, 80}, {"Ram Lal", {"99,99,99,000.00"}, 80},
+          {"Total", {grouped}, 80}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const QStringList printedText = c.print();
+        for (const FigureLine& expected : c.lines) {
+            SCOPED_TRACE(expected.marker);
+            const auto found = std::find_if(printedText.cbegin(), printedText.cend(), [&](const QString& line) {
+                return line.contains(QLatin1String(expected.marker));
+            });
+            ASSERT_NE(found, printedText.cend()) << Visible(printedText.join(QLatin1Char(0x7c)));
+            const QString line = OnPaper(*found, codes());
+            // The line's words with the columns they end in: figures run together make one word.
+            QStringList words;
+            QList<qsizetype> ends;
+            for (const auto& m : QRegularExpression(QStringLiteral("\\S+")).globalMatch(line)) {
+                words << m.captured();
+                ends << m.capturedEnd();
+            }
+            const auto at = std::search(words.cbegin(), words.cend(), expected.figures.cbegin(), expected.figures.cend());
+            ASSERT_NE(at, words.cend()) << Visible(line);
+            EXPECT_EQ(ends[(at - words.cbegin()) + expected.figures.size() - 1], expected.end) << Visible(line);
+        }
+    }
 }

@@ -131,7 +131,7 @@ QStringList Faults(QWidget* window)
         if (auto* grid = qobject_cast<VSFlexGrid*>(w)) {
             int columns = 0;
             const QFontMetrics metrics(grid->horizontalHeader()->font());
-            const auto heading = [grid](int c) { return grid->FixedRows() > 0 ? grid->TextMatrix(0, c) : QString(); };
+            const auto heading = [grid](int c) { return grid->FixedRows() > 0 ? grid->ScreenText(0, c) : QString(); };
             const auto shown = [grid](int c) { return !grid->isColumnHidden(c) && grid->columnWidth(c) > 0; };
             for (int c = 0; c < grid->Cols(); ++c)
                 if (shown(c))

@@ -164,8 +164,10 @@ TEST_F(AccSumKeys, TransactionSummaryCellsOpenTheirVoucherTypesLedger)
     const int party = rowOf("Ram Lal");
     ASSERT_GT(party, 0);
     AccSumKeysSeen seen = enterOn(party, 9);
-    // Twenty-three columns do not fit the screen in one line of headings: they take two.
-    EXPECT_EQ(cell(0, 9), QStringLiteral("Receipt\n(Credit)"));
+    // Twenty-three columns do not fit the screen in one line of headings: the screen shows
+    // them in two, the cell keeps the heading as written.
+    EXPECT_EQ(grid().ScreenText(0, 9), QStringLiteral("Receipt\n(Credit)"));
+    EXPECT_EQ(cell(0, 9), QStringLiteral("Receipt(Credit)"));
     EXPECT_EQ(seen.properties.value("FormType"), 14);
     EXPECT_EQ(seen.properties.value("TransType").toString(), QStringLiteral("14"));
     EXPECT_EQ(seen.properties.value("AccountCode"), kParty);

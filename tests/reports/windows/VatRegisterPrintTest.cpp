@@ -245,15 +245,41 @@ TEST_F(VatRegisterPrint, ATaxWithoutAmountWideAmountsAndControlCharactersPrintIn
                 return line;
         return QString();
     };
-    // The 12.5 % tax has its columns although no amount was taxed at that rate.
-    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("VAT 12.5%")));
-    EXPECT_TRUE(row("   2.").endsWith(QStringLiteral("0.00     25.00     25.00")));
+    // No amount was taxed at 12.5 %: that group is left out, its tax counts in the total tax.
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("VAT 12.5%")));
+    EXPECT_TRUE(row("   2.").endsWith(QStringLiteral("     25.00"))) << row("   2.").toStdString();
+    EXPECT_FALSE(row("   2.").contains(QStringLiteral("25.00     25.00"))) << row("   2.").toStdString();
     // The amount keeps all its digits, in the gross amount and in its 12 columns at 4 %, and
     // the line grows; the name prints with a blank for the escape.
     EXPECT_EQ(row("   1.").count(QStringLiteral("123456789012.00")), 2);
     EXPECT_TRUE(row("   1.").contains(QStringLiteral("123456789012.00     40.00")));
     EXPECT_TRUE(row("   1.").contains(QStringLiteral("Shyam Traders")));
     EXPECT_FALSE(row("   1.").contains(QChar(27)));
+}
+
+// A sale of tax alone at 4 % beside one of 1,000.00 at 12.5 %: Form 8 shows no "VAT 4%" pair, the
+// 40.00 stands in the total tax of its line and of the grand total.
+TEST_F(VatRegisterPrint, Form8LeavesOutARateWhoseAmountIsNoneAndCountsItsTaxInTheTotalTax)
+{
+    vatVoucher(101, 9, day(5), "S1", kParty, kVatFourSale, -40, {{kVatTaxAccount, 40}});
+    vatVoucher(102, 9, day(6), "S2", kParty, kVatTwelveSale, -1125, {{kVatSales, 1000}, {kVatTaxAccount, 125}});
+    vatOpen("VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)");
+    EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
+    const QStringList lines = VrpLines(vrpPrinted());
+    const QString all = lines.join('\n');
+    EXPECT_FALSE(all.contains(QStringLiteral("VAT 4%"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("VAT 12.5%"))) << all.toStdString();
+    const auto line = [&](const QString& start) {
+        for (const QString& l : lines)
+            if (l.startsWith(start))
+                return l;
+        return QString();
+    };
+    // The first sale: gross 0.00, nothing at 12.5 %, the 40.00 its total tax alone.
+    EXPECT_TRUE(line(QStringLiteral("   1.")).endsWith(QStringLiteral("0.00      0.00     40.00"))) << all.toStdString();
+    const auto grand = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Grand Total"); });
+    ASSERT_NE(grand, lines.end());
+    EXPECT_TRUE(VrpFigures(*grand, QStringLiteral("Grand Total")).contains(QStringLiteral("125.00    165.00"))) << all.toStdString();
 }
 
 TEST_F(VatRegisterPrint, Form9PrintsItsRateBucketsAcrossPagesAsTheGoldenFileShows)
