@@ -196,7 +196,7 @@ void frmCompanyRestore::CheckFormType()
     const QString remembered = clsExchangeFile::Proposed(ExchangeKind());
     txtSmartText(0)->setText(remembered);
     MoveDown(heading, -250);
-    MoveDown(txtSmartText(0), -400);
+    MoveDown(txtSmartText(0), -300);
     lblLabel(1)->setText(masters ? QStringLiteral("If Masters Allready Existing")
                                  : QStringLiteral("If Vouchers Allready Exist"));
     lblLabel(1)->show();

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMargins>
 #include <QPointer>
 #include <QPushButton>
@@ -288,6 +289,26 @@ void KeepOnScreen(QWidget* window, const QRect& screen)
         window->setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), window->size()));
 }
 
+// A window laid out whose fields of a fixed width need more room than the screen leaves it
+// (an invoice's head on a 1024 pixels wide screen): rather than let its layout draw captions over
+// fields, the fields give up to two fifths of their width, the widest first in proportion, and
+// take it back where there is room.
+void LetFieldsGiveWay(QWidget* window)
+{
+    QLayout* layout = window->layout();
+    if (!layout || layout->minimumSize().width() <= window->width())
+        return;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        const int designed = field->maximumWidth();
+        if (field->minimumWidth() != designed || designed <= 0 || designed >= QWIDGETSIZE_MAX || !InLayout(field))
+            continue;
+        field->setMinimumWidth(designed * 3 / 5);
+        field->setSizePolicy(QSizePolicy::Expanding, field->sizePolicy().verticalPolicy());
+        field->setProperty("_dvGivesWay", true);
+    }
+    layout->activate();
+}
+
 // Once the window manager has framed a window, its real frame is fitted to the screen; until
 // then (at most a few seconds) the window is looked at again now and then.
 void RefitWhenFramed(QWidget* window)
@@ -299,8 +320,10 @@ void RefitWhenFramed(QWidget* window)
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries] {
         const bool framed = !KnownFrame(window).isNull();
-        if (framed && window->isVisible())
+        if (framed && window->isVisible()) {
             KeepOnScreen(window, AvailableGeometry(window));
+            LetFieldsGiveWay(window);
+        }
         if (framed || !window->isVisible() || ++*tries >= 150)
             timer->deleteLater();
     });
@@ -374,6 +397,7 @@ void Fit(QWidget* window)
     FitTexts(window);
     HoldControls(window, screen);
     KeepOnScreen(window, screen);
+    LetFieldsGiveWay(window);
 }
 
 void Install()

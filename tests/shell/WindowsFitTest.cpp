@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QSet>
 #include <QDateTime>
 #include <QTime>
@@ -110,8 +111,9 @@ QStringList Faults(QWidget* window)
         // A caption is never drawn over a field beside it.
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().trimmed().isEmpty() && label->pixmap().isNull())
             if (QWidget* parent = label->parentWidget()) {
-                const QRect drawn(label->geometry().topLeft(),
-                                  QSize(qMin(label->width(), label->sizeHint().width()), label->height()));
+                // Where its text is drawn: its size placed in the label by the label's alignment.
+                const QSize text = label->sizeHint().boundedTo(label->size());
+                const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->geometry());
                 for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                     if (other == label || other->isHidden() || !(qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other)))
                         continue;
