@@ -64,8 +64,7 @@ void TellRefusedKey(SmartTextBox& field, const clsEntryTag& tag, QChar ch, bool 
         text = QStringLiteral("\"%1\" Is Not Taken In A Date: Type Day, Month And Year (31-03-2027).").arg(ch);
     else
         text = QStringLiteral("\"%1\" Is Not Taken: ").arg(ch) + FormOf(tag);
-    QApplication::beep();
-    QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), text, &field);
+    clsTextEntry::ShowNotice(field, QPoint(0, field.height()), text);
 }
 
 void CaretToEnd(SmartTextBox& field)
@@ -89,6 +88,12 @@ QString CutToMaxLength(const SmartTextBox& field, const QString& text)
 }
 
 } // namespace
+
+void clsTextEntry::ShowNotice(QWidget& widget, const QPoint& below, const QString& text)
+{
+    QApplication::beep();
+    QToolTip::showText(widget.mapToGlobal(below), text, &widget);
+}
 
 int clsTextEntry::CurrencyDecimals()
 {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 
@@ -269,6 +270,57 @@ TEST_F(LineUnitChangeTest, TheProductionWindowConvertsTheLineAndCountsItInKgAlik
     EXPECT_DOUBLE_EQ(rs->Value(1).toDouble(), 2000);
     EXPECT_DOUBLE_EQ(rs->Value(2).toDouble(), 58);
     EXPECT_EQ(rs->Value(3).toInt(), kTon);
+}
+
+// A bill sundry whose master says No to "Can Change At Invoicing ?" (Packing, fed as an
+// amount): a figure typed into its amount cell is refused under the cell, the grid keeping the
+// focus and the line its amount; Freight, which may be changed, opens its amount editor.
+TEST_F(LineUnitChangeTest, AFigureTypedForASundryThatCannotChangeIsToldUnderItsCell)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, S1, S2, B8, B9, B10, B11) VALUES "
+                 "(9401, 9, 'Packing', 'Packing', 'A', 'A', -1, -1, 0, 0), "
+                 "(9402, 9, 'Freight', 'Freight', 'A', 'A', -1, -1, -1, 0)");
+    QStringList told;
+    QString amountAfter;
+    bool gridKept = false;
+    QString freightEditor;
+    const QStringList messages = purchase([&](frmTransInvAdd& w) {
+        VSFlexGrid& g = w.ItemGrid();
+        TypeAtFocus(QStringLiteral("20"));
+        VSFlexGrid& s = w.SundryGrid();
+        // Enter through the line and past the empty next one leads to the sundries.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != &s; ++i)
+            PressAtFocus(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), &s);
+        ASSERT_EQ(g.TextMatrix(1, I::Qty), "20.00");
+        for (const char* sundry : {"Packing", "Freight"}) {
+            const int row = told.size() + 1;
+            s.Select(row, col::Sundry::Name);
+            TypeAtFocus(QString::fromLatin1(sundry));
+            PressAtFocus(Qt::Key_Return);
+            s.setFocus();
+            s.Select(row, col::Sundry::Amount);
+            QToolTip::hideText();
+            TypeAtFocus(QStringLiteral("5"));
+            told << (QToolTip::isVisible() ? QToolTip::text() : QString());
+            if (row == 1) {
+                gridKept = QApplication::focusWidget() == &s;
+                amountAfter = s.TextMatrix(row, col::Sundry::Amount);
+            } else {
+                freightEditor = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                PressAtFocus(Qt::Key_Escape);
+            }
+        }
+        QToolTip::hideText();
+    });
+    EXPECT_EQ(told, (QStringList{"The Amount Of \"Packing\" Cannot Be Changed Here: Its Bill Sundry Says No To "
+                                 "\"Can Change At Invoicing ?\".",
+                                 QString()}));
+    EXPECT_TRUE(gridKept);
+    EXPECT_EQ(amountAfter, "0.00");
+    EXPECT_EQ(freightEditor, QStringLiteral("txtSmartText1_%1").arg(col::Editor::SundryNumber));
+    // No stop box: only the question of leaving the window unsaved.
+    EXPECT_EQ(messages, QStringList{"Do You Want Quit Now ???"});
 }
 
 } // namespace line_unit_change

@@ -200,6 +200,9 @@ public:
     void vsfSundryDetail_Click();
     // Opens the bill sundry editor over the current name cell (no gaps between sundries).
     bool OpenSundryNameEditor();
+    // Why a sundry line's rate or amount cell takes no typed figure (its master allows no
+    // change while invoicing, or its kind works that cell out); empty when it takes one.
+    static QString SundryCellClosed(const VSFlexGrid& g, int row, int column);
     // Opens the rate or amount editor over the current cell with the typed character.
     void OpenSundryNumberEditor(const QString& first);
 
