@@ -171,8 +171,58 @@ TEST_F(LineUnitChangeTest, ChoosingAnotherUnitConvertsTheLineAsOneLotAndTheStock
                 EXPECT_EQ(stock->text(), c.stockLast);
             }
         });
-        EXPECT_EQ(messages, c.refused ? QStringList{"Unit Conversion Not Posible"} : QStringList());
+        // Said exactly why, not that no conversion exists.
+        EXPECT_EQ(messages, c.refused ? QStringList{"2.00 Kg Is 0.002 Ton, Which Shows As 0.00 At 2 Quantity Decimals: "
+                                                    "The Line Stays In Kg."}
+                                      : QStringList());
     }
+}
+
+// The unit list of an MS Steel Sheet line offers only Kg and the units that convert to Kg
+// (Ton, and Quintal of 100 Kg), not Box, which has no conversion, nor the company's other
+// units. From Ton to Quintal, which have no conversion of their own, the line goes through Kg:
+// 2 Ton at 58,000 become 20 Quintal at 5,800, the amount kept.
+TEST_F(LineUnitChangeTest, TheUnitListOffersTheUnitsThatConvertAndConvertsThroughTheItemsUnit)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName) VALUES (9204, 8, 'Quintal', 'Quintal'), "
+                 "(9205, 8, 'Box', 'Box')");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, D1) VALUES (9206, 16, '', 9204, ?, 100)", {kKg});
+    QStringList offered;
+    QStringList lines;
+    QStringList messages;
+    const auto choose = [](VSFlexGrid& g, const QString& unit) {
+        for (int i = 0; i < 5 && g.Col() != I::Unit; ++i)
+            PressAtFocus(g.Col() > I::Unit ? Qt::Key_Left : Qt::Key_Right);
+        ASSERT_EQ(g.Col(), I::Unit);
+        PressAtFocus(Qt::Key_Space);
+        for (int i = 0; i < 10; ++i)
+            PressAtFocus(Qt::Key_Backspace);
+        TypeAtFocus(unit);
+        PressAtFocus(Qt::Key_Return);
+    };
+    purchase([&](frmTransInvAdd& w) {
+        VSFlexGrid& g = w.ItemGrid();
+        TypeAtFocus(QStringLiteral("2000"));
+        PressAtFocus(Qt::Key_Return);
+        for (int i = 0; i < 5 && g.Col() != I::Unit; ++i)
+            PressAtFocus(g.Col() > I::Unit ? Qt::Key_Left : Qt::Key_Right);
+        PressAtFocus(Qt::Key_Space);
+        SmartComboList& list = *w.CellEditorList(col::Editor::Unit);
+        for (int r = 0; r < list.Rows(); ++r)
+            if (!list.RowHidden(r))
+                offered << list.TextMatrix(r, 0);
+        PressAtFocus(Qt::Key_Escape);
+        MessageScript script;
+        choose(g, QStringLiteral("Ton"));
+        lines << line(g);
+        choose(g, QStringLiteral("Quintal"));
+        lines << line(g);
+        messages = script.texts();
+    });
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{"Kg", "Quintal", "Ton"}));
+    EXPECT_EQ(lines, (QStringList{"2.00|Ton|58000.00|116000.00", "20.00|Quintal|5800.00|116000.00"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 // The line typed in Ton and saved with F12: its stock row holds 2,000 Kg at 58 a Kg and the
