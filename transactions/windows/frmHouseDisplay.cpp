@@ -475,7 +475,7 @@ void frmHouseDisplay::RunCommand()
         // In the list's own order, whatever the grid's sort.
         for (size_t i = 0; i < m_rows.size(); ++i)
             vouchers.push_back({m_rows[i].UserCode, ProposedNumber(i)});
-        command = [=] {
+        command = [=, this] {
             return clsHouseDisplay::RenumberVouchers(*db, m_seriesCode, vouchers, company->FinYearFrom(),
                                                      company->FinYearTo(), frozenBefore);
         };
