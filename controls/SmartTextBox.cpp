@@ -106,8 +106,7 @@ void SmartTextBox::ShowNotice(const QString& text)
     if (text.isEmpty())
         return;
     m_told = true;
-    QApplication::beep();
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), text, this);
+    clsTextEntry::ShowNotice(*this, QPoint(0, height()), text);
 }
 
 void SmartTextBox::EditRefused(const QString& text)

@@ -152,6 +152,12 @@ QString CutToMaxLength(const SmartTextBox& field, const QString& text)
 
 } // namespace
 
+void clsTextEntry::ShowNotice(QWidget& widget, const QPoint& below, const QString& text)
+{
+    QApplication::beep();
+    QToolTip::showText(widget.mapToGlobal(below), text, &widget);
+}
+
 int clsTextEntry::CurrencyDecimals()
 {
     return qBound(0, clsEntrySettings::Current().CurrencyDecimalPlace().trimmed().toInt(), 15);

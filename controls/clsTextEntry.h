@@ -3,6 +3,8 @@
 #include <QVariant>
 
 class SmartTextBox;
+class QWidget;
+class QPoint;
 
 // The behaviour of typed text fields by their tag: entry, keys, leaving, reading and showing
 // values. `windowless` selects the windowless family, the only one that knows month fields.
@@ -41,6 +43,10 @@ public:
     static QString ValueText(const QVariant& value);
     // True when the typed value counts as true: a truth value, or the number minus one.
     static bool IsTrue(const QVariant& value);
+    // A notice that stands under a place of a widget (`below`, the widget's own coordinates),
+    // with a beep, without taking the focus: a refused key or a cell that takes no typing is
+    // told where the user is typing.
+    static void ShowNotice(QWidget& widget, const QPoint& below, const QString& text);
     // Keys whose arrival ends type-over (Backspace, Enter, paging, arrows, Insert, Delete).
     static bool EndsTypeOver(int keyCode);
 };

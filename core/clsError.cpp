@@ -212,6 +212,21 @@ bool clsError::AskRetryLocked()
            == 0;
 }
 
+bool clsError::RetryWhileLocked(const std::function<bool(bool& locked)>& attempt)
+{
+    while (true) {
+        bool locked = false;
+        const bool done = attempt(locked);
+        if (!locked || !AskRetryLocked())
+            return done;
+    }
+}
+
+bool clsError::LockConflictPending()
+{
+    return PendingNumber(std::current_exception()) == dvErr::LockConflict;
+}
+
 QString clsError::EscapeControls(const QString& text)
 {
     QString out;

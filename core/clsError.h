@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 
 class dvError;
 
@@ -63,6 +64,14 @@ public:
     // The company stayed locked by another copy's save beyond the wait: says so and asks
     // Retry (true) or Cancel, for a caller that keeps what the user typed and can try again.
     static bool AskRetryLocked();
+    // Runs a write that meets the company's lock while another copy saves: `attempt` sets
+    // `locked` (returning false) when it did, having written nothing; the user is then asked
+    // AskRetryLocked's question, and Retry runs the attempt again. Gives what the last attempt
+    // gave, false after a Cancel. Every write a user started and can start again goes through
+    // this, so that all of them ask the same question and a Retry really retries.
+    static bool RetryWhileLocked(const std::function<bool(bool& locked)>& attempt);
+    // Inside a catch block: whether the failure being handled is another copy's lock.
+    static bool LockConflictPending();
     static QString LockedQuestion();
     static QString LockedTitle();
     // The same, told to a caller that cannot try again.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 #include <unordered_set>
@@ -252,8 +253,10 @@ QString HdNamed(const HdVoucher& v)
     return QStringLiteral("Voucher No. %1 of %2").arg(v.vchNo, HdDay(v.date));
 }
 
-// Why a renumbering list cannot be written as it stands: a voucher of another type, one
-// voucher listed twice, or one new number given to two vouchers. Empty when none of these.
+// Why a renumbering list cannot be written as it stands: a code no voucher has (deleted since
+// the list was read), a voucher of another type, one voucher listed twice, a new number that
+// is no voucher number (AutoVchNo holds 1 to 2147483647), or one new number given to two
+// vouchers. Empty when none of these.
 QString HdListRefusal(long eVchType, const std::vector<clsHouseRenumbering>& vouchers,
                       const std::unordered_map<qint64, HdVoucher>& listed)
 {
@@ -263,7 +266,15 @@ QString HdListRefusal(long eVchType, const std::vector<clsHouseRenumbering>& vou
     for (const clsHouseRenumbering& v : vouchers) {
         const auto found = listed.find(v.VchCode);
         if (found == listed.end())
-            continue;
+            return QStringLiteral("Voucher Code %1 names no stored voucher: it may have been deleted since the list "
+                                  "was shown")
+                       .arg(v.VchCode) +
+                   nothing;
+        if (v.NewNumber < 1 || v.NewNumber > std::numeric_limits<qint32>::max())
+            return HdNamed(found->second) +
+                   QStringLiteral(" cannot be given the number %1: voucher numbers run from 1 to %2")
+                       .arg(QString::number(v.NewNumber), QString::number(std::numeric_limits<qint32>::max())) +
+                   nothing;
         if (found->second.type != eVchType)
             return HdNamed(found->second) + QStringLiteral(" is not a voucher of this type") + nothing;
         if (!seen.insert(v.VchCode).second)

@@ -103,7 +103,6 @@ bool clsTransFormData::Load1()
 bool clsTransFormData::Save()
 {
     try {
-        QString refusal;
         bool cancel = false;
         m_events.raiseValidateControl(cancel);
         if (cancel)
@@ -111,6 +110,19 @@ bool clsTransFormData::Save()
         m_events.raiseControlToClass(cancel);
         if (cancel)
             return false;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Save"));
+        return false;
+    }
+    // The window still holds everything the user typed: another try writes it all again.
+    return clsError::RetryWhileLocked([this](bool& locked) { return SaveOnce(locked); });
+}
+
+bool clsTransFormData::SaveOnce(bool& locked)
+{
+    const qint32 code = m_code;
+    try {
+        QString refusal;
         dbConnection* db = modVoucherPosting::Connection();
         if (!db)
             return false;
@@ -179,6 +191,11 @@ bool clsTransFormData::Save()
         m_events.raiseSaved();
         return true;
     } catch (...) {
+        m_code = code;
+        if (clsError::LockConflictPending()) {
+            locked = true;
+            return false;
+        }
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Save"));
     }
     return false;
@@ -227,6 +244,11 @@ bool clsTransFormData::SaveLines()
 
 bool clsTransFormData::Delete()
 {
+    return clsError::RetryWhileLocked([this](bool& locked) { return DeleteOnce(locked); });
+}
+
+bool clsTransFormData::DeleteOnce(bool& locked)
+{
     try {
         dbConnection* db = modVoucherPosting::Connection();
         if (!db)
@@ -269,6 +291,10 @@ bool clsTransFormData::Delete()
         m_events.raiseDeleted();
         return true;
     } catch (...) {
+        if (clsError::LockConflictPending()) {
+            locked = true;
+            return false;
+        }
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Delete"));
     }
     return false;

@@ -36,7 +36,8 @@ struct FormDataEvents : RecordEvents
 // voucher, or is given more than the amount it waits for; a voucher dated before the
 // data-freeze date, or a stored one of such a date, is refused too, and so is a change or a
 // delete of a voucher another copy changed or deleted since this record loaded it (its Stamp).
-// Saved follows the commit. Delete removes the voucher and frees its bills in one transaction,
+// Saved follows the commit. While another copy's save holds the company, both ask Retry or
+// Cancel, and Retry tries again. Delete removes the voucher and frees its bills in one transaction,
 // and raises Deleted only when the voucher was stored and is gone.
 class clsTransFormData : public impTransaction
 {
@@ -116,6 +117,9 @@ public:
     static QString StatusColumn(int vchType);
 
 private:
+    // One try of the save or the delete; `locked` when another copy's save held the company.
+    bool SaveOnce(bool& locked);
+    bool DeleteOnce(bool& locked);
     bool SaveLines();
 
     FormDataEvents m_events;

@@ -136,6 +136,10 @@ public:
     double ValidUnitConversion(const QString& strLineUnit, const QString& strItemUnit);
     // The same factor between two units given by their codes.
     static double UnitFactor(dbConnection& db, long lineUnit, long itemUnit);
+    // The codes of the units a line of an item kept in this unit can be in: the unit itself
+    // and every unit with a conversion (other than 0) to or from it. Empty when the name is no
+    // unit's.
+    std::vector<qint64> UnitsConvertingTo(const QString& strItemUnit);
     // The number of the item's own units in one unit of a line in another unit, when its stock
     // quantity is its actual quantity (the one the window turns into the item's unit); 1 for a
     // line in the item's unit, one counted by its second quantity or one without a conversion.

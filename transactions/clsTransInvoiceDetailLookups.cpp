@@ -286,6 +286,27 @@ double clsTransInvoiceDetail::ValidUnitConversion(const QString& strLineUnit, co
     return 0;
 }
 
+std::vector<qint64> clsTransInvoiceDetail::UnitsConvertingTo(const QString& strItemUnit)
+{
+    std::vector<qint64> units;
+    try {
+        const qint32 itemUnit = MasterObject().GetMasterCode(kUnit, strItemUnit);
+        dbConnection* db = Connection();
+        if (!db || itemUnit == 0)
+            return units;
+        units.push_back(itemUnit);
+        const auto rs = db->query(QStringLiteral("SELECT IIf(CM1 = ?, CM2, CM1) FROM Master WHERE MasterType = ? AND "
+                                                 "(CM1 = ? OR CM2 = ?) AND D1 <> 0"),
+                                  {qint64(itemUnit), kUnitConversion, qint64(itemUnit), qint64(itemUnit)});
+        for (; !rs->isEOF(); rs->MoveNext())
+            units.push_back(rs->intValue(0));
+    } catch (...) {
+        units.clear();
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("UnitsConvertingTo"));
+    }
+    return units;
+}
+
 double clsTransInvoiceDetail::UnitFactor(dbConnection& db, long lineUnit, long itemUnit)
 {
     const QString sql = QStringLiteral("SELECT D1 FROM Master WHERE MasterType = ? AND CM1 = ? AND CM2 = ?");

@@ -137,6 +137,20 @@ bool clsTransVoucherMaster::Delete()
         dbConnection* db = Connection();
         if (!db || !ChangeAllowed(*db, m_code, m_vchType, IMainWindow::Action::Delete))
             return false;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Delete"));
+        return false;
+    }
+    // Another copy saving when the delete begins: nothing is removed, and Retry begins again.
+    return clsError::RetryWhileLocked([this](bool& locked) { return DeleteOnce(locked); });
+}
+
+bool clsTransVoucherMaster::DeleteOnce(bool& locked)
+{
+    try {
+        dbConnection* db = Connection();
+        if (!db)
+            return false;
         dbGroupTransaction group(*db);
         const QDate stored = StoredVoucherDate(*db, m_code);
         const QString changed = ChangedSinceLoaded(*db);
@@ -158,6 +172,10 @@ bool clsTransVoucherMaster::Delete()
         m_events.raiseDeleted();
         return true;
     } catch (...) {
+        if (clsError::LockConflictPending()) {
+            locked = true;
+            return false;
+        }
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Delete"));
     }
     return false;

@@ -30,7 +30,8 @@ struct VoucherMasterEvents : RecordEvents
 // the window refuses in ValidateControl or ControlToClass writes nothing.
 //
 // Delete removes the whole voucher in one transaction (header, ledger rows with their
-// monthly balances, bill-by-bill references) and raises Deleted only after the commit.
+// monthly balances, bill-by-bill references) and raises Deleted only after the commit; while
+// another copy's save holds the company it asks Retry or Cancel, and Retry tries again.
 //
 // Vouchers dated before the company's data-freeze date cannot be added, modified (from or
 // to such a date) or deleted; the date of a stored voucher is read from the database.
@@ -90,6 +91,8 @@ private:
     // The Trans1 row and the remembered entries.
     void SaveData(dbConnection& db);
     void ResetLoaded();
+    // One try of the delete; `locked` when another copy's save held the company.
+    bool DeleteOnce(bool& locked);
 
     VoucherMasterEvents m_events;
     double m_voucherAmount = 0;

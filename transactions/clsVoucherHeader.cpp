@@ -212,13 +212,8 @@ bool clsVoucherHeader::SaveInChain(const SaveSteps& steps)
     if (dbConnection* db = Connection();
         db && !ChangeAllowed(*db, 0, m_vchType, m_operationMode == 1 ? IMainWindow::Action::Add : IMainWindow::Action::Modify))
         return false;
-    while (true) {
-        bool locked = false;
-        const bool saved = SaveOnce(steps, locked);
-        // Everything the user typed is still in the window: another try saves it all again.
-        if (!locked || !clsError::AskRetryLocked())
-            return saved;
-    }
+    // Everything the user typed is still in the window: another try saves it all again.
+    return clsError::RetryWhileLocked([&](bool& locked) { return SaveOnce(steps, locked); });
 }
 
 bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
@@ -304,7 +299,7 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
     } catch (...) {
         m_code = code;
         m_vchNumber = number;
-        if (clsError::PendingNumber(std::current_exception()) == dvErr::LockConflict) {
+        if (clsError::LockConflictPending()) {
             locked = true;
             return false;
         }

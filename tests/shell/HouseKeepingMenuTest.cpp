@@ -2,6 +2,9 @@
 #include "MainWindowFixture.h"
 
 #include "clsWindowOpener.h"
+#include "clsError.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "db/dbRecordset.h"
@@ -315,6 +318,55 @@ TEST_F(HouseKeepingMenuTest, AFailedRenumberingChangesNothingAndToldNoSuccess)
     EXPECT_EQ(HkNumbers(), QStringList({"4/4/4/", "5/5/5/", "6/6/6/"}));
     EXPECT_FALSE(shown(answers).contains("3 Vouchers Renumbered"));
     EXPECT_FALSE(shown(answers).isEmpty()); // the failure is told
+}
+
+// Another copy holds the company in a save of its own when "&Starting" renumbers: asked the
+// voucher saves' Retry or Cancel. Cancel writes nothing and leaves the command offered;
+// Retry, once the other copy has finished, renumbers.
+TEST_F(HouseKeepingMenuTest, WhileAnotherCopySavesTheRenumberingAsksRetryAndRetryRenumbers)
+{
+    HkSales({"4", "5", "6"});
+    db().setBusyTimeoutMs(50); // the program's 2 s, shortened
+    const QString file = db().filePath();
+    auto other = dbConnection::create();
+    other->open(file, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(file)), false);
+    other->beginGroup();
+    other->execute("UPDATE Master SET Name = 'Held' WHERE Code = 1");
+    QStringList texts;
+    int asked = 0;
+    QStringList afterCancel;
+    bool offeredAfterCancel = false;
+    clsInformation::SetAnswerer([&](const InformationMessage& m) {
+        texts << m.text;
+        if (m.text != clsError::LockedQuestion())
+            return 0;
+        EXPECT_EQ(m.captions, (QStringList{"&Retry", "&Cancel"}));
+        if (++asked == 1)
+            return 1;
+        other->rollbackGroup(); // the other copy finishes before the user answers
+        return 0;
+    });
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                HkStart(w);
+                                afterCancel = HkNumbers();
+                                offeredAfterCancel = qobject_cast<frmHouseDisplay*>(w)->StartButton()->isEnabled();
+                                HkStart(w);
+                                EXPECT_FALSE(qobject_cast<frmHouseDisplay*>(w)->StartButton()->isEnabled());
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            HkPassword("own#1"), HkPassword("own#1")});
+        QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("VOUCHER_REORDER")},
+                               {QStringLiteral("SeriesCode"), 9},
+                               {QStringLiteral("SeriesName"), QStringLiteral("Sales")},
+                               {QStringLiteral("StartingNumber"), 1}};
+        clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
+    }
+    clsInformation::SetAnswerer({});
+    EXPECT_EQ(texts, (QStringList{clsError::LockedQuestion(), clsError::LockedQuestion(), "3 Vouchers Renumbered"}));
+    EXPECT_EQ(afterCancel, QStringList({"4/4/4/", "5/5/5/", "6/6/6/"}));
+    EXPECT_TRUE(offeredAfterCancel);
+    EXPECT_EQ(HkNumbers(), QStringList({"1/1/1/", "2/2/2/", "3/3/3/"}));
 }
 
 // Update Doc Ref.: F4 ticks the vouchers without a reference, F5 inverts; only the ticked

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 
@@ -170,8 +171,58 @@ TEST_F(LineUnitChangeTest, ChoosingAnotherUnitConvertsTheLineAsOneLotAndTheStock
                 EXPECT_EQ(stock->text(), c.stockLast);
             }
         });
-        EXPECT_EQ(messages, c.refused ? QStringList{"Unit Conversion Not Posible"} : QStringList());
+        // Said exactly why, not that no conversion exists.
+        EXPECT_EQ(messages, c.refused ? QStringList{"2.00 Kg Is 0.002 Ton, Which Shows As 0.00 At 2 Quantity Decimals: "
+                                                    "The Line Stays In Kg."}
+                                      : QStringList());
     }
+}
+
+// The unit list of an MS Steel Sheet line offers only Kg and the units that convert to Kg
+// (Ton, and Quintal of 100 Kg), not Box, which has no conversion, nor the company's other
+// units. From Ton to Quintal, which have no conversion of their own, the line goes through Kg:
+// 2 Ton at 58,000 become 20 Quintal at 5,800, the amount kept.
+TEST_F(LineUnitChangeTest, TheUnitListOffersTheUnitsThatConvertAndConvertsThroughTheItemsUnit)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName) VALUES (9204, 8, 'Quintal', 'Quintal'), "
+                 "(9205, 8, 'Box', 'Box')");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, D1) VALUES (9206, 16, '', 9204, ?, 100)", {kKg});
+    QStringList offered;
+    QStringList lines;
+    QStringList messages;
+    const auto choose = [](VSFlexGrid& g, const QString& unit) {
+        for (int i = 0; i < 5 && g.Col() != I::Unit; ++i)
+            PressAtFocus(g.Col() > I::Unit ? Qt::Key_Left : Qt::Key_Right);
+        ASSERT_EQ(g.Col(), I::Unit);
+        PressAtFocus(Qt::Key_Space);
+        for (int i = 0; i < 10; ++i)
+            PressAtFocus(Qt::Key_Backspace);
+        TypeAtFocus(unit);
+        PressAtFocus(Qt::Key_Return);
+    };
+    purchase([&](frmTransInvAdd& w) {
+        VSFlexGrid& g = w.ItemGrid();
+        TypeAtFocus(QStringLiteral("2000"));
+        PressAtFocus(Qt::Key_Return);
+        for (int i = 0; i < 5 && g.Col() != I::Unit; ++i)
+            PressAtFocus(g.Col() > I::Unit ? Qt::Key_Left : Qt::Key_Right);
+        PressAtFocus(Qt::Key_Space);
+        SmartComboList& list = *w.CellEditorList(col::Editor::Unit);
+        for (int r = 0; r < list.Rows(); ++r)
+            if (!list.RowHidden(r))
+                offered << list.TextMatrix(r, 0);
+        PressAtFocus(Qt::Key_Escape);
+        MessageScript script;
+        choose(g, QStringLiteral("Ton"));
+        lines << line(g);
+        choose(g, QStringLiteral("Quintal"));
+        lines << line(g);
+        messages = script.texts();
+    });
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{"Kg", "Quintal", "Ton"}));
+    EXPECT_EQ(lines, (QStringList{"2.00|Ton|58000.00|116000.00", "20.00|Quintal|5800.00|116000.00"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 // The line typed in Ton and saved with F12: its stock row holds 2,000 Kg at 58 a Kg and the
@@ -269,6 +320,57 @@ TEST_F(LineUnitChangeTest, TheProductionWindowConvertsTheLineAndCountsItInKgAlik
     EXPECT_DOUBLE_EQ(rs->Value(1).toDouble(), 2000);
     EXPECT_DOUBLE_EQ(rs->Value(2).toDouble(), 58);
     EXPECT_EQ(rs->Value(3).toInt(), kTon);
+}
+
+// A bill sundry whose master says No to "Can Change At Invoicing ?" (Packing, fed as an
+// amount): a figure typed into its amount cell is refused under the cell, the grid keeping the
+// focus and the line its amount; Freight, which may be changed, opens its amount editor.
+TEST_F(LineUnitChangeTest, AFigureTypedForASundryThatCannotChangeIsToldUnderItsCell)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, S1, S2, B8, B9, B10, B11) VALUES "
+                 "(9401, 9, 'Packing', 'Packing', 'A', 'A', -1, -1, 0, 0), "
+                 "(9402, 9, 'Freight', 'Freight', 'A', 'A', -1, -1, -1, 0)");
+    QStringList told;
+    QString amountAfter;
+    bool gridKept = false;
+    QString freightEditor;
+    const QStringList messages = purchase([&](frmTransInvAdd& w) {
+        VSFlexGrid& g = w.ItemGrid();
+        TypeAtFocus(QStringLiteral("20"));
+        VSFlexGrid& s = w.SundryGrid();
+        // Enter through the line and past the empty next one leads to the sundries.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != &s; ++i)
+            PressAtFocus(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), &s);
+        ASSERT_EQ(g.TextMatrix(1, I::Qty), "20.00");
+        for (const char* sundry : {"Packing", "Freight"}) {
+            const int row = told.size() + 1;
+            s.Select(row, col::Sundry::Name);
+            TypeAtFocus(QString::fromLatin1(sundry));
+            PressAtFocus(Qt::Key_Return);
+            s.setFocus();
+            s.Select(row, col::Sundry::Amount);
+            QToolTip::hideText();
+            TypeAtFocus(QStringLiteral("5"));
+            told << (QToolTip::isVisible() ? QToolTip::text() : QString());
+            if (row == 1) {
+                gridKept = QApplication::focusWidget() == &s;
+                amountAfter = s.TextMatrix(row, col::Sundry::Amount);
+            } else {
+                freightEditor = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                PressAtFocus(Qt::Key_Escape);
+            }
+        }
+        QToolTip::hideText();
+    });
+    EXPECT_EQ(told, (QStringList{"The Amount Of \"Packing\" Cannot Be Changed Here: Its Bill Sundry Says No To "
+                                 "\"Can Change At Invoicing ?\".",
+                                 QString()}));
+    EXPECT_TRUE(gridKept);
+    EXPECT_EQ(amountAfter, "0.00");
+    EXPECT_EQ(freightEditor, QStringLiteral("txtSmartText1_%1").arg(col::Editor::SundryNumber));
+    // No stop box: only the question of leaving the window unsaved.
+    EXPECT_EQ(messages, QStringList{"Do You Want Quit Now ???"});
 }
 
 } // namespace line_unit_change

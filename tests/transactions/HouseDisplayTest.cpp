@@ -225,10 +225,10 @@ TEST_F(HouseCommandTest, RenumberingRefusalsNameTheVoucherAndWriteNothing)
         const char* what;
         QDate frozenBefore;
         QDate outsiderDate; // a voucher numbered 3 left out of the list; invalid: none
-        const char* named;
+        QString named;
         std::vector<clsHouseRenumbering> list = {{1, 2}, {2, 3}};
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a new number held outside the list", QDate(), QDate(2007, 9, 1), "Voucher No. 3 is held"},
         {"a changing voucher before the freeze date", QDate(2007, 5, 3), QDate(), "Voucher No. 5 of 01-05-2007"},
         {"one new number given twice", QDate(), QDate(), "New Voucher No. 2 is given to Voucher No. 5 of 01-05-2007 "
@@ -238,7 +238,18 @@ TEST_F(HouseCommandTest, RenumberingRefusalsNameTheVoucherAndWriteNothing)
          "Voucher No. 8 of 04-05-2007 is not a voucher of this type.\r\nNothing was Changed.", {{1, 2}, {7, 3}, {2, 4}}},
         {"one voucher listed twice", QDate(), QDate(), "Voucher No. 6 of 02-05-2007 is listed twice.\r\nNothing was Changed.",
          {{1, 2}, {2, 3}, {2, 4}}},
+        {"a code no voucher has", QDate(), QDate(),
+         "Voucher Code 99 names no stored voucher: it may have been deleted since the list was shown.\r\n"
+         "Nothing was Changed.",
+         {{1, 2}, {99, 3}, {2, 4}}},
     };
+    // Numbers AutoVchNo cannot hold, or that are no voucher's: refused before anything is written.
+    for (const qint64 number : {qint64(-5), qint64(0), qint64(1) << 32, qint64(2147483648LL)})
+        cases.push_back({"a new number out of range", QDate(), QDate(),
+                         QStringLiteral("Voucher No. 6 of 02-05-2007 cannot be given the number %1: voucher numbers "
+                                        "run from 1 to 2147483647.\r\nNothing was Changed.")
+                             .arg(number),
+                         {{1, 2}, {2, number}}});
     for (const Case& c : cases) {
         db().execute(QStringLiteral("DELETE FROM Trans1"));
         db().execute(QStringLiteral("DELETE FROM Trans2"));
@@ -252,7 +263,7 @@ TEST_F(HouseCommandTest, RenumberingRefusalsNameTheVoucherAndWriteNothing)
         // A purchase of the year.
         HcVoucher(7, QDate(2007, 5, 4), "8", 2);
         const auto result = clsHouseDisplay::RenumberVouchers(db(), 9, c.list, kHdYearFrom, kHdYearTo, c.frozenBefore);
-        EXPECT_TRUE(result.Refusal.startsWith(QLatin1String(c.named))) << c.what << ": " << result.Refusal.toStdString();
+        EXPECT_TRUE(result.Refusal.startsWith(c.named)) << c.what << ": " << result.Refusal.toStdString();
         EXPECT_EQ(result.Changed, 0) << c.what;
         EXPECT_EQ(HcNumbers(1), "5/5/5/5") << c.what;
         EXPECT_EQ(HcNumbers(2), "6/6/6/6") << c.what;

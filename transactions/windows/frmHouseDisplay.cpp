@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -464,41 +465,59 @@ void frmHouseDisplay::RunCommand()
     const QDate frozenBefore = company->HasDataFreezeDate() ? company->DataFreezeDate() : QDate();
     const VSFlexGrid* grid = Grid();
     const auto ticked = [&](int r) { return VSFlexFormat::isTrue(grid->TextMatrix(r, m_layout->tickCol)); };
-    clsHouseCommandResult result;
+    QString busy;
     QString done;
+    std::function<clsHouseCommandResult()> command;
     if (Is("VOUCHER_REORDER")) {
-        ShowBusy(QStringLiteral("Changeing Voucher Numbers . . ."));
-        QApplication::processEvents();
+        busy = QStringLiteral("Changeing Voucher Numbers . . .");
         std::vector<clsHouseRenumbering> vouchers;
         vouchers.reserve(m_rows.size());
         // In the list's own order, whatever the grid's sort.
         for (size_t i = 0; i < m_rows.size(); ++i)
             vouchers.push_back({m_rows[i].UserCode, ProposedNumber(i)});
-        result = clsHouseDisplay::RenumberVouchers(*db, m_seriesCode, vouchers, company->FinYearFrom(),
-                                                   company->FinYearTo(), frozenBefore);
+        command = [=, this] {
+            return clsHouseDisplay::RenumberVouchers(*db, m_seriesCode, vouchers, company->FinYearFrom(),
+                                                     company->FinYearTo(), frozenBefore);
+        };
         done = QStringLiteral("%1 Vouchers Renumbered");
     } else if (Is("UPDATE_DOC_REF")) {
-        ShowBusy(QStringLiteral("Updating . . ."));
-        QApplication::processEvents();
+        busy = QStringLiteral("Updating . . .");
         std::vector<qint64> codes;
         for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
             if (const clsHouseDisplayRow* record = RecordOf(r); record && ticked(r))
                 codes.push_back(record->UserCode);
-        result = clsHouseDisplay::UpdateRefNumbers(*db, codes, frozenBefore);
+        command = [=] { return clsHouseDisplay::UpdateRefNumbers(*db, codes, frozenBefore); };
         done = QStringLiteral("%1 Document References Updated");
     } else if (Is("OPENING_STOCK_QTY_DETAIL")) {
-        ShowBusy(QStringLiteral("Updating Opening Balance . . ."));
-        QApplication::processEvents();
+        busy = QStringLiteral("Updating Opening Balance . . .");
         std::vector<std::pair<qint64, double>> items;
         for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
             if (const clsHouseDisplayRow* record = RecordOf(r); record && ticked(r))
                 items.emplace_back(record->UserCode, record->DetailQty);
-        result = clsHouseDisplay::UpdateOpeningBalances(*db, items, company->CurrentYear());
+        const QString year = company->CurrentYear();
+        command = [=] { return clsHouseDisplay::UpdateOpeningBalances(*db, items, year); };
         done = QStringLiteral("%1 Opening Quantities Updated");
     } else {
         return;
     }
+    // Another copy saving meanwhile: the command wrote nothing, and Retry runs it again.
+    clsHouseCommandResult result;
+    const bool ran = clsError::RetryWhileLocked([&](bool& locked) {
+        ShowBusy(busy);
+        QApplication::processEvents();
+        try {
+            result = command();
+            return true;
+        } catch (...) {
+            if (!clsError::LockConflictPending())
+                throw;
+            locked = true;
+            return false;
+        }
+    });
     HideBusy();
+    if (!ran)
+        return;
     if (!result.Refusal.isEmpty()) {
         modGloble::ShowMessage(result.Refusal, clsInformation::IconStop, clsInformation::StyleOk);
         return;

@@ -200,6 +200,9 @@ public:
     void vsfSundryDetail_Click();
     // Opens the bill sundry editor over the current name cell (no gaps between sundries).
     bool OpenSundryNameEditor();
+    // Why a sundry line's rate or amount cell takes no typed figure (its master allows no
+    // change while invoicing, or its kind works that cell out); empty when it takes one.
+    static QString SundryCellClosed(const VSFlexGrid& g, int row, int column);
     // Opens the rate or amount editor over the current cell with the typed character.
     void OpenSundryNumberEditor(const QString& first);
 
@@ -444,10 +447,16 @@ protected:
     // shown column.
     void CommitGroup(SmartTextBox& editor, SmartComboList& list);
     void CommitUnit(SmartTextBox& editor, SmartComboList& list);
+    // How many of `to` make one `from`: their conversion, or both units' conversions to the
+    // item's unit; 0 when there is none.
+    double UnitToUnitFactor(const QString& from, const QString& to, const QString& itemUnit);
+    // The line's unit list offers only the units that convert to the line item's unit.
+    void OfferConvertibleUnits(const VSFlexGrid& grid, int row, SmartComboList& list);
     // A unit chosen instead of the one the unit editor showed: with convert, the current line's
-    // quantity and price (of the line grid) become the new unit's, the totals follow; false
-    // when no unit conversion links the two (told, the old unit chosen again). The factor is
-    // kept in factor while the change is checked.
+    // quantity and price (of the line grid) become the new unit's, the totals follow; false,
+    // told why, when no conversion links the two or the quantity would show as nothing in the
+    // new unit (the old unit chosen again). The factor is kept in factor while the change is
+    // checked.
     bool ConvertLineUnit(SmartTextBox& editor, SmartComboList& list, const QString& from, const QString& to, bool convert,
                          double& factor);
     // The size and shade pick editors' choices into their line: the size's price and MRP, the

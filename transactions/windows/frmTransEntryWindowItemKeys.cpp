@@ -465,6 +465,8 @@ void frmTransEntryWindow::OpenCellList(VSFlexGrid& g, int index)
             ReloadItemListByGroup(g, row);
     }
     SmartComboList* list = CellEditorList(index);
+    if (list && index == modInvoiceColumns::Editor::Unit)
+        OfferConvertibleUnits(g, row, *list);
     PlaceCellEditor(g, editor, row, column);
     if (IPickList* pick = editor->List())
         modEntryFunction::DataCombo1_Let(*editor, *pick, g.TextMatrix(row, column));

@@ -24,6 +24,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <QVariantMap>
 #include <vector>
@@ -95,23 +96,63 @@ void frmTransEntryWindow::CommitUnit(SmartTextBox& editor, SmartComboList& list)
     CloseCellEditor(editor, &list);
 }
 
+double frmTransEntryWindow::UnitToUnitFactor(const QString& from, const QString& to, const QString& itemUnit)
+{
+    const double direct = m_detail.ValidUnitConversion(from, to);
+    if (direct > 0 || itemUnit.isEmpty())
+        return direct;
+    // Two units that each convert to the item's unit convert to one another through it.
+    const auto toItem = [&](const QString& unit) {
+        return unit.compare(itemUnit, Qt::CaseInsensitive) == 0 ? 1.0 : m_detail.ValidUnitConversion(unit, itemUnit);
+    };
+    const double fromItem = toItem(from);
+    const double toUnit = toItem(to);
+    return fromItem > 0 && toUnit > 0 ? fromItem / toUnit : 0;
+}
+
+void frmTransEntryWindow::OfferConvertibleUnits(const VSFlexGrid& g, int row, SmartComboList& list)
+{
+    const QString itemUnit = m_columns.itemUnitName >= 0 ? g.TextMatrix(row, m_columns.itemUnitName) : QString();
+    const std::vector<qint64> units = itemUnit.isEmpty() ? std::vector<qint64>() : m_detail.UnitsConvertingTo(itemUnit);
+    const QString lineUnit = g.TextMatrix(row, m_columns.unit);
+    // A line whose item unit is not known is offered every unit; a line keeps its own unit in
+    // view, also one whose conversion has gone since it was stored.
+    list.setRowsHidden([&](int r) {
+        if (units.empty() || list.TextMatrix(r, 0).compare(lineUnit, Qt::CaseInsensitive) == 0)
+            return false;
+        const qint64 code = qint64(clsEntryNumber::Leading(list.TextMatrix(r, 1)));
+        return std::find(units.begin(), units.end(), code) == units.end();
+    });
+}
+
 bool frmTransEntryWindow::ConvertLineUnit(SmartTextBox& editor, SmartComboList& list, const QString& from,
                                           const QString& to, bool convert, double& factor)
 {
     const bool held = modGloble::SubMasterOpen();
     bool accepted = true;
     try {
-        factor = m_detail.ValidUnitConversion(from, to);
         VSFlexGrid& g = LineGrid();
         const int row = g.Row();
+        const QString itemUnit = m_columns.itemUnitName >= 0 ? g.TextMatrix(row, m_columns.itemUnitName) : QString();
+        factor = UnitToUnitFactor(from, to, itemUnit);
         const clsInvoiceCalculation::ItemColumns& f = m_columns.figures;
         // The line is converted as one lot, its amount kept: a quantity too small to show in
         // the new unit at the company's quantity decimals would leave the amount without it.
         const double typed = Number(g.TextMatrix(row, f.qty));
         const QString converted = modInvoiceCells::Quantity(typed * factor);
-        if (factor > 0 && convert && typed != 0 && Number(converted) == 0)
-            factor = 0;
-        if (factor > 0) {
+        QString refusal;
+        if (to.trimmed().isEmpty()) {
+            refusal = QStringLiteral("Choose The Line's Unit From The List: The Line Stays In %1.").arg(from);
+        } else if (factor <= 0) {
+            refusal = QStringLiteral("Unit Conversion Not Posible\r\nFrom : %1 to %2").arg(from, to);
+        } else if (convert && typed != 0 && Number(converted) == 0) {
+            const clsCompany* company = OpenCompany();
+            auto inventory = company ? company->ConfigInventory() : nullptr;
+            refusal = QStringLiteral("%1 %2 Is %3 %4, Which Shows As %5 At %6 Quantity Decimals: The Line Stays In %2.")
+                          .arg(modInvoiceCells::Quantity(typed), from, QString::number(typed * factor, 'g', 15), to,
+                               converted, QString::number(inventory ? inventory->QtyDecimalPlace() : 2));
+        }
+        if (refusal.isEmpty()) {
             if (convert) {
                 const clsCompany* company = OpenCompany();
                 auto entry = company ? company->ConfigVoucherEntry() : nullptr;
@@ -127,8 +168,7 @@ bool frmTransEntryWindow::ConvertLineUnit(SmartTextBox& editor, SmartComboList& 
         } else {
             // The message holds the editor's commit back as a master window would.
             modGloble::setSubMasterOpen(true);
-            modGloble::ShowMessage(QStringLiteral("Unit Conversion Not Posible"), clsInformation::IconStop,
-                                   clsInformation::StyleOk);
+            modGloble::ShowMessage(refusal, clsInformation::IconStop, clsInformation::StyleOk);
             modGloble::setSubMasterOpen(held);
             accepted = false;
             modEntryFunction::DataCombo1_Let(editor, list, from);

@@ -8,6 +8,7 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
+#include "clsError.h"
 #include "clsInformation.h"
 #include "frmUserPassword.h"
 #include "modBusy.h"
@@ -189,17 +190,27 @@ bool frmTransEntryWindow::DeleteCommand()
     dbConnection* db = DataManager().CompanyConnection();
     if (!db)
         return false;
-    try {
-        // The voucher and its side rows go together or not at all: the records' own groups
-        // and statements are taken into this one, which keeps nothing of a part that failed.
-        dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
-        if (!m_master.Delete() || !DeleteSideRecords())
+    // Another copy saving when the delete begins: nothing is removed, and Retry begins again.
+    const bool deleted = clsError::RetryWhileLocked([&](bool& locked) {
+        try {
+            // The voucher and its side rows go together or not at all: the records' own groups
+            // and statements are taken into this one, which keeps nothing of a part that failed.
+            dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
+            if (!m_master.Delete() || !DeleteSideRecords())
+                return false;
+            group.commit();
+            return true;
+        } catch (...) {
+            if (clsError::LockConflictPending()) {
+                locked = true;
+                return false;
+            }
+            modGloble::ReportError(objectName(), QStringLiteral("DeleteCommand"));
             return false;
-        group.commit();
-    } catch (...) {
-        modGloble::ReportError(objectName(), QStringLiteral("DeleteCommand"));
+        }
+    });
+    if (!deleted)
         return false;
-    }
     modGloble::ShowMessage(m_kindTexts.deleted, clsInformation::IconWarning, clsInformation::StyleOk);
     m_confirmQuit = false;
     modGloble::setSavedMasterMode(3);

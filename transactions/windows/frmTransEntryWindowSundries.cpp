@@ -10,6 +10,7 @@
 #include "clsEntryNumber.h"
 #include "clsFocusRules.h"
 #include "clsInformation.h"
+#include "clsTextEntry.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceCells.h"
@@ -197,17 +198,34 @@ void frmTransEntryWindow::vsfSundryDetail_KeyPress(int& KeyAscii)
             g.Select(row, col::Sundry::Name);
             return;
         }
-        if (g.TextMatrix(row, col::Sundry::CanChangeAtInvoicing) == QLatin1String("False"))
+        // A cell that takes no typing says so under itself, the grid keeping the focus: the
+        // typed figure would otherwise vanish without a word.
+        const QString closed = SundryCellClosed(g, row, column);
+        if (!closed.isEmpty()) {
+            g.ShowCell(row, column);
+            clsTextEntry::ShowNotice(g, g.mapFrom(this, CellCorner(g, this, row, column, true)), closed);
             return;
-        const QString kind = g.TextMatrix(row, col::Sundry::On);
-        const bool rateClosed = kind == QLatin1String("A") || kind == QLatin1String("R");
-        const bool amountClosed = kind == QLatin1String("P") || kind == QLatin1String("Q") || kind == QLatin1String("S");
-        if ((column == col::Sundry::Percent && rateClosed) || (column == col::Sundry::Amount && amountClosed))
-            return;
+        }
         OpenSundryNumberEditor(QString(key));
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("vsfSundryDetail_KeyPress"));
     }
+}
+
+QString frmTransEntryWindow::SundryCellClosed(const VSFlexGrid& g, int row, int column)
+{
+    const QString name = QLatin1Char('"') + g.TextMatrix(row, col::Sundry::Name).trimmed() + QLatin1Char('"');
+    if (g.TextMatrix(row, col::Sundry::CanChangeAtInvoicing) == QLatin1String("False"))
+        return QStringLiteral("The Amount Of %1 Cannot Be Changed Here: Its Bill Sundry Says No To \"Can Change At "
+                              "Invoicing ?\".")
+            .arg(name);
+    const QString kind = g.TextMatrix(row, col::Sundry::On);
+    if (column == col::Sundry::Percent && (kind == QLatin1String("A") || kind == QLatin1String("R")))
+        return QStringLiteral("%1 Is Fed As An Amount, Not At A Rate: Type Its Amount.").arg(name);
+    if (column == col::Sundry::Amount
+        && (kind == QLatin1String("P") || kind == QLatin1String("Q") || kind == QLatin1String("S")))
+        return QStringLiteral("The Amount Of %1 Is Worked Out From Its Rate: Type The Rate.").arg(name);
+    return QString();
 }
 
 bool frmTransEntryWindow::OpenSundryNameEditor()

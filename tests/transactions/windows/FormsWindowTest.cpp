@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "NewCompanyCodes.h"
 #include "WindowKeys.h"
+#include "clsError.h"
 #include "clsWindowOpener.h"
 #include "frmTransFormsAdd.h"
 #include "modCommon.h"
@@ -204,6 +205,68 @@ TEST_F(FormsWindowTest, AStoredFormAnotherCopyChangedIsNotSavedOver)
                            "Do You Want Quit Now ???"}));
     EXPECT_EQ(db().scalar("SELECT Nar1 FROM Trans8 WHERE VchCode = ?", {code}).toString(), "theirs");
     EXPECT_EQ(fwStatus(501), code);
+}
+
+// Another copy holds the company in a save of its own when F12 saves a new form and when
+// Ctrl+D deletes a stored one: both ask the voucher saves' Retry or Cancel. Cancel writes
+// nothing and keeps what was typed; Retry, once the other copy has finished, really writes.
+TEST_F(FormsWindowTest, WhileAnotherCopySavesTheFormAsksRetryAndRetryWritesIt)
+{
+    fwBill(501, QDate(2007, 5, 2), "S-1", 1000);
+    fwBill(502, QDate(2007, 5, 1), "S-2", 250.5);
+    const qint32 stored = fwStore({{502, 250.5}});
+    ASSERT_NE(stored, 0);
+    db().setBusyTimeoutMs(50); // the program's 2 s, shortened
+    auto other = anotherCopy();
+    const auto hold = [&] {
+        other->beginGroup();
+        other->execute("UPDATE Master SET Name = 'Held' WHERE Code = ?", {kFormC});
+    };
+    // Cancel to the first lock question of each, the other copy still saving; Retry to the
+    // second once it has finished.
+    QStringList texts;
+    int asked = 0;
+    clsInformation::SetAnswerer([&](const InformationMessage& m) {
+        texts << m.text;
+        if (m.text != clsError::LockedQuestion())
+            return 0;
+        EXPECT_EQ(m.captions, (QStringList{"&Retry", "&Cancel"}));
+        if (++asked % 2 == 1)
+            return 1;
+        other->rollbackGroup();
+        return 0;
+    });
+    hold();
+    fwOpen({{QStringLiteral("FormType"), 21}}, [&](frmTransFormsAdd& w) {
+        fwTypeHeader(w);
+        w.Grid()->setFocus();
+        QTest::keyClick(w.Grid(), Qt::Key_F12);
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans8").toInt(), 1);
+        EXPECT_EQ(fwBills(w), QStringList{"S-1|02-05-2007|1000.00"});
+        EXPECT_EQ(w.txtSmartText(frmTransFormsAdd::FormNumber)->text(), "C/77");
+        QTest::keyClick(w.Grid(), Qt::Key_F12);
+        EXPECT_TRUE(fwBills(w).isEmpty());
+    });
+    EXPECT_EQ(texts, (QStringList{clsError::LockedQuestion(), clsError::LockedQuestion(),
+                                  "Form Transaction Successfully Saved", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans8 WHERE FormNo = 'C/77'").toInt(), 1);
+    EXPECT_EQ(fwStatus(501), stored + 1);
+
+    texts.clear();
+    hold();
+    fwOpen({{QStringLiteral("FormType"), 21}, {QStringLiteral("InvoiceCode"), stored}}, [&](frmTransFormsAdd& w) {
+        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::Narration), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(fwStatus(502), stored);
+        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::Narration), Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(!w.isVisible());
+    });
+    clsInformation::SetAnswerer({});
+    const QString question = "Are You Want Delete\nThis Voucher ???";
+    EXPECT_EQ(texts, (QStringList{question, clsError::LockedQuestion(), question, clsError::LockedQuestion(),
+                                  "Voucher Successfully Deleted"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans8 WHERE VchCode = ?", {stored}).toInt(), 0);
+    EXPECT_EQ(fwStatus(502), 0);
 }
 
 TEST_F(FormsWindowTest, APartyWithMoreBillsThanTheGridsRowsGetsARowForEachBill)

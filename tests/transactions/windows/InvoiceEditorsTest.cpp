@@ -176,14 +176,17 @@ TEST_F(InvoiceEditorsTest, AUnitWithoutConversionIsRefusedAndTheOldUnitComesBack
 {
     open();
     // Kg has no conversion from Box; an emptied editor chooses no unit at all.
-    for (const char* chosen : {"Kg", ""}) {
+    const std::pair<const char*, QString> cases[] = {
+        {"Kg", "Unit Conversion Not Posible\r\nFrom : Box to Kg"},
+        {"", "Choose The Line's Unit From The List: The Line Stays In Box."}};
+    for (const auto& [chosen, told] : cases) {
         boxLine();
         enter(col::Editor::Unit, QStringLiteral("Box"));
         modEntryFunction::DataCombo1_Let(editor(col::Editor::Unit), list(col::Editor::Unit), QString::fromLatin1(chosen));
         MessageScript script({0});
         EXPECT_FALSE(editor(col::Editor::Unit).MoveFocus(true)) << chosen;
         ASSERT_EQ(script.shown().size(), 1u) << chosen;
-        EXPECT_EQ(script.shown()[0].text, "Unit Conversion Not Posible");
+        EXPECT_EQ(script.shown()[0].text, told);
         EXPECT_EQ(script.shown()[0].icon, 4);
         EXPECT_TRUE(focused(col::Editor::Unit));
         EXPECT_EQ(editor(col::Editor::Unit).text(), "Box");

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,8 +245,13 @@ TEST_F(InvoiceSubGridsTest, ALetterOnTheNextLineStartsTheSearchInTheSundryList)
     EXPECT_LT(list->geometry().bottom(), editor->geometry().top());
 }
 
+// A digit the kind or the master closes a cell to is told under the cell, without a stop box.
 TEST_F(InvoiceSubGridsTest, ADigitOpensTheRateOrAmountEditorOnlyWhereTheSundryKindAllows)
 {
+    const QString byAmount = "\"Freight\" Is Fed As An Amount, Not At A Rate: Type Its Amount.";
+    const QString byRate = "The Amount Of \"Freight\" Is Worked Out From Its Rate: Type The Rate.";
+    const QString locked = "The Amount Of \"Freight\" Cannot Be Changed Here: Its Bill Sundry Says No To \"Can Change "
+                           "At Invoicing ?\".";
     const struct
     {
         const char* kind;
@@ -253,11 +259,12 @@ TEST_F(InvoiceSubGridsTest, ADigitOpensTheRateOrAmountEditorOnlyWhereTheSundryKi
         char typed;
         bool locked; // column 19 "False"
         bool opens;
+        QString told = QString();
     } cases[] = {
-        {"A", 4, '5', false, true},  {"A", 2, '5', false, false}, {"R", 2, '5', false, false},
-        {"R", 4, '.', false, true},  {"P", 2, '5', false, true},  {"P", 4, '5', false, false},
-        {"Q", 4, '5', false, false}, {"S", 4, '5', false, false}, {"X", 2, '5', false, true},
-        {"A", 4, '5', true, false},  {"A", 4, 'x', false, false},
+        {"A", 4, '5', false, true},  {"A", 4, 'x', false, false}, {"A", 2, '5', false, false, byAmount},
+        {"R", 2, '5', false, false, byAmount}, {"R", 4, '.', false, true},  {"P", 2, '5', false, true},
+        {"P", 4, '5', false, false, byRate}, {"Q", 4, '5', false, false, byRate}, {"S", 4, '5', false, false, byRate},
+        {"X", 2, '5', false, true}, {"A", 4, '5', true, false, locked},  {"P", 2, '5', true, false, locked},
     };
     open();
     SmartTextBox* editor = window->NumberEditor(col::Editor::SundryNumber);
@@ -267,10 +274,12 @@ TEST_F(InvoiceSubGridsTest, ADigitOpensTheRateOrAmountEditorOnlyWhereTheSundryKi
         sundries().setTextMatrix(1, col::Sundry::CanChangeAtInvoicing, c.locked ? "False" : "True");
         atSundry(1, c.column);
         MessageScript none;
+        QToolTip::hideText();
         QTest::keyClicks(&sundries(), QString(QChar(c.typed)));
         QApplication::processEvents();
         const std::string where = std::string(c.kind) + " col " + std::to_string(c.column);
         EXPECT_TRUE(none.shown().empty()) << where;
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.told) << where;
         EXPECT_EQ(editor->isVisible(), c.opens) << where;
         if (c.opens) {
             EXPECT_EQ(focus(), editor) << where;

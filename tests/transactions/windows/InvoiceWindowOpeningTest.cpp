@@ -14,6 +14,7 @@
 #include "clsConfigInvLabel.h"
 #include "clsConfigPrintControl.h"
 #include "clsOleColor.h"
+#include "clsError.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
 #include "modPassword.h"
@@ -605,6 +606,57 @@ TEST_F(InvoiceSaveTest, DeleteAsksAndRemovesEveryRowOfTheVoucher)
         EXPECT_EQ(vouchers(), answer == 0 ? 0 : 1);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1").arg(code)) == 0, answer == 0);
     }
+}
+
+// Alt+D on a stored sale opened as the lists open it, while another copy holds the company in
+// a save of its own: the voucher saves' Retry or Cancel. Cancel removes nothing and keeps the
+// window; Retry, once the other copy has finished, deletes the sale whole.
+TEST_F(InvoiceSaveTest, WhileAnotherCopySavesTheDeleteAsksRetryAndRetryDeletes)
+{
+    const long code = storeSale();
+    db().setBusyTimeoutMs(50); // the program's 2 s, shortened
+    auto other = anotherCopy();
+    other->beginGroup();
+    other->execute("UPDATE Master SET Name = 'Held' WHERE Code = ?", {kFreight});
+    QStringList texts;
+    int asked = 0;
+    bool keptAfterCancel = false;
+    bool closedByDelete = false;
+    clsInformation::SetAnswerer([&](const InformationMessage& m) {
+        texts << m.text;
+        if (m.text != clsError::LockedQuestion())
+            return 0;
+        EXPECT_EQ(m.captions, (QStringList{"&Retry", "&Cancel"}));
+        if (++asked == 1)
+            return 1;
+        other->rollbackGroup(); // the other copy finishes before the user answers
+        return 0;
+    });
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<W*>(window);
+            ASSERT_NE(w, nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+            keptAfterCancel = w->isVisible() && vouchers() == 1;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+            // A deleted voucher's window closes itself; one left open is closed here.
+            QApplication::processEvents();
+            closedByDelete = !w->isVisible();
+            if (w->isVisible())
+                w->close();
+        }});
+        clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), 9},
+                                                 {QStringLiteral("InvoiceCode"), qint64(code)}};
+        clsWindowOpener::Open(QStringLiteral("frmTransInvAdd"), properties, nullptr);
+    }
+    clsInformation::SetAnswerer({});
+    EXPECT_TRUE(closedByDelete);
+    const QString question = "Are You Want Delete\r\nThis Voucher ???";
+    EXPECT_EQ(texts, (QStringList{question, clsError::LockedQuestion(), question, clsError::LockedQuestion(),
+                                  "Invoice Successfully Deleted"}));
+    EXPECT_TRUE(keptAfterCancel);
+    EXPECT_EQ(vouchers(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1").arg(code)), 0);
 }
 
 TEST_F(InvoiceSaveTest, SundryLedgerRowsAreNumberedAfterThePartyItemTaxAndCashRows)

@@ -144,7 +144,8 @@ TEST_F(ProductionSubGridsTest, AChangedUnitIsConvertedOrRefused)
             refused << editor.text() << g.TextMatrix(1, prodsgI::Qty) << g.TextMatrix(1, prodsgI::Unit);
         });
         EXPECT_EQ(converted, (QStringList{"24.00", pieces, "10.00"})) << mode;
-        EXPECT_EQ(told.texts().mid(0, 1), QStringList{"Unit Conversion Not Posible"}) << mode;
+        EXPECT_EQ(told.texts().mid(0, 1), QStringList{"Unit Conversion Not Posible\r\nFrom : " + pieces + " to Kg"})
+            << mode;
         EXPECT_EQ(refusedFocus, "txtSmartCombo1_12") << mode;
         EXPECT_EQ(refused, (QStringList{pieces, "24.00", pieces})) << mode;
     }

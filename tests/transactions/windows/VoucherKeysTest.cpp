@@ -17,6 +17,7 @@
 #include "clsConfigFeatureInvoice.h"
 #include "clsOleColor.h"
 #include "clsPrintFile.h"
+#include "clsError.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
@@ -34,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -769,6 +771,57 @@ TEST_F(VoucherKeysTest, ModifyingAndDeletingAskTheUsersPasswords)
             EXPECT_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE SrNumber = 1").toDouble(), c.done ? -120 : -100);
         }
     }
+}
+
+// The Delete button of a stored payment opened as the lists open it, while another copy holds
+// the company in a save of its own: the voucher saves' Retry or Cancel. Cancel removes nothing;
+// Retry, once the other copy has finished, deletes the voucher.
+TEST_F(VoucherKeysTest, WhileAnotherCopySavesTheDeleteAsksRetryAndRetryDeletes)
+{
+    ASSERT_EQ(db().execute("UPDATE PrintConfig SET S7 = 'N' WHERE MasterCode = 1001 AND MasterType = 0"), 1);
+    VoucherWindow stored;
+    ASSERT_TRUE(stored.save(1, 19, kMay15, "P1", {{acc::A, -100}, {acc::Cash, 100}}));
+    db().setBusyTimeoutMs(50); // the program's 2 s, shortened
+    auto other = anotherCopy();
+    other->beginGroup();
+    other->execute("UPDATE Master SET Name = 'Held' WHERE Code = ?", {acc::Cash});
+    QStringList texts;
+    int asked = 0;
+    int keptAfterCancel = -1;
+    bool closedByDelete = false;
+    clsInformation::SetAnswerer([&](const InformationMessage& m) {
+        texts << m.text;
+        if (m.text != clsError::LockedQuestion())
+            return 0;
+        if (++asked == 1)
+            return 1;
+        other->rollbackGroup(); // the other copy finishes before the user answers
+        return 0;
+    });
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<WVoucher*>(window);
+            ASSERT_NE(w, nullptr);
+            w->findChild<QPushButton*>("cmdSmartButton_1")->click();
+            keptAfterCancel = vouchers(19);
+            w->findChild<QPushButton*>("cmdSmartButton_1")->click();
+            // A deleted voucher's window closes itself; one left open is closed here.
+            QApplication::processEvents();
+            closedByDelete = !w->isVisible();
+            if (w->isVisible())
+                w->close();
+        }});
+        clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), 19},
+                                                 {QStringLiteral("InvoiceCode"), qint64(stored.header.Code())}};
+        clsWindowOpener::Open(QStringLiteral("frmTransVoucherAdd"), properties, nullptr);
+    }
+    clsInformation::SetAnswerer({});
+    EXPECT_TRUE(closedByDelete);
+    const QString question = "Are You Want Delete\r\nThis Voucher ???";
+    EXPECT_EQ(texts, (QStringList{question, clsError::LockedQuestion(), question, clsError::LockedQuestion(),
+                                  "Voucher Successfully Deleted"}));
+    EXPECT_EQ(keptAfterCancel, 1);
+    EXPECT_EQ(vouchers(19), 0);
 }
 
 // ---- rights ----------------------------------------------------------------------------------------
