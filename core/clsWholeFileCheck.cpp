@@ -21,7 +21,7 @@ clsWholeFileCheck::~clsWholeFileCheck()
     Stop();
 }
 
-void clsWholeFileCheck::Start(const QString& filePath, const QByteArray& key, Found found)
+void clsWholeFileCheck::Start(const QString& filePath, const QByteArray& key, Found found, Agreement agreement)
 {
     Stop();
     m_found = std::move(found);
@@ -31,7 +31,7 @@ void clsWholeFileCheck::Start(const QString& filePath, const QByteArray& key, Fo
         m_stopping = false;
     }
     const quint64 generation = ++m_generation;
-    m_thread = std::thread([this, generation, filePath, key] { Check(generation, filePath, key); });
+    m_thread = std::thread([this, generation, filePath, key, agreement] { Check(generation, filePath, key, agreement); });
 }
 
 void clsWholeFileCheck::Stop()
@@ -49,7 +49,7 @@ void clsWholeFileCheck::Stop()
         m_thread.join();
 }
 
-void clsWholeFileCheck::Check(quint64 generation, QString filePath, QByteArray key)
+void clsWholeFileCheck::Check(quint64 generation, QString filePath, QByteArray key, Agreement agreement)
 {
     QString problems;
     // Outlives the interruptible part, so that Stop never interrupts a handle closed meanwhile.
@@ -67,7 +67,10 @@ void clsWholeFileCheck::Check(quint64 generation, QString filePath, QByteArray k
                 return;
             m_reading = db->handle();
         }
-        problems = dbConnection::integrityFailure(db->handle());
+        // The indexes too, though it takes many times longer: nobody waits for this thread.
+        problems = dbConnection::integrityFailure(db->handle(), true);
+        if (problems.isEmpty() && agreement)
+            problems = agreement(*db);
     } catch (const dvError& failure) {
         // A file the reader cannot take at all is damage when the library says so; any other
         // failure (the file busy or gone meanwhile) proves nothing about its pages.

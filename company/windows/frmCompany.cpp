@@ -349,12 +349,15 @@ void frmCompany::BackUpCompany()
         modGloble::ShowMessage(QStringLiteral("Data Backup Successfully\r\nCompleted In Your Data Directory"),
                                clsInformation::IconWarning, clsInformation::StyleOk);
     } catch (const dvError& failure) {
-        if (failure.Number() == dvErr::DamagedDatabase)
-            TellFailure(QStringLiteral("No backup was made of the company \"%1\"")
-                            .arg(m_grid->TextMatrix(m_grid->Row(), 0).trimmed()),
-                        failure.Description()
-                            + QStringLiteral("\r\nRestore the company from a backup (Company > Restore)."));
-        else
+        if (failure.Number() == dvErr::DamagedDatabase) {
+            // What the check found is for Error.log; the user is told what to do.
+            const QString company = m_grid->TextMatrix(m_grid->Row(), 0).trimmed();
+            DataManager().Error().Log(QStringLiteral("frmCompany"), QStringLiteral("BackUpCompany"), failure.Number(),
+                                      failure.Description());
+            TellFailure(QStringLiteral("No backup was made of the company \"%1\"").arg(company),
+                        QStringLiteral("the backups made before are kept.\r\n")
+                            + clsError::DamagedCompanyNotice(company, failure.Description()));
+        } else
             TellFailure(QStringLiteral("No backup was made"), failure.Description());
     } catch (...) {
         DataManager().Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("BackUpCompany"));
