@@ -539,6 +539,7 @@ void clsDataManager::StartWholeFileCheck()
         dbConnection* connection = CompanyConnection();
         if (!connection)
             return;
+        m_opened = true;
         if (!m_fileCheck)
             m_fileCheck = std::make_unique<clsWholeFileCheck>();
         m_fileCheck->Start(
@@ -586,6 +587,7 @@ void clsDataManager::dbCloseAll()
     // A check of the file closed here tells nothing any more.
     if (m_fileCheck)
         m_fileCheck->Stop();
+    m_opened = false;
     m_ado->CloseAll();
     // A closed company is never opened again by a stray read or write.
     m_ado->setConnectString(QString());

@@ -141,6 +141,9 @@ public:
     // Whether the check of the company connected last found it damaged: no dated backup is
     // made of it, so the backups taken before stay the newest.
     bool WholeFileCheckFoundDamage() const { return m_damageFound; }
+    // Whether the connected company is opened for the user's work: its whole-file check was
+    // started (a connection made to upgrade, log in or copy is not).
+    bool CompanyOpenedForWork() const { return m_opened && m_connectDB; }
 
     // The open company's database connection (null when no company is connected).
     dbConnection* CompanyConnection() const;
@@ -192,6 +195,7 @@ private:
 
     bool m_connectDB = false;
     bool m_damageFound = false;
+    bool m_opened = false;
     QString m_companyCode;
     QString m_dataPath;
     QString m_dataDirectory;

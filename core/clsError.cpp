@@ -211,8 +211,10 @@ QString clsError::DamagedCompanyNotice(const QString& company, const QString& de
         const clsDataManager& hub = DataManager();
         if (file.isEmpty())
             file = hub.DataPath();
+        // Only a company opened for work can be closed, and has more entered into it.
         const dbConnection* connection = hub.CompanyConnection();
-        open = connection && !file.isEmpty() && QFileInfo(connection->filePath()) == QFileInfo(file);
+        open = connection && hub.CompanyOpenedForWork() && !file.isEmpty() &&
+               QFileInfo(connection->filePath()) == QFileInfo(file);
     }
     const QString name = company.trimmed();
     const QString subject =

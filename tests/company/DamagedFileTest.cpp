@@ -149,9 +149,7 @@ TEST_F(DamagedFileTest, AValueReadFromADamagedTableIsToldAsDamageNeverAsNoRows)
         EXPECT_EQ(script.texts(),
                   QStringList{QStringLiteral("The company database is damaged: a part of its file %1 no longer holds "
                                              "what was saved there.\r\n"
-                                             "Enter nothing more into it, as what is entered now may be lost, and "
-                                             "close it (Company > Close).\r\n"
-                                             "Then restore the company from a backup (Company > Restore): none is "
+                                             "Restore the company from a backup (Company > Restore): none is "
                                              "kept in its folder %2, so copy a backup kept elsewhere into that folder "
                                              "first.\r\n"
                                              "What was found is written in %3.")

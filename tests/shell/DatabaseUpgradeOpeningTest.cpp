@@ -184,8 +184,10 @@ TEST_F(DatabaseUpgradeOpening, ADamagedUserTableIsToldAsDamageAndNeverAsNoUsers)
     EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" is damaged: a part of its file " +
                                 QDir::toNativeSeparators(file)))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("restore the company from its backup of ") && text.contains("(Company > Restore)"))
+    // Not opened, so nothing to close: only the backup to restore.
+    EXPECT_TRUE(text.contains("\r\nRestore the company from its backup of ") && text.contains("(Company > Restore)"))
         << text.toStdString();
+    EXPECT_FALSE(text.contains("Enter nothing more")) << text.toStdString();
     EXPECT_FALSE(main->CompanyOpen());
     EXPECT_EQ(company->UserMaster().Name1(), QString());
 

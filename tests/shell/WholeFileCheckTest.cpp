@@ -8,6 +8,7 @@
 #include "support/NewCompanyCodes.h"
 
 #include "ProgramFolder.h"
+#include "adoUtils.h"
 #include "clsBackupFolder.h"
 #include "clsTransFormData.h"
 #include "db/dbGroupTransaction.h"
@@ -154,6 +155,19 @@ TEST_F(WholeFileCheckTest, AZeroedPageInTheMiddleIsToldAtOnceAfterTheCompanyOpen
     // The user was not held up: the company is open and takes work.
     EXPECT_TRUE(main->CompanyOpen());
     EXPECT_TRUE(hub().SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), QStringLiteral("10/04/2026")));
+}
+
+// The damage met by a read of the user's and found by the check after the opening is one
+// damage: told once, whichever comes first.
+TEST_F(WholeFileCheckTest, DamageMetByAReadAndFoundByTheCheckIsToldOnce)
+{
+    ASSERT_GT(ZeroTablePage(file, QStringLiteral("StdNarr")), 1);
+    MessageScript script;
+    openCompany();
+    ASSERT_TRUE(main->CompanyOpen());
+    EXPECT_EQ(hub().Ado().GetCount(QStringLiteral("StdNarr")), 0);
+    checkEnds();
+    EXPECT_EQ(shown(script), QStringList{damageNotice()});
 }
 
 TEST_F(WholeFileCheckTest, AWholeCompanyOpensWithoutAMessage)
