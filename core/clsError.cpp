@@ -190,6 +190,14 @@ QString clsError::DatabaseNotice(long number, const QString& description)
     return DamagedCompanyNotice(company, description);
 }
 
+QString clsError::NewestBackup(const QString& companyFolder)
+{
+    for (const clsBackupFolder::Entry& backup : clsBackupFolder::List(companyFolder))
+        if (backup.taken.isValid() && QFileInfo(QDir(backup.path).filePath(QStringLiteral("Data.db"))).isFile())
+            return backup.Caption();
+    return QString();
+}
+
 QString clsError::DamagedFile(const QString& description)
 {
     // As the database layer and the checks name the file: quoted, or followed by "is damaged".
@@ -229,13 +237,7 @@ QString clsError::DamagedCompanyNotice(const QString& company, const QString& de
         lines << QStringLiteral("Enter nothing more into it, as what is entered now may be lost, and close it "
                                 "(Company > Close).");
     // The newest backup in the company's folder is the one to put back.
-    QString newest;
-    if (!file.isEmpty())
-        for (const clsBackupFolder::Entry& backup : clsBackupFolder::List(QFileInfo(file).absolutePath()))
-            if (backup.taken.isValid() && QFileInfo(QDir(backup.path).filePath(QStringLiteral("Data.db"))).isFile()) {
-                newest = backup.Caption();
-                break;
-            }
+    const QString newest = file.isEmpty() ? QString() : NewestBackup(QFileInfo(file).absolutePath());
     const QString then = open ? QStringLiteral("Then restore") : QStringLiteral("Restore");
     if (!newest.isEmpty())
         lines << then + QStringLiteral(" the company from its backup of %1 (Company > Restore).").arg(newest);

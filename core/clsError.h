@@ -64,6 +64,9 @@ public:
     // library or the check found, naming the file) is for Error.log, not the user; the same
     // damage gives the same notice whatever found it, so it is told once.
     static QString DamagedCompanyNotice(const QString& company, const QString& description);
+    // What the restore lists for the newest backup in a company's folder that holds a copy
+    // of its database ("31-03-2027  14:30:05"); empty when there is none.
+    static QString NewestBackup(const QString& companyFolder);
     // The database file a description of damage names; empty when it names none.
     static QString DamagedFile(const QString& description);
     // Appends a line to Error.log only, for a failure told to the user in other words.

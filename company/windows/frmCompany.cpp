@@ -187,7 +187,8 @@ void frmCompany::GetDirectoryList(const QString& strPath)
                 unusable.push_back({company.state() == clsCompanyFolder::Damaged ? DamagedCaption() : UnreadableCaption(),
                                     sub.fileName(), sub.absoluteFilePath()});
                 m_unusable.insert(sub.fileName(), company.state() == clsCompanyFolder::Damaged
-                                                      ? company.reason() + QStringLiteral("\r\n") + RestoreAdvice()
+                                                      ? company.reason() + QStringLiteral("\r\n") +
+                                                            RestoreAdvice(sub.absoluteFilePath())
                                                       : company.reason());
             }
         }
@@ -287,9 +288,12 @@ QString frmCompany::UnreadableCaption()
     return QStringLiteral("** Company database cannot be read **");
 }
 
-QString frmCompany::RestoreAdvice()
+QString frmCompany::RestoreAdvice(const QString& companyFolder)
 {
-    return QStringLiteral("Restore the company from a backup (Company > Restore).");
+    const QString newest = clsError::NewestBackup(companyFolder);
+    return newest.isEmpty()
+               ? QStringLiteral("Restore the company from a backup (Company > Restore).")
+               : QStringLiteral("Restore the company from its backup of %1 (Company > Restore).").arg(newest);
 }
 
 void frmCompany::ActOnRow()
