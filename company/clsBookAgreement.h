@@ -11,9 +11,11 @@ class dbConnection;
 //  - Every bill marked covered by a form voucher (its FormRecStatus or FormIssStatus) has that
 //    voucher's line for it: the line and the mark are written, and taken away, together.
 //  - Every account's monthly balance (the month columns of its opening row, "OPBAL", of each
-//    year) equals the sum of its ledger rows of that month: each posting adds its amount and
-//    each removal takes it out. Accounts under Stock-in-Hand are left out: their months hold
-//    the closing stock the user enters.
+//    year) that holds an amount equals the sum of its ledger rows of that month: each posting
+//    adds its amount and each removal takes it out. A month left at nil is not compared: a
+//    file whose balances were never kept (written by another program) is no damaged file.
+//    Accounts under Stock-in-Hand are left out: their months hold the closing stock the user
+//    enters.
 //
 // Reads only the connection given (the whole-file check runs it on its own connection and
 // thread). Empty when everything agrees; otherwise the first disagreements found, for

@@ -245,8 +245,9 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
             // what to do, as a save names it.
             if (present && m_ado->ConnectErrorNumber() == dvErr::DiskFull) {
                 Information().Message(
-                    QStringLiteral("The disk holding the folder %1 is full: the company cannot be opened, as opening "
-                                   "it writes beside its file.\r\nFree some space on that disk and try again.")
+                    QStringLiteral(
+                        "The disk holding the folder %1 is full: the company cannot be opened, as opening "
+                        "it writes beside its file.\r\nFree some space on that disk and try again.")
                         .arg(QDir::toNativeSeparators(QFileInfo(m_dataPath).absolutePath())),
                     clsInformation::IconStop, clsInformation::StyleOk);
                 return false;
@@ -333,11 +334,12 @@ bool clsDataManager::MakeDatedBackup()
         return false;
     // A copy of a file found damaged would stand newest among the backups, above the good ones.
     if (m_damageFound)
-        throw dvError(dvErr::DamagedDatabase,
-                      QStringLiteral("The company database '%1' was found damaged when it was opened: no backup was "
-                                     "made from it, and the backups made before are kept.")
-                          .arg(m_dataPath),
-                      kModule);
+        throw dvError(
+            dvErr::DamagedDatabase,
+            QStringLiteral("The company database '%1' was found damaged when it was opened: no backup was "
+                           "made from it, and the backups made before are kept.")
+                .arg(m_dataPath),
+            kModule);
     StepBusy(QStringLiteral("Create Backup File . . ."));
     const clsCompanyLocation company = clsCompanyLocation::OfFile(m_dataPath);
     try {
@@ -550,8 +552,10 @@ void clsDataManager::StartWholeFileCheck()
                 // Error.log; never while a save holds the company's lock.
                 Error().ErrorHandler(
                     kModule, QStringLiteral("StartWholeFileCheck"), dvErr::DamagedDatabase,
-                    QStringLiteral("The company database '%1' is damaged: the check of its whole file found: %2")
-                        .arg(filePath, QString(problems).remove(QStringLiteral("*** in database main ***")).trimmed()));
+                    QStringLiteral(
+                        "The company database '%1' is damaged: the check of its whole file found: %2")
+                        .arg(filePath,
+                             QString(problems).remove(QStringLiteral("*** in database main ***")).trimmed()));
             },
             m_company ? m_company->BookAgreementCheck() : nullptr);
     } catch (...) {

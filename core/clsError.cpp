@@ -143,7 +143,8 @@ void clsError::Tell(const QString& strModuleName, const QString& strFunctionName
             QString file = number == dvErr::DamagedDatabase ? DamagedFile(description) : QString();
             if (file.isEmpty() && number == dvErr::DamagedDatabase && HasDataManager())
                 file = DataManager().DataPath();
-            const QString told = file.isEmpty() ? text : QStringLiteral("damaged:") + QFileInfo(file).absoluteFilePath();
+            const QString told =
+                file.isEmpty() ? text : QStringLiteral("damaged:") + QFileInfo(file).absoluteFilePath();
             if (!m_told.contains(told)) {
                 m_told << told;
                 information.Message(text, number == dvErr::DamagedDatabase ? clsInformation::IconStop
@@ -193,7 +194,8 @@ QString clsError::DatabaseNotice(long number, const QString& description)
 QString clsError::NewestBackup(const QString& companyFolder)
 {
     for (const clsBackupFolder::Entry& backup : clsBackupFolder::List(companyFolder))
-        if (backup.taken.isValid() && QFileInfo(QDir(backup.path).filePath(QStringLiteral("Data.db"))).isFile())
+        if (backup.taken.isValid() &&
+            QFileInfo(QDir(backup.path).filePath(QStringLiteral("Data.db"))).isFile())
             return backup.Caption();
     return QString();
 }
@@ -225,25 +227,28 @@ QString clsError::DamagedCompanyNotice(const QString& company, const QString& de
                QFileInfo(connection->filePath()) == QFileInfo(file);
     }
     const QString name = company.trimmed();
-    const QString subject =
-        name.isEmpty() ? QStringLiteral("The company database") : QStringLiteral("The company \"%1\"").arg(name);
+    const QString subject = name.isEmpty() ? QStringLiteral("The company database")
+                                           : QStringLiteral("The company \"%1\"").arg(name);
     QStringList lines;
-    lines << (file.isEmpty() ? subject + QStringLiteral(" is damaged: a part of its file no longer holds what was "
-                                                         "saved there.")
-                             : subject + QStringLiteral(" is damaged: a part of its file %1 no longer holds what was "
-                                                         "saved there.")
-                                             .arg(QDir::toNativeSeparators(file)));
+    lines << (file.isEmpty()
+                  ? subject + QStringLiteral(" is damaged: a part of its file no longer holds what was "
+                                             "saved there.")
+                  : subject + QStringLiteral(" is damaged: a part of its file %1 no longer holds what was "
+                                             "saved there.")
+                                  .arg(QDir::toNativeSeparators(file)));
     if (open)
-        lines << QStringLiteral("Enter nothing more into it, as what is entered now may be lost, and close it "
-                                "(Company > Close).");
+        lines << QStringLiteral(
+            "Enter nothing more into it, as what is entered now may be lost, and close it "
+            "(Company > Close).");
     // The newest backup in the company's folder is the one to put back.
     const QString newest = file.isEmpty() ? QString() : NewestBackup(QFileInfo(file).absolutePath());
     const QString then = open ? QStringLiteral("Then restore") : QStringLiteral("Restore");
     if (!newest.isEmpty())
         lines << then + QStringLiteral(" the company from its backup of %1 (Company > Restore).").arg(newest);
     else
-        lines << then + QStringLiteral(" the company from a backup (Company > Restore): none is kept in its folder "
-                                       "%1, so copy a backup kept elsewhere into that folder first.")
+        lines << then + QStringLiteral(
+                            " the company from a backup (Company > Restore): none is kept in its folder "
+                            "%1, so copy a backup kept elsewhere into that folder first.")
                             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
     lines << QStringLiteral("What was found is written in %1.")
                  .arg(QDir::toNativeSeparators(ProgramFolder::file(QStringLiteral("Error.log"))));

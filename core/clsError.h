@@ -70,7 +70,8 @@ public:
     // The database file a description of damage names; empty when it names none.
     static QString DamagedFile(const QString& description);
     // Appends a line to Error.log only, for a failure told to the user in other words.
-    void Log(const QString& strModuleName, const QString& strFunctionName, long number, const QString& description)
+    void Log(const QString& strModuleName, const QString& strFunctionName, long number,
+             const QString& description)
     {
         WriteErrorLog(strModuleName, strFunctionName, number, description);
     }

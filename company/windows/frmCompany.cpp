@@ -356,11 +356,11 @@ void frmCompany::BackUpCompany()
         if (failure.Number() == dvErr::DamagedDatabase) {
             // What the check found is for Error.log; the user is told what to do.
             const QString company = m_grid->TextMatrix(m_grid->Row(), 0).trimmed();
-            DataManager().Error().Log(QStringLiteral("frmCompany"), QStringLiteral("BackUpCompany"), failure.Number(),
-                                      failure.Description());
+            DataManager().Error().Log(QStringLiteral("frmCompany"), QStringLiteral("BackUpCompany"),
+                                      failure.Number(), failure.Description());
             TellFailure(QStringLiteral("No backup was made of the company \"%1\"").arg(company),
-                        QStringLiteral("the backups made before are kept.\r\n")
-                            + clsError::DamagedCompanyNotice(company, failure.Description()));
+                        QStringLiteral("the backups made before are kept.\r\n") +
+                            clsError::DamagedCompanyNotice(company, failure.Description()));
         } else
             TellFailure(QStringLiteral("No backup was made"), failure.Description());
     } catch (...) {

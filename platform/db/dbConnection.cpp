@@ -294,8 +294,8 @@ QString dbConnection::integrityFailure(sqlite3* db, bool withIndexes)
     QStringList problems;
     // The first lines are enough to tell damage from a whole file, and for whoever mends it.
     constexpr int kLines = 5;
-    for (const char* pragma :
-         {"PRAGMA cipher_integrity_check", withIndexes ? "PRAGMA integrity_check(5)" : "PRAGMA quick_check(5)"}) {
+    for (const char* pragma : {"PRAGMA cipher_integrity_check",
+                               withIndexes ? "PRAGMA integrity_check(5)" : "PRAGMA quick_check(5)"}) {
         sqlite3_stmt* stmt = nullptr;
         int rc = sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr);
         while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW && problems.size() < kLines) {
@@ -454,7 +454,8 @@ void dbConnection::fail(int rc, const QString& sqlForErrors) const
         // The log's index beside the file is grown by a write that a full disk refuses, and the
         // library calls that a failed read or write: the system's own reason tells.
         if (m_db && dbFileCheck::DiskFullError(sqlite3_system_errno(m_db)))
-            throw dvError(dvErr::DiskFull, dbFileCheck::DiskFullNotice(QFileInfo(m_path).absolutePath()), kSource);
+            throw dvError(dvErr::DiskFull, dbFileCheck::DiskFullNotice(QFileInfo(m_path).absolutePath()),
+                          kSource);
         throw dvError(dvErr::PathFileAccess, message, kSource);
     default:
         throw dvError(kCommandFailed, message, kSource);

@@ -5,8 +5,8 @@
 #include "support/CompanyFixture.h"
 
 #include "clsDataManager.h"
-#include "support/MessageScript.h"
 #include "db/dbConnection.h"
+#include "support/MessageScript.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +38,8 @@ protected:
         const QString kept = folder + QStringLiteral(".kept");
         if (!QDir().rename(folder, kept) || !QDir().mkpath(folder))
             return false;
-        const QByteArray size = "size=" + QByteArray::number(QFileInfo(kept + "/Data.db").size() + 256 * 1024);
+        const QByteArray size =
+            "size=" + QByteArray::number(QFileInfo(kept + "/Data.db").size() + 256 * 1024);
         if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size.constData()) != 0) {
             QDir(folder).removeRecursively();
             QDir().rename(kept, folder);
@@ -78,10 +79,11 @@ TEST_F(FullDiskOpening, IsToldAsAFullDiskAndTheCompanyOpensOnceThereIsRoom)
     MessageScript script;
     EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
     EXPECT_EQ(script.texts(),
-              QStringList{QStringLiteral("The disk holding the folder %1 is full: the company cannot be opened, as "
-                                         "opening it writes beside its file.\r\nFree some space on that disk and try "
-                                         "again.")
-                              .arg(QDir::toNativeSeparators(companyFolder()))});
+              QStringList{
+                  QStringLiteral("The disk holding the folder %1 is full: the company cannot be opened, as "
+                                 "opening it writes beside its file.\r\nFree some space on that disk and try "
+                                 "again.")
+                      .arg(QDir::toNativeSeparators(companyFolder()))});
     EXPECT_EQ(script.shown().at(0).icon, 4);
     EXPECT_FALSE(hub().ConnectDB());
 

@@ -185,7 +185,8 @@ TEST_F(DatabaseUpgradeOpening, ADamagedUserTableIsToldAsDamageAndNeverAsNoUsers)
                                 QDir::toNativeSeparators(file)))
         << text.toStdString();
     // Not opened, so nothing to close: only the backup to restore.
-    EXPECT_TRUE(text.contains("\r\nRestore the company from its backup of ") && text.contains("(Company > Restore)"))
+    EXPECT_TRUE(text.contains("\r\nRestore the company from its backup of ") &&
+                text.contains("(Company > Restore)"))
         << text.toStdString();
     EXPECT_FALSE(text.contains("Enter nothing more")) << text.toStdString();
     EXPECT_FALSE(main->CompanyOpen());

@@ -64,18 +64,10 @@ protected:
             double value;
         } lines[] = {{kOtherLoginCash, kOtherLoginSales, -amount}, {kOtherLoginSales, kOtherLoginCash, amount}};
         int line = 0;
-        for (const auto& l : lines) {
+        for (const auto& l : lines)
             db->execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, "
                         "CM2, CM3) VALUES (1, 1, 16, ?, '1', ?, ?, ?, ?, 2)",
                         {date, ++line, l.account, l.value, l.other});
-            // Posted into April's balance of the account, as every saved voucher is.
-            if (db->execute("UPDATE Trans21 SET D2 = Nz(D2, 0) + ?, D14 = Nz(D14, 0) + ? WHERE MasterCode = ? AND "
-                            "S1 = '2026' AND S2 = 'OPBAL'",
-                            {l.value, l.value, l.account}) == 0)
-                db->execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D2, D14) VALUES (?, 0, '2026', "
-                            "'OPBAL', ?, ?)",
-                            {l.account, l.value, l.value});
-        }
     }
 
     // Both companies marked in the company selection of F3.
@@ -238,8 +230,9 @@ TEST_F(OtherCompanyLoginTest, ADamagedUserTableOfTheOtherCompanyIsToldUnderItsOw
     const QStringList texts = shown(answers);
     ASSERT_EQ(texts.size(), 2) << texts.join('|').toStdString();
     // Named as the other company, whose file it is, not the open one's: nothing to close.
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The company \"Ganga Stores\" is damaged: a part of its file ") +
-                                    QDir::toNativeSeparators(other)))
+    EXPECT_TRUE(
+        texts[0].startsWith(QStringLiteral("The company \"Ganga Stores\" is damaged: a part of its file ") +
+                            QDir::toNativeSeparators(other)))
         << texts[0].toStdString();
     EXPECT_FALSE(texts[0].contains("Enter nothing more")) << texts[0].toStdString();
     EXPECT_TRUE(texts[0].contains(QStringLiteral("\r\nRestore the company from ")) &&

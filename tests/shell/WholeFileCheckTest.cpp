@@ -83,7 +83,8 @@ protected:
     int putBackAnOlderPage(const QByteArray& before, const std::function<bool(dbConnection&)>& fits)
     {
         const QByteArray now = closedFile();
-        const QString probe = QDir(dbKeyProvider::dataDirectoryOf(file)).filePath(QStringLiteral("Probe/Data.db"));
+        const QString probe =
+            QDir(dbKeyProvider::dataDirectoryOf(file)).filePath(QStringLiteral("Probe/Data.db"));
         QDir().mkpath(QFileInfo(probe).absolutePath());
         constexpr int kPage = 4096;
         for (qsizetype page = 1; qsizetype(page) * kPage <= std::min(before.size(), now.size()); ++page) {
@@ -106,7 +107,10 @@ protected:
         }
         return 0;
     }
-    QString errorLog() const { return QString::fromUtf8(bytesOf(ProgramFolder::file(QStringLiteral("Error.log")))); }
+    QString errorLog() const
+    {
+        return QString::fromUtf8(bytesOf(ProgramFolder::file(QStringLiteral("Error.log"))));
+    }
     // The caption of the newest backup in the company's folder, as the restore lists it.
     QString newestBackup() const
     {
@@ -119,16 +123,19 @@ protected:
     QString damageNotice() const
     {
         const QString backup = newestBackup();
-        return QStringLiteral("The company \"Shree Traders\" is damaged: a part of its file %1 no longer holds what "
-                              "was saved there.\r\n"
-                              "Enter nothing more into it, as what is entered now may be lost, and close it "
-                              "(Company > Close).\r\n")
+        return QStringLiteral(
+                   "The company \"Shree Traders\" is damaged: a part of its file %1 no longer holds what "
+                   "was saved there.\r\n"
+                   "Enter nothing more into it, as what is entered now may be lost, and close it "
+                   "(Company > Close).\r\n")
                    .arg(QDir::toNativeSeparators(file)) +
                (backup.isEmpty()
-                    ? QStringLiteral("Then restore the company from a backup (Company > Restore): none is kept in its "
-                                     "folder %1, so copy a backup kept elsewhere into that folder first.\r\n")
+                    ? QStringLiteral(
+                          "Then restore the company from a backup (Company > Restore): none is kept in its "
+                          "folder %1, so copy a backup kept elsewhere into that folder first.\r\n")
                           .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))
-                    : QStringLiteral("Then restore the company from its backup of %1 (Company > Restore).\r\n")
+                    : QStringLiteral(
+                          "Then restore the company from its backup of %1 (Company > Restore).\r\n")
                           .arg(backup)) +
                QStringLiteral("What was found is written in %1.")
                    .arg(QDir::toNativeSeparators(ProgramFolder::file(QStringLiteral("Error.log"))));
@@ -197,7 +204,8 @@ TEST_F(WholeFileCheckTest, ACheckOfACompanyClosedMeanwhileTellsNothing)
 // own check passes, and so does SQLite's check of the file's structure. The check after the
 // opening still finds it and says what to do, once: an index page by comparing every index
 // with its table; the lines of form vouchers (a table without an index) by the bills marked
-// covered; a month's balance by the ledger rows posted to it. The same company whole, with the
+// covered; a month's balance (the second voucher of the month lost from it) by the ledger
+// rows posted to it. The same company whole, with the
 // same rows, opens without a word.
 TEST_F(WholeFileCheckTest, APageLeftAsAnOlderCopyOfItselfIsToldAtOnceAfterTheCompanyOpens)
 {
@@ -213,19 +221,23 @@ TEST_F(WholeFileCheckTest, APageLeftAsAnOlderCopyOfItselfIsToldAtOnceAfterTheCom
         {"a page only the indexes tell",
          [](dbConnection& db) {
              for (int code = 1; code <= 40; ++code)
-                 db.execute(QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, MasterCode1) VALUES "
-                                           "(?, 9, ?, ?, ?)"),
+                 db.execute(QStringLiteral(
+                                "INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, MasterCode1) VALUES "
+                                "(?, 9, ?, ?, ?)"),
                             {800 + code, QDate(2026, 5, 1).addDays(code), QStringLiteral("S-%1").arg(code),
                              qint64(modVoucherPosting::AccountCash)});
          },
-         [](dbConnection& db) { return db.integrityFailure().isEmpty() && !db.integrityFailure(true).isEmpty(); },
+         [](dbConnection& db) {
+             return db.integrityFailure().isEmpty() && !db.integrityFailure(true).isEmpty();
+         },
          "index"},
         {"the lines of form vouchers",
          [](dbConnection& db) {
              for (int bill = 1; bill <= 20; ++bill)
-                 db.execute(QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, MasterCode1, CM3, "
-                                           "FormRecAmt, FormRecStatus, CM2, FormIssAmt, FormIssStatus) VALUES (?, 9, ?, "
-                                           "?, ?, ?, 1000, 0, 0, 0, 0)"),
+                 db.execute(QStringLiteral(
+                                "INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, MasterCode1, CM3, "
+                                "FormRecAmt, FormRecStatus, CM2, FormIssAmt, FormIssStatus) VALUES (?, 9, ?, "
+                                "?, ?, ?, 1000, 0, 0, 0, 0)"),
                             {900 + bill, QDate(2026, 5, 2), QStringLiteral("S-%1").arg(bill),
                              qint64(modVoucherPosting::AccountCash), kFormC});
              // Twenty vouchers of a form received, each covering its bill, saved as the window saves them.
@@ -251,8 +263,10 @@ TEST_F(WholeFileCheckTest, APageLeftAsAnOlderCopyOfItselfIsToldAtOnceAfterTheCom
              ASSERT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans9")).toInt(), 20);
          },
          [](dbConnection& db) {
-             return db.integrityFailure(true).isEmpty() && db.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans9")).toInt() < 20 &&
-                    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1 WHERE FormRecStatus <> 0")).toInt() == 20;
+             return db.integrityFailure(true).isEmpty() &&
+                    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans9")).toInt() < 20 &&
+                    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1 WHERE FormRecStatus <> 0"))
+                            .toInt() == 20;
          },
          "which has no line for it"},
         {"a month's balance",
@@ -260,17 +274,37 @@ TEST_F(WholeFileCheckTest, APageLeftAsAnOlderCopyOfItselfIsToldAtOnceAfterTheCom
              // A voucher's ledger rows, posted as the vouchers post them.
              dbGroupTransaction group(db);
              const VoucherKeys keys{7001, 3, 0, QDate(2026, 7, 15), QStringLiteral("R-1")};
-             modVoucherPosting::WriteLedgerRow(db, keys, {1, modVoucherPosting::AccountCash, -2500, 0, 0, 0, false});
-             modVoucherPosting::WriteLedgerRow(db, keys, {2, modVoucherPosting::AccountSales, 2500, 0, 0, 0, false});
+             modVoucherPosting::WriteLedgerRow(db, keys,
+                                               {1, modVoucherPosting::AccountCash, -2500, 0, 0, 0, false});
+             modVoucherPosting::WriteLedgerRow(db, keys,
+                                               {2, modVoucherPosting::AccountSales, 2500, 0, 0, 0, false});
              group.commit();
          },
          [](dbConnection& db) {
              return db.integrityFailure(true).isEmpty() &&
-                    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 7001")).toInt() == 2 &&
-                    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans21 WHERE S2 = 'OPBAL' AND D5 = -2500")).toInt() == 0;
+                    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 7001")).toInt() ==
+                        2 &&
+                    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans21 WHERE S2 = 'OPBAL' AND MasterCode = ? AND "
+                                             "D5 = -1000"),
+                              {qint64(modVoucherPosting::AccountCash)})
+                            .toInt() == 1;
          },
          "ledger rows add up to"},
     };
+    // A first voucher of July posted: its month's balance holds an amount.
+    {
+        MessageScript quiet;
+        openCompany();
+        checkEnds();
+        dbConnection& db = *hub().CompanyConnection();
+        dbGroupTransaction group(db);
+        const VoucherKeys keys{7000, 3, 0, QDate(2026, 7, 1), QStringLiteral("R-0")};
+        modVoucherPosting::WriteLedgerRow(db, keys, {1, modVoucherPosting::AccountCash, -1000, 0, 0, 0, false});
+        modVoucherPosting::WriteLedgerRow(db, keys, {2, modVoucherPosting::AccountSales, 1000, 0, 0, 0, false});
+        group.commit();
+        key(1, Qt::Key_Q);
+        ASSERT_EQ(shown(quiet), QStringList());
+    }
     const QByteArray before = closedFile();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

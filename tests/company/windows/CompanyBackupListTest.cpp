@@ -262,7 +262,8 @@ TEST_F(CompanyBackupList, ADamagedCompanyNamesItsNewestBackupToRestore)
     QTest::keyClick(list->vsfCompany(), Qt::Key_Return);
     ASSERT_EQ(script.texts().size(), 1);
     EXPECT_TRUE(script.texts()[0].endsWith(
-        QStringLiteral("\r\nRestore the company from its backup of %1 (Company > Restore).").arg(taken.Caption())))
+        QStringLiteral("\r\nRestore the company from its backup of %1 (Company > Restore).")
+            .arg(taken.Caption())))
         << script.texts()[0].toStdString();
 }
 

@@ -182,7 +182,8 @@ TEST_F(CompanyList, ACompanyFoundDamagedWhenOpenedIsNamedWithAdviceToRestore)
     const QString text = script.texts().front();
     EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" is damaged: a part of its file " + file))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("\r\nRestore the company from a backup (Company > Restore)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\nRestore the company from a backup (Company > Restore)"))
+        << text.toStdString();
     // What the library found is for whoever mends the file, in the log.
     EXPECT_FALSE(text.contains("malformed")) << text.toStdString();
     EXPECT_TRUE(readFile(programFile("Error.log")).contains("malformed"));
