@@ -1,5 +1,6 @@
 #include "clsCompany.h"
 
+#include "clsBookAgreement.h"
 #include "clsCompanyLocation.h"
 #include "clsCompanyDefaults.h"
 #include "clsCompanySchema.h"
@@ -262,6 +263,11 @@ modGloble::VoucherFeatures clsCompany::VoucherFeatures() const
         features.MaintainSalesPurchType = m_configAccount->MaintainSalesPurchType();
     }
     return features;
+}
+
+IOpenCompany::BookAgreement clsCompany::BookAgreementCheck() const
+{
+    return &clsBookAgreement::Disagreements;
 }
 
 QVariant clsCompany::ReadField(const QString& table, const QString& field, const QString& criterion) const

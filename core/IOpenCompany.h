@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+class dbConnection;
+
 // The open company seen from below: what the hub, formatting, the constants and the voucher
 // kinds need of the company object, which sits in a higher layer. The company object is
 // handed to the hub (clsDataManager::setCompanyObject) and answers through this; with none
@@ -34,4 +36,9 @@ public:
     // One field of the company's database: `field` of the first row of `table` where
     // `criterion` ("Code = 22", "Name = 'Sales'") holds; an invalid value when there is none.
     virtual QVariant ReadField(const QString& table, const QString& field, const QString& criterion) const = 0;
+    // What the company's own rows must agree on beyond what any page check sees, read on the
+    // connection given: empty when everything agrees, else what does not. It runs on the
+    // whole-file check's thread, so it uses that connection and nothing else.
+    using BookAgreement = QString (*)(dbConnection& db);
+    virtual BookAgreement BookAgreementCheck() const { return nullptr; }
 };

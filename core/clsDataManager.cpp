@@ -230,6 +230,7 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         // Never reuse a connection that belongs to another company.
         dbCloseAll();
         Error().ForgetToldFailures();
+        m_damageFound = false;
         // A missing file is not created here: only company creation makes database files.
         const bool present = !m_dataPath.isEmpty() && QFileInfo(m_dataPath).isFile();
         // A restore or a compaction killed half-way left its full-size scratch copy beside the
@@ -242,6 +243,17 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
             if (present && m_ado->ConnectErrorNumber() == dvErr::DamagedDatabase) {
                 Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::DamagedDatabase,
                                      m_ado->ConnectErrorText());
+                return false;
+            }
+            // Opening writes the index of the file's log beside it: a full disk is named, and
+            // what to do, as a save names it.
+            if (present && m_ado->ConnectErrorNumber() == dvErr::DiskFull) {
+                Information().Message(
+                    QStringLiteral(
+                        "The disk holding the folder %1 is full: the company cannot be opened, as opening "
+                        "it writes beside its file.\r\nFree some space on that disk and try again.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(m_dataPath).absolutePath())),
+                    clsInformation::IconStop, clsInformation::StyleOk);
                 return false;
             }
             // A wrong, missing, cut or unreadable key says what the company list says of it: the
@@ -324,6 +336,14 @@ bool clsDataManager::MakeDatedBackup()
     // No dated copy can be made beside a company that can only be read.
     if (!connection || !dbFileCheck::Writable(m_dataPath))
         return false;
+    // A copy of a file found damaged would stand newest among the backups, above the good ones.
+    if (m_damageFound)
+        throw dvError(
+            dvErr::DamagedDatabase,
+            QStringLiteral("The company database '%1' was found damaged when it was opened: no backup was "
+                           "made from it, and the backups made before are kept.")
+                .arg(m_dataPath),
+            kModule);
     StepBusy(QStringLiteral("Create Backup File . . ."));
     const clsCompanyLocation company = clsCompanyLocation::OfFile(m_dataPath);
     try {
@@ -525,37 +545,26 @@ void clsDataManager::StartWholeFileCheck()
         dbConnection* connection = CompanyConnection();
         if (!connection)
             return;
+        m_opened = true;
         if (!m_fileCheck)
             m_fileCheck = std::make_unique<clsWholeFileCheck>();
-        m_fileCheck->Start(connection->filePath(), clsCompanyLocation::OfFile(m_dataPath).Key(),
-                           [this](const QString& filePath, const QString& problems) {
-                               const QString text = WholeFileDamageNotice(
-                                   m_company ? m_company->CompanyName() : QString(), filePath, problems);
-                               const auto tell = [this, text] {
-                                   Information().Message(text, clsInformation::IconStop, clsInformation::StyleOk);
-                               };
-                               // Never while a save holds the company's lock.
-                               if (dbConnection* db = CompanyConnection(); db && db->groupDepth() > 0)
-                                   db->whenNoGroup(tell);
-                               else
-                                   tell();
-                           });
+        m_fileCheck->Start(
+            connection->filePath(), clsCompanyLocation::OfFile(m_dataPath).Key(),
+            [this](const QString& filePath, const QString& problems) {
+                m_damageFound = true;
+                // Told as any damage met is told: once, in the user's words, what was found in
+                // Error.log; never while a save holds the company's lock.
+                Error().ErrorHandler(
+                    kModule, QStringLiteral("StartWholeFileCheck"), dvErr::DamagedDatabase,
+                    QStringLiteral(
+                        "The company database '%1' is damaged: the check of its whole file found: %2")
+                        .arg(filePath,
+                             QString(problems).remove(QStringLiteral("*** in database main ***")).trimmed()));
+            },
+            m_company ? m_company->BookAgreementCheck() : nullptr);
     } catch (...) {
         Error().ErrorHandler(kModule, QStringLiteral("StartWholeFileCheck"));
     }
-}
-
-QString clsDataManager::WholeFileDamageNotice(const QString& companyName, const QString& filePath,
-                                              const QString& problems)
-{
-    const QString company = companyName.trimmed().isEmpty()
-                                ? QStringLiteral("The company database")
-                                : QStringLiteral("The company \"%1\"").arg(companyName.trimmed());
-    return QStringLiteral("%1 is damaged: the check of its whole file %2 found: %3\r\n"
-                          "Enter nothing more into it, as what is entered may be lost. Close the company "
-                          "(Company > Close) and restore it from a backup (Company > Restore).")
-        .arg(company, QDir::toNativeSeparators(filePath),
-             QString(problems).remove(QStringLiteral("*** in database main ***")).trimmed());
 }
 
 bool clsDataManager::WholeFileCheckRunning() const
@@ -586,6 +595,7 @@ void clsDataManager::dbCloseAll()
     // A check of the file closed here tells nothing any more.
     if (m_fileCheck)
         m_fileCheck->Stop();
+    m_opened = false;
     m_ado->CloseAll();
     // A closed company is never opened again by a stray read or write.
     m_ado->setConnectString(QString());

@@ -130,15 +130,20 @@ public:
     void RewriteBooks();
     void CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks);
 
-    // Starts the check of the whole connected company file (every page), on a connection and
-    // a thread of its own: the user works on meanwhile. Damage found is told at once, with
-    // what to do. Closing the company stops a check still running.
+    // Starts the check of the whole connected company file (every page, every index against
+    // its table, and what the company's rows must agree on), on a connection and a thread of
+    // its own: the user works on meanwhile. Damage found is told at once, with what to do, as
+    // any damage met is told (once; what was found goes to Error.log). Closing the company
+    // stops a check still running.
     void StartWholeFileCheck();
     // Whether the check started last has not yet told its result.
     bool WholeFileCheckRunning() const;
-    // What the user is told of a company file that the whole-file check found damaged.
-    static QString WholeFileDamageNotice(const QString& companyName, const QString& filePath,
-                                         const QString& problems);
+    // Whether the check of the company connected last found it damaged: no dated backup is
+    // made of it, so the backups taken before stay the newest.
+    bool WholeFileCheckFoundDamage() const { return m_damageFound; }
+    // Whether the connected company is opened for the user's work: its whole-file check was
+    // started (a connection made to upgrade, log in or copy is not).
+    bool CompanyOpenedForWork() const { return m_opened && m_connectDB; }
 
     // The open company's database connection (null when no company is connected).
     dbConnection* CompanyConnection() const;
@@ -189,6 +194,8 @@ private:
     std::unique_ptr<clsWholeFileCheck> m_fileCheck;
 
     bool m_connectDB = false;
+    bool m_damageFound = false;
+    bool m_opened = false;
     QString m_companyCode;
     QString m_dataPath;
     QString m_dataDirectory;

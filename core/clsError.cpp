@@ -9,7 +9,12 @@
 #include "dvError.h"
 #include "modBusy.h"
 
+#include "clsBackupFolder.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <new>
 #include <stdexcept>
 #include <typeinfo>
@@ -134,8 +139,14 @@ void clsError::Tell(const QString& strModuleName, const QString& strFunctionName
         case dvErr::DamagedDatabase:
         case dvErr::ReadOnlyDatabase: {
             const QString text = DatabaseNotice(number, description);
-            if (!m_told.contains(text)) {
-                m_told << text;
+            // One damage is told once, whatever finds it and whenever: the file names it.
+            QString file = number == dvErr::DamagedDatabase ? DamagedFile(description) : QString();
+            if (file.isEmpty() && number == dvErr::DamagedDatabase && HasDataManager())
+                file = DataManager().DataPath();
+            const QString told =
+                file.isEmpty() ? text : QStringLiteral("damaged:") + QFileInfo(file).absoluteFilePath();
+            if (!m_told.contains(told)) {
+                m_told << told;
                 information.Message(text, number == dvErr::DamagedDatabase ? clsInformation::IconStop
                                                                             : clsInformation::IconWarning,
                                     clsInformation::StyleOk);
@@ -180,12 +191,68 @@ QString clsError::DatabaseNotice(long number, const QString& description)
     return DamagedCompanyNotice(company, description);
 }
 
+QString clsError::NewestBackup(const QString& companyFolder)
+{
+    for (const clsBackupFolder::Entry& backup : clsBackupFolder::List(companyFolder))
+        if (backup.taken.isValid() &&
+            QFileInfo(QDir(backup.path).filePath(QStringLiteral("Data.db"))).isFile())
+            return backup.Caption();
+    return QString();
+}
+
+QString clsError::DamagedFile(const QString& description)
+{
+    // As the database layer and the checks name the file: quoted, or followed by "is damaged".
+    static const QRegularExpression quoted(QStringLiteral("'([^']+)'"));
+    static const QRegularExpression named(QStringLiteral("database (.+?) (?:is damaged|was found damaged)"));
+    for (const QRegularExpression* pattern : {&quoted, &named}) {
+        const QRegularExpressionMatch match = pattern->match(description);
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return QString();
+}
+
 QString clsError::DamagedCompanyNotice(const QString& company, const QString& description)
 {
+    QString file = DamagedFile(description);
+    bool open = false;
+    if (HasDataManager()) {
+        const clsDataManager& hub = DataManager();
+        if (file.isEmpty())
+            file = hub.DataPath();
+        // Only a company opened for work can be closed, and has more entered into it.
+        const dbConnection* connection = hub.CompanyConnection();
+        open = connection && hub.CompanyOpenedForWork() && !file.isEmpty() &&
+               QFileInfo(connection->filePath()) == QFileInfo(file);
+    }
     const QString name = company.trimmed();
-    const QString opening =
-        name.isEmpty() ? QString() : QStringLiteral("The company \"%1\" cannot be read.").arg(name) + kCrLf;
-    return opening + description + kCrLf + QStringLiteral("Restore the company from a backup (Company > Restore).");
+    const QString subject = name.isEmpty() ? QStringLiteral("The company database")
+                                           : QStringLiteral("The company \"%1\"").arg(name);
+    QStringList lines;
+    lines << (file.isEmpty()
+                  ? subject + QStringLiteral(" is damaged: a part of its file no longer holds what was "
+                                             "saved there.")
+                  : subject + QStringLiteral(" is damaged: a part of its file %1 no longer holds what was "
+                                             "saved there.")
+                                  .arg(QDir::toNativeSeparators(file)));
+    if (open)
+        lines << QStringLiteral(
+            "Enter nothing more into it, as what is entered now may be lost, and close it "
+            "(Company > Close).");
+    // The newest backup in the company's folder is the one to put back.
+    const QString newest = file.isEmpty() ? QString() : NewestBackup(QFileInfo(file).absolutePath());
+    const QString then = open ? QStringLiteral("Then restore") : QStringLiteral("Restore");
+    if (!newest.isEmpty())
+        lines << then + QStringLiteral(" the company from its backup of %1 (Company > Restore).").arg(newest);
+    else
+        lines << then + QStringLiteral(
+                            " the company from a backup (Company > Restore): none is kept in its folder "
+                            "%1, so copy a backup kept elsewhere into that folder first.")
+                            .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+    lines << QStringLiteral("What was found is written in %1.")
+                 .arg(QDir::toNativeSeparators(ProgramFolder::file(QStringLiteral("Error.log"))));
+    return lines.join(kCrLf);
 }
 
 QString clsError::LockedNotice()

@@ -59,8 +59,23 @@ public:
     void ForgetToldFailures() { m_told.clear(); }
     // What the user is told of a damaged database or one that can only be read.
     static QString DatabaseNotice(long number, const QString& description);
-    // What the user is told of a company (by its name, when known) whose database is damaged.
+    // What the user is told of a company (by its name, when known) whose database is damaged,
+    // in a few lines: which file, to enter nothing more and close it when it is the open one,
+    // and which backup to restore (the newest in its folder). The description (what the
+    // library or the check found, naming the file) is for Error.log, not the user; the same
+    // damage gives the same notice whatever found it, so it is told once.
     static QString DamagedCompanyNotice(const QString& company, const QString& description);
+    // What the restore lists for the newest backup in a company's folder that holds a copy
+    // of its database ("31-03-2027  14:30:05"); empty when there is none.
+    static QString NewestBackup(const QString& companyFolder);
+    // The database file a description of damage names; empty when it names none.
+    static QString DamagedFile(const QString& description);
+    // Appends a line to Error.log only, for a failure told to the user in other words.
+    void Log(const QString& strModuleName, const QString& strFunctionName, long number,
+             const QString& description)
+    {
+        WriteErrorLog(strModuleName, strFunctionName, number, description);
+    }
     // The company stayed locked by another copy's save beyond the wait: says so and asks
     // Retry (true) or Cancel, for a caller that keeps what the user typed and can try again.
     static bool AskRetryLocked();

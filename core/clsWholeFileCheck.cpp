@@ -21,7 +21,8 @@ clsWholeFileCheck::~clsWholeFileCheck()
     Stop();
 }
 
-void clsWholeFileCheck::Start(const QString& filePath, const QByteArray& key, Found found)
+void clsWholeFileCheck::Start(const QString& filePath, const QByteArray& key, Found found,
+                              Agreement agreement)
 {
     Stop();
     m_found = std::move(found);
@@ -31,7 +32,8 @@ void clsWholeFileCheck::Start(const QString& filePath, const QByteArray& key, Fo
         m_stopping = false;
     }
     const quint64 generation = ++m_generation;
-    m_thread = std::thread([this, generation, filePath, key] { Check(generation, filePath, key); });
+    m_thread = std::thread(
+        [this, generation, filePath, key, agreement] { Check(generation, filePath, key, agreement); });
 }
 
 void clsWholeFileCheck::Stop()
@@ -49,7 +51,7 @@ void clsWholeFileCheck::Stop()
         m_thread.join();
 }
 
-void clsWholeFileCheck::Check(quint64 generation, QString filePath, QByteArray key)
+void clsWholeFileCheck::Check(quint64 generation, QString filePath, QByteArray key, Agreement agreement)
 {
     QString problems;
     // Outlives the interruptible part, so that Stop never interrupts a handle closed meanwhile.
@@ -67,7 +69,16 @@ void clsWholeFileCheck::Check(quint64 generation, QString filePath, QByteArray k
                 return;
             m_reading = db->handle();
         }
-        problems = dbConnection::integrityFailure(db->handle());
+        // One snapshot for every part, the file as it was opened: what is saved meanwhile is
+        // whole by its own save and is never half seen.
+        if (sqlite3_exec(db->handle(), "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            db->fail(sqlite3_errcode(db->handle()));
+        // The indexes too, though it takes many times longer: nobody waits for this thread.
+        problems = dbConnection::integrityFailure(db->handle(), true);
+        if (problems.isEmpty() && agreement)
+            problems = agreement(*db);
+        sqlite3_exec(db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     } catch (const dvError& failure) {
         // A file the reader cannot take at all is damage when the library says so; any other
         // failure (the file busy or gone meanwhile) proves nothing about its pages.

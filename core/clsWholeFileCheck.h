@@ -7,10 +7,13 @@
 #include <thread>
 
 struct sqlite3;
+class dbConnection;
 
 // The check of a whole company file once it is open: SQLCipher's page check and SQLite's
 // structure check read every page of every table and index, which no opening does, so a page
 // a failing disk zeroed in the middle of the file is found before more is entered into it.
+// Every index is compared with its table, and the rows that must agree with each other are
+// compared (see Start), so a page the disk left as an older copy of itself is found too.
 // It reads on a read-only connection of its own in a thread of its own (the file's log is the
 // open company's), so the user works on meanwhile and no save waits for it. What it finds is
 // handed to the thread that started it, through its event loop.
@@ -26,9 +29,13 @@ public:
     clsWholeFileCheck(const clsWholeFileCheck&) = delete;
     clsWholeFileCheck& operator=(const clsWholeFileCheck&) = delete;
 
-    // Checks filePath with the key (stopping a check still running). A whole file, and a
-    // check stopped, tell nothing.
-    void Start(const QString& filePath, const QByteArray& key, Found found);
+    // What else the file's rows must agree on, run on the check's connection once its pages
+    // and indexes are whole: empty when they agree.
+    using Agreement = QString (*)(dbConnection& db);
+
+    // Checks filePath with the key (stopping a check still running), then, when given, the
+    // agreement of its rows. A whole file, and a check stopped, tell nothing.
+    void Start(const QString& filePath, const QByteArray& key, Found found, Agreement agreement = nullptr);
     // Stops the running check (its reading is interrupted) and waits for its thread: what it
     // found is never told.
     void Stop();
@@ -36,7 +43,7 @@ public:
     bool Running() const { return m_running; }
 
 private:
-    void Check(quint64 generation, QString filePath, QByteArray key);
+    void Check(quint64 generation, QString filePath, QByteArray key, Agreement agreement);
     void Deliver(quint64 generation, const QString& filePath, const QString& problems);
 
     std::thread m_thread;

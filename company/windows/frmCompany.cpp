@@ -187,7 +187,8 @@ void frmCompany::GetDirectoryList(const QString& strPath)
                 unusable.push_back({company.state() == clsCompanyFolder::Damaged ? DamagedCaption() : UnreadableCaption(),
                                     sub.fileName(), sub.absoluteFilePath()});
                 m_unusable.insert(sub.fileName(), company.state() == clsCompanyFolder::Damaged
-                                                      ? company.reason() + QStringLiteral("\r\n") + RestoreAdvice()
+                                                      ? company.reason() + QStringLiteral("\r\n") +
+                                                            RestoreAdvice(sub.absoluteFilePath())
                                                       : company.reason());
             }
         }
@@ -291,9 +292,12 @@ QString frmCompany::UnreadableCaption()
     return QStringLiteral("** Company database cannot be read **");
 }
 
-QString frmCompany::RestoreAdvice()
+QString frmCompany::RestoreAdvice(const QString& companyFolder)
 {
-    return QStringLiteral("Restore the company from a backup (Company > Restore).");
+    const QString newest = clsError::NewestBackup(companyFolder);
+    return newest.isEmpty()
+               ? QStringLiteral("Restore the company from a backup (Company > Restore).")
+               : QStringLiteral("Restore the company from its backup of %1 (Company > Restore).").arg(newest);
 }
 
 void frmCompany::ActOnRow()
@@ -353,12 +357,15 @@ void frmCompany::BackUpCompany()
         modGloble::ShowMessage(QStringLiteral("Data Backup Successfully\r\nCompleted In Your Data Directory"),
                                clsInformation::IconWarning, clsInformation::StyleOk);
     } catch (const dvError& failure) {
-        if (failure.Number() == dvErr::DamagedDatabase)
-            TellFailure(QStringLiteral("No backup was made of the company \"%1\"")
-                            .arg(m_grid->TextMatrix(m_grid->Row(), 0).trimmed()),
-                        failure.Description()
-                            + QStringLiteral("\r\nRestore the company from a backup (Company > Restore)."));
-        else
+        if (failure.Number() == dvErr::DamagedDatabase) {
+            // What the check found is for Error.log; the user is told what to do.
+            const QString company = m_grid->TextMatrix(m_grid->Row(), 0).trimmed();
+            DataManager().Error().Log(QStringLiteral("frmCompany"), QStringLiteral("BackUpCompany"),
+                                      failure.Number(), failure.Description());
+            TellFailure(QStringLiteral("No backup was made of the company \"%1\"").arg(company),
+                        QStringLiteral("the backups made before are kept.\r\n") +
+                            clsError::DamagedCompanyNotice(company, failure.Description()));
+        } else
             TellFailure(QStringLiteral("No backup was made"), failure.Description());
     } catch (...) {
         DataManager().Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("BackUpCompany"));

@@ -42,7 +42,8 @@ public:
     static QString DamagedCaption();
     static QString UnreadableCaption();
     // What to do about a damaged company database.
-    static QString RestoreAdvice();
+    // What to do with a damaged company: restore its newest backup, named when it has one.
+    static QString RestoreAdvice(const QString& companyFolder);
 
 protected:
     void showEvent(QShowEvent* event) override;

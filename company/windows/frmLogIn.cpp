@@ -223,11 +223,11 @@ void frmLogIn::cmdSmartButton_Click()
         clearPasswords();
         const long number = clsError::PendingNumber(std::current_exception());
         // The other company's damage is told under its own name, not the open company's.
-        if (number == dvErr::DamagedDatabase && m_otherCompany)
-            message(clsError::DamagedCompanyNotice(m_otherCompanyName,
-                                                   clsError::PendingDescription(std::current_exception())),
-                    clsInformation::IconStop);
-        else
+        if (number == dvErr::DamagedDatabase && m_otherCompany) {
+            const QString found = clsError::PendingDescription(std::current_exception());
+            DataManager().Error().Log(kModule, QStringLiteral("cmdSmartButton_Click"), number, found);
+            message(clsError::DamagedCompanyNotice(m_otherCompanyName, found), clsInformation::IconStop);
+        } else
             modGloble::ReportError(kModule, QStringLiteral("cmdSmartButton_Click"));
         // A user table that cannot be read lets nobody in: the window closes, the company
         // stays closed.

@@ -287,15 +287,18 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
     }
 }
 
-QString dbConnection::integrityFailure(sqlite3* db)
+QString dbConnection::integrityFailure(sqlite3* db, bool withIndexes)
 {
     if (!db)
         throw dvError(dvErr::ObjectNotSet, QStringLiteral("The database connection is not open."), kSource);
     QStringList problems;
-    for (const char* pragma : {"PRAGMA cipher_integrity_check", "PRAGMA quick_check"}) {
+    // The first lines are enough to tell damage from a whole file, and for whoever mends it.
+    constexpr int kLines = 5;
+    for (const char* pragma : {"PRAGMA cipher_integrity_check",
+                               withIndexes ? "PRAGMA integrity_check(5)" : "PRAGMA quick_check(5)"}) {
         sqlite3_stmt* stmt = nullptr;
         int rc = sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr);
-        while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW && problems.size() < 5) {
+        while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW && problems.size() < kLines) {
             const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
             if (line != QLatin1String("ok"))
                 problems << line;
@@ -448,6 +451,11 @@ void dbConnection::fail(int rc, const QString& sqlForErrors) const
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
+        // The log's index beside the file is grown by a write that a full disk refuses, and the
+        // library calls that a failed read or write: the system's own reason tells.
+        if (m_db && dbFileCheck::DiskFullError(sqlite3_system_errno(m_db)))
+            throw dvError(dvErr::DiskFull, dbFileCheck::DiskFullNotice(QFileInfo(m_path).absolutePath()),
+                          kSource);
         throw dvError(dvErr::PathFileAccess, message, kSource);
     default:
         throw dvError(kCommandFailed, message, kSource);

@@ -114,9 +114,12 @@ public:
 
     // The whole-file check: SQLCipher's page check (every page's HMAC, where the library has
     // it) and SQLite's structure check, which reads every page of every table and index.
-    // Empty when the file is whole; otherwise what is wrong (its first lines).
-    QString integrityFailure() { return integrityFailure(m_db); }
-    static QString integrityFailure(sqlite3* db);
+    // Empty when the file is whole; otherwise what is wrong (its first lines). With
+    // withIndexes, every index is also compared with its table, entry by entry: a page the
+    // disk left as an older copy of itself (its check still passes) shows there, at many times
+    // the cost.
+    QString integrityFailure(bool withIndexes = false) { return integrityFailure(m_db, withIndexes); }
+    static QString integrityFailure(sqlite3* db, bool withIndexes = false);
 
     dbCatalog& catalog();
     // Forgets what the layer knows of the schema (after a change made elsewhere).

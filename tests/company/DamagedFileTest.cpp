@@ -145,10 +145,18 @@ TEST_F(DamagedFileTest, AValueReadFromADamagedTableIsToldAsDamageNeverAsNoRows)
         hub().Error().ForgetToldFailures();
         MessageScript script;
         EXPECT_EQ(r.read(), 0.0);
-        ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
-        EXPECT_TRUE(script.texts()[0].contains(file) && script.texts()[0].contains("damaged"))
-            << script.texts()[0].toStdString();
-        EXPECT_TRUE(script.texts()[0].endsWith("Restore the company from a backup (Company > Restore)."));
+        // What happened and what to do, in a few lines; what the library found is in the log.
+        EXPECT_EQ(script.texts(),
+                  QStringList{QStringLiteral(
+                                  "The company database is damaged: a part of its file %1 no longer holds "
+                                  "what was saved there.\r\n"
+                                  "Restore the company from a backup (Company > Restore): none is "
+                                  "kept in its folder %2, so copy a backup kept elsewhere into that folder "
+                                  "first.\r\n"
+                                  "What was found is written in %3.")
+                                  .arg(file, companyFolder(), programFile(QStringLiteral("Error.log")))});
+        EXPECT_TRUE(QString::fromUtf8(contents(programFile(QStringLiteral("Error.log"))))
+                        .contains(QStringLiteral("The company database '%1' is damaged (").arg(file)));
     }
     // A table that is whole still gives its values without a word.
     MessageScript quiet;

@@ -40,7 +40,9 @@ TEST_F(ConfigDamageTest, SettingsWhoseRowCannotBeReadAreNotSavedAsANewRow)
     EXPECT_EQ(newRows(), 0);
     ASSERT_FALSE(script.texts().isEmpty());
     for (const QString& text : script.texts())
-        EXPECT_TRUE(text.contains("damaged") && text.endsWith("Restore the company from a backup (Company > Restore)."))
+        // What to do in the user's words; what the library found is for Error.log.
+        EXPECT_TRUE(text.contains("is damaged") && text.contains("(Company > Restore)") &&
+                    text.endsWith("Error.log.") && !text.contains("malformed"))
             << text.toStdString();
     EXPECT_FALSE(script.texts().join('|').contains("Successfully"));
 }

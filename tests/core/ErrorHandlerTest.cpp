@@ -123,12 +123,25 @@ TEST_F(ErrorHandlerTest, ADamagedOrReadOnlyDatabaseIsToldOnceInOneMessage)
         fail(dvErr::DamagedDatabase, damaged);
         fail(dvErr::ReadOnlyDatabase, readOnly);
     }
-    ASSERT_EQ(script.texts(), QStringList({damaged + "\r\nRestore the company from a backup (Company > Restore).",
-                                           readOnly}));
+    // The same damage found another way is the same damage: not told again.
+    fail(dvErr::DamagedDatabase,
+         "The company database '/data/Comp0003/Data.db' is damaged: the check of its whole "
+         "file found: row 12 missing from index INDEX_01");
+    const QString notice =
+        "The company database is damaged: a part of its file /data/Comp0003/Data.db no longer holds what was "
+        "saved "
+        "there.\r\nRestore the company from a backup (Company > Restore): none is kept in its folder "
+        "/data/Comp0003, "
+        "so copy a backup kept elsewhere into that folder first.\r\nWhat was found is written in " +
+        programFile("Error.log") + ".";
+    ASSERT_EQ(script.texts(), QStringList({notice, readOnly}));
     EXPECT_EQ(script.shown()[0].icon, 4);
     EXPECT_EQ(script.shown()[0].style, 0);
     // The damage is in the log for whoever repairs the file.
-    EXPECT_TRUE(log().contains(",3049,The company database"));
+    EXPECT_TRUE(
+        log().contains(",3049,The company database '/data/Comp0003/Data.db' is damaged (database disk image "
+                       "is malformed)."));
+    EXPECT_TRUE(log().contains("row 12 missing from index INDEX_01"));
 
     // A company connected again is told again, by its name when the company layer gives it.
     struct NamedCompany : IOpenCompany
@@ -146,7 +159,32 @@ TEST_F(ErrorHandlerTest, ADamagedOrReadOnlyDatabaseIsToldOnceInOneMessage)
     error.ForgetToldFailures();
     fail(dvErr::DamagedDatabase, damaged);
     ASSERT_EQ(script.texts().size(), 3);
-    EXPECT_TRUE(script.texts().back().startsWith("The company \"Shree Traders\" cannot be read.\r\n" + damaged));
+    EXPECT_TRUE(
+        script.texts().back().startsWith("The company \"Shree Traders\" is damaged: a part of its file "
+                                         "/data/Comp0003/Data.db no longer holds what was saved there.\r\n"));
+}
+
+// The backup to restore is named by the moment it was taken: the newest of the company's
+// folder that holds a copy of its database, never a folder that is no backup.
+TEST_F(ErrorHandlerTest, ADamagedCompanyIsToRestoreItsNewestBackup)
+{
+    const QDir company(dataDirectory() + "/Comp0003");
+    for (const char* folder :
+         {"2027_03_30_101500", "2027_03_31_143005", "2027_03_31", "Notes", "2027_04_02_090000"}) {
+        ASSERT_TRUE(company.mkpath(folder));
+        if (QByteArray(folder) != "Notes" && QByteArray(folder) != "2027_04_02_090000") {
+            QFile copy(company.filePath(QString::fromLatin1(folder) + "/Data.db"));
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        }
+    }
+    MessageScript script;
+    fail(dvErr::DamagedDatabase,
+         QStringLiteral("The company database '%1' is damaged (database disk image is malformed).")
+             .arg(company.filePath("Data.db")));
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].contains(
+        "\r\nRestore the company from its backup of 31-03-2027  14:30:05 (Company > Restore).\r\n"))
+        << script.texts()[0].toStdString();
 }
 
 TEST_F(ErrorHandlerTest, EitherAnswerToTheFirstMessageLeadsOnToTheDetailAndTheLog)

@@ -181,9 +181,14 @@ TEST_F(DatabaseUpgradeOpening, ADamagedUserTableIsToldAsDamageAndNeverAsNoUsers)
     const QStringList texts = shown(script);
     ASSERT_EQ(texts.size(), 1) << texts.join('|').toStdString();
     const QString& text = texts.front();
-    EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" cannot be read.")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file)) && text.contains("damaged")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("Restore the company from a backup (Company > Restore).")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" is damaged: a part of its file " +
+                                QDir::toNativeSeparators(file)))
+        << text.toStdString();
+    // Not opened, so nothing to close: only the backup to restore.
+    EXPECT_TRUE(text.contains("\r\nRestore the company from its backup of ") &&
+                text.contains("(Company > Restore)"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("Enter nothing more")) << text.toStdString();
     EXPECT_FALSE(main->CompanyOpen());
     EXPECT_EQ(company->UserMaster().Name1(), QString());
 

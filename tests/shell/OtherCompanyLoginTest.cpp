@@ -229,10 +229,15 @@ TEST_F(OtherCompanyLoginTest, ADamagedUserTableOfTheOtherCompanyIsToldUnderItsOw
     EXPECT_FALSE(stillOpen);
     const QStringList texts = shown(answers);
     ASSERT_EQ(texts.size(), 2) << texts.join('|').toStdString();
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The company \"Ganga Stores\" cannot be read.\r\n")))
+    // Named as the other company, whose file it is, not the open one's: nothing to close.
+    EXPECT_TRUE(
+        texts[0].startsWith(QStringLiteral("The company \"Ganga Stores\" is damaged: a part of its file ") +
+                            QDir::toNativeSeparators(other)))
         << texts[0].toStdString();
-    EXPECT_TRUE(texts[0].contains(other) && texts[0].contains("damaged")) << texts[0].toStdString();
-    EXPECT_TRUE(texts[0].endsWith(QStringLiteral("Restore the company from a backup (Company > Restore).")));
+    EXPECT_FALSE(texts[0].contains("Enter nothing more")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("\r\nRestore the company from ")) &&
+                texts[0].contains(QStringLiteral("(Company > Restore)")))
+        << texts[0].toStdString();
     EXPECT_EQ(texts[1], kOtherLoginLeftOut);
     EXPECT_EQ(company->UserMaster().Name1(), QStringLiteral("Owner"));
 }

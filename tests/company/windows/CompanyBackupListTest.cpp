@@ -247,6 +247,26 @@ TEST_F(CompanyBackupList, ADamagedCompanyIsRestoredWithThePasswordOfItsBackup)
     EXPECT_TRUE(QFileInfo::exists(folder));
 }
 
+// A company that cannot be opened any more is to be restored from its newest backup, named.
+TEST_F(CompanyBackupList, ADamagedCompanyNamesItsNewestBackupToRestore)
+{
+    const QString older = clsCompanyFiles::BackUpCompany(companyFile());
+    const QString newest = clsCompanyFiles::BackUpCompany(companyFile());
+    ASSERT_NE(older, newest);
+    clsBackupFolder::Entry taken;
+    ASSERT_TRUE(clsBackupFolder::ReadName(QFileInfo(newest).fileName(), taken));
+    QFile::resize(companyFile(), QFileInfo(companyFile()).size() - 100);
+    showList(1);
+    ASSERT_EQ(list->vsfCompany()->TextMatrix(1, 0), frmCompany::DamagedCaption());
+    MessageScript script;
+    QTest::keyClick(list->vsfCompany(), Qt::Key_Return);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].endsWith(
+        QStringLiteral("\r\nRestore the company from its backup of %1 (Company > Restore).")
+            .arg(taken.Caption())))
+        << script.texts()[0].toStdString();
+}
+
 TEST_F(CompanyBackupList, DeletingACompanyRemovesItsFolderWithItsBackups)
 {
     clsCompanyFiles::BackUpCompany(companyFile());

@@ -152,7 +152,8 @@ TEST_F(CompanyList, ConnectingADamagedFileSaysSoOnceAndWritesNothingIntoIt)
         ASSERT_EQ(script.texts().size(), 1);
         EXPECT_TRUE(script.texts()[0].contains(file) && script.texts()[0].contains("is damaged"))
             << script.texts()[0].toStdString();
-        EXPECT_TRUE(script.texts()[0].endsWith("Restore the company from a backup (Company > Restore)."));
+        EXPECT_TRUE(script.texts()[0].contains("\r\nRestore the company from a backup (Company > Restore)"));
+        EXPECT_TRUE(script.texts()[0].endsWith("written in " + programFile("Error.log") + "."));
         EXPECT_EQ(readFile(file), before);
         EXPECT_FALSE(QFileInfo::exists(file + "-wal"));
     }
@@ -179,10 +180,13 @@ TEST_F(CompanyList, ACompanyFoundDamagedWhenOpenedIsNamedWithAdviceToRestore)
     QTest::keyClick(list.vsfCompany(), Qt::Key_Return);
     ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
     const QString text = script.texts().front();
-    EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" cannot be read.")) << text.toStdString();
-    EXPECT_TRUE(text.contains(file) && text.contains("malformed")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("Restore the company from a backup (Company > Restore)."))
+    EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" is damaged: a part of its file " + file))
         << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\nRestore the company from a backup (Company > Restore)"))
+        << text.toStdString();
+    // What the library found is for whoever mends the file, in the log.
+    EXPECT_FALSE(text.contains("malformed")) << text.toStdString();
+    EXPECT_TRUE(readFile(programFile("Error.log")).contains("malformed"));
     EXPECT_FALSE(hub().ConnectDB());
     EXPECT_FALSE(list.CompanyOpened());
     EXPECT_EQ(company->Name1(), QString());
