@@ -8,6 +8,9 @@
 #include "clsEntryTag.h"
 #include "modEntryFunction.h"
 
+#include <QApplication>
+#include <QToolTip>
+
 
 namespace {
 

@@ -150,14 +150,18 @@ TEST_F(PrintRightsTest, TheVoucherListsExportIsAPrint)
     const QString refused = modWindowRights::VoucherRefusedText(19, Action::Print);
     StandInPrinter lp;
     MessageScript messages({0, 0, 0});
-    NeverShown never({QStringLiteral("frmUtilitySaveFile"), QStringLiteral("frmPrintOptions"),
-                      QStringLiteral("frmPrintPreview")});
-    paymentList([](frmDisplayVoucher& list) {
-        for (const Qt::Key key : {Qt::Key_E, Qt::Key_V, Qt::Key_P})
-            QTest::keyClick(list.Grid(), key, Qt::AltModifier);
-    });
-    EXPECT_EQ(shown(messages), (QStringList{refused, refused, refused}));
-    EXPECT_TRUE(never.seen().isEmpty()) << never.seen().join(',').toStdString();
+    {
+        // Its own block: the watch would otherwise close the save dialog the given item opens
+        // below before that test's watch had seen it.
+        NeverShown never({QStringLiteral("frmUtilitySaveFile"), QStringLiteral("frmPrintOptions"),
+                          QStringLiteral("frmPrintPreview")});
+        paymentList([](frmDisplayVoucher& list) {
+            for (const Qt::Key key : {Qt::Key_E, Qt::Key_V, Qt::Key_P})
+                QTest::keyClick(list.Grid(), key, Qt::AltModifier);
+        });
+        EXPECT_EQ(shown(messages), (QStringList{refused, refused, refused}));
+        EXPECT_TRUE(never.seen().isEmpty()) << never.seen().join(',').toStdString();
+    }
     EXPECT_TRUE(lp.Calls().isEmpty());
     EXPECT_EQ(printFiles(), QStringList());
     // Given, Alt+E asks the file's name and kind.
