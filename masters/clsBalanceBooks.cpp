@@ -25,7 +25,6 @@ constexpr int kItem = 6;
 constexpr int kMaterialCentre = 11;
 constexpr int kLedger = 1;
 constexpr int kStock = 2;
-constexpr int kApprovalAdjustment = 5;
 constexpr int kGroupRevenue = 21;
 constexpr int kGroupStockInHand = 25;
 constexpr int kProfitAndLossAccount = 77;
@@ -244,11 +243,11 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
                        "Sum(D1) AS Qty, Sum(D6) AS Amt FROM Trans22 WHERE S1 = ? "
                        "GROUP BY CM4, MasterCode, CM1, CM2, D7 HAVING Sum(D1) <> 0 "
                        "UNION ALL SELECT MasterCode1, CM6, CM7, %1, D8, Sum(Value1), 0 FROM Trans2 "
-                       "WHERE VchDate >= ? AND VchDate <= ? AND RecType IN (?, ?) "
+                       "WHERE VchDate >= ? AND VchDate <= ? AND %2 "
                        "GROUP BY %1, MasterCode1, CM6, CM7, D8 HAVING Sum(Value1) <> 0 "
                        "ORDER BY 1, 2, 3, 4, 5")
-            .arg(centre),
-        {oldYear, year.from, year.to, kStock, kApprovalAdjustment});
+            .arg(centre, modStockLine::Moves()),
+        {oldYear, year.from, year.to});
     struct Line
     {
         qint64 item = 0, shade = 0, size = 0, centre = 0;

@@ -20,11 +20,10 @@ constexpr int kStock = 2;
 
 clsStockValuation::Options clsStock::PeriodOptions(const QDate& from, const QDate& to)
 {
-    // The movement of a period: its own stock lines (approval adjustments aside) without the
+    // The movement of a period: its own stock lines without the
     // year's opening, its last prices from the period.
     clsStockValuation::Options options = clsStockValuation::CompanyOptions(from, to);
     options.openingLayer = false;
-    options.approvalLines = false;
     options.beyondLayers = false;
     options.lastPriceInPeriod = true;
     return options;
@@ -129,7 +128,6 @@ double clsStock::GetItemsClosingValue(const QDate& EndingDate)
         {kStock, from, EndingDate, company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()});
     // The year's opening as the oldest layer beside the year's lines up to the date.
     clsStockValuation::Options options = clsStockValuation::CompanyOptions(from, EndingDate);
-    options.approvalLines = false;
     options.beyondLayers = false;
     options.lastPriceInPeriod = true;
     clsStockValuation valuation(*db, options);

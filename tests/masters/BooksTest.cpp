@@ -208,8 +208,9 @@ TEST_F(BooksTest, StockTransferCarriesQuantitiesAndShadeSizeLines)
                    .arg(rs->Value(2).toInt())
                    .arg(rs->Value(3).toDouble())
                    .arg(rs->Value(4).toDouble());
-    // Shade 1 adds the year's +4 and the approval's -1 to its 6.
-    EXPECT_EQ(got, (QStringList{"5101 shade 1 line 1: 9 / 600", "5101 shade 2 line 2: 4 / 300",
+    // Shade 1 adds the year's +4 to its 6; the line billed against an approval moves nothing,
+    // so the lines hold the item's 14.
+    EXPECT_EQ(got, (QStringList{"5101 shade 1 line 1: 10 / 600", "5101 shade 2 line 2: 4 / 300",
                                 "5102 shade 1 line 1: 2 / 50"}));
 }
 
