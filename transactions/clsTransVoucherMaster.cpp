@@ -156,6 +156,7 @@ bool clsTransVoucherMaster::Delete()
         db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), {qint64(m_code)});
         group.commit();
         m_events.raiseDeleted();
+        TellCarriedYearChanged({stored});
         return true;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Delete"));
