@@ -40,6 +40,11 @@ public:
     virtual void StepBusyNoText() {}
     virtual void HideBusy() {}
 
+    // A voucher of a year whose balances were carried into the next year was saved or deleted:
+    // the next year's openings no longer follow it. The main window tells the user and offers
+    // the carry forward again.
+    virtual void CarriedYearChanged() {}
+
     // Whether the user may open `window` (with `formType`, -1 for any) as the menus let him:
     // some menu item that opens it is shown under shown headings. A window no menu item opens
     // is not restricted.

@@ -7,6 +7,8 @@
 #include "clsInformation.h"
 #include "modStockLine.h"
 #include "clsMaster.h"
+#include "clsStock.h"
+#include "db/JetFormat.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -14,6 +16,9 @@
 #include "modBusy.h"
 
 #include <QStringList>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -25,7 +30,6 @@ constexpr int kItem = 6;
 constexpr int kMaterialCentre = 11;
 constexpr int kLedger = 1;
 constexpr int kStock = 2;
-constexpr int kApprovalAdjustment = 5;
 constexpr int kGroupRevenue = 21;
 constexpr int kGroupStockInHand = 25;
 constexpr int kProfitAndLossAccount = 77;
@@ -213,13 +217,14 @@ void clsBalanceBooks::carryAccounts(dbConnection& db, const QString& newYear, co
     StepBusyNoText();
 }
 
-void clsBalanceBooks::transferStockDetail(dbConnection& db, const QString& newYear, const QString& oldYear)
+void clsBalanceBooks::transferStockDetail(dbConnection& db, const QString& newYear, const QString& oldYear,
+                                          const ItemValues& values)
 {
     const QVariantList params{newYear, oldYear, kOpening, kWorkingOpening, kItem};
     db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1, D14, D15) "
                                     "SELECT M.Code, M.MasterType, ?1, ?4, COALESCE((SELECT SUM(o.D14) FROM Trans21 o "
                                     "WHERE o.MasterCode = M.Code AND o.S1 = ?2 AND o.S2 = ?3), 0), %2, "
-                                    "COALESCE(N.D14, 0), COALESCE(N.D15, 0) FROM Master M LEFT JOIN Trans21 N "
+                                    "COALESCE(N.D14, 0), 0 FROM Master M LEFT JOIN Trans21 N "
                                     "ON N.MasterCode = M.Code AND N.S1 = ?1 AND N.S2 = ?3 WHERE M.MasterType = ?5")
                          .arg(monthColumns(), monthColumns(QStringLiteral("COALESCE(N."), QStringLiteral(", 0)"))),
                      params);
@@ -230,10 +235,14 @@ void clsBalanceBooks::transferStockDetail(dbConnection& db, const QString& newYe
                          .arg(monthColumns().replace(QStringLiteral(", "), QStringLiteral(" + "))),
                      {kOpening, kWorkingOpening});
     addMissingRows(db, newYear, kItem);
+    // The old year's closing value of each item is its opening value, replacing any before.
+    for (const auto& [item, value] : values)
+        db.executeNative(QStringLiteral("UPDATE Trans21 SET D15 = ? WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
+                         {value, item, newYear, kOpening});
 }
 
 void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& newYear, const QString& oldYear,
-                                              const Year& year)
+                                              const Year& year, const ItemValues& values)
 {
     db.executeNative(QStringLiteral("DELETE FROM Trans22 WHERE S1 = ?"), {newYear});
     // A line's centre as the stock reports read it, so that the opening-stock vouchers' stock
@@ -244,11 +253,11 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
                        "Sum(D1) AS Qty, Sum(D6) AS Amt FROM Trans22 WHERE S1 = ? "
                        "GROUP BY CM4, MasterCode, CM1, CM2, D7 HAVING Sum(D1) <> 0 "
                        "UNION ALL SELECT MasterCode1, CM6, CM7, %1, D8, Sum(Value1), 0 FROM Trans2 "
-                       "WHERE VchDate >= ? AND VchDate <= ? AND RecType IN (?, ?) "
+                       "WHERE VchDate >= ? AND VchDate <= ? AND %2 "
                        "GROUP BY %1, MasterCode1, CM6, CM7, D8 HAVING Sum(Value1) <> 0 "
                        "ORDER BY 1, 2, 3, 4, 5")
-            .arg(centre),
-        {oldYear, year.from, year.to, kStock, kApprovalAdjustment});
+            .arg(centre, modStockLine::Moves()),
+        {oldYear, year.from, year.to});
     struct Line
     {
         qint64 item = 0, shade = 0, size = 0, centre = 0;
@@ -269,29 +278,52 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
         l.amount = rs->Value(6).toDouble();
         return l;
     };
+    std::vector<Line> lines;
+    if (!rs->isEOF()) {
+        Line running = readLine();
+        for (rs->MoveNext(); !rs->isEOF(); rs->MoveNext()) {
+            const Line row = readLine();
+            if (row.sameKey(running)) {
+                running.qty += row.qty;
+                running.amount += row.amount;
+            } else {
+                lines.push_back(running);
+                running = row;
+            }
+        }
+        lines.push_back(running);
+    }
+    rs->Close();
+    // Each item's opening value shared among its lines by quantity, the last line taking what
+    // the rounding leaves, so that the lines add up to the item's value.
+    std::unordered_map<qint64, double> itemQty;
+    std::unordered_map<qint64, std::size_t> lastLine;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        itemQty[lines[i].item] += lines[i].qty;
+        if (lines[i].qty != 0)
+            lastLine[lines[i].item] = i;
+    }
+    std::unordered_map<qint64, double> shared;
     qint64 lastItem = -1;
     int lineNo = 0;
-    auto write = [&](const Line& l) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Line& l = lines[i];
+        const auto value = values.find(qint32(l.item));
+        const double total = value == values.end() ? 0.0 : value->second;
+        const double qty = itemQty[l.item];
+        if (l.qty == 0 || std::round(qty * 1000) == 0)
+            l.amount = 0;
+        else if (lastLine[l.item] == i)
+            l.amount = JetFormat::Round(total - shared[l.item], 2, false);
+        else
+            l.amount = JetFormat::Round(total * l.qty / qty, 2, false);
+        shared[l.item] += l.amount;
         lineNo = l.item == lastItem ? lineNo + 1 : 1;
         lastItem = l.item;
         db.executeNative(QStringLiteral("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1, D6, D7) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          {l.item, l.shade, l.size, lineNo, l.centre, l.qty, newYear, l.amount, l.mrp});
-    };
-    if (rs->isEOF())
-        return;
-    Line running = readLine();
-    for (rs->MoveNext(); !rs->isEOF(); rs->MoveNext()) {
-        const Line row = readLine();
-        if (row.sameKey(running)) {
-            running.qty += row.qty;
-            running.amount += row.amount;
-        } else {
-            write(running);
-            running = row;
-        }
     }
-    write(running);
 }
 
 bool clsBalanceBooks::CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks)
@@ -345,17 +377,23 @@ bool clsBalanceBooks::CreateNewYearBooks(long lngYearCode, bool bBalanceForward,
                                                            clsInformation::IconQuestion, clsInformation::StyleYesNo);
     if (answer == 0) {
         const Year year{company->CurrentYear(), company->FinYearFrom(), company->FinYearTo()};
+        ItemValues values;
         try {
             dbGroupTransaction group(*db);
             rebuild(*db, year, kOpening, kItem, kStock, QString(), true, false);
-            transferStockDetail(*db, newYear, oldYear);
+            // The closing value of each item on the year's last day by the company's method:
+            // the value of what it holds (or, holding none, of what it owns on approval with
+            // customers), which the new year's final accounts share out as the old year's did.
+            for (const clsStock::ItemStock& stock : clsStock().GetItemsClosingStock(year.to))
+                values[stock.item] = std::round(stock.heldQty * 1000) != 0 ? stock.heldValue : stock.ownedValue;
+            transferStockDetail(*db, newYear, oldYear, values);
             group.commit();
         } catch (...) {
             DataManager().Error().ErrorHandler(kModule, QStringLiteral("TransferStockDetail"));
         }
         try {
             dbGroupTransaction group(*db);
-            transferShadeSizeDetail(*db, newYear, oldYear, year);
+            transferShadeSizeDetail(*db, newYear, oldYear, year, values);
             group.commit();
         } catch (...) {
             DataManager().Error().ErrorHandler(kModule, QStringLiteral("TransferShadeSizeDetail"));

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <unordered_map>
 
 class clsDataManager;
 class dbConnection;
@@ -23,8 +24,9 @@ public:
     // the item rows, and adds the missing blank address rows. True when it was all written.
     bool RewriteBooks();
     // Creates the new year's empty rows and, with bBalanceForward, carries the closing
-    // balances (and, on the user's answer, the stock) of the working year into year
-    // lngYearCode, which must follow the working year.
+    // balances (and, on the user's answer, the stock: each item's closing quantity and value,
+    // centre by centre, shade and size by size) of the working year into year lngYearCode,
+    // which must follow the working year. Run again, it replaces what it carried.
     bool CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks);
 
     // The year's profit as the final accounts define it: the revenue accounts' ledger
@@ -42,8 +44,12 @@ private:
     };
     void rebuild(dbConnection& db, const Year& year, const QString& kind, int masterType, int recType,
                  const QString& signCondition, bool carryOpening, bool excludeStock);
-    void transferStockDetail(dbConnection& db, const QString& newYear, const QString& oldYear);
-    void transferShadeSizeDetail(dbConnection& db, const QString& newYear, const QString& oldYear, const Year& year);
+    // The opening value of each item carried into the new year.
+    using ItemValues = std::unordered_map<qint32, double>;
+    void transferStockDetail(dbConnection& db, const QString& newYear, const QString& oldYear,
+                             const ItemValues& values);
+    void transferShadeSizeDetail(dbConnection& db, const QString& newYear, const QString& oldYear, const Year& year,
+                                 const ItemValues& values);
     void carryAccounts(dbConnection& db, const QString& newYear, const QString& oldYear);
     void addMissingRows(dbConnection& db, const QString& label, int masterType);
 };

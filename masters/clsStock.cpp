@@ -6,7 +6,9 @@
 #include "clsError.h"
 #include "clsMaster.h"
 #include "db/dbConnection.h"
+#include "db/JetFormat.h"
 #include "db/dbRecordset.h"
+#include "modStockLine.h"
 
 #include <cmath>
 #include <vector>
@@ -15,16 +17,23 @@ namespace {
 
 const QString kModule = QStringLiteral("clsStock");
 constexpr int kStock = 2;
+constexpr int kApprovalAdjustment = 5;
+constexpr int kApprovalReceipt = 4;
+constexpr int kApprovalIssue = 11;
+
+double Round2(double value)
+{
+    return JetFormat::Round(value, 2, false);
+}
 
 } // namespace
 
 clsStockValuation::Options clsStock::PeriodOptions(const QDate& from, const QDate& to)
 {
-    // The movement of a period: its own stock lines (approval adjustments aside) without the
+    // The movement of a period: its own stock lines without the
     // year's opening, its last prices from the period.
     clsStockValuation::Options options = clsStockValuation::CompanyOptions(from, to);
     options.openingLayer = false;
-    options.approvalLines = false;
     options.beyondLayers = false;
     options.lastPriceInPeriod = true;
     return options;
@@ -90,21 +99,59 @@ double clsStock::ItemValue(qint32 item, const QDate& from, const QDate& to, int 
     return 0;
 }
 
+std::unordered_map<qint32, clsStock::Pending> clsStock::PendingOnApproval(dbConnection& db, const QDate& AsOnDate)
+{
+    // An approval's own lines (receipts in, issues out) are stock rows; a bill made against it
+    // keeps its lines as approval adjustments with the approval's sign, settling it. What a
+    // party holds of ours or we of its is the net of its lines.
+    std::unordered_map<qint32, Pending> pending;
+    auto rs = db.query(QStringLiteral("SELECT MasterCode1, Sum(CASE WHEN RecType = ? THEN Value1 ELSE -Value1 END) "
+                                      "FROM Trans2 WHERE VchDate <= ? AND ((RecType = ? AND VchType IN (?, ?)) "
+                                      "OR RecType = ?) GROUP BY MasterCode1, CM1"),
+                       {kStock, AsOnDate, kStock, kApprovalReceipt, kApprovalIssue, kApprovalAdjustment});
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const double q = rs->Value(1).toDouble();
+        if (std::round(q * 1000) == 0)
+            continue;
+        Pending& p = pending[qint32(rs->Value(0).toInt())];
+        if (q > 0)
+            p.receivedQty += q;
+        else
+            p.issuedQty -= q;
+    }
+    return pending;
+}
+
+double clsStock::OwnedValue(double heldQty, double heldValue, const Pending& pending)
+{
+    if (heldQty == 0)
+        return heldValue;
+    return Round2(heldValue * (heldQty - pending.receivedQty + pending.issuedQty) / heldQty);
+}
+
 double clsStock::GetItemsOpeningValue()
 {
     dbConnection* db = clsMaster::CompanyDb();
     const clsCompany* company = OpenCompany();
     if (!db || !company)
         return 0;
-    const double masters =
-        db->scalar(QStringLiteral(
-                       "SELECT Sum(Trans21.D15) FROM Trans21, Master WHERE Trans21.MasterCode = Master.Code "
-                       "AND Master.MasterType = 6 AND Trans21.S1 = ? AND Trans21.S2 = ?"),
-                   {company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()})
-            .toDouble();
+    // The items' opening values of the year, of the goods the company owned (approvals still
+    // pending when the year began), as the old year's closing stock valued them.
+    const QDate first = company->FinYearFrom();
+    const auto pending = PendingOnApproval(*db, first.addDays(-1));
+    double masters = 0;
+    auto rs = db->query(QStringLiteral("SELECT Trans21.MasterCode, Trans21.D1, Trans21.D15 FROM Trans21, Master "
+                                       "WHERE Trans21.MasterCode = Master.Code AND Master.MasterType = 6 "
+                                       "AND Trans21.S1 = ? AND Trans21.S2 = ?"),
+                        {company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()});
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const double qty = rs->Value(1).toDouble();
+        const double value = rs->Value(2).toDouble();
+        const auto found = pending.find(qint32(rs->Value(0).toInt()));
+        masters += found == pending.end() ? value : OwnedValue(qty, value, found->second);
+    }
     // The opening-stock (and excess and shortage) vouchers of the year's first day bring in the
     // stock the year opens with, as the item masters' opening values do.
-    const QDate first = company->FinYearFrom();
     const double vouchers =
         db->scalar(
               QStringLiteral("SELECT Sum(Value3) FROM Trans2 WHERE RecType = ? AND VchType IN (31, 32, 33) "
@@ -116,36 +163,60 @@ double clsStock::GetItemsOpeningValue()
 
 double clsStock::GetItemsClosingValue(const QDate& EndingDate)
 {
+    double total = 0;
+    for (const ItemStock& stock : GetItemsClosingStock(EndingDate))
+        total += stock.ownedValue;
+    return total;
+}
+
+std::vector<clsStock::ItemStock> clsStock::GetItemsClosingStock(const QDate& EndingDate)
+{
+    std::vector<ItemStock> stocks;
     dbConnection* db = clsMaster::CompanyDb();
     const clsCompany* company = OpenCompany();
     if (!db || !company)
-        return 0;
+        return stocks;
     const QDate from = company->FinYearFrom();
+    const auto pending = PendingOnApproval(*db, EndingDate);
     auto rs = db->query(
         QStringLiteral("SELECT Master.Code, COALESCE(T.D1, 0), COALESCE(T.D15, 0), "
-                       "(SELECT COALESCE(Sum(Value1), 0) FROM Trans2 WHERE RecType = ? AND MasterCode1 = Master.Code "
+                       "(SELECT COALESCE(Sum(Value1), 0) FROM Trans2 WHERE %1 AND MasterCode1 = Master.Code "
                        "AND VchDate >= ? AND VchDate <= ?) FROM Master LEFT JOIN Trans21 AS T "
-                       "ON (T.MasterCode = Master.Code AND T.S1 = ? AND T.S2 = ?) WHERE Master.MasterType = 6"),
-        {kStock, from, EndingDate, company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()});
+                       "ON (T.MasterCode = Master.Code AND T.S1 = ? AND T.S2 = ?) WHERE Master.MasterType = 6")
+            .arg(modStockLine::Moves()),
+        {from, EndingDate, company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()});
     // The year's opening as the oldest layer beside the year's lines up to the date.
     clsStockValuation::Options options = clsStockValuation::CompanyOptions(from, EndingDate);
-    options.approvalLines = false;
     options.beyondLayers = false;
     options.lastPriceInPeriod = true;
     clsStockValuation valuation(*db, options);
-    double total = 0;
     for (; !rs->isEOF(); rs->MoveNext()) {
-        const qint32 item = rs->Value(0).toInt();
+        ItemStock stock;
+        stock.item = rs->Value(0).toInt();
         const double openingQty = rs->Value(1).toDouble();
         const double openingValue = rs->Value(2).toDouble();
-        const double q = openingQty + rs->Value(3).toDouble();
-        if (std::round(q * 1000) == 0)
+        stock.heldQty = openingQty + rs->Value(3).toDouble();
+        const auto found = pending.find(stock.item);
+        const Pending onApproval = found == pending.end() ? Pending() : found->second;
+        stock.ownedQty = stock.heldQty - onApproval.receivedQty + onApproval.issuedQty;
+        const bool held = std::round(stock.heldQty * 1000) != 0;
+        const bool owned = std::round(stock.ownedQty * 1000) != 0;
+        if (!held && !owned)
             continue;
-        double value = valuation.GetStockValue(item, q);
-        // A rate the year's rows cannot give (no purchase yet) is the opening stock's.
-        if (value == 0 && openingQty != 0)
-            value = q * openingValue / openingQty;
-        total += value;
+        const auto valueOf = [&](double q) {
+            double value = valuation.GetStockValue(stock.item, q);
+            // A rate the year's rows cannot give (no purchase yet) is the opening stock's.
+            if (value == 0 && openingQty != 0)
+                value = Round2(q * openingValue / openingQty);
+            return value;
+        };
+        if (held) {
+            stock.heldValue = valueOf(stock.heldQty);
+            stock.ownedValue = owned ? OwnedValue(stock.heldQty, stock.heldValue, onApproval) : 0;
+        } else {
+            stock.ownedValue = valueOf(stock.ownedQty);
+        }
+        stocks.push_back(stock);
     }
-    return total;
+    return stocks;
 }

@@ -3,6 +3,11 @@
 
 #include <QDate>
 
+#include <unordered_map>
+#include <vector>
+
+class dbConnection;
+
 // Money values of stock for the account reports: the stock the year opens with (the items'
 // opening rows of the year and the first day's opening-stock vouchers) and the value of the net
 // stock movement of a period, item by item, by the
@@ -31,8 +36,38 @@ public:
     // and the stock in hand at EndingDate (the opening quantity and the
     // year's movements up to the date) valued by the item's method, the opening stock being
     // the oldest layer. Failures reach the caller.
+    //
+    // Goods held on approval from a supplier are in the quantities but are not the company's,
+    // and goods issued on approval to a customer are the company's though out of its hands: the
+    // final accounts value the goods the company owns, at the rate the held stock is valued at
+    // (an approval's own price may be far from the method's).
     double GetItemsOpeningValue();
     double GetItemsClosingValue(const QDate& EndingDate);
+
+    // One item's stock at a date, as the final accounts read it.
+    struct ItemStock
+    {
+        qint32 item = 0;
+        double heldQty = 0;    // in the company's hands: the opening and the stock lines
+        double heldValue = 0;  // the held quantity by the item's method
+        double ownedQty = 0;   // held, less held on approval, plus issued on approval
+        double ownedValue = 0; // OwnedValue of the held quantity and value
+    };
+    // Every item holding or owning stock at EndingDate (the working year's opening and lines up
+    // to the date). Failures reach the caller.
+    std::vector<ItemStock> GetItemsClosingStock(const QDate& EndingDate);
+    // What of an item is pending on approval at a date, by the approvals and the bills made
+    // against them dated up to it (every year's: an approval stays pending across years),
+    // party by party: held from suppliers and issued to customers, neither yet billed or
+    // returned.
+    struct Pending
+    {
+        double receivedQty = 0;
+        double issuedQty = 0;
+    };
+    static std::unordered_map<qint32, Pending> PendingOnApproval(dbConnection& db, const QDate& AsOnDate);
+    // The owned value of a held quantity and its value with what is pending on approval.
+    static double OwnedValue(double heldQty, double heldValue, const Pending& pending);
 
 private:
     // The options of the account reports' valuations over the period's stock lines.

@@ -8,6 +8,7 @@
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "modStockLine.h"
 
 #include <QHash>
 
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kStockLine = 2;
-constexpr int kApprovalLine = 5;
 
 double Round2(double value)
 {
@@ -95,8 +94,7 @@ QString clsStockValuation::DateBounds(const QDate& from, QVariantList& params) c
 
 QString clsStockValuation::StockRecTypes() const
 {
-    return m_options.approvalLines ? QStringLiteral("%1, %2").arg(kStockLine).arg(kApprovalLine)
-                                   : QString::number(kStockLine);
+    return modStockLine::Moves();
 }
 
 int clsStockValuation::MethodOf(qint32 item)
@@ -164,7 +162,7 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
     const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "
                                         "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
-                                        "AND Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2 ORDER BY %3")
+                                        "AND %1 AND Trans2.Value1 > 0%2 ORDER BY %3")
                              .arg(StockRecTypes(), bounds + kNotTransferred, kLineOrder.arg(QString())),
                          params);
     for (; !rs->isEOF(); rs->MoveNext())
@@ -233,7 +231,7 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
     // Lines alike in every sort key keep the table's order, whatever order the index gives.
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
                                         "Trans2.Value1, Trans2.D2, Trans2.rowid FROM Trans2 "
-                                        "WHERE Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2")
+                                        "WHERE %1 AND Trans2.Value1 > 0%2")
                              .arg(StockRecTypes(), bounds + kNotTransferred),
                          params, dbCursor::ForwardOnly);
     for (; !rs->isEOF(); rs->MoveNext()) {
@@ -330,11 +328,11 @@ double clsStockValuation::StockValue_Average(qint32 item, double quantity, doubl
                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
         AddQuantityAndAmount(*rs, qty, amount);
     }
-    QVariantList params{item, kStockLine};
+    QVariantList params{item};
     const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.D5) FROM Trans2 WHERE Trans2.MasterCode1 = ? "
-                                        "AND Trans2.RecType = ? AND Trans2.Value1 > 0%1")
-                             .arg(bounds + kNotTransferred),
+                                        "AND %1 AND Trans2.Value1 > 0%2")
+                             .arg(StockRecTypes(), bounds + kNotTransferred),
                          params);
     AddQuantityAndAmount(*rs, qty, amount);
     if (qty == 0)
@@ -359,7 +357,7 @@ double clsStockValuation::StockValue_MRP(qint32 item, double quantity, double* r
     QVariantList params{item};
     const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.Value1 * Trans2.D8) FROM Trans2 "
-                                        "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1) "
+                                        "WHERE Trans2.MasterCode1 = ? AND %1 "
                                         "AND Trans2.Value1 <> 0%2")
                              .arg(StockRecTypes(), bounds),
                          params);
@@ -386,7 +384,7 @@ double clsStockValuation::StockValue(qint32 item, double quantity, int method, d
         DateBounds(m_options.lastPriceInPeriod ? m_options.from : QDate(), params);
     auto rs = m_db.query(QStringLiteral("SELECT TOP 1 Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "
                                         "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
-                                        "AND Trans2.RecType IN (%1)%2%3 ORDER BY %4")
+                                        "AND %1%2%3 ORDER BY %4")
                              .arg(StockRecTypes(), kind, bounds, kLineOrder.arg(QStringLiteral("DESC"))),
                          params);
     double price = rs->isEOF() ? 0.0 : rs->doubleValue(0);

@@ -55,8 +55,6 @@ public:
         // Opening-stock vouchers dated the day after `to` count (they bring in the stock of
         // the day before).
         bool openingVouchersNextDay = false;
-        // Approval adjustments (RecType 5) are stock lines beside RecType 2.
-        bool approvalLines = true;
         // A quantity past every layer is priced at the last layer reached (else not valued).
         bool beyondLayers = true;
         // The last prices come from the lines of the period only (else from any line up to `to`).
@@ -115,6 +113,7 @@ private:
     bool Layered() const;
     int MethodOf(qint32 item);
     const std::vector<Layer>& LayersOf(qint32 item);
+    // The lines that move stock (modStockLine::Moves).
     QString StockRecTypes() const;
     QString DateBounds(const QDate& from, QVariantList& params) const;
     double MasterPrice(qint32 item, const char* column);

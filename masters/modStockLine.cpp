@@ -2,6 +2,11 @@
 
 namespace modStockLine {
 
+QString Moves(const QString& table)
+{
+    return QStringLiteral("%1.RecType = %2").arg(table).arg(MovingRecType);
+}
+
 QString Centre(const QString& table)
 {
     return QStringLiteral("(CASE WHEN %1.MasterCode2 = 0 AND %1.VchType IN (31, 32, 33) THEN %1.CM1 "

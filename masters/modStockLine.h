@@ -6,6 +6,14 @@
 // them, with the centre as the party and none of their own, so a centre is read only here.
 namespace modStockLine {
 
+// The one rule of what moves stock: the stock rows alone (RecType 2). A bill made against an
+// approval keeps its lines as approval adjustments (RecType 5), which settle the approval but
+// move nothing: the approval issue or receipt moved the goods once already.
+constexpr int MovingRecType = 2;
+
+// The condition keeping the lines of the table (or alias) to those that move stock.
+QString Moves(const QString& table = QStringLiteral("Trans2"));
+
 // The material centre of the stock lines of the table (or alias) as an SQL expression: the
 // line's own (MasterCode2). The opening-stock, excess and shortage vouchers name their centre
 // as the voucher's party instead (CM1), their lines carrying none of their own.

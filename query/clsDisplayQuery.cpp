@@ -251,7 +251,6 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
         const clsCompany* company = OpenCompany();
         if (!db || !company)
             return rows;
-        const clsConstants& constants = DataManager().Constants();
         const int method = company->ConfigInventory() ? company->ConfigInventory()->StockValMethod() : 0;
         const bool priced = m_displayPrice || m_displayValue;
         using M = clsQueryCriteria::Match;
@@ -288,8 +287,7 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
         };
         clsQueryCriteria moves;
         moves.Add(QStringLiteral("Trans2.SrNumber <= 1000"));
-        moves.Add(QStringLiteral("Trans2.RecType IN (?, ?)"),
-                  {qint32(constants.REC_TYPE_STOCK_LEDGER()), qint32(constants.REC_TYPE_APPROVAL_ADJUSTMENT())});
+        moves.Add(modStockLine::Moves());
         moves.Add(QStringLiteral("Trans2.VchDate >= ?"), {company->FinYearFrom()});
         moves.Add(QStringLiteral("Trans2.VchDate <= ?"), {EndingDate});
         QString moveTables = QStringLiteral("Trans2");

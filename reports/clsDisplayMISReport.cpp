@@ -11,6 +11,7 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
+#include "modStockLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -230,7 +231,6 @@ clsDisplayMISReport::LoadCriticalLavel(Level level, const QDate& StartingDate, c
                                        bool bIncludeZero, const ItemFilter& filter) const
 {
     return RunLoader<Rows>(kObject, "LoadCriticalLavel", [&](dbConnection& db, Rows& rows) {
-        const clsConstants& k = DataManager().Constants();
         const char* levelColumn = level == Level::Maximum ? "D10" : level == Level::ReOrder ? "D9" : "D8";
         modAccBooksRead::Statement sql;
         // The levels: every item, with its unit when the unit exists.
@@ -250,19 +250,18 @@ clsDisplayMISReport::LoadCriticalLavel(Level level, const QDate& StartingDate, c
         // The movements: lines dated in the period, and those of an opening stock voucher of
         // the next day, whose stock stands from the evening before. Each is a part of its own,
         // so that the period's lines are read from a covering index (the item's rows add up).
-        const QVariantList lineTypes{int(k.REC_TYPE_STOCK_LEDGER()), int(k.REC_TYPE_APPROVAL_ADJUSTMENT())};
         const QString moved =
             QStringLiteral(" UNION ALL SELECT 3, Master.Code, Master.Name, '', Sum(Trans2.Value1) "
                            "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
-                           "WHERE Master.MasterType = 6 AND (Trans2.RecType = ? OR Trans2.RecType = ?) ");
+                           "WHERE Master.MasterType = 6 AND %1 ").arg(modStockLine::Moves());
         sql.bind(moved + QStringLiteral("AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?"),
-                 lineTypes + QVariantList{StartingDate, EndingDate});
+                 QVariantList{StartingDate, EndingDate});
         AddItemFilter(sql, filter);
         sql << QStringLiteral(" GROUP BY Master.Code, Master.Name HAVING Sum(Trans2.Value1) <> 0");
         const QDate nextDay = EndingDate.addDays(1);
         sql.bind(moved +
                      QStringLiteral("AND Trans2.VchType = ? AND Trans2.VchDate = ? AND Trans2.VchDate >= ?"),
-                 lineTypes + QVariantList{kOpeningStock, nextDay, StartingDate});
+                 QVariantList{kOpeningStock, nextDay, StartingDate});
         AddItemFilter(sql, filter);
         sql << QStringLiteral(
             " GROUP BY Master.Code, Master.Name HAVING Sum(Trans2.Value1) <> 0 ORDER BY 3, 2, 1");

@@ -67,7 +67,7 @@ public:
                                                      const QDate& EndingDate) const;
     // The items (by name, then code) whose stock as on EndingDate breaks the level: below the
     // minimum or re-order level, above the maximum; equal never. Stock is the year's opening
-    // quantity plus the stock and approval-adjustment lines dated from StartingDate to
+    // quantity plus the lines that move stock (modStockLine::Moves) dated from StartingDate to
     // EndingDate, an opening stock voucher dated the day after EndingDate included (its stock
     // stands from the evening before). An item without a level is listed only with
     // bIncludeZero, when its stock is below 0 (above 0 for the maximum).

@@ -402,8 +402,23 @@ std::optional<clsDisplayOutStanding::Rows> clsDisplayOutStanding::LoadBillToBill
                 params << lngToNo;
             }
         } else {
-            sql += QStringLiteral(" AND Trans3.VoucherDate >= ? AND Trans3.VoucherDate <= ?");
-            params << StartingDate << EndingDate;
+            // A bill of an earlier year still pending when the working year began was carried
+            // into it: it stands from the year's first day.
+            const clsCompany* company = OpenCompany();
+            const QDate yearFrom = company ? company->FinYearFrom() : QDate();
+            if (yearFrom.isValid() && StartingDate <= yearFrom && yearFrom <= EndingDate) {
+                sql += QStringLiteral(
+                           " AND ((Trans3.VoucherDate >= ? AND Trans3.VoucherDate <= ?) OR (Trans3.VoucherDate < ? "
+                           "AND Round((SELECT Sum(Carried.Value1) FROM Trans3 AS Carried WHERE Carried.RecType = "
+                           "Trans3.RecType AND Carried.MasterCode1 = Trans3.MasterCode1 AND Carried.RefNo = "
+                           "Trans3.RefNo AND Carried.VoucherDate = Trans3.VoucherDate AND Carried.VchDate < ?), %1) "
+                           "<> 0))")
+                           .arg(CurrencyDecimals());
+                params << StartingDate << EndingDate << yearFrom << yearFrom;
+            } else {
+                sql += QStringLiteral(" AND Trans3.VoucherDate >= ? AND Trans3.VoucherDate <= ?");
+                params << StartingDate << EndingDate;
+            }
         }
         const bool byGroup = !strGroupString.isEmpty();
         if (byGroup) {

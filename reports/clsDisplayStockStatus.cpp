@@ -160,18 +160,16 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         const QVariantList centreRange{strMatCenterString, CodeString::RangeEnd(strMatCenterString)};
         if (centre)
             lines.Add(modStockLine::CentreWithin(), centreRange);
-        // The year's opening rows, the stock lines and approval adjustments of the period, and
+        // The year's opening rows, the lines of the period that move stock, and
         // the opening-stock vouchers of the day after it (dated a day later than the stock
         // they bring in).
         const QString nextDay =
             QStringLiteral(" UNION ALL SELECT Master.Code, Master.Name, UnitMaster.Name, Sum(Trans2.Value1) "
                            "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
                            "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                           "WHERE Master.MasterType = %1 AND Trans2.RecType IN (%2, %3) "
-                           "AND Trans2.VchDate %4%5 GROUP BY Master.Code, Master.Name, UnitMaster.Name "
+                           "WHERE Master.MasterType = %1 AND %2 "
+                           "AND Trans2.VchDate %3%4 GROUP BY Master.Code, Master.Name, UnitMaster.Name "
                            "HAVING Sum(Trans2.Value1) <> 0");
-        const int stock = DataManager().Constants().REC_TYPE_STOCK_LEDGER();
-        const int approval = DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT();
         // The period's movement of each item summed down the item's index (no sort of the lines).
         Conditions shadeSize;
         shadeSize.Add(lngShadeCode, "Trans2.CM6");
@@ -181,12 +179,11 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         const QString period =
             QStringLiteral(" UNION ALL SELECT ItemCode, ItemName, UnitName, Balance FROM (SELECT Master.Code AS ItemCode, "
                            "Master.Name AS ItemName, UnitMaster.Name AS UnitName, (SELECT Sum(Trans2.Value1) FROM Trans2 "
-                           "WHERE Trans2.MasterCode1 = Master.Code AND Trans2.RecType IN (%1, %2) "
-                           "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%3) AS Balance FROM Master "
-                           "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 WHERE Master.MasterType = %4%5) "
+                           "WHERE Trans2.MasterCode1 = Master.Code AND %1 "
+                           "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%2) AS Balance FROM Master "
+                           "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 WHERE Master.MasterType = %3%4) "
                            "AS Moved WHERE Balance <> 0")
-                .arg(QString::number(stock), QString::number(approval), shadeSize.text, QString::number(kItem),
-                     items.text);
+                .arg(modStockLine::Moves(), shadeSize.text, QString::number(kItem), items.text);
         const QString opening =
             centre ? QStringLiteral(
                          "SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
@@ -208,7 +205,7 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                                                                                    QStringLiteral("Trans22.CM4")))
                                           : opening.arg(kItem).arg(items.text)) +
                                   period +
-                                  nextDay.arg(kItem).arg(stock).arg(approval).arg(
+                                  nextDay.arg(kItem).arg(modStockLine::Moves()).arg(
                                       QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1")
                                           .arg(kOpeningStockVoucher),
                                       lines.text) +
@@ -301,14 +298,14 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
                 "WHERE MasterType = %1 AND length(CodeString) = %2 "
                 "UNION ALL SELECT Code, '', CodeString, 1, %6 + "
                 "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
-                "AND Trans2.RecType = %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%7), 0) + "
+                "AND %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%7), 0) + "
                 "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
-                "AND Trans2.RecType = %3 AND Trans2.VchType = %5 AND Trans2.VchDate > ? "
+                "AND %3 AND Trans2.VchType = %5 AND Trans2.VchDate > ? "
                 "AND Trans2.VchDate <= ?%7), 0) "
                 "FROM Master WHERE MasterType = %4 ORDER BY CodeStr, Op")
                 .arg(kItemGroup)
                 .arg(kLevel)
-                .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
+                .arg(modStockLine::Moves())
                 .arg(kItem)
                 .arg(kOpeningStockVoucher)
                 .arg(opening, lines),
@@ -399,11 +396,9 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
                                    "FROM Trans22 WHERE S1 = ? AND D1 <> 0");
             params << f.year;
         } else {
-            lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, %3 AS Centre, "
-                                   "Sum(Value1) AS Qty FROM Trans2 WHERE RecType IN (%1, %2) ")
-                        .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-                        .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
-                        .arg(modStockLine::Centre());
+            lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, %2 AS Centre, "
+                                   "Sum(Value1) AS Qty FROM Trans2 WHERE %1 ")
+                        .arg(modStockLine::Moves(), modStockLine::Centre());
             if (nextDay) {
                 lines += QStringLiteral("AND VchType = ? AND VchDate > ? AND VchDate <= ?");
                 params << kOpeningStockVoucher << f.to << f.to.addDays(1);
@@ -536,15 +531,13 @@ QString clsDisplayStockStatus::GetItemSizeDetail(dbConnection& db, qint32 item, 
                        "GROUP BY SizeMaster.Name, SizeMaster.CM1 "
                        "UNION ALL SELECT SizeMaster.Name, SizeMaster.CM1, Sum(Trans2.Value1) FROM Trans2 "
                        "INNER JOIN Master AS SizeMaster ON Trans2.CM7 = SizeMaster.Code "
-                       "INNER JOIN Master AS MatCntMaster ON %3 = MatCntMaster.Code "
-                       "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1, %2) "
+                       "INNER JOIN Master AS MatCntMaster ON %2 = MatCntMaster.Code "
+                       "WHERE Trans2.MasterCode1 = ? AND %1 "
                        "AND ((Trans2.VchDate >= ? AND Trans2.VchDate <= ?) OR (Trans2.VchType = ? "
                        "AND Trans2.VchDate > ? AND Trans2.VchDate <= ?)) "
                        "GROUP BY SizeMaster.Name, SizeMaster.CM1 HAVING Sum(Trans2.Value1) <> 0 "
                        "ORDER BY SizeValue, SizeName")
-            .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-            .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
-            .arg(modStockLine::Centre()),
+            .arg(modStockLine::Moves(), modStockLine::Centre()),
         {item, clsMaster::CurrentYear(), item, StartingDate, EndingDate, kOpeningStockVoucher, EndingDate,
          EndingDate.addDays(1)});
     SizeText sizes;

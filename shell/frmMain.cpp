@@ -26,6 +26,7 @@
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "modMenuBar.h"
+#include "modMenuHouseKeeping.h"
 #include "modMenuTable.h"
 #include "modReportKeys.h"
 #include "modRoadGuards.h"
@@ -173,6 +174,21 @@ void frmMain::StepBusyNoText()
 void frmMain::HideBusy()
 {
     m_busy->HideBusy();
+}
+
+void frmMain::CarriedYearChanged()
+{
+    // The next year keeps the openings carried before the change until they are carried
+    // again: say so, and offer the House-Keeping item's carry forward, with its rights.
+    const int answer = DataManager().Information().Message(
+        QStringLiteral("This year's balances were carried forward to the next year before this change.\r\n"
+                       "The next year's opening balances must be carried forward again.\r\n"
+                       "Balance C/F to Next Year now ???"),
+        clsInformation::IconQuestion, clsInformation::StyleYesNo);
+    if (answer != 0)
+        return;
+    QWidget* owner = QApplication::activeModalWidget();
+    modMenuHouseKeeping::BalanceForward(owner ? owner : this);
 }
 
 QString frmMain::MainCaption()

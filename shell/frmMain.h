@@ -91,6 +91,7 @@ public:
     void StepBusy(const QString& strText) override;
     void StepBusyNoText() override;
     void HideBusy() override;
+    void CarriedYearChanged() override;
 
     // Set by the commands that must leave the program without asking.
     void setExitWithoutQuestion(bool value) { m_exitWithoutQuestion = value; }

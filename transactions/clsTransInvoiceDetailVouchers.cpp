@@ -70,14 +70,17 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
         ShowBusy(QStringLiteral("Deleteing ..."));
         const auto stored = StoredVouchers(*db, codes);
         QList<qint32> deleting;
+        QList<QDate> dates;
         for (qint32 code : codes) {
             const auto found = stored.constFind(code);
             if (found == stored.constEnd() || deleting.contains(code))
                 continue;
-            if (Frozen(found->date))
+            if (Frozen(found->date)) {
                 m_skipped << QStringLiteral("%1 of %2").arg(found->number, dbValue::shownText(found->date));
-            else
+            } else {
                 deleting << code;
+                dates << found->date;
+            }
         }
         if (!deleting.isEmpty()) {
             dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
@@ -86,6 +89,8 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
             deleted = true;
         }
         HideBusy();
+        if (deleted)
+            TellCarriedYearChanged(dates);
     } catch (const clsTransExiseDetail::RemovalRefused& refused) {
         // Refused whole: none of the vouchers was deleted.
         HideBusy();

@@ -392,6 +392,7 @@ bool clsTransInvoiceMaster::Delete()
         }
         group.commit();
         m_events.raiseDeleted();
+        TellCarriedYearChanged({stored});
         return true;
     } catch (...) {
         DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Delete"));

@@ -9,6 +9,7 @@
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureSalesTax.h"
+#include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsError.h"
@@ -335,6 +336,7 @@ bool DeleteWholeVoucher(long code, QDate& storedDate, const std::function<bool()
                                             clsInformation::StyleOk);
         return false;
     }
+    TellCarriedYearChanged({storedDate});
     return true;
 }
 
@@ -455,6 +457,35 @@ bool Frozen(const QDate& date)
 {
     const clsCompany* company = OpenCompany();
     return company && company->IsFrozen(date);
+}
+
+void TellCarriedYearChanged(const QList<QDate>& dates)
+{
+    try {
+        dbConnection* db = Connection();
+        const clsCompany* company = OpenCompany();
+        IMainWindow* main = IMainWindow::Current();
+        if (!db || !company || !main)
+            return;
+        bool inYear = false;
+        for (const QDate& date : dates)
+            inYear = inYear || (date.isValid() && date >= company->FinYearFrom() && date <= company->FinYearTo());
+        if (!inYear)
+            return;
+        // The next year's rows carried from this year: an opening that is not 0 (a carry
+        // forward without balances leaves only empty rows).
+        const QString next = QString::number(company->CurrentYear().toLong() + 1);
+        const bool carried =
+            db->scalar(QStringLiteral("SELECT COUNT(*) FROM FinYear WHERE YearCode = ?"), {next.toLongLong()}).toLongLong() >
+                0 &&
+            db->scalar(QStringLiteral("SELECT COUNT(*) FROM Trans21 WHERE S1 = ? AND S2 = ? AND D1 <> 0"),
+                       {next, DataManager().Constants().BALANCE_OPENING()})
+                    .toLongLong() > 0;
+        if (carried)
+            main->CarriedYearChanged();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("modVoucherPosting"), QStringLiteral("TellCarriedYearChanged"));
+    }
 }
 
 void RefuseFrozen(const QDate& date)

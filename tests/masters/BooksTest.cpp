@@ -3,6 +3,9 @@
 
 #include "MessageScript.h"
 #include "clsBalanceBooks.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsStock.h"
+#include "clsStockValuation.h"
 #include "db/dbRecordset.h"
 
 namespace {
@@ -191,14 +194,16 @@ TEST_F(BooksTest, StockTransferCarriesQuantitiesAndShadeSizeLines)
     line(5101, 1, 1, 5201, 6, 600, 100);
     line(5101, 2, 1, 5201, 4, 300, 100);
     line(5102, 1, 1, 5201, 2, 50, 30);
-    db().execute("UPDATE Trans2 SET MasterCode2 = 5201, CM6 = 1, CM7 = 1, D8 = 100 WHERE VchCode IN (6, 7)");
+    db().execute("UPDATE Trans2 SET MasterCode2 = 5201, CM6 = 1, CM7 = 1, D8 = 100, D2 = 120 WHERE VchCode IN (6, 7)");
+    company->ConfigInventory()->setStockValMethod(clsStockValuation::Fifo);
     MessageScript answers({0});
     clsBalanceBooks::setProfitProvider([](const QDate&) { return 0.0; });
     ASSERT_TRUE(clsBalanceBooks().CreateNewYearBooks(2008, true, false));
     clsBalanceBooks::setProfitProvider(nullptr);
     EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D1"), 14);
     EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D14"), 14);
-    EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D15"), 0);
+    // By FIFO the 14 are the 4 bought at 120 and the opening's 10 at 90.
+    EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D15"), 4 * 120 + 10 * 90);
     auto rs = db().query("SELECT MasterCode, CM1, CM3, D1, D6 FROM Trans22 WHERE S1 = '2008' ORDER BY MasterCode, CM3");
     QStringList got;
     for (; !rs->isEOF(); rs->MoveNext())
@@ -208,9 +213,73 @@ TEST_F(BooksTest, StockTransferCarriesQuantitiesAndShadeSizeLines)
                    .arg(rs->Value(2).toInt())
                    .arg(rs->Value(3).toDouble())
                    .arg(rs->Value(4).toDouble());
-    // Shade 1 adds the year's +4 and the approval's -1 to its 6.
-    EXPECT_EQ(got, (QStringList{"5101 shade 1 line 1: 9 / 600", "5101 shade 2 line 2: 4 / 300",
-                                "5102 shade 1 line 1: 2 / 50"}));
+    // Shade 1 adds the year's +4 to its 6; the line billed against an approval moves nothing,
+    // so the lines hold the item's 14 and share its 1380 by quantity. The trouser's line has
+    // no item opening behind it, so no value.
+    EXPECT_EQ(got, (QStringList{"5101 shade 1 line 1: 10 / 985.71", "5101 shade 2 line 2: 4 / 394.29",
+                                "5102 shade 1 line 1: 2 / 0"}));
+}
+
+// The year end carries each item's closing value with its quantity, centre by centre and shade
+// by shade, so that the new year's final accounts open with the stock the old year closed
+// with; run again, it replaces what it carried.
+TEST_F(BooksTest, NewYearOpensWithTheClosingStockValue)
+{
+    addMaster(5202, 11, "Shop", 0);
+    db().execute("DELETE FROM Trans2 WHERE MasterCode1 IN (5101, 5102)");
+    db().execute("UPDATE Trans21 SET D15 = 500, D14 = 10 WHERE MasterCode = 5101"); // 10 at 50
+    auto line = [&](qint32 item, qint32 shade, qint32 centre, double qty, double amount) {
+        db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM4, D1, D6, D7, S1) VALUES (?, ?, 1, ?, ?, ?, 0, '2007')",
+                     {item, shade, centre, qty, amount});
+    };
+    line(5101, 1, 5201, 6, 300);
+    line(5101, 2, 5202, 4, 200);
+    auto stock = [&](qint32 vch, int type, const QDate& date, qint32 item, qint32 shade, qint32 centre, double qty,
+                     double rate) {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, MasterCode2, CM6, "
+                     "CM7, Value1, D2, D5, Value3) VALUES (2, ?, ?, ?, 1, ?, ?, ?, 1, ?, ?, ?, ?)",
+                     {vch, type, date, item, centre, shade, qty, rate, qty * rate, qty * rate});
+    };
+    stock(30, 2, QDate(2007, 6, 1), 5101, 1, 5201, 5, 60);  // bought 5 at 60 into the godown
+    stock(31, 9, QDate(2007, 7, 1), 5101, 2, 5202, -3, 80); // sold 3 from the shop
+    stock(32, 2, QDate(2007, 8, 1), 5102, 1, 5201, 8, 25);  // the trouser: 8 at 25
+    company->ConfigInventory()->setStockValMethod(clsStockValuation::Fifo);
+    const double closing = clsStock().GetItemsClosingValue(QDate(2008, 3, 31));
+    // Shirt: 12 by FIFO, 5 at 60 and 7 of the opening at 50; trouser 8 at 25.
+    ASSERT_DOUBLE_EQ(closing, 5 * 60 + 7 * 50 + 8 * 25);
+    clsBalanceBooks::setProfitProvider([](const QDate&) { return 0.0; });
+    QStringList once;
+    for (int run = 0; run < 2; ++run) {
+        MessageScript answers({0});
+        ASSERT_TRUE(clsBalanceBooks().CreateNewYearBooks(2008, true, false));
+        EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D1"), 12);
+        EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D15"), 650);
+        EXPECT_DOUBLE_EQ(value(5102, "2008", "OPBAL", "D1"), 8);
+        EXPECT_DOUBLE_EQ(value(5102, "2008", "OPBAL", "D15"), 200);
+        QStringList got;
+        auto rs = db().query("SELECT MasterCode, CM1, CM4, D1, D6 FROM Trans22 WHERE S1 = '2008' ORDER BY MasterCode, CM3");
+        for (; !rs->isEOF(); rs->MoveNext())
+            got << QString("%1 shade %2 at %3: %4 / %5")
+                       .arg(rs->Value(0).toInt())
+                       .arg(rs->Value(1).toInt())
+                       .arg(rs->Value(2).toInt())
+                       .arg(rs->Value(3).toDouble())
+                       .arg(rs->Value(4).toDouble());
+        // The shirt's 650 shared by quantity: 11 of 12 in the godown, 1 in the shop.
+        EXPECT_EQ(got, (QStringList{"5101 shade 1 at 5201: 11 / 595.83", "5101 shade 2 at 5202: 1 / 54.17",
+                                    "5102 shade 1 at 5201: 8 / 200"}));
+        if (run == 0)
+            once = rows();
+        else
+            EXPECT_EQ(rows(), once); // carried again: replaced, never doubled
+    }
+    clsBalanceBooks::setProfitProvider(nullptr);
+    // The new year's final accounts open with the old year's closing stock.
+    db().execute("INSERT INTO FinYear (Code, YearCode, FinYearFrom, FinYearTo) VALUES (2, 2008, ?, ?)",
+                 {QDate(2008, 4, 1), QDate(2009, 3, 31)});
+    company->ChangeFinYearTo(2008);
+    ASSERT_EQ(company->CurrentYear(), "2008");
+    EXPECT_DOUBLE_EQ(clsStock().GetItemsOpeningValue(), closing);
 }
 
 TEST_F(BooksTest, LedgerProfitReadsRevenueStockAndTheProfitAndLossAccount)

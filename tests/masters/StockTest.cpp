@@ -165,4 +165,39 @@ TEST_F(StockTest, OpeningValueIsTheYearsOpeningRowsAndTheFirstDaysOpeningStockVo
     EXPECT_DOUBLE_EQ(stockValues.GetOpeningStockValue(), stockValues.GetItemsOpeningValue());
 }
 
+// The final accounts value only the goods the company owns: goods held on approval from a
+// supplier stay in the quantities but are valued only once billed; goods issued on approval to a
+// customer are the company's until billed. Each step's value is the owned quantity at the held
+// stock's rate (the last purchase, 13).
+TEST_F(StockTest, ClosingValueCountsTheGoodsTheCompanyOwns)
+{
+    useMethod(clsStock::LastPurchase);
+    const auto line = [&](qint32 vch, int recType, int vchType, qint32 party, const QDate& date, double qty) {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchNo, MasterCode1, CM1, VchDate, VchType, Value1, D2, "
+                     "Value3) VALUES (?, ?, ?, 5101, ?, ?, ?, ?, 100, ?)",
+                     {recType, vch, QString::number(vch), party, date, vchType, qty, qty * 100});
+    };
+    struct Step
+    {
+        int recType, vchType;
+        qint32 party;
+        double qty;
+        double held, owned;
+    } steps[] = {
+        {2, 4, 6001, 8, 20, 12},  // 8 received on approval from a supplier
+        {5, 2, 6001, 5, 20, 17},  // 5 of them bought against the approval
+        {2, 11, 6002, -4, 16, 17}, // 4 issued on approval to a customer
+        {5, 9, 6002, -4, 16, 13}, // and sold to it against the approval
+    };
+    qint32 vch = 50;
+    for (const Step& step : steps) {
+        line(++vch, step.recType, step.vchType, step.party, QDate(2007, 7, 1).addDays(vch), step.qty);
+        const auto stocks = stockValues.GetItemsClosingStock(kTo);
+        ASSERT_EQ(stocks.size(), 1u) << vch;
+        EXPECT_DOUBLE_EQ(stocks[0].heldQty, step.held) << vch;
+        EXPECT_DOUBLE_EQ(stocks[0].ownedQty, step.owned) << vch;
+        EXPECT_DOUBLE_EQ(stockValues.GetItemsClosingValue(kTo), step.owned * 13) << vch;
+    }
+}
+
 } // namespace

@@ -107,12 +107,13 @@ TEST_F(MisData, TheStockCountsTheYearsOpeningAndTheLinesUpToTheAsOnDate)
     // before); one dated two days after does not.
     stockLine(31, day(1, 7), Cap, 7);
     stockLine(31, day(2, 7), Sock, 9);
-    // The approval adjustment counts; lines of a cancelled voucher and order lines do not.
+    // A line billed against an approval (the approval moved its goods), lines of a cancelled
+    // voucher and order lines move no stock.
     db().execute(
         "INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1) VALUES "
-        "(5, 90, 11, ?, 1, ?, 1), (102, 91, 2, ?, 1, ?, 30), (15, 92, 12, ?, 1, ?, 30)",
+        "(5, 90, 9, ?, 1, ?, -1), (102, 91, 2, ?, 1, ?, 30), (15, 92, 12, ?, 1, ?, 30)",
         {day(20), Shirt, day(20), Shirt, day(20), Shirt});
-    EXPECT_EQ(listed(MisLevel::Minimum), (QStringList{"Cap|Pcs|100|7", "Shirt|Pcs|100|4", "Sock|Pcs|100|0"}));
+    EXPECT_EQ(listed(MisLevel::Minimum), (QStringList{"Cap|Pcs|100|7", "Shirt|Pcs|100|3", "Sock|Pcs|100|0"}));
 }
 
 TEST_F(MisData, AnItemWhoseUnitIsGoneKeepsItsLevelAndTheFiltersNarrowTheList)

@@ -220,6 +220,28 @@ TEST_F(OsBooks, BillToBillGivesEachPartysReferenceWithItsSettlements)
               QStringList{"B|Shyam Traders|15|01-04|700|||0|6005"});
 }
 
+// Bills of the year before, carried over: one still pending when the working year began stands
+// from the year's first day with all its lines; one settled before it is gone.
+TEST_F(OsBooks, BillToBillOfTheYearShowsTheBillsCarriedOverPending)
+{
+    const QDate billDay(2007, 2, 10);
+    osRef(1, 3, kParty, "40", billDay, billDay, -5000, QDate(2007, 3, 12));
+    osRef(2, 2, kParty, "40", QDate(2007, 3, 1), billDay, 2000);
+    osRef(3, 2, kParty, "40", QDate(2007, 5, 1), billDay, 1000);
+    osRef(4, 3, kParty, "41", QDate(2007, 3, 5), QDate(2007, 3, 5), -800);
+    osRef(5, 2, kParty, "41", QDate(2007, 3, 20), QDate(2007, 3, 5), 800);
+    osRef(6, 3, kParty, "42", QDate(2007, 4, 5), QDate(2007, 4, 5), -300);
+    clsDisplayOutStanding data;
+    const QStringList carried{"B|Ram Lal|40|10-02|-5000|12-03|01-03|2000|6001", "R||||0||01-05|1000|6001",
+                              "B|Ram Lal|42|05-04|-300|||0|6001"};
+    const QDate to(2008, 3, 31);
+    EXPECT_EQ(osBills(data.LoadBillToBillDetail(0, QDate(2007, 4, 1), to, 0, 0, 0, QString(), QString())), carried);
+    EXPECT_EQ(osBills(data.LoadBillToBillDetail(0, QDate(2007, 4, 1), to, 0, 0, 0, "PENDING", QString())), carried);
+    // A period later in the year starts after the carried bills' day, as for the year's own bills.
+    EXPECT_EQ(osBills(data.LoadBillToBillDetail(0, QDate(2007, 4, 2), to, 0, 0, 0, QString(), QString())),
+              QStringList{"B|Ram Lal|42|05-04|-300|||0|6001"});
+}
+
 // The bill to bill cells of a line: Day, Due, Int. and Balance.
 QString osBillCells(const clsOutstandingSheet::Line& line)
 {

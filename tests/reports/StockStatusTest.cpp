@@ -187,13 +187,15 @@ TEST_F(StockStatusTest, AStockTransferPricesNoLayerOfTheCompanysStock)
 TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
 {
     // The shirt's layers, oldest first: the opening 10 at 5, then on 1 June 9 at 7 (number 11)
-    // and 3 at 8 (number 12, written first), a sale between them and the later lines, an
-    // approval adjustment of 2 at 6 and a purchase of 4 at 10; the cap's one purchase of 5 at 4.
+    // and 3 at 8 (number 12, written first), a sale between them and the later lines, 2 at 6
+    // received on approval (the purchase billed against it later is no layer of its own) and a
+    // purchase of 4 at 10; the cap's one purchase of 5 at 4.
     opening(kSstShirt, 10, 50);
     stockVoucher(12, 2, day(1), {{kSstShirt, 3, 8}});
     stockVoucher(11, 2, day(1), {{kSstShirt, 9, 7}});
     stockVoucher(13, 9, day(5), {{kSstShirt, -6, 9}});
-    stockVoucher(14, 2, day(10), {{kSstShirt, 2, 6, 1, 5}});
+    stockVoucher(14, 4, day(10), {{kSstShirt, 2, 6}});
+    stockVoucher(17, 2, day(12), {{kSstShirt, 2, 11, 1, 5}});
     stockVoucher(15, 2, day(20), {{kSstShirt, 4, 10}, {kSstCap, 5, 4, 2}});
     const ItemValue cases[] = {
         {clsStockValuation::Fifo, kSstShirt, 22, 159}, // 4 x 10, 2 x 6, 3 x 8, 9 x 7, 4 x 5
@@ -222,14 +224,16 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
 TEST_F(StockStatusTest, APassOverSomeItemsValuesThemAsTheirOwnReadsAndLeavesTheOthersToThem)
 {
     // The shirt: the opening 10 at 5, purchases of 6 at 7 and 4 at 9 with a sale of 12 between
-    // them (more than the opening), and an approval of 2 at 8; the cap: the opening 1 at 3, then
-    // 5 at 4 and 3 at 6 on the shirt's vouchers. The pass is asked for the shirt only.
+    // them (more than the opening), and 2 at 8 received on approval and billed later; the cap:
+    // the opening 1 at 3, then 5 at 4 and 3 at 6 on the shirt's vouchers. The pass is asked for
+    // the shirt only.
     opening(kSstShirt, 10, 50);
     opening(kSstCap, 1, 3);
     stockVoucher(1, 2, day(1), {{kSstShirt, 6, 7}, {kSstCap, 5, 4, 2}});
     stockVoucher(2, 9, day(3), {{kSstShirt, -12, 9}});
     stockVoucher(3, 2, day(5), {{kSstShirt, 4, 9}, {kSstCap, 3, 6, 2}});
-    stockVoucher(4, 2, day(7), {{kSstShirt, 2, 8, 1, 5}});
+    stockVoucher(4, 4, day(7), {{kSstShirt, 2, 8}});
+    stockVoucher(5, 2, day(8), {{kSstShirt, 2, 12, 1, 5}});
     const ItemValue cases[] = {
         {clsStockValuation::Fifo, kSstShirt, 10, 80},  // 2 x 8, 4 x 9, 4 x 7
         {clsStockValuation::Fifo, kSstShirt, 15, 109}, // 2 x 8, 4 x 9, 6 x 7, 3 x 5
@@ -317,19 +321,20 @@ TEST_F(StockStatusTest, ByNameCountsTheOpeningAndThePeriodWithItsValue)
     // Cap: an opening-stock voucher dated the day after the end counts, a purchase that day not.
     stockVoucher(2, 31, day(2), {{kSstCap, 3, 4}});
     stockVoucher(3, 2, day(2), {{kSstCap, 7, 4}});
-    // A red sale and an approval adjustment of the shirt.
+    // A red sale of the shirt, and a line billed against an approval (its goods went out with
+    // the approval issue: it moves nothing, as in the stock ledger).
     stockVoucher(4, 9, day(1), {{kSstShirt, -1, 9, 1, 2, 0, kSstShadeRed}, {kSstShirt, -2, 9, 2, 5}});
     useMethod(clsStockValuation::Fifo);
-    EXPECT_EQ(loadByName(day(1), true), (QStringList{"ONE:Cap:Pcs:3:12", "ONE:Shirt:Pcs:17:95"}));
-    EXPECT_EQ(loadByName(day(1), false), (QStringList{"ONE:Cap:Pcs:3:0", "ONE:Shirt:Pcs:17:0"}));
+    EXPECT_EQ(loadByName(day(1), true), (QStringList{"ONE:Cap:Pcs:3:12", "ONE:Shirt:Pcs:19:105"}));
+    EXPECT_EQ(loadByName(day(1), false), (QStringList{"ONE:Cap:Pcs:3:0", "ONE:Shirt:Pcs:19:0"}));
     // Only the red movements count beside the whole opening.
     EXPECT_EQ(loadByName(day(31, 5), false, kSstShadeRed), QStringList{"ONE:Shirt:Pcs:10:0"});
     EXPECT_EQ(loadByName(day(1), false, kSstShadeRed), QStringList{"ONE:Shirt:Pcs:9:0"});
     // Tax bounds: -1 none; 0 to 4 leaves the shirt of 5 out.
     EXPECT_EQ(loadByName(day(1), false, 0, 0, 4), QStringList{"ONE:Cap:Pcs:3:0"});
-    EXPECT_EQ(loadByName(day(1), false, 0, 5, -1), QStringList{"ONE:Shirt:Pcs:17:0"});
+    EXPECT_EQ(loadByName(day(1), false, 0, 5, -1), QStringList{"ONE:Shirt:Pcs:19:0"});
     // Sold out: a row of 0, not valued.
-    stockVoucher(5, 9, day(3), {{kSstShirt, -17, 9}});
+    stockVoucher(5, 9, day(3), {{kSstShirt, -19, 9}});
     useMethod(clsStockValuation::ItemSalePrice);
     EXPECT_EQ(loadByName(day(3), true), (QStringList{"ONE:Cap:Pcs:10:0", "ONE:Shirt:Pcs:0:0"}));
 }
@@ -337,7 +342,8 @@ TEST_F(StockStatusTest, ByNameCountsTheOpeningAndThePeriodWithItsValue)
 TEST_F(StockStatusTest, ByNameListsTheSameStockWithValuesAsWithout)
 {
     // Values shown or not, the same items with the same quantities. The shirt: the opening 10 at
-    // 5, a red 6 purchase of 10 at 6, a blue 7 sale of 4, a red 6 approval of -2, a red 7
+    // 5, a red 6 purchase of 10 at 6, a blue 7 sale of 4, a red 6 approval adjustment of -2 (no
+    // stock moved), a red 7
     // opening-stock voucher of 3 at 4 on 6 June and a red 6 purchase of 7 on 6 June; the cap
     // bought 2 (red 6) and sold 2 (blue 7); the belt holds nothing.
     item(7103, "Belt", 0);
@@ -357,11 +363,11 @@ TEST_F(StockStatusTest, ByNameListsTheSameStockWithValuesAsWithout)
         qint32 size;
         QStringList stock; // name:quantity
     } cases[] = {
-        {day(5), 0, 0, {"Shirt:17"}},
-        {day(5), kSstShadeRed, 0, {"Cap:2", "Shirt:21"}},
+        {day(5), 0, 0, {"Shirt:19"}},
+        {day(5), kSstShadeRed, 0, {"Cap:2", "Shirt:23"}},
         {day(5), 0, kSstSize7, {"Cap:-2", "Shirt:9"}},
         {day(2), 0, 0, {"Shirt:20"}},
-        {day(6), 0, 0, {"Shirt:24"}},
+        {day(6), 0, 0, {"Shirt:26"}},
     };
     for (const Case& c : cases) {
         for (const bool values : {false, true}) {
@@ -375,8 +381,8 @@ TEST_F(StockStatusTest, ByNameListsTheSameStockWithValuesAsWithout)
                                       << c.size << (values ? " with values" : " without");
         }
     }
-    // The 17 by FIFO: 3 x 4 (the next day's opening voucher), 10 x 6 and 4 x 5.
-    EXPECT_EQ(loadByName(day(5), true), QStringList{":Shirt:Pcs:17:92"});
+    // The 19 by FIFO: 3 x 4 (the next day's opening voucher), 10 x 6 and 6 x 5.
+    EXPECT_EQ(loadByName(day(5), true), QStringList{":Shirt:Pcs:19:102"});
 }
 
 TEST_F(StockStatusTest, ByNameOverTwoCompaniesValuesEachRowOnItsOwnBooks)
@@ -455,15 +461,16 @@ TEST_F(StockStatusTest, ByGroupGivesTopLevelGroupsInCodePathOrder)
 
 TEST_F(StockStatusTest, ShadeAndSizeVerticalAndHorizontal)
 {
-    // Shirt: size 6 opening 10 and +2, size 7 +3.5, size 8 -2; a line without material centre
-    // and one without size do not count.
+    // Shirt: size 6 opening 10 and +2, size 7 +3.5, size 8 -2; a line without material centre,
+    // one without size and a line billed against an approval (which moves no stock) do not count.
     openingDetail(kSstShirt, kSstSize6, 10, kSstShadeRed);
     stockVoucher(1, 2, day(1),
                  {{kSstShirt, 2, 5, 1, 2, kSstSize6, kSstShadeRed},
                   {kSstShirt, 3.5, 5, 2, 2, kSstSize7, kSstShadeRed},
-                  {kSstShirt, -2, 5, 3, 5, kSstSize8, kSstShadeRed},
+                  {kSstShirt, -2, 5, 3, 2, kSstSize8, kSstShadeRed},
                   {kSstShirt, 9, 5, 4, 2, kSstSize8, kSstShadeRed, 0},
-                  {kSstShirt, 9, 5, 5, 2, 0, kSstShadeRed}});
+                  {kSstShirt, 9, 5, 5, 2, 0, kSstShadeRed},
+                  {kSstShirt, 4, 5, 6, 5, kSstSize6, kSstShadeRed}});
     // Cap: sizes summing to 0, and a blue size 6 sold out.
     stockVoucher(2, 2, day(1),
                  {{kSstCap, 5, 5, 1, 2, kSstSize6, kSstShadeRed}, {kSstCap, -5, 5, 2, 2, kSstSize7, kSstShadeRed}});

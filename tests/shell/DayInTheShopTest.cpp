@@ -16,7 +16,9 @@
 #include "SmartTextBox.h"
 #include "printing/StandInPrinter.h"
 
+#include "clsBalanceBooks.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsDisplayBalanceSheet.h"
 #include "clsConfigPrintControl.h"
 #include "clsPrintFile.h"
 #include "clsConfigFeatureInventory.h"
@@ -422,8 +424,11 @@ protected:
     // Gateway > Account Vouchers, the kind chosen by its key (F6 receipt, F5 payment): the date,
     // the first line's account and amount, the second line's account (its amount proposed),
     // F12. A party kept bill by bill allocates its line against the reference given.
-    void voucher(Qt::Key kind, const char* date, const char* first, const char* amount, const char* second,
-                 const char* againstReference, std::vector<int> replies = {0, 1, 0})
+    // `more` takes the windows the save opens after the entry (and its bills). The messages
+    // shown are handed back.
+    QStringList voucher(Qt::Key kind, const char* date, const char* first, const char* amount, const char* second,
+                 const char* againstReference, std::vector<int> replies = {0, 1, 0},
+                 const std::vector<ModalDriver::Step>& more = {})
     {
         using W = frmTransVoucherAdd;
         // The notice of the save, No to printing it, Yes to the quit question (a type printed at
@@ -466,10 +471,11 @@ protected:
                 PressAtFocus(Qt::Key_Return);
                 PressAtFocus(Qt::Key_F12);
             };
-            std::unique_ptr<ModalDriver> driver =
-                *againstReference
-                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry, bills})
-                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry});
+            std::vector<ModalDriver::Step> steps{entry};
+            if (*againstReference)
+                steps.push_back(bills);
+            steps.insert(steps.end(), more.begin(), more.end());
+            const auto driver = std::make_unique<ModalDriver>(steps);
             // Once the save is through and the window is back, ready for the next: closed.
             const auto closer = closeOnceSaved<W>(answers, QStringLiteral("Voucher Successfully Saved"));
             toScreen(1);
@@ -477,6 +483,7 @@ protected:
         }
         EXPECT_TRUE(shown(answers).contains("Voucher Successfully Saved"))
             << shown(answers).join('|').toStdString();
+        return shown(answers);
     }
 
     // Display > Account Books > Ledgers from the Gateway: the account and the period typed in the
@@ -1021,6 +1028,51 @@ TEST_F(DayInTheShopTest, AnImpossibleDateOrA16thDigitIsToldWhereItIsTyped)
     EXPECT_EQ(datesKept, QStringList({"31-04-2026", "29-02-2026", "00-05-2026", "00-00-0000"}));
     EXPECT_EQ(amountNotice, QStringLiteral("\"0\" Is Not Taken: This Field Holds At Most 15 Digits."));
     EXPECT_EQ(amountShown, QStringLiteral("100000000000000"));
+}
+
+// A voucher of a year whose balances were carried forward leaves the next year's openings behind:
+// the user is told so at the save and offered the carry forward, which Yes runs as House-Keeping
+// > Balance C/F to Next Year does, with the super user's password.
+TEST_F(DayInTheShopTest, AChangeToACarriedYearOffersToCarryItsBalancesAgain)
+{
+    masters();
+    // What the program installs at start-up: the balance books and the year's profit.
+    InstallMasters(hub());
+    clsDisplayBalanceSheet::InstallYearEndProfit();
+    const auto ownersPassword = [](QWidget* w) {
+        type(w, "txtSmartText_0", QStringLiteral("own#1"));
+        pressKey(w, Qt::Key_Return);
+    };
+    {
+        MessageScript answers({0, 1}); // carry the balances forward, not the stock
+        ModalDriver driver({ownersPassword});
+        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
+        EXPECT_EQ(shown(answers), (QStringList{"Closing Balance Carry Forward to Next Year ???",
+                                               "Stock Transfer to Next Year ???"}));
+    }
+    main->mnuChangeFinYear_Click(QStringLiteral("2026"));
+    ASSERT_EQ(company->CurrentYear(), "2026");
+    const qint32 bank = codeOf(2, "State Bank");
+    const auto bankOpening = [&] {
+        return db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S1 = '2027' AND S2 = 'OPBAL'", {bank})
+            .toDouble();
+    };
+    const double carried = bankOpening();
+    ASSERT_NE(carried, 0);
+    const QString question = QStringLiteral(
+        "This year's balances were carried forward to the next year before this change.\r\n"
+        "The next year's opening balances must be carried forward again.\r\nBalance C/F to Next Year now ???");
+    // No: told before the save's notice; the next year keeps its openings.
+    QStringList texts = voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "", {1, 0, 1, 0});
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{question, "Voucher Successfully Saved"}));
+    EXPECT_DOUBLE_EQ(bankOpening(), carried);
+    // Yes: carried again, the payments out of the bank now in the next year's opening.
+    texts = voucher(Qt::Key_F5, "21/04/2026", "Mumbai Mills", "1000", "State Bank", "", {0, 1, 0, 1, 0},
+                    {ownersPassword});
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts.mid(0, 3), (QStringList{question, "Stock Transfer to Next Year ???", "Voucher Successfully Saved"}));
+    EXPECT_DOUBLE_EQ(bankOpening(), carried + 9000 + 1000);
 }
 
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
