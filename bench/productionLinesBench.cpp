@@ -156,7 +156,11 @@ void ProdOpenSizeShadeList(benchmark::State& state)
         return;
     dbConnection& db = *books.hub.CompanyConnection();
     const qint32 item = kFirstItem + 37;
-    {
+    // The sizes and shades are written once: both lists are measured on the company kept for
+    // the binary.
+    static bool written = false;
+    if (!written) {
+        written = true;
         dbGroupTransaction group(db);
         for (int n = 0; n < 200; ++n) {
             db.executeNative("INSERT INTO Master (Code, MasterType, Name, CM1, B11) VALUES (?, 51, ?, ?, 0)",

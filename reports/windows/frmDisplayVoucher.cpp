@@ -42,6 +42,23 @@ constexpr int kTransferQty = 5;
 
 QDate DayFirst(const QString& text)
 {
+    // The list's own dates ("15-06-2007", as its query formats them) are read digit by digit:
+    // a list of a year's vouchers reads one a row, and the pattern parser costs a fifth of it.
+    if (text.size() == 10 && text[2] == QLatin1Char('-') && text[5] == QLatin1Char('-')) {
+        int value[3] = {0, 0, 0};
+        bool digits = true;
+        for (int i = 0, part = 0; i < 10 && digits; ++i) {
+            if (i == 2 || i == 5) {
+                ++part;
+                continue;
+            }
+            const char16_t c = text[i].unicode();
+            digits = c >= u'0' && c <= u'9';
+            value[part] = value[part] * 10 + (c - u'0');
+        }
+        if (digits)
+            return QDate(value[2], value[1], value[0]);
+    }
     return QDate::fromString(text.trimmed(), QStringLiteral("dd-MM-yyyy"));
 }
 
