@@ -23,7 +23,8 @@ inline constexpr qint32 kFirstGroup = 20000;
 inline constexpr qint32 kFirstShade = 21000;
 inline constexpr qint32 kFirstSize = 22000;
 inline constexpr qint32 kFirstCentre = 23000;
-inline constexpr qint32 kFirstItem = 400000;
+// In the range of the bench company's items: the company it is added to is made without items.
+inline constexpr qint32 kFirstItem = ::kFirstItem;
 
 // Adds the inventory to a company made by Books (which holds accounts from kFirstAccount on).
 inline void AddInventory(Books& books, int accounts)

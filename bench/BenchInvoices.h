@@ -41,8 +41,9 @@ inline long StoreSales(Books& books, int count, int lines, int sundries, const Q
 {
     KeepItemListDesign(books);
     dbConnection& db = *books.hub.CompanyConnection();
+    // The sundries are made once: a company kept for several benchmarks has them already.
     for (int s = 0; s < sundries; ++s)
-        db.executeNative("INSERT INTO Master (Code, MasterType, Name, CM3, CM4, B8, B9, B10, B11) VALUES (?, 9, ?, ?, ?, "
+        db.executeNative("INSERT OR IGNORE INTO Master (Code, MasterType, Name, CM3, CM4, B8, B9, B10, B11) VALUES (?, 9, ?, ?, ?, "
                          "-1, 0, -1, 0)",
                          {kFirstSundry + s, QString("Sundry %1").arg(s), kFirstAccount + s, kFirstAccount + s});
     clsTransInvoiceMaster header;

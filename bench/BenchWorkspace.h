@@ -20,11 +20,13 @@ struct BenchWorkspace
     BenchWorkspace(const BenchWorkspace&) = delete;
     BenchWorkspace& operator=(const BenchWorkspace&) = delete;
 
-    // Creates the workspace's company, left connected; false when the creation failed.
+    // Creates the workspace's company and publishes it under its company folder, as the
+    // company window does, left connected; false when the creation failed. (A creation left
+    // unpublished would hold its lock until the program ends.)
     bool createCompany(const QString& from = QStringLiteral("01/04/2007"),
                        const QString& booksFrom = QStringLiteral("15/06/2007"))
     {
-        return hub.CreateNewCompany(from, booksFrom);
+        return hub.CreateNewCompany(from, booksFrom) && modCreateCompany::PublishNewCompany(hub);
     }
 
     QTemporaryDir folder;

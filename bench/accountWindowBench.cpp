@@ -118,11 +118,13 @@ void SaveWithBudgetAddressAndTenReferences(benchmark::State& state)
     window.show();
     SmartTextBox* group = window.Combo(frmMasterAccountAdd::Group);
     modEntryFunction::DataCombo_Let(*group, *window.List(frmMasterAccountAdd::Group), QStringLiteral("Fixed Assets"));
-    modEntryFunction::Let(*window.Text(frmMasterAccountAdd::BillByBill), true);
     int made = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // Each new account is kept bill by bill anew: the window carries only the group over
+        // to the next account.
         window.Text(frmMasterAccountAdd::Name)->setText(QStringLiteral("Machine %1").arg(++made));
+        modEntryFunction::Let(*window.Text(frmMasterAccountAdd::BillByBill), true);
         modEntryFunction::Let(*window.Text(frmMasterAccountAdd::OpeningBalance), 100.0);
         modEntryFunction::Let(*window.Text(frmMasterAccountAdd::DrCr), false);
         state.ResumeTiming();

@@ -41,7 +41,9 @@ void AddAnAccount(benchmark::State& state)
     if (!chart().ready)
         return state.SkipWithError("no books");
     clsMasterAccount account;
-    int n = 0;
+    // Google Benchmark calls this more than once while it sizes the iterations, and each
+    // call saves into the same books: the count runs on across the calls.
+    static int n = 0;
     for (auto _ : state) {
         account.setOperationMode(1);
         account.setName1(QString("New Account %1").arg(n++));

@@ -61,6 +61,13 @@ void KeyCarrier(frmTransCarrier& window, int lines, int sundries)
 }
 
 // A carrier invoice keyed into a new window and saved; its code.
+// The bench company of a million rows, made once for the binary and kept for the whole run.
+Books& carrierBooks()
+{
+    static Books* books = new Books(kCarAccounts, 20, kCarItems, kCarRows);
+    return *books;
+}
+
 long StoreCarrier(Books& books, int lines, int sundries)
 {
     books.hub.CompanyConnection()->execute(
@@ -80,7 +87,7 @@ long StoreCarrier(Books& books, int lines, int sundries)
 // number and the last invoice's sundries.
 void NewCarrierWindow(benchmark::State& state)
 {
-    Books books(kCarAccounts, 20, kCarItems, kCarRows);
+    Books& books = carrierBooks();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
@@ -99,7 +106,7 @@ BENCHMARK(NewCarrierWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 // 5 sundries and the totals.
 void OpenStoredCarrier(benchmark::State& state)
 {
-    Books books(kCarAccounts, 20, kCarItems, kCarRows);
+    Books& books = carrierBooks();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
@@ -122,7 +129,7 @@ BENCHMARK(OpenStoredCarrier)->Unit(benchmark::kMillisecond)->Iterations(10);
 // the column totals, two passes over the sundries and the bill total.
 void RecalculateOneCarrierCell(benchmark::State& state)
 {
-    Books books(kCarAccounts, 20, kCarItems, kCarRows);
+    Books& books = carrierBooks();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
@@ -154,7 +161,7 @@ void CarKey(QWidget* at, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 // (the 299 lines below move up; the question answered Yes). Only the key is measured.
 void CarrierLineKey(benchmark::State& state)
 {
-    Books books(kCarAccounts, 20, kCarItems, kCarRows);
+    Books& books = carrierBooks();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
@@ -189,7 +196,7 @@ BENCHMARK(CarrierLineKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterat
 // alone is measured.
 void SaveCarrierFromWindow(benchmark::State& state)
 {
-    Books books(kCarAccounts, 20, kCarItems, kCarRows);
+    Books& books = carrierBooks();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();

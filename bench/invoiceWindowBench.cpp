@@ -32,15 +32,29 @@ long StoreSale(Books& books, int lines)
     return BenchInvoices::StoreSales(books, 1, lines, 5, QDate(2007, 9, 10));
 }
 
+// The bench company of a million rows, made once for the binary and kept for the whole run,
+// with its sale of 100 lines stored once.
+Books& saleBooks()
+{
+    static Books* books = new Books(kAccounts, 20, kItems, kRows);
+    return *books;
+}
+
+long storedSale()
+{
+    static const long code = saleBooks().ready ? StoreSale(saleBooks(), 100) : 0;
+    return code;
+}
+
 // Opening the sales window on a stored sale of 100 lines and 5 sundries, until it is ready for
 // keys (its lists, the header, the lines with their stock, the sundries and the totals).
 void OpenStoredInvoice(benchmark::State& state)
 {
-    Books books(kAccounts, 20, kItems, kRows);
+    Books& books = saleBooks();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
-    const long code = StoreSale(books, 100);
+    const long code = storedSale();
     if (code == 0)
         return state.SkipWithError("sale not stored");
     for (auto _ : state) {
@@ -58,7 +72,7 @@ BENCHMARK(OpenStoredInvoice)->Unit(benchmark::kMillisecond)->Iterations(10);
 // A new sales window, its item list of 50,000 items included, until it is ready for keys.
 void OpenNewSalesWindow(benchmark::State& state)
 {
-    Books books(kAccounts, 20, kItems, kRows);
+    Books& books = saleBooks();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
@@ -75,7 +89,7 @@ BENCHMARK(OpenNewSalesWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 // The item column of an open sales window needing its list of 50,000 items the first time.
 void FirstItemList(benchmark::State& state)
 {
-    Books books(kAccounts, 20, kItems, kRows);
+    Books& books = saleBooks();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
@@ -106,11 +120,11 @@ struct ConfirmAll
 // new voucher from its duplicate copy (add), and deleted: the command alone is measured.
 void StoreFromWindow(benchmark::State& state)
 {
-    Books books(kAccounts, 20, kItems, kRows);
+    Books& books = saleBooks();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
-    const long code = StoreSale(books, 100);
+    const long code = storedSale();
     if (code == 0)
         return state.SkipWithError("sale not stored");
     // Vouchers without a sale or purchase type.

@@ -139,7 +139,9 @@ void SaveANewItem(benchmark::State& state)
 {
     if (!books(state).ready)
         return state.SkipWithError("no books");
-    int n = 0;
+    // Google Benchmark calls this more than once while it sizes the iterations (and once a
+    // size), each call saving into books kept for the run: the count runs on across them.
+    static int n = 0;
     for (auto _ : state) {
         clsMasterItem item;
         item.setOperationMode(1);

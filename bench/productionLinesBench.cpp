@@ -30,6 +30,13 @@ void ProdTypeOnCell(frmTransProduction& window, int row, int column, char c)
     window.vsfItemDetail_KeyPress(1, ascii);
 }
 
+// The bench company of a million rows, made once for the binary and kept for the whole run.
+Books& prodBooks()
+{
+    static Books* books = new Books(kProdAccounts, 20, kProdItems, kProdRows);
+    return *books;
+}
+
 // The bench company ready for a benchmark (the benchmark is skipped when it is not).
 bool ProdBooksReady(Books& books, benchmark::State& state)
 {
@@ -65,7 +72,7 @@ bool ProdOpenNew(frmTransProduction& window)
 // stock, name, the item's defaults and the voucher's totals.
 void ProdCommitItem(benchmark::State& state)
 {
-    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    Books& books = prodBooks();
     if (!ProdBooksReady(books, state))
         return;
     frmTransProduction window;
@@ -89,7 +96,7 @@ BENCHMARK(ProdCommitItem)->Unit(benchmark::kMillisecond)->Iterations(50);
 // the text typed so far.
 void ProdItemEditorKeystroke(benchmark::State& state)
 {
-    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    Books& books = prodBooks();
     if (!ProdBooksReady(books, state))
         return;
     frmTransProduction window;
@@ -119,7 +126,7 @@ BENCHMARK(ProdItemEditorKeystroke)->Unit(benchmark::kMillisecond)->Iterations(80
 // the bill total.
 void ProdCommitQuantity(benchmark::State& state)
 {
-    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    Books& books = prodBooks();
     if (!ProdBooksReady(books, state))
         return;
     const long code = BenchInvoices::StoreSales(books, 1, 300, 10, QDate(2007, 9, 10), 6, 150);
@@ -144,12 +151,16 @@ BENCHMARK(ProdCommitQuantity)->Unit(benchmark::kMillisecond)->Iterations(50);
 // under a raw-material line (the stock summed by size), and the shades of one size.
 void ProdOpenSizeShadeList(benchmark::State& state)
 {
-    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    Books& books = prodBooks();
     if (!ProdBooksReady(books, state))
         return;
     dbConnection& db = *books.hub.CompanyConnection();
     const qint32 item = kFirstItem + 37;
-    {
+    // The sizes and shades are written once: both lists are measured on the company kept for
+    // the binary.
+    static bool written = false;
+    if (!written) {
+        written = true;
         dbGroupTransaction group(db);
         for (int n = 0; n < 200; ++n) {
             db.executeNative("INSERT INTO Master (Code, MasterType, Name, CM1, B11) VALUES (?, 51, ?, ?, 0)",
@@ -193,7 +204,7 @@ BENCHMARK(ProdOpenSizeShadeList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 // 50 raw): the next voucher shown with its lines, stock, sundries and totals.
 void ProdPageToNextVoucher(benchmark::State& state)
 {
-    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    Books& books = prodBooks();
     if (!ProdBooksReady(books, state))
         return;
     const long code = BenchInvoices::StoreSales(books, 2, 100, 10, QDate(2007, 9, 10), 6, 50);

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <map>
+#include <string>
 #include <sqlite3.h>
 
 namespace {
@@ -76,6 +78,41 @@ void SalesManMonths(benchmark::State& state)
     });
 }
 BENCHMARK(SalesManMonths)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reference of the same run: the month view's lines read by a plain statement (the
+// month cut from the stored date, summed here), from an empty page cache first as well.
+void SalesManMonthsPlainQuery(benchmark::State& state)
+{
+    Books& books = sManBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    sqlite3* db = books.hub.CompanyConnection()->handle();
+    int months = 0;
+    BenchFirstAndMedian(
+        state, kSManCalls, [&] { sqlite3_db_release_memory(db); },
+        [&] {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db,
+                               "SELECT substr(Trans2.VchDate, 1, 7), Trans2.Value1, Trans2.Value3 FROM Trans2 "
+                               "INNER JOIN Master ON Trans2.MasterCode1 = Master.Code WHERE Trans2.VchType IN (9, 3) "
+                               "AND Trans2.RecType IN (?, ?) AND Trans2.VchDate >= '2007-04-01 00:00:00' AND "
+                               "Trans2.VchDate <= '2008-03-31 00:00:00' AND Trans2.CM3 = ?",
+                               -1, &stmt, nullptr);
+            sqlite3_bind_int(stmt, 1, int(books.hub.Constants().REC_TYPE_STOCK_LEDGER()));
+            sqlite3_bind_int(stmt, 2, int(books.hub.Constants().REC_TYPE_APPROVAL_ADJUSTMENT()));
+            sqlite3_bind_int(stmt, 3, kSManFirst + 2);
+            std::map<std::string, std::pair<double, double>> sums;
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                auto& sum = sums[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))];
+                sum.first -= sqlite3_column_double(stmt, 1);
+                sum.second -= sqlite3_column_double(stmt, 2);
+            }
+            sqlite3_finalize(stmt);
+            months = int(sums.size());
+        });
+    state.counters["rows"] = double(months);
+}
+BENCHMARK(SalesManMonthsPlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void SalesManTopGroups(benchmark::State& state)
 {

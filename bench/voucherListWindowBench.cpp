@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -112,6 +113,36 @@ void BM_SalesListPrinted(benchmark::State& state)
     });
 }
 BENCHMARK(BM_SalesListPrinted)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reference of the same run: the list's rows read by a plain statement over the same rows
+// (dates and amounts as stored, no formatting), so the window's figures can be read as a ratio.
+void BM_SalesListPlainQuery(benchmark::State& state)
+{
+    if (!voucherListBooks().ready)
+        return state.SkipWithError("the bench company could not be made");
+    sqlite3* db = voucherListBooks().hub.CompanyConnection()->handle();
+    int rows = 0;
+    BenchFirstAndMedian(state, kCalls, nullptr, [&] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT Trans1.VchDate, Trans1.VchNo, Master.Name, Trans1.D102, Trans1.VchCode, "
+                           "Trans1.RefDate, Trans1.Narration1, Master.CodeString, MasterAddressInfo.S24 FROM (Trans1 "
+                           "INNER JOIN Master ON Trans1.MasterCode1 = Master.Code) LEFT JOIN MasterAddressInfo ON "
+                           "Master.Code = MasterAddressInfo.MasterCode WHERE Trans1.VchType = 9 AND Trans1.VchDate >= "
+                           "'2007-04-01 00:00:00' AND Trans1.VchDate <= '2008-03-31 00:00:00' ORDER BY Trans1.VchDate, "
+                           "Trans1.AutoVchNo, Trans1.VchNo, Trans1.VchCode",
+                           -1, &stmt, nullptr);
+        rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c = 0; c < 9; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+    });
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_SalesListPlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // From the range window's Show to the year's list shown.
 void BM_RangeWindowListOpened(benchmark::State& state)

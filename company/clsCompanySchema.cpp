@@ -242,8 +242,10 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // A party's lines of a period (the sale and purchase analysis of one party).
         {"Trans2", false, "REPORT_06", {"CM1", "VchDate"}},
         // The stock lines of the sale, purchase and approval types of a period with all the
-        // analysis sums: the item, group and party analyses read them without the rows.
-        {"Trans2", false, "REPORT_07", {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3"}},
+        // analysis sums: the item, group, party and salesman (CM3) analyses read them without
+        // the rows.
+        {"Trans2", false, "REPORT_07",
+         {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3", "CM3"}},
         // A party's order and stock lines of a period by item, as the order status sums them.
         {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}},
         // The stock lines of a period with their item, shade, size, centre, quantity and rate:
@@ -279,9 +281,19 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
 
 void clsCompanySchema::AddReportIndexes(dbConnection& connection)
 {
-    for (const Key& index : ReportIndexes())
-        if (!connection.catalog().indexExists(index.table, index.name))
+    for (const Key& index : ReportIndexes()) {
+        // One kept from before a column was added to it is made again with its columns now.
+        bool present = false;
+        for (const dbCatalog::Index& existing : connection.catalog().indexes(index.table)) {
+            if (existing.name.compare(index.name, Qt::CaseInsensitive) != 0)
+                continue;
+            present = existing.columns == index.columns;
+            if (!present)
+                connection.execute(QStringLiteral("DROP INDEX %1 ON %2").arg(index.name, index.table));
+        }
+        if (!present)
             connection.execute(KeyStatement(index));
+    }
 }
 
 const std::vector<std::pair<QString, QString>>& clsCompanySchema::ChangedColumns()

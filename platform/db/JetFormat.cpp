@@ -2,6 +2,8 @@
 #include "db/dbValue.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -20,21 +22,49 @@ bool named(QStringView pattern, const char* name)
     return pattern.size() == n.size() && pattern.compare(n, Qt::CaseInsensitive) == 0;
 }
 
-// The digits of a non-negative value rounded to `decimals` places, on its 15 significant
-// digits: the whole part (at least "0") and exactly `decimals` fraction digits.
-void roundedDigits(double x, int decimals, bool halfToEven, QByteArray& whole, QByteArray& fraction)
+// The value's 15 significant digits, correctly rounded from its exact binary value (as
+// printf's "%.14e" gives them), and the decimal exponent of the first. When the shortest text
+// that reads back as the value has at most 15 digits, those digits padded with zeros are the
+// rounding: the value lies within half a unit of its last binary place of them, far nearer than
+// half a unit of the 15th digit, so no other 15 digits and no tie can come between. Amounts
+// are nearly always such values; the rest take the full conversion.
+int significantDigits(double x, char (&digits)[15])
+{
+    char text[40];
+    const auto shortest = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+    int count = 0;
+    const char* p = text;
+    const char* const end = shortest.ptr;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.')
+            continue;
+        if (count == 15)
+            break;
+        digits[count++] = *p;
+    }
+    if (shortest.ec == std::errc() && p < end && *p == 'e') {
+        int exponent = 0;
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+        std::fill(digits + count, digits + 15, '0');
+        return exponent;
+    }
+    const QByteArray e = QByteArray::number(x, 'e', 14); // d.dddddddddddddde+XX
+    digits[0] = e[0];
+    std::copy_n(e.constData() + 2, 14, digits + 1);
+    return e.mid(e.indexOf('e') + 1).toInt();
+}
+
+// roundedDigits for any number of places, a negative one too (a rounding to tens keeps the
+// digits left of the point it ends at).
+void roundedDigitsAnyPlaces(double x, int decimals, bool halfToEven, QByteArray& whole, QByteArray& fraction)
 {
     whole = "0";
     fraction = QByteArray(decimals, '0');
     if (!(x > 0) || !std::isfinite(x))
         return;
-    const QByteArray e = QByteArray::number(x, 'e', 14); // d.dddddddddddddde+XX
-    QByteArray digits;
-    digits.reserve(15);
-    digits.append(e[0]);
-    digits.append(e.mid(2, 14));
-    const int exponent = e.mid(e.indexOf('e') + 1).toInt();
-    int point = exponent + 1; // digits before the decimal point
+    char significant[15];
+    int point = significantDigits(x, significant) + 1; // digits before the decimal point
+    const QByteArray digits(significant, 15);
     const int keep = point + decimals;
     if (keep < 0)
         return;
@@ -77,6 +107,74 @@ void roundedDigits(double x, int decimals, bool halfToEven, QByteArray& whole, Q
         ++lead;
     whole = whole.mid(lead);
     fraction = kept.mid(point, decimals);
+}
+
+// The digits of a non-negative value rounded to `decimals` places, on its 15 significant
+// digits: the whole part (at least "0") and exactly `decimals` fraction digits.
+void roundedDigits(double x, int decimals, bool halfToEven, QByteArray& whole, QByteArray& fraction)
+{
+    if (decimals < 0 || decimals > 400)
+        return roundedDigitsAnyPlaces(x, decimals, halfToEven, whole, fraction);
+    if (!(x > 0) || !std::isfinite(x)) {
+        whole = "0";
+        fraction = QByteArray(decimals, '0');
+        return;
+    }
+    char digits[15];
+    int point = significantDigits(x, digits) + 1; // digits before the decimal point
+    const int keep = point + decimals;
+    if (keep < 0) {
+        whole = "0";
+        fraction = QByteArray(decimals, '0');
+        return;
+    }
+    // kept[1..]: the digits kept; kept[0] is room for a carry out of the first.
+    char kept[16 + 400 + 330];
+    const int taken = std::min(keep, 15);
+    std::copy_n(digits, taken, kept + 1);
+    int first = 1, size = taken;
+    if (keep < 15) {
+        const char nextDigit = digits[keep];
+        bool up = nextDigit > '5';
+        if (nextDigit == '5') {
+            bool restZero = true;
+            for (int i = keep + 1; i < 15; ++i)
+                restZero = restZero && digits[i] == '0';
+            if (!halfToEven || !restZero)
+                up = true;
+            else
+                up = keep > 0 && ((digits[keep - 1] - '0') % 2 == 1);
+        }
+        if (up) {
+            int i = size;
+            while (i >= 1 && kept[i] == '9') {
+                kept[i] = '0';
+                --i;
+            }
+            if (i >= 1) {
+                kept[i] = char(kept[i] + 1);
+            } else {
+                kept[0] = '1';
+                first = 0;
+                ++size;
+                ++point;
+            }
+        }
+    }
+    while (size < point + decimals)
+        kept[first + size++] = '0';
+    const char* k = kept + first;
+    if (point <= 0) {
+        whole = "0";
+        fraction = QByteArray(-point, '0');
+        fraction.append(k, decimals + point);
+        return;
+    }
+    int lead = 0;
+    while (lead + 1 < point && k[lead] == '0')
+        ++lead;
+    whole = QByteArray(k + lead, point - lead);
+    fraction = QByteArray(k + point, decimals);
 }
 
 // The sections of a pattern split at ";" outside quotes.
@@ -249,6 +347,25 @@ QString twoDigits(int v)
     return v < 10 ? QLatin1Char('0') + QString::number(v) : QString::number(v);
 }
 
+// twoDigits written straight onto the text: a date column of a list formats one a row.
+void appendTwoDigits(QString& out, int v)
+{
+    if (v >= 0 && v < 100) {
+        out.append(QLatin1Char(char('0' + v / 10)));
+        out.append(QLatin1Char(char('0' + v % 10)));
+    } else {
+        out.append(twoDigits(v));
+    }
+}
+
+char16_t lowerOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    return c.toLower().unicode();
+}
+
 } // namespace
 
 QString NumberText(double value)
@@ -359,12 +476,13 @@ QString FormatDate(const QDateTime& value, QStringView pattern)
         }
     }
     QString out;
+    out.reserve(pattern.size() + 8);
     bool afterHour = false;
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
-        const char16_t low = c.toLower().unicode();
+        const char16_t low = lowerOf(c);
         qsizetype run = 1;
-        while (i + run < pattern.size() && pattern[i + run].toLower() == c.toLower())
+        while (i + run < pattern.size() && lowerOf(pattern[i + run]) == low)
             ++run;
         if (c == QLatin1Char('"')) {
             const qsizetype end = pattern.indexOf(QLatin1Char('"'), i + 1);
@@ -401,7 +519,7 @@ QString FormatDate(const QDateTime& value, QStringView pattern)
             if (run == 1)
                 out.append(QString::number(d.day()));
             else if (run == 2)
-                out.append(twoDigits(d.day()));
+                appendTwoDigits(out, d.day());
             else if (run == 3)
                 out.append(QLatin1String(kDays[d.dayOfWeek() - 1]).left(3));
             else if (run == 4)
@@ -417,7 +535,7 @@ QString FormatDate(const QDateTime& value, QStringView pattern)
             else if (run == 1)
                 out.append(QString::number(d.month()));
             else if (run == 2)
-                out.append(twoDigits(d.month()));
+                appendTwoDigits(out, d.month());
             else if (run == 3)
                 out.append(QLatin1String(kMonths[d.month() - 1]).left(3));
             else
@@ -427,7 +545,10 @@ QString FormatDate(const QDateTime& value, QStringView pattern)
             out.append(run == 1 ? QString::number(t.minute()) : twoDigits(t.minute()));
             break;
         case u'y':
-            if (run >= 4)
+            if (run >= 4 && d.year() >= 0 && d.year() <= 9999) {
+                appendTwoDigits(out, d.year() / 100);
+                appendTwoDigits(out, d.year() % 100);
+            } else if (run >= 4)
                 out.append(QString::number(d.year()).rightJustified(4, QLatin1Char('0')));
             else if (run >= 2)
                 out.append(twoDigits(d.year() % 100) +

@@ -21,6 +21,7 @@
 #include "ui/VSFlexGridConstants.h"
 
 #include <QKeyEvent>
+#include <charconv>
 #include <QLabel>
 
 namespace {
@@ -42,7 +43,46 @@ constexpr int kTransferQty = 5;
 
 QDate DayFirst(const QString& text)
 {
+    // The list's own dates ("15-06-2007", as its query formats them) are read digit by digit:
+    // a list of a year's vouchers reads one a row, and the pattern parser costs a fifth of it.
+    if (text.size() == 10 && text[2] == QLatin1Char('-') && text[5] == QLatin1Char('-')) {
+        int value[3] = {0, 0, 0};
+        bool digits = true;
+        for (int i = 0, part = 0; i < 10 && digits; ++i) {
+            if (i == 2 || i == 5) {
+                ++part;
+                continue;
+            }
+            const char16_t c = text[i].unicode();
+            digits = c >= u'0' && c <= u'9';
+            value[part] = value[part] * 10 + (c - u'0');
+        }
+        if (digits)
+            return QDate(value[2], value[1], value[0]);
+    }
     return QDate::fromString(text.trimmed(), QStringLiteral("dd-MM-yyyy"));
+}
+
+// An amount as the list's query formats it ("-1234.50") read without QString::toDouble's
+// general parser; both round the decimal text correctly, so the value is the same. Any other
+// text takes toDouble.
+double AmountOf(const QString& text)
+{
+    char ascii[40];
+    const qsizetype n = text.size();
+    bool plain = n > 0 && n < qsizetype(sizeof ascii);
+    for (qsizetype i = 0; i < n && plain; ++i) {
+        const char16_t c = text[i].unicode();
+        plain = (c >= u'0' && c <= u'9') || c == u'.' || (c == u'-' && i == 0);
+        ascii[i] = char(c);
+    }
+    if (plain) {
+        double value = 0;
+        const auto read = std::from_chars(ascii, ascii + n, value);
+        if (read.ec == std::errc() && read.ptr == ascii + n)
+            return value;
+    }
+    return text.toDouble();
 }
 
 // The whole number at the start of a cell's text (0 for none).
@@ -259,7 +299,7 @@ void frmDisplayVoucher::FormatVoucherList()
             }
             clsReportRow line(clsReportRow::Entry, type, qint32(rs->intValue(vchcol::Code)));
             line.setVchDate(DayFirst(cells[vchcol::Date]));
-            line.setAmount(vchcol::Amount, cells[vchcol::Amount].toDouble());
+            line.setAmount(vchcol::Amount, AmountOf(cells[vchcol::Amount]));
             AddReportRow(std::move(cells), std::move(line));
             ++m_recordCount;
         }

@@ -338,6 +338,26 @@ TEST_F(CompanyObjectTest, ReportIndexesAreAddedToAnOlderFileWhenItIsOpened)
     }
 }
 
+// A file whose report index was made before a column was added to it (the salesman on the
+// stock lines' analysis index) gets the index with its columns now when it is opened.
+TEST_F(CompanyObjectTest, AReportIndexMadeWithFewerColumnsIsMadeAgainWhenTheFileIsOpened)
+{
+    db().execute(QStringLiteral("DROP INDEX REPORT_07 ON Trans2"));
+    db().execute(QStringLiteral("CREATE INDEX REPORT_07 ON Trans2 (VchType, VchDate, RecType, MasterCode1, CM1, I1, "
+                                "Value1, Value3)"));
+    hub().closeCompanyConnection();
+    hub().setDataPath(dataDirectory() + "/Comp0001/Data.db");
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+    int found = 0;
+    for (const dbCatalog::Index& existing : db().catalog().indexes(QStringLiteral("Trans2")))
+        if (existing.name == QLatin1String("REPORT_07")) {
+            ++found;
+            EXPECT_EQ(existing.columns.join(','),
+                      QStringLiteral("VchType,VchDate,RecType,MasterCode1,CM1,I1,Value1,Value3,CM3"));
+        }
+    EXPECT_EQ(found, 1);
+}
+
 // An item's bar code is a 32-bit column in a new company, and a file made when it was 16-bit
 // is rebuilt to 32 bits when it is opened, keeping its rows and the table's key and indexes.
 TEST_F(CompanyObjectTest, TheBarCodeColumnIsWidenedInAnOlderFileWhenItIsOpened)

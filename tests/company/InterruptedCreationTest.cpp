@@ -141,4 +141,25 @@ TEST_F(InterruptedCreation, TheNextCreationRemovesOnlyFoldersWhoseCreatorIsGone)
     EXPECT_EQ(leftovers(), (QStringList{".NewCompany-77-beef", ".NewCompany-77-beef.lock", "Comp0001"}));
 }
 
+// The creation gives its lock up when the company gets its name: its own removal of the lock
+// file finds it and warns of nothing, and nothing of the creation is left besides the company.
+TEST_F(InterruptedCreation, APublishedCreationReleasesItsLockWithoutAWarning)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            warnings << text;
+    });
+    const bool made = CreateTestCompany(hub());
+    hub().closeCompanyConnection();
+    // A second creation in the same program gives up nothing of the first.
+    const bool second = CreateTestCompany(hub());
+    hub().closeCompanyConnection();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(made && second);
+    EXPECT_TRUE(warnings.filter(QStringLiteral("lock file")).isEmpty()) << warnings.join('|').toStdString();
+    EXPECT_EQ(leftovers(), (QStringList{"Comp0001", "Comp0002"}));
+}
+
 } // namespace
