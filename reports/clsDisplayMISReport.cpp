@@ -6,6 +6,7 @@
 #include "clsConfigInvLabel.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
+#include "clsDisplayBalanceSheet.h"
 #include "clsMaster.h"
 #include "clsString.h"
 #include "db/dbConnection.h"
@@ -297,5 +298,114 @@ clsDisplayMISReport::LoadCriticalLavel(Level level, const QDate& StartingDate, c
             }
         });
         finish();
+    });
+}
+
+std::optional<clsDisplayMISReport::FlowMonths>
+clsDisplayMISReport::LoadFlow(Flow flow, const QDate& StartingDate, const QDate& EndingDate) const
+{
+    const char* procedure = flow == Flow::Cash ? "LoadCashFlow" : "LoadFundsFlow";
+    return RunLoader<FlowMonths>(kObject, procedure, [&](dbConnection& db, FlowMonths& months) {
+        const clsCompany* company = OpenCompany();
+        if (!company || !StartingDate.isValid() || !EndingDate.isValid() || EndingDate < StartingDate)
+            return;
+        const clsConstants& k = DataManager().Constants();
+        const auto pathOf = [&](qint32 group) {
+            const QVariant path =
+                db.scalar(QStringLiteral("SELECT CodeString FROM Master WHERE Code = ? AND MasterType = 1"), {group});
+            return path.isValid() && !path.isNull() ? path.toString() : QString();
+        };
+        QStringList paths;
+        const std::vector<qint32> groups =
+            flow == Flow::Cash
+                ? std::vector<qint32>{k.ACCOUNT_GROUP_CASH_IN_HAND(), k.ACCOUNT_GROUP_BANK_ACCOUNTS()}
+                : std::vector<qint32>{k.ACCOUNT_GROUP_CURRENT_ASSETS(), k.ACCOUNT_GROUP_CURRENT_LIABILITIES()};
+        for (qint32 group : groups)
+            if (const QString path = pathOf(group); !path.isEmpty())
+                paths << path;
+        if (paths.isEmpty())
+            return;
+        // The stock is counted as the balance sheet counts it, not by the stock accounts'
+        // opening balances.
+        const QString stockPath = flow == Flow::Funds ? pathOf(k.ACCOUNT_GROUP_STOCK_IN_HAND()) : QString();
+        const int ledger = k.REC_TYPE_ACCOUNT_LEDGER();
+        const QDate yearFrom = company->FinYearFrom();
+        const auto round2 = [](double value) { return AtDecimals(value, 2); };
+
+        // Balances are read debit negative, as posted, and turned round once.
+        modAccBooksRead::Statement opening;
+        opening << QStringLiteral("SELECT Sum(Trans21.D1) FROM Trans21, Master WHERE Trans21.MasterCode = "
+                                  "Master.Code AND Master.MasterType = 2");
+        opening.bind(QStringLiteral(" AND Trans21.S1 = ? AND Trans21.S2 = ?"),
+                     {company->CurrentYear(), k.BALANCE_OPENING()});
+        opening << QStringLiteral(" AND ") + opening.withinAnyExpr(QStringLiteral("Master.CodeString"), paths);
+        if (!stockPath.isEmpty())
+            opening << QStringLiteral(" AND NOT ") + opening.withinExpr(QStringLiteral("Master.CodeString"), stockPath);
+        double balance = -db.scalar(opening.text, opening.params).toDouble();
+        if (StartingDate > yearFrom) {
+            modAccBooksRead::Statement before;
+            before << QStringLiteral("SELECT Sum(Trans2.Value1) FROM Trans2, Master WHERE Trans2.MasterCode1 = "
+                                     "Master.Code AND Master.MasterType = 2");
+            before.bind(QStringLiteral(" AND Trans2.RecType = ?"), {ledger});
+            before.bind(QStringLiteral(" AND Trans2.VchDate >= ? AND Trans2.VchDate < ?"), {yearFrom, StartingDate});
+            before << QStringLiteral(" AND ") + before.withinAnyExpr(QStringLiteral("Master.CodeString"), paths);
+            balance -= db.scalar(before.text, before.params).toDouble();
+        }
+
+        const QDate first(StartingDate.year(), StartingDate.month(), 1);
+        for (QDate month = first; month <= EndingDate; month = month.addMonths(1)) {
+            FlowMonth row;
+            row.From = std::max(month, StartingDate);
+            row.To = std::min(month.addMonths(1).addDays(-1), EndingDate);
+            months.push_back(row);
+        }
+        const auto monthOf = [&](const QDate& date) {
+            return (date.year() - first.year()) * 12 + date.month() - first.month();
+        };
+
+        modAccBooksRead::Statement lines;
+        lines << QStringLiteral("SELECT Trans2.VchDate, Sum(Trans2.Value1) FROM Trans2, Master WHERE "
+                                "Trans2.MasterCode1 = Master.Code AND Master.MasterType = 2");
+        lines.bind(QStringLiteral(" AND Trans2.RecType = ?"), {ledger});
+        lines.period(QStringLiteral("Trans2.VchDate"), StartingDate, EndingDate);
+        lines << QStringLiteral(" AND ") + lines.withinAnyExpr(QStringLiteral("Master.CodeString"), paths);
+        lines << QStringLiteral(" GROUP BY Trans2.VchCode, Trans2.VchDate");
+        std::vector<double> in(months.size()), out(months.size());
+        modAccBooksRead::ForEach(db, lines.text, lines.params, [&](const dbRecordset& rs) {
+            const int m = monthOf(rs.dateValue(0));
+            if (m < 0 || m >= int(months.size()))
+                return;
+            const double net = round2(-rs.doubleValue(1));
+            if (net > 0)
+                in[size_t(m)] += net;
+            else
+                out[size_t(m)] -= net;
+        });
+
+        if (flow == Flow::Funds) {
+            clsDisplayBalanceSheet sheet;
+            double stock = StartingDate > yearFrom ? -sheet.ClosingStock(StartingDate.addDays(-1))
+                                                   : -sheet.OpeningStock();
+            balance += stock;
+            for (size_t m = 0; m < months.size(); ++m) {
+                const double closing = -sheet.ClosingStock(months[m].To);
+                const double change = round2(closing - stock);
+                if (change > 0)
+                    in[m] += change;
+                else
+                    out[m] -= change;
+                stock = closing;
+            }
+        }
+
+        balance = round2(balance);
+        for (size_t m = 0; m < months.size(); ++m) {
+            FlowMonth& row = months[m];
+            row.Opening = balance;
+            row.InFlow = round2(in[m]);
+            row.OutFlow = round2(out[m]);
+            row.Closing = round2(row.Opening + row.InFlow - row.OutFlow);
+            balance = row.Closing;
+        }
     });
 }

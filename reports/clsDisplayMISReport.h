@@ -74,6 +74,36 @@ public:
     std::optional<Rows> LoadCriticalLavel(Level level, const QDate& StartingDate, const QDate& EndingDate,
                                           bool bIncludeZero, const ItemFilter& filter) const;
 
+    // The cash flow (the accounts under the cash-in-hand and bank accounts groups) or the funds
+    // flow (working capital: the accounts under current assets less those under current
+    // liabilities, the stock in hand as the final accounts count it) month by month.
+    enum class Flow
+    {
+        Cash,
+        Funds
+    };
+    struct FlowMonth
+    {
+        // The part of the month that lies in the period.
+        QDate From;
+        QDate To;
+        // Balances debit positive; every figure rounded to the paisa, Closing = Opening +
+        // InFlow - OutFlow.
+        double Opening = 0;
+        double InFlow = 0;
+        double OutFlow = 0;
+        double Closing = 0;
+    };
+    using FlowMonths = std::vector<FlowMonth>;
+    // One row for each calendar month from StartingDate's to EndingDate's. The opening is the
+    // accounts' opening balances of the year and their lines before StartingDate. Each voucher
+    // counts once with the net of its lines on those accounts: a net debit is an inflow, a net
+    // credit an outflow, and a voucher between two of them (cash paid into the bank, a party
+    // paid in cash) nets to nothing. In the funds flow the stock's rise over a month is an
+    // inflow, its fall an outflow, so that each closing is the working capital of the balance
+    // sheet at the month's end. No months when the company lacks the groups.
+    std::optional<FlowMonths> LoadFlow(Flow flow, const QDate& StartingDate, const QDate& EndingDate) const;
+
     // Whether an item of the stock and level (at the quantity decimals) is listed.
     static bool BreaksLevel(Level level, double stock, double required, bool includeZero);
 };

@@ -138,12 +138,15 @@ private:
     QVariantList m_params;
 };
 
-// The purchases (types 2, 10) with what production made and used (6), as stored, and the
-// sales (9, 3, sign reversed) of stock lines; a Null counts 0.
+// The stock that came in or went out otherwise than by a sale, as stored: purchases and their
+// returns (types 2, 10), what production made and used (6) and every other stock line (approvals,
+// transfers, stock journals, opening, excess and shortage stock after the openings); and the
+// sales (9, 3, sign reversed). Each unit in hand has come in on one of them, so the average
+// rate never leaves stock in hand without its value. A Null counts 0.
 QStringList PaMovementSums(bool mrp)
 {
     const QString amount = mrp ? QStringLiteral("Trans2.Value1 * Trans2.D8") : QStringLiteral("Trans2.Value3");
-    const QString in = QStringLiteral("Trans2.VchType IN (2, 10, 6)");
+    const QString in = QStringLiteral("Trans2.VchType NOT IN (9, 3)");
     const QString out = QStringLiteral("Trans2.VchType IN (9, 3)");
     return {QStringLiteral("Total(CASE WHEN %1 THEN Trans2.Value1 ELSE 0 END)").arg(in),
             QStringLiteral("Total(CASE WHEN %1 THEN -Trans2.Value1 ELSE 0 END)").arg(out),
@@ -197,12 +200,24 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
                       QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
                      {yearFrom, StartDate});
     const QStringList movements = PaMovementSums(mrp);
+    // The opening, excess and shortage vouchers up to the start date are openings above; those
+    // after it come in (or go out) in the period.
+    const QString notOpening = QStringLiteral("Trans2.VchType NOT IN (31, 32, 33)");
     if (StartDate > yearFrom)
         statement.Branch(false, 2, movements,
-                         {kPaStockLines, QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate < ?")},
+                         {kPaStockLines, notOpening, QStringLiteral("Trans2.VchDate >= ?"),
+                          QStringLiteral("Trans2.VchDate < ?")},
                          {yearFrom, StartDate});
     statement.Branch(false, 3, movements,
-                     {kPaStockLines, QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
+                     {kPaStockLines, notOpening, QStringLiteral("Trans2.VchDate >= ?"),
+                      QStringLiteral("Trans2.VchDate <= ?")},
+                     {StartDate, EndDate});
+    statement.Branch(false, 3,
+                     {QStringLiteral("Total(Trans2.Value1)"), QStringLiteral("0"),
+                      mrp ? QStringLiteral("Total(Trans2.Value1 * Trans2.D8)") : QStringLiteral("Total(Trans2.Value3)"),
+                      QStringLiteral("0")},
+                     {kPaStockLines, QStringLiteral("Trans2.VchType IN (31, 32, 33)"),
+                      QStringLiteral("Trans2.VchDate > ?"), QStringLiteral("Trans2.VchDate <= ?")},
                      {StartDate, EndDate});
 
     auto rs = db.query(statement.Text(), statement.Params(), dbCursor::ForwardOnly);
@@ -233,11 +248,12 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
             }
             rs->MoveNext();
         }
-        if (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(5) == f.cls && rs->intValue(0) == 3) {
-            f.purchaseQty = rs->doubleValue(q1);
-            f.salesQty = rs->doubleValue(q2);
-            f.purchaseAmt = rs->doubleValue(a1);
-            f.salesAmt = rs->doubleValue(a2);
+        // The period's movements, and its opening-stock vouchers after the start date.
+        while (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(5) == f.cls && rs->intValue(0) == 3) {
+            f.purchaseQty += rs->doubleValue(q1);
+            f.salesQty += rs->doubleValue(q2);
+            f.purchaseAmt += rs->doubleValue(a1);
+            f.salesAmt += rs->doubleValue(a2);
             rs->MoveNext();
         }
         const double available = f.purchaseQty + f.openingQty;

@@ -17,11 +17,12 @@ class dbConnection;
 // instance serves and the last row read leaks into nothing.
 //
 // Stock lines are Trans2 rows of RecType 2 (stock) and 5 (approval adjustment) with signed
-// Value1 (quantity) and Value3 (amount): purchases are voucher types 2 and 10 as stored, with
-// production (6) beside them, the goods it made coming in and the materials it used going out;
-// sales
-// types 9 and 3 with the sign reversed; opening-stock, excess and shortage vouchers (31, 32,
-// 33) count only in the opening, from the year's first day to the start date, both included.
+// Value1 (quantity) and Value3 (amount): sales are voucher types 9 and 3 with the sign
+// reversed; every other stock line counts as stored beside the purchases (2, 10): what
+// production (6) made and used, approvals, transfers, stock journals, consumption. Opening-stock,
+// excess and shortage vouchers (31, 32, 33) from the year's first day to the start date, both
+// included, are the opening; those after the start date come in with the period's purchases.
+// So the quantities are the stock in hand, and the average rate values all of it.
 class clsDisplayProductAnalysis
 {
 public:

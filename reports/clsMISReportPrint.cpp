@@ -5,6 +5,8 @@
 #include "clsReportPrintFile.h"
 #include "clsString.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLevel = 2;
@@ -14,6 +16,21 @@ QString MisLevelLine(const QStringList& cells)
     const auto cell = [&](int i) { return i < cells.size() ? cells.at(i) : QString(); };
     return clsPrintFile::Fit(cell(0), 36) + clsPrintFile::Fit(cell(1), 8) + clsPrintFile::LPad(cell(2), 12) +
            clsPrintFile::LPad(cell(3), 12) + clsPrintFile::LPad(cell(4), 12);
+}
+
+// The flow's columns, in the grid and on 80 print columns: each figure in 16, so that
+// 99,99,99,999.99 keeps a blank before it.
+constexpr int kFlowColumns = 5;
+constexpr int kFlowOpening = 1;
+constexpr int kFlowIn = 2;
+constexpr int kFlowNett = 4;
+
+QString MisFlowLine(const QStringList& cells)
+{
+    QString line = clsPrintFile::Fit(cells.value(0), 16);
+    for (int c = 1; c < kFlowColumns; ++c)
+        line += clsPrintFile::LPad(cells.value(c), 16);
+    return line;
 }
 
 } // namespace
@@ -66,4 +83,42 @@ void clsMISReportPrint::PrintItemLevels(int dataRows, const AmountOf& amountOf)
                   {QString(28, QLatin1Char(' ')) + QStringLiteral("Grand Total") +
                    QString(5, QLatin1Char(' ')) + figures()},
                   QString(44, QLatin1Char(' ')) + QString(36, QLatin1Char('=')));
+}
+
+void clsMISReportPrint::PrintFlow(int dataRows, const QDate& from, const AmountOf& amountOf)
+{
+    clsReportPrintFile file(FileName, QStringLiteral("frmDisplayMISReport"), 2);
+    QList<double>& sums = file.Totals;
+    const auto amount = [](double value) { return clsReportPrintFile::Amount(value); };
+    ReportLayout layout;
+    layout.HeadRule = QString(80, QLatin1Char('-'));
+    QStringList captions;
+    for (int c = 0; c < kFlowColumns; ++c)
+        captions << m_grid.TextMatrix(0, c);
+    layout.Caption = MisFlowLine(captions);
+    layout.TotalLine = [&](const QString& label) {
+        return MisFlowLine({label, QString(), amount(sums[0]), amount(sums[1]), QString()});
+    };
+
+    file.OpenFile(m_options);
+    file.WriteTitleBlock(m_options, from, m_asOn);
+    file.WriteColumnHead(layout);
+    const int last = std::min(dataRows, m_grid.Rows() - 1);
+    for (int r = 1; r <= last; ++r) {
+        if (file.PageFull(Reserve))
+            file.BreakPage(m_options, layout, from, m_asOn);
+        QStringList cells;
+        for (int c = 0; c < kFlowColumns; ++c)
+            cells << m_grid.TextMatrix(r, c);
+        file.WriteLine(MisFlowLine(cells));
+        ++file.LineCount;
+        sums[0] += amountOf(r, kFlowIn);
+        sums[1] += amountOf(r, kFlowIn + 1);
+    }
+    const double opening = last >= 1 ? amountOf(1, kFlowOpening) : 0.0;
+    const double closing = last >= 1 ? amountOf(last, kFlowNett) : 0.0;
+    file.WriteEnd(layout,
+                  {MisFlowLine({QStringLiteral("Grand Total"), amount(opening), amount(sums[0]), amount(sums[1]),
+                                amount(closing)})},
+                  QString(80, QLatin1Char('=')));
 }

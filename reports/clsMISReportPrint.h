@@ -30,6 +30,11 @@ public:
 
     // dataRows: the grid rows from 1 that hold items (the totals row after them is left out).
     void PrintItemLevels(int dataRows, const AmountOf& amountOf);
+    // The cash or funds flow of the period from..to: month, opening, inflow, outflow and
+    // closing ("NettFlow") as the grid shows them, the inflows and outflows carried from page
+    // to page, and the year's line: the first month's opening, the sums and the last month's
+    // closing. dataRows: the month rows from 1 (the year's row after them is left out).
+    void PrintFlow(int dataRows, const QDate& from, const AmountOf& amountOf);
 
 private:
     const IPrintRows& m_grid;

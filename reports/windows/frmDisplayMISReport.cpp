@@ -15,6 +15,7 @@
 #include "clsWindowOpener.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modReportText.h"
 #include "modWindowRights.h"
 
 #include <QKeyEvent>
@@ -24,7 +25,11 @@
 
 namespace {
 
-constexpr int kMisCashRows = 14;
+// The columns of the cash and funds flow.
+constexpr int kFlowOpening = 1;
+constexpr int kFlowIn = 2;
+constexpr int kFlowOut = 3;
+constexpr int kFlowNett = 4;
 constexpr int kMisStatTotal = 1;
 constexpr int kMisStatCode = 2;
 constexpr int kMisStdNarration = -1;
@@ -166,9 +171,9 @@ void frmDisplayMISReport::LoadReport()
     switch (FormType()) {
     case 1:
     case 2:
-        // The layouts stand alone, above empty rows.
-        for (int r = 0; r < kMisCashRows; ++r)
-            AddReportRow(std::vector<QString>(size_t(Grid()->Cols())), clsReportRow());
+        FillFlow(m_data.LoadFlow(FormType() == 1 ? clsDisplayMISReport::Flow::Cash
+                                                 : clsDisplayMISReport::Flow::Funds,
+                                 StartingDate(), EndingDate()));
         return;
     case 3:
     case 4:
@@ -291,6 +296,36 @@ void frmDisplayMISReport::FillMonths(const clsDisplayMISReport::Rows& rows)
     Label(1)->show();
 }
 
+void frmDisplayMISReport::FillFlow(const std::optional<clsDisplayMISReport::FlowMonths>& months)
+{
+    // A loader that failed has said so: the captions stand alone.
+    if (!months || months->empty())
+        return;
+    for (const clsDisplayMISReport::FlowMonth& month : *months) {
+        clsReportRow line(clsReportRow::Entry, 0, 0);
+        line.setVchDate(month.From);
+        line.setAmount(kFlowOpening, month.Opening);
+        line.setAmount(kFlowIn, month.InFlow);
+        line.setAmount(kFlowOut, month.OutFlow);
+        line.setAmount(kFlowNett, month.Closing);
+        AddReportRow(std::vector<QString>{QString::fromLatin1(kMisMonths[(month.From.month() + 8) % 12]),
+                                          modReportText::Amount(month.Opening, true),
+                                          modReportText::Amount(month.InFlow, true),
+                                          modReportText::Amount(month.OutFlow, true),
+                                          modReportText::Amount(month.Closing, true), QString()},
+                     std::move(line));
+    }
+    // The year's flows summed; its opening is the first month's and its closing the last's.
+    const int totals = AddTotalsRow({kFlowIn, kFlowOut});
+    if (totals < 0)
+        return;
+    clsReportRow& line = EditRows().At(Grid()->RowData(totals).toInt());
+    line.setAmount(kFlowOpening, months->front().Opening);
+    line.setAmount(kFlowNett, months->back().Closing);
+    Grid()->setTextMatrix(totals, kFlowOpening, modReportText::Amount(months->front().Opening, true));
+    Grid()->setTextMatrix(totals, kFlowNett, modReportText::Amount(months->back().Closing, true));
+}
+
 bool frmDisplayMISReport::ModelSortKey(const clsReportRow& line, int column, double& key) const
 {
     if (IsLevelList() && column >= ColLevel && column <= ColDifference) {
@@ -301,8 +336,12 @@ bool frmDisplayMISReport::ModelSortKey(const clsReportRow& line, int column, dou
         key = line.Amount(column);
         return true;
     }
+    if (IsFlow() && column >= kFlowOpening && column <= kFlowNett) {
+        key = line.Amount(column);
+        return true;
+    }
     // Months sort by date, not by their names.
-    if (FormType() == 8 && column == 0 && line.VchDate().isValid()) {
+    if ((FormType() == 8 || IsFlow()) && column == 0 && line.VchDate().isValid()) {
         key = double(line.VchDate().toJulianDay());
         return true;
     }
@@ -507,6 +546,10 @@ void frmDisplayMISReport::PresetPrintOptions(QVariantMap& answers)
 void frmDisplayMISReport::WritePrintFile(const PrintOptions& options)
 {
     const clsGridPrintRows rows(*Grid());
-    clsMISReportPrint(rows, options, EndingDate(), MisQtyDecimals())
-        .PrintItemLevels(PrintedRowCount(), [this](int row, int column) { return ModelAmount(row, column); });
+    clsMISReportPrint print(rows, options, EndingDate(), MisQtyDecimals());
+    const auto amountOf = [this](int row, int column) { return ModelAmount(row, column); };
+    if (IsFlow())
+        print.PrintFlow(PrintedRowCount(), StartingDate(), amountOf);
+    else
+        print.PrintItemLevels(PrintedRowCount(), amountOf);
 }

@@ -8,7 +8,9 @@
 class QDialog;
 
 // The management information reports, one per FormType:
-//  1 Cash Flow and 2 Funds Flow (their layouts alone);
+//  1 Cash Flow and 2 Funds Flow: for each month of the period the opening, the inflow, the
+//    outflow and the closing ("NettFlow") of cash and bank or of working capital, with the
+//    year's row below (clsDisplayMISReport::LoadFlow says what counts);
 //  3, 4, 5 the items below their minimum level, above their maximum level, below their
 //    re-order level as on EndingDate (Option1: items without a level too), with a total row;
 //  6 the masters of each kind, 7 the vouchers of each type in the period, 8 the vouchers of
@@ -17,8 +19,8 @@ class QDialog;
 // ledger ("Curr Stock") or the item levels (the level column), a kind's master list or the
 // standard narrations, a voucher type's months in a nested window, a month's vouchers. F2 the
 // period (7, 8), F3 the item group, F4 to F8 the classification filters of the level lists,
-// F12 sorts. Alt+V and Alt+P print the level lists ("MisRep.tmp"); the other kinds have no
-// print and say so.
+// F12 sorts. Alt+V and Alt+P print the level lists and the flows ("MisRep.tmp"); the
+// statistics have no print and say so.
 class frmDisplayMISReport : public frmReportWindow
 {
     Q_OBJECT
@@ -55,7 +57,7 @@ protected:
     bool SetUpReport() override;
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
-    bool CanPrint() const override { return IsLevelList(); }
+    bool CanPrint() const override { return IsLevelList() || IsFlow(); }
     QString PrintFileName() const override;
     bool ReadyToPrint(bool preview) override;
     void PresetPrintOptions(QVariantMap& answers) override;
@@ -66,11 +68,13 @@ protected:
 private:
     bool IsLevelList() const { return FormType() >= 3 && FormType() <= 5; }
     bool IsStatistics() const { return FormType() >= 6 && FormType() <= 8; }
+    bool IsFlow() const { return FormType() == 1 || FormType() == 2; }
     void CheckFormType();
     void FillDisplayGrid(const std::optional<clsDisplayMISReport::Rows>& rows);
     void FillItemLevels(const clsDisplayMISReport::Rows& rows);
     void FillStatistics(const clsDisplayMISReport::Rows& rows);
     void FillMonths(const clsDisplayMISReport::Rows& rows);
+    void FillFlow(const std::optional<clsDisplayMISReport::FlowMonths>& months);
     QDate MonthOfRow(int month) const;
 
     // The grid's commands.

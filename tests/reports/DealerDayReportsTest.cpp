@@ -253,6 +253,33 @@ TEST_F(DealerDayReports, TheProductAnalysisCountsWhatProductionMadeAndUsed)
     EXPECT_DOUBLE_EQ(cloth.ClosingAmt(), 5000);
 }
 
+// The funds flow of the dealer's year counts the stock as the final accounts do: the year opens
+// with the opening-stock vouchers' 8,000.00; in April the purchase on credit (3,000.00) is an
+// outflow, the sale on credit (4,800.00) an inflow and the stock's rise to 9,500.00 (first in,
+// first out) an inflow of 1,500.00, closing at 11,300.00 = Delhi Traders 4,800.00 + the stock
+// 9,500.00 - Mumbai Mills 3,000.00. No cash moved: the cash flow stays at 0.00.
+TEST_F(DealerDayReports, TheFundsFlowCountsTheStockAsTheFinalAccountsDo)
+{
+    const auto text = [](const std::optional<clsDisplayMISReport::FlowMonths>& months) {
+        QStringList out;
+        if (!months)
+            return QStringLiteral("no months");
+        for (const auto& m : *months)
+            out << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(m.From.toString(QStringLiteral("MM")))
+                       .arg(m.Opening, 0, 'f', 2)
+                       .arg(m.InFlow, 0, 'f', 2)
+                       .arg(m.OutFlow, 0, 'f', 2)
+                       .arg(m.Closing, 0, 'f', 2);
+        return out.join(QStringLiteral(" ; "));
+    };
+    const clsDisplayMISReport mis;
+    EXPECT_EQ(text(mis.LoadFlow(clsDisplayMISReport::Flow::Funds, dealerDay::Day(1), dealerDay::Day(31, 5))),
+              "04|8000.00|6300.00|3000.00|11300.00 ; 05|11300.00|0.00|0.00|11300.00");
+    EXPECT_EQ(text(mis.LoadFlow(clsDisplayMISReport::Flow::Cash, dealerDay::Day(1), dealerDay::Day(31, 5))),
+              "04|0.00|0.00|0.00|0.00 ; 05|0.00|0.00|0.00|0.00");
+}
+
 // The voucher statistics of April 2007 count the production, the carrier invoice and the form.
 TEST_F(DealerDayReports, TheVoucherStatisticsCountProductionCarrierInvoicesAndForms)
 {

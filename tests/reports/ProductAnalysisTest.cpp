@@ -165,6 +165,50 @@ TEST_F(ProductAnalysis, AnItemFromALaterStartOpensAtTheRunningAverage)
     EXPECT_NEAR(depts[0].ClosingAmt(), 165, 1e-9);
 }
 
+// Stock that came in (or went out) otherwise than by a purchase or a sale counts in the
+// quantities and the average rate: the Sandal opens with 10 worth 100 on the item master, one
+// such voucher of 2007-05-01 moves 10 worth 150 in (or 2 worth 20 out), 4 are sold for 80 on
+// 2007-06-01. Uncounted, a stock in hand kept the opening's rate over the wrong quantity.
+TEST_F(ProductAnalysis, EveryStockLineBesideTheSalesCountsInTheAverage)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        double qty, amount;
+        double closingQty, closingAmt, consumption;
+    } cases[] = {
+        {"an opening-stock voucher after the start", 31, 10, 150, 16, 200, 50},
+        {"excess stock", 32, 10, 150, 16, 200, 50},
+        {"shortage stock", 33, -2, -20, 4, 40, 40},
+        {"an approval receipt", 4, 10, 150, 16, 200, 50},
+        {"a stock journal", 8, 10, 150, 16, 200, 50},
+        {"a consumption", 23, -2, -20, 4, 40, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Trans2");
+        db().execute("DELETE FROM Trans22");
+        paOpening(kPaSandal, 10, 100);
+        paLine(c.type, QDate(2007, 5, 1), kPaSandal, c.qty, c.amount);
+        paLine(9, QDate(2007, 6, 1), kPaSandal, -4, -80);
+        PaCodes sandal;
+        sandal.code[4] = kPaSandal;
+        const PaRows rows = load(5, sandal);
+        ASSERT_EQ(rows.size(), 1u);
+        const clsDisplayProductAnalysis& r = rows[0];
+        EXPECT_DOUBLE_EQ(r.OpeningQty() + r.PurchaseQty() - r.SalesQty(), c.closingQty);
+        EXPECT_NEAR(r.ClosingAmt(), c.closingAmt, 1e-9);
+        EXPECT_NEAR(r.ConsumptionAmt(), c.consumption, 1e-9);
+        // From a later start the voucher is part of the stock the period opens with.
+        const PaRows later = load(5, sandal, QDate(2007, 5, 15));
+        ASSERT_EQ(later.size(), 1u);
+        EXPECT_DOUBLE_EQ(later[0].OpeningQty(), 10 + c.qty);
+        EXPECT_NEAR(later[0].OpeningAmt(), 100 + c.amount, 1e-9);
+        EXPECT_NEAR(later[0].ClosingAmt(), c.closingAmt, 1e-9);
+    }
+}
+
 TEST_F(ProductAnalysis, LevelsListTheMastersTheItemsReach)
 {
     paOpening(kPaSandal, 10, 100);
@@ -172,9 +216,11 @@ TEST_F(ProductAnalysis, LevelsListTheMastersTheItemsReach)
     paLine(9, QDate(2007, 6, 1), kPaSandal, -5, -70);
     paOpening(kPaShoe, 2, 50);
     paOpening(kPaSlipper, 7, 70);
-    // A stock transfer reaches Gents' item without moving any figure.
+    // A stock transfer (from one centre to another) reaches Gents' item without moving any
+    // figure.
     paItem(9201, "Boot", kPaGents, 0);
-    paLine(7, QDate(2007, 5, 2), 9201, 3, 30);
+    paLine(5, QDate(2007, 5, 2), 9201, 3, 30);
+    paLine(5, QDate(2007, 5, 2), 9201, -3, -30);
 
     const PaRows depts = load(1);
     ASSERT_EQ(depts.size(), 2u); // the Slipper has no department

@@ -21,6 +21,7 @@
 #include "frmDisplayQueryColumns.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayOrderReport.h"
+#include "frmDisplayProductAnalysis.h"
 #include "frmDisplayStockStatus.h"
 #include "frmUtilVchType.h"
 #include "modEntryFunction.h"
@@ -97,7 +98,9 @@ protected:
                       {"STOCKCLOSINGSHADESIZE", "mnuDisplayStkStatus", 11},
                       {"STOCKCLOSINGSHADESIZEHOR", "mnuDisplayStkStatus", 23},
                       {"IDAILYSUMMARY", "mnuDisplayInvSummary", 2},
-                      {"BILL_BY_ONACC", "mnuDisplayOutstanding", 35}};
+                      {"BILL_BY_ONACC", "mnuDisplayOutstanding", 35},
+                      {"PROD_ANA_ITEM_GROUP", "mnuDisplayProdAna", 23},
+                      {"PROD_ANA_ITEM_2", "mnuDisplayProdAna", 53}};
         const auto place = std::find_if(std::begin(places), std::end(places),
                                         [&](const auto& p) { return key == QLatin1String(p.key); });
         ASSERT_NE(place, std::end(places)) << key.toStdString();
@@ -209,6 +212,51 @@ protected:
 
     frmDisplayInDate* options = nullptr;
 };
+
+// Stock entered late on an opening-stock voucher is stock the product analysis values: 2,500
+// Tumblers at 1,000.00 entered at the Main Godown on 02-04-2007, after the report's first day,
+// and 1,000 of them sold for 18,10,000.00 on 20-04-2007 leave 1,500 in hand worth 15,00,000.00
+// at the average rate (the cost of the sale 10,00,000.00), not the sales value taken off
+// nothing (-18,10,000.00 for -1,000). The item group's row is its items' sum: the Shirt's
+// 4,800.06 (18 in hand) and the Cloth's 5,000.00 (90) beside it.
+TEST_F(DealerDayWindowsTest, TheProductAnalysisValuesStockEnteredLateOnAnOpeningStockVoucher)
+{
+    using namespace dealerDay;
+    constexpr qint32 tumbler = 7203;
+    DealerDayData day(*company, *hub().CompanyConnection());
+    day.addDayMaster(tumbler, 6, QStringLiteral("Tumbler"), Genral, Pcs);
+    day.storeVoucher(31, Day(2), QStringLiteral("OS-3"), MainGodown, 0, {{tumbler, 2500, 1000, 0, 0, 1}});
+    day.storeVoucher(9, Day(20), QStringLiteral("S-2"), Delhi, MainGodown, {{tumbler, 1000, 1810, 0, 0, 1}});
+    using P = frmDisplayProductAnalysis;
+    const auto figures = [](const VSFlexGrid& g, int r) {
+        QStringList cells;
+        for (int c : {P::ColName, P::ColOpQty, P::ColOpAmt, P::ColPurQty, P::ColPurAmt, P::ColSaleQty, P::ColSaleAmt,
+                      P::ColClgQty, P::ColClgAmt, P::ColConsumption})
+            cells << g.TextMatrix(r, c);
+        return cells.join('|');
+    };
+    QStringList items;
+    open(QStringLiteral("PROD_ANA_ITEM_2"), [&] {
+        choose(3, QStringLiteral("\x14 ALL"));
+        typeDate(0, "01/04/2007");
+        typeDate(1, "30/04/2007");
+        showReport<P>([&](P& w) {
+            for (int r = 1; r < w.Grid()->Rows(); ++r)
+                items << figures(*w.Grid(), r);
+        });
+    });
+    ASSERT_EQ(items.size(), 4) << items.join('\n').toStdString();
+    EXPECT_EQ(items[2], "Tumbler|0.00|0.00|2500.00|2500000.00|1000.00|1810000.00|1500.00|1500000.00|1000000.00");
+    QString group;
+    open(QStringLiteral("PROD_ANA_ITEM_GROUP"), [&] {
+        choose(3, QStringLiteral("\x14 ALL"));
+        typeDate(0, "01/04/2007");
+        typeDate(1, "30/04/2007");
+        showReport<P>([&](P& w) { group = figures(*w.Grid(), 1); });
+    });
+    EXPECT_TRUE(group.startsWith("Genral|")) << group.toStdString();
+    EXPECT_TRUE(group.endsWith("|1608.00|1509800.06|1003200.04")) << group.toStdString();
+}
 
 // Delhi Traders ordered 20 Shirts and took 12: 8 are left to supply, 60 %, under the window's
 // own name.
