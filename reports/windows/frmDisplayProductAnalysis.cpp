@@ -9,6 +9,7 @@
 #include "clsReportPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmUtilVchType.h"
+#include "modAmountColumns.h"
 #include "dvError.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -212,6 +213,7 @@ void frmDisplayProductAnalysis::SetGridLayout(const QString& heading)
     VSFlexGrid* grid = Grid();
     for (int c = 0; c < ColumnCount; ++c)
         grid->setFixedAlignment(c, c == 0 ? L : R);
+    modAmountColumns::ShowGrouped(*grid, {ColOpAmt, ColPurAmt, ColTotAmt, ColSaleAmt, ColClgAmt, ColConsumption, ColGpAmt});
     RestoreWidths(QStringLiteral("PdAnaly"), true);
 }
 
