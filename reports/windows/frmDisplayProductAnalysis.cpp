@@ -231,7 +231,10 @@ void frmDisplayProductAnalysis::SetHeadingLines(const KeyEntry& entry)
         const auto& [code, name] = filters[line.filter];
         if (line.show == PaShow::IfNamed && name->isEmpty())
             continue;
-        const QString shown = line.show == PaShow::ByCode && code == 0 ? AllEntryText() : *name;
+        QString shown = line.show == PaShow::ByCode && code == 0 ? AllEntryText() : *name;
+        // The mark that sorts the ALL row first in the pick lists is no part of the heading.
+        if (shown.startsWith(QChar(20)))
+            shown = shown.mid(1).trimmed();
         Label(places[slot++])->setText(Labelled(kPaFilterLabel[line.filter]) + QStringLiteral(" : ") + shown);
     }
 }
