@@ -13,6 +13,7 @@
 #include "clsString.h"
 #include "clsTextEntry.h"
 #include "clsWindowOpener.h"
+#include "modAmountColumns.h"
 #include "modCommonKeys.h"
 #include "modEntryFunction.h"
 #include "modRecordEvents.h"
@@ -185,6 +186,7 @@ void frmTransBillByBill::SetupGrid()
     }
     for (int c = ColLine; c < ColCount; ++c)
         g.setColHidden(c, true);
+    modAmountColumns::ShowGrouped(g, {ColAmount});
     const int gridHeight = 11 * g.RowHeight(0) + 50;
     g.setGeometry(240 / Twips, 800 / Twips, (width + 400) / Twips, gridHeight / Twips);
 
@@ -374,19 +376,21 @@ double frmTransBillByBill::ShownTotal(int leaveOut) const
 void frmTransBillByBill::ShowOnAccount()
 {
     const double total = ShownTotal();
+    // The footer shows its figures grouped, as the grid above them does.
+    const auto shown = [](double value) { return modAmountColumns::Grouped(AmountText(value)); };
     if (SameMoney(total, 0))
         lblLabel[2]->setText(QStringLiteral("0.00"));
     else if (total > 0)
-        lblLabel[2]->setText(AmountText(total) + QStringLiteral(" Cr"));
+        lblLabel[2]->setText(shown(total) + QStringLiteral(" Cr"));
     else
-        lblLabel[2]->setText(AmountText(-total) + QStringLiteral(" Dr"));
+        lblLabel[2]->setText(shown(-total) + QStringLiteral(" Dr"));
     if (SameMoney(m_amount, total)) {
         lblLabel[3]->clear();
         return;
     }
     const double left = m_amount - total;
     lblLabel[3]->setText(QStringLiteral("On Account Amount = ") +
-                         (left > 0 ? AmountText(left) + QStringLiteral(" Cr") : AmountText(-left) + QStringLiteral(" Dr")));
+                         (left > 0 ? shown(left) + QStringLiteral(" Cr") : shown(-left) + QStringLiteral(" Dr")));
 }
 
 void frmTransBillByBill::SelectCell(int row, int col)

@@ -174,7 +174,7 @@ TEST_F(BillByBillTest, HeadingsTotalsAndTheAllocationCheck)
     EXPECT_EQ(label(0), "Account Name : Delhi Traders");
     EXPECT_EQ(label(1), "Amount : 1,000.00 Dr");
     EXPECT_EQ(label(2), "0.00");
-    EXPECT_EQ(label(3), "On Account Amount = 1000.00 Dr");
+    EXPECT_EQ(label(3), "On Account Amount = 1,000.00 Dr");
 
     const struct
     {
@@ -185,11 +185,11 @@ TEST_F(BillByBillTest, HeadingsTotalsAndTheAllocationCheck)
         const char* message; // empty: accepted
     } cases[] = {
         {1000, {{600, "Cr"}, {100, "Dr"}}, "500.00 Cr", "On Account Amount = 500.00 Cr", "Account Ref Amount Less\r\nthan Voucher Amount"},
-        {1000, {{1200, "Cr"}}, "1200.00 Cr", "On Account Amount = 200.00 Dr", "Account Ref Amount More\r\nthan Voucher Amount"},
+        {1000, {{1200, "Cr"}}, "1,200.00 Cr", "On Account Amount = 200.00 Dr", "Account Ref Amount More\r\nthan Voucher Amount"},
         // A debit line allocating more debit than it holds allocates more.
-        {-1000, {{1200, "Dr"}}, "1200.00 Dr", "On Account Amount = 200.00 Cr", "Account Ref Amount More\r\nthan Voucher Amount"},
+        {-1000, {{1200, "Dr"}}, "1,200.00 Dr", "On Account Amount = 200.00 Cr", "Account Ref Amount More\r\nthan Voucher Amount"},
         {-1000, {{400, "Dr"}}, "400.00 Dr", "On Account Amount = 600.00 Dr", "Account Ref Amount Less\r\nthan Voucher Amount"},
-        {-1000, {{1000, "Dr"}}, "1000.00 Dr", "", ""},
+        {-1000, {{1000, "Dr"}}, "1,000.00 Dr", "", ""},
         // Thirds that add up at the currency's decimals are a correct allocation.
         {100, {{33.33, "Cr"}, {33.33, "Cr"}, {33.34, "Cr"}}, "100.00 Cr", "", ""},
     };
