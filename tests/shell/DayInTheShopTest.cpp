@@ -342,11 +342,14 @@ protected:
     // With excise on, `excise` answers the excise (or MODVAT) dialog the save shows.
     QString invoice(Qt::Key kind, const char* date, const char* party, bool billByBill,
                     std::vector<InvoiceLine> lines, std::vector<SundryLine> sundries,
-                    const char* saleType = "VAT/Exempt", const ModalDriver::Step* excise = nullptr)
+                    const char* saleType = "VAT/Exempt", const ModalDriver::Step* excise = nullptr,
+                    const ModalDriver::Step* atPrint = nullptr)
     {
         QString total;
-        // The notice of the save; a sale then asks whether to print it: No.
-        MessageScript answers(kind == Qt::Key_F8 ? std::vector<int>{0, 1} : std::vector<int>{0});
+        // The notice of the save; a sale then asks whether to print it: No (or `atPrint` answers
+        // the real question by keys).
+        MessageScript answers(kind == Qt::Key_F8 ? std::vector<int>{0, atPrint ? MessageScript::RealWindow : 1}
+                                                 : std::vector<int>{0});
         {
             const ModalDriver::Step entry = [&](QWidget* window) {
                 auto* w = qobject_cast<frmTransInvAdd*>(window);
@@ -401,12 +404,14 @@ protected:
                 EXPECT_EQ(window->Grid().TextMatrix(1, frmTransBillByBill::ColAmount), "27020.00");
                 PressAtFocus(Qt::Key_F12);
             };
-            using Steps = std::initializer_list<ModalDriver::Step>;
-            std::unique_ptr<ModalDriver> driver =
-                excise ? (billByBill ? std::make_unique<ModalDriver>(Steps{entry, *excise, bills})
-                                     : std::make_unique<ModalDriver>(Steps{entry, *excise}))
-                       : billByBill ? std::make_unique<ModalDriver>(Steps{entry, bills})
-                                    : std::make_unique<ModalDriver>(Steps{entry});
+            std::vector<ModalDriver::Step> steps{entry};
+            if (excise)
+                steps.push_back(*excise);
+            if (billByBill)
+                steps.push_back(bills);
+            if (atPrint)
+                steps.push_back(*atPrint);
+            const auto driver = std::make_unique<ModalDriver>(steps);
             // Once the save is through and the window is back, ready for the next: closed.
             const auto closer =
                 closeOnceSaved<frmTransInvAdd>(answers, QStringLiteral("Invoice Successfully Saved"));
@@ -422,7 +427,8 @@ protected:
     // the first line's account and amount, the second line's account (its amount proposed),
     // F12. A party kept bill by bill allocates its line against the reference given.
     void voucher(Qt::Key kind, const char* date, const char* first, const char* amount, const char* second,
-                 const char* againstReference, std::vector<int> replies = {0, 1, 0})
+                 const char* againstReference, std::vector<int> replies = {0, 1, 0},
+                 const ModalDriver::Step* atPrint = nullptr)
     {
         using W = frmTransVoucherAdd;
         // The notice of the save, No to printing it, Yes to the quit question (a type printed at
@@ -465,10 +471,12 @@ protected:
                 PressAtFocus(Qt::Key_Return);
                 PressAtFocus(Qt::Key_F12);
             };
-            std::unique_ptr<ModalDriver> driver =
-                *againstReference
-                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry, bills})
-                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry});
+            std::vector<ModalDriver::Step> steps{entry};
+            if (*againstReference)
+                steps.push_back(bills);
+            if (atPrint)
+                steps.push_back(*atPrint);
+            const auto driver = std::make_unique<ModalDriver>(steps);
             // Once the save is through and the window is back, ready for the next: closed.
             const auto closer = closeOnceSaved<W>(answers, QStringLiteral("Voucher Successfully Saved"));
             toScreen(1);
@@ -987,6 +995,43 @@ TEST_F(DayInTheShopTest, AnImpossibleDateOrA16thDigitIsToldWhereItIsTyped)
     EXPECT_EQ(datesKept, QStringList({"31-04-2026", "29-02-2026", "00-05-2026", "00-00-0000"}));
     EXPECT_EQ(amountNotice, QStringLiteral("\"0\" Is Not Taken: This Field Holds At Most 15 Digits."));
     EXPECT_EQ(amountShown, QStringLiteral("100000000000000"));
+}
+
+// The window behind the question: the entry window of the kind.
+template <class Window> Window* EntryWindowBehind()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* entry = qobject_cast<Window*>(w); entry && entry->isVisible())
+            return entry;
+    return nullptr;
+}
+
+// "Do You Want Print Now ???" is put while the saved voucher is still shown, before the window
+// takes the next one: keys typed for the next voucher come after the answer, into its fields.
+TEST_F(DayInTheShopTest, PrintingIsAskedBeforeTheWindowTakesTheNextVoucher)
+{
+    masters();
+    QStringList behindSale, behindPayment;
+    const ModalDriver::Step sale = [&](QWidget* box) {
+        EXPECT_EQ(box->objectName(), "frmMessageBox");
+        if (auto* w = EntryWindowBehind<frmTransInvAdd>())
+            behindSale << w->Combo(col::Header::Party)->text() << w->Label(col::Label::BillTotal)->text();
+        PressAtFocus(Qt::Key_N);
+    };
+    EXPECT_EQ(invoice(Qt::Key_F8, "12/04/2026", "Delhi Traders", true, {{"Shirt", "10", "2702", ""}}, {}, "VAT/Exempt",
+                      nullptr, &sale),
+              "27,020.00");
+    EXPECT_EQ(behindSale, QStringList({"Delhi Traders", "27,020.00"}));
+
+    const ModalDriver::Step payment = [&](QWidget* box) {
+        EXPECT_EQ(box->objectName(), "frmMessageBox");
+        if (auto* w = EntryWindowBehind<frmTransVoucherAdd>())
+            behindPayment << w->VoucherGrid()->TextMatrix(1, frmTransVoucherAdd::ColAccount);
+        PressAtFocus(Qt::Key_N);
+    };
+    voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "", {0, MessageScript::RealWindow, 0},
+            &payment);
+    EXPECT_EQ(behindPayment, QStringList({"Mumbai Mills"}));
 }
 
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)

@@ -593,6 +593,9 @@ void frmTransVoucherAdd::AfterSave(bool created)
     }
     if (created) {
         Message(QStringLiteral("Voucher Successfully Saved"), clsInformation::IconWarning, clsInformation::StyleOk);
+        // Asked while the saved voucher is still shown: keys typed for the next voucher come
+        // only once the window has taken it.
+        PrintAfterSave(saved);
         ClearVoucher();
         ProposeNumber();
         if (Combo(0)->isVisibleTo(this)) {
@@ -606,8 +609,8 @@ void frmTransVoucherAdd::AfterSave(bool created)
     } else {
         Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconWarning, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
+        PrintAfterSave(saved);
     }
-    PrintAfterSave(saved);
     if (Combo(0)->isVisibleTo(this))
         modEntryFunction::DataCombo_Let(*Combo(0), *List(0), m_master.SeriesName());
     m_master.setSeriesCode(0);
