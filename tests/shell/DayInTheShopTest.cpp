@@ -1034,6 +1034,64 @@ TEST_F(DayInTheShopTest, PrintingIsAskedBeforeTheWindowTakesTheNextVoucher)
     EXPECT_EQ(behindPayment, QStringList({"Mumbai Mills"}));
 }
 
+// Alt+V in an invoice adds a payment in a window over it, which closes once the payment is
+// saved: the notice says the keys go back to the invoice, and they come back to the field they
+// left, its list in sight, so the next key acts on the invoice knowingly.
+TEST_F(DayInTheShopTest, APaymentAddedFromAnInvoiceSaysTheKeysGoBackToIt)
+{
+    masters();
+    QString payment = "never opened", backIn = "nowhere";
+    bool listShown = false;
+    // The payment's notice, No to printing it, Yes to the invoice's quit question.
+    MessageScript answers({0, 1, 0});
+    {
+        const ModalDriver::Step invoice = [&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F8);
+            Retype(w->Text(col::Header::Date), QStringLiteral("12/04/2026"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(w->Combo(col::Header::SaleType), QStringLiteral("VAT/Exempt"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(w->Combo(col::Header::Party), QStringLiteral("Delhi"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+            backIn = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            listShown = w->ComboList(col::Header::Party)->isVisible();
+            pressEscTwice(w);
+            if (w->isVisible())
+                pressEscTwice(w);
+        };
+        const ModalDriver::Step voucher = [&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            payment = w->windowTitle();
+            Retype(w->Text(frmTransVoucherAdd::VchDate), QStringLiteral("12/04/2026"));
+            for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+            TypeAtFocus(QStringLiteral("Mumbai Mills"));
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("500"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("State Bank"));
+            for (int i = 0; i < 4; ++i)
+                PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_F12);
+        };
+        ModalDriver driver({invoice, voucher});
+        toScreen(1);
+        key(1, Qt::Key_T);
+    }
+    EXPECT_EQ(payment, "Payment Voucher - Add");
+    ASSERT_FALSE(shown(answers).isEmpty());
+    EXPECT_EQ(shown(answers).first(), "Voucher Successfully Saved\r\nBack To Sales - Add");
+    EXPECT_EQ(backIn, "txtSmartCombo_" + QString::number(col::Header::Party));
+    EXPECT_TRUE(listShown);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19").toInt(), 1);
+}
+
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
 {
     masters();

@@ -165,7 +165,6 @@ private:
     // After saving: the date of the last voucher, then printing as the type's option says.
     // Whether the question was put.
     bool PrintAfterSave();
-    void GiveFocusedFieldItsList();
 
 public:
     // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)

@@ -485,16 +485,6 @@ bool frmTransInvAdd::PrintAfterSave()
     return false;
 }
 
-void frmTransInvAdd::GiveFocusedFieldItsList()
-{
-    // A question took the drop-down list of the field or cell editor being typed in away.
-    QWidget* focused = QApplication::focusWidget();
-    for (auto [fields, lists] : {std::pair{&txtSmartCombo, &vsfSmartCombo}, std::pair{&txtSmartCombo1, &vsfSmartCombo1}})
-        for (auto it = fields->cbegin(); it != fields->cend(); ++it)
-            if (focused && it.value() == focused && lists->value(it.key()))
-                lists->value(it.key())->setVisible(true);
-}
-
 // After the whole chain was committed: the message, then the window cleared for the next
 // voucher or closed.
 void frmTransInvAdd::FinishSave()
@@ -504,8 +494,12 @@ void frmTransInvAdd::FinishSave()
     bool asked = false;
     UpdateLastVoucherDate();
     if (m_wasAdding) {
+        // A window opened over another closes once its voucher is saved: the notice says where
+        // the keys go next.
+        const QString notice = QStringLiteral("Invoice Successfully Saved");
         if (!fromGrid)
-            Message(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning, clsInformation::StyleOk);
+            Message(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconWarning,
+                    clsInformation::StyleOk);
         // Asked while the saved voucher is still shown: keys typed for the next voucher come
         // only once the window has taken it.
         asked = PrintAfterSave();

@@ -592,7 +592,10 @@ void frmTransVoucherAdd::AfterSave(bool created)
             main->ShowCompanyCaptions();
     }
     if (created) {
-        Message(QStringLiteral("Voucher Successfully Saved"), clsInformation::IconWarning, clsInformation::StyleOk);
+        // A window opened over another closes once its voucher is saved: the notice says where
+        // the keys go next.
+        const QString notice = QStringLiteral("Voucher Successfully Saved");
+        Message(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconWarning, clsInformation::StyleOk);
         // Asked while the saved voucher is still shown: keys typed for the next voucher come
         // only once the window has taken it.
         PrintAfterSave(saved);
