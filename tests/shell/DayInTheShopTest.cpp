@@ -1092,6 +1092,65 @@ TEST_F(DayInTheShopTest, APaymentAddedFromAnInvoiceSaysTheKeysGoBackToIt)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19").toInt(), 1);
 }
 
+// The voucher keys F5 to F9 act from every field: in a grid cell whose list is open and in the
+// grid itself as from a header field.
+TEST_F(DayInTheShopTest, TheVoucherKeysActWhileACellOrItsListIsOpen)
+{
+    masters();
+    QStringList titles;
+    // Yes to each window's quit question.
+    MessageScript answers({0, 0});
+    {
+        const ModalDriver::Step voucher = [&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F5);
+            titles << w->windowTitle();
+            for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+            TypeAtFocus(QStringLiteral("Mum"));
+            PressAtFocus(Qt::Key_F7);
+            titles << w->windowTitle();
+            pressEscTwice(w);
+            if (w->isVisible())
+                pressEscTwice(w);
+        };
+        ModalDriver driver({voucher});
+        toScreen(1);
+        key(1, Qt::Key_V);
+    }
+    {
+        const ModalDriver::Step invoice = [&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F8);
+            titles << w->windowTitle();
+            Retype(w->Text(col::Header::Date), QStringLiteral("12/04/2026"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(w->Combo(col::Header::SaleType), QStringLiteral("VAT/Exempt"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(w->Combo(col::Header::Party), QStringLiteral("Mumbai Mills"));
+            PressAtFocus(Qt::Key_Return);
+            VSFlexGrid& g = w->ItemGrid();
+            for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), &g);
+            TypeAtFocus(QStringLiteral("Sh"));
+            PressAtFocus(Qt::Key_F9);
+            titles << w->windowTitle();
+            pressEscTwice(w);
+            if (w->isVisible())
+                pressEscTwice(w);
+        };
+        ModalDriver driver({invoice});
+        toScreen(1);
+        key(1, Qt::Key_T);
+    }
+    EXPECT_EQ(titles, QStringList({"Payment Voucher - Add", "Journal Voucher - Add", "Sales - Add", "Purchase - Add"}));
+    EXPECT_EQ(shown(answers), QStringList({"Do You Want Quit Now ???", "Do You Want Quit Now ???"}));
+}
+
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
 {
     masters();

@@ -715,6 +715,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
     const int shift = SmartTextBox::ShiftOf(event);
     const int key = event->key();
     QWidget* focus = focusWidget();
+    // An open list keeps F4 for itself; the type keys F5 to F9 act from every field.
     const bool dropDown = (focus == Combo(0) && List(0)->ListVisible())
                           || (focus == m_accountEditor && m_accountList->ListVisible());
     const clsCompany* company = OpenCompany();
@@ -757,8 +758,6 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
         return true;
     case Qt::Key_F5:
         if (shift == 0 && m_formType != 19) {
-            if (dropDown)
-                return false;
             SwitchType(19);
             return true;
         }
@@ -791,20 +790,18 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
         SwitchType(15);
         return true;
     case Qt::Key_F6:
-        if (shift != 0 || m_formType == 14 || dropDown)
+        if (shift != 0 || m_formType == 14)
             return false;
         SwitchType(14);
         return true;
     case Qt::Key_F7:
-        if (dropDown)
-            return false;
         if (account && account->DebitCreditNotes())
             ChooseType({{QStringLiteral("Credit Note"), 18}, {QStringLiteral("Debit Note"), 17}, {QStringLiteral("Journal"), 16}});
         else if (shift == 0 && m_formType != 16)
             SwitchType(16);
         return true;
     case Qt::Key_F8:
-        if (!account || !account->MaintainSalesPurchVoucher() || dropDown)
+        if (!account || !account->MaintainSalesPurchVoucher())
             return false;
         if (inventory && inventory->EnableReturnGoods())
             ChooseType({{QStringLiteral("Sales"), 27}, {QStringLiteral("Sales Return"), 29}});
@@ -812,7 +809,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
             SwitchType(27);
         return true;
     case Qt::Key_F9:
-        if (!account || !account->MaintainSalesPurchVoucher() || dropDown)
+        if (!account || !account->MaintainSalesPurchVoucher())
             return false;
         if (inventory && inventory->EnableReturnGoods())
             ChooseType({{QStringLiteral("Purchase"), 28}, {QStringLiteral("Purchase Return"), 30}});
