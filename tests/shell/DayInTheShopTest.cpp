@@ -1151,6 +1151,36 @@ TEST_F(DayInTheShopTest, TheVoucherKeysActWhileACellOrItsListIsOpen)
     EXPECT_EQ(shown(answers), QStringList({"Do You Want Quit Now ???", "Do You Want Quit Now ???"}));
 }
 
+// A name refused as taken at the field's Enter stays selected: the next keys type a new name
+// instead of adding to the refused one.
+TEST_F(DayInTheShopTest, ANameRefusedAsTakenIsSelectedForTheNextKeys)
+{
+    masters();
+    QString name = "never typed";
+    // The refusal; the window then closes with nothing to ask.
+    MessageScript answers({0});
+    {
+        const ModalDriver::Step master = [&](QWidget* w) {
+            ASSERT_EQ(w->windowTitle(), "Account Master - Add");
+            SmartTextBox* field = ::field(w, "txtSmartText_0");
+            Type(field, QStringLiteral("Delhi Traders"));
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("Agra"));
+            name = field->text();
+            pressEscTwice(w);
+            if (w->isVisible())
+                pressEscTwice(w);
+        };
+        ModalDriver driver({master});
+        toScreen(1);
+        key(1, Qt::Key_A);
+        key(2, Qt::Key_L);
+        key(5, Qt::Key_C);
+    }
+    EXPECT_EQ(name, "Agra");
+    EXPECT_EQ(shown(answers), QStringList({"Master Name Already Exists"}));
+}
+
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
 {
     masters();
