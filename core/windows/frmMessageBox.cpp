@@ -184,6 +184,7 @@ frmMessageBox::frmMessageBox(QWidget* parent) : QDialog(parent)
 int frmMessageBox::ShowMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle)
 {
     SetupMessage(strMessage, msgIcon, msgStyle, msgTitle);
+    DropWaitingKeys();
     exec();
     return m_result;
 }
@@ -193,6 +194,7 @@ int frmMessageBox::ShowCustomMessage(const QString& strMessage, int msgIcon, con
                                      const QString& strCaption3)
 {
     SetupCustomMessage(strMessage, msgIcon, msgTitle, strCaption1, strCaption2, strCaption3);
+    DropWaitingKeys();
     exec();
     return m_result;
 }
@@ -228,6 +230,15 @@ void frmMessageBox::SetupCustomMessage(const QString& strMessage, int msgIcon, c
     SetTitle(msgTitle);
     SetIcon(msgIcon);
     ResizeMsgbox();
+}
+
+void frmMessageBox::DropWaitingKeys()
+{
+    // Keys typed before the question was put were meant for the window behind it: none of
+    // them may answer it, nor reach that window once it is answered.
+    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::removePostedEvents(nullptr, type);
+    m_pressedHere.clear();
 }
 
 void frmMessageBox::Reset()
@@ -377,6 +388,10 @@ void frmMessageBox::keyPressEvent(QKeyEvent* event)
 
 bool frmMessageBox::HandleKey(QKeyEvent* event)
 {
+    // A key held down since before the question showed repeats into it: it answers nothing.
+    if (event->isAutoRepeat() && !m_pressedHere.contains(event->key()))
+        return true;
+    m_pressedHere.insert(event->key());
     switch (event->key()) {
     case Qt::Key_O:
     case Qt::Key_Y:

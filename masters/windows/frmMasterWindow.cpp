@@ -445,7 +445,9 @@ bool frmMasterWindow::NameAcceptable(int emptyIcon)
         return false;
     if (!SameIgnoringCase(name, m_name1) && NameTaken(name)) {
         Tell(m_kind.nameTakenMessage, m_kind.takenIconAtSave);
+        // Refused, the name is selected: the next keys type it again.
         m_nameField->setFocus();
+        m_nameField->selectAll();
         return false;
     }
     return true;
@@ -466,6 +468,7 @@ bool frmMasterWindow::AliasAcceptable(bool atSave)
         return true;
     Tell(refusal, atSave ? m_kind.takenIconAtSave : clsInformation::IconStop);
     m_aliasField->setFocus();
+    m_aliasField->selectAll();
     return false;
 }
 

@@ -345,11 +345,14 @@ protected:
     // With excise on, `excise` answers the excise (or MODVAT) dialog the save shows.
     QString invoice(Qt::Key kind, const char* date, const char* party, bool billByBill,
                     std::vector<InvoiceLine> lines, std::vector<SundryLine> sundries,
-                    const char* saleType = "VAT/Exempt", const ModalDriver::Step* excise = nullptr)
+                    const char* saleType = "VAT/Exempt", const ModalDriver::Step* excise = nullptr,
+                    const ModalDriver::Step* atPrint = nullptr)
     {
         QString total;
-        // The notice of the save; a sale then asks whether to print it: No.
-        MessageScript answers(kind == Qt::Key_F8 ? std::vector<int>{0, 1} : std::vector<int>{0});
+        // The notice of the save; a sale then asks whether to print it: No (or `atPrint` answers
+        // the real question by keys).
+        MessageScript answers(kind == Qt::Key_F8 ? std::vector<int>{0, atPrint ? MessageScript::RealWindow : 1}
+                                                 : std::vector<int>{0});
         {
             const ModalDriver::Step entry = [&](QWidget* window) {
                 auto* w = qobject_cast<frmTransInvAdd*>(window);
@@ -404,12 +407,14 @@ protected:
                 EXPECT_EQ(window->Grid().TextMatrix(1, frmTransBillByBill::ColAmount), "27020.00");
                 PressAtFocus(Qt::Key_F12);
             };
-            using Steps = std::initializer_list<ModalDriver::Step>;
-            std::unique_ptr<ModalDriver> driver =
-                excise ? (billByBill ? std::make_unique<ModalDriver>(Steps{entry, *excise, bills})
-                                     : std::make_unique<ModalDriver>(Steps{entry, *excise}))
-                       : billByBill ? std::make_unique<ModalDriver>(Steps{entry, bills})
-                                    : std::make_unique<ModalDriver>(Steps{entry});
+            std::vector<ModalDriver::Step> steps{entry};
+            if (excise)
+                steps.push_back(*excise);
+            if (billByBill)
+                steps.push_back(bills);
+            if (atPrint)
+                steps.push_back(*atPrint);
+            const auto driver = std::make_unique<ModalDriver>(steps);
             // Once the save is through and the window is back, ready for the next: closed.
             const auto closer =
                 closeOnceSaved<frmTransInvAdd>(answers, QStringLiteral("Invoice Successfully Saved"));
@@ -1073,6 +1078,190 @@ TEST_F(DayInTheShopTest, AChangeToACarriedYearOffersToCarryItsBalancesAgain)
     ASSERT_GE(texts.size(), 3);
     EXPECT_EQ(texts.mid(0, 3), (QStringList{question, "Stock Transfer to Next Year ???", "Voucher Successfully Saved"}));
     EXPECT_DOUBLE_EQ(bankOpening(), carried + 9000 + 1000);
+}
+
+// The window behind the question: the entry window of the kind.
+template <class Window> Window* EntryWindowBehind()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* entry = qobject_cast<Window*>(w); entry && entry->isVisible())
+            return entry;
+    return nullptr;
+}
+
+// "Do You Want Print Now ???" is put while the saved voucher is still shown, before the window
+// takes the next one: keys typed for the next voucher come after the answer, into its fields.
+TEST_F(DayInTheShopTest, PrintingIsAskedBeforeTheWindowTakesTheNextVoucher)
+{
+    masters();
+    QStringList behindSale, behindPayment;
+    const ModalDriver::Step sale = [&](QWidget* box) {
+        EXPECT_EQ(box->objectName(), "frmMessageBox");
+        if (auto* w = EntryWindowBehind<frmTransInvAdd>())
+            behindSale << w->Combo(col::Header::Party)->text() << w->Label(col::Label::BillTotal)->text();
+        PressAtFocus(Qt::Key_N);
+    };
+    EXPECT_EQ(invoice(Qt::Key_F8, "12/04/2026", "Delhi Traders", true, {{"Shirt", "10", "2702", ""}}, {}, "VAT/Exempt",
+                      nullptr, &sale),
+              "27,020.00");
+    EXPECT_EQ(behindSale, QStringList({"Delhi Traders", "27,020.00"}));
+
+    const ModalDriver::Step payment = [&](QWidget* box) {
+        EXPECT_EQ(box->objectName(), "frmMessageBox");
+        if (auto* w = EntryWindowBehind<frmTransVoucherAdd>())
+            behindPayment << w->VoucherGrid()->TextMatrix(1, frmTransVoucherAdd::ColAccount);
+        PressAtFocus(Qt::Key_N);
+    };
+    voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "", {0, MessageScript::RealWindow, 0},
+            {payment});
+    EXPECT_EQ(behindPayment, QStringList({"Mumbai Mills"}));
+}
+
+// Alt+V in an invoice adds a payment in a window over it, which closes once the payment is
+// saved: the notice says the keys go back to the invoice, and they come back to the field they
+// left, its list in sight, so the next key acts on the invoice knowingly.
+TEST_F(DayInTheShopTest, APaymentAddedFromAnInvoiceSaysTheKeysGoBackToIt)
+{
+    masters();
+    QString payment = "never opened", backIn = "nowhere";
+    bool listShown = false;
+    // The payment's notice, No to printing it, Yes to the invoice's quit question.
+    MessageScript answers({0, 1, 0});
+    {
+        const ModalDriver::Step invoice = [&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F8);
+            Retype(w->Text(col::Header::Date), QStringLiteral("12/04/2026"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(w->Combo(col::Header::SaleType), QStringLiteral("VAT/Exempt"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(w->Combo(col::Header::Party), QStringLiteral("Delhi"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+            backIn = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            listShown = w->ComboList(col::Header::Party)->isVisible();
+            pressEscTwice(w);
+            if (w->isVisible())
+                pressEscTwice(w);
+        };
+        const ModalDriver::Step voucher = [&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            payment = w->windowTitle();
+            Retype(w->Text(frmTransVoucherAdd::VchDate), QStringLiteral("12/04/2026"));
+            for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+            TypeAtFocus(QStringLiteral("Mumbai Mills"));
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("500"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("State Bank"));
+            for (int i = 0; i < 4; ++i)
+                PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_F12);
+        };
+        ModalDriver driver({invoice, voucher});
+        toScreen(1);
+        key(1, Qt::Key_T);
+    }
+    EXPECT_EQ(payment, "Payment Voucher - Add");
+    ASSERT_FALSE(shown(answers).isEmpty());
+    EXPECT_EQ(shown(answers).first(), "Voucher Successfully Saved\r\nBack To Sales - Add");
+    EXPECT_EQ(backIn, "txtSmartCombo_" + QString::number(col::Header::Party));
+    EXPECT_TRUE(listShown);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19").toInt(), 1);
+}
+
+// The voucher keys F5 to F9 act from every field: in a grid cell whose list is open and in the
+// grid itself as from a header field.
+TEST_F(DayInTheShopTest, TheVoucherKeysActWhileACellOrItsListIsOpen)
+{
+    masters();
+    QStringList titles;
+    // Yes to each window's quit question.
+    MessageScript answers({0, 0});
+    {
+        const ModalDriver::Step voucher = [&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F5);
+            titles << w->windowTitle();
+            for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+            TypeAtFocus(QStringLiteral("Mum"));
+            PressAtFocus(Qt::Key_F7);
+            titles << w->windowTitle();
+            pressEscTwice(w);
+            if (w->isVisible())
+                pressEscTwice(w);
+        };
+        ModalDriver driver({voucher});
+        toScreen(1);
+        key(1, Qt::Key_V);
+    }
+    {
+        const ModalDriver::Step invoice = [&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F8);
+            titles << w->windowTitle();
+            Retype(w->Text(col::Header::Date), QStringLiteral("12/04/2026"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(w->Combo(col::Header::SaleType), QStringLiteral("VAT/Exempt"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(w->Combo(col::Header::Party), QStringLiteral("Mumbai Mills"));
+            PressAtFocus(Qt::Key_Return);
+            VSFlexGrid& g = w->ItemGrid();
+            for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), &g);
+            TypeAtFocus(QStringLiteral("Sh"));
+            PressAtFocus(Qt::Key_F9);
+            titles << w->windowTitle();
+            pressEscTwice(w);
+            if (w->isVisible())
+                pressEscTwice(w);
+        };
+        ModalDriver driver({invoice});
+        toScreen(1);
+        key(1, Qt::Key_T);
+    }
+    EXPECT_EQ(titles, QStringList({"Payment Voucher - Add", "Journal Voucher - Add", "Sales - Add", "Purchase - Add"}));
+    EXPECT_EQ(shown(answers), QStringList({"Do You Want Quit Now ???", "Do You Want Quit Now ???"}));
+}
+
+// A name refused as taken at the field's Enter stays selected: the next keys type a new name
+// instead of adding to the refused one.
+TEST_F(DayInTheShopTest, ANameRefusedAsTakenIsSelectedForTheNextKeys)
+{
+    masters();
+    QString name = "never typed";
+    // The refusal; the window then closes with nothing to ask.
+    MessageScript answers({0});
+    {
+        const ModalDriver::Step master = [&](QWidget* w) {
+            ASSERT_EQ(w->windowTitle(), "Account Master - Add");
+            SmartTextBox* field = ::field(w, "txtSmartText_0");
+            Type(field, QStringLiteral("Delhi Traders"));
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("Agra"));
+            name = field->text();
+            pressEscTwice(w);
+            if (w->isVisible())
+                pressEscTwice(w);
+        };
+        ModalDriver driver({master});
+        toScreen(1);
+        key(1, Qt::Key_A);
+        key(2, Qt::Key_L);
+        key(5, Qt::Key_C);
+    }
+    EXPECT_EQ(name, "Agra");
+    EXPECT_EQ(shown(answers), QStringList({"Master Name Already Exists"}));
 }
 
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)

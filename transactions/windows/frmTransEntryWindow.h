@@ -624,6 +624,8 @@ protected:
     void OpenBarCodeLabels();
     void OpenQuery();
     void OpenPaymentVoucher();
+    // The focused field's or cell editor's drop-down list shown again.
+    void GiveFocusedFieldItsList();
     bool OpenDropDown(const QWidget* focus) const;
     bool GridFocus(const QWidget* focus) const;
     long m_printFormatCode = -1;

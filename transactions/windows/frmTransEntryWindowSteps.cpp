@@ -176,7 +176,8 @@ void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
     ::HideBusy();
     UpdateLastVoucherDate();
     if (m_wasAdding) {
-        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning,
+        const QString notice = QStringLiteral("Invoice Successfully Saved");
+        modGloble::ShowMessage(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconWarning,
                                clsInformation::StyleOk);
         m_sundry.setSerialNumber(0);
         clear();
