@@ -7,15 +7,18 @@
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureSalesTax.h"
 #include "clsInvoiceDialogs.h"
 #include "frmTransInvAdd.h"
 #include "modFeatureMenus.h"
 #include "modCommon.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
+#include "db/dbRecordset.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -114,6 +117,59 @@ TEST_F(CounterTrapsTest, TheAgainstInvoiceBoxOfASalesReturnIsLeftWithEscAnEmptie
             EXPECT_EQ(g.TextMatrix(1, counterCol::Item::ItemName), QStringLiteral("STEEL5"));
         });
     }
+}
+
+// Item Master - Add from the menu, in a company that keeps no shade or size of its own: Ctrl+A
+// and BackSpace empty the unit (they went back to the print name); Enter on the opening
+// quantity goes on without a shade and size grid, and the proposal of the opening value is
+// asked as a question.
+TEST_F(CounterTrapsTest, TheItemMastersUnitAndOpeningQuantityKeys)
+{
+    company->ConfigInventory()->setItemPriceDetail(true);
+    company->ConfigInventory()->setItemDescription(false);
+    company->ConfigInventory()->setMaintainItemSplFeature(false);
+    NeverShown grids({QStringLiteral("frmMasterItemOpStock")});
+    QString unitAfter, focusAfter, valueAfter;
+    // Yes to the proposal, and Yes to quitting.
+    MessageScript answers({0, 0});
+    {
+        ModalDriver driver({[](QWidget* w) {
+                                ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                                type(w, "txtSmartText_0", "Cotton");
+                                pressKey(w, Qt::Key_Return);
+                                chooseIn(w, 3, "Genral");
+                                chooseIn(w, 5, "Pcs."); // on to the opening quantity: the prices
+                            },
+                            [](QWidget* w) {
+                                ASSERT_EQ(w->windowTitle(), "Item Price Information");
+                                type(w, "txtSmartText1_2", "120");
+                                type(w, "txtSmartText_1", "50");
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* w) {
+                                ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                                SmartTextBox* unit = field(w, "txtSmartCombo_5");
+                                unit->setFocus();
+                                QApplication::processEvents();
+                                QTest::keyClick(unit, Qt::Key_A, Qt::ControlModifier);
+                                PressAtFocus(Qt::Key_Backspace);
+                                unitAfter = unit->text();
+                                focusAfter = QApplication::focusWidget()->objectName();
+                                chooseIn(w, 5, "Pcs.");
+                                type(w, "txtSmartText_4", "10");
+                                PressAtFocus(Qt::Key_Return);
+                                valueAfter = field(w, "txtSmartText_6")->text();
+                                w->close();
+                            }});
+        main->MenuItem(QStringLiteral("mnuAdminMasterItem"), 1)->trigger();
+    }
+    EXPECT_EQ(unitAfter, QString());
+    EXPECT_EQ(focusAfter, "txtSmartCombo_5");
+    EXPECT_TRUE(grids.seen().isEmpty());
+    ASSERT_FALSE(answers.shown().empty());
+    EXPECT_EQ(answers.shown()[0].text, "Change Opening Stock Value ???");
+    EXPECT_EQ(answers.shown()[0].icon, clsInformation::IconQuestion);
+    EXPECT_EQ(valueAfter, "500.00");
 }
 
 } // namespace
