@@ -357,6 +357,9 @@ void frmMasterItemPrice::ProposeFromMRP()
 
 void frmMasterItemPrice::ProposeFromProfit()
 {
+    // A margin left empty says nothing about the price: the retail price typed stays.
+    if (Field(GrossProfit)->text().trimmed().isEmpty())
+        return;
     if (Value(RetailPrice) == 0 || m_code == 0)
         SetValue(RetailPrice, Rounded(Value(PurchasePrice) * (100 + Value(GrossProfit)) * 0.01));
 }

@@ -259,6 +259,7 @@ void frmTransBillByBill::PlaceEditor(QWidget* editor, int leftCol, bool setLeft)
 bool frmTransBillByBill::Allocate()
 {
     modGloble::setSavedMasterName(QString());
+    FollowAmount();
     SetBillDetil();
     exec();
     if (modGloble::SavedMasterName() != CancelText())
@@ -294,6 +295,34 @@ void frmTransBillByBill::SetBillDetil()
         g.ShowCell(first, ColMethod);
     }
     ShowOnAccount();
+}
+
+void frmTransBillByBill::FollowAmount()
+{
+    VSFlexGrid& g = *m_grid;
+    int own = -1;
+    double total = 0;
+    for (int row = 1; row < g.Rows(); ++row) {
+        if (!BelongsHere(row) || !HasMethod(row))
+            continue;
+        const double amount = AmountOf(row);
+        const bool credit = g.TextMatrix(row, ColSide) == QLatin1String("Cr");
+        total += credit ? amount : -amount;
+        if (MethodOf(row) != 3)
+            continue;
+        // With two bills of its own the line does not say which one changed.
+        if (own > 0)
+            return;
+        own = row;
+    }
+    if (own < 0 || SameMoney(total, m_amount))
+        return;
+    const bool credit = g.TextMatrix(own, ColSide) == QLatin1String("Cr");
+    const double signedAmount = (credit ? AmountOf(own) : -AmountOf(own)) + m_amount - total;
+    // A bill that would vanish or change its side is left for the user to allocate again.
+    if (SameMoney(signedAmount, 0) || (signedAmount > 0) != credit)
+        return;
+    g.setTextMatrix(own, ColAmount, AmountText(std::fabs(signedAmount)));
 }
 
 void frmTransBillByBill::FillPendingRefList(const clsTransRefDetail::List& pending)

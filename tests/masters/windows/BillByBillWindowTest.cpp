@@ -213,6 +213,41 @@ TEST_F(BillByBillTest, HeadingsTotalsAndTheAllocationCheck)
     }
 }
 
+// A line whose amount changed since its rows were made: its one new reference takes the
+// difference; an against-reference row, several new references, or a bill that would come to
+// nothing or change its side are left as they are.
+TEST_F(BillByBillTest, TheLinesOwnNewReferenceFollowsItsAmount)
+{
+    WBill& w = open(-750);
+    const struct
+    {
+        double amount;
+        std::vector<std::tuple<int, double, const char*>> rows; // method, amount, side
+        std::vector<const char*> after;
+    } cases[] = {
+        {-750, {{3, 1000, "Dr"}}, {"750.00"}},
+        {-1200, {{3, 1000, "Dr"}}, {"1200.00"}},
+        // Part against an advance, the rest a new bill: the bill takes the cut.
+        {-750, {{2, 300, "Dr"}, {3, 700, "Dr"}}, {"300.00", "450.00"}},
+        {-750, {{3, 500, "Dr"}, {3, 500, "Dr"}}, {"500.00", "500.00"}},
+        {-750, {{2, 1000, "Dr"}}, {"1000.00"}},
+        {-200, {{2, 300, "Dr"}, {3, 100, "Dr"}}, {"300.00", "100.00"}},
+        {-300, {{2, 300, "Dr"}, {3, 100, "Dr"}}, {"300.00", "100.00"}},
+    };
+    for (const auto& c : cases) {
+        w.ClearRows();
+        w.setAmount(c.amount);
+        int r = 1;
+        for (const auto& [method, amount, side] : c.rows) {
+            row(r, method, QString("B-%1").arg(r), amount, side);
+            ++r;
+        }
+        w.FollowAmount();
+        for (size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(cell(int(i) + 1, WBill::ColAmount), c.after[i]) << c.amount << " row " << i + 1;
+    }
+}
+
 TEST_F(BillByBillTest, AllocationCheckRefusesBlankDuplicateAndUsedNames)
 {
     storeRef(1, "INV-1", -500);
