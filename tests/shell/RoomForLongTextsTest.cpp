@@ -10,13 +10,19 @@
 #include "SmartTextBox.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureSalesTax.h"
+#include "frmTransCarrier.h"
 #include "frmTransInvAdd.h"
+#include "frmTransProduction.h"
 #include "modFeatureMenus.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <functional>
 
 namespace {
@@ -36,12 +42,27 @@ QString roomShownFrom(SmartTextBox* field)
     return field->text().mid(first);
 }
 
+int roomScreenWidth()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry().width();
+}
+
 class RoomForLongTextsTest : public OpenCompanyTest
 {
 protected:
     void SetUp() override
     {
         OpenCompanyTest::SetUp();
+        // Production on, so that its window is offered; discounts and tax in their own columns
+        // give the item grid more columns to share its width with.
+        offerEveryFeature();
+        company->ConfigInventory()->setEnableProduction(true);
+        company->ConfigInventory()->setOrderProcessing(true);
+        company->ConfigInventory()->setEnableReturnGoods(true);
+        company->ConfigInventory()->setEnableMatIssRcpt(true);
+        company->ConfigInventory()->setSepDiscountColumn(true);
+        company->ConfigSalesTax()->setSepTaxColumn(true);
+        modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
         const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
         db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (6001, 2, ?, 27, ?, 0)",
                      {QString::fromLatin1(kRoomParty), debtors + "006001"});
@@ -88,7 +109,8 @@ TEST_F(RoomForLongTextsTest, AFieldLeftShowsItsLongTextFromTheStart)
 
     QString nameOnOpening, nameLeft;
     {
-        MessageScript answers({0});
+        // The window closes without a question: nothing was altered.
+        MessageScript answers;
         ModalDriver driver({[&](QWidget* w) {
                                 TypeAtFocus(QStringLiteral("Cotton"));
                                 PressAtFocus(Qt::Key_Return);
@@ -106,12 +128,74 @@ TEST_F(RoomForLongTextsTest, AFieldLeftShowsItsLongTextFromTheStart)
                                 PressAtFocus(Qt::Key_Return);
                                 ASSERT_NE(QApplication::focusWidget(), name);
                                 nameLeft = roomShownFrom(name);
-                                pressEscTwice(w);
+                                w->close();
                             }});
         main->MenuItem(QStringLiteral("mnuAdminMasterItem"), 2)->trigger();
     }
     EXPECT_EQ(nameOnOpening, QString::fromLatin1(kRoomItem));
     EXPECT_EQ(nameLeft, QString::fromLatin1(kRoomItem));
+}
+
+// The line grids of every entry window (the item and sundry grids of the invoices, orders,
+// returns and transfers, the production's two grids, the carrier's) fill their width: the
+// shown columns reach the grid's right edge, the spare width going to the name column, and a
+// long item name taken on a sale's line shows whole in its cell.
+TEST_F(RoomForLongTextsTest, TheLineGridsColumnsTakeTheGridsWidth)
+{
+    std::vector<std::pair<QString, int>> items;
+    for (const char* window : {"frmTransInvAdd", "frmTransProduction", "frmTransCarrier"})
+        for (const auto& item : TransactionAddItems(window))
+            items.push_back(item);
+    ASSERT_GE(items.size(), 13u);
+    for (const auto& [menu, index] : items) {
+        SCOPED_TRACE(menu.toStdString());
+        int grids = 0;
+        inWindow(menu.toLatin1().constData(), index, [&](QWidget* w) {
+            for (VSFlexGrid* g : w->findChildren<VSFlexGrid*>()) {
+                if (!g->isVisible() || !(g->objectName().startsWith(QLatin1String("vsfItemDetail")) ||
+                                         g->objectName() == QLatin1String("vsfSundryDetail")))
+                    continue;
+                SCOPED_TRACE(g->objectName().toStdString());
+                ++grids;
+                int shown = 0;
+                for (int c = 0; c < g->Cols(); ++c)
+                    if (!g->isColumnHidden(c))
+                        shown += g->columnWidth(c);
+                EXPECT_NEAR(shown, g->viewport()->width(), 1);
+
+                EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+                // No heading is cut where the columns gave up room.
+                const QFontMetrics heading(g->horizontalHeader()->font());
+                for (int c = 0; c < g->Cols(); ++c)
+                    if (!g->isColumnHidden(c) && g->columnWidth(c) > 0)
+                        EXPECT_GE(g->columnWidth(c), heading.horizontalAdvance(g->ScreenText(0, c)) + 4)
+                            << g->ScreenText(0, c).toStdString();
+            }
+        });
+        EXPECT_GE(grids, 1);
+    }
+
+    // The long name on a sale's first line, in its cell, where the screen has the room (a
+    // screen 1024 wide has too little beside this company's twelve columns).
+    if (roomScreenWidth() < 1366)
+        return;
+    int cell = 0, text = 0;
+    QString taken;
+    inWindow("mnuTransSales", 1, [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransInvAdd*>(w);
+        ASSERT_NE(window, nullptr);
+        VSFlexGrid& g = window->ItemGrid();
+        for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
+            PressAtFocus(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), &g);
+        TypeAtFocus(QStringLiteral("Cotton"));
+        PressAtFocus(Qt::Key_Return);
+        taken = g.TextMatrix(1, roomCol::Item::ItemName);
+        cell = g.columnWidth(roomCol::Item::ItemName);
+        text = g.fontMetrics().horizontalAdvance(taken);
+    });
+    EXPECT_EQ(taken, QString::fromLatin1(kRoomItem));
+    EXPECT_GE(cell, text + 8);
 }
 
 } // namespace
