@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QFontMetrics>
 #include <QSet>
+#include <QTimer>
 
 namespace {
 constexpr const char* kSource = "VSFlexGrid";
@@ -73,6 +75,11 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent)
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int s, int o, int n) { onSectionResized(s, o, n, Qt::Horizontal); });
     connect(m_model, &QAbstractItemModel::dataChanged, this, &VSFlexGrid::scheduleSpans);
+    // A text that no longer fits where the columns were narrowed widens its column again.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
+        if (m_spareOverRun)
+            scheduleSpareFit();
+    });
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &VSFlexGrid::scheduleSpans);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &VSFlexGrid::scheduleSpans);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &VSFlexGrid::scheduleSpans);
@@ -230,6 +237,7 @@ void VSFlexGrid::setCols(int n)
     if (m_colSel >= n)
         m_colSel = m_col;
     syncView();
+    fitSpareWidth();
     updateFrozen();
 }
 
@@ -326,6 +334,7 @@ void VSFlexGrid::syncColumnStates()
         if (isColumnHidden(c) != col.hidden)
             setColumnHidden(c, col.hidden);
     }
+    fitSpareWidth();
 }
 
 // Rows added while drawing was off reach the view here, with their hidden state and heights.
@@ -740,8 +749,136 @@ void VSFlexGrid::setColWidth(int col, int twips)
     FlagGuard g(m_programmaticResize);
     if (!isColumnHidden(col))
         setColumnWidth(col, px);
+    fitSpareWidth();
     scheduleSpans();
     updateFrozen();
+}
+
+void VSFlexGrid::setSpareWidthCols(const QList<int>& cols)
+{
+    // The columns go back to their own widths before the new ones share the grid out.
+    {
+        FlagGuard g(m_programmaticResize);
+        for (int c = 0; c < Cols(); ++c)
+            if (!m_spareCols.isEmpty() && !isColumnHidden(c) && columnWidth(c) != givenWidthPx(c))
+                setColumnWidth(c, givenWidthPx(c));
+    }
+    m_spareCols = cols;
+    fitSpareWidth();
+    updateFrozen();
+}
+
+int VSFlexGrid::givenWidthPx(int col) const
+{
+    const int px = m_model->column(col).widthPx;
+    return px >= 0 ? px : horizontalHeader()->defaultSectionSize();
+}
+
+int VSFlexGrid::ColWidthAsGiven(int col) const
+{
+    checkCell(0 < Rows() ? 0 : -1, col, "ColWidth");
+    if (m_spareCols.isEmpty() || ColHidden(col))
+        return ColWidth(col);
+    return AsTwips(givenWidthPx(col), m_model->column(col).widthTwips);
+}
+
+int VSFlexGrid::neededWidthPx(int col) const
+{
+    const QFontMetrics heading(horizontalHeader()->font());
+    int need = 0;
+    for (int r = 0; r < FixedRows(); ++r)
+        for (const QString& line : ScreenText(r, col).split(QLatin1Char('\n')))
+            need = std::max(need, heading.horizontalAdvance(line.trimmed()));
+    const QFontMetrics body(font());
+    // A figure column keeps room for a figure of lakhs, typed or not.
+    if (ColAlignment(col) == flexAlignRightCenter || ColAlignment(col) == flexAlignRightTop ||
+        ColAlignment(col) == flexAlignRightBottom)
+        need = std::max(need, body.horizontalAdvance(QStringLiteral("99,99,999.00")));
+    for (int r = FixedRows(); r < Rows(); ++r)
+        if (const QString text = ScreenText(r, col); !text.isEmpty())
+            need = std::max(need, body.horizontalAdvance(text));
+    return need + 10;
+}
+
+void VSFlexGrid::fitSpareWidth()
+{
+    m_spareFitPending = false;
+    if (m_spareCols.isEmpty())
+        return;
+    std::vector<int> shown;
+    int used = 0;
+    for (int c = 0; c < Cols(); ++c)
+        if (!isColumnHidden(c) && !m_model->column(c).hidden) {
+            shown.push_back(c);
+            used += givenWidthPx(c);
+        }
+    std::vector<int> takers;
+    for (int c : shown)
+        if (m_spareCols.contains(c) && givenWidthPx(c) > 0)
+            takers.push_back(c);
+    if (takers.empty())
+        return;
+    QHash<int, int> width;
+    for (int c : shown)
+        width.insert(c, givenWidthPx(c));
+    const int room = viewport()->width();
+    m_spareOverRun = used > room;
+    if (used <= room) {
+        // The spare width to the name columns.
+        const int spare = room - used;
+        const int n = int(takers.size());
+        for (int i = 0; i < n; ++i)
+            width[takers[size_t(i)]] += spare / n + (i < spare % n ? 1 : 0);
+    } else {
+        // Too little room: the other columns give up what their headings and texts do not
+        // need, each in proportion to what it can give, as far as the grid needs it.
+        QHash<int, int> slack;
+        int slackTotal = 0;
+        for (int c : shown)
+            if (!m_spareCols.contains(c) && !m_userSizedCols.contains(c)) {
+                const int free = std::max(0, givenWidthPx(c) - neededWidthPx(c));
+                slack.insert(c, free);
+                slackTotal += free;
+            }
+        const int excess = std::min(used - room, slackTotal);
+        int given = 0;
+        for (auto it = slack.cbegin(); it != slack.cend() && slackTotal > 0; ++it) {
+            const int part = int(qint64(excess) * it.value() / slackTotal);
+            width[it.key()] -= part;
+            given += part;
+        }
+        // What rounding left over, from the columns that can still give.
+        for (int c : shown)
+            if (given < excess && slack.contains(c) && givenWidthPx(c) - width[c] < slack[c]) {
+                const int more = std::min(excess - given, slack[c] - (givenWidthPx(c) - width[c]));
+                width[c] -= more;
+                given += more;
+            }
+    }
+    bool changed = false;
+    {
+        FlagGuard g(m_programmaticResize);
+        for (int c : shown)
+            if (columnWidth(c) != width[c]) {
+                setColumnWidth(c, width[c]);
+                changed = true;
+            }
+    }
+    if (changed)
+        emit ColWidthsShared();
+}
+
+void VSFlexGrid::scheduleSpareFit()
+{
+    if (m_spareCols.isEmpty() || m_spareFitPending)
+        return;
+    m_spareFitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_spareFitPending) {
+            fitSpareWidth();
+            updateFrozen();
+        }
+    });
 }
 
 int VSFlexGrid::RowHeight(int row) const
@@ -847,6 +984,7 @@ void VSFlexGrid::setColHidden(int col, bool hidden)
     setColumnHidden(col, hidden);
     if (!hidden && c.widthPx >= 0)
         setColumnWidth(col, c.widthPx);
+    fitSpareWidth();
     scheduleSpans();
     updateFrozen();
 }
@@ -1740,6 +1878,9 @@ void VSFlexGrid::scrollContentsBy(int dx, int dy)
 void VSFlexGrid::resizeEvent(QResizeEvent* e)
 {
     QTableView::resizeEvent(e);
+    // The viewport's size changes here too (a scroll bar shown or hidden).
+    fitSpareWidth();
+    updateFrozen();
     scheduleSpans();
     m_frozen->place();
 }
@@ -1761,6 +1902,7 @@ void VSFlexGrid::onSectionResized(int section, int oldSize, int newSize, Qt::Ori
     if (o == Qt::Horizontal && section < Cols()) {
         m_model->column(section).widthPx = newSize;
         m_userResized = section;
+        m_userSizedCols.insert(section);
     }
 }
 
@@ -1786,6 +1928,9 @@ bool VSFlexGrid::eventFilter(QObject* watched, QEvent* event)
             if (m_userResized >= 0) {
                 const int col = m_userResized;
                 m_userResized = -1;
+                // The drag done, the spare width is shared out again.
+                fitSpareWidth();
+                updateFrozen();
                 emit AfterUserResize(-1, col);
             }
         }

@@ -5,6 +5,7 @@
 #include "ui/VSFlexDataSource.h"
 #include "ui/VSFlexGridConstants.h"
 #include <QColor>
+#include <QSet>
 #include <QTableView>
 #include <QVariant>
 #include <vector>
@@ -84,6 +85,15 @@ public:
     // Column and row settings
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // The columns that take the grid's spare width (a line grid's name columns): while the
+    // shown columns leave part of the grid empty, these share it out, each over the width it
+    // was given; where the grid is too narrow for the widths given, the other columns give up
+    // what their headings and texts do not need. With none (the default) the columns keep
+    // their widths.
+    void setSpareWidthCols(const QList<int>& cols);
+    // The width (twips) the column was given by the program, a stored layout or the user's
+    // drag, without the spare width the grid shares out to it: the width to store.
+    int ColWidthAsGiven(int col) const;
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
     int ColPos(int col) const;
@@ -236,6 +246,9 @@ signals:
     void BeforeSort(int col, int& order);
     void AfterSort(int col, int& order);
     void AfterUserResize(int row, int col);
+    // The grid shared its width out to its columns anew (see setSpareWidthCols): what stands
+    // under or over a column follows it.
+    void ColWidthsShared();
     void GotFocus();
     void LostFocus();
     void BeforeEdit(int row, int col, bool& cancel);
@@ -290,6 +303,11 @@ private:
     void applySelectionMode();
     void onHeaderClicked(int section);
     void onSectionResized(int section, int oldSize, int newSize, Qt::Orientation o);
+    // The spare width of the grid shared out to its spare-width columns (see setSpareWidthCols).
+    void fitSpareWidth();
+    int givenWidthPx(int col) const;
+    int neededWidthPx(int col) const;
+    void scheduleSpareFit();
     int shiftState(Qt::KeyboardModifiers m) const;
     int visibleTopRow() const;
     int visibleLeftCol() const;
@@ -318,6 +336,11 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     int m_userResized = -1;
+    QList<int> m_spareCols;
+    bool m_spareFitPending = false;
+    bool m_spareOverRun = false;
+    // The columns the user gave a width by dragging: they keep it where the grid is short.
+    QSet<int> m_userSizedCols;
     int m_lastTop = -1;
     int m_lastLeft = -1;
     bool m_redraw = true;

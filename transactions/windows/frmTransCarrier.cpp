@@ -269,6 +269,8 @@ void frmTransCarrier::LayoutItemGrid()
     const bool tax = salesTax && salesTax->SepTaxColumn();
     g.setColHidden(I::TaxPercent, !tax);
     g.setColHidden(I::TaxAmount, !tax);
+    // The item's name takes the width the shown columns leave.
+    g.setSpareWidthCols({I::ItemName});
 }
 
 void frmTransCarrier::LoadWindow()

@@ -162,6 +162,8 @@ void frmTransEntryWindow::LayoutSundryGrid()
         vsfSundryDetail->setTextMatrix(r, col::Sundry::Serial, QString::number(r) + QLatin1Char('.'));
     for (int c = col::Sundry::Type; c < col::Sundry::Cols; ++c)
         vsfSundryDetail->setColHidden(c, true);
+    // The sundry's name takes the width the shown columns leave.
+    vsfSundryDetail->setSpareWidthCols({col::Sundry::Name});
 }
 
 void frmTransEntryWindow::TotalsFollowColumns(std::initializer_list<int> columns)

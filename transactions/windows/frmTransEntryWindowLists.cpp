@@ -69,6 +69,7 @@ QWidget* frmTransEntryWindow::BuildTotalStrip(VSFlexGrid& grid, const std::vecto
     m_totalStrips.push_back({&grid, strip, columnLabels, &into});
     connect(&grid, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
     connect(&grid, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
+    connect(&grid, &VSFlexGrid::ColWidthsShared, this, [this] { AlignTotalLabels(); });
     return strip;
 }
 
@@ -124,7 +125,8 @@ void frmTransEntryWindow::SaveGridWidths(VSFlexGrid& grid, int subCode)
     widths.setColNumber(-1);
     widths.Events().ControlToClass = [&grid, &widths](bool& Cancel) {
         widths.setColNumber(widths.ColNumber() + 1);
-        widths.setColWidth(grid.ColWidth(int(widths.ColNumber())));
+        // The width given, not the spare width the grid adds at this screen's size.
+        widths.setColWidth(grid.ColWidthAsGiven(int(widths.ColNumber())));
         Cancel = widths.ColNumber() >= grid.Cols() - 1;
     };
     widths.Save1();

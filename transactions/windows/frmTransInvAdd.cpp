@@ -274,6 +274,9 @@ void frmTransInvAdd::LayoutGrids()
     hideWhen(col::Item::CalculationOn, true);
     hideWhen(col::Item::RateFactor, true);
 
+    // The item's name takes the width the shown columns leave.
+    g.setSpareWidthCols({col::Item::ItemName});
+
     // 10. The totals of the MRP, discount and tax columns follow their column.
     TotalsFollowColumns({col::Item::MRP, col::Item::Disc, col::Item::AddDisc, col::Item::TaxAmount});
     lblLabel.value(col::Label::PriceTotal)->setVisible(true);

@@ -354,7 +354,7 @@ void frmTransInvAdd::vsfItemDetail_AfterUserResize(int Row, int Col)
     Q_UNUSED(Row);
     Q_UNUSED(Col);
     if (SmartComboList* items = vsfSmartCombo1.value(col::Editor::Item))
-        items->setColWidth(0, vsfItemDetail->ColWidth(col::Item::ItemName));
+        items->setColWidth(0, vsfItemDetail->ColWidthAsGiven(col::Item::ItemName));
 }
 
 void frmTransInvAdd::vsfItemDetail_Click()

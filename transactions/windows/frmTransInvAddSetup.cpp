@@ -167,7 +167,7 @@ void frmTransInvAdd::LoadGridWidths()
 {
     LoadItemGridWidths();
     if (SmartComboList* items = vsfSmartCombo1.value(col::Editor::Item)) {
-        const int width = vsfItemDetail->ColWidth(col::Item::ItemName);
+        const int width = vsfItemDetail->ColWidthAsGiven(col::Item::ItemName);
         items->setColWidth(0, width);
         items->setFixedWidth(qMax(width / Twips, 60));
     }

@@ -289,6 +289,8 @@ void frmTransProduction::LayoutItemGrid(VSFlexGrid& g)
     g.setColHidden(I::Narration, !(inventory && inventory->ItemNarrForInv()));
     g.setColHidden(I::Shade, !(labels && labels->Apply6()));
     g.setColHidden(I::Size, !(labels && labels->Apply7()));
+    // The item's name takes the width the shown columns leave.
+    g.setSpareWidthCols({I::ItemName});
 }
 
 void frmTransProduction::LoadWindow()

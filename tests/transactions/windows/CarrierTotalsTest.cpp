@@ -362,7 +362,8 @@ TEST_F(CarrierWindowTest, ApplyStoresEveryColumnWidthOfTheItemGridForTheNextWind
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM GridConfig WHERE Code = 34 AND SubCode = 1")), 35);
     int name = 0, amount = 0;
     carInNewWindow([&](frmTransCarrier& window) {
-        name = window.ItemGrid().ColWidth(carGrid::Item::ItemName);
+        // The name's width as stored; the screen adds the grid's spare width to it.
+        name = window.ItemGrid().ColWidthAsGiven(carGrid::Item::ItemName);
         amount = window.ItemGrid().ColWidth(carGrid::Item::Amount);
     });
     EXPECT_EQ(name, 4320);

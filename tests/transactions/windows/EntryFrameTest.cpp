@@ -103,12 +103,17 @@ TEST_F(EntryFrameTest, TotalsStayUnderTheirColumnsWhenAColumnIsResizedAndTheGrid
             EXPECT_EQ(offsets(), std::pair(0, 0)) << "as opened";
 
             QLabel* amountTotal = window.findChild<QLabel*>(QStringLiteral("lblLabel_%1").arg(c.amountLabel));
-            const int amountBefore = amountTotal->mapTo(&window, QPoint(0, 0)).x();
+            const auto labelRight = [&] { return amountTotal->mapTo(&window, QPoint(amountTotal->width(), 0)).x(); };
+            const int amountBefore = labelRight();
+            const auto amountRight = [&] { return (grid->ColPos(c.amount) + grid->ColWidth(c.amount)) / VSFlexGrid::TwipsPerPixel; };
+            const int amountRightBefore = amountRight();
             const int qtyWidth = grid->ColWidth(c.qty);
             GridMouse::DragColumnEdge(*grid, c.qty, 40);
             ASSERT_EQ(grid->ColWidth(c.qty), (modTwips::Pixels(qtyWidth) + 40) * VSFlexGrid::TwipsPerPixel);
             EXPECT_EQ(offsets(), std::pair(0, 0)) << "after the resize";
-            EXPECT_EQ(amountTotal->mapTo(&window, QPoint(0, 0)).x(), amountBefore + 40);
+            // The amount's total moves with its column (which the name's spare width may keep
+            // where it was).
+            EXPECT_EQ(labelRight(), amountBefore + amountRight() - amountRightBefore);
 
             // The name widened past the window's edge, then a page to the right.
             GridMouse::DragColumnEdge(*grid, efName, 900);

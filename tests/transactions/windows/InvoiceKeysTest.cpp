@@ -447,7 +447,7 @@ TEST_F(InvoiceKeysTest, ASwitchTakesTheNewTypesColumnWidthsColourAndNumber)
     ASSERT_EQ(clsOleColor::FromColor(w->palette().color(QPalette::Window)), 0x00C000u);
     pressInHeader(*w, Qt::Key_F4);
     ASSERT_EQ(w->FormType(), 3);
-    EXPECT_EQ(w->ItemGrid().ColWidth(I::ItemName), 4005);
+    EXPECT_EQ(w->ItemGrid().ColWidthAsGiven(I::ItemName), 4005);
     EXPECT_EQ(clsOleColor::FromColor(w->palette().color(QPalette::Window)), clsOleColor::FormBackColor);
     EXPECT_EQ(w->Text(col::Header::VchNo)->text(), "8");
     EXPECT_EQ(w->SpecialKey(2)->text(), "F3=>Approval Conf. In Sales");

@@ -173,7 +173,7 @@ TEST_F(InvoiceOpeningTest, WithoutATypeTheLastInvoiceOfThisWindowOrSales)
             rememberLastInvoice(QString::fromLatin1(c.remembered));
         inspect({}, [&](W& w) {
             EXPECT_EQ(w.FormType(), c.type) << (c.remembered ? c.remembered : "none");
-            EXPECT_EQ(w.ItemGrid().ColWidth(col::Item::ItemName) == 4005, c.type == 2);
+            EXPECT_EQ(w.ItemGrid().ColWidthAsGiven(col::Item::ItemName) == 4005, c.type == 2);
         });
     }
 }

@@ -1,0 +1,89 @@
+// A line grid shares its width out: the spare width to its name column, and where the grid is
+// too narrow for the widths given, the room the other columns do not need.
+#include "ui/VSFlexGrid.h"
+#include "ui/modTwips.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Serial, name, quantity and amount columns, 15 twips a pixel, in a shown grid `width` wide.
+struct SpareGrid
+{
+    explicit SpareGrid(int width)
+    {
+        g.setCols(4);
+        g.setRows(5);
+        g.setFixedRows(1);
+        g.setFixedCols(1);
+        const char* headings[] = {"S No", "Item Name", "Qty", "Amount"};
+        const int widths[] = {600, 3000, 1500, 2400};
+        for (int c = 0; c < 4; ++c) {
+            g.setTextMatrix(0, c, QString::fromLatin1(headings[c]));
+            g.setColWidth(c, widths[c]);
+        }
+        g.setColAlignment(2, flexAlignRightCenter);
+        g.setColAlignment(3, flexAlignRightCenter);
+        g.resize(width, 200);
+        g.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
+    }
+    int shown() const
+    {
+        int sum = 0;
+        for (int c = 0; c < g.Cols(); ++c)
+            sum += g.columnWidth(c);
+        return sum;
+    }
+    VSFlexGrid g;
+};
+
+TEST(GridSpareWidth, TheNameColumnTakesTheSpareWidthAndStoresTheWidthGiven)
+{
+    SpareGrid s(900);
+    ASSERT_LT(s.shown(), s.g.viewport()->width());
+    s.g.setSpareWidthCols({1});
+    EXPECT_EQ(s.shown(), s.g.viewport()->width());
+    EXPECT_EQ(s.g.ColWidth(0), 600);
+    EXPECT_EQ(s.g.ColWidth(2), 1500);
+    EXPECT_GT(s.g.ColWidth(1), 3000);
+    EXPECT_EQ(s.g.ColWidthAsGiven(1), 3000);
+
+    // A column hidden, or the grid widened: the name takes what is left again.
+    s.g.setColHidden(2, true);
+    EXPECT_EQ(s.shown(), s.g.viewport()->width());
+    s.g.resize(1100, 200);
+    EXPECT_EQ(s.shown(), s.g.viewport()->width());
+    EXPECT_EQ(s.g.ColWidthAsGiven(1), 3000);
+}
+
+TEST(GridSpareWidth, AGridTooNarrowTakesTheRoomTheOtherColumnsDoNotNeed)
+{
+    // 40 + 200 + 100 + 160 pixels given, in a grid that shows about 440.
+    SpareGrid s(442);
+    ASSERT_GT(s.shown(), s.g.viewport()->width());
+    s.g.setSpareWidthCols({1});
+    EXPECT_EQ(s.shown(), s.g.viewport()->width());
+    EXPECT_EQ(s.g.ColWidth(1), 3000); // the name keeps its width
+    const QFontMetrics body(s.g.font());
+    const int figure = body.horizontalAdvance(QStringLiteral("99,99,999.00"));
+    EXPECT_GE(s.g.columnWidth(2), figure);
+    EXPECT_GE(s.g.columnWidth(3), figure);
+    const QFontMetrics heading(s.g.horizontalHeader()->font());
+    EXPECT_GE(s.g.columnWidth(0), heading.horizontalAdvance(QStringLiteral("S No")));
+
+    // A wide figure put into a narrowed column widens it again, the others giving more.
+    const int before = s.g.columnWidth(3);
+    const QString large = QStringLiteral("9,99,99,99,999.00");
+    ASSERT_GT(body.horizontalAdvance(large), before);
+    s.g.setTextMatrix(1, 3, large);
+    QCoreApplication::processEvents();
+    EXPECT_GT(s.g.columnWidth(3), before);
+    EXPECT_GE(s.g.columnWidth(3), std::min(160, body.horizontalAdvance(large) + 4));
+    EXPECT_EQ(s.g.ColWidth(1), 3000);
+}
+
+} // namespace
