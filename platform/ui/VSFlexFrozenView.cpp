@@ -1,12 +1,14 @@
 #include "ui/VSFlexFrozenView.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
+#include "ui/VSFlexHeader.h"
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 VSFlexFrozenView::VSFlexFrozenView(VSFlexGrid* grid) : QTableView(grid), m_grid(grid)
 {
+    setHorizontalHeader(new VSFlexHeader(grid, this));
     setModel(grid->model());
     setSelectionModel(grid->selectionModel());
     setItemDelegate(grid->itemDelegate());
