@@ -2,12 +2,14 @@
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
 #include <QAbstractItemDelegate>
+#include "ui/VSFlexHeader.h"
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 VSFlexFrozenView::VSFlexFrozenView(VSFlexGrid* grid) : QTableView(grid), m_grid(grid)
 {
+    setHorizontalHeader(new VSFlexHeader(grid, this));
     setModel(grid->model());
     setSelectionModel(grid->selectionModel());
     // The frozen columns are drawn by the grid's delegate, but the grid alone edits: the
