@@ -176,7 +176,7 @@ void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
     ::HideBusy();
     UpdateLastVoucherDate();
     if (m_wasAdding) {
-        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning,
+        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
         m_sundry.setSerialNumber(0);
         clear();
@@ -191,7 +191,7 @@ void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
         }
         modGloble::setSavedMasterMode(1);
     } else {
-        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning,
+        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
     }

@@ -504,7 +504,7 @@ void frmTransInvAdd::FinishSave()
     UpdateLastVoucherDate();
     if (m_wasAdding) {
         if (!fromGrid)
-            Message(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning, clsInformation::StyleOk);
+            Message(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconInformation, clsInformation::StyleOk);
         ClearControls();
         if (m_formType != 2) {
             SmartComboList& series = *ComboList(col::Header::Series);
@@ -529,7 +529,7 @@ void frmTransInvAdd::FinishSave()
         modGloble::setSavedMasterMode(1);
     } else {
         if (!fromGrid)
-            Message(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning,
+            Message(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconInformation,
                     clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
     }

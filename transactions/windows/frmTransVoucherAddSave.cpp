@@ -568,7 +568,7 @@ bool frmTransVoucherAdd::DeleteCommand()
             return false;
         if (!m_master.Delete())
             return false;
-        Message(QStringLiteral("Voucher Successfully Deleted"), clsInformation::IconWarning, clsInformation::StyleOk);
+        Message(QStringLiteral("Voucher Successfully Deleted"), clsInformation::IconInformation, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(3);
         setConfirmQuit(false);
         close();
@@ -592,7 +592,7 @@ void frmTransVoucherAdd::AfterSave(bool created)
             main->ShowCompanyCaptions();
     }
     if (created) {
-        Message(QStringLiteral("Voucher Successfully Saved"), clsInformation::IconWarning, clsInformation::StyleOk);
+        Message(QStringLiteral("Voucher Successfully Saved"), clsInformation::IconInformation, clsInformation::StyleOk);
         ClearVoucher();
         ProposeNumber();
         if (Combo(0)->isVisibleTo(this)) {
@@ -604,7 +604,7 @@ void frmTransVoucherAdd::AfterSave(bool created)
         }
         modGloble::setSavedMasterMode(1);
     } else {
-        Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconWarning, clsInformation::StyleOk);
+        Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconInformation, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
     }
     PrintAfterSave(saved);
