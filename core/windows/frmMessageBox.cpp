@@ -54,7 +54,8 @@ QFont MessageFont(bool bold)
 
 const QColor kBackground(253, 207, 113);
 
-// The four 32 x 32 pictures: 0 exclamation circle, 1 warning triangle, 2 question mark, 3 stop sign.
+// The 32 x 32 pictures: 0 exclamation circle, 1 warning triangle, 2 question mark, 3 stop sign,
+// 4 information.
 QPixmap IconPicture(int index)
 {
     QPixmap picture(32, 32);
@@ -94,6 +95,15 @@ QPixmap IconPicture(int index)
         p.drawEllipse(area);
         p.setPen(Qt::white);
         p.drawText(area, Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    case 4:
+        p.setPen(QPen(QColor(0, 48, 128), 1));
+        p.setBrush(QColor(0, 96, 200));
+        p.drawEllipse(area);
+        p.setPen(Qt::white);
+        mark.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Serif")});
+        p.setFont(mark);
+        p.drawText(area, Qt::AlignCenter, QStringLiteral("i"));
         break;
     default: {
         QPolygonF octagon;
@@ -280,8 +290,8 @@ void frmMessageBox::SetIcon(int msgIcon)
     Image1->show();
     for (QLabel* icon : imgMessageIcon)
         icon->hide();
-    static constexpr int kPictureOfIcon[5] = {-1, 1, 2, 0, 3};
-    if (msgIcon >= 1 && msgIcon <= 4)
+    static constexpr int kPictureOfIcon[6] = {-1, 1, 2, 0, 3, 4};
+    if (msgIcon >= 1 && msgIcon <= 5)
         imgMessageIcon[kPictureOfIcon[msgIcon]]->show();
 }
 

@@ -76,7 +76,7 @@ private:
 
     QLabel* lblText = nullptr;
     QLabel* Image1 = nullptr;
-    std::array<QLabel*, 4> imgMessageIcon{};
+    std::array<QLabel*, 5> imgMessageIcon{};
     QWidget* fraButton = nullptr;
     std::array<QPushButton*, 3> cmdButton{};
 

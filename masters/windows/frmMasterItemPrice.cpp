@@ -394,7 +394,7 @@ bool frmMasterItemPrice::MainCommand()
 
 void frmMasterItemPrice::Saved()
 {
-    modGloble::ShowMessage(QStringLiteral("Master Successfully Modified"), clsInformation::IconWarning,
+    modGloble::ShowMessage(QStringLiteral("Master Successfully Modified"), clsInformation::IconInformation,
                            clsInformation::StyleOk);
     modGloble::setSavedMasterName(m_name1);
     modGloble::setSavedMasterMode(2);

@@ -551,10 +551,10 @@ bool frmMasterWindow::NameChanged()
 void frmMasterWindow::Saved()
 {
     if (WindowMode() == AddMode) {
-        Tell(m_kind.createdMessage, clsInformation::IconWarning);
+        Tell(m_kind.createdMessage, clsInformation::IconInformation);
         modGloble::setSavedMasterMode(1);
     } else {
-        Tell(m_kind.modifiedMessage, clsInformation::IconWarning);
+        Tell(m_kind.modifiedMessage, clsInformation::IconInformation);
         if (NameChanged())
             modGloble::setSavedMasterMode(2);
     }
@@ -574,7 +574,7 @@ void frmMasterWindow::Saved()
 
 void frmMasterWindow::Deleted()
 {
-    Tell(m_kind.deletedMessage, clsInformation::IconWarning);
+    Tell(m_kind.deletedMessage, clsInformation::IconInformation);
     modGloble::setSavedMasterMode(3);
     modGloble::setSavedMasterName(QStringLiteral(" "));
     CloseItself();

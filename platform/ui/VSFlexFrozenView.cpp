@@ -1,8 +1,9 @@
 #include "ui/VSFlexFrozenView.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
-#include <QAbstractItemDelegate>
 #include "ui/VSFlexHeader.h"
+
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>

@@ -206,6 +206,13 @@ protected:
             .toInt();
     }
 
+    // Every message the day's entries showed, with its icon, oldest first.
+    std::vector<InformationMessage> m_messages;
+    void keep(const MessageScript& answers)
+    {
+        m_messages.insert(m_messages.end(), answers.shown().begin(), answers.shown().end());
+    }
+
     // ---- masters ----------------------------------------------------------------------------
     // A master created from the Gateway by the keyboard menus (screen and key in turn): `fill`
     // types its fields, F12 saves it, Esc twice closes the window (cleared for the next master,
@@ -237,6 +244,7 @@ protected:
         }
         const QStringList texts = shown(answers);
         EXPECT_TRUE(texts.join('|').contains("Successfully Created")) << texts.join('|').toStdString();
+        keep(answers);
         return texts;
     }
     // Account Info > Groups > Create.
@@ -423,6 +431,7 @@ protected:
         }
         EXPECT_TRUE(shown(answers).contains("Invoice Successfully Saved"))
             << shown(answers).join('|').toStdString();
+        keep(answers);
         return total;
     }
 
@@ -488,6 +497,7 @@ protected:
         }
         EXPECT_TRUE(shown(answers).contains("Voucher Successfully Saved"))
             << shown(answers).join('|').toStdString();
+        keep(answers);
         return shown(answers);
     }
 
@@ -692,6 +702,26 @@ TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
 // A busy year at the bank: beside the day's payment made by keys, 2,400 more like it over
 // two months. Its ledger, too long to be read on one connection, opens from the Gateway with
 // every row and both totals, and shows exactly as the same ledger read on one connection.
+// A save's notice that the work is done shows the information icon, not the warning triangle of
+// a refusal.
+TEST_F(DayInTheShopTest, TheNoticesOfADaysSavesCarryTheInformationIcon)
+{
+    masters();
+    invoice(Qt::Key_F9, "10/04/2026", "Mumbai Mills", false, {{"Shirt", "50", "180", ""}}, {});
+    voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "");
+    const char* notices[] = {"Account Group Successfully Created", "Master Successfully Created",
+                             "Unit Successfully Created", "Invoice Successfully Saved",
+                             "Voucher Successfully Saved"};
+    for (const char* notice : notices) {
+        SCOPED_TRACE(notice);
+        const auto shown = std::find_if(m_messages.begin(), m_messages.end(), [&](const InformationMessage& m) {
+            return m.text == QLatin1String(notice);
+        });
+        ASSERT_NE(shown, m_messages.end());
+        EXPECT_EQ(shown->icon, clsInformation::IconInformation);
+    }
+}
+
 TEST_F(DayInTheShopTest, ABusyBankLedgerOpensWithEveryRowAndItsTotals)
 {
     masters();

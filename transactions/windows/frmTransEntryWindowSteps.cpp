@@ -207,7 +207,7 @@ void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
     UpdateLastVoucherDate();
     if (m_wasAdding) {
         const QString notice = QStringLiteral("Invoice Successfully Saved");
-        modGloble::ShowMessage(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconWarning,
+        modGloble::ShowMessage(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconInformation,
                                clsInformation::StyleOk);
         m_sundry.setSerialNumber(0);
         clear();
@@ -222,7 +222,7 @@ void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
         }
         modGloble::setSavedMasterMode(1);
     } else {
-        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning,
+        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
     }

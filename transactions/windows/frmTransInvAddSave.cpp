@@ -500,7 +500,7 @@ void frmTransInvAdd::FinishSave()
         // the keys go next.
         const QString notice = QStringLiteral("Invoice Successfully Saved");
         if (!fromGrid)
-            Message(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconWarning,
+            Message(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconInformation,
                     clsInformation::StyleOk);
         // Asked while the saved voucher is still shown: keys typed for the next voucher come
         // only once the window has taken it.
@@ -529,7 +529,7 @@ void frmTransInvAdd::FinishSave()
         modGloble::setSavedMasterMode(1);
     } else {
         if (!fromGrid)
-            Message(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning,
+            Message(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconInformation,
                     clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
         asked = PrintAfterSave();

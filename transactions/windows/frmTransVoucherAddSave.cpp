@@ -568,7 +568,7 @@ bool frmTransVoucherAdd::DeleteCommand()
             return false;
         if (!m_master.Delete())
             return false;
-        Message(QStringLiteral("Voucher Successfully Deleted"), clsInformation::IconWarning, clsInformation::StyleOk);
+        Message(QStringLiteral("Voucher Successfully Deleted"), clsInformation::IconInformation, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(3);
         setConfirmQuit(false);
         close();
@@ -595,7 +595,7 @@ void frmTransVoucherAdd::AfterSave(bool created)
         // A window opened over another closes once its voucher is saved: the notice says where
         // the keys go next.
         const QString notice = QStringLiteral("Voucher Successfully Saved");
-        Message(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconWarning, clsInformation::StyleOk);
+        Message(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconInformation, clsInformation::StyleOk);
         // Asked while the saved voucher is still shown: keys typed for the next voucher come
         // only once the window has taken it.
         PrintAfterSave(saved);
@@ -610,7 +610,7 @@ void frmTransVoucherAdd::AfterSave(bool created)
         }
         modGloble::setSavedMasterMode(1);
     } else {
-        Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconWarning, clsInformation::StyleOk);
+        Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconInformation, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
         PrintAfterSave(saved);
     }

@@ -220,6 +220,23 @@ TEST_F(LoginTest, EscapeLeavesTheCompanyUnopened)
     EXPECT_EQ(company->UserMaster().Name1(), QString());
 }
 
+// Esc the window system hands to the login box itself (none of its fields holds the keyboard)
+// leaves it too.
+TEST_F(LoginTest, EscapeToTheWindowItselfLeavesTheCompanyUnopened)
+{
+    addSuperUser();
+    bool left = false;
+    ModalDriver driver({[&left](QWidget* w) {
+        for (int i = 0; i < 2 && w->isVisible(); ++i)
+            QTest::keyClick(w, Qt::Key_Escape);
+        left = !w->isVisible();
+        if (!left)
+            w->close();
+    }});
+    EXPECT_FALSE(frmLogIn::LoginOpenCompany(QStringLiteral("Shree Traders"), nullptr));
+    EXPECT_TRUE(left);
+}
+
 TEST_F(LoginTest, ACompanyWithoutUsersAsksForItsSuperUserFirst)
 {
     MessageScript answers({0});

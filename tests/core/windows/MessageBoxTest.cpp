@@ -214,13 +214,13 @@ TEST(MessageBox, IconCodesShowTheirPicture)
     {
         int icon;
         int picture;
-    } cases[] = {{1, 1}, {2, 2}, {3, 0}, {4, 3}, {0, -1}, {9, -1}};
+    } cases[] = {{1, 1}, {2, 2}, {3, 0}, {4, 3}, {5, 4}, {0, -1}, {9, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         frmMessageBox box;
         box.SetupMessage("x", c.icon, 0, QString());
         EXPECT_TRUE(box.findChild<QLabel*>("Image1")->isVisibleTo(&box));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             EXPECT_EQ(box.findChild<QLabel*>(QString("imgMessageIcon_%1").arg(i))->isVisibleTo(&box), i == c.picture);
     }
 }
