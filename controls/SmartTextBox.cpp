@@ -39,10 +39,6 @@ SmartTextBox::SmartTextBox(QWidget* parent, EntryFamily family) : QLineEdit(pare
         if (IsPickList(m_family) && m_list && text.isEmpty() && hasFocus()) {
             m_list->ShowList();
         }
-        // A text a program puts into a field not being entered shows from its start (Qt puts
-        // the caret, and with it the view, at the end: "...Agents" of a long party name).
-        if (!hasFocus())
-            QLineEdit::setCursorPosition(0);
     });
 }
 
@@ -235,7 +231,9 @@ void SmartTextBox::focusInEvent(QFocusEvent* event)
     for (SmartTextBox* other : window()->findChildren<SmartTextBox*>())
         if (other != this && other->m_entered && !other->m_refocusing && !other->hasFocus() &&
             other->window() == window()) {
-            other->Left();
+            other->m_entered = false;
+            modEntryFunction::LostFocus(*other);
+            emit other->LostFocus();
         }
     m_entered = true;
     modEntryFunction::GotFocus(*this);
@@ -255,18 +253,9 @@ void SmartTextBox::focusOutEvent(QFocusEvent* event)
         QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
         return;
     }
-    Left();
-}
-
-void SmartTextBox::Left()
-{
     m_entered = false;
     modEntryFunction::LostFocus(*this);
     emit LostFocus();
-    // A field left shows its text from the start, however it was entered (typed to its end,
-    // completed from its list), as a name is read.
-    if (!hasFocus())
-        QLineEdit::setCursorPosition(0);
 }
 
 int SmartTextBox::KeyCodeOf(const QKeyEvent* event)

@@ -129,8 +129,6 @@ protected:
 
 private:
     bool RunValidate();
-    // The field is left: its leaving handlers run and it shows its text from the start.
-    void Left();
     // Runs an edit of the user's: a refusal of the validator inside it is told.
     template <class Edit>
     void UserEdit(Edit edit);

@@ -85,57 +85,6 @@ protected:
     }
 };
 
-// A field left shows its long text from the start: the sale's party typed in part and
-// completed from its list; the item's name in Modify as the window opens (put in while another
-// field has the cursor) and once entered, gone through to its end and left with Enter.
-TEST_F(RoomForLongTextsTest, AFieldLeftShowsItsLongTextFromTheStart)
-{
-    QString party, partyWhileIn;
-    inWindow("mnuTransSales", 1, [&](QWidget* w) {
-        auto* window = qobject_cast<frmTransInvAdd*>(w);
-        ASSERT_NE(window, nullptr);
-        SmartTextBox* box = window->Combo(roomCol::Header::Party);
-        for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i)
-            PressAtFocus(Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), box);
-        TypeAtFocus(QStringLiteral("Shree G"));
-        PressAtFocus(Qt::Key_Return);
-        ASSERT_NE(QApplication::focusWidget(), box);
-        partyWhileIn = box->text();
-        party = roomShownFrom(box);
-    });
-    EXPECT_EQ(partyWhileIn, QString::fromLatin1(kRoomParty));
-    EXPECT_EQ(party, QString::fromLatin1(kRoomParty));
-
-    QString nameOnOpening, nameLeft;
-    {
-        // The window closes without a question: nothing was altered.
-        MessageScript answers;
-        ModalDriver driver({[&](QWidget* w) {
-                                TypeAtFocus(QStringLiteral("Cotton"));
-                                PressAtFocus(Qt::Key_Return);
-                                field(w, "txtSmartCombo_0")->setText(QString());
-                                PressAtFocus(Qt::Key_Escape);
-                            },
-                            [&](QWidget* w) {
-                                ASSERT_EQ(w->windowTitle(), "Item Master - Modify");
-                                SmartTextBox* name = field(w, "txtSmartText_0");
-                                ASSERT_NE(name, nullptr);
-                                nameOnOpening = roomShownFrom(name);
-                                // Into the name, to its end, and on.
-                                Type(name, QString());
-                                PressAtFocus(Qt::Key_End);
-                                PressAtFocus(Qt::Key_Return);
-                                ASSERT_NE(QApplication::focusWidget(), name);
-                                nameLeft = roomShownFrom(name);
-                                w->close();
-                            }});
-        main->MenuItem(QStringLiteral("mnuAdminMasterItem"), 2)->trigger();
-    }
-    EXPECT_EQ(nameOnOpening, QString::fromLatin1(kRoomItem));
-    EXPECT_EQ(nameLeft, QString::fromLatin1(kRoomItem));
-}
-
 // The line grids of every entry window (the item and sundry grids of the invoices, orders,
 // returns and transfers, the production's two grids, the carrier's) fill their width: the
 // shown columns reach the grid's right edge, the spare width going to the name column, and a
