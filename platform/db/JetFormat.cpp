@@ -56,6 +56,21 @@ int significantDigits(double x, char (&digits)[15])
 
 // roundedDigits for any number of places, a negative one too (a rounding to tens keeps the
 // digits left of the point it ends at).
+// Whether digits[0..size) kept to their first `keep` round away from zero: above a half always,
+// at an exact half to the even digit when halfToEven, else up.
+bool RoundsUp(const char* digits, int size, int keep, bool halfToEven)
+{
+    const char nextDigit = digits[keep];
+    if (nextDigit != '5')
+        return nextDigit > '5';
+    bool restZero = true;
+    for (int i = keep + 1; i < size; ++i)
+        restZero = restZero && digits[i] == '0';
+    if (!halfToEven || !restZero)
+        return true;
+    return keep > 0 && ((digits[keep - 1] - '0') % 2 == 1);
+}
+
 void roundedDigitsAnyPlaces(double x, int decimals, bool halfToEven, QByteArray& whole, QByteArray& fraction)
 {
     whole = "0";
@@ -70,17 +85,7 @@ void roundedDigitsAnyPlaces(double x, int decimals, bool halfToEven, QByteArray&
         return;
     QByteArray kept = digits.left(keep);
     if (keep < digits.size()) {
-        const char nextDigit = digits[keep];
-        bool up = nextDigit > '5';
-        if (nextDigit == '5') {
-            bool restZero = true;
-            for (int i = keep + 1; i < digits.size(); ++i)
-                restZero = restZero && digits[i] == '0';
-            if (!halfToEven || !restZero)
-                up = true;
-            else
-                up = keep > 0 && ((digits[keep - 1] - '0') % 2 == 1);
-        }
+        const bool up = RoundsUp(digits.constData(), int(digits.size()), keep, halfToEven);
         if (up) {
             int i = int(kept.size()) - 1;
             while (i >= 0 && kept[i] == '9') {
@@ -134,17 +139,7 @@ void roundedDigits(double x, int decimals, bool halfToEven, QByteArray& whole, Q
     std::copy_n(digits, taken, kept + 1);
     int first = 1, size = taken;
     if (keep < 15) {
-        const char nextDigit = digits[keep];
-        bool up = nextDigit > '5';
-        if (nextDigit == '5') {
-            bool restZero = true;
-            for (int i = keep + 1; i < 15; ++i)
-                restZero = restZero && digits[i] == '0';
-            if (!halfToEven || !restZero)
-                up = true;
-            else
-                up = keep > 0 && ((digits[keep - 1] - '0') % 2 == 1);
-        }
+        const bool up = RoundsUp(digits, 15, keep, halfToEven);
         if (up) {
             int i = size;
             while (i >= 1 && kept[i] == '9') {
