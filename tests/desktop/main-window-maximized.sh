@@ -11,8 +11,9 @@ DOVRANE_HOME="$home" LC_TIME=en_GB.UTF-8 "$program" >"$home/out.log" 2>&1 &
 pid=$!
 window=""
 for _ in $(seq 200); do
-  window="$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Dovrane v[0-9.]*".*/\1/p' | head -n 1)"
-  if [ -n "$window" ] && xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; then
+  # A window that closes while the tree is read (the splash) makes xwininfo fail: read again.
+  window="$( (xwininfo -root -tree 2>/dev/null || true) | sed -n 's/^ *\(0x[0-9a-f]*\) "Dovrane v[0-9.]*".*/\1/p' | head -n 1 || true)"
+  if [ -n "$window" ] && xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; then
     break
   fi
   sleep 0.05
