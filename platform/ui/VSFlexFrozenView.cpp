@@ -1,6 +1,7 @@
 #include "ui/VSFlexFrozenView.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
+#include "ui/VSFlexHeader.h"
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 
 VSFlexFrozenView::VSFlexFrozenView(VSFlexGrid* grid) : QTableView(grid), m_grid(grid)
 {
+    setHorizontalHeader(new VSFlexHeader(grid, this));
     setModel(grid->model());
     setSelectionModel(grid->selectionModel());
     // The frozen columns are drawn by the grid's delegate, but the grid alone edits: the

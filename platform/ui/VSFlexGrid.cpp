@@ -6,6 +6,7 @@
 #include "ui/VSFlexGridCells.h"
 #include "ui/VSFlexGridDelegate.h"
 #include "ui/VSFlexGridMerge.h"
+#include "ui/VSFlexHeader.h"
 #include "ui/VSFlexGridModel.h"
 #include "ui/VSFlexGridSorter.h"
 #include "ui/VSFlexGridOutline.h"
@@ -50,6 +51,7 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent)
 {
     m_model = new VSFlexGridModel(this);
     m_delegate = new VSFlexGridDelegate(this);
+    setHorizontalHeader(new VSFlexHeader(this, this));
     setModel(m_model);
     setItemDelegate(m_delegate);
     setWordWrap(false);
@@ -1485,6 +1487,25 @@ void VSFlexGrid::GetMergedRange(int row, int col, int& row1, int& col1, int& row
     VSFlexGridMerge::range(*this, row, col, row1, col1, row2, col2);
 }
 
+std::vector<VSFlexGrid::HeadingCell> VSFlexGrid::HeadingCells() const
+{
+    std::vector<HeadingCell> cells;
+    const int fixed = FixedRows(), cols = Cols();
+    std::vector<char> done(size_t(fixed) * size_t(cols), 0);
+    for (int r = 0; r < fixed; ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (done[size_t(r) * size_t(cols) + size_t(c)] || m_model->column(c).hidden)
+                continue;
+            int r1, c1, r2, c2;
+            VSFlexGridMerge::range(*this, r, c, r1, c1, r2, c2);
+            for (int br = r1; br <= r2; ++br)
+                for (int bc = c1; bc <= c2; ++bc)
+                    done[size_t(br) * size_t(cols) + size_t(bc)] = 1;
+            cells.push_back({r1, c1, r2, c2, m_model->screenText(r1, c1)});
+        }
+    return cells;
+}
+
 void VSFlexGrid::scheduleSpans()
 {
     m_spansDirty = true;
@@ -1912,8 +1933,7 @@ bool VSFlexGrid::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress) {
             auto* me = static_cast<QMouseEvent*>(event);
             const QPoint p = me->position().toPoint();
-            const int rowHeightPx = std::max(1, horizontalHeader()->height() / std::max(1, FixedRows()));
-            m_mouseRow = std::min(FixedRows() - 1, p.y() / rowHeightPx);
+            m_mouseRow = static_cast<VSFlexHeader*>(horizontalHeader())->rowAt(p.y());
             m_mouseCol = horizontalHeader()->logicalIndexAt(p.x());
             const QPoint g = horizontalHeader()->viewport()->mapTo(this, p);
             const int button = buttonBits(me->button()), shift = shiftState(me->modifiers());

@@ -187,6 +187,15 @@ public:
     void setMergeRow(int row, bool on);
     // The block of cells merged with (row, col) as shown.
     void GetMergedRange(int row, int col, int& row1, int& col1, int& row2, int& col2) const;
+    // One cell of the heading as drawn: fixed rows row1 to row2 over columns col1 to col2.
+    struct HeadingCell
+    {
+        int row1, col1, row2, col2;
+        QString text;
+    };
+    // The heading's cells as the grid draws them, row by row from the left, equal neighbours
+    // merged as the merge settings ask; cells of hidden columns are left out.
+    std::vector<HeadingCell> HeadingCells() const;
 
     // Editing
     int Editable() const;

@@ -34,8 +34,9 @@ void VSFlexGridMerge::range(const VSFlexGrid& g, int row, int col, int& row1, in
     if (g.m_mergeCells == flexMergeFixedOnly && !fixedCell)
         return;
     across(g, row, col, col1, col2);
-    if (row < fixed)
-        return;
+    // Fixed rows merge down among themselves (a heading over two rows), the others among the others.
+    const int top = row < fixed ? 0 : fixed;
+    const int bottom = row < fixed ? fixed - 1 : g.Rows() - 1;
     const int blockLeft = col1, blockRight = col2;
     for (int c = blockLeft; c <= blockRight; ++c)
         if (!m.column(c).merge)
@@ -56,9 +57,9 @@ void VSFlexGridMerge::range(const VSFlexGrid& g, int row, int col, int& row1, in
                     return false;
         return true;
     };
-    while (row1 - 1 >= fixed && sameGroup(row, row1 - 1))
+    while (row1 - 1 >= top && sameGroup(row, row1 - 1))
         --row1;
-    while (row2 + 1 < g.Rows() && sameGroup(row, row2 + 1))
+    while (row2 + 1 <= bottom && sameGroup(row, row2 + 1))
         ++row2;
 }
 

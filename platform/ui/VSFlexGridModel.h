@@ -159,11 +159,11 @@ public:
     // The text the screen draws: the display text as the column's own showing makes it
     // (grouped amounts). Exports and copies keep displayText, the editor the stored text.
     QString screenText(int r, int c) const;
+    // The font of a cell with formatting of its own; invalid for the grid's font.
+    QVariant cellFont(const VSFlexCellFormat* f) const;
 
 private:
     void makeTexts(int r) const;
-    // The font of a cell with formatting of its own; invalid for the grid's font.
-    QVariant cellFont(const VSFlexCellFormat* f) const;
 
     VSFlexGrid* m_grid;
     std::vector<VSFlexRow> m_rows;

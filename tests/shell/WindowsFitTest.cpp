@@ -116,29 +116,36 @@ QStringList Faults(QWidget* window)
         if (auto* grid = qobject_cast<VSFlexGrid*>(w)) {
             int columns = 0;
             const QFontMetrics metrics(grid->horizontalHeader()->font());
-            const auto heading = [grid](int c) { return grid->FixedRows() > 0 ? grid->ScreenText(0, c) : QString(); };
             const auto shown = [grid](int c) { return !grid->isColumnHidden(c) && grid->columnWidth(c) > 0; };
             for (int c = 0; c < grid->Cols(); ++c)
                 if (shown(c))
                     columns += grid->columnWidth(c);
-            // A heading over several columns (the same text side by side) has their width.
-            for (int c = 0; c < grid->Cols() && grid->FixedRows() > 0;) {
-                int last = c;
-                while (last + 1 < grid->Cols() && !heading(c).isEmpty() && heading(last + 1) == heading(c))
-                    ++last;
+            // Every cell of the heading, as the grid draws it, shows its text whole, and a text
+            // does not stand twice side by side or one over the other: equal neighbours are one cell.
+            const std::vector<VSFlexGrid::HeadingCell> cells = grid->HeadingCells();
+            for (const VSFlexGrid::HeadingCell& cell : cells) {
                 int span = 0;
-                for (int k = c; k <= last; ++k)
+                for (int k = cell.col1; k <= cell.col2; ++k)
                     if (shown(k))
                         span += grid->columnWidth(k);
                 int need = 0;
-                for (const QString& line : heading(c).split(QLatin1Char('\n')))
+                for (const QString& line : cell.text.split(QLatin1Char('\n')))
                     need = qMax(need, metrics.horizontalAdvance(line.trimmed()));
                 if (span > 0 && need + 4 > span)
                     faults << QStringLiteral("%1 heading \"%2\" is %3 wide for %4")
-                                  .arg(grid->objectName(), heading(c))
+                                  .arg(grid->objectName(), cell.text)
                                   .arg(span)
                                   .arg(need + 4);
-                c = last + 1;
+                if (span == 0 || cell.text.trimmed().isEmpty())
+                    continue;
+                for (const VSFlexGrid::HeadingCell& other : cells) {
+                    const bool below = other.row1 == cell.row2 + 1 && other.col1 == cell.col1 && other.col2 == cell.col2;
+                    const bool beside = other.row1 == cell.row1 && other.row2 == cell.row2 && other.col1 == cell.col2 + 1;
+                    if ((below || beside) && other.text == cell.text)
+                        faults << QStringLiteral("%1 heading \"%2\" stands twice, %3")
+                                      .arg(grid->objectName(), cell.text, below ? QStringLiteral("one over the other")
+                                                                                : QStringLiteral("side by side"));
+                }
             }
             // A report's columns fit in its window.
             if (grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmReportWindow") &&

@@ -215,6 +215,45 @@ TEST(GridMerge, ABlockMergedOverRowsAndColumnsIsOneSpanOfTheView)
     EXPECT_EQ(g.columnSpan(2, 0), 1);
 }
 
+// Two heading rows: a column chosen for merging shows an equal text over both as one cell, a
+// row chosen for merging a group's title over its columns; the heading never merges into the
+// rows below it, and the heading's cells are drawn as merged.
+TEST(GridMerge, TheHeadingRowsMergeAmongThemselves)
+{
+    VSFlexGrid g;
+    g.setFixedCols(0);
+    g.setCols(4);
+    g.setRows(2);
+    g.setFixedRows(2);
+    const QStringList headings[] = {{"No", "Sale", "Sale", "Tax"}, {"No", "Amount", "Tax", "Tax"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            g.setTextMatrix(r, c, headings[r][c]);
+    g.AddItem("No|1|2|3");
+    g.AddItem("No|1|2|3");
+    for (int c = 0; c < 4; ++c)
+        g.setMergeCol(c, true);
+    g.setMergeRow(0, true);
+    g.setMergeCells(flexMergeFixedOnly);
+    EXPECT_EQ(merged(g, 1, 0), (Range{0, 0, 1, 0}));
+    EXPECT_EQ(merged(g, 0, 2), (Range{0, 1, 0, 2}));
+    EXPECT_EQ(merged(g, 1, 1), (Range{1, 1, 1, 1}));
+    EXPECT_EQ(merged(g, 2, 0), (Range{2, 0, 2, 0})); // a plain row: fixed cells only
+    // The tax column's heading is one text over both rows: row 1 is not merged across, so its
+    // "Tax" under the sale stays apart from it.
+    EXPECT_EQ(merged(g, 0, 3), (Range{0, 3, 1, 3}));
+    QStringList drawn;
+    for (const VSFlexGrid::HeadingCell& cell : g.HeadingCells())
+        drawn << QStringLiteral("%1 %2,%3-%4,%5").arg(cell.text).arg(cell.row1).arg(cell.col1).arg(cell.row2).arg(cell.col2);
+    EXPECT_EQ(drawn, (QStringList{"No 0,0-1,0", "Sale 0,1-0,2", "Tax 0,3-1,3", "Amount 1,1-1,1", "Tax 1,2-1,2"}));
+    // Merging off: every heading cell on its own.
+    g.setMergeCells(flexMergeNever);
+    EXPECT_EQ(g.HeadingCells().size(), 8u);
+    // Free merging joins the plain rows too, but never into the heading.
+    g.setMergeCells(flexMergeFree);
+    EXPECT_EQ(merged(g, 2, 0), (Range{2, 0, 3, 0}));
+}
+
 TEST(GridMerge, LongTextSpillsIntoEmptyNeighbours)
 {
     VSFlexGrid g;

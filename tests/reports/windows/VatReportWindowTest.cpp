@@ -14,11 +14,13 @@
 #include "frmUtilitySaveFile.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexHeader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -462,4 +464,73 @@ TEST_F(VatReportWindow, TheTotalRowAndTheLabelsAddTheAmountsNotTheRoundedCells)
     vatOpen("VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)");
     EXPECT_EQ(vatColumn(6), (QStringList{"0.34", "0.34", "0.67"}));
     EXPECT_EQ(window->Label(4)->text(), QStringLiteral("0.67"));
+}
+
+namespace {
+
+// Whether the heading draws a dividing line from `inside` to `at`, a pixel over from it: a line
+// is far darker than the heading's face either side of it.
+bool LineAt(const QImage& image, QPoint at, QPoint inside)
+{
+    return qGray(image.pixel(inside)) - qGray(image.pixel(at)) > 25;
+}
+
+} // namespace
+
+// Equal heading texts one over the other (the serial number and party over both heading rows)
+// and side by side (a group's title over its columns) show as one cell: drawn once, no line
+// between them, the line standing where the cell ends.
+TEST_F(VatReportWindow, EqualHeadingsShowAsOneCell)
+{
+    const struct
+    {
+        const char* key;
+        const char* heading;
+        const char* text;
+        int rows, cols;
+    } cases[] = {
+        {"VAT_RETURN_12", "Form VAT-12", "SrNo", 2, 1},
+        {"VAT_RETURN_12", "Form VAT-12", "Details of sales out of which sales return is made", 1, 6},
+        {"VAT_RETURN_12", "Form VAT-12", "Deatils of sales return", 1, 4},
+        {"VAT_RETURN_12", "Form VAT-12", "Party Name", 1, 1},
+        {"VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)", "SrNo", 2, 1},
+        {"VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)", "Party Name", 2, 1},
+        {"VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)", "VAT 4%", 1, 2},
+        {"VAT_SALES_REGISTER_9", "VAT Form - 9", "Party Name", 2, 1},
+        {"VAT_SALES_DETAIL_MONTHLY", "Sales Detail (Monthly)", "Month", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.text);
+        vatOpen(QString::fromLatin1(c.key), QString::fromLatin1(c.heading));
+        window->resize(1360, 600);
+        QApplication::processEvents();
+        std::vector<VSFlexGrid::HeadingCell> found;
+        for (const VSFlexGrid::HeadingCell& cell : grid().HeadingCells())
+            if (cell.text == QString::fromLatin1(c.text))
+                found.push_back(cell);
+        ASSERT_EQ(found.size(), 1u);
+        const VSFlexGrid::HeadingCell cell = found.front();
+        EXPECT_EQ(cell.row2 - cell.row1 + 1, c.rows);
+        EXPECT_EQ(cell.col2 - cell.col1 + 1, c.cols);
+        // As drawn: no line inside the cell, one on its right.
+        auto* header = static_cast<VSFlexHeader*>(grid().horizontalHeader());
+        grid().scrollTo(grid().model()->index(0, cell.col1));
+        QApplication::processEvents();
+        const QImage image = header->grab().toImage();
+        const std::vector<int> edges = header->rowEdges();
+        const int left = header->sectionViewportPosition(cell.col1);
+        const int top = edges[size_t(cell.row1)] + 2;
+        for (int k = cell.col1; k < cell.col2; ++k) {
+            const int right = header->sectionViewportPosition(k) + header->sectionSize(k) - 1;
+            EXPECT_FALSE(LineAt(image, {right, top}, {right - 3, top})) << "between columns " << k << " and " << k + 1;
+        }
+        for (int r = cell.row1; r < cell.row2; ++r) {
+            const int bottom = edges[size_t(r) + 1] - 1;
+            EXPECT_FALSE(LineAt(image, {left + 2, bottom}, {left + 2, bottom - 3})) << "below row " << r;
+        }
+        const int end = header->sectionViewportPosition(cell.col2) + header->sectionSize(cell.col2) - 1;
+        EXPECT_TRUE(LineAt(image, {end, top}, {end - 3, top}));
+        if (cell.row1 > 0)
+            EXPECT_TRUE(LineAt(image, {left + 2, edges[size_t(cell.row1)] - 1}, {left + 2, edges[size_t(cell.row1)] + 2}));
+    }
 }
