@@ -1,4 +1,5 @@
 #include "SmartComboList.h"
+#include "ui/modShownText.h"
 #include "ui/modTwips.h"
 
 #include "ui/VSFlexGridConstants.h"
@@ -16,14 +17,11 @@ QColor FromBgr(quint32 bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-// A control character in a row's text (the character 20 that leads an "ALL" row) is drawn
-// as a blank; the text itself keeps it.
-QString Drawn(QString text)
+// A row's text as drawn: without the character 20 that leads an "ALL" or "None" row (it has
+// no glyph); the text itself keeps it.
+QString Drawn(const QString& text)
 {
-    for (QChar& c : text)
-        if (c.unicode() < 0x20)
-            c = QLatin1Char(' ');
-    return text;
+    return modShownText::WithoutControlCharacters(text);
 }
 
 // The room beside a cell's text, as the painting leaves it.

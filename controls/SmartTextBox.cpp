@@ -8,6 +8,7 @@
 #include "clsTextEntry.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
+#include "ui/modShownText.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -58,6 +59,55 @@ void SmartTextBox::ListClicked()
         return;
     setText(m_list->TextMatrix(m_list->Row(), 0).trimmed());
     setSelStart(static_cast<int>(text().size()));
+}
+
+int SmartTextBox::MarkLength() const
+{
+    return !m_mark.isEmpty() && QLineEdit::text() == m_marked ? int(m_mark.size()) : 0;
+}
+
+QString SmartTextBox::text() const
+{
+    return MarkLength() > 0 ? m_mark + m_marked : QLineEdit::text();
+}
+
+void SmartTextBox::setText(const QString& text)
+{
+    const int marks = modShownText::LeadingMarks(text);
+    m_mark = text.left(marks);
+    m_marked = text.mid(marks);
+    QLineEdit::setText(m_marked);
+}
+
+int SmartTextBox::cursorPosition() const
+{
+    const int at = QLineEdit::cursorPosition();
+    return at > 0 ? at + MarkLength() : at;
+}
+
+void SmartTextBox::setCursorPosition(int position)
+{
+    QLineEdit::setCursorPosition(std::max(0, position - MarkLength()));
+}
+
+int SmartTextBox::selectionStart() const
+{
+    const int start = QLineEdit::selectionStart();
+    return start > 0 ? start + MarkLength() : start;
+}
+
+QString SmartTextBox::selectedText() const
+{
+    const QString shown = QLineEdit::selectedText();
+    return !shown.isEmpty() && QLineEdit::selectionStart() == 0 && MarkLength() > 0 ? m_mark + shown : shown;
+}
+
+void SmartTextBox::setSelection(int start, int length)
+{
+    // Both ends placed as the caret would be; a negative length selects back to the start.
+    const int marks = MarkLength();
+    const int from = std::max(0, start - marks), to = std::max(0, start + length - marks);
+    QLineEdit::setSelection(from, to - from);
 }
 
 int SmartTextBox::SelStart() const

@@ -51,6 +51,19 @@ public:
     // A tag that makes the box a date field also widens it (see minimumSizeHint).
     void setTag(const QString& tag);
     QString Text() const { return text(); }
+    // The box's text as stored and as the program reads and compares it; the box shows it
+    // without the control characters that lead it (the character 20 that sorts "None" and
+    // "ALL" first has no glyph). While the box shows that text, the positions the program reads
+    // and sets count the mark as standing before the first shown character, taken along by a
+    // selection from the start. These hide QLineEdit's members of the same names, which
+    // are what the box shows.
+    QString text() const;
+    void setText(const QString& text);
+    int cursorPosition() const;
+    void setCursorPosition(int position);
+    int selectionStart() const;
+    QString selectedText() const;
+    void setSelection(int start, int length);
     // Caret position counted from 0; setting it removes any selection.
     int SelStart() const;
     // The caret before the first character with nothing selected: where Backspace goes back
@@ -144,6 +157,10 @@ private:
     bool m_entered = false;
     bool m_pickRequired = true;
     QString m_keptText;
+    // The control characters that lead the stored text and the rest of it the box shows.
+    QString m_mark;
+    QString m_marked;
+    int MarkLength() const;
     int m_maxLength = 0;
     bool m_hasRange = false;
     qint64 m_minimum = 0;

@@ -1,4 +1,5 @@
 #include "ui/VSFlexGridModel.h"
+#include "ui/modShownText.h"
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include <QFont>
@@ -93,32 +94,13 @@ void VSFlexGridModel::setText(int r, int c, const QString& s)
     textsChanged(r, c);
 }
 
-namespace {
-
-// A control character in a cell (the character 20 that leads the "N/A" and "None" masters so
-// that they sort first) has no glyph: the cell shows the text without it, while TextMatrix
-// keeps it. Line breaks and tabs stay for the cells that wrap.
-QString WithoutControlCharacters(const QString& t)
-{
-    auto control = [](QChar ch) { return ch.unicode() < 0x20 && ch != u'\n' && ch != u'\r' && ch != u'\t'; };
-    if (std::none_of(t.cbegin(), t.cend(), control))
-        return t;
-    QString shown;
-    shown.reserve(t.size());
-    for (QChar ch : t)
-        if (!control(ch))
-            shown.append(ch);
-    return shown;
-}
-
-} // namespace
 
 QString VSFlexGridModel::displayText(int r, int c) const
 {
     const VSFlexColumn& col = m_columns[size_t(c)];
     const QString& t = text(r, c);
     if (r < m_fixedRows || (col.format.isEmpty() && col.dataType != flexDTDate && col.dataType != flexDTBoolean))
-        return WithoutControlCharacters(t);
+        return modShownText::WithoutControlCharacters(t);
     // A subtotal cell keeps the text its own format gave it.
     if (m_rows[size_t(r)].subtotal)
         return t;

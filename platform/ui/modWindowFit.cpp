@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -289,6 +290,39 @@ void KeepOnScreen(QWidget* window, const QRect& screen)
         window->setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), window->size()));
 }
 
+// The title bar a window manager draws over a window holds its title in a bold face a little
+// larger than the program's (openbox's bold 8 points) beside the window's icon and its three
+// buttons: openbox, Xfce and GNOME take about this room for them and the title's margins.
+constexpr int TitleBarRoom = 110;
+
+int TitleWidth(const QWidget* window)
+{
+    const QString title = window->windowTitle();
+    if (title.trimmed().isEmpty() || Frameless(window))
+        return 0;
+    QFont face = QApplication::font();
+    face.setBold(true);
+    face.setPointSizeF(face.pointSizeF() + 1);
+    return QFontMetrics(face).horizontalAdvance(title) + TitleBarRoom;
+}
+
+// A window is as wide as its title where the screen leaves room, so the window manager never
+// cuts its caption ("Super User P...sword Entry").
+void FitTitle(QWidget* window, const QRect& screen)
+{
+    if (window->isMaximized() || window->isFullScreen())
+        return;
+    const QMargins frame = FrameOf(window);
+    const int need = qMin(TitleWidth(window), screen.width() - frame.left() - frame.right());
+    if (need <= window->width())
+        return;
+    if (window->minimumWidth() == window->maximumWidth())
+        window->setFixedWidth(need);
+    else if (window->maximumWidth() < need)
+        window->setMaximumWidth(need);
+    window->resize(need, window->height());
+}
+
 // A window laid out whose fields of a fixed width need more room than the screen leaves it
 // (an invoice's head on a 1024 pixels wide screen): rather than let its layout draw captions over
 // fields, the fields give up to two fifths of their width, the widest first in proportion, and
@@ -352,6 +386,16 @@ protected:
             }
             return false;
         }
+        // A title set once the window is up (a master window's mode) is fitted too.
+        if (event->type() == QEvent::WindowTitleChange) {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (window && window->isWindow() && window->isVisible() && window->property(FittedProperty).toBool()) {
+                const QRect screen = AvailableGeometry(window);
+                FitTitle(window, screen);
+                KeepOnScreen(window, screen);
+            }
+            return false;
+        }
         if (event->type() != QEvent::ShowToParent)
             return false;
         auto* window = qobject_cast<QWidget*>(watched);
@@ -396,6 +440,7 @@ void Fit(QWidget* window)
     const QRect screen = AvailableGeometry(window);
     FitTexts(window);
     HoldControls(window, screen);
+    FitTitle(window, screen);
     KeepOnScreen(window, screen);
     LetFieldsGiveWay(window);
 }

@@ -11,6 +11,7 @@ class QWidget;
 //    runs to (a right-aligned caption to the left, a centred one both ways), never over
 //    another control; one in a layout is let grow by its layout;
 //  - a window laid out by hand grows to hold every control it shows;
+//  - a window is as wide as its title bar needs to show its title whole;
 //  - no window is larger than the screen's free area, and every window lies within it.
 namespace modWindowFit {
 

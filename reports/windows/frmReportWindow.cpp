@@ -957,6 +957,11 @@ void frmReportWindow::OpenWideEnough()
     std::vector<QString> headings(static_cast<size_t>(cols));
     for (int c = 0; c < cols; ++c)
         headings[size_t(c)] = grid->FixedRows() > 0 ? grid->TextMatrix(0, c) : QString();
+    // The cells of the heading rows below the first (the columns under a group's title), as drawn.
+    std::vector<VSFlexGrid::HeadingCell> lower;
+    for (const VSFlexGrid::HeadingCell& cell : grid->HeadingCells())
+        if (cell.row1 > 0 && !cell.text.trimmed().isEmpty())
+            lower.push_back(cell);
     std::vector<int> designed(size_t(cols), 0);
     for (int c = 0; c < cols; ++c)
         designed[size_t(c)] = shown(c) ? grid->columnWidth(c) : 0;
@@ -1033,6 +1038,22 @@ void frmReportWindow::OpenWideEnough()
             }
             c = last + 1;
         }
+        // A lower heading row's cell gets its width too.
+        for (const VSFlexGrid::HeadingCell& cell : lower) {
+            int span = 0, count = 0;
+            for (int k = cell.col1; k <= cell.col2 && fitColumns; ++k)
+                if (shown(k)) {
+                    span += widths[size_t(k)];
+                    ++count;
+                }
+            const int need = TextWidth(headingMetrics, cell.text) + Padding;
+            if (count > 0 && need > span) {
+                const int each = (need - span + count - 1) / count;
+                for (int k = cell.col1; k <= cell.col2; ++k)
+                    if (shown(k))
+                        widths[size_t(k)] += each;
+            }
+        }
         for (int w : widths)
             l.total += w;
         if (l.total <= room || !fitColumns)
@@ -1047,6 +1068,9 @@ void frmReportWindow::OpenWideEnough()
             const bool shared = (c > 0 && heading(c - 1) == heading(c)) || (c + 1 < cols && heading(c + 1) == heading(c));
             if (!shared)
                 need = TextWidth(headingMetrics, heading(c));
+            for (const VSFlexGrid::HeadingCell& cell : lower)
+                if (cell.col1 == c && cell.col2 == c)
+                    need = qMax(need, TextWidth(headingMetrics, cell.text));
             for (const QString& text : texts[size_t(c)])
                 need = qMax(need, cellMetrics.horizontalAdvance(text));
             slack[size_t(c)] = qMax(0, widths[size_t(c)] - need - Padding);

@@ -268,6 +268,34 @@ TEST_P(PickList, EnterTakesTheRowAndMovesOn)
     EXPECT_FALSE(list->ListVisible());
 }
 
+// The row led by the character that sorts it first ("None") shows in the box without it, while
+// the box's text, which the program reads and compares with the name as stored, keeps it; the
+// first key still types over the whole name, the mark too.
+TEST_P(PickList, TheSortMarkOfARowIsNeverShownInTheBox)
+{
+    const QString none = QString(QChar(20)) + " None";
+    ClearList();
+    AddItem(none + "|0");
+    for (const char* name : kFruits)
+        AddItem(QString::fromLatin1(name) + "|9");
+    EntryWindow::Enter(box);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(box->QLineEdit::text(), " None");
+    EXPECT_EQ(box->Text(), none);
+    EXPECT_EQ(Get(), none);
+    EntryWindow::Enter(box);
+    EXPECT_EQ(box->SelStart(), 0);
+    Type("k");
+    EXPECT_EQ(box->Text(), "k");
+    EXPECT_EQ(Get(), "Kiwi");
+    // A name the program puts in is shown so too, and read back as stored.
+    modEntryFunction::Let(*box, none);
+    EXPECT_EQ(box->QLineEdit::text(), " None");
+    EXPECT_EQ(Get(), none);
+    EXPECT_EQ(list->Row(), 0);
+}
+
 TEST_P(PickList, ArrowsHomeAndEndSkipHiddenRows)
 {
     Hide(1);

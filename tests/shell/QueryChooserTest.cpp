@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "support/TitleBar.h"
 #include "support/WindowsOpened.h"
 
 #include "clsConfigFeatureAccount.h"
@@ -143,6 +144,8 @@ TEST_F(QueryChooserTest, QueryOnTransactionOpensTheCriteriaOfTheChosenKind)
     bool showFocused = false;
     ModalDriver driver({[&](QWidget* w) {
                             EXPECT_EQ(w->windowTitle(), QStringLiteral("Select Voucher Type"));
+                            // Wide enough for its title bar to show the caption whole.
+                            EXPECT_GE(w->width(), TitleBarNeed(w));
                             SmartTextBox* f = field(w, QStringLiteral("txtSmartCombo_0"));
                             ASSERT_TRUE(f->hasFocus());
                             // Esc left by another dialog is cleared by the choice.

@@ -5,8 +5,14 @@
 #include "frmMain.h"
 #include "modMenuBar.h"
 #include "support/MessageScript.h"
+#include "ui/VSFlexGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDateTime>
 #include <QDialog>
 #include <QGuiApplication>
@@ -15,6 +21,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <vector>
@@ -44,6 +51,50 @@ inline bool Framed(QWidget* window)
     return now - framed.toLongLong() > 150;
 }
 
+// A text of the window that holds a control character (the character 20 that sorts a "None"
+// or "ALL" row first has no glyph and is never shown): the window's title, every caption,
+// button, field and list of choices, and what every grid draws, its heading too.
+inline QStringList ControlCharacters(QWidget* window)
+{
+    QStringList faults;
+    const auto control = [](const QString& text) {
+        return std::any_of(text.cbegin(), text.cend(),
+                           [](QChar ch) { return ch.unicode() < 0x20 && ch != u'\n' && ch != u'\r' && ch != u'\t'; });
+    };
+    const auto shown = [](QString text) { return text.replace(QChar(20), QStringLiteral("\\x14")); };
+    if (control(window->windowTitle()))
+        faults << QStringLiteral("the title \"%1\" holds a control character").arg(shown(window->windowTitle()));
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow())
+            continue;
+        QStringList texts;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        else if (auto* field = qobject_cast<QLineEdit*>(w))
+            texts << field->QLineEdit::text();
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            texts << box->title();
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        else if (auto* grid = qobject_cast<VSFlexGrid*>(w)) {
+            for (const VSFlexGrid::HeadingCell& cell : grid->HeadingCells())
+                texts << cell.text;
+            for (int r = grid->FixedRows(); r < grid->Rows() && r < grid->FixedRows() + 200; ++r)
+                for (int c = 0; c < grid->Cols(); ++c)
+                    texts << grid->ScreenText(r, c);
+        }
+        for (const QString& text : texts)
+            if (control(text)) {
+                faults << QStringLiteral("%1 shows \"%2\" with a control character").arg(w->objectName(), shown(text));
+                break;
+            }
+    }
+    return faults;
+}
+
 // Every window the menus open, as it first shows: the window, its title and its faults.
 struct Seen
 {
@@ -69,6 +120,10 @@ inline std::vector<Seen> Follow(const std::function<void()>& open, const std::fu
                          const QMap<QString, std::vector<KeyPress>>& keys = {})
 {
     std::vector<Seen> seen;
+    // Whatever else is looked for, no text of any window shows a control character.
+    const std::function<QStringList(QWidget*)> lookAll = [&look](QWidget* window) {
+        return look(window) + ControlCharacters(window);
+    };
     MessageScript script;
     QTimer closer;
     closer.setInterval(2);
@@ -83,7 +138,7 @@ inline std::vector<Seen> Follow(const std::function<void()>& open, const std::fu
             return;
         if (!looked.contains(window)) {
             looked.insert(window);
-            seen.push_back({window->objectName(), window->windowTitle(), look(window)});
+            seen.push_back({window->objectName(), window->windowTitle(), lookAll(window)});
             // The report options show their report too, with the options as they open.
             std::vector<KeyPress> presses = keys.value(window->objectName(), keys.value(window->windowTitle()));
             if (window->objectName() == QLatin1String("frmDisplayInDate"))
@@ -91,7 +146,7 @@ inline std::vector<Seen> Follow(const std::function<void()>& open, const std::fu
             if (!presses.empty()) {
                 asked.insert(window);
                 const size_t index = seen.size() - 1;
-                QTimer::singleShot(0, window, [window, presses, &asked, &seen, index, &look] {
+                QTimer::singleShot(0, window, [window, presses, &asked, &seen, index, &lookAll] {
                     for (const KeyPress& press : presses) {
                         if (!window->isVisible())
                             break;
@@ -117,7 +172,7 @@ inline std::vector<Seen> Follow(const std::function<void()>& open, const std::fu
                     }
                     // What the keys showed in the window itself (a list in place of another).
                     if (window->isVisible() && window->objectName() != QLatin1String("frmDisplayInDate"))
-                        for (const QString& fault : look(window))
+                        for (const QString& fault : lookAll(window))
                             if (!seen[index].faults.contains(fault))
                                 seen[index].faults << fault;
                     asked.remove(window);

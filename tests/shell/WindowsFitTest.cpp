@@ -7,6 +7,7 @@
 #include "modMenuBar.h"
 #include "modMenuTable.h"
 #include "modRegister.h"
+#include "support/TitleBar.h"
 #include "support/WindowKeys.h"
 #include "WindowSweep.h"
 #include "ui/VSFlexGrid.h"
@@ -56,6 +57,14 @@ QStringList Faults(QWidget* window)
                       .arg(window->frameGeometry().y())
                       .arg(window->frameGeometry().width())
                       .arg(window->frameGeometry().height());
+    // The window manager's title bar shows the title whole, where the screen has the room.
+    if (!window->windowTitle().trimmed().isEmpty() && TitleBarNeed(window) > window->width() &&
+        window->frameGeometry().width() < screen.width() &&
+        !window->isMaximized())
+        faults << QStringLiteral("the title \"%1\" needs %2 of the window's %3")
+                      .arg(window->windowTitle())
+                      .arg(TitleBarNeed(window))
+                      .arg(window->width());
     const auto insideScrolled = [window](const QWidget* w) {
         for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
             if (qobject_cast<const QAbstractScrollArea*>(p))

@@ -117,3 +117,37 @@ TEST(WindowFit, NoWindowRunsPastTheScreen)
     QApplication::processEvents();
     EXPECT_TRUE(screen.contains(window.frameGeometry()));
 }
+
+// A window narrower than its title is widened to it, so the window manager's title bar shows
+// the caption whole ("Super User Password Entry" over two fields), a title set once the
+// window is up too, and a window of a fixed size as well; never past the screen.
+TEST(WindowFit, AWindowIsAsWideAsItsTitle)
+{
+    modWindowFit::Install();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const auto titleWidth = [&bold](const QString& title) { return QFontMetrics(bold).horizontalAdvance(title); };
+    QDialog window;
+    window.setWindowTitle(QStringLiteral("Super User Password Entry"));
+    window.resize(120, 80);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_GT(window.width(), titleWidth(window.windowTitle()) + 60);
+    window.setWindowTitle(QStringLiteral("Select Document Format for Modify - Sales Invoice"));
+    QApplication::processEvents();
+    EXPECT_GT(window.width(), titleWidth(window.windowTitle()) + 60);
+
+    QDialog fixed;
+    fixed.setWindowTitle(QStringLiteral("Select Voucher Type"));
+    fixed.setFixedSize(100, 60);
+    fixed.show();
+    QApplication::processEvents();
+    EXPECT_GT(fixed.width(), titleWidth(fixed.windowTitle()) + 60);
+    EXPECT_EQ(fixed.height(), 60);
+
+    QDialog wide;
+    wide.setWindowTitle(QString(400, QLatin1Char('W')));
+    wide.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(wide.screen()->availableGeometry().contains(wide.frameGeometry()));
+}

@@ -134,7 +134,7 @@ TEST_F(DisplayInDateTest, PickListsHoldTheMastersOfTheirKeys)
     EXPECT_EQ(window->vsfSmartCombo(3)->TextMatrix(0, 1), QStringLiteral("0"));
 }
 
-TEST_F(DisplayInDateTest, TheCharacterOfTheAllRowIsDrawnAsABlank)
+TEST_F(DisplayInDateTest, TheCharacterOfTheAllRowIsNotDrawn)
 {
     const auto drawn = [](const QString& row) {
         SmartComboList list;
@@ -143,7 +143,7 @@ TEST_F(DisplayInDateTest, TheCharacterOfTheAllRowIsDrawnAsABlank)
         list.AddItem(row);
         return list.grab().toImage();
     };
-    EXPECT_EQ(drawn(QChar(20) + QStringLiteral(" ALL")), drawn(QStringLiteral("  ALL")));
+    EXPECT_EQ(drawn(QChar(20) + QStringLiteral(" ALL")), drawn(QStringLiteral(" ALL")));
 }
 
 TEST_F(DisplayInDateTest, TheMaterialCentreHintBelongsToTheRegisterAndStockStatusKeys)
