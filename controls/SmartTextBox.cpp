@@ -41,7 +41,7 @@ SmartTextBox::SmartTextBox(QWidget* parent, EntryFamily family) : QLineEdit(pare
         }
         // A text a program puts into a field not being entered shows from its start (Qt puts
         // the caret, and with it the view, at the end: "...Agents" of a long party name).
-        if (!hasFocus())
+        if (!hasFocus() && m_keys == 0 && m_userEdits == 0)
             QLineEdit::setCursorPosition(0);
     });
 }
@@ -301,6 +301,14 @@ int SmartTextBox::ShiftOf(const QKeyEvent* event)
 }
 
 void SmartTextBox::keyPressEvent(QKeyEvent* event)
+{
+    // A text the key's handlers put in goes on from the caret, as typing does.
+    ++m_keys;
+    KeyPressed(event);
+    --m_keys;
+}
+
+void SmartTextBox::KeyPressed(QKeyEvent* event)
 {
     const int shift = ShiftOf(event);
     int keyCode = KeyCodeOf(event);
