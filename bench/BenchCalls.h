@@ -1,6 +1,15 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -42,7 +51,9 @@ inline std::pair<double, double> BenchFirstAndMedianOf(const std::vector<double>
 
 // Times `calls` calls of a book, the first one cold (right after `cold`, which empties the
 // caches the first call would find filled) and the rest warm; reports the first and the
-// median of the warm ones apart (first_ms, median_ms), since a user meets both; `after`, when
+// median of the warm ones apart (first_ms, median_ms), since a user meets both. Run under
+// callgrind with --instr-atstart=no, each call alone is counted and dumped (the counts do not
+// grow with the computer's load as the times do); elsewhere that costs nothing. `after`, when
 // given, runs untimed after each call (closing what it opened). Run it with Iterations(1): the
 // calls are the benchmark's own repetitions.
 inline void BenchFirstAndMedian(benchmark::State& state, int calls, const std::function<void()>& cold,
@@ -59,7 +70,11 @@ inline void BenchFirstAndMedian(benchmark::State& state, int calls, const std::f
         for (int i = 0; i < calls; ++i) {
             const auto start = Clock::now();
             const double cpuStart = BenchCpuMs();
+            CALLGRIND_START_INSTRUMENTATION;
+            CALLGRIND_ZERO_STATS;
             call();
+            CALLGRIND_DUMP_STATS;
+            CALLGRIND_STOP_INSTRUMENTATION;
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             cpu.push_back(BenchCpuMs() - cpuStart);
             if (after)

@@ -96,8 +96,15 @@ void BM_SalesRegisterLoaderOfAYear(benchmark::State& state)
     if (!books.ready)
         return state.SkipWithError("company creation failed");
     sqlite3* db = books.hub.CompanyConnection()->handle();
-    BenchPrintPlans(db, "sales register", "Trans2", [] {
-        clsDisplayInvBooks().LoadInventoryRegister(9, 0, QDate(2007, 4, 1), QDate(2007, 4, 2));
+    // The books read their lines in an index's order and are put in voucher order by their keys:
+    // none sorts in the database.
+    BenchPrintPlans(db, "sales register, day book, stock ledger, production and centre registers", "Trans2", [] {
+        clsDisplayInvBooks books;
+        books.LoadInventoryRegister(9, 0, QDate(2007, 4, 1), QDate(2007, 4, 2));
+        books.LoadDayBook(QDate(2007, 4, 1), QDate(2007, 4, 2), 0);
+        books.LoadLedger(kLedgerItem, 0, QDate(2007, 4, 1), QDate(2007, 4, 2));
+        books.LoadProductionRegister(0, QDate(2007, 4, 1), QDate(2007, 4, 2));
+        books.LoadMaterialCenterRegister(0, QDate(2007, 4, 1), QDate(2007, 4, 2));
     });
     std::size_t rows = 0;
     BenchFirstAndMedian(state, 3, [&] { sqlite3_db_release_memory(db); }, [&] {
@@ -107,6 +114,48 @@ void BM_SalesRegisterLoaderOfAYear(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_SalesRegisterLoaderOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reference of the same run: the register's rows read by a plain statement over the same
+// lines, joins and order, every column stepped through, from an empty page cache first as well.
+void BM_SalesRegisterPlainQueryOfAYear(benchmark::State& state)
+{
+    Books& books = invBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    sqlite3* db = books.hub.CompanyConnection()->handle();
+    int rows = 0;
+    BenchFirstAndMedian(state, 3, [&] { sqlite3_db_release_memory(db); }, [&] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(
+            db,
+            "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, AccountMaster.Name, "
+            "ItemMaster.Name, ItemMaster.CodeString, ItemMaster.I6, Trans2.D1, Trans2.D9, UnitMaster.Name, "
+            "Trans2.D2, Trans2.D4, Trans2.D5, Trans2.Value1 FROM Trans1, Trans2 INNER JOIN Master AS ItemMaster "
+            "ON Trans2.MasterCode1 = ItemMaster.Code LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = "
+            "IIf(ItemMaster.I6 = 1 OR IFNULL(ItemMaster.CM1, 0) = 0, Trans2.CM2, ItemMaster.CM1) "
+            "LEFT JOIN Master AS AccountMaster ON Trans2.CM1 = AccountMaster.Code "
+            "WHERE Trans1.VchCode = Trans2.VchCode AND Trans2.VchDate >= '2007-04-01 00:00:00' AND "
+            "Trans2.VchDate <= '2008-03-31 00:00:00' AND (Trans2.RecType = 2 OR Trans2.RecType = 15) "
+            "AND Trans2.VchType IN (9) ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, "
+            "Trans2.VchNo, Trans2.VchCode, Trans2.SrNumber",
+            -1, &stmt, nullptr);
+        int n = 0;
+        double sum = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ++n;
+            for (int c = 0; c < 15; ++c)
+                if (sqlite3_column_type(stmt, c) == SQLITE_TEXT)
+                    sum += sqlite3_column_bytes(stmt, c);
+                else
+                    sum += sqlite3_column_double(stmt, c);
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
+        rows = n;
+    });
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_SalesRegisterPlainQueryOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Enter on a month of the ledger item's monthly summary opens the stock ledger of that month,
 // loaded (it closes as soon as it is up), and comes back to the reloaded summary.

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -140,6 +141,39 @@ void BillToBillAllParties(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BillToBillAllParties)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The reference of the same run: every party's bill-by-bill lines of the year with their
+// party's name, read by a plain statement in reference order (date, number, party, line date).
+void BillToBillPlainQuery(benchmark::State& state)
+{
+    if (!outstandingBooks().ready)
+        return state.SkipWithError("no books");
+    sqlite3* db = outstandingBooks().books.hub.CompanyConnection()->handle();
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT Trans3.VchCode, Trans3.VchType, Trans3.Method, Trans3.VoucherDate, Trans3.VchDate, "
+                           "Trans3.RefNo, Trans3.Value1, Trans3.DueDate, Trans3.MasterCode1, Master.Name FROM Trans3 "
+                           "INNER JOIN Master ON Trans3.MasterCode1 = Master.Code WHERE Trans3.RecType = 1 AND "
+                           "Trans3.VoucherDate >= '2007-04-01 00:00:00' AND Trans3.VoucherDate <= '2008-03-31 00:00:00' "
+                           "ORDER BY Trans3.VoucherDate, Trans3.RefNo, Trans3.MasterCode1, Trans3.VchDate",
+                           -1, &stmt, nullptr);
+        int n = 0;
+        double sum = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ++n;
+            for (int c = 0; c < 10; ++c)
+                sum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c)
+                                                                   : sqlite3_column_double(stmt, c);
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
+        rows = n;
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BillToBillPlainQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 void AgeingOfSundryDebtors(benchmark::State& state)
 {

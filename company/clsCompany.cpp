@@ -708,6 +708,35 @@ bool clsCompany::HasUsers()
     return UserCount() > 0;
 }
 
+bool clsCompany::HasSuperUser()
+{
+    return UsersConnection()
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM USER_MASTER WHERE CM1 = ?"), {clsUserMaster::SuperUser})
+               .toLongLong() > 0;
+}
+
+bool clsCompany::MakeLoggedInUserSuperUser()
+{
+    try {
+        if (!Ado().Connect(2) || m_userMaster.Name1().isEmpty() || m_userMaster.Code() <= 0 || HasSuperUser())
+            return false;
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Update);
+        sql.AddTable(QStringLiteral("USER_MASTER"));
+        sql.AddFields({QStringLiteral("CM1")});
+        sql.AddValues({clsUserMaster::SuperUser});
+        sql.AddWhereClauseSimple(QStringLiteral("USER_CODE"), qlonglong(m_userMaster.Code()));
+        if (!Ado().Execute(Ado().MySQL()) || !HasSuperUser())
+            return false;
+        m_userMaster.setUserType(QString::number(clsUserMaster::SuperUser));
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("MakeLoggedInUserSuperUser"));
+    }
+    return false;
+}
+
 bool clsCompany::EnterUserLogin(const QString& strUserName, const QString& strPassword)
 {
     if (!Ado().Connect(2))

@@ -193,6 +193,12 @@ public:
     // Whether the open company has any user (a company without one cannot be opened). A user
     // table that cannot be read is damage, never "no users": the failure is thrown.
     bool HasUsers();
+    // Whether one of the users is stored as the super user (a file whose users are all
+    // operators has none, and nobody may then set up users or company-wide settings).
+    bool HasSuperUser();
+    // The user logged in becomes the super user of a company that has none. False when the
+    // company has one, nobody is logged in, or the write failed.
+    bool MakeLoggedInUserSuperUser();
     // Checks a typed name (exactly) and password against the users; a match becomes the
     // logged-in user. A company without users accepts nobody. A user table that cannot be
     // read throws its failure (the login window reports it).

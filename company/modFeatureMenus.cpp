@@ -212,7 +212,7 @@ QString VoucherTypeSwitchedOff(const clsCompany& company, int voucherType)
         return inventory ? off(inventory->EnableReturnGoods(), "Enable Return Goods", inventoryWindow) : QString();
     case 4:
     case 11:
-        return inventory ? off(inventory->EnableMatIssRcpt(), "Enable Material Issue/Receipt", inventoryWindow)
+        return inventory ? off(inventory->EnableMatIssRcpt(), "Enable Approval Issue/Receipt", inventoryWindow)
                          : QString();
     case 17:
     case 18:

@@ -22,7 +22,7 @@ void BuildFeatureMenus(int FeatureGroup, const clsCompany& company, IMainWindow&
 void ApplySavedSettings(const QString& recordName);
 
 // Why vouchers of a type are not in use in the company: the setting that is switched off, as
-// the features windows name it ("\"Enable Material Issue/Receipt\" in the Inventory
+// the features windows name it ("\"Enable Approval Issue/Receipt\" in the Inventory
 // Features"); empty when the company's settings offer the type.
 QString VoucherTypeSwitchedOff(const clsCompany& company, int voucherType);
 

@@ -297,7 +297,10 @@ int SmartComboList::FindRow(const QString& item, int startRow, int col, bool cas
 {
     const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int r = std::max(0, startRow); r < Rows(); ++r) {
-        const QString text = TextMatrix(r, col);
+        QString text = TextMatrix(r, col);
+        // A row put first by a sort mark (character 20 and blanks, " ALL") is found by its name.
+        if (!fullMatch && text.startsWith(QChar(20)) && !item.startsWith(QChar(20)))
+            text = text.mid(1).trimmed();
         if (fullMatch ? text.compare(item, cs) == 0 : text.startsWith(item, cs))
             return r;
     }

@@ -207,8 +207,11 @@ bool SmartTextBox::RunValidate()
 bool SmartTextBox::focusNextPrevChild(bool next)
 {
     // A field disabled while it held the focus hands it on unchecked: nobody can correct it.
-    if (isEnabled() && !RunValidate())
+    // A refused text stays selected, so that the next keys type it again instead of adding to it.
+    if (isEnabled() && !RunValidate()) {
+        selectAll();
         return true;
+    }
     m_validated = true;
     const bool moved = QLineEdit::focusNextPrevChild(next);
     m_validated = false;

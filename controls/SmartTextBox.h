@@ -53,6 +53,9 @@ public:
     QString Text() const { return text(); }
     // Caret position counted from 0; setting it removes any selection.
     int SelStart() const;
+    // The caret before the first character with nothing selected: where Backspace goes back
+    // to the previous field. A selection (Ctrl+A) is deleted by Backspace instead.
+    bool CaretAtStart() const { return !hasSelectedText() && cursorPosition() == 0; }
     void setSelStart(int position);
     // 0 means no limit. The limit holds for every edit of the user (typing, pasting, dropping,
     // an input method) and is told under the field when an edit would pass it; a text a

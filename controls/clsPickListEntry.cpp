@@ -277,7 +277,7 @@ void clsPickListEntry::KeyDown(SmartTextBox& box, IPickList& list, int& keyCode)
             box.MoveFocus(false);
             break;
         case 8:
-            if (box.SelStart() != 0) {
+            if (!box.CaretAtStart()) {
                 list.ShowList();
             }
             break;
@@ -295,7 +295,7 @@ void clsPickListEntry::KeyDown(SmartTextBox& box, IPickList& list, int& keyCode)
 void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAscii, int startRow)
 {
     if (keyAscii == 8) {
-        if (box.SelStart() == 0) {
+        if (box.CaretAtStart()) {
             if (!list.ListVisible()) {
                 if (list.Row() >= 0)
                     box.setText(list.TextMatrix(list.Row(), 0));
@@ -304,7 +304,14 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
             }
             return;
         }
-        if (!box.Text().isEmpty()) {
+        if (box.hasSelectedText()) {
+            // Ctrl+A and Backspace: the selection goes.
+            QString text = box.Text();
+            text.remove(box.selectionStart(), box.selectedText().size());
+            box.setText(text);
+            keyAscii = 0;
+            CaretToEnd(box);
+        } else if (!box.Text().isEmpty()) {
             QString text = box.Text();
             text.chop(1);
             box.setText(text);

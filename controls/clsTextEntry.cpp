@@ -227,7 +227,7 @@ void clsTextEntry::KeyDown(SmartTextBox& field, int& keyCode)
     } else if (keyCode == 38) {
         field.MoveFocus(false);
         keyCode = 0;
-    } else if (keyCode == 8 && field.SelStart() == 0) {
+    } else if (keyCode == 8 && field.CaretAtStart()) {
         field.MoveFocus(false);
         keyCode = 0;
     } else if (keyCode == 46 && tag.IsWord()) {

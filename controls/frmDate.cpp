@@ -313,7 +313,7 @@ void frmDate::FieldKeyDown(int index, int& keyCode)
                 Confirm();
             }
         } else if (index == 1) {
-            if (keyCode == 38 || (keyCode == 8 && field.SelStart() == 0)) {
+            if (keyCode == 38 || (keyCode == 8 && field.CaretAtStart())) {
                 GoBack(index, keyCode);
             } else if (enterOrDown) {
                 keyCode = 0;
@@ -326,7 +326,7 @@ void frmDate::FieldKeyDown(int index, int& keyCode)
     case PageRange:
     case AmountRange:
         if (index == 1) {
-            if (keyCode == 38 || (keyCode == 8 && field.SelStart() == 0)) {
+            if (keyCode == 38 || (keyCode == 8 && field.CaretAtStart())) {
                 GoBack(index, keyCode);
             } else if (enterOrDown) {
                 keyCode = 0;

@@ -73,6 +73,7 @@ protected:
     bool FieldsReady(std::initializer_list<int> picks, std::initializer_list<int> dates);
     // One Esc closes the dialog (rejects it), unless a drop-down list is open to take it.
     void setSingleEscCloses(bool closes) { m_singleEscCloses = closes; }
+    bool SingleEscCloses() const { return m_singleEscCloses; }
 
     // Moves a control to a top in twips.
     static void MoveTop(QWidget* control, int topTwips);

@@ -3,12 +3,25 @@
 #include "clsEntryNumber.h"
 #include "ui/VSFlexGrid.h"
 
+#include <algorithm>
+
 namespace modAmountColumns {
 
 QString Grouped(const QString& text, int places)
 {
-    // Only a plain number: an optional "-", digits, and a point with digits after it.
-    const QString t = text.trimmed();
+    // Only a plain number: an optional "-", digits, and a point with digits after it; a
+    // balance's side ("Dr", "Cr", with or without a blank before it) stays after the figure.
+    QString t = text.trimmed();
+    QString side;
+    for (const QLatin1String mark : {QLatin1String("Dr"), QLatin1String("Cr")})
+        if (t.endsWith(mark)) {
+            qsizetype at = t.size() - 2;
+            while (at > 0 && t.at(at - 1) == u' ')
+                --at;
+            side = t.mid(at);
+            t.truncate(at);
+            break;
+        }
     qsizetype i = t.startsWith(u'-') ? 1 : 0;
     const qsizetype first = i;
     while (i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128)
@@ -32,14 +45,19 @@ QString Grouped(const QString& text, int places)
     const qsizetype point = t.indexOf(u'.');
     if (places < 0 && (point < 0 ? t.size() : point) - first <= 3)
         return text;
-    return clsEntryNumber::ChangeInThousand(t, decimals, false);
+    return clsEntryNumber::ChangeInThousand(t, decimals, false) + side;
+}
+
+void ShowGroupedFrom(VSFlexGrid& grid, int first, int last, int decimals)
+{
+    for (int c = std::max(first, 0); c <= last && c < grid.Cols(); ++c)
+        grid.setColShownText(c, [decimals](const QString& text) { return Grouped(text, decimals); });
 }
 
 void ShowGrouped(VSFlexGrid& grid, std::initializer_list<int> cols, int decimals)
 {
     for (const int c : cols)
-        if (c >= 0 && c < grid.Cols())
-            grid.setColShownText(c, [decimals](const QString& text) { return Grouped(text, decimals); });
+        ShowGroupedFrom(grid, c, c, decimals);
 }
 
 } // namespace modAmountColumns

@@ -46,6 +46,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Every new key press is first offered to the shortcuts: from here on it is not counted.
+        if (event->type() == QEvent::ShortcutOverride)
+            m_counted = nullptr;
         if (event->type() != QEvent::KeyPress || !m_window || !watched->isWidgetType())
             return false;
         auto* receiver = static_cast<QWidget*>(watched);
@@ -53,11 +56,15 @@ public:
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         QWidget* focus = m_window->focusWidget() ? m_window->focusWidget() : m_window.data();
-        if (receiver != focus) {
-            // The key came back up from a control that did not take it: a dialog would close
-            // on a single Esc here.
+        // A key the window system hands to the window itself (no control of it holds the
+        // keyboard) is counted as the window's own; one coming back up from a control that
+        // did not take it was counted there.
+        const bool cameBackUp = receiver == m_window && key == m_counted;
+        if (receiver != focus && (receiver != m_window || cameBackUp)) {
+            // A dialog would close on a single Esc here.
             return m_escCloses && receiver == m_window && key->key() == Qt::Key_Escape;
         }
+        m_counted = key;
         if (key->key() == Qt::Key_Escape && !m_escCloses)
             return false;
         int keyCode = key->key();
@@ -71,6 +78,7 @@ public:
 private:
     QPointer<QWidget> m_window;
     bool m_escCloses;
+    const QKeyEvent* m_counted = nullptr; // the key press being handed on; compared only
 };
 
 } // namespace

@@ -32,6 +32,7 @@ public:
     static constexpr int IconQuestion = 2;    // green question mark
     static constexpr int IconExclamation = 3; // yellow circle
     static constexpr int IconStop = 4;        // red stop sign: refusals and errors
+    static constexpr int IconInformation = 5; // blue "i": a task done ("... Successfully ...")
     // Style codes.
     static constexpr int StyleOk = 0;
     static constexpr int StyleOkCancel = 1;

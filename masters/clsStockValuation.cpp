@@ -25,11 +25,13 @@ double Round2(double value)
     return JetFormat::Round(value, 2, false);
 }
 
-// The rate of an opening row: its value over its quantity at two decimals, or the value
-// itself when it holds no quantity.
+// The rate of an opening row: its value over its quantity, or the value itself when it holds
+// no quantity. The rate is not cut to paisa: an opening carried from the year before seldom
+// divides evenly (70 Kg worth 29,000.00), and the stock of it left untouched must be worth its
+// value, not 70 at 414.29 = 29,000.30; the layers' total is rounded once.
 double OpeningRate(double qty, double value)
 {
-    return qty != 0 ? Round2(value / qty) : value;
+    return qty != 0 ? value / qty : value;
 }
 
 // The stock is valued for the whole company: a stock transfer's line into its centre moves

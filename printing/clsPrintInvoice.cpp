@@ -12,6 +12,7 @@
 #include "clsMaster.h"
 #include "clsTransInvoiceDetail.h"
 #include "clsInformation.h"
+#include "clsInvoiceCalculator.h"
 #include "clsPrintFile.h"
 #include "clsString.h"
 #include "db/dbRecordset.h"
@@ -37,6 +38,14 @@ struct clsPrintInvoice::Row
     double quantity = 0;
     double price = 0;
     double amount = 0;
+    // The line's terms between quantity x price and its amount: discount and additional
+    // discount (percent and amount) and the tax added to it.
+    double discPercent = 0;
+    double disc = 0;
+    double addDiscPercent = 0;
+    double addDisc = 0;
+    double taxPercent = 0;
+    double taxAmount = 0;
     int inventoryCode = 0;
     qint64 nature = 0;
     double value1 = 0;
@@ -135,6 +144,59 @@ double BilledPrice(const dbRecordset& rs)
 bool TakesPartyFromFirstRow(long vchType)
 {
     return vchType == 9 || vchType == 3 || vchType == 2 || vchType == 10;
+}
+
+// The line's terms read with an item row (selected by TermFields).
+void ReadTerms(const dbRecordset& rs, clsPrintInvoice::Row& row)
+{
+    row.discPercent = rs.Value("D7").toDouble();
+    row.disc = rs.Value("D10").toDouble();
+    row.addDiscPercent = rs.Value("D11").toDouble();
+    row.addDisc = rs.Value("D12").toDouble();
+    row.taxPercent = rs.Value("D3").toDouble();
+    row.taxAmount = rs.Value("D4").toDouble();
+}
+
+void TermFields(clsSmartSQL& sql)
+{
+    for (const char* field : {"D3", "D4", "D7", "D10", "D11", "D12"})
+        sql.AddField(QString::fromLatin1(field), QStringLiteral("Trans2"));
+}
+
+// The notes a layout without discount or tax columns prints under an item line, so that its
+// quantity x price comes to its amount: "Less Disc. 10.00%" and its amount, the additional
+// discount, and the tax the amount includes on top. Where the discount came off the MRP (the
+// price is what is left after it) the note says so and takes nothing off the price again;
+// a price typed with its tax has no tax note.
+struct LineNote
+{
+    QString label;
+    double figure = 0;
+};
+
+std::vector<LineNote> LineNotes(const clsPrintInvoice::Row& r, const clsInvoiceCalcOptions& terms)
+{
+    std::vector<LineNote> notes;
+    const bool onMRP = terms.method == clsInvoiceCalcOptions::LineMethod::MRP;
+    const auto percent = [](double value) {
+        return std::round(value * 100) == 0 ? QString() : QLatin1Char(' ') + clsString::FormatFixed(value, 2) + QLatin1Char('%');
+    };
+    if (std::round(r.disc * 100) != 0)
+        notes.push_back({(onMRP ? QStringLiteral("Disc. on MRP") : QStringLiteral("Less Disc.")) + percent(r.discPercent), r.disc});
+    if (std::round(r.addDisc * 100) != 0)
+        notes.push_back(
+            {(onMRP ? QStringLiteral("Add.Disc. on MRP") : QStringLiteral("Less Add.Disc.")) + percent(r.addDiscPercent), r.addDisc});
+    if (std::round(r.taxAmount * 100) != 0 && (onMRP || !terms.priceIncludesTax))
+        notes.push_back({QStringLiteral("Add Tax") + percent(r.taxPercent), r.taxAmount});
+    return notes;
+}
+
+// A note after `indent` blanks, its figure ending in column `end` (the price column's end),
+// or a blank after the label when the figure is too wide for that.
+QString NoteLine(const LineNote& note, int indent, int end)
+{
+    const QString lead = Spaces(indent) + note.label;
+    return lead + clsPrintFile::Figure(Money(note.figure), int(end - lead.size()));
 }
 
 // Whether an account's group path lies under the cash-in-hand group.
@@ -432,6 +494,7 @@ bool clsPrintInvoice::SelectRows(long vchType, int layout)
     sql.AddField(QStringLiteral("Master.CM1 AS LineItemUnit"));
     sql.AddField(QStringLiteral("Master.I6 AS LineItemBasis"));
     sql.AddField(QStringLiteral("D5"), T2);
+    TermFields(sql);
     sql.AddField(QStringLiteral("I1"), T2);
     sql.AddField(QStringLiteral("CM1"), T2);
     sql.AddField(QStringLiteral("Value1"), T2);
@@ -504,6 +567,8 @@ bool clsPrintInvoice::SelectRows(long vchType, int layout)
                         ? BilledPrice(*rs)
                         : rs->Value("D2").toDouble();
         row.amount = rs->Value("D5").toDouble();
+        if (row.recType == codes.REC_TYPE_STOCK_LEDGER() || row.recType == codes.REC_TYPE_APPROVAL_ADJUSTMENT())
+            ReadTerms(*rs, row);
         row.inventoryCode = rs->Value("I1").toInt();
         row.nature = rs->Value("CM1").toLongLong();
         row.value1 = rs->Value("Value1").toDouble();
@@ -614,7 +679,12 @@ void clsPrintInvoice::WriteBlock(clsPrintFile& file, long vchType, int layout, s
             file.WriteLine(QString());
     }
     double total = 0;
-    int counter = 0;
+    // The line counter is the last item's serial number (as the number and date placement
+    // read it) plus the lines printed beside the items.
+    int lastSerial = 0;
+    int notes = 0;
+    const clsInvoiceCalcOptions terms =
+        clsInvoiceCalcOptions::ForInvoice(int(vchType), &CompanyObject(), CompanyObject().ConfigInvoice().get());
 
     // Item and approval lines.
     const bool wide = layout != 2;
@@ -647,20 +717,27 @@ void clsPrintInvoice::WriteBlock(clsPrintFile& file, long vchType, int layout, s
         if (returned)
             line = boldOn + line + boldOff;
         total += returned ? -r.amount : r.amount;
-        counter = r.srNumber;
+        lastSerial = r.srNumber;
         ++items;
-        if (wide && counter == 1)
+        if (wide && lastSerial == 1)
             line += Spaces(4) + numberText;
-        else if (wide && counter == 2)
+        else if (wide && lastSerial == 2)
             line += Spaces(9) + dateText;
         file.WriteLine(line);
+        // The line's discounts and tax under it, their figures in the price column (the
+        // amount column keeps adding up to the total); each takes a filler's place.
+        for (const LineNote& note : LineNotes(r, terms)) {
+            file.WriteLine(NoteLine(note, wide ? 5 : 3, 3 + (wide ? 25 : 15) + kQuantityWidth + kPriceWidth));
+            ++notes;
+        }
     }
     if (wide && !items) {
         // A voucher without item lines still shows its number, where the first line has it.
         file.WriteLine(Spaces(kWideLine + 4) + numberText);
-        counter = 1;
+        lastSerial = 1;
     }
-    if (wide && counter == 1) {
+    int counter = lastSerial + notes;
+    if (wide && lastSerial == 1) {
         file.WriteLine(Spaces(kWideLine + 9) + dateText);
         ++counter;
     }
@@ -741,6 +818,7 @@ bool clsPrintInvoice::SelectMemo(long vchType, const QString& vchNo)
         sql.AddField(QString::fromLatin1(field), T2);
     sql.AddField(QStringLiteral("Master.CM1 AS LineItemUnit"));
     sql.AddField(QStringLiteral("Master.I6 AS LineItemBasis"));
+    TermFields(sql);
     sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code"));
     sql.AddWhereClauseSimple(QStringLiteral("VchNo"), vchNo, T2);
     sql.AddWhereClauseSimple(QStringLiteral("VchType"), qint64(vchType), T2);
@@ -764,6 +842,8 @@ bool clsPrintInvoice::SelectMemo(long vchType, const QString& vchNo)
         row.quantity = BilledQuantity(*rs);
         row.price = row.recType == codes.REC_TYPE_STOCK_LEDGER() ? BilledPrice(*rs) : rs->Value("D2").toDouble();
         row.amount = rs->Value("D5").toDouble();
+        if (row.recType == codes.REC_TYPE_STOCK_LEDGER())
+            ReadTerms(*rs, row);
         m_rows.push_back(std::move(row));
     }
     rs->Close();
@@ -819,15 +899,22 @@ bool clsPrintInvoice::PrintInvoice2(long vchType, const QString& vchNo)
                        clsPrintFile::LPad(QStringLiteral("AMOUNT"), 14));
         file.WriteLine(rule);
         double total = 0;
-        int counter = 0;
+        int counter = 0, notes = 0;
+        const clsInvoiceCalcOptions terms =
+            clsInvoiceCalcOptions::ForInvoice(int(vchType), &company, company.ConfigInvoice().get());
         for (std::size_t i = 1; i < m_rows.size() && m_rows[i].recType == codes.REC_TYPE_STOCK_LEDGER(); ++i) {
             const Row& r = m_rows[i];
             file.WriteLine(Spaces(3) + clsPrintFile::RPad(r.name, 41) + clsPrintFile::Figure(Money(r.quantity), 10) +
                            clsPrintFile::Figure(Money(r.price), 12) + clsPrintFile::Figure(Money(r.amount), 14));
+            // Discounts and tax under the line, their figures under the rate.
+            for (const LineNote& note : LineNotes(r, terms)) {
+                file.WriteLine(NoteLine(note, 5, 3 + 41 + 10 + 12));
+                ++notes;
+            }
             total += r.amount;
             counter = r.srNumber;
         }
-        for (; counter <= 7; ++counter)
+        for (counter += notes; counter <= 7; ++counter)
             file.WriteLine(QString());
         file.WriteLine(rule);
         file.WriteLine(wideOn + QStringLiteral("SALE") + wideOff + clsPrintFile::CPad(QStringLiteral("R.S.T. PAID"), 46) +

@@ -105,7 +105,12 @@ void clsReportPrintFile::WriteColumnHead(const ReportLayout& layout, bool counte
         WriteLine(caption);
     WriteLine(layout.HeadRuleBelow.isEmpty() ? layout.HeadRule : layout.HeadRuleBelow);
     if (counted)
-        LineCount += 3;
+        LineCount += ColumnHeadLines(layout);
+}
+
+int clsReportPrintFile::ColumnHeadLines(const ReportLayout& layout)
+{
+    return 3 + (layout.Caption2.isEmpty() ? 0 : 1) + int(layout.MoreCaptions.size());
 }
 
 bool clsReportPrintFile::PageLengthFits(int margin)
@@ -167,11 +172,11 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
         }
     } else {
         WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff, 10, layout.ShortPageLine);
-        WriteFurtherPageHeading(options, from, to, layout.HeadingCountedTwice, layout.DateRange);
+        WriteFurtherPageHeading(options, from, to, layout.DateRange);
     }
-    WriteColumnHead(layout, false);
+    WriteColumnHead(layout);
     WriteLine(layout.TotalLine(layout.BroughtLabel));
-    LineCount += layout.BroughtDownLines;
+    ++LineCount;
 }
 
 void clsReportPrintFile::WriteRegisterPageBreak(const PrintOptions& options, const ReportLayout& layout)
@@ -210,13 +215,10 @@ void clsReportPrintFile::WriteRegisterTitleLine(const PrintOptions& options, con
 }
 
 void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
-                                                 bool countedTwice, const QString& dateRange)
+                                                 const QString& dateRange)
 {
     const clsConstants& codes = DataManager().Constants();
     const QString heading = FurtherPageHeading(options, from, to, dateRange);
-    // A title or sub-title counts its line twice.
-    if (countedTwice && (!options.ReportTitle.isEmpty() || !options.SubTitle.isEmpty()))
-        ++LineCount;
     if (!heading.isEmpty()) {
         WriteLine(Code(codes.P_FONT_BOLD_ON()) + heading + Code(codes.P_FONT_BOLD_OFF()));
         ++LineCount;

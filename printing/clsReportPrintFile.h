@@ -17,7 +17,7 @@ struct ReportLayout
     // The rule of the column head and its caption line.
     QString HeadRule;
     QString Caption;
-    // A second caption line under the first, for heads of two lines (not counted by the frame).
+    // A second caption line under the first, for heads of two lines.
     QString Caption2;
     // The rule around the carried and brought-down totals and before the end lines; the head
     // rule when empty.
@@ -32,9 +32,6 @@ struct ReportLayout
     // The labels of those two lines.
     QString CarriedLabel = QStringLiteral("Total c/o");
     QString BroughtLabel = QStringLiteral("Total b/d");
-    // Whether the heading of further pages counts a title line twice (see
-    // WriteFurtherPageHeading); layouts that count every line once say false.
-    bool HeadingCountedTwice = true;
     // The date text of the further pages' heading in place of "( From dd-mm-yyyy to
     // dd-mm-yyyy )" (a report as on a date), when the options ask for the date range.
     QString DateRange;
@@ -54,8 +51,6 @@ struct ReportLayout
     // right-aligned in NextPageWidth (ContinuationWidth when 0) after PitchOff.
     QString NumberedPitchOff;
     int NextPageWidth = 0;
-    // Lines counted for the column head and the brought-down totals of a new page.
-    int BroughtDownLines = 4;
     // A boxed head closes with a rule of its own, crossed under its columns; the head rule
     // when empty.
     QString HeadRuleBelow;
@@ -133,9 +128,11 @@ public:
     void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to,
                          bool underlinedTitle = false, int pageIndent = 70);
     void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to, const TitleBlockStyle& style);
-    // The column head: the pitch code and the rule, the caption line, the rule; counted as three
-    // lines unless `counted` is false.
+    // The column head: the pitch code and the rule, the caption lines, the rule; each line
+    // counted unless `counted` is false.
     void WriteColumnHead(const ReportLayout& layout, bool counted = true);
+    // The lines of that head.
+    static int ColumnHeadLines(const ReportLayout& layout);
 
     // The page test made before every detail row: true when the lines counted have reached the
     // page length (read again at every test) less the margin kept for the closing lines.
@@ -143,18 +140,18 @@ public:
     bool PageFull(int margin = 4) const;
     // The page break: rule, carried totals, rule, the continuation line ending the page, the
     // company and page line of the new page, the heading of further pages (with from and to
-    // as its date range), the column head and the brought-down totals.
+    // as its date range), the column head and the brought-down totals. The new page counts
+    // every line it is given, so it holds as many lines as the page length.
     void BreakPage(const PrintOptions& options, const ReportLayout& layout, const QDate& from, const QDate& to);
     // The heading of every further page: the title and the sub-title joined by " : " (or
     // whichever is set) and the date range; empty when there is nothing to show.
     // dateRange: the date text in place of the period's.
     static QString FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
                                       const QString& dateRange = QString());
-    // That heading in bold on a line of its own, counted twice when it holds a title or a
-    // sub-title and once when it holds the date range alone; nothing when it is empty. For
+    // That heading in bold on a line of its own, counted once; nothing when it is empty. For
     // layouts that write their own page break around it.
     void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
-                                 bool countedTwice = true, const QString& dateRange = QString());
+                                 const QString& dateRange = QString());
     // A register's title line on further pages, counted once: the title in bold, followed by
     // "  : From dd-mm-yyyy to dd-mm-yyyy" when the options ask for the date range.
     void WriteRegisterTitleLine(const PrintOptions& options, const QDate& from, const QDate& to);

@@ -73,15 +73,16 @@ bool clsAccSummaryPrint::HasLayout(int formType)
 
 int clsAccSummaryPrint::PageReserve(int formType)
 {
+    // The lines a page break writes below the last row: the rule and the continuation line,
+    // with the carried totals and their second rule where the layout carries totals.
     switch (formType) {
     case 1:
+    case 5:
         return 2;
-    case 8:
-    case 10:
-        return 3;
     case 2:
     case 4:
-    case 5:
+    case 8:
+    case 10:
         return 4;
     default:
         return 0;

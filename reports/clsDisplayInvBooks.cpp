@@ -5,6 +5,7 @@
 #include "clsDisplayAccBooks.h"
 #include "clsError.h"
 #include "clsTransInvoiceDetail.h"
+#include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
@@ -20,13 +21,29 @@ const QString kInvObject = QStringLiteral("clsDisplayInvBooks");
 constexpr int kOpeningStock = 31;
 
 // The voucher order of the books: date, type, number value, number, voucher and line; the
-// material-centre register leaves the type out.
-QString VoucherOrder(bool withType)
+// material-centre register leaves the type out. The statements read their lines in the order
+// of the index they go by, with the order's number value and line (OrderColumns()), and the
+// lines are put in voucher order by those keys alone: the database's sort would carry every
+// column of every line (on a year's register, a third of its time).
+QString OrderColumns()
 {
-    return withType ? QStringLiteral(" ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, "
-                                     "Trans2.VchCode, Trans2.SrNumber")
-                    : QStringLiteral(" ORDER BY Trans2.VchDate, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
-                                     "Trans2.SrNumber");
+    return QStringLiteral(", Trans1.AutoVchNo AS OrderAutoVchNo, Trans2.SrNumber AS OrderSrNumber");
+}
+
+enum class Order { WithType, WithoutType };
+
+std::vector<dbRowOrder::Key> VoucherOrderKeys(const dbRecordset& rs, Order order)
+{
+    auto field = [&rs](const char* name) { return rs.fieldIndex(QLatin1String(name)); };
+    // The number is a text of NOCASE collation; the date's stored text compares by its bytes.
+    std::vector<dbRowOrder::Key> keys{{field("VchDate")}};
+    if (order == Order::WithType)
+        keys.push_back({field("VchType")});
+    keys.push_back({field("OrderAutoVchNo")});
+    keys.push_back({field("VchNo"), true});
+    keys.push_back({field("VchCode")});
+    keys.push_back({field("OrderSrNumber")});
+    return keys;
 }
 
 // A line's quantity is shown in the unit it is kept in.
@@ -43,10 +60,24 @@ QString NamedBy(const char* alias, const QString& on)
     return QStringLiteral(" LEFT JOIN Master AS %1 ON %2").arg(QLatin1String(alias), on);
 }
 
-// The voucher lines with their item (the line's subject, which it must have).
-QString LinesOfItems()
+// The voucher lines with their item (the line's subject, which it must have); `lines` names
+// Trans2, or Trans2 through one of its indexes.
+QString LinesOfItems(const QString& lines = QStringLiteral("Trans2"))
 {
-    return QStringLiteral(" FROM Trans1, Trans2 INNER JOIN Master AS ItemMaster ON Trans2.MasterCode1 = ItemMaster.Code");
+    return QStringLiteral(" FROM Trans1, %1 INNER JOIN Master AS ItemMaster ON Trans2.MasterCode1 = ItemMaster.Code")
+        .arg(lines);
+}
+
+// The stock lines of a type's period through the index that holds their type, date and record
+// type, when the file has it: read in no order of their own, SQLite would take the type's index
+// without the record type and fetch every line of the type's vouchers (their ledger lines too).
+QString LinesOfTypes()
+{
+    static const QString table = QStringLiteral("Trans2"), index = QStringLiteral("REPORT_07");
+    const auto db = CompanyConnection();
+    if (!db || !db->catalog().indexExists(table, index))
+        return table;
+    return table + QStringLiteral(" INDEXED BY ") + dbCatalog::storedIndexName(table, index);
 }
 
 // The stock lines of the period joined to their voucher; stockOnly false takes the order item
@@ -116,11 +147,12 @@ const QString& TypeText(qint64 type)
 }
 
 // Runs a book's statement and gives each record with a new row holding its voucher fields
-// (code, date, type, number); an unreachable database gives an empty list.
+// (code, date, type, number), the rows in voucher order; an unreachable database gives an
+// empty list.
 template <typename Each>
 std::optional<clsDisplayInvBooks::Rows> Load(const QString& procedure, const QString& statement,
                                              const QVariantList& params, std::initializer_list<const char*> names,
-                                             Each each)
+                                             Order order, Each each)
 {
     try {
         clsDisplayInvBooks::Rows rows;
@@ -128,10 +160,14 @@ std::optional<clsDisplayInvBooks::Rows> Load(const QString& procedure, const QSt
         if (!db)
             return rows;
         std::optional<Reader> reader;
+        std::optional<dbRowOrder> keys;
         ForEach(*db, statement, params, [&](const dbRecordset& rs) {
-            if (!reader)
+            if (!reader) {
                 reader.emplace(rs, names);
+                keys.emplace(VoucherOrderKeys(rs, order));
+            }
             Reader& f = *reader;
+            keys->add(rs);
             clsDisplayInvBooks row;
             row.setTransCode(qint32(rs.intValue(f[0])));
             row.setVchDate(rs.dateValue(f[1]));
@@ -140,7 +176,13 @@ std::optional<clsDisplayInvBooks::Rows> Load(const QString& procedure, const QSt
             each(rs, f, row);
             rows.push_back(std::move(row));
         });
-        return rows;
+        if (!keys)
+            return rows;
+        clsDisplayInvBooks::Rows ordered;
+        ordered.reserve(rows.size());
+        for (const std::size_t r : keys->order())
+            ordered.push_back(std::move(rows[r]));
+        return ordered;
     } catch (...) {
         DataManager().Error().ErrorHandler(kInvObject, procedure);
     }
@@ -157,17 +199,17 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadDayBook(const QD
                       "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, AccountMaster.Name, "
                       "ItemMaster.Name, ItemMaster.I6, Trans2.D1, Trans2.D9, UnitMaster.Name, Trans2.D2, Trans2.D4, "
                       "Trans2.D5") +
-                  LinesOfItems() + NamedBy("UnitMaster", LineUnitJoin()) +
+                  OrderColumns() + LinesOfItems() + NamedBy("UnitMaster", LineUnitJoin()) +
                   NamedBy("AccountMaster", QStringLiteral("Trans2.CM1 = AccountMaster.Code")) +
                   PeriodLines(params, StartingDate, EndingDate, true);
     if (eVchType != 0) {
         sql += QStringLiteral(" AND Trans1.VchType = ?");
         params << eVchType;
     }
-    sql += VoucherOrder(true);
     return Load(QStringLiteral("LoadDayBook"), sql, params,
                 {"VchCode", "VchDate", "VchType", "VchNo", "AccountMaster.Name", "ItemMaster.Name", "I6", "D1", "D9",
                  "UnitMaster.Name", "D2", "D5"},
+                Order::WithType,
                 [](const dbRecordset& rs, Reader& f, clsDisplayInvBooks& row) {
                     row.setAccountName(f.Kept(1).Text(rs, f[4]));
                     row.setItemName(f.Kept(2).Text(rs, f[5]));
@@ -211,7 +253,8 @@ clsDisplayInvBooks::LoadLedger(qint32 lngItemCode, qint32 lngMCenterCode, const 
                       "ShadeMaster.Code as ShadeCode, ShadeMaster.Name as ShadeName, SizeMaster.Code as SizeCode, "
                       "SizeMaster.Name as SizeName, IIf(Trans2.Value1 > 0 , Trans2.Value1 , 0) as QTY_IN, "
                       "IIf(Trans2.Value1 < 0 , - Trans2.Value1 , 0) as QTY_OUT, Trans2.ShortNarr, Trans1.Narration1, "
-                      "Trans1.Narration2 FROM Trans1, Trans2 LEFT JOIN Master ON Trans2.CM1 = Master.Code") +
+                      "Trans1.Narration2") +
+                  OrderColumns() + QStringLiteral(" FROM Trans1, Trans2 LEFT JOIN Master ON Trans2.CM1 = Master.Code") +
                   NamedBy("ShadeMaster", QStringLiteral("ShadeMaster.Code = Trans2.CM6")) +
                   NamedBy("SizeMaster", QStringLiteral("SizeMaster.Code = Trans2.CM7")) +
                   PeriodLines(params, StartingDate, EndingDate, true) + QStringLiteral(" AND Trans2.MasterCode1 = ?");
@@ -225,10 +268,10 @@ clsDisplayInvBooks::LoadLedger(qint32 lngItemCode, qint32 lngMCenterCode, const 
             QStringLiteral(" AND NOT (Trans2.VchType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?)");
         params << kOpeningStock << StartingDate << StartingDate;
     }
-    sql += VoucherOrder(true);
     return Load(QStringLiteral("LoadLedger"), sql, params,
                 {"VchCode", "VchDate", "VchType", "VchNo", "Name", "ShadeCode", "ShadeName", "SizeCode", "SizeName",
                  "QTY_IN", "QTY_OUT", "ShortNarr", "Narration1", "Narration2"},
+                Order::WithType,
                 [](const dbRecordset& rs, Reader& f, clsDisplayInvBooks& row) {
                     row.setAccountName(f.Kept(1).Text(rs, f[4]));
                     row.setShadeCode(qint32(rs.intValue(f[5])));
@@ -276,7 +319,7 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadRegister(const s
                                  "Trans2.D1, Trans2.D9, UnitMaster.Name");
     sql += transfer ? QStringLiteral(", MCenter.Name") : QStringLiteral(", Trans2.D2, Trans2.D4, Trans2.D5");
     sql += QStringLiteral(", Trans2.Value1");
-    sql += LinesOfItems() + NamedBy("UnitMaster", LineUnitJoin()) +
+    sql += OrderColumns() + LinesOfItems(LinesOfTypes()) + NamedBy("UnitMaster", LineUnitJoin()) +
            NamedBy("AccountMaster", QStringLiteral("Trans2.CM1 = AccountMaster.Code"));
     if (transfer)
         sql += NamedBy("MCenter", QStringLiteral("Trans2.MasterCode2 = MCenter.Code"));
@@ -293,11 +336,11 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadRegister(const s
         sql += QStringLiteral(" AND Trans2.VchSeriesCode = ?");
         params << lngSeriesCode;
     }
-    sql += VoucherOrder(true);
     const QString type = QString::number(VchType);
     return Load(QStringLiteral("LoadInventoryRegister"), sql, params,
                 {"VchCode", "VchDate", "VchType", "VchNo", "AccountMaster.Name", "ItemMaster.Name",
                  "CodeString", "I6", "D1", "D9", "UnitMaster.Name", "MCenter.Name", "D2", "D5", "Value1"},
+                Order::WithType,
                 [transfer, VchType, &type](const dbRecordset& rs, Reader& f, clsDisplayInvBooks& row) {
                     if (VchType != 0)
                         row.setVchType(type);
@@ -330,7 +373,7 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadMaterialCenterRe
             "ItemMaster.Name, ShadeMaster.Name, SizeMaster.Name, IIf(Trans2.Value1 > 0 , Trans2.Value1 , 0) as QTY_IN, "
             "IIf(Trans2.Value1 < 0 , - Trans2.Value1 , 0) as QTY_OUT, UnitMaster.Name, Trans2.D2, Trans2.D4, "
             "IIf(Trans2.Value1 > 0, Trans2.D5, -1 * Trans2.D5) as Amount, Trans2.ShortNarr") +
-        LinesOfItems() + NamedBy("UnitMaster", LineUnitJoin()) +
+        OrderColumns() + LinesOfItems() + NamedBy("UnitMaster", LineUnitJoin()) +
         NamedBy("AccountMaster", QStringLiteral("Trans2.CM1 = AccountMaster.Code")) +
         NamedBy("ShadeMaster", QStringLiteral("Trans2.CM6 = ShadeMaster.Code")) +
         NamedBy("SizeMaster", QStringLiteral("Trans2.CM7 = SizeMaster.Code")) +
@@ -339,10 +382,10 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadMaterialCenterRe
         sql += QStringLiteral(" AND ") + modStockLine::Centre() + QStringLiteral(" = ?");
         params << lngMCenterCode;
     }
-    sql += VoucherOrder(false);
     return Load(QStringLiteral("LoadMaterialCenterRegister"), sql, params,
                 {"VchCode", "VchDate", "VchType", "VchNo", "AccountMaster.Name", "ItemMaster.Name", "ShadeMaster.Name",
                  "SizeMaster.Name", "QTY_IN", "QTY_OUT", "UnitMaster.Name", "D2", "Amount", "ShortNarr"},
+                Order::WithoutType,
                 [](const dbRecordset& rs, Reader& f, clsDisplayInvBooks& row) {
                     row.setAccountName(f.Kept(1).Text(rs, f[4]));
                     row.setItemName(f.Kept(2).Text(rs, f[5]));

@@ -468,6 +468,7 @@ std::optional<clsDisplayOutStanding::Rows> clsDisplayOutStanding::LoadBillToBill
             row = clsDisplayOutStanding();
             row.setIsReference(true);
             const int method = int(rs.intValue(Method));
+            row.setMethod(method);
             if (method == 4)
                 row.setRefNo(QStringLiteral("On Acc"));
             else if (method == 1)

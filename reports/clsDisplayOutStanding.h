@@ -70,6 +70,10 @@ public:
     // rather than carrying a further settlement of the reference above it.
     bool IsReference() const { return m_reference; }
     void setIsReference(bool value) { m_reference = value; }
+    // Kind 3, on a reference row: its method (1 advance, 2 against a reference, 3 a new
+    // bill, 4 on account).
+    int Method() const { return m_method; }
+    void setMethod(int value) { m_method = value; }
 
     // ---- the loaders ----------------------------------------------------------------------------
     // Debit balances (as positive amounts) of the accounts under Sundry Debtors or Sundry
@@ -109,4 +113,5 @@ private:
     qint32 m_vchType = 0;
     qint32 m_accountCode = 0;
     bool m_reference = false;
+    int m_method = 0;
 };

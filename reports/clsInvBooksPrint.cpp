@@ -128,25 +128,22 @@ void clsInvBooksPrint::PrintRegister(bool dayBook, int width)
         return (carried ? Sp(15) + label + Sp(1) : Sp(12) + label + Sp(4)) + F::LPad(QtyTotal(m_in), 16) + Sp(33)
                + F::LPad(F::Amount(m_amount), 15);
     };
-    // The head of two caption lines counts six with its rules.
     file.WriteColumnHead(layout);
-    file.LineCount += 3;
 
     for (int r = 1; r < m_source.DataRows; ++r) {
-        if (file.PageFull(PageMargin)) {
-            file.BreakPage(m_options, layout, m_source.StartingDate, m_source.EndingDate);
-            file.LineCount += 2;
-        }
-        if (rows.RowHidden(r))
-            continue;
         // A voucher's further item rows leave the date empty: they print their item line alone.
         const bool voucher = !rows.TextMatrix(r, 0).trimmed().isEmpty();
+        // A voucher's two lines stay on one page, above the page break's lines.
+        if (file.PageFull(voucher ? PageMargin + 1 : PageMargin))
+            file.BreakPage(m_options, layout, m_source.StartingDate, m_source.EndingDate);
+        if (rows.RowHidden(r))
+            continue;
         if (voucher)
             file.WriteLine(Bold(firstLine(r, false)));
         file.WriteLine(itemLine(r));
         m_in += m_source.Amount(r, qtyCol);
         m_amount += m_source.Amount(r, amountCol);
-        file.LineCount += voucher ? 3 : 1;
+        file.LineCount += voucher ? 2 : 1;
     }
     const QString grand = QStringLiteral("Grand Total") + Sp(15) + F::LPad(QtyTotal(m_in, true), 15) + Sp(32)
                           + F::LPad(F::Amount(m_amount, true), 16);
@@ -405,15 +402,12 @@ void clsInvBooksPrint::PrintMaterialCenterRegister(int width)
                + Sp(carried ? 26 : 25) + F::LPad(F::Amount(m_amount), carried ? 15 : 17);
     };
     file.WriteColumnHead(layout);
-    file.LineCount += 1;
     // Further pages head the columns narrower.
     layout.Caption = heading(4, 25);
 
     for (int r = 1; r < m_source.DataRows; ++r) {
-        if (file.PageFull(PageMargin)) {
+        if (file.PageFull(PageMargin))
             file.BreakPage(m_options, layout, m_source.StartingDate, m_source.EndingDate);
-            file.LineCount += 1;
-        }
         if (rows.RowHidden(r))
             continue;
         if (!rows.TextMatrix(r, 0).trimmed().isEmpty()) {
@@ -481,13 +475,9 @@ void clsInvBooksPrint::PrintStockTransferRegister()
                                            + QStringLiteral(" ..."),
                                        85)
                                + feed);
-                // The company line carries no page number and is not counted.
-                if (m_options.PrintCompanyName) {
-                    file.WriteLine(companyLine);
-                } else {
-                    file.WriteLine(Sp(70) + F::RPad(PageText(file.PageNo), 10));
-                    ++file.LineCount;
-                }
+                // The company line carries no page number.
+                file.WriteLine(m_options.PrintCompanyName ? companyLine : Sp(70) + F::RPad(PageText(file.PageNo), 10));
+                ++file.LineCount;
             } else {
                 file.WriteLine(F::LPad(QStringLiteral("contd. on next page ..."), 85) + feed);
                 if (m_options.PrintCompanyName) {

@@ -164,6 +164,15 @@ void clsOutstandingSheet::FillBillToBill(const clsDisplayOutStanding::Rows& rows
     QDate dueDate;
     QDate lastReceipt; // the bill's latest receipt so far
     int billLast = -1;  // the line the current bill ends on
+    // Interest is the party's on its own bills only: an advance or an amount on account is
+    // what the party gave, never what it owes.
+    bool bearsInterest = false;
+    double billSide = 0; // the side of the bill: negative a debit
+    // The part of a signed amount still owed on the bill's side; nothing once it is settled
+    // or overpaid.
+    auto Owed = [&](double amount) {
+        return (billSide < 0 ? -amount : amount) > 0 ? std::fabs(amount) : 0.0;
+    };
 
     auto finish = [&](int at) {
         Line& line = Lines[size_t(at)];
@@ -176,18 +185,18 @@ void clsOutstandingSheet::FillBillToBill(const clsDisplayOutStanding::Rows& rows
             line.row.setAmount(BillDue, due);
             dueSum += due;
             ++dueCount;
-            // The open part bears interest from its last receipt; a bill without any receipt
-            // from its due date, once overdue.
-            double days = 0;
-            if (lastReceipt.isValid())
-                days = double(lastReceipt.daysTo(asOn));
-            else if (due > 0)
-                days = due;
-            if (rate != 0 && due != 0 && days != 0) {
-                const double interest = Whole(std::fabs(balance) * rate * days / 36500.0) + line.row.Amount(BillInterest);
-                interestSum += interest - line.row.Amount(BillInterest);
-                line.row.setAmount(BillInterest, interest);
-                line.cells[BillInterest] = Plain(interest);
+            // What stays owed on the bill bears interest for the days it stays so after the due
+            // date: from the due date, or from the last receipt when that came later.
+            if (rate != 0 && bearsInterest && Owed(balance) != 0 && dueDate.isValid()) {
+                const QDate from = lastReceipt.isValid() && lastReceipt > dueDate ? lastReceipt : dueDate;
+                const qint64 days = from.daysTo(asOn);
+                if (days > 0) {
+                    const double interest =
+                        Whole(Owed(balance) * rate * double(days) / 36500.0) + line.row.Amount(BillInterest);
+                    interestSum += interest - line.row.Amount(BillInterest);
+                    line.row.setAmount(BillInterest, interest);
+                    line.cells[BillInterest] = Plain(interest);
+                }
             }
         }
         line.cells[BillBalanceValue] = Plain(balance);
@@ -225,6 +234,8 @@ void clsOutstandingSheet::FillBillToBill(const clsDisplayOutStanding::Rows& rows
             billAmount = r.Debit();
             billReceipts = r.Credit();
             interestBase = r.Debit();
+            billSide = r.Debit();
+            bearsInterest = r.Method() != 1 && r.Method() != 4;
             dueDate = QDate();
             lastReceipt = QDate();
         } else {
@@ -240,11 +251,14 @@ void clsOutstandingSheet::FillBillToBill(const clsDisplayOutStanding::Rows& rows
                 added.row.setAmount(BillDay, days);
                 daySum += days;
                 ++dayCount;
-                if (rate != 0 && interestBase != 0) {
-                    // The first receipt runs from the due date, each further one from the receipt before it.
-                    const QDate from = r.IsReference() || !lastReceipt.isValid() ? dueDate : lastReceipt;
-                    const double interest = Whole(std::fabs(interestBase) * rate * double(from.daysTo(r.RcptDate())) /
-                                                  36500.0);
+                // A settlement (a receipt, a return) bears interest on what it found still owed
+                // for the days past the due date since the settlement before it; one before the
+                // due date bears none, so it never lessens the interest of later days.
+                const QDate before = r.IsReference() || !lastReceipt.isValid() ? dueDate : lastReceipt;
+                const QDate from = before > dueDate ? before : dueDate;
+                const qint64 overdue = from.daysTo(r.RcptDate());
+                if (rate != 0 && bearsInterest && Owed(interestBase) != 0 && overdue > 0) {
+                    const double interest = Whole(Owed(interestBase) * rate * double(overdue) / 36500.0);
                     added.cells[BillInterest] = Plain(interest);
                     added.row.setAmount(BillInterest, interest);
                     interestSum += interest;

@@ -43,7 +43,6 @@ void clsSalesManSummaryPrint::PrintSalesManSummary()
     layout.Caption = ColumnLine(captions);
     layout.CarriedLabel = QStringLiteral("Total C/O");
     layout.BroughtLabel = QStringLiteral("Total B/D");
-    layout.HeadingCountedTwice = false;
     layout.TotalLine = [&file](const QString& label) { return TotalLine(label, file.Totals[0], file.Totals[1]); };
 
     file.OpenFile(m_options);

@@ -13,14 +13,15 @@
 // "Total B/D") and "Grand Total". The rows come with their figures as numbers, so the totals
 // are the sums of what was loaded, never of the rounded texts.
 //
-// The page test keeps three lines: a page length of three or less leaves no room for rows and
+// The page test keeps the four lines of the page break (rule, carried totals, rule and the
+// continuation line): a page length of four or less leaves no room for rows and
 // is refused (clsReportPrintFile::PageLengthFits) before anything is written. A layout throws
 // dvError when the file cannot be written; the earlier file then stays as it was.
 class clsSalesManSummaryPrint
 {
 public:
     static inline const QString FileName = QStringLiteral("SaleSumm.tmp");
-    static constexpr int PageMargin = 3;
+    static constexpr int PageMargin = 4;
 
     struct Line
     {

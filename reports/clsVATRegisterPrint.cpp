@@ -180,7 +180,6 @@ void clsVATRegisterPrint::PrintBody(clsReportPrintFile& file, const Body& body) 
     layout.RegisterPage = true;
     layout.NumberedPitchOff = body.numberedPitchOff;
     layout.NextPageWidth = body.nextPageWidth;
-    layout.BroughtDownLines = body.furtherHeadCount;
     layout.TotalLine = [&](const QString& label) { return body.totals(file, label); };
 
     if (!clsReportPrintFile::PageLengthFits(Reserve))
@@ -467,7 +466,6 @@ void clsVATRegisterPrint::SetListPage(Body& body, int ruleWidth, int headCount, 
     body.continuationWidth = 130;
     body.nextPageWidth = 70;
     body.headCount = headCount;
-    body.furtherHeadCount = 6;
     body.firstTotal = 5;
     body.lastTotal = lastTotal;
 }
@@ -547,8 +545,6 @@ void clsVATRegisterPrint::PrintVATSalesReturn()
                                         "+---------+---------+----------+------------+---------+");
     body.totalsRule = QStringLiteral("+") + VatRepeat('-', 134) + QStringLiteral("+");
     body.closingRule = body.totalsRule;
-    // The four heads, their two rules and the brought-down totals on a further page.
-    body.furtherHeadCount = 7;
     body.dealerLines = [&](clsReportPrintFile& file) {
         file.WriteLine(clsPrintFile::RPad(QStringLiteral("1. Name of the Dealer "), 25) + boldOn + VatCompanyName() + boldOff);
         file.WriteLine(clsPrintFile::RPad(QStringLiteral("2. Registration No.(TIN) "), 25) + boldOn + VatTinNumber() +

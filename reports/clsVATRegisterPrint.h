@@ -104,11 +104,10 @@ private:
         QString headRuleBelow;
         QString totalsRule;
         QString closingRule;
-        // The rules' length (the first head's when 0), the lines the dealer lines and the
-        // head count on the first page and on further pages.
+        // The rules' length (the first head's when 0) and the lines the dealer lines and the
+        // head count on the first page (a further page counts the head it writes).
         int ruleWidth = 0;
         int headCount = 8;
-        int furtherHeadCount = 7;
         // The continuation's other forms (see ReportLayout).
         QString carriedPitch;
         QString numberedPitchOff;

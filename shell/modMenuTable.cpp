@@ -197,9 +197,20 @@ std::vector<Item> BuildItems()
         Row(10, 22, MenuEntry("mnuDisplayAccBook", 51)),
         Row(10, 24, MenuEntry("mnuDisplayAccBook", 101)),
 
-        // 11 Accounts Statments.
+        // 11 Accounts Statments; 21 its Outstandings, the Outstanding Analysis of the menu bar.
+        Row(11, 3, To(21)),
         Row(11, 5, MenuEntry("mnuDisplayMIS", 6)),
         Row(11, 6, MenuEntry("mnuDisplayMIS", 7)),
+
+        Row(21, 2, MenuEntry("mnuDisplayOutstanding", 1)),
+        Row(21, 3, MenuEntry("mnuDisplayOutstanding", 2)),
+        Row(21, 5, MenuEntry("mnuDisplayOutstanding", 7)),
+        Row(21, 6, MenuEntry("mnuDisplayOutstanding", 9)),
+        Row(21, 8, MenuEntry("mnuDisplayOutstanding", 15)),
+        Row(21, 9, MenuEntry("mnuDisplayOutstanding", 20)),
+        Row(21, 10, MenuEntry("mnuDisplayOutstanding", 55)),
+        Row(21, 12, MenuEntry("mnuDisplayOutstanding", 35)),
+        Row(21, 13, MenuEntry("mnuDisplayOutstanding", 40)),
 
         // 12 Inventory Books, 13 Inventory Statments, 14 Cash/Funds Flow.
         Row(12, 2, MenuEntry("mnuDisplayInvBook", 2)),
@@ -309,6 +320,11 @@ const std::vector<Screen>& Screens()
          "||2-(R)eceivables|3-(P)ayables||6-(L)edger|7-(G)roup||50-(Q)uit"},
         {20, "Inventory Books", "Gateway of Dovrane . . .\nPrinting Menu . . .", 2505, 2775, 12, 256, 0,
          "||2-(S)tock Items||4-S(T)ock Transfers|5-(P)hysical Stock Register||50-(Q)uit"},
+        {21, "Outstandings", "Gateway of Dovrane . . .\nDisplay Menu . . .\nAccounts Statments . . .", 3405, 4500, 11,
+         512, 0,
+         "||2-Amount (R)eceivable|3-Amount (P)ayable||5-(A)geing Receivable|6-Ageing Pa(Y)able||"
+         "8-(B)ill to Bill by Account|9-Bill to Bill by Bill (N)o.|10-Bill to Bill by (G)roup||12-(O)n Account Only|"
+         "13-Ad(V)ance Only||50-(Q)uit"},
         {23, "Item Info.", "Gateway of Dovrane . . .", 2325, 2610, 12, 512, 0,
          "|||2-(S)hades|3-S(O)le Numbers|4-Si(Z)es||50-(Q)uit"},
         {24, "Item Special Features", "Gateway of Dovrane . . .\nSpecial Features . . .", 3135, 3135, 11, 512, 0,

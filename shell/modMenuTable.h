@@ -34,7 +34,7 @@ struct Screen
     int headderLeft;  // heading margin, twips
     const char* text; // the menu string
 };
-// Screens 0 to 20, 23 and 24, in that order.
+// Screens 0 to 21, 23 and 24, in that order.
 const std::vector<Screen>& Screens();
 
 // A value of the open company that a window is given at the moment it opens.

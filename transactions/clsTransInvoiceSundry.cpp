@@ -238,7 +238,7 @@ void clsTransInvoiceSundry::SaveData1(dbConnection& db, int row, long account, d
                    LedgerRow{row, account, amount, contra, m_billTypeCode, m_detailRecCount, m_isCancelled});
 }
 
-bool clsTransInvoiceSundry::LoadLastSundryDetail()
+bool clsTransInvoiceSundry::LoadLastSundryDetail(const QString& taxType)
 {
     try {
         dbConnection* db = Connection();
@@ -260,6 +260,19 @@ bool clsTransInvoiceSundry::LoadLastSundryDetail()
         const int taxTypes = TaxTypeOfVoucher(m_vchType);
         for (; !rs->isEOF(); rs->MoveNext()) {
             const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
+            if (taxTypes != 0 && !taxType.trimmed().isEmpty()) {
+                const qint64 sundry = rs->Value(1).toLongLong();
+                const bool someTypesTax =
+                    db->scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ? AND CM3 = ?"),
+                               {taxTypes, sundry})
+                        .toLongLong() > 0;
+                if (someTypesTax &&
+                    db->scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ? AND CM3 = ? AND "
+                                              "Name = ?"),
+                               {taxTypes, sundry, taxType.trimmed()})
+                            .toLongLong() == 0)
+                    continue;
+            }
             m_serialNumber = number(0);
             m_sundryCode = number(1);
             m_sundryName = rs->Value(2).toString();

@@ -106,8 +106,10 @@ public:
     // stored last, whatever its rows), in row order, with the row and the sundry master's
     // current accounts and flags in the properties; PercentCalculate from the sale (9, 3, 11)
     // or purchase (2, 10, 4, 5) type naming the sundry as its tax sundry. The amount is not
-    // carried over. Always False.
-    bool LoadLastSundryDetail();
+    // carried over. With taxType (the name of the voucher's sale or purchase type) a sundry
+    // that some type of that side takes as its tax sundry comes only when taxType's type takes
+    // it: an exempt bill is never proposed the tax of the VAT bill before it. Always False.
+    bool LoadLastSundryDetail(const QString& taxType = QString());
     // Raises LoadBillSundryDetail with the defaults of a bill sundry for a voucher of the type
     // whose sale or purchase type is named strBillType: the type's tax rate and "Calculate Tax
     // of Total Tax Amount" when the type names this sundry as its tax sundry (and its rate is

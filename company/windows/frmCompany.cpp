@@ -355,7 +355,7 @@ void frmCompany::BackUpCompany()
         clsCompanyFiles::BackUpCompany(DataManager().DataPath());
         HideBusy();
         modGloble::ShowMessage(QStringLiteral("Data Backup Successfully\r\nCompleted In Your Data Directory"),
-                               clsInformation::IconWarning, clsInformation::StyleOk);
+                               clsInformation::IconInformation, clsInformation::StyleOk);
     } catch (const dvError& failure) {
         if (failure.Number() == dvErr::DamagedDatabase) {
             // What the check found is for Error.log; the user is told what to do.
@@ -393,7 +393,7 @@ void frmCompany::DeleteCompany()
                 m_grid->setTextMatrix(r, c, QString());
         HideBusy();
         if (left.isEmpty())
-            modGloble::ShowMessage(QStringLiteral("Company Successfully Deleted"), clsInformation::IconWarning,
+            modGloble::ShowMessage(QStringLiteral("Company Successfully Deleted"), clsInformation::IconInformation,
                                    clsInformation::StyleOk);
         else
             TellFailure(QStringLiteral("The company was not deleted completely; these could not be removed"),
@@ -459,7 +459,7 @@ void frmCompany::RestoreBackup()
         StepBusy(QStringLiteral("Restore Backup File . . ."));
         clsCompanyFiles::RestoreBackup(hub.DataPath(), folder);
         HideBusy();
-        modGloble::ShowMessage(QStringLiteral("Data Restoration Successfully Completed"), clsInformation::IconWarning,
+        modGloble::ShowMessage(QStringLiteral("Data Restoration Successfully Completed"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
         // A company that was damaged is listed by its name again.
         const QString code = hub.CompanyCode();
@@ -496,7 +496,7 @@ void frmCompany::DeleteBackup()
     const QStringList left = clsCompanyFiles::DeleteBackup(folder);
     HideBusy();
     if (left.isEmpty())
-        modGloble::ShowMessage(QStringLiteral("Backup Successfully Deleted"), clsInformation::IconWarning,
+        modGloble::ShowMessage(QStringLiteral("Backup Successfully Deleted"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
     else
         TellFailure(QStringLiteral("The backup was not deleted; these could not be removed"), left.join(QStringLiteral("\r\n")));
@@ -513,7 +513,7 @@ void frmCompany::CompactCompany()
     QGuiApplication::restoreOverrideCursor();
     // The compaction reports its own failures; success is told only after a real success.
     if (compacted)
-        modGloble::ShowMessage(QStringLiteral("Data Compact Successfully Completed"), clsInformation::IconWarning,
+        modGloble::ShowMessage(QStringLiteral("Data Compact Successfully Completed"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
 }
 

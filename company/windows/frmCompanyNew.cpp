@@ -302,10 +302,10 @@ void frmCompanyNew::Saved()
     m_saved = true;
     HideBusy();
     if (m_formType == AddMode) {
-        Message(QStringLiteral("New Company Successfully Created"), clsInformation::IconWarning);
+        Message(QStringLiteral("New Company Successfully Created"), clsInformation::IconInformation);
         return;
     }
-    Message(QStringLiteral("Company Successfully Modified"), clsInformation::IconWarning);
+    Message(QStringLiteral("Company Successfully Modified"), clsInformation::IconInformation);
     clsCompany& open = CompanyObject();
     open.Load1();
     if (IMainWindow* main = IMainWindow::Current()) {

@@ -264,11 +264,43 @@ bool frmLogIn::LoginOpenCompany(const QString& companyName, QWidget* owner)
     company.setAdminPassword(QString());
     if (!EnterSuperUser(owner))
         return false;
+    // A file whose users are all operators (an older release stored them so) has nobody who
+    // may set up users or company-wide settings: told before the login, and the first user
+    // to log in may become the super user.
+    bool noSuperUser = false;
+    try {
+        noSuperUser = !company.HasSuperUser();
+    } catch (...) {
+        modGloble::ReportError(kModule, QStringLiteral("LoginOpenCompany"));
+        return false;
+    }
+    if (noSuperUser)
+        message(NoSuperUserText(), clsInformation::IconWarning);
     frmLogIn window(owner);
     window.setFormType(1);
     window.setWindowTitle(window.windowTitle() + companyName);
     window.exec();
-    return !company.UserMaster().Name1().isEmpty();
+    const QString user = company.UserMaster().Name1();
+    if (user.isEmpty())
+        return false;
+    if (noSuperUser) {
+        const bool yes = DataManager().Information().Message(
+                             QStringLiteral("Make \"%1\" The Super User Of This Company ???").arg(user),
+                             clsInformation::IconQuestion, clsInformation::StyleYesNo) == 0;
+        if (yes && company.MakeLoggedInUserSuperUser())
+            message(QStringLiteral("Super User Created"), clsInformation::IconWarning);
+        else if (yes)
+            message(QStringLiteral("User Not Modified"), clsInformation::IconWarning);
+    }
+    return true;
+}
+
+QString frmLogIn::NoSuperUserText()
+{
+    return QStringLiteral("This Company Has No Super User: All Its Users Are Operators,\r\n"
+                          "So Nobody May Set Up Users Or The Company's Settings.\r\n"
+                          "Log In With One Of Its Users And Answer Yes\r\n"
+                          "To Make That User The Super User.");
 }
 
 bool frmLogIn::LoginOtherCompany(const QString& databaseFile, const QString& companyName, QWidget* owner)

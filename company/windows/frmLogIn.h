@@ -32,6 +32,8 @@ public:
     // The super user of a company that has none (mode 2). True when the company has its
     // super user afterwards.
     static bool EnterSuperUser(QWidget* owner = nullptr);
+    // The notice at the login of a company that has users but no super user.
+    static QString NoSuperUserText();
     // Mode 3 for the logged-in user, after the user's current password was typed.
     static void ModifyUser(QWidget* owner = nullptr);
     // Mode 1 for another company (its database file), which a report over several companies

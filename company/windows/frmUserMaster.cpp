@@ -182,11 +182,11 @@ void frmUserMaster::Saved()
     try {
         const bool added = WindowMode() == AddMode;
         if (added) {
-            Tell(QStringLiteral("User Successfully Created"), clsInformation::IconWarning);
+            Tell(QStringLiteral("User Successfully Created"), clsInformation::IconInformation);
             Text(0)->setFocus();
             modGloble::setSavedMasterMode(1);
         } else {
-            Tell(QStringLiteral("Master Successfully Modified"), clsInformation::IconWarning);
+            Tell(QStringLiteral("Master Successfully Modified"), clsInformation::IconInformation);
             if (objMasterUser->Name1() != m_name1)
                 modGloble::setSavedMasterMode(2);
         }

@@ -25,7 +25,7 @@ void frmConfigWindow::Saved()
 {
     // The record now belongs to the company; it must not call into this window again.
     ReleaseRecord();
-    modGloble::ShowMessage(SavedMessage(), clsInformation::IconWarning, clsInformation::StyleOk);
+    modGloble::ShowMessage(SavedMessage(), clsInformation::IconInformation, clsInformation::StyleOk);
     HandOver();
     // Menus and timers that depend on the settings follow the notice.
     clsSettingsNotice::Notify(RecordName());

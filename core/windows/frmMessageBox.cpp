@@ -54,7 +54,8 @@ QFont MessageFont(bool bold)
 
 const QColor kBackground(253, 207, 113);
 
-// The four 32 x 32 pictures: 0 exclamation circle, 1 warning triangle, 2 question mark, 3 stop sign.
+// The 32 x 32 pictures: 0 exclamation circle, 1 warning triangle, 2 question mark, 3 stop sign,
+// 4 information.
 QPixmap IconPicture(int index)
 {
     QPixmap picture(32, 32);
@@ -94,6 +95,15 @@ QPixmap IconPicture(int index)
         p.drawEllipse(area);
         p.setPen(Qt::white);
         p.drawText(area, Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    case 4:
+        p.setPen(QPen(QColor(0, 48, 128), 1));
+        p.setBrush(QColor(0, 96, 200));
+        p.drawEllipse(area);
+        p.setPen(Qt::white);
+        mark.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("Serif")});
+        p.setFont(mark);
+        p.drawText(area, Qt::AlignCenter, QStringLiteral("i"));
         break;
     default: {
         QPolygonF octagon;
@@ -184,6 +194,7 @@ frmMessageBox::frmMessageBox(QWidget* parent) : QDialog(parent)
 int frmMessageBox::ShowMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle)
 {
     SetupMessage(strMessage, msgIcon, msgStyle, msgTitle);
+    DropWaitingKeys();
     exec();
     return m_result;
 }
@@ -193,6 +204,7 @@ int frmMessageBox::ShowCustomMessage(const QString& strMessage, int msgIcon, con
                                      const QString& strCaption3)
 {
     SetupCustomMessage(strMessage, msgIcon, msgTitle, strCaption1, strCaption2, strCaption3);
+    DropWaitingKeys();
     exec();
     return m_result;
 }
@@ -228,6 +240,15 @@ void frmMessageBox::SetupCustomMessage(const QString& strMessage, int msgIcon, c
     SetTitle(msgTitle);
     SetIcon(msgIcon);
     ResizeMsgbox();
+}
+
+void frmMessageBox::DropWaitingKeys()
+{
+    // Keys typed before the question was put were meant for the window behind it: none of
+    // them may answer it, nor reach that window once it is answered.
+    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::removePostedEvents(nullptr, type);
+    m_pressedHere.clear();
 }
 
 void frmMessageBox::Reset()
@@ -269,8 +290,8 @@ void frmMessageBox::SetIcon(int msgIcon)
     Image1->show();
     for (QLabel* icon : imgMessageIcon)
         icon->hide();
-    static constexpr int kPictureOfIcon[5] = {-1, 1, 2, 0, 3};
-    if (msgIcon >= 1 && msgIcon <= 4)
+    static constexpr int kPictureOfIcon[6] = {-1, 1, 2, 0, 3, 4};
+    if (msgIcon >= 1 && msgIcon <= 5)
         imgMessageIcon[kPictureOfIcon[msgIcon]]->show();
 }
 
@@ -377,6 +398,10 @@ void frmMessageBox::keyPressEvent(QKeyEvent* event)
 
 bool frmMessageBox::HandleKey(QKeyEvent* event)
 {
+    // A key held down since before the question showed repeats into it: it answers nothing.
+    if (event->isAutoRepeat() && !m_pressedHere.contains(event->key()))
+        return true;
+    m_pressedHere.insert(event->key());
     switch (event->key()) {
     case Qt::Key_O:
     case Qt::Key_Y:

@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/modTwips.h"
 #include <QDialog>
+#include <QSet>
 #include <QStringList>
 #include <array>
 
@@ -67,6 +68,7 @@ private:
     void SetTitle(const QString& msgTitle);
     void SetText(const QString& strMessage);
     bool HandleKey(QKeyEvent* event);
+    void DropWaitingKeys();
     int FocusedButton() const;
     void Press(int index);
     void MoveFocus(int step);
@@ -74,7 +76,7 @@ private:
 
     QLabel* lblText = nullptr;
     QLabel* Image1 = nullptr;
-    std::array<QLabel*, 4> imgMessageIcon{};
+    std::array<QLabel*, 5> imgMessageIcon{};
     QWidget* fraButton = nullptr;
     std::array<QPushButton*, 3> cmdButton{};
 
@@ -90,4 +92,6 @@ private:
     int m_buttonCount = -1;
     bool m_answered = false;
     bool m_drawBorder = false;
+    // Keys first pressed while the window was showing.
+    QSet<int> m_pressedHere;
 };

@@ -378,6 +378,7 @@ bool frmMasterAccountAdd::BeforeSave()
         bills.setAmount(Value(DrCr).toBool() ? amount : -amount);
         if (const clsCompany* company = OpenCompany())
             bills.setVchDate(company->FinYearFrom());
+        bills.FollowAmount();
         bills.SetBillDetil();
         if (!Confirmed(bills))
             return false;

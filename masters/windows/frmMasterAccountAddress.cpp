@@ -100,7 +100,7 @@ bool frmMasterAccountAddress::MainCommand()
 
 void frmMasterAccountAddress::Saved()
 {
-    modGloble::ShowMessage(QStringLiteral("Master Successfully Modified"), clsInformation::IconWarning,
+    modGloble::ShowMessage(QStringLiteral("Master Successfully Modified"), clsInformation::IconInformation,
                            clsInformation::StyleOk);
     modGloble::setSavedMasterName(m_name1);
     modGloble::setSavedMasterMode(2);

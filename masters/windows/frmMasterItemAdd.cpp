@@ -10,6 +10,8 @@
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
+#include "clsMasterPickList.h"
+#include "db/dbRecordset.h"
 #include "clsString.h"
 #include "frmMasterItemOpStock.h"
 #include "frmMasterItemPrice.h"
@@ -176,7 +178,7 @@ frmMasterItemAdd::frmMasterItemAdd(QWidget* parent)
             ShowTextWindow();
     });
     connect(quantity, &SmartTextBox::KeyDown, this, [this](int& KeyCode, int) {
-        if (KeyCode == KeyEnter)
+        if (KeyCode == KeyEnter && ShadesOrSizesKept())
             ShowOpeningStock();
     });
     connect(barCode, &SmartTextBox::Validate, this, [this](bool& Cancel) {
@@ -267,7 +269,7 @@ void frmMasterItemAdd::ProposeOpeningValue()
     const double proposed = quantity * m_price->PurchasePriceValue();
     if (quantity == 0 || !(value == 0 || objMasterItem.Code() == 0) || proposed == value)
         return;
-    if (modGloble::ShowMessage(QStringLiteral("Change Opening Stock Value ???"), clsInformation::IconStop,
+    if (modGloble::ShowMessage(QStringLiteral("Change Opening Stock Value ???"), clsInformation::IconQuestion,
                                clsInformation::StyleYesNo) == 0)
         modEntryFunction::Let(*Text(OpeningValue), proposed);
 }
@@ -288,6 +290,22 @@ void frmMasterItemAdd::ShowTextWindow()
     const auto inventory = Inventory();
     if (inventory && inventory->ItemDescription())
         text->exec();
+}
+
+bool frmMasterItemAdd::ShadesOrSizesKept()
+{
+    // The "N/A" shade and size every company has (named from a control character) are no
+    // lines of their own.
+    clsMasterPickList lists;
+    for (qint32 kind : {52, 51}) {
+        const auto rows = lists.Load(2, kind);
+        for (; rows && !rows->isEOF(); rows->MoveNext()) {
+            const QString name = rows->Value(0).toString();
+            if (!name.isEmpty() && name.at(0) >= QLatin1Char(' '))
+                return true;
+        }
+    }
+    return false;
 }
 
 void frmMasterItemAdd::ShowOpeningStock()

@@ -67,6 +67,8 @@ private:
     void ShowPriceWindow();
     void ShowTextWindow();
     void ShowOpeningStock();
+    // Whether the company has a shade or a size to keep opening lines by.
+    static bool ShadesOrSizesKept();
     bool Refuse(int index, const QString& text, int icon);
     double Amount(int index);
 

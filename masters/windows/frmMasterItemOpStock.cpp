@@ -346,7 +346,7 @@ bool frmMasterItemOpStock::SaveSideRecords()
 
 void frmMasterItemOpStock::Saved()
 {
-    Tell(QStringLiteral("Master Successfully Modified"), clsInformation::IconWarning);
+    Tell(QStringLiteral("Master Successfully Modified"), clsInformation::IconInformation);
     modGloble::setSavedMasterName(m_name1);
     modGloble::setSavedMasterMode(2);
     accept();

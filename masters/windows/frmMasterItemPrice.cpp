@@ -357,6 +357,9 @@ void frmMasterItemPrice::ProposeFromMRP()
 
 void frmMasterItemPrice::ProposeFromProfit()
 {
+    // A margin left empty says nothing about the price: the retail price typed stays.
+    if (Field(GrossProfit)->text().trimmed().isEmpty())
+        return;
     if (Value(RetailPrice) == 0 || m_code == 0)
         SetValue(RetailPrice, Rounded(Value(PurchasePrice) * (100 + Value(GrossProfit)) * 0.01));
 }
@@ -391,7 +394,7 @@ bool frmMasterItemPrice::MainCommand()
 
 void frmMasterItemPrice::Saved()
 {
-    modGloble::ShowMessage(QStringLiteral("Master Successfully Modified"), clsInformation::IconWarning,
+    modGloble::ShowMessage(QStringLiteral("Master Successfully Modified"), clsInformation::IconInformation,
                            clsInformation::StyleOk);
     modGloble::setSavedMasterName(m_name1);
     modGloble::setSavedMasterMode(2);

@@ -19,7 +19,8 @@ class QGroupBox;
 // Leaving "M. R. P." gives a zero retail, minimum or self-value price the M.R.P.; leaving the
 // M.R.P. or a tax rate proposes the retail price (M.R.P. less the sale tax it includes, when
 // the M.R.P. includes tax) and the purchase price (M.R.P. less the purchase tax percentage),
-// and leaving "G Profit %" the retail price from the purchase price; for a stored item only
+// and leaving a typed "G Profit %" the retail price from the purchase price (an empty margin
+// changes no price); for a stored item only
 // prices that are 0 are proposed. Proposals are rounded to the paisa.
 class frmMasterItemPrice : public frmRecordWindow
 {

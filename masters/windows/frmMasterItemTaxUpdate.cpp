@@ -225,7 +225,7 @@ bool frmMasterItemTaxUpdate::MainCommand()
         if (!clsItemBulkUpdate::Apply(*m_kind, filters, newValue))
             return false;
         const QString caption = Label(m_kind == clsItemBulkUpdate::Kind::ItemSerial ? NewValue : ValueCondition)->text();
-        modGloble::ShowMessage(caption + QStringLiteral(" Successfully Update"), clsInformation::IconWarning,
+        modGloble::ShowMessage(caption + QStringLiteral(" Successfully Update"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
         Text(Department)->setFocus();
         return true;

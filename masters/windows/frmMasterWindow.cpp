@@ -445,7 +445,9 @@ bool frmMasterWindow::NameAcceptable(int emptyIcon)
         return false;
     if (!SameIgnoringCase(name, m_name1) && NameTaken(name)) {
         Tell(m_kind.nameTakenMessage, m_kind.takenIconAtSave);
+        // Refused, the name is selected: the next keys type it again.
         m_nameField->setFocus();
+        m_nameField->selectAll();
         return false;
     }
     return true;
@@ -466,6 +468,7 @@ bool frmMasterWindow::AliasAcceptable(bool atSave)
         return true;
     Tell(refusal, atSave ? m_kind.takenIconAtSave : clsInformation::IconStop);
     m_aliasField->setFocus();
+    m_aliasField->selectAll();
     return false;
 }
 
@@ -548,10 +551,10 @@ bool frmMasterWindow::NameChanged()
 void frmMasterWindow::Saved()
 {
     if (WindowMode() == AddMode) {
-        Tell(m_kind.createdMessage, clsInformation::IconWarning);
+        Tell(m_kind.createdMessage, clsInformation::IconInformation);
         modGloble::setSavedMasterMode(1);
     } else {
-        Tell(m_kind.modifiedMessage, clsInformation::IconWarning);
+        Tell(m_kind.modifiedMessage, clsInformation::IconInformation);
         if (NameChanged())
             modGloble::setSavedMasterMode(2);
     }
@@ -571,7 +574,7 @@ void frmMasterWindow::Saved()
 
 void frmMasterWindow::Deleted()
 {
-    Tell(m_kind.deletedMessage, clsInformation::IconWarning);
+    Tell(m_kind.deletedMessage, clsInformation::IconInformation);
     modGloble::setSavedMasterMode(3);
     modGloble::setSavedMasterName(QStringLiteral(" "));
     CloseItself();

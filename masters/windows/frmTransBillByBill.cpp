@@ -13,6 +13,7 @@
 #include "clsString.h"
 #include "clsTextEntry.h"
 #include "clsWindowOpener.h"
+#include "modAmountColumns.h"
 #include "modCommonKeys.h"
 #include "modEntryFunction.h"
 #include "modRecordEvents.h"
@@ -185,6 +186,7 @@ void frmTransBillByBill::SetupGrid()
     }
     for (int c = ColLine; c < ColCount; ++c)
         g.setColHidden(c, true);
+    modAmountColumns::ShowGrouped(g, {ColAmount});
     const int gridHeight = 11 * g.RowHeight(0) + 50;
     g.setGeometry(240 / Twips, 800 / Twips, (width + 400) / Twips, gridHeight / Twips);
 
@@ -257,6 +259,7 @@ void frmTransBillByBill::PlaceEditor(QWidget* editor, int leftCol, bool setLeft)
 bool frmTransBillByBill::Allocate()
 {
     modGloble::setSavedMasterName(QString());
+    FollowAmount();
     SetBillDetil();
     exec();
     if (modGloble::SavedMasterName() != CancelText())
@@ -292,6 +295,34 @@ void frmTransBillByBill::SetBillDetil()
         g.ShowCell(first, ColMethod);
     }
     ShowOnAccount();
+}
+
+void frmTransBillByBill::FollowAmount()
+{
+    VSFlexGrid& g = *m_grid;
+    int own = -1;
+    double total = 0;
+    for (int row = 1; row < g.Rows(); ++row) {
+        if (!BelongsHere(row) || !HasMethod(row))
+            continue;
+        const double amount = AmountOf(row);
+        const bool credit = g.TextMatrix(row, ColSide) == QLatin1String("Cr");
+        total += credit ? amount : -amount;
+        if (MethodOf(row) != 3)
+            continue;
+        // With two bills of its own the line does not say which one changed.
+        if (own > 0)
+            return;
+        own = row;
+    }
+    if (own < 0 || SameMoney(total, m_amount))
+        return;
+    const bool credit = g.TextMatrix(own, ColSide) == QLatin1String("Cr");
+    const double signedAmount = (credit ? AmountOf(own) : -AmountOf(own)) + m_amount - total;
+    // A bill that would vanish or change its side is left for the user to allocate again.
+    if (SameMoney(signedAmount, 0) || (signedAmount > 0) != credit)
+        return;
+    g.setTextMatrix(own, ColAmount, AmountText(std::fabs(signedAmount)));
 }
 
 void frmTransBillByBill::FillPendingRefList(const clsTransRefDetail::List& pending)
@@ -374,19 +405,21 @@ double frmTransBillByBill::ShownTotal(int leaveOut) const
 void frmTransBillByBill::ShowOnAccount()
 {
     const double total = ShownTotal();
+    // The footer shows its figures grouped, as the grid above them does.
+    const auto shown = [](double value) { return modAmountColumns::Grouped(AmountText(value)); };
     if (SameMoney(total, 0))
         lblLabel[2]->setText(QStringLiteral("0.00"));
     else if (total > 0)
-        lblLabel[2]->setText(AmountText(total) + QStringLiteral(" Cr"));
+        lblLabel[2]->setText(shown(total) + QStringLiteral(" Cr"));
     else
-        lblLabel[2]->setText(AmountText(-total) + QStringLiteral(" Dr"));
+        lblLabel[2]->setText(shown(-total) + QStringLiteral(" Dr"));
     if (SameMoney(m_amount, total)) {
         lblLabel[3]->clear();
         return;
     }
     const double left = m_amount - total;
     lblLabel[3]->setText(QStringLiteral("On Account Amount = ") +
-                         (left > 0 ? AmountText(left) + QStringLiteral(" Cr") : AmountText(-left) + QStringLiteral(" Dr")));
+                         (left > 0 ? shown(left) + QStringLiteral(" Cr") : shown(-left) + QStringLiteral(" Dr")));
 }
 
 void frmTransBillByBill::SelectCell(int row, int col)

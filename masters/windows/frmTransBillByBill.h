@@ -89,6 +89,12 @@ public:
     // and shown modally; true when the user confirmed it, false on a cancel (the shared return
     // text is left empty again).
     bool Allocate();
+    // The line's own new reference follows the line's amount: when the amount changed since
+    // its rows were made (a stored voucher modified), the one "New Ref" row of the line takes
+    // the difference, so the rows add up again. References that others made against it are
+    // theirs and stay. Nothing changes when the line has no such row or several, or when the
+    // bill would come to nothing or change its side.
+    void FollowAmount();
     // The pending references of the party, as LoadPandingVchAmtList gives them, into the
     // reference picker's list.
     void FillPendingRefList(const clsTransRefDetail::List& pending);

@@ -125,7 +125,7 @@ bool frmUtilityMargeMaster::Merge()
         if (!m_merge.MargeMaster(type, from, to))
             return false;
         modGloble::ShowMessage(QStringLiteral("Source Master Successfully\r\nMarged With Target Master"),
-                               clsInformation::IconWarning, clsInformation::StyleOk);
+                               clsInformation::IconInformation, clsInformation::StyleOk);
         source->setFocus();
         return true;
     } catch (...) {

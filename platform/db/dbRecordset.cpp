@@ -7,6 +7,7 @@
 #include "dvError.h"
 #include <QDateTime>
 #include <QHash>
+#include <cmath>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -1684,4 +1685,145 @@ void dbRecordset::setActiveConnection(std::shared_ptr<dbConnection> connection)
     if (m_open && m_data->forwardOnly && !connection)
         raise(dvErr::OperationNotAllowedWhenOpen, QStringLiteral("Operation is not allowed when the object is open."));
     m_connection = std::move(connection);
+}
+
+dbRowOrder::dbRowOrder(std::vector<Key> keys) : m_keys(std::move(keys)) {}
+
+void dbRowOrder::add(const dbRecordset& rs)
+{
+    for (const Key& key : m_keys) {
+        dbRawValue raw;
+        Value v;
+        if (rs.currentRaw(key.field, raw)) {
+            v.kind = raw.kind;
+            if (raw.kind == Cell::Int)
+                v.i = raw.i;
+            else if (raw.kind == Cell::Real)
+                v.d = raw.d;
+            else if (raw.kind == Cell::Text || raw.kind == Cell::Blob) {
+                v.t.offset = unsigned(m_text.size());
+                v.t.length = raw.length;
+                m_text.append(raw.text, raw.length);
+            }
+        }
+        m_values.push_back(v);
+    }
+}
+
+namespace {
+
+// An integer against a real, as the database compares them: exactly, also past the integers a
+// double holds.
+int compareIntReal(long long i, double r)
+{
+    if (std::isnan(r))
+        return 1;
+    if (r < -9223372036854775808.0)
+        return 1;
+    if (r >= 9223372036854775808.0)
+        return -1;
+    const long long y = static_cast<long long>(r);
+    if (i < y)
+        return -1;
+    if (i > y)
+        return 1;
+    const double s = static_cast<double>(i);
+    return s < r ? -1 : (s > r ? 1 : 0);
+}
+
+unsigned char folded(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+
+} // namespace
+
+int dbRowOrder::compare(const Value& a, const Value& b, bool noCase) const
+{
+    // Null, then numbers, then texts, then blobs.
+    auto rank = [](unsigned char kind) {
+        switch (kind) {
+        case Cell::Null: return 0;
+        case Cell::Int:
+        case Cell::Real: return 1;
+        case Cell::Text: return 2;
+        default: return 3;
+        }
+    };
+    const int ra = rank(a.kind), rb = rank(b.kind);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    if (ra == 0)
+        return 0;
+    if (ra == 1) {
+        if (a.kind == Cell::Int && b.kind == Cell::Int)
+            return a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
+        if (a.kind == Cell::Real && b.kind == Cell::Real)
+            return a.d < b.d ? -1 : (a.d > b.d ? 1 : 0);
+        return a.kind == Cell::Int ? compareIntReal(a.i, b.d) : -compareIntReal(b.i, a.d);
+    }
+    const auto* pa = reinterpret_cast<const unsigned char*>(m_text.data() + a.t.offset);
+    const auto* pb = reinterpret_cast<const unsigned char*>(m_text.data() + b.t.offset);
+    const unsigned n = std::min(a.t.length, b.t.length);
+    if (ra == 2 && noCase) {
+        for (unsigned k = 0; k < n; ++k) {
+            const unsigned char ca = folded(pa[k]), cb = folded(pb[k]);
+            if (ca != cb)
+                return ca < cb ? -1 : 1;
+        }
+    } else if (n > 0) {
+        const int c = std::memcmp(pa, pb, n);
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+    }
+    return a.t.length < b.t.length ? -1 : (a.t.length > b.t.length ? 1 : 0);
+}
+
+bool dbRowOrder::before(std::size_t x, std::size_t y, std::size_t fromKey) const
+{
+    const std::size_t width = m_keys.size();
+    const Value* a = &m_values[x * width];
+    const Value* b = &m_values[y * width];
+    for (std::size_t k = fromKey; k < width; ++k) {
+        if (a[k].kind == Cell::Int && b[k].kind == Cell::Int) {
+            if (a[k].i != b[k].i)
+                return a[k].i < b[k].i;
+            continue;
+        }
+        if (const int c = compare(a[k], b[k], m_keys[k].noCase); c != 0)
+            return c < 0;
+    }
+    return false;
+}
+
+std::vector<std::size_t> dbRowOrder::order() const
+{
+    const std::size_t width = m_keys.size();
+    const std::size_t rows = width == 0 ? 0 : m_values.size() / width;
+    std::vector<std::size_t> order(rows);
+    for (std::size_t r = 0; r < rows; ++r)
+        order[r] = r;
+    if (rows < 2)
+        return order;
+    // Rows read in the order of their first key (an index's, as a book reads its dates) are
+    // sorted within each run of one first value alone, by the other keys: a few hundred rows at
+    // a time, without comparing the first key again.
+    std::vector<std::size_t> runs{0};
+    bool byFirst = true;
+    for (std::size_t r = 1; r < rows && byFirst; ++r) {
+        const int c = compare(m_values[(r - 1) * width], m_values[r * width], m_keys[0].noCase);
+        if (c > 0)
+            byFirst = false;
+        else if (c < 0)
+            runs.push_back(r);
+    }
+    if (!byFirst) {
+        std::stable_sort(order.begin(), order.end(), [this](std::size_t x, std::size_t y) { return before(x, y, 0); });
+        return order;
+    }
+    runs.push_back(rows);
+    for (std::size_t k = 0; k + 1 < runs.size(); ++k)
+        std::stable_sort(order.begin() + long(runs[k]), order.begin() + long(runs[k + 1]),
+                         [this](std::size_t x, std::size_t y) { return before(x, y, 1); });
+    return order;
 }

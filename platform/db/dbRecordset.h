@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 class dbConnection;
@@ -21,8 +22,12 @@ struct dbRawValue;
 // Alias.Column. A set opened on one table writes AddNew/Update/Delete back to it by rowid.
 // A set built in memory: Fields().Append(...), Open(), then AddNew/setValue/Update.
 // A forward-only set steps its statement and allows MoveNext only.
+class dbRowOrder;
+
 class dbRecordset
 {
+    friend class dbRowOrder;
+
 public:
     // ADO's AbsolutePosition values off the rows.
     static constexpr int PosUnknown = -1;
@@ -163,4 +168,47 @@ private:
     bool m_afterDelete = false;   // the current row was deleted; the next one is shown
     int m_seenDeletions = 0;      // deletions through any clone already taken out of m_view
     qint64 m_forwardRows = 0;     // rows a forward-only set has moved past
+};
+
+// The rows of a record set put in the order an ORDER BY of some of its fields gives them, the
+// values compared as the database compares them: Null first, then numbers by value, then texts
+// (by their bytes, or with the letters A to Z read as a to z for a field of NOCASE collation),
+// then blobs. A statement that reads its rows in an index's order and has them ordered here
+// spares the database's sort of whole rows (each with its names and amounts): only the keys
+// are sorted. Rows whose keys are all equal keep the order they were read in.
+class dbRowOrder
+{
+public:
+    struct Key
+    {
+        int field;
+        bool noCase = false;
+    };
+    explicit dbRowOrder(std::vector<Key> keys);
+    // Keeps the key values of the set's current row; a key field the set has not reads Null.
+    void add(const dbRecordset& rs);
+    // The rows' numbers in their order, 0 the row added first.
+    std::vector<std::size_t> order() const;
+
+private:
+    // A number, or where the text or blob lies in m_text.
+    struct Value
+    {
+        union {
+            long long i = 0;
+            double d;
+            struct
+            {
+                unsigned offset;
+                unsigned length;
+            } t;
+        };
+        unsigned char kind = 0;
+    };
+    bool before(std::size_t x, std::size_t y, std::size_t fromKey) const;
+    int compare(const Value& a, const Value& b, bool noCase) const;
+
+    std::vector<Key> m_keys;
+    std::vector<Value> m_values;
+    std::string m_text;
 };

@@ -1,6 +1,8 @@
 #include "ui/VSFlexFrozenView.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
+
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -9,7 +11,11 @@ VSFlexFrozenView::VSFlexFrozenView(VSFlexGrid* grid) : QTableView(grid), m_grid(
 {
     setModel(grid->model());
     setSelectionModel(grid->selectionModel());
+    // The frozen columns are drawn by the grid's delegate, but the grid alone edits: the
+    // editor the delegate closes or commits is the grid's, never this view's.
     setItemDelegate(grid->itemDelegate());
+    disconnect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, nullptr);
+    disconnect(grid->itemDelegate(), &QAbstractItemDelegate::commitData, this, nullptr);
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);

@@ -1779,6 +1779,16 @@ void VSFlexGrid::keyPressEvent(QKeyEvent* e)
     QTableView::keyPressEvent(e);
 }
 
+QModelIndex VSFlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // A grid chosen by whole rows is a list: Home and End go to its first and last row, as
+    // Page Up and Page Down go a page of rows, never only along the row chosen.
+    if ((action == MoveHome || action == MoveEnd)
+        && (m_selectionMode == flexSelectionByRow || m_selectionMode == flexSelectionListBox))
+        modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+}
+
 void VSFlexGrid::keyReleaseEvent(QKeyEvent* e)
 {
     int key = e->key();

@@ -597,10 +597,10 @@ void frmDocDesigner::Saved()
         // The window's own mode: the record settles its mode by the row it finds at each save.
         const bool adding = !m_modifying;
         if (adding) {
-            Tell(QStringLiteral("Format Successfully Created"), clsInformation::IconWarning);
+            Tell(QStringLiteral("Format Successfully Created"), clsInformation::IconInformation);
             modGloble::setSavedMasterMode(1);
         } else {
-            Tell(QStringLiteral("Format Successfully Modified"), clsInformation::IconWarning);
+            Tell(QStringLiteral("Format Successfully Modified"), clsInformation::IconInformation);
             modGloble::setSavedMasterMode(2);
         }
         if (m_subForm || !adding) {

@@ -14,6 +14,7 @@
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
+#include "modAmountColumns.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modReportText.h"
@@ -196,6 +197,7 @@ void frmDisplayQuery::SetInvoiceGrid()
     // Only this layout widens the window.
     resize(width() + modTwips::Pixels(800), height());
     ApplyOptionalColumns();
+    modAmountColumns::ShowGrouped(*Grid(), {qcol::MRP, qcol::Price, qcol::Disc, qcol::AddDisc, qcol::Tax, qcol::Amount});
     RestoreWidths(QStringLiteral("Query"), true);
 }
 
@@ -258,6 +260,7 @@ void frmDisplayQuery::SetStockGrid()
     columns.push_back({QStringLiteral("Price"), w.price, flexAlignRightCenter, !m_displayPrice});
     columns.push_back({QStringLiteral("Value"), w.value, flexAlignRightCenter, !m_displayValue});
     SetColumns(columns);
+    modAmountColumns::ShowGrouped(*Grid(), {qscol::Price, qscol::Value});
     RestoreWidths(QStringLiteral("FindStk"), true);
 }
 

@@ -199,6 +199,13 @@ void frmOptions::Choose()
                 modGloble::ShowMessage(QStringLiteral("%1 vouchers are not in use in this company: %2 is switched off.")
                                            .arg(text.trimmed(), off),
                                        clsInformation::IconWarning, clsInformation::StyleOk);
+                // Refused: back in the field with the name selected, for another to be typed.
+                m_choosing = false;
+                m_list->setRow(row);
+                m_field->setText(text.trimmed());
+                m_field->setFocus(Qt::OtherFocusReason);
+                m_field->selectAll();
+                return;
             } else if (modWindowRights::MayOpen(QStringLiteral("frmOptionsQuery"), formType)) {
                 modGloble::setModalResultText(QString());
                 QVariantMap properties{{QStringLiteral("VoucherString"), text}, {QStringLiteral("FormType"), formType}};

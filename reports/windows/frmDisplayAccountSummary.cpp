@@ -14,6 +14,7 @@
 #include "clsMaster.h"
 #include "modBusy.h"
 #include "modReportText.h"
+#include "modAmountColumns.h"
 #include "modSummaryLayouts.h"
 
 #include <QKeyEvent>
@@ -245,6 +246,8 @@ void frmDisplayAccountSummary::SetConsolidatedLayout()
                     {QStringLiteral("Credit"), 1800, flexAlignRightCenter, false, money},
                     {QStringLiteral("Balance"), 2000, flexAlignRightCenter, false, money},
                     {QString(), 0, -1, true}});
+        // The balance keeps its plain figure and side ("4800000.00Dr") for the print.
+        modAmountColumns::ShowGrouped(*Grid(), {1, 2, 3, 4});
         break;
     case 8:
     case 10:

@@ -3,6 +3,7 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsWindowOpener.h"
+#include "modAmountColumns.h"
 #include "modBusy.h"
 #include "modReportText.h"
 #include "ui/VSFlexGrid.h"
@@ -129,6 +130,7 @@ void frmDisplayExiseReports::SetRGIGrid()
                 {QStringLiteral("Balance Qty."), 2500},
                 ExiseHidden(),
                 ExiseHidden()});
+    modAmountColumns::ShowGrouped(*Grid(), {4, 6, 8});
 }
 
 void frmDisplayExiseReports::SetRG23AIGrid()
@@ -157,6 +159,7 @@ void frmDisplayExiseReports::SetRG23AIIGrid()
                 {QStringLiteral("Credit(AED)"), 1400},
                 {QStringLiteral("Balance(AED)"), 1500},
                 ExiseHidden()});
+    modAmountColumns::ShowGrouped(*Grid(), {3, 4, 5, 6, 7, 8});
 }
 
 void frmDisplayExiseReports::SetPLAGrid()
@@ -167,6 +170,7 @@ void frmDisplayExiseReports::SetPLAGrid()
                 {QStringLiteral("Debit"), 1500},
                 {QStringLiteral("Credit"), 1500},
                 {QStringLiteral("Balance"), 1800}});
+    modAmountColumns::ShowGrouped(*Grid(), {3, 4, 5});
 }
 
 // ---- loading ---------------------------------------------------------------------------------

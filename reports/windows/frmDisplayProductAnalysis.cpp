@@ -9,6 +9,7 @@
 #include "clsReportPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmUtilVchType.h"
+#include "modAmountColumns.h"
 #include "dvError.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -212,6 +213,7 @@ void frmDisplayProductAnalysis::SetGridLayout(const QString& heading)
     VSFlexGrid* grid = Grid();
     for (int c = 0; c < ColumnCount; ++c)
         grid->setFixedAlignment(c, c == 0 ? L : R);
+    modAmountColumns::ShowGrouped(*grid, {ColOpAmt, ColPurAmt, ColTotAmt, ColSaleAmt, ColClgAmt, ColConsumption, ColGpAmt});
     RestoreWidths(QStringLiteral("PdAnaly"), true);
 }
 
@@ -229,7 +231,10 @@ void frmDisplayProductAnalysis::SetHeadingLines(const KeyEntry& entry)
         const auto& [code, name] = filters[line.filter];
         if (line.show == PaShow::IfNamed && name->isEmpty())
             continue;
-        const QString shown = line.show == PaShow::ByCode && code == 0 ? AllEntryText() : *name;
+        QString shown = line.show == PaShow::ByCode && code == 0 ? AllEntryText() : *name;
+        // The mark that sorts the ALL row first in the pick lists is no part of the heading.
+        if (shown.startsWith(QChar(20)))
+            shown = shown.mid(1).trimmed();
         Label(places[slot++])->setText(Labelled(kPaFilterLabel[line.filter]) + QStringLiteral(" : ") + shown);
     }
 }

@@ -7,6 +7,7 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "modAmountColumns.h"
 #include "modBusy.h"
 #include "modReportText.h"
 #include "modVoucherType.h"
@@ -170,6 +171,7 @@ void frmDisplaySalesTax::SetMonthlyGrid()
     columns.push_back({QStringLiteral("Total Amount"), 2000, kTaxRight});
     SetColumns(columns);
     Grid()->setFixedCols(0);
+    modAmountColumns::ShowGroupedFrom(*Grid(), 1, 13);
     SetHelpLine(QString());
     RestoreWidths(QStringLiteral("TaxRp"), true);
 }
@@ -196,6 +198,7 @@ void frmDisplaySalesTax::SetTaxSummaryGrid()
             grid->setColWidth(c, 0);
     for (int c = 1; c <= 6; ++c)
         grid->setFixedAlignment(c, kTaxRight);
+    modAmountColumns::ShowGroupedFrom(*grid, 1, 6);
     SetHelpLine(QStringLiteral("F6=>Item Type Detail (Taxable/TaxPaid/TaxFree)   F7=>Invoice Tax Detail"));
     RestoreWidths(QStringLiteral("TaxSumm"), true);
 }

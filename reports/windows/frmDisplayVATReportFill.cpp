@@ -13,6 +13,7 @@
 #include "clsRecordColumn.h"
 #include "clsWindowOpener.h"
 #include "frmUtilGrid.h"
+#include "modAmountColumns.h"
 #include "modCommon.h"
 #include "modReportText.h"
 #include "ui/VSFlexGrid.h"
@@ -314,6 +315,10 @@ void frmDisplayVATReport::FillDisplayGrid(const clsDisplayVATReport::Rows& rows)
     const VatRowLayout layout = RowLayoutOf(LayoutOf(), m_reportKey.endsWith(QLatin1String("MONTHLY")));
     if (layout.cells.empty())
         return;
+    // The amount columns keep the plain figures the forms print, and show them grouped.
+    for (int c = 0; c < int(layout.cells.size()); ++c)
+        if (layout.cells[size_t(c)].form == VatForm::Amount || layout.cells[size_t(c)].form == VatForm::AmountOrEmpty)
+            modAmountColumns::ShowGroupedFrom(*Grid(), c, c);
     EditRows().Reserve(int(rows.size()) + 1);
     int serial = 0;
     for (const clsDisplayVATReport& row : rows) {

@@ -346,8 +346,11 @@ int frmReportWindow::AddTotalsRow(const std::vector<int>& columns, bool evenWith
     VSFlexGrid* grid = Grid();
     if (grid->Rows() <= grid->FixedRows() && !evenWithoutRows)
         return -1;
-    for (int column : columns)
-        grid->Subtotal(flexSTSum, -1, column, QStringLiteral("#0.00"), TotalsColour());
+    // The grand total row with its caption and colour; its sums are the rows' own, set below:
+    // the grid's would read the text of every row, making the texts of a long book's rows that
+    // no one scrolls to.
+    if (!columns.empty())
+        grid->Subtotal(flexSTSum, -1, -1, QStringLiteral("#0.00"), TotalsColour());
     int row = -1;
     for (int r = grid->Rows() - 1; r >= grid->FixedRows() && row < 0; --r)
         if (grid->IsSubtotal(r))

@@ -1,5 +1,6 @@
 #include "modSummaryLayouts.h"
 
+#include "modAmountColumns.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridConstants.h"
 
@@ -33,6 +34,8 @@ void SetTransactionGrid(VSFlexGrid& grid)
     grid.setSelectionMode(flexSelectionFree);
     for (int c = 1; c <= kAmountColumns; ++c)
         grid.setFixedAlignment(c, flexAlignRightCenter);
+    // The cells keep the plain figures the print lays out.
+    modAmountColumns::ShowGroupedFrom(grid, 1, kAmountColumns);
 }
 
 } // namespace modSummaryLayouts

@@ -165,6 +165,33 @@ TEST_F(StockTest, OpeningValueIsTheYearsOpeningRowsAndTheFirstDaysOpeningStockVo
     EXPECT_DOUBLE_EQ(stockValues.GetOpeningStockValue(), stockValues.GetItemsOpeningValue());
 }
 
+// An opening carried from the year before seldom divides into paisa: 7 worth 1,000.00. Left
+// untouched it is worth 1,000.00 (not 7 at 142.86 = 1,000.02), and 4 of it are worth their
+// share, 571.43 (not 4 at 142.86 = 571.44), by either walk of the layers.
+TEST_F(StockTest, AnOpeningRowIsWorthItsValueAndItsShareOfIt)
+{
+    addMaster(5103, 6, "Cap", 0);
+    db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14, D15) VALUES (5103, 6, ?, 'OPBAL', 7, 7, 1000)",
+                 {company->CurrentYear()});
+    const struct
+    {
+        int method;
+        double sold, value;
+    } cases[] = {{clsStock::Fifo, 0, 1000}, {clsStock::Lifo, 0, 1000}, {clsStock::Fifo, 3, 571.43}, {clsStock::Lifo, 3, 571.43}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << " sold " << c.sold);
+        db().execute("DELETE FROM Trans2 WHERE MasterCode1 = 5103");
+        if (c.sold != 0)
+            stock(20, 5103, QDate(2007, 6, 1), 9, -c.sold, 200, c.sold * 200, c.sold, 0);
+        useMethod(c.method);
+        double value = -1;
+        for (const clsStock::ItemStock& s : stockValues.GetItemsClosingStock(kTo))
+            if (s.item == 5103)
+                value = s.heldValue;
+        EXPECT_DOUBLE_EQ(value, c.value);
+    }
+}
+
 // The final accounts value only the goods the company owns: goods held on approval from a
 // supplier stay in the quantities but are valued only once billed; goods issued on approval to a
 // customer are the company's until billed. Each step's value is the owned quantity at the held

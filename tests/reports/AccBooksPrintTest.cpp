@@ -1,3 +1,4 @@
+#include "support/PrintedPages.h"
 #include "support/TestEnvironment.h"
 
 #include "clsAccBooksPrint.h"
@@ -332,7 +333,8 @@ TEST_F(AccBooksPrintTest, InTheDetailedDisplayTheLongNarrationFollowsTheVouchers
 
 // ---- pages and amounts -------------------------------------------------------------------
 
-TEST_F(AccBooksPrintTest, TheVoucherRegisterHolds47EntriesOnItsFirstPageAnd49After)
+// Page length 60: the first page counts its company name twice, further pages every line once.
+TEST_F(AccBooksPrintTest, TheVoucherRegisterHolds47EntriesOnItsFirstPageAnd50After)
 {
     options.ReportTitle = QStringLiteral("JOURNAL REGISTER");
     rows.AddRow({"Date"});
@@ -347,7 +349,8 @@ TEST_F(AccBooksPrintTest, TheVoucherRegisterHolds47EntriesOnItsFirstPageAnd49Aft
         if (line.contains('\f'))
             entriesPerPage << 0;
     }
-    EXPECT_EQ(entriesPerPage, (QList<int>{47, 49, 49, 5, 0}));
+    EXPECT_EQ(entriesPerPage, (QList<int>{47, 50, 50, 3, 0}));
+    EXPECT_EQ(PrintedPageLines(Printed()), (QList<int>{59, 60, 60, 12}));
     for (const QByteArray& line : Lines())
         if (line.contains("contd. on page 2 ...")) {
             EXPECT_EQ(Visible(line), QByteArray(65, ' ') + "contd. on page 2 ...");

@@ -1,3 +1,4 @@
+#include "support/PrintedPages.h"
 #include "support/TestEnvironment.h"
 
 #include "IPrintRows.h"
@@ -117,11 +118,11 @@ TEST_F(AccSumPrint, PagesHoldTheRowsTheirLayoutLeavesRoomFor)
         int further;
     };
     const Case cases[] = {
-        {8, {"Account/Group", "Type", "Debit", "Credit", ""}, 7, 10},
-        {1, {"Date", "Debit Balance", "Credit Balance"}, 8, 12},
-        {2, {"Date", "Opening Bal.", "Debit Bal.", "Credit Bal.", "Closing Bal."}, 6, 9},
-        {4, {"Account", "Opening Bal.", "Debit", "Credit", "Balance", ""}, 6, 9},
-        {5, {"Account Name", "Opening Bal."}, 6, 10},
+        {8, {"Account/Group", "Type", "Debit", "Credit", ""}, 6, 10},
+        {1, {"Date", "Debit Balance", "Credit Balance"}, 8, 13},
+        {2, {"Date", "Opening Bal.", "Debit Bal.", "Credit Bal.", "Closing Bal."}, 6, 10},
+        {4, {"Account", "Opening Bal.", "Debit", "Credit", "Balance", ""}, 6, 10},
+        {5, {"Account Name", "Opening Bal."}, 8, 13},
     };
     company->ConfigGenral()->setLinePerPage(20);
     for (const Case& c : cases) {
@@ -136,6 +137,11 @@ TEST_F(AccSumPrint, PagesHoldTheRowsTheirLayoutLeavesRoomFor)
         ASSERT_GE(pages.size(), 3) << c.formType;
         EXPECT_EQ(pages[0], c.first) << c.formType;
         EXPECT_EQ(pages[1], c.further) << c.formType;
+        // A further page counts its heading line once: it holds the page's 20 lines.
+        const QList<PrintedPage> paper = PrintedPages(printed());
+        EXPECT_EQ(paper[1], (PrintedPage{20, true})) << c.formType;
+        for (const PrintedPage& page : paper)
+            EXPECT_LE(page.lines, 20) << c.formType;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "support/PrintedPages.h"
 #include "support/TestEnvironment.h"
 
 #include "IPrintRows.h"
@@ -131,22 +132,25 @@ protected:
     bool withinCentre = false;
 };
 
-TEST_F(InvBooksPrint, DayBookPagesCountTwelveThenNineAndHoldNineteenThenTwentyRows)
+// Page length 72: every line is counted as written (the company name's double-width line as
+// two), a voucher's two lines stay together, and a page holds at most its 72 lines.
+TEST_F(InvBooksPrint, DayBookPagesCountTheLinesTheyHoldAndKeepAVouchersLinesTogether)
 {
     row(ibpDayBookHead);
-    for (int i = 1; i <= 45; ++i)
+    for (int i = 1; i <= 70; ++i)
         dayBookRow(i, 1, 10);
     print(clsInvBooksPrint::DayBook, ibpOptions(QStringLiteral("D A Y  B O O K")));
-    EXPECT_EQ(vouchersPerPage(), (QList<int>{19, 20, 6, 0}));
+    EXPECT_EQ(vouchersPerPage(), (QList<int>{29, 30, 11, 0}));
+    EXPECT_EQ(PrintedPageLines(bytes()), (QList<int>{71, 71, 32}));
     const QStringList all = lines();
     EXPECT_TRUE(all.contains(ibpBlanks(70) + QStringLiteral("Page : 1  ")));
     EXPECT_TRUE(bytes().contains("\x1bGD A Y  B O O K\x1bH"));
     // Carried totals of the first page equal the brought-down ones of the next.
-    const QString carried = ibpBlanks(15) + QStringLiteral("Total c/o ") + ibpBlanks(11) + QStringLiteral("19.00")
-                            + ibpBlanks(33) + ibpBlanks(9) + QStringLiteral("190.00");
+    const QString carried = ibpBlanks(15) + QStringLiteral("Total c/o ") + ibpBlanks(11) + QStringLiteral("29.00")
+                            + ibpBlanks(33) + ibpBlanks(9) + QStringLiteral("290.00");
     EXPECT_TRUE(all.contains(carried));
-    EXPECT_TRUE(all.contains(ibpBlanks(12) + QStringLiteral("Total b/d    ") + ibpBlanks(11) + QStringLiteral("19.00")
-                             + ibpBlanks(33) + ibpBlanks(9) + QStringLiteral("190.00")));
+    EXPECT_TRUE(all.contains(ibpBlanks(12) + QStringLiteral("Total b/d    ") + ibpBlanks(11) + QStringLiteral("29.00")
+                             + ibpBlanks(33) + ibpBlanks(9) + QStringLiteral("290.00")));
 }
 
 TEST_F(InvBooksPrint, DayBookFromPageFiveAndItsGoldenFile)
@@ -162,7 +166,7 @@ TEST_F(InvBooksPrint, DayBookFromPageFiveAndItsGoldenFile)
         true);
     row({"03-04-2007", "Sale", "2", "Cash", "Shirt", "1.00", "Pcs", "100.00", "100.00"}, {{5, 1}, {8, 100}});
     row({"", "", "", "", "6.00", "", "", "", "380.00"});
-    company->ConfigGenral()->setLinePerPage(20);
+    company->ConfigGenral()->setLinePerPage(16);
     BookPrintOptions options = ibpOptions(QStringLiteral("D A Y  B O O K"));
     options.PageNumberingFrom = 5;
     print(clsInvBooksPrint::DayBook, options, grid.Rows() - 1);

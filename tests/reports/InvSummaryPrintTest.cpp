@@ -1,3 +1,4 @@
+#include "support/PrintedPages.h"
 #include "support/TestEnvironment.h"
 
 #include "IPrintRows.h"
@@ -103,7 +104,8 @@ protected:
 
 // ---- daily balances --------------------------------------------------------------------------
 
-TEST_F(InvSummaryPrint, DailyBalancesPageElevenRowsFirstThenTwelveWithTheContinuationInSeventy)
+// Page length 20: the further page counts its heading line once and holds its 20 lines.
+TEST_F(InvSummaryPrint, DailyBalancesPageElevenRowsFirstThenThirteenWithTheContinuationInSeventy)
 {
     company->ConfigGenral()->setLinePerPage(20);
     grid.AddRow({"Date", "Qty."});
@@ -123,7 +125,8 @@ TEST_F(InvSummaryPrint, DailyBalancesPageElevenRowsFirstThenTwelveWithTheContinu
     };
     ASSERT_GE(paged.size(), 4);
     EXPECT_EQ(bodyLines(paged[0]), 11);
-    EXPECT_EQ(bodyLines(paged[1]), 12);
+    EXPECT_EQ(bodyLines(paged[1]), 13);
+    EXPECT_EQ(PrintedPageLines(bytes()).mid(0, 2), (QList<int>{20, 20}));
     // Page 1 ends with its continuation, right-aligned in 70, and the form feed.
     EXPECT_TRUE(paged[0].endsWith(clsPrintFile::LPad(QStringLiteral("contd. on page 2 ..."), 70))) << paged[0].toStdString();
     // A zero balance prints an empty field; the item and page line heads later pages.

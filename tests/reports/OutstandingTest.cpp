@@ -269,7 +269,8 @@ TEST_F(OsBooks, BillToBillFillWorksOutDaysBalancesAndInterestFromTheRows)
                   {"10//49/", "20//30/"}, {"15", "", "79"}, "10,000.00 Dr", "10,000.00 Cr", ""},
              Case{"the first receipt only", {{QDate(2007, 4, 11), 4000}}, apr30, {"10/29/105/6,000.00 Dr"},
                   {"10", "29", "105"}, "10,000.00 Dr", "4,000.00 Cr", "6,000.00 Dr"},
-             Case{"a receipt five days early", {{QDate(2007, 3, 27), 10000}}, apr30, {"-5//-25/"}, {"-5", "", "-25"},
+             // Paid before the due date: nothing was overdue, so no interest either way.
+             Case{"a receipt five days early", {{QDate(2007, 3, 27), 10000}}, apr30, {"-5///"}, {"-5", "", "0"},
                   "10,000.00 Dr", "10,000.00 Cr", ""},
              Case{"no receipt, overdue", {}, apr30, {"/29/143/10,000.00 Dr"}, {"", "29", "143"}, "10,000.00 Dr", "",
                   "10,000.00 Dr"},
@@ -305,6 +306,33 @@ TEST_F(OsBooks, BillToBillFillWorksOutDaysBalancesAndInterestFromTheRows)
         for (const S::Line& line : S::Fill(*rows, 3, c.asOn, 0, false).Lines)
             EXPECT_TRUE(line.cells[S::BillInterest].isEmpty());
     }
+}
+
+// Interest runs on what stays owed on the party's bills after their due date: an amount the
+// party paid on account or in advance bears none, and a return before the due date neither
+// lessens the interest nor moves the start of the later receipts' interest off the due date.
+TEST_F(OsBooks, BillToBillInterestRunsOnlyOnWhatStaysUnpaidAfterTheDueDate)
+{
+    using S = clsOutstandingSheet;
+    const QDate due(2007, 4, 1);
+    osRef(1, 3, kParty, "1", QDate(2007, 3, 20), QDate(2007, 3, 20), -10000, due);
+    osRef(2, 2, kParty, "1", QDate(2007, 3, 27), QDate(2007, 3, 20), 2000);
+    osRef(3, 2, kParty, "1", QDate(2007, 4, 11), QDate(2007, 3, 20), 8000);
+    osRef(4, 4, kParty, "", QDate(2007, 3, 21), QDate(2007, 3, 21), 5000, QDate(2007, 3, 21));
+    osRef(5, 1, kParty, "", QDate(2007, 3, 22), QDate(2007, 3, 22), 3000, QDate(2007, 3, 22));
+    clsDisplayOutStanding data;
+    const auto rows = data.LoadBillToBillDetail(kParty, QDate(2007, 3, 1), QDate(2008, 3, 31), 0, 0, 0, "", "");
+    ASSERT_TRUE(rows);
+    const S sheet = S::Fill(*rows, 3, QDate(2007, 4, 30), 18, false);
+    QStringList lines;
+    for (const S::Line& line : sheet.Lines)
+        lines << line.cells[S::BillRefNo] + ":" + osBillCells(line);
+    // The return five days early bears nothing; the receipt of the 8,000.00 left bears 10 days
+    // from the due date (8000 x 18 x 10 / 36500 = 39.5).
+    EXPECT_EQ(lines, (QStringList{"1:-5///", ":10//39/", "On Acc:/40//5,000.00 Cr", "Advance:/39//3,000.00 Cr"}));
+    for (const auto& [col, text] : sheet.TotalTexts)
+        if (col == S::BillInterest)
+            EXPECT_EQ(text, "39");
 }
 
 TEST_F(OsBooks, ABillWithoutANumberIsStillABillAndNotAFurtherReceipt)

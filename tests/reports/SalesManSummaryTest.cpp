@@ -1,5 +1,6 @@
 #include "InvSummaryFixture.h"
 #include "support/MessageScript.h"
+#include "support/PrintedPages.h"
 #include "support/TestEnvironment.h"
 
 #include "clsCompany.h"
@@ -249,7 +250,8 @@ TEST_F(SManPrint, HeaderCountsItsLinesAsTheCompanyBlockAsks)
     }
 }
 
-TEST_F(SManPrint, PagesHoldFiftyTwoThenFiftyEightRowsAndCarryTheirTotals)
+// Page length 67: the page break's four lines are kept free, so a page holds its 67 lines.
+TEST_F(SManPrint, PagesHoldFiftyOneThenFiftySevenRowsAndCarryTheirTotals)
 {
     company->Address().Address1 = QStringLiteral("Station Road");
     company->Address().Address3 = QStringLiteral("Jaipur");
@@ -260,13 +262,14 @@ TEST_F(SManPrint, PagesHoldFiftyTwoThenFiftyEightRowsAndCarryTheirTotals)
     print(o, 120);
     const QStringList pages = text().split(kSManFormFeed);
     ASSERT_EQ(pages.size(), 4); // three pages and the closing line
-    EXPECT_EQ(rowsIn(pages[0]), 52);
-    EXPECT_EQ(rowsIn(pages[1]), 58);
-    EXPECT_EQ(rowsIn(pages[2]), 10);
-    const QString carried = clsPrintFile::CPad(QStringLiteral("Total C/O"), 25) + clsPrintFile::LPad("52.00", 15) +
-                            " " + clsPrintFile::LPad("520.00", 15);
-    const QString brought = clsPrintFile::CPad(QStringLiteral("Total B/D"), 25) + clsPrintFile::LPad("52.00", 15) +
-                            " " + clsPrintFile::LPad("520.00", 15);
+    EXPECT_EQ(rowsIn(pages[0]), 51);
+    EXPECT_EQ(rowsIn(pages[1]), 57);
+    EXPECT_EQ(rowsIn(pages[2]), 12);
+    EXPECT_EQ(PrintedPageLines(fileBytes(programFile(QStringLiteral("SaleSumm.tmp")))), (QList<int>{66, 67, 21}));
+    const QString carried = clsPrintFile::CPad(QStringLiteral("Total C/O"), 25) + clsPrintFile::LPad("51.00", 15) +
+                            " " + clsPrintFile::LPad("510.00", 15);
+    const QString brought = clsPrintFile::CPad(QStringLiteral("Total B/D"), 25) + clsPrintFile::LPad("51.00", 15) +
+                            " " + clsPrintFile::LPad("510.00", 15);
     EXPECT_TRUE(pages[0].contains(carried)) << pages[0].toStdString();
     EXPECT_TRUE(pages[1].contains(brought));
     const QString boldOn = code(hub().Constants().P_FONT_BOLD_ON());
@@ -304,11 +307,11 @@ TEST_F(SManPrint, TotalsAddTheLoadedFiguresNotTheRoundedTexts)
         << text().toStdString();
 }
 
-TEST_F(SManPrint, APageLengthOfThreeIsRefusedBeforeWriting)
+TEST_F(SManPrint, APageLengthOfFourIsRefusedBeforeWriting)
 {
-    company->ConfigGenral()->setLinePerPage(3);
-    EXPECT_FALSE(clsReportPrintFile::PageLengthFits(clsSalesManSummaryPrint::PageMargin));
     company->ConfigGenral()->setLinePerPage(4);
+    EXPECT_FALSE(clsReportPrintFile::PageLengthFits(clsSalesManSummaryPrint::PageMargin));
+    company->ConfigGenral()->setLinePerPage(5);
     EXPECT_TRUE(clsReportPrintFile::PageLengthFits(clsSalesManSummaryPrint::PageMargin));
 }
 

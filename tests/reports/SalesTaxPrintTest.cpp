@@ -1,3 +1,4 @@
+#include "support/PrintedPages.h"
 #include "support/TestEnvironment.h"
 
 #include "IPrintRows.h"
@@ -115,7 +116,7 @@ protected:
 };
 
 // Page length 67, name and all four address lines, title, dates and page numbers: 11 heading
-// lines, 52 rows on the first page, 56 on each further page; each page's brought-down totals
+// lines, 52 rows on the first page, 57 on each further page (its 67 lines); each page's brought-down totals
 // repeat the carried ones, and the grand total is the sum of the rows.
 TEST_F(StPrint, TaxSummaryPagesAndCarriedTotals)
 {
@@ -123,7 +124,8 @@ TEST_F(StPrint, TaxSummaryPagesAndCarriedTotals)
     company->Address() = {"Main Road", "Jaipur", "Near Bus Stand", "Rajasthan"};
     stSummaryRows(170);
     clsSalesTaxPrint(sheet, options).PrintTaxSummary();
-    EXPECT_EQ(stPerPage(QStringLiteral("100.00")), (QList<int>{52, 56, 56, 6}));
+    EXPECT_EQ(stPerPage(QStringLiteral("100.00")), (QList<int>{52, 57, 57, 4}));
+    EXPECT_EQ(PrintedPageLines(fileBytes(programFile(QStringLiteral("STRep.tmp")))), (QList<int>{66, 67, 67, 13}));
     const QStringList lines = stLines();
     EXPECT_EQ(stIndexOf(lines, QStringLiteral("Type 1 ")), 10);
     QStringList carried, brought;
@@ -155,7 +157,7 @@ TEST_F(StPrint, PageNumbersStartWhereTheOptionsSay)
 
 // Page length 67, company name without address, title, dates and page numbers: the one-party
 // one-form list has 11 lines before its first row and 52 rows on the first page, the
-// all-parties all-forms list 9 lines and 54 rows; every further page 56.
+// all-parties all-forms list 9 lines and 54 rows; every further page 57, the page's 67 lines.
 TEST_F(StPrint, FormListsHeadingsAndPages)
 {
     const struct
@@ -165,9 +167,9 @@ TEST_F(StPrint, FormListsHeadingsAndPages)
         QList<int> pages;
         const char* firstRow;
     } cases[] = {
-        {&clsSalesTaxPrint::PrintFormOneOne, 10, {52, 56, 12},
+        {&clsSalesTaxPrint::PrintFormOneOne, 10, {52, 57, 11},
          "             1. 05-06-2007    Sale        B1            1,000.00"},
-        {&clsSalesTaxPrint::PrintFormAllAll, 8, {54, 56, 10},
+        {&clsSalesTaxPrint::PrintFormAllAll, 8, {54, 57, 9},
          " 1. Ram Lal                        05-06-2007 Sale   B1           1,000.00   C "},
     };
     sheet.itemName = QStringLiteral("Ram Lal");
@@ -179,6 +181,7 @@ TEST_F(StPrint, FormListsHeadingsAndPages)
         EXPECT_EQ(stIndexOf(lines, QStringLiteral("1. ")), c.firstRowLine);
         EXPECT_EQ(lines[c.firstRowLine], QString::fromLatin1(c.firstRow));
         EXPECT_EQ(stPerPage(QStringLiteral("05-06-2007")), c.pages);
+        EXPECT_EQ(PrintedPageLines(fileBytes(programFile(QStringLiteral("STRep.tmp")))).value(1), 67);
         const int grand = stIndexOf(lines, QStringLiteral("Grand Total"));
         ASSERT_GT(grand, 0);
         EXPECT_TRUE(lines[grand].endsWith(QStringLiteral("Grand Total") + QString(5, QLatin1Char(' ')) +

@@ -228,6 +228,60 @@ TEST_F(ItemMenuTest, PricesLandWhereTypedAndStayWhenThePriceWindowOpensAgain)
     EXPECT_DOUBLE_EQ(column("Kurta", "D4").toDouble(), 80);
 }
 
+// "G Profit %" passed over empty keeps the retail price just typed; a margin typed there works
+// the retail price out from the purchase price.
+TEST_F(ItemMenuTest, AnEmptyMarginLeavesTheTypedRetailPrice)
+{
+    auto inventory = company->ConfigInventory();
+    inventory->setMaintainItemSplFeature(false);
+    inventory->setItemPriceDetail(true);
+    inventory->setItemDescription(false);
+    inventory->setAutoGenrateBarCode(false);
+    inventory->setInvoiceBarCode(false);
+    company->ConfigInvLabel()->setApply11(false);
+    const auto price = [](QWidget* w, int index) {
+        auto* window = qobject_cast<frmMasterItemPrice*>(w);
+        return window ? modEntryFunction::Get(*window->Field(index)).toDouble() : -1.0;
+    };
+    double passedOver = 0, withMargin = 0;
+    MessageScript answers;
+    answers.answer({0});
+    {
+        ModalDriver driver(
+            {[](QWidget* w) {
+                 ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                 type(w, "txtSmartText_0", "Desi Ghee");
+                 chooseIn(w, 3, "Genral");
+             },
+             [&](QWidget* w) {
+                 ASSERT_EQ(w->windowTitle(), "Item Price Information");
+                 auto* window = qobject_cast<frmMasterItemPrice*>(w);
+                 ASSERT_NE(window, nullptr);
+                 field(w, "txtSmartText_1")->setFocus();
+                 WindowKeys::TypeAtFocus("38.50");
+                 WindowKeys::PressAtFocus(Qt::Key_Return);
+                 WindowKeys::TypeAtFocus("42");
+                 WindowKeys::PressAtFocus(Qt::Key_Return);
+                 ASSERT_EQ(QApplication::focusWidget(), window->Field(frmMasterItemPrice::GrossProfit));
+                 WindowKeys::PressAtFocus(Qt::Key_Return);
+                 passedOver = price(w, frmMasterItemPrice::RetailPrice);
+                 window->Field(frmMasterItemPrice::GrossProfit)->setFocus();
+                 WindowKeys::TypeAtFocus("10");
+                 WindowKeys::PressAtFocus(Qt::Key_Return);
+                 withMargin = price(w, frmMasterItemPrice::RetailPrice);
+                 pressKey(w, Qt::Key_F12);
+             },
+             [](QWidget* w) {
+                 ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                 field(w, "txtSmartText_0")->setFocus();
+                 pressEscTwice(w);
+             }});
+        main->MenuItem(QStringLiteral("mnuAdminMasterItem"), 1)->trigger();
+    }
+    EXPECT_DOUBLE_EQ(passedOver, 42);
+    EXPECT_DOUBLE_EQ(withMargin, 42.35);
+}
+
 // After a save an Enter on the emptied name is refused, and the next item's name is then typed
 // whole into it.
 TEST_F(ItemMenuTest, AnEnterOnTheEmptiedNameKeepsTheNextNameWhole)

@@ -201,7 +201,7 @@ TEST_F(KeyboardMenuRightsTest, EveryKeyboardItemIsRefusedWhileItsMenuBarItemIsWi
         EXPECT_EQ(windows.opened[0].name, windowsOf(item).front());
         backToGateway();
     }
-    EXPECT_EQ(tried, 84);
+    EXPECT_EQ(tried, 93);
 }
 
 // Account Vouchers and Inventory Invoice stay while the user may enter one kind of their

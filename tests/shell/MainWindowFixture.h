@@ -5,6 +5,7 @@
 
 #include "Navigator.h"
 #include "clsCompany.h"
+#include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
@@ -145,6 +146,23 @@ protected:
         company->ConfigInvLabel()->setApply7(true);
         company->ConfigInvLabel()->setApply11(true);
         for (int group : {modGloble::AccountingFeatures, modGloble::InventoryFeatures, modGloble::InventoryLabels})
+            modGloble::BuildFeatureMenus(group);
+    }
+    // The settings that bring in windows and reports of their own all on (excise, TDS, notes,
+    // returns, orders, production ...), and every feature that withdraws a menu item.
+    void offerEveryWindow()
+    {
+        company->ConfigGenral()->setEnableExcise(true);
+        company->ConfigGenral()->setEnableTDS(true);
+        company->ConfigAccount()->setDebitCreditNotes(true);
+        company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+        const auto inventory = company->ConfigInventory();
+        for (auto set : {&clsConfigFeatureInventory::setEnableReturnGoods, &clsConfigFeatureInventory::setOrderProcessing,
+                         &clsConfigFeatureInventory::setEnableProduction, &clsConfigFeatureInventory::setMaintainItemSplFeature,
+                         &clsConfigFeatureInventory::setItemCreticalLavel, &clsConfigFeatureInventory::setMaintainSalesMan})
+            ((*inventory).*set)(true);
+        offerEveryFeature();
+        for (int group : {modGloble::GeneralFeatures, modGloble::AccountingFeatures, modGloble::InventoryFeatures})
             modGloble::BuildFeatureMenus(group);
     }
     // Opens the company from the list and logs the super user in.

@@ -217,6 +217,39 @@ TEST_F(MainWindowTest, FailedOpeningLeavesNoCompanyAndTheNextChoiceOpensItsOwnDa
     key(1, Qt::Key_Q);
 }
 
+// The company list moves its choice by Home, End, Page Up and Page Down as by the arrows, so
+// that Enter logs into the company chosen.
+TEST_F(MainWindowTest, TheCompanyListsHomeEndAndPageKeysMoveTheChoice)
+{
+    MessageScript answers({0, 0, 0, 0, 0, 0});
+    createCompany(QStringLiteral("Alpha Stores"));
+    createCompany(QStringLiteral("Beta Mills"));
+    createCompany(QStringLiteral("Ganga Traders"));
+    QStringList chosen;
+    QString login;
+    ModalDriver driver({[&](QWidget* w) {
+                            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+                            ASSERT_NE(grid, nullptr);
+                            for (const Qt::Key k : {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End}) {
+                                QTest::keyClick(grid, k);
+                                chosen << grid->TextMatrix(grid->Row(), 0);
+                            }
+                            QTest::keyClick(grid, Qt::Key_Return);
+                        },
+                        [&](QWidget* w) {
+                            login = w->windowTitle();
+                            type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                            type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                            pressKey(w, Qt::Key_F12);
+                        }});
+    key(0, Qt::Key_S);
+    EXPECT_EQ(chosen, QStringList({"Ganga Traders", "Alpha Stores", "Ganga Traders", "Alpha Stores", "Ganga Traders"}));
+    EXPECT_EQ(login, QStringLiteral("Login - Ganga Traders"));
+    EXPECT_TRUE(main->windowTitle().contains(QStringLiteral("Company - Ganga Traders")));
+    if (main->CompanyOpen())
+        key(1, Qt::Key_Q);
+}
+
 TEST_F(MainWindowTest, AYearWithoutVouchersSaysSoAndReportsRunToTheYearsEnd)
 {
     MessageScript answers;
@@ -796,9 +829,9 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
         }
     }
     EXPECT_EQ(windows, 6);
-    EXPECT_EQ(screens, 35);
+    EXPECT_EQ(screens, 36);
     EXPECT_EQ(groupLists, 8);
-    EXPECT_EQ(commands, 70);
+    EXPECT_EQ(commands, 79);
     key(main->CurrentNavigator(), Qt::Key_Escape);
     main->ShowNavigatorMenu(1, main->CurrentNavigator());
     key(1, Qt::Key_Q);

@@ -72,6 +72,7 @@ TEST(MenuTableTest, EscGoesBackToTheScreenThatOpenedIt)
         {13, "", 9},
         {14, "", 9},
         {15, "", 9},
+        {21, "", 11},
         {17, "", 16},
         {19, "", 16},
         {20, "", 16},

@@ -48,4 +48,36 @@ TEST_F(OutstandingMenuTest, AmountReceivableOpensFromTheMenuThroughTheReportOpti
     EXPECT_EQ(total, QStringLiteral("2,500.00"));
 }
 
+// Gateway > Display > Statments of Accounts > Outstandings, by its letter or by Enter on it,
+// leads to the screen of the Outstanding Analysis, whose letters open its reports.
+TEST_F(OutstandingMenuTest, TheKeyboardMenusOutstandingsLeadToTheOutstandingAnalysis)
+{
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "letter");
+        key(1, Qt::Key_D);
+        key(9, Qt::Key_S);
+        ASSERT_EQ(main->CurrentNavigator(), 11);
+        key(11, byEnter ? Qt::Key_Return : Qt::Key_O);
+        ASSERT_EQ(main->CurrentNavigator(), 21);
+        QStringList kinds;
+        ModalDriver driver({[](QWidget* w) {
+                                EXPECT_NE(qobject_cast<frmDisplayInDate*>(w), nullptr);
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                kinds << w->windowTitle();
+                                w->close();
+                            }});
+        key(21, Qt::Key_P);
+        EXPECT_EQ(kinds, QStringList{QStringLiteral("Amount Payable")});
+        // Esc goes back the way it came.
+        key(21, Qt::Key_Escape);
+        EXPECT_EQ(main->CurrentNavigator(), 11);
+        key(11, Qt::Key_Escape);
+        key(9, Qt::Key_Escape);
+        ASSERT_EQ(main->CurrentNavigator(), 1);
+    }
+}
+
 } // namespace

@@ -313,7 +313,7 @@ TEST_F(QueryChooserEndToEndTest, AKindSwitchedOffSaysWhichSettingIsOff)
         ModalDriver driver({qeChoose(QStringLiteral("Approval I"))});
         qeMenuByKeys({QStringLiteral("Query System"), QStringLiteral("Query On Transaction")});
     }
-    EXPECT_EQ(shown(answers), QStringList{"Approval Issue vouchers are not in use in this company: \"Enable Material "
+    EXPECT_EQ(shown(answers), QStringList{"Approval Issue vouchers are not in use in this company: \"Enable Approval "
                                           "Issue/Receipt\" in the Inventory Features is switched off."});
 
     company->ConfigInventory()->setEnableMatIssRcpt(true);

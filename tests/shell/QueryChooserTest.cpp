@@ -246,3 +246,42 @@ TEST_F(QueryChooserTest, QueryOnTransactionListsOnlyTheItemChosen)
 }
 
 } // namespace
+
+// Typing "ALL" finds the ALL row (put first by its sort mark); a kind switched off is refused
+// naming the setting as the Inventory Features window shows it, and BackSpace then clears the
+// field for another kind.
+TEST_F(QueryChooserTest, TypedAllFindsAllAndARefusedKindLeavesTheFieldToRetype)
+{
+    company->ConfigInventory()->setEnableMatIssRcpt(false);
+    MessageScript answers({0});
+    int rowOfAll = -1;
+    QString heading;
+    bool focusedAfterRefusal = false;
+    ModalDriver driver({[&](QWidget* w) {
+                            SmartTextBox* f = field(w, QStringLiteral("txtSmartCombo_0"));
+                            auto* list = w->findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_0"));
+                            QTest::keyClicks(f, QStringLiteral("ALL"));
+                            rowOfAll = list->Row();
+                            for (int i = 0; i < 3; ++i)
+                                QTest::keyClick(f, Qt::Key_Backspace);
+                            QTest::keyClicks(f, QStringLiteral("Approval I"));
+                            QTest::keyClick(f, Qt::Key_Return);
+                            focusedAfterRefusal = QApplication::focusWidget() == f;
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sales"));
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                            if (w->isVisible())
+                                pressKey(w, Qt::Key_Escape);
+                        },
+                        [&](QWidget* w) {
+                            heading = w->findChild<QLabel*>(QStringLiteral("lblLabel_0"))->text();
+                            pressEscTwice(w);
+                        }});
+    qcQueryOnTransactionByKeys(main.get());
+    EXPECT_EQ(rowOfAll, 0);
+    ASSERT_EQ(answers.texts().size(), 1);
+    EXPECT_TRUE(answers.texts().at(0).contains("\"Enable Approval Issue/Receipt\" in the Inventory Features"))
+        << answers.texts().at(0).toStdString();
+    EXPECT_TRUE(focusedAfterRefusal);
+    EXPECT_EQ(heading, QStringLiteral("Query On Sales Voucher"));
+}

@@ -8,6 +8,7 @@
 #include "modMenuTable.h"
 #include "modRegister.h"
 #include "support/WindowKeys.h"
+#include "WindowSweep.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAbstractButton>
@@ -31,35 +32,17 @@
 
 namespace {
 
+using WindowSweep::Framed;
+using WindowSweep::KeyPress;
+using WindowSweep::Offered;
+using WindowSweep::Seen;
+
 // The screen the windows show on: 1366 by 768 offscreen; under a real window manager (the
 // desktop runs of these tests) the size the run was given.
 QRect ExpectedScreen()
 {
     const QString size = qEnvironmentVariable("DOVRANE_DESKTOP_SCREEN", QStringLiteral("1366x768"));
     return QRect(0, 0, size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1, 1).toInt());
-}
-
-// Under a window manager a window is framed a moment after it shows, and the program fits the
-// frame to the screen once it knows it; the frame is what must lie on the screen, so a window
-// is looked at a moment after it has its frame (or after 3 s without one).
-bool Framed(QWidget* window)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return true;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const QVariant since = window->property("_testSeenSince");
-    if (!since.isValid())
-        window->setProperty("_testSeenSince", now);
-    else if (now - since.toLongLong() > 3000)
-        return true;
-    if (window->frameGeometry() == window->geometry())
-        return false;
-    const QVariant framed = window->property("_testFramedSince");
-    if (!framed.isValid()) {
-        window->setProperty("_testFramedSince", now);
-        return false;
-    }
-    return now - framed.toLongLong() > 150;
 }
 
 // What is wrong with a window as it shows on a screen of 1366 by 768.
@@ -168,130 +151,19 @@ QStringList Faults(QWidget* window)
     return faults;
 }
 
-// Every window the menus open, as it first shows: the window, its title and its faults.
-struct Seen
-{
-    QString window;
-    QString title;
-    QStringList faults;
-};
-
-// Keys pressed, one after another, at the field that has the cursor, or at the named field
-// of the window, put there first.
-struct KeyPress
-{
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    const char* field = nullptr;
-    const char* typed = nullptr; // typed there before the key
-};
-
 class WindowsFitTest : public OpenCompanyTest
 {
 protected:
-    // Runs `open` and looks at every window that comes up over the main window, closing each
-    // once seen. A window named in `keys` first has those keys pressed at its cursor, and the
-    // windows they open are looked at too.
     std::vector<Seen> Follow(const std::function<void()>& open, const QMap<QString, std::vector<KeyPress>>& keys = {})
     {
-        std::vector<Seen> seen;
-        MessageScript script;
-        QTimer closer;
-        closer.setInterval(2);
-        QSet<QWidget*> looked;
-        QSet<QWidget*> asked; // windows whose keys have not yet all come back
-        QSet<QWidget*> rejected;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!window || !window->isVisible() || asked.contains(window))
-                return;
-            if (!looked.contains(window) && !Framed(window))
-                return;
-            if (!looked.contains(window)) {
-                looked.insert(window);
-                seen.push_back({window->objectName(), window->windowTitle(), Faults(window)});
-                // The report options show their report too, with the options as they open.
-                std::vector<KeyPress> presses = keys.value(window->objectName(), keys.value(window->windowTitle()));
-                if (window->objectName() == QLatin1String("frmDisplayInDate"))
-                    presses = {{Qt::Key_F12}};
-                if (!presses.empty()) {
-                    asked.insert(window);
-                    const size_t index = seen.size() - 1;
-                    QTimer::singleShot(0, window, [window, presses, &asked, &seen, index] {
-                        for (const KeyPress& press : presses) {
-                            if (!window->isVisible())
-                                break;
-                            // The window is the user's again once a window its last key opened has closed.
-                            if (QApplication::activeWindow() != window) {
-                                window->activateWindow();
-                                QApplication::processEvents();
-                            }
-                            QWidget* at = window->focusWidget() ? window->focusWidget() : window;
-                            if (press.field)
-                                if (auto* field = window->findChild<QWidget*>(QString::fromLatin1(press.field));
-                                    field && field->isVisible()) {
-                                    field->setFocus();
-                                    at = field;
-                                }
-                            if (press.typed)
-                                QTest::keyClicks(at, QString::fromLatin1(press.typed));
-                            QTest::keyClick(at, press.key, press.modifiers);
-                            if (qEnvironmentVariableIsSet("DOVRANE_FIT_TRACE"))
-                                std::cerr << "  key " << press.key << " at " << at->objectName().toStdString() << " -> "
-                                          << (window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "") << "\n";
-                            QApplication::processEvents();
-                        }
-                        // What the keys showed in the window itself (a list in place of another).
-                        if (window->isVisible() && window->objectName() != QLatin1String("frmDisplayInDate"))
-                            for (const QString& fault : Faults(window))
-                                if (!seen[index].faults.contains(fault))
-                                    seen[index].faults << fault;
-                        asked.remove(window);
-                    });
-                    return;
-                }
-            }
-            // A window that asked whether to quit (and was told no, the safe answer) is told yes.
-            if (rejected.contains(window) && !script.shown().empty() &&
-                script.shown().back().text == QLatin1String("Do You Want Quit Now ???"))
-                script.answer({0});
-            rejected.insert(window);
-            window->done(QDialog::Rejected);
-        });
-        closer.start();
-        open();
-        return seen;
+        return WindowSweep::Follow(open, &Faults, keys);
     }
     std::vector<Seen> Follow(const QString& array, int index)
     {
         return Follow([&] { main->MenuClick(array, index); });
     }
-    // The settings that bring in windows and reports of their own, all on.
-    void OfferEverything()
-    {
-        company->ConfigGenral()->setEnableExcise(true);
-        company->ConfigGenral()->setEnableTDS(true);
-        company->ConfigAccount()->setDebitCreditNotes(true);
-        company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
-        const auto inventory = company->ConfigInventory();
-        for (auto set : {&clsConfigFeatureInventory::setEnableReturnGoods, &clsConfigFeatureInventory::setOrderProcessing,
-                         &clsConfigFeatureInventory::setEnableProduction, &clsConfigFeatureInventory::setMaintainItemSplFeature,
-                         &clsConfigFeatureInventory::setItemCreticalLavel, &clsConfigFeatureInventory::setMaintainSalesMan})
-            ((*inventory).*set)(true);
-        offerEveryFeature();
-        for (int group : {modGloble::GeneralFeatures, modGloble::AccountingFeatures, modGloble::InventoryFeatures})
-            modGloble::BuildFeatureMenus(group);
-    }
 };
 
-// Whether the user sees the item: it and every heading above it shown.
-bool Offered(const frmMain& main, const QString& array, int index)
-{
-    for (const modMenuBar::Row* row = modMenuBar::Find(array, index); row; row = modMenuBar::HeadingOf(row->array))
-        if (!main.MenuVisible(row->array, row->index))
-            return false;
-    return true;
-}
 
 // Every window the menu bar opens shows every caption, check box, button and heading whole,
 // keeps its controls inside it and itself on a 1366 by 768 screen, and a report's columns
@@ -299,33 +171,21 @@ bool Offered(const frmMain& main, const QString& array, int index)
 TEST_F(WindowsFitTest, EveryWindowOfTheMenusShowsItsTextsWholeOnTheScreen)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), ExpectedScreen());
-    OfferEverything();
+    offerEveryWindow();
 
-    QSet<QString> done;
     int windows = 0;
     QStringList faults;
-    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
-        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
-        if (!open || !clsWindowOpener::IsRegistered(open->window) || !Offered(*main, row.array, row.index))
-            continue;
-        // Company-wide tasks that end the session are no part of this.
-        if (open->window == QLatin1String("frmCompany") || row.array == QLatin1String("mnuCompanySub"))
-            continue;
-        QString key = open->window;
-        for (const auto& [name, value] : open->properties)
-            key += QLatin1Char('|') + name + QLatin1Char('=') + value.toString();
-        if (done.contains(key))
-            continue;
-        done.insert(key);
+    WindowSweep::ForEachMenuWindow(*main, [&](const modMenuBar::Row& row) {
         if (qEnvironmentVariableIsSet("DOVRANE_FIT_TRACE"))
-            std::cerr << QTime::currentTime().toString("mm:ss.zzz").toStdString() << " " << row.array.toStdString() << " " << row.index << " " << open->window.toStdString() << std::endl;
+            std::cerr << QTime::currentTime().toString("mm:ss.zzz").toStdString() << " " << row.array.toStdString() << " " << row.index << std::endl;
         for (const Seen& seen : Follow(row.array, row.index)) {
             ++windows;
             for (const QString& fault : seen.faults)
                 faults << QStringLiteral("%1 %2 (%3): %4").arg(row.array).arg(row.index).arg(seen.window, fault);
         }
-        ASSERT_TRUE(main->CompanyOpen()) << row.array.toStdString() << " " << row.index;
-    }
+        EXPECT_TRUE(main->CompanyOpen()) << row.array.toStdString() << " " << row.index;
+        return main->CompanyOpen();
+    });
     RecordProperty("windows", windows);
     std::cout << windows << " windows looked at, " << faults.size() << " faults\n";
     EXPECT_GT(windows, 300);
@@ -385,7 +245,7 @@ void Note(const std::vector<Seen>& seen, const QString& road, int& windows, QStr
 TEST_F(WindowsFitTest, EveryWindowOfTheKeyboardMenusAndTheEntryKeysShowsItsTextsWhole)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), ExpectedScreen());
-    OfferEverything();
+    offerEveryWindow();
     // An item for the invoice's line, whose ledger Alt+L shows.
     db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Bread', ?, ?, 0)",
                  {db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code"),

@@ -84,7 +84,11 @@ inline QDate Day(int day, int month = 4, int year = 2007)
 class DealerDayData
 {
 public:
-    DealerDayData(clsCompany& company, dbConnection& db) : m_company(company), m_db(db) {}
+    // priceScale: every price of the day multiplied (1000 makes its bills lakhs and crores).
+    DealerDayData(clsCompany& company, dbConnection& db, double priceScale = 1)
+        : m_company(company), m_db(db), m_priceScale(priceScale)
+    {
+    }
 
     void Write()
     {
@@ -154,7 +158,7 @@ public:
         double amount = 0;
         for (const dealerDay::Line& l : lines)
             if (type != 6 || l.serial < 501)
-                amount += l.quantity * l.price;
+                amount += l.quantity * l.price * m_priceScale;
         header.Events().Saved = [&] {
             detail.setCode(header.Code());
             detail.setVchType(header.VchType());
@@ -173,8 +177,8 @@ public:
             detail.setItemCode(l.item);
             detail.setUnitCode(dealerDay::Pcs);
             detail.setActualQuantity(l.quantity);
-            detail.setPrice(l.price);
-            detail.setAmount(l.quantity * l.price);
+            detail.setPrice(l.price * m_priceScale);
+            detail.setAmount(l.quantity * l.price * m_priceScale);
             detail.setInventoryCode(1);
             detail.setShadeCode(l.shade);
             detail.setSizeCode(l.size);
@@ -240,6 +244,7 @@ public:
 private:
     clsCompany& m_company;
     dbConnection& m_db;
+    double m_priceScale = 1;
 };
 
 class DealerDayTest : public SuperUserTest

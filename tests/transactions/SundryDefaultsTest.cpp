@@ -124,4 +124,33 @@ TEST_F(SundryDefaultsTest, TheLatestVouchersSundriesAreRepeated)
     EXPECT_TRUE(got.isEmpty());
 }
 
+// The remembered sundries for a voucher of another tax type: a tax sundry that type does not
+// take is left out (an exempt bill after a VAT bill); every other sundry stays, and without a
+// tax type all are proposed as stored.
+TEST_F(SundryDefaultsTest, TheRememberedTaxSundryComesOnlyForATaxTypeThatTakesIt)
+{
+    QStringList got;
+    sundry.Events().LastSundryDetail = [&] { got << sundry.SundryName(); };
+    InvoiceWindow w;
+    w.lines = {GridLine{}};
+    w.sundries = {GridSundry{kFreight, "A", 20}, GridSundry{kTaxSundry, "A", 40}};
+    w.setHeader(9, kDate, 10, 70);
+    ASSERT_TRUE(w.save(1));
+    sundry.setVchType(9);
+    const struct
+    {
+        const char* taxType;
+        QStringList names;
+    } cases[] = {
+        {"Ram's Exempt", {"Freight"}},
+        {"VAT 4%", {"Freight", "VAT"}},
+        {"", {"Freight", "VAT"}},
+    };
+    for (const auto& c : cases) {
+        got.clear();
+        sundry.LoadLastSundryDetail(QString::fromUtf8(c.taxType));
+        EXPECT_EQ(got, c.names) << c.taxType;
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "modWindowRights.h"
 
 #include <QObject>
+#include <QWidget>
 
 bool clsVoucherOpener::MayPrint() const
 {
@@ -29,4 +30,12 @@ bool clsVoucherOpener::AskRight()
         }
     }
     return modWindowRights::MayVoucher(type, stored ? modWindowRights::Action::Modify : modWindowRights::Action::Add);
+}
+
+QString clsVoucherOpener::SavedOverText(const QString& notice, const QWidget* window)
+{
+    const QWidget* owner = window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!owner || owner->windowTitle().isEmpty())
+        return notice;
+    return notice + QStringLiteral("\r\nBack To ") + owner->windowTitle();
 }

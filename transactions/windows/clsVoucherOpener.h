@@ -1,6 +1,10 @@
 #pragma once
 #include "clsWindowRight.h"
 
+#include <QString>
+
+class QWidget;
+
 // What the opener of a voucher entry window sets before the window is first shown (by the
 // window opener's properties): the voucher type, a stored voucher, whether the window opens
 // over another one, and whether the stored voucher is only the template of a new one. The
@@ -36,6 +40,9 @@ public:
     // kind's Print item. Refused, the user is told and is neither asked nor shown a format to
     // pick; the printers ask the same again for every other road to a print.
     bool MayPrint() const;
+    // The notice of a voucher saved in a window opened over another one, which then closes:
+    // it names the window the keys go back to.
+    static QString SavedOverText(const QString& notice, const QWidget* window);
 
 protected:
     // A window that keeps the type in a part of its own follows it here.

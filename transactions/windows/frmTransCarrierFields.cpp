@@ -172,6 +172,10 @@ void frmTransCarrier::txtSmartCombo_LostFocus(int Index)
         case carField::MatCentre:
             showName();
             break;
+        case carField::SaleType:
+            if (ProposeForTaxType())
+                DoAmountCalculation();
+            break;
         case carField::Customer:
             NarrationListOnTheWay();
             break;

@@ -69,6 +69,8 @@ bool frmTransEntryDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return frmEntryDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape && SingleEscCloses())
+        return frmEntryDialog::eventFilter(watched, event);
     if (key == Qt::Key_Escape) {
         // Hides at the remembered control (the shared memory closes the window, which hides a
         // dialog), else remembers this one; the field never sees the key.

@@ -624,6 +624,8 @@ protected:
     void OpenBarCodeLabels();
     void OpenQuery();
     void OpenPaymentVoucher();
+    // The focused field's or cell editor's drop-down list shown again.
+    void GiveFocusedFieldItsList();
     bool OpenDropDown(const QWidget* focus) const;
     bool GridFocus(const QWidget* focus) const;
     long m_printFormatCode = -1;
@@ -698,6 +700,15 @@ protected:
     // Whether the sundry lines are the ones the type's latest voucher proposes, untouched (the
     // same sundries in the same order at the same rates, no fixed amount typed).
     bool SundriesAsRemembered(int voucherType);
+    // The name of the sale or purchase type chosen in the header; empty when the kind shows
+    // none.
+    QString ChosenTaxType() const;
+    // The type's latest voucher's sundries into the empty sundry grid, for the tax type chosen
+    // now (a tax sundry that type does not take is left out).
+    void ProposeRememberedSundries();
+    // The tax type left changed on a new voucher whose sundries are still those proposed (or
+    // none): the sundries are proposed again for the new tax type. True when they were.
+    bool ProposeForTaxType();
     // A voucher the opener named that could not be read: told, and the window is emptied to
     // offer a new one (the kind then proposes it).
     void VoucherNotFound();
@@ -768,6 +779,8 @@ protected:
     clsTransInvoiceMaster& m_master;
     clsTransInvoiceDetail m_detail;
     clsTransInvoiceSundry& m_sundry;
+    // The tax type the sundries in the grid were proposed for.
+    QString m_sundriesTaxType;
     std::shared_ptr<clsConfigFeatureInvoice> m_invoiceSettings;
     std::unique_ptr<clsInvoiceCalculation> m_calculation;
 

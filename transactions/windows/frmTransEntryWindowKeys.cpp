@@ -427,6 +427,17 @@ void frmTransEntryWindow::OpenPaymentVoucher()
     clsWindowOpener::Open(QStringLiteral("frmTransVoucherAdd"), properties, this, QStringLiteral("Payment Voucher"));
 }
 
+void frmTransEntryWindow::GiveFocusedFieldItsList()
+{
+    // A window or question over this one took the drop-down list of the field or cell editor
+    // being typed in away.
+    QWidget* focused = QApplication::focusWidget();
+    for (auto [fields, lists] : {std::pair{&txtSmartCombo, &vsfSmartCombo}, std::pair{&txtSmartCombo1, &vsfSmartCombo1}})
+        for (auto it = fields->cbegin(); it != fields->cend(); ++it)
+            if (focused && it.value() == focused && lists->value(it.key()))
+                lists->value(it.key())->setVisible(true);
+}
+
 // The print steps of the voucher the header record holds (after a save it still holds the saved
 // one): the built-in layout, or the type's default designed format, or the format the user picks
 // when the type prints by designed formats without a default.

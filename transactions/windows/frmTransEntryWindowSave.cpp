@@ -211,7 +211,7 @@ bool frmTransEntryWindow::DeleteCommand()
     });
     if (!deleted)
         return false;
-    modGloble::ShowMessage(m_kindTexts.deleted, clsInformation::IconWarning, clsInformation::StyleOk);
+    modGloble::ShowMessage(m_kindTexts.deleted, clsInformation::IconInformation, clsInformation::StyleOk);
     m_confirmQuit = false;
     modGloble::setSavedMasterMode(3);
     QTimer::singleShot(0, this, [this] { close(); });

@@ -47,10 +47,41 @@ void frmTransEntryWindow::ShowKindHeading(const QString& kind, Heading heading)
     }
 }
 
+QString frmTransEntryWindow::ChosenTaxType() const
+{
+    const SmartTextBox* field = Combo(col::Header::SaleType);
+    return field && !field->isHidden() ? field->text().trimmed() : QString();
+}
+
+void frmTransEntryWindow::ProposeRememberedSundries()
+{
+    m_sundriesTaxType = ChosenTaxType();
+    m_sundry.setVchType(m_formType);
+    m_sundry.LoadLastSundryDetail(m_sundriesTaxType);
+}
+
+bool frmTransEntryWindow::ProposeForTaxType()
+{
+    if (m_invoiceCode != 0 || ChosenTaxType() == m_sundriesTaxType)
+        return false;
+    VSFlexGrid& g = *vsfSundryDetail;
+    const bool empty = g.TextMatrix(1, col::Sundry::Name).isEmpty();
+    // Sundries the user made the voucher's own stay with it, whatever its tax type.
+    if (!empty && !SundriesAsRemembered(m_formType))
+        return false;
+    if (!empty) {
+        g.Clear(flexClearScrollable, flexClearText);
+        LayoutSundryGrid();
+    }
+    g.Select(1, col::Sundry::Name);
+    g.setTopRow(1);
+    ProposeRememberedSundries();
+    return true;
+}
+
 void frmTransEntryWindow::OfferNewVoucher(const QString& kind, const std::function<void()>& calculate)
 {
-    m_sundry.setVchType(m_formType);
-    m_sundry.LoadLastSundryDetail();
+    ProposeRememberedSundries();
     calculate();
     ShowKindHeading(kind, Heading::Add);
     SetRecordsOperationMode(1);
@@ -74,8 +105,7 @@ bool frmTransEntryWindow::ProposeForSwitchedType(int oldType)
     }
     g.Select(1, col::Sundry::Name);
     g.setTopRow(1);
-    m_sundry.setVchType(m_formType);
-    m_sundry.LoadLastSundryDetail();
+    ProposeRememberedSundries();
     return true;
 }
 
@@ -92,7 +122,7 @@ bool frmTransEntryWindow::SundriesAsRemembered(int voucherType)
                           + (rated(m_sundry.SundryOn()) ? modInvoiceCells::Money(m_sundry.Percent()) : QString());
     };
     m_sundry.setVchType(voucherType);
-    m_sundry.LoadLastSundryDetail();
+    m_sundry.LoadLastSundryDetail(m_sundriesTaxType);
     proposed = toGrid;
     m_sundry.setVchType(m_formType);
 
@@ -176,7 +206,8 @@ void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
     ::HideBusy();
     UpdateLastVoucherDate();
     if (m_wasAdding) {
-        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning,
+        const QString notice = QStringLiteral("Invoice Successfully Saved");
+        modGloble::ShowMessage(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconInformation,
                                clsInformation::StyleOk);
         m_sundry.setSerialNumber(0);
         clear();
@@ -191,7 +222,7 @@ void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
         }
         modGloble::setSavedMasterMode(1);
     } else {
-        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning,
+        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
     }

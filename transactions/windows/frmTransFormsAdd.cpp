@@ -239,7 +239,7 @@ void frmTransFormsAdd::BindRecord()
         const bool adding = m_record.OperationMode() == 1;
         modGloble::ShowMessage(adding ? QStringLiteral("Form Transaction Successfully Saved")
                                       : QStringLiteral("Form Transaction Successfully Modified"),
-                               clsInformation::IconWarning, clsInformation::StyleOk);
+                               clsInformation::IconInformation, clsInformation::StyleOk);
         if (adding) {
             m_record.setSrNumber(0);
             ClearEntry();
@@ -251,7 +251,7 @@ void frmTransFormsAdd::BindRecord()
         }
     };
     events.Deleted = [this] {
-        modGloble::ShowMessage(QStringLiteral("Voucher Successfully Deleted"), clsInformation::IconWarning,
+        modGloble::ShowMessage(QStringLiteral("Voucher Successfully Deleted"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
         m_confirmQuit = false;
         QTimer::singleShot(0, this, [this] { close(); });

@@ -163,7 +163,8 @@ private:
     // The header checks after the header fields: the item lines, the voucher number, the units.
     bool ValidateLines(bool& refused);
     // After saving: the date of the last voucher, then printing as the type's option says.
-    void PrintAfterSave();
+    // Whether the question was put.
+    bool PrintAfterSave();
 
 public:
     // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)

@@ -464,6 +464,10 @@ void frmTransInvAdd::txtSmartCombo_LostFocus(int Index)
         case H::MatCentre:
             showName();
             break;
+        case H::SaleType:
+            if (ProposeForTaxType())
+                DoAmountCalculation();
+            break;
         case H::AccountOf:
             showName();
             if (inventory && inventory->ItemMasterTransAccount() && code != m_entry.ItemListAccountCode) {

@@ -63,6 +63,7 @@ bool frmTransInvAdd::BarCodesOffered() const
            && (IsStockAdjustment(m_formType) || m_formType == 2);
 }
 
+// The type keys F5 to F9 act from every field, a cell editor or an open list included.
 bool frmTransInvAdd::KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* focus)
 {
     const bool stock = IsStockAdjustment(m_formType);
@@ -90,8 +91,6 @@ bool frmTransInvAdd::KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* fo
             OrderOrReturn(false, KeyCode);
         return true;
     case Qt::Key_F6: {
-        if (dropDown)
-            return true;
         bool shadeSizeRan = false;
         if ((stock || m_formType == 2) && focus == vsfItemDetail) {
             shadeSizeRan = ShadeSizeLines();
@@ -108,24 +107,23 @@ bool frmTransInvAdd::KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* fo
     case Qt::Key_F7:
         if (Shift != 0)
             return false;
-        if (!dropDown && stock)
+        if (stock)
             switchKey(33);
-        else if (!dropDown && approvals)
+        else if (approvals)
             switchKey(4);
         return true;
     case Qt::Key_F8:
         if (Shift != 0)
             return false;
-        if (!dropDown)
-            switchKey(stock ? 32 : 9);
+        switchKey(stock ? 32 : 9);
         return true;
     case Qt::Key_F9:
         if (Shift != 0)
             return false;
-        if (!dropDown && stock) {
+        if (stock) {
             KeyCode = 0;
             SetPricesToZero();
-        } else if (!dropDown) {
+        } else {
             switchKey(2);
         }
         return true;

@@ -462,7 +462,7 @@ bool frmTransInvAdd::CommenVoucherMasterFunction()
     return SaveReferences();
 }
 
-void frmTransInvAdd::PrintAfterSave()
+bool frmTransInvAdd::PrintAfterSave()
 {
     QString command;
     if (m_savePrintFromGrid)
@@ -478,21 +478,13 @@ void frmTransInvAdd::PrintAfterSave()
         const bool yes = Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion,
                                  clsInformation::StyleYesNo)
                          == 0;
-        // The question took the drop-down list of the field or cell editor being typed in away.
-        QWidget* focused = QApplication::focusWidget();
-        for (auto [fields, lists] : {std::pair{&txtSmartCombo, &vsfSmartCombo}, std::pair{&txtSmartCombo1, &vsfSmartCombo1}})
-            for (auto it = fields->cbegin(); it != fields->cend(); ++it)
-                if (focused && it.value() == focused && lists->value(it.key()))
-                    lists->value(it.key())->setVisible(true);
         if (yes)
             PrintSavedInvoice();
-    } else if (mayPrint) {
+        return true;
+    }
+    if (mayPrint)
         PrintSavedInvoice();
-    }
-    if (m_savePrintFromGrid) {
-        vsfItemDetail->Select(1, 1);
-        vsfItemDetail->setFocus();
-    }
+    return false;
 }
 
 // After the whole chain was committed: the message, then the window cleared for the next
@@ -501,10 +493,18 @@ void frmTransInvAdd::FinishSave()
 {
     ::HideBusy();
     const bool fromGrid = m_saveFromGrid || m_savePrintFromGrid;
+    bool asked = false;
     UpdateLastVoucherDate();
     if (m_wasAdding) {
+        // A window opened over another closes once its voucher is saved: the notice says where
+        // the keys go next.
+        const QString notice = QStringLiteral("Invoice Successfully Saved");
         if (!fromGrid)
-            Message(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning, clsInformation::StyleOk);
+            Message(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconInformation,
+                    clsInformation::StyleOk);
+        // Asked while the saved voucher is still shown: keys typed for the next voucher come
+        // only once the window has taken it.
+        asked = PrintAfterSave();
         ClearControls();
         if (m_formType != 2) {
             SmartComboList& series = *ComboList(col::Header::Series);
@@ -529,12 +529,17 @@ void frmTransInvAdd::FinishSave()
         modGloble::setSavedMasterMode(1);
     } else {
         if (!fromGrid)
-            Message(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning,
+            Message(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconInformation,
                     clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
+        asked = PrintAfterSave();
     }
-    // The printing works on the saved voucher's code, which the header record still holds.
-    PrintAfterSave();
+    if (asked)
+        GiveFocusedFieldItsList();
+    if (m_savePrintFromGrid) {
+        vsfItemDetail->Select(1, 1);
+        vsfItemDetail->setFocus();
+    }
     m_saveFromGrid = m_savePrintFromGrid = false;
     EndSave();
 }

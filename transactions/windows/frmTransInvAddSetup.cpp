@@ -513,8 +513,7 @@ void frmTransInvAdd::ProposeNewVoucher()
     modEntryFunction::DataCombo_Let(*Combo(col::Header::SaleType), *ComboList(col::Header::SaleType),
                                     DataManager().GetEntryConfig(QStringLiteral("LastType"),
                                                                  modGloble::VoucherTypeCode(m_formType)));
-    m_sundry.setVchType(m_formType);
-    m_sundry.LoadLastSundryDetail();
+    ProposeRememberedSundries();
     SetHeading(QStringLiteral("Add ") + TypeCaption(m_formType) + QStringLiteral(" Invoice"), QStringLiteral(" - Add"));
     SetRecordsOperationMode(1);
     Button(1)->setEnabled(false);

@@ -30,6 +30,9 @@ frmTransInvDate::frmTransInvDate(QWidget* parent)
     // What the look-up found is shown, never typed over.
     for (int index : {int(Date), int(Party), int(Amount)})
         txtSmartText(index)->setReadOnly(true);
+    // The box comes up on the way into a return's lines whether or not the return is against
+    // a sale: one Esc leaves it, whatever was typed into the number.
+    setSingleEscCloses(true);
     connect(txtSmartText(Number), &SmartTextBox::Validate, this, &frmTransInvDate::NumberLeaving);
     for (int index : {int(Date), int(Amount)})
         connect(txtSmartText(index), &SmartTextBox::KeyDown, this, [this](int& keyCode, int) { ClosingKey(keyCode); });

@@ -8,8 +8,8 @@
 // number closes the dialog with no invoice. Every way of closing hands back the voucher code
 // of the last invoice found (InvoiceCode), 0 when none was found in this dialog.
 //
-// No title bar, no button: Esc on the remembered field, F12 anywhere, and Enter or Down in the
-// date or amount field close it. Any other key forgets the remembered field.
+// No title bar, no button: one Esc, F12 anywhere, and Enter or Down in the date or amount field
+// close it (the box comes up on the way into every return's lines, asked for or not).
 class frmTransInvDate : public frmTransEntryDialog
 {
     Q_OBJECT

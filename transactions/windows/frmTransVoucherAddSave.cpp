@@ -568,7 +568,7 @@ bool frmTransVoucherAdd::DeleteCommand()
             return false;
         if (!m_master.Delete())
             return false;
-        Message(QStringLiteral("Voucher Successfully Deleted"), clsInformation::IconWarning, clsInformation::StyleOk);
+        Message(QStringLiteral("Voucher Successfully Deleted"), clsInformation::IconInformation, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(3);
         setConfirmQuit(false);
         close();
@@ -592,7 +592,13 @@ void frmTransVoucherAdd::AfterSave(bool created)
             main->ShowCompanyCaptions();
     }
     if (created) {
-        Message(QStringLiteral("Voucher Successfully Saved"), clsInformation::IconWarning, clsInformation::StyleOk);
+        // A window opened over another closes once its voucher is saved: the notice says where
+        // the keys go next.
+        const QString notice = QStringLiteral("Voucher Successfully Saved");
+        Message(m_subForm ? SavedOverText(notice, this) : notice, clsInformation::IconInformation, clsInformation::StyleOk);
+        // Asked while the saved voucher is still shown: keys typed for the next voucher come
+        // only once the window has taken it.
+        PrintAfterSave(saved);
         ClearVoucher();
         ProposeNumber();
         if (Combo(0)->isVisibleTo(this)) {
@@ -604,10 +610,10 @@ void frmTransVoucherAdd::AfterSave(bool created)
         }
         modGloble::setSavedMasterMode(1);
     } else {
-        Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconWarning, clsInformation::StyleOk);
+        Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconInformation, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
+        PrintAfterSave(saved);
     }
-    PrintAfterSave(saved);
     if (Combo(0)->isVisibleTo(this))
         modEntryFunction::DataCombo_Let(*Combo(0), *List(0), m_master.SeriesName());
     m_master.setSeriesCode(0);
@@ -712,6 +718,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
     const int shift = SmartTextBox::ShiftOf(event);
     const int key = event->key();
     QWidget* focus = focusWidget();
+    // An open list keeps F4 for itself; the type keys F5 to F9 act from every field.
     const bool dropDown = (focus == Combo(0) && List(0)->ListVisible())
                           || (focus == m_accountEditor && m_accountList->ListVisible());
     const clsCompany* company = OpenCompany();
@@ -754,8 +761,6 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
         return true;
     case Qt::Key_F5:
         if (shift == 0 && m_formType != 19) {
-            if (dropDown)
-                return false;
             SwitchType(19);
             return true;
         }
@@ -788,20 +793,18 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
         SwitchType(15);
         return true;
     case Qt::Key_F6:
-        if (shift != 0 || m_formType == 14 || dropDown)
+        if (shift != 0 || m_formType == 14)
             return false;
         SwitchType(14);
         return true;
     case Qt::Key_F7:
-        if (dropDown)
-            return false;
         if (account && account->DebitCreditNotes())
             ChooseType({{QStringLiteral("Credit Note"), 18}, {QStringLiteral("Debit Note"), 17}, {QStringLiteral("Journal"), 16}});
         else if (shift == 0 && m_formType != 16)
             SwitchType(16);
         return true;
     case Qt::Key_F8:
-        if (!account || !account->MaintainSalesPurchVoucher() || dropDown)
+        if (!account || !account->MaintainSalesPurchVoucher())
             return false;
         if (inventory && inventory->EnableReturnGoods())
             ChooseType({{QStringLiteral("Sales"), 27}, {QStringLiteral("Sales Return"), 29}});
@@ -809,7 +812,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
             SwitchType(27);
         return true;
     case Qt::Key_F9:
-        if (!account || !account->MaintainSalesPurchVoucher() || dropDown)
+        if (!account || !account->MaintainSalesPurchVoucher())
             return false;
         if (inventory && inventory->EnableReturnGoods())
             ChooseType({{QStringLiteral("Purchase"), 28}, {QStringLiteral("Purchase Return"), 30}});

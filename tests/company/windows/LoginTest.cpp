@@ -220,6 +220,23 @@ TEST_F(LoginTest, EscapeLeavesTheCompanyUnopened)
     EXPECT_EQ(company->UserMaster().Name1(), QString());
 }
 
+// Esc the window system hands to the login box itself (none of its fields holds the keyboard)
+// leaves it too.
+TEST_F(LoginTest, EscapeToTheWindowItselfLeavesTheCompanyUnopened)
+{
+    addSuperUser();
+    bool left = false;
+    ModalDriver driver({[&left](QWidget* w) {
+        for (int i = 0; i < 2 && w->isVisible(); ++i)
+            QTest::keyClick(w, Qt::Key_Escape);
+        left = !w->isVisible();
+        if (!left)
+            w->close();
+    }});
+    EXPECT_FALSE(frmLogIn::LoginOpenCompany(QStringLiteral("Shree Traders"), nullptr));
+    EXPECT_TRUE(left);
+}
+
 TEST_F(LoginTest, ACompanyWithoutUsersAsksForItsSuperUserFirst)
 {
     MessageScript answers({0});
@@ -242,6 +259,46 @@ TEST_F(LoginTest, ACompanyWithoutUsersAsksForItsSuperUserFirst)
     EXPECT_EQ(answers.texts(), QStringList({"Super User Created"}));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT CM1 FROM USER_MASTER WHERE USER_CODE = 1")).toInt(), 1);
     EXPECT_EQ(company->UserMaster().Name1(), QStringLiteral("Owner"));
+}
+
+// A file whose users are all stored as operators is told at its login, and the user who logs
+// in may become its super user; answered No, it stays without one and is told again next time.
+TEST_F(LoginTest, ACompanyWhoseUsersAreAllOperatorsIsToldAndMayMakeItsSuperUser)
+{
+    addUser(1, QStringLiteral("Clerk"), HashPassword(QStringLiteral("clerk1")), clsUserMaster::Operator);
+    addUser(2, QStringLiteral("Typist"), HashPassword(QStringLiteral("typ#2")), clsUserMaster::Operator);
+    const auto logIn = [](const QString& name, const QString& password) {
+        return ModalDriver::Step([name, password](QWidget* w) {
+            EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Login - ")));
+            type(w, "txtSmartText1_0", name);
+            type(w, "txtSmartText1_1", password);
+            pressF12(w);
+        });
+    };
+    const QString question = QStringLiteral("Make \"%1\" The Super User Of This Company ???");
+    {
+        MessageScript answers({0, 1});
+        ModalDriver driver({logIn(QStringLiteral("Typist"), QStringLiteral("typ#2"))});
+        EXPECT_TRUE(frmLogIn::LoginOpenCompany(QStringLiteral("Old Co"), nullptr));
+        EXPECT_EQ(answers.texts(), QStringList({frmLogIn::NoSuperUserText(), question.arg("Typist")}));
+        EXPECT_TRUE(company->UserMaster().IsOperator());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM USER_MASTER WHERE CM1 = 1")), 0);
+    {
+        MessageScript answers({0, 0, 0});
+        ModalDriver driver({logIn(QStringLiteral("Clerk"), QStringLiteral("clerk1"))});
+        EXPECT_TRUE(frmLogIn::LoginOpenCompany(QStringLiteral("Old Co"), nullptr));
+        EXPECT_EQ(answers.texts(),
+                  QStringList({frmLogIn::NoSuperUserText(), question.arg("Clerk"), "Super User Created"}));
+        EXPECT_TRUE(company->UserMaster().IsSuperUser());
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CM1 FROM USER_MASTER WHERE USER_CODE = 1")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CM1 FROM USER_MASTER WHERE USER_CODE = 2")).toInt(), 2);
+    // With its super user the company is opened without a word.
+    MessageScript quiet;
+    ModalDriver driver({logIn(QStringLiteral("Typist"), QStringLiteral("typ#2"))});
+    EXPECT_TRUE(frmLogIn::LoginOpenCompany(QStringLiteral("Old Co"), nullptr));
+    EXPECT_EQ(quiet.texts(), QStringList());
 }
 
 TEST_F(LoginTest, ClosingTheSuperUserWindowLeavesTheCompanyClosedAndUnchanged)

@@ -93,7 +93,7 @@ TEST_F(ConfigWindowTest, SwitchingExciseOnAndSavingShowsItsMenuItem)
     MessageScript script;
     Save(window.Text(13));
     ASSERT_EQ(script.texts(), QStringList{"Configuration Successfully Changed"});
-    EXPECT_EQ(script.shown()[0].icon, 1);
+    EXPECT_EQ(script.shown()[0].icon, clsInformation::IconInformation);
     EXPECT_TRUE(menus.shown("mnuAdminConf", 15));
     EXPECT_TRUE(menus.shown("mnuDisplaySub", 51));
     EXPECT_EQ(menus.timerMinutes, 5);

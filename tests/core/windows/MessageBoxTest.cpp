@@ -4,7 +4,9 @@
 #include "frmMessageBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -212,13 +214,13 @@ TEST(MessageBox, IconCodesShowTheirPicture)
     {
         int icon;
         int picture;
-    } cases[] = {{1, 1}, {2, 2}, {3, 0}, {4, 3}, {0, -1}, {9, -1}};
+    } cases[] = {{1, 1}, {2, 2}, {3, 0}, {4, 3}, {5, 4}, {0, -1}, {9, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         frmMessageBox box;
         box.SetupMessage("x", c.icon, 0, QString());
         EXPECT_TRUE(box.findChild<QLabel*>("Image1")->isVisibleTo(&box));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             EXPECT_EQ(box.findChild<QLabel*>(QString("imgMessageIcon_%1").arg(i))->isVisibleTo(&box), i == c.picture);
     }
 }
@@ -326,6 +328,35 @@ TEST(MessageBox, TheRealModalWindowAnswersKeysSentWhileItRuns)
     MessageScript closing({MessageScript::RealWindow});
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(clsInformation().Message("Delete ?", 2, 2, QString()), 1);
+}
+
+// Keys typed for the window behind before the question showed (still waiting to be delivered,
+// or a key held down since) neither answer it nor reach that window afterwards.
+TEST(MessageBox, KeysTypedBeforeTheQuestionShowedAnswerNothing)
+{
+    QLineEdit behind;
+    ASSERT_TRUE(QTest::qWaitForWindowActive((behind.show(), behind.activateWindow(), &behind)));
+    behind.setFocus();
+    for (const auto& [key, text] : {std::pair{Qt::Key_A, "A"}, std::pair{Qt::Key_Y, "Y"}}) {
+        QCoreApplication::postEvent(&behind, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text)));
+        QCoreApplication::postEvent(&behind, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString::fromLatin1(text)));
+    }
+    MessageScript script({MessageScript::RealWindow});
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        // Enter held down since the message before: only its repeats come here.
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(target, &held);
+        seen << (box->isVisible() ? QStringLiteral("open") : QStringLiteral("answered"));
+        QTest::keyClick(target, Qt::Key_N);
+    });
+    EXPECT_EQ(clsInformation().Message("Do You Want Print Now ???", 2, 2, QString()), 1);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("open")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(behind.text(), QString());
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(AccountDialogsTest, FromTheAddressBookOkSavesTheRowAndHandsBackTheName)
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterAccountAddress"), properties, nullptr));
     }
     EXPECT_EQ(script.texts(), QStringList{"Master Successfully Modified"});
-    EXPECT_EQ(script.shown()[0].icon, 1);
+    EXPECT_EQ(script.shown()[0].icon, clsInformation::IconInformation);
     EXPECT_EQ(modGloble::SavedMasterName(), "Ravi Traders");
     EXPECT_EQ(modGloble::SavedMasterMode(), 2);
     EXPECT_EQ(address(kRaviAccount, "S2").toString(), "CST/99");

@@ -174,7 +174,7 @@ TEST_F(BillByBillTest, HeadingsTotalsAndTheAllocationCheck)
     EXPECT_EQ(label(0), "Account Name : Delhi Traders");
     EXPECT_EQ(label(1), "Amount : 1,000.00 Dr");
     EXPECT_EQ(label(2), "0.00");
-    EXPECT_EQ(label(3), "On Account Amount = 1000.00 Dr");
+    EXPECT_EQ(label(3), "On Account Amount = 1,000.00 Dr");
 
     const struct
     {
@@ -185,11 +185,11 @@ TEST_F(BillByBillTest, HeadingsTotalsAndTheAllocationCheck)
         const char* message; // empty: accepted
     } cases[] = {
         {1000, {{600, "Cr"}, {100, "Dr"}}, "500.00 Cr", "On Account Amount = 500.00 Cr", "Account Ref Amount Less\r\nthan Voucher Amount"},
-        {1000, {{1200, "Cr"}}, "1200.00 Cr", "On Account Amount = 200.00 Dr", "Account Ref Amount More\r\nthan Voucher Amount"},
+        {1000, {{1200, "Cr"}}, "1,200.00 Cr", "On Account Amount = 200.00 Dr", "Account Ref Amount More\r\nthan Voucher Amount"},
         // A debit line allocating more debit than it holds allocates more.
-        {-1000, {{1200, "Dr"}}, "1200.00 Dr", "On Account Amount = 200.00 Cr", "Account Ref Amount More\r\nthan Voucher Amount"},
+        {-1000, {{1200, "Dr"}}, "1,200.00 Dr", "On Account Amount = 200.00 Cr", "Account Ref Amount More\r\nthan Voucher Amount"},
         {-1000, {{400, "Dr"}}, "400.00 Dr", "On Account Amount = 600.00 Dr", "Account Ref Amount Less\r\nthan Voucher Amount"},
-        {-1000, {{1000, "Dr"}}, "1000.00 Dr", "", ""},
+        {-1000, {{1000, "Dr"}}, "1,000.00 Dr", "", ""},
         // Thirds that add up at the currency's decimals are a correct allocation.
         {100, {{33.33, "Cr"}, {33.33, "Cr"}, {33.34, "Cr"}}, "100.00 Cr", "", ""},
     };
@@ -210,6 +210,41 @@ TEST_F(BillByBillTest, HeadingsTotalsAndTheAllocationCheck)
             ASSERT_EQ(answers.texts().size(), 1);
             EXPECT_EQ(answers.texts()[0], c.message);
         }
+    }
+}
+
+// A line whose amount changed since its rows were made: its one new reference takes the
+// difference; an against-reference row, several new references, or a bill that would come to
+// nothing or change its side are left as they are.
+TEST_F(BillByBillTest, TheLinesOwnNewReferenceFollowsItsAmount)
+{
+    WBill& w = open(-750);
+    const struct
+    {
+        double amount;
+        std::vector<std::tuple<int, double, const char*>> rows; // method, amount, side
+        std::vector<const char*> after;
+    } cases[] = {
+        {-750, {{3, 1000, "Dr"}}, {"750.00"}},
+        {-1200, {{3, 1000, "Dr"}}, {"1200.00"}},
+        // Part against an advance, the rest a new bill: the bill takes the cut.
+        {-750, {{2, 300, "Dr"}, {3, 700, "Dr"}}, {"300.00", "450.00"}},
+        {-750, {{3, 500, "Dr"}, {3, 500, "Dr"}}, {"500.00", "500.00"}},
+        {-750, {{2, 1000, "Dr"}}, {"1000.00"}},
+        {-200, {{2, 300, "Dr"}, {3, 100, "Dr"}}, {"300.00", "100.00"}},
+        {-300, {{2, 300, "Dr"}, {3, 100, "Dr"}}, {"300.00", "100.00"}},
+    };
+    for (const auto& c : cases) {
+        w.ClearRows();
+        w.setAmount(c.amount);
+        int r = 1;
+        for (const auto& [method, amount, side] : c.rows) {
+            row(r, method, QString("B-%1").arg(r), amount, side);
+            ++r;
+        }
+        w.FollowAmount();
+        for (size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(cell(int(i) + 1, WBill::ColAmount), c.after[i]) << c.amount << " row " << i + 1;
     }
 }
 

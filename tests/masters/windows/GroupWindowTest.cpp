@@ -98,7 +98,7 @@ TEST_F(GroupWindowTest, AGroupUnderPrimaryAndASubGroupUnderIt)
     Choose(window, kUnder, Primary());
     Save(window.Combo(kUnder));
     EXPECT_EQ(script.texts(), QStringList{"Employee Group Successfully Created"});
-    EXPECT_EQ(script.shown()[0].icon, 1);
+    EXPECT_EQ(script.shown()[0].icon, clsInformation::IconInformation);
     EXPECT_EQ(modGloble::SavedMasterMode(), 1);
     EXPECT_EQ(modGloble::SavedMasterName(), "Field Staff");
     const qint32 staff = codeOf(kEmployeeGroups, "Field Staff");

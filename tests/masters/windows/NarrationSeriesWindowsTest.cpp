@@ -91,7 +91,7 @@ TEST_F(NarrationSeriesWindowsTest, NarrationsAddedFromTheMenuFollowOneAnotherWit
     MessageScript script;
     Save(window.Text(1));
     EXPECT_EQ(script.texts(), QStringList{"Master Successfully Created"});
-    EXPECT_EQ(script.shown()[0].icon, 1);
+    EXPECT_EQ(script.shown()[0].icon, clsInformation::IconInformation);
     // An empty second line hands back the first line and one blank.
     EXPECT_EQ(modGloble::SavedMasterName(), "Sold for cash  ");
     EXPECT_EQ(modGloble::SavedMasterMode(), 1);

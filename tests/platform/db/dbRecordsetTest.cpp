@@ -8,6 +8,7 @@
 #include <ctime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -488,3 +489,64 @@ TEST_F(DbRecordsetTest, ForwardOnlySetReadsEachRowFromTheStatement)
 }
 
 } // namespace
+
+// The rows ordered by dbRowOrder come in the order the database's ORDER BY gives them, over
+// values of every kind: Null, integers and reals (equal ones too, and past what a double holds
+// exactly), texts of either case, prefixes and bytes past ASCII, blobs; rows of equal keys keep
+// the order they were read in.
+TEST_F(DbRecordsetTest, RowOrderMatchesTheDatabasesOrderBy)
+{
+    const char* firsts[] = {"NULL", "2", "2.0", "2.5", "-1", "9007199254740993", "9007199254740992.0", "-0.5",
+                            "'abc'", "'ABC'", "'ab'", "'2'", "'é'", "'E'", "x'00'", "x'0001'", "'_'"};
+    const char* seconds[] = {"NULL", "'b'", "'B'", "'ba'", "'Ba'", "'É'", "'é'", "3", "x'62'", "'['"};
+    db->executeNative("CREATE TABLE Keys (A, B TEXT COLLATE NOCASE)");
+    // Every pair twice, in an order of neither key.
+    std::vector<std::pair<int, int>> pairs;
+    for (int copy = 0; copy < 2; ++copy)
+        for (int i = 0; i < int(std::size(firsts)); ++i)
+            for (int j = 0; j < int(std::size(seconds)); ++j)
+                pairs.emplace_back(i, j);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const auto [i, j] = pairs[(k * 37) % pairs.size()];
+        db->executeNative(QStringLiteral("INSERT INTO Keys VALUES (%1, %2)").arg(firsts[i], seconds[j]));
+    }
+    auto expected = [&](const char* orderBy) {
+        std::vector<std::size_t> rows;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db->handle(), (QByteArray("SELECT rowid FROM Keys ORDER BY ") + orderBy).constData(), -1,
+                           &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            rows.push_back(std::size_t(sqlite3_column_int64(stmt, 0) - 1));
+        sqlite3_finalize(stmt);
+        return rows;
+    };
+    // Read in the order they were written, or already by the first key (sorted then run by run).
+    const struct
+    {
+        std::vector<dbRowOrder::Key> keys;
+        const char* orderBy;
+        const char* readBy;
+    } cases[] = {{{{1}, {2, true}}, "A, B, rowid", "rowid"},
+                 {{{1}, {2, true}}, "A, B, rowid", "A, rowid"},
+                 {{{2, true}, {1}}, "B, A, rowid", "rowid"},
+                 {{{2, true}, {1}}, "B, A, rowid", "B, rowid"},
+                 {{{1, true}}, "A COLLATE NOCASE, rowid", "rowid"},
+                 {{{2}}, "B COLLATE BINARY, rowid", "rowid"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 read by %2").arg(c.orderBy, c.readBy).toStdString());
+        dbRowOrder order(c.keys);
+        auto rs = db->query(QStringLiteral("SELECT rowid, A, B FROM Keys ORDER BY %1").arg(c.readBy), {},
+                            dbCursor::ForwardOnly);
+        std::vector<std::size_t> read;
+        while (!rs->isEOF()) {
+            order.add(*rs);
+            read.push_back(std::size_t(rs->intValue(0) - 1));
+            rs->MoveNext();
+        }
+        std::vector<std::size_t> rows;
+        for (const std::size_t r : order.order())
+            rows.push_back(read[r]);
+        EXPECT_EQ(rows.size(), pairs.size());
+        EXPECT_EQ(rows, expected(c.orderBy));
+    }
+}

@@ -37,7 +37,45 @@ struct GridEdit : ::testing::Test
     QLineEdit* editor() const { return g->findChild<QLineEdit*>("gridEditor"); }
 };
 
+// The warnings Qt writes while it lives.
+class QtWarnings
+{
+public:
+    QtWarnings() { s_current = this, m_previous = qInstallMessageHandler(&QtWarnings::Note); }
+    ~QtWarnings() { qInstallMessageHandler(m_previous), s_current = nullptr; }
+    QStringList texts;
+
+private:
+    static void Note(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (s_current && type == QtWarningMsg)
+            s_current->texts << text;
+    }
+    static inline QtWarnings* s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
+
 } // namespace
+
+// The grid's editor is closed and committed by the grid alone: the view of its frozen columns,
+// which draws with the same delegate, never takes the editor's closing for its own.
+TEST_F(GridEdit, EditsByKeysCloseTheEditorInTheGridAloneWithoutWarnings)
+{
+    g->setEditable(flexEDKbd);
+    QtWarnings warnings;
+    QTest::keyClick(g, Qt::Key_X);
+    ASSERT_TRUE(g->isEditing());
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QTest::keyClick(g, Qt::Key_F2);
+    ASSERT_TRUE(g->isEditing());
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QTest::keyClick(g, Qt::Key_Y);
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(1, 1), "x");
+    EXPECT_EQ(warnings.texts.join('\n').toStdString(), "");
+}
 
 TEST_F(GridEdit, NotEditableIgnoresTyping)
 {

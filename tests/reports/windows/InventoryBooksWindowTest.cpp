@@ -14,6 +14,7 @@
 #include "modRecordEvents.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -142,6 +143,21 @@ TEST_F(InventoryBooksWindow, EveryInventoryBookKeyOpensItsBookThroughTheOpener)
         EXPECT_TRUE(message.isEmpty());
     }
     clsWindowOpener::Unregister("frmDisplayInventoryBooks");
+}
+
+// The totals row is the rows' sums: the texts of the rows no one scrolls to are not made for it.
+TEST_F(InventoryBooksWindow, ALongRegistersTotalsLeaveTheTextsOfRowsNotShownUnmade)
+{
+    std::vector<IvbLine> lines;
+    for (int n = 1; n <= 200; ++n)
+        lines.push_back({.value1 = -1, .d1 = 1, .rate = 10, .srNumber = n});
+    ivbVoucher(1, 9, day(5), lines);
+    open(5);
+    ASSERT_EQ(grid().Rows(), 202);
+    EXPECT_TRUE(grid().gridModel()->row(200).lazy);
+    EXPECT_EQ(grid().TextMatrix(201, 4).trimmed(), "200.00");
+    EXPECT_EQ(grid().TextMatrix(201, 7).trimmed(), "2,000.00");
+    EXPECT_EQ(label(3), "200.00");
 }
 
 TEST_F(InventoryBooksWindow, AnEmptyBookOrABookWithoutALayoutRefusesToPrint)

@@ -14,6 +14,7 @@
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
 #include "printing/StandInPrinter.h"
+#include "ui/modWindowFit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,7 +25,9 @@
 namespace {
 
 // A report whose columns do not fit a narrow screen shows its headings broken in two lines;
-// its print, its preview and its page printer read the headings as written.
+// its print, its preview and its page printer read the headings as written. The suite runs on
+// the screen of 1366 by 768 and again on one of 1024 by 768 (the narrowest the program is made
+// for; ctest's narrow.NarrowHeadings.1024x768), where more reports break their headings.
 struct NarrowCase
 {
     const char* name;
@@ -44,6 +47,9 @@ protected:
         voucher(1, 9, day(5), "1", {{kParty, -162000000}, {kSales, 162000000}});
         voucher(2, 14, day(6), "2", {{kBank, -1000}, {kParty, 1000}});
         voucher(3, 19, day(7), "3", {{kRent, -250}, {kCash, 250}});
+        // A week of sales of crores: every day's column of the daily sale holds eleven digits.
+        for (int d = 0; d < 7; ++d)
+            voucher(10 + d, 9, day(11 + d), QString::number(10 + d), {{kParty, -9999999999.99}, {kSales, 9999999999.99}});
     }
     void TearDown() override
     {
@@ -52,7 +58,7 @@ protected:
             clsWindowOpener::Unregister(QString::fromLatin1(name));
         BooksTest::TearDown();
     }
-    // Opens the report on the screen of 1366 by 768, the narrowest the program is made for.
+    // Opens the report on the test's screen.
     VSFlexGrid& openNarrow(frmReportWindow* report)
     {
         window.reset(report);
@@ -106,6 +112,9 @@ TEST_P(NarrowHeadings, ThePrintReadsEachHeadingAsWrittenOnOneLine)
 {
     VSFlexGrid& grid = openNarrow(GetParam().make());
     const QStringList broken = brokenHeadings(grid);
+    const int screenWidth = modWindowFit::AvailableGeometry(window.get()).width();
+    if (broken.isEmpty() && screenWidth > 1024)
+        GTEST_SKIP() << "the report fits a screen " << screenWidth << " wide; it is tried on one of 1024";
     ASSERT_FALSE(broken.isEmpty()) << "the report fits the narrow screen";
     preview();
     const QByteArray bytes = fileBytes(programFile(QString::fromLatin1(GetParam().printFile)));
@@ -116,7 +125,9 @@ TEST_P(NarrowHeadings, ThePrintReadsEachHeadingAsWrittenOnOneLine)
 INSTANTIATE_TEST_SUITE_P(
     ReportFrame, NarrowHeadings,
     ::testing::Values(NarrowCase{"TransactionSummary", [] { return AccountSummary(5, kDebtorsGroup, QStringLiteral("GROUP")); },
-                                 "AccSumm.tmp"}),
+                                 "AccSumm.tmp"},
+                      NarrowCase{"AccountTransactionSummary", [] { return AccountSummary(5, kParty); }, "AccSumm.tmp"},
+                      NarrowCase{"DailySale", [] { return AccountSummary(21, kSales); }, "AccSumm.tmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The transaction summary on paper: one heading row with "Opening Bal." and "Closing Bal.",

@@ -194,7 +194,8 @@ TEST_F(ProductAnalysisWindow, TheKeySetsTitleHeadingsHintsAndPeriod)
     EXPECT_EQ(label(0), "Product Analysis (" + labelN(3) + " Wise)");
     EXPECT_EQ(cell(0, 0), labelN(3));
     EXPECT_EQ(label(1), labelN(2) + " : Bata");
-    EXPECT_EQ(label(3), labelN(3) + " : " + QChar(20) + " ALL");
+    // The sorting mark of the ALL row is no part of the heading.
+    EXPECT_EQ(label(3), labelN(3) + " : ALL");
     EXPECT_TRUE(label(4).isEmpty());
     EXPECT_EQ(label(2), "From 01-Apr-2006 To 31-Mar-2007");
     EXPECT_EQ(grid().Cols(), 22);
@@ -276,7 +277,7 @@ TEST_F(ProductAnalysisWindow, DepartmentsShowTheirFiguresAndSortWithTheTotalLast
     EXPECT_EQ(cell(3, PA::ColClgAmt), "225.00");
     EXPECT_EQ(cell(3, PA::ColSaleAmt), "160.00");
     EXPECT_EQ(window->RowCode(2), kPawLadies);
-    EXPECT_EQ(label(1), labelN(1) + " : " + PA::AllEntryText());
+    EXPECT_EQ(label(1), labelN(1) + " : ALL");
 
     grid().Select(1, PA::ColSaleAmt);
     press(Qt::Key_F12);

@@ -253,8 +253,9 @@ TEST_F(EntryDialogsTest, AgainstInvoiceFindsASaleOfTheYearByItsNumber)
                 EXPECT_EQ(text(w, 4), "118.50");
                 PressAtFocus(Qt::Key_Return);
             } else {
+                // One Esc leaves the box, whatever the number holds.
                 PressAtFocus(Qt::Key_Escape);
-                PressAtFocus(Qt::Key_Escape);
+                EXPECT_FALSE(w->isVisible());
             }
         }});
         dialog.exec();
@@ -283,7 +284,6 @@ TEST_F(EntryDialogsTest, AgainstInvoiceHandsBackOnlyWhatTheLastCheckFound)
         w->findChild<SmartTextBox*>("txtSmartText_1")->setFocus();
         w->findChild<SmartTextBox*>("txtSmartText_1")->setText("NONE");
         PressAtFocus(Qt::Key_Return);
-        PressAtFocus(Qt::Key_Escape);
         PressAtFocus(Qt::Key_Escape);
     }});
     dialog.exec();

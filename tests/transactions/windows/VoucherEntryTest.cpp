@@ -203,6 +203,38 @@ TEST_F(VoucherEntryTest, AnAmountOfALakhAndMoreIsTypedAsAPlainFigureAndShownGrou
     EXPECT_DOUBLE_EQ(value(acc::Cash), -2628200);
 }
 
+// The bill-by-bill window of a receipt of a lakh and more shows the reference's amount and the
+// total under it grouped, and keeps the number in its cell.
+TEST_F(VoucherEntryTest, TheBillByBillWindowShowsALakhAndMoreGrouped)
+{
+    company->ConfigAccount()->setBillByBill(true);
+    db().execute("UPDATE Master SET B2 = -1 WHERE Code = ?", {acc::A});
+    auto w = open(14);
+    typeReceipt(*w, QStringLiteral("Account A"), "2628200");
+    TypeAtFocus(QStringLiteral("cash received"));
+    QString stored, shown, total;
+    MessageScript script;
+    ModalDriver driver({[&](QWidget* dialog) {
+        auto* bills = qobject_cast<frmTransBillByBill*>(dialog);
+        ASSERT_NE(bills, nullptr);
+        bills->Grid().setFocus();
+        TypeAtFocus(QStringLiteral("a"));
+        key(Qt::Key_Return);
+        TypeAtFocus(QStringLiteral("ADV-1"));
+        key(Qt::Key_Return);
+        stored = bills->Grid().TextMatrix(1, frmTransBillByBill::ColAmount);
+        shown = bills->Grid().ScreenText(1, frmTransBillByBill::ColAmount);
+        for (QLabel* label : bills->findChildren<QLabel*>())
+            if (label->text().endsWith(QLatin1String(" Cr")))
+                total = label->text();
+        key(Qt::Key_F12);
+    }});
+    key(Qt::Key_F12);
+    EXPECT_EQ(stored, "2628200.00");
+    EXPECT_EQ(shown, "26,28,200.00");
+    EXPECT_EQ(total, "26,28,200.00 Cr");
+}
+
 TEST_F(VoucherEntryTest, SaveRefusalsShowTheirMessagesAndWriteNothing)
 {
     company->ConfigVoucherEntry()->setAllowCashInJournal(false);
