@@ -40,6 +40,10 @@ SmartTextBox::SmartTextBox(QWidget* parent, EntryFamily family) : QLineEdit(pare
         if (IsPickList(m_family) && m_list && text.isEmpty() && hasFocus()) {
             m_list->ShowList();
         }
+        // A text a program puts into a field not being entered shows from its start (Qt puts
+        // the caret, and with it the view, at the end: "...Agents" of a long party name).
+        if (!hasFocus() && m_keys == 0 && m_userEdits == 0)
+            QLineEdit::setCursorPosition(0);
     });
 }
 
@@ -281,9 +285,7 @@ void SmartTextBox::focusInEvent(QFocusEvent* event)
     for (SmartTextBox* other : window()->findChildren<SmartTextBox*>())
         if (other != this && other->m_entered && !other->m_refocusing && !other->hasFocus() &&
             other->window() == window()) {
-            other->m_entered = false;
-            modEntryFunction::LostFocus(*other);
-            emit other->LostFocus();
+            other->Left();
         }
     m_entered = true;
     modEntryFunction::GotFocus(*this);
@@ -303,9 +305,18 @@ void SmartTextBox::focusOutEvent(QFocusEvent* event)
         QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
         return;
     }
+    Left();
+}
+
+void SmartTextBox::Left()
+{
     m_entered = false;
     modEntryFunction::LostFocus(*this);
     emit LostFocus();
+    // A field left shows its text from the start, however it was entered (typed to its end,
+    // completed from its list), as a name is read.
+    if (!hasFocus())
+        QLineEdit::setCursorPosition(0);
 }
 
 int SmartTextBox::KeyCodeOf(const QKeyEvent* event)
@@ -343,6 +354,14 @@ int SmartTextBox::ShiftOf(const QKeyEvent* event)
 }
 
 void SmartTextBox::keyPressEvent(QKeyEvent* event)
+{
+    // A text the key's handlers put in goes on from the caret, as typing does.
+    ++m_keys;
+    KeyPressed(event);
+    --m_keys;
+}
+
+void SmartTextBox::KeyPressed(QKeyEvent* event)
 {
     const int shift = ShiftOf(event);
     int keyCode = KeyCodeOf(event);

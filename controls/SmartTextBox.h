@@ -142,6 +142,9 @@ protected:
 
 private:
     bool RunValidate();
+    // The field is left: its leaving handlers run and it shows its text from the start.
+    void Left();
+    void KeyPressed(QKeyEvent* event);
     // Runs an edit of the user's: a refusal of the validator inside it is told.
     template <class Edit>
     void UserEdit(Edit edit);
@@ -167,5 +170,6 @@ private:
     qint64 m_maximum = 0;
     QString m_caption;
     int m_userEdits = 0;
+    int m_keys = 0;
     bool m_told = false;
 };

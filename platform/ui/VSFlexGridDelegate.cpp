@@ -2,11 +2,14 @@
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
 #include "ui/VSFlexGridOutline.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <algorithm>
 
 VSFlexGridDelegate::VSFlexGridDelegate(VSFlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
@@ -126,6 +129,32 @@ void VSFlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
         option->palette.setColor(QPalette::Highlight, m_grid->BackColorSel());
     if (m_grid->ForeColorSel().isValid())
         option->palette.setColor(QPalette::HighlightedText, m_grid->ForeColorSel());
+    // A rule ("=====", "-----") fills its cell, however wide, and is never cut with dots.
+    if (const QChar rule = RuleCharacter(option->text); !rule.isNull() && option->rect.width() > 0) {
+        const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        const int advance = std::max(1, option->fontMetrics.horizontalAdvance(rule));
+        const int count = std::max(1, (option->rect.width() - 2 * margin) / advance);
+        option->text = QString(count, rule);
+        option->textElideMode = Qt::ElideNone;
+    }
+}
+
+QChar VSFlexGridDelegate::RuleCharacter(const QString& text)
+{
+    QChar rule;
+    int marks = 0;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char(' '))
+            continue;
+        if (ch != QLatin1Char('=') && ch != QLatin1Char('-') && ch != QLatin1Char('_'))
+            return {};
+        if (!rule.isNull() && ch != rule)
+            return {};
+        rule = ch;
+        ++marks;
+    }
+    return marks >= 3 ? rule : QChar();
 }
 
 // ---- outline tree ------------------------------------------------------------

@@ -30,6 +30,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    // The character a rule is made of ("=" of "=====", spaces aside); none for any other text.
+    static QChar RuleCharacter(const QString& text);
     // Whether the grid shows its selection now (HighLight, and for "with focus" the focus).
     bool SelectionShown() const;
     VSFlexGrid* m_grid;

@@ -4,6 +4,7 @@
 // the company creation, its masters carry long names, the windows are opened from the menus and
 // driven by keys.
 #include "MainWindowFixture.h"
+#include "support/DealerDayFixture.h"
 #include "support/WindowKeys.h"
 
 #include "SmartComboList.h"
@@ -85,6 +86,57 @@ protected:
     }
 };
 
+// A field left shows its long text from the start: the sale's party typed in part and
+// completed from its list; the item's name in Modify as the window opens (put in while another
+// field has the cursor) and once entered, gone through to its end and left with Enter.
+TEST_F(RoomForLongTextsTest, AFieldLeftShowsItsLongTextFromTheStart)
+{
+    QString party, partyWhileIn;
+    inWindow("mnuTransSales", 1, [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransInvAdd*>(w);
+        ASSERT_NE(window, nullptr);
+        SmartTextBox* box = window->Combo(roomCol::Header::Party);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i)
+            PressAtFocus(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        TypeAtFocus(QStringLiteral("Shree G"));
+        PressAtFocus(Qt::Key_Return);
+        ASSERT_NE(QApplication::focusWidget(), box);
+        partyWhileIn = box->text();
+        party = roomShownFrom(box);
+    });
+    EXPECT_EQ(partyWhileIn, QString::fromLatin1(kRoomParty));
+    EXPECT_EQ(party, QString::fromLatin1(kRoomParty));
+
+    QString nameOnOpening, nameLeft;
+    {
+        // The window closes without a question: nothing was altered.
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+                                TypeAtFocus(QStringLiteral("Cotton"));
+                                PressAtFocus(Qt::Key_Return);
+                                field(w, "txtSmartCombo_0")->setText(QString());
+                                PressAtFocus(Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                ASSERT_EQ(w->windowTitle(), "Item Master - Modify");
+                                SmartTextBox* name = field(w, "txtSmartText_0");
+                                ASSERT_NE(name, nullptr);
+                                nameOnOpening = roomShownFrom(name);
+                                // Into the name, to its end, and on.
+                                Type(name, QString());
+                                PressAtFocus(Qt::Key_End);
+                                PressAtFocus(Qt::Key_Return);
+                                ASSERT_NE(QApplication::focusWidget(), name);
+                                nameLeft = roomShownFrom(name);
+                                w->close();
+                            }});
+        main->MenuItem(QStringLiteral("mnuAdminMasterItem"), 2)->trigger();
+    }
+    EXPECT_EQ(nameOnOpening, QString::fromLatin1(kRoomItem));
+    EXPECT_EQ(nameLeft, QString::fromLatin1(kRoomItem));
+}
+
 // The line grids of every entry window (the item and sundry grids of the invoices, orders,
 // returns and transfers, the production's two grids, the carrier's) fill their width: the
 // shown columns reach the grid's right edge, the spare width going to the name column, and a
@@ -145,6 +197,94 @@ TEST_F(RoomForLongTextsTest, TheLineGridsColumnsTakeTheGridsWidth)
     });
     EXPECT_EQ(taken, QString::fromLatin1(kRoomItem));
     EXPECT_GE(cell, text + 8);
+}
+
+// The dealer's day (tests/support/DealerDayFixture.h) written into a company made on the main
+// window, which is then opened again as the user opens it.
+class RoomDealerDayTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        {
+            MessageScript answers({0, 0});
+            createCompany(QStringLiteral("Shree Traders"), QStringLiteral("Owner"), QStringLiteral("own#1"),
+                          QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"));
+        }
+        openCompany();
+        ASSERT_TRUE(main->CompanyOpen());
+        DealerDayData day(*company, *hub().CompanyConnection());
+        day.DayFeatures();
+        day.KeepFeatures();
+        for (const char* settings : {"objConfigInventory", "objConfigAccount", "objConfigInvLabel"})
+            modGloble::ApplySavedSettings(QString::fromLatin1(settings));
+        day.DayMasters();
+        day.DayVouchers();
+        key(1, Qt::Key_Q);
+        openCompany();
+        ASSERT_TRUE(main->CompanyOpen());
+        company->setCurrentDate(QStringLiteral("30/04/2007"));
+        company->setLastVoucherDate(QStringLiteral("18/04/2007"));
+    }
+    void TearDown() override
+    {
+        if (main->CompanyOpen())
+            key(1, Qt::Key_Q);
+        MainWindowTest::TearDown();
+    }
+};
+
+// The material centre's list, opened by keys as the field is emptied, covers none of the
+// window's other fields, in a new sale and in the day's sale opened from Modify (where the
+// centre stands over the VAT type).
+TEST_F(RoomDealerDayTest, ThePickListsOpenWhereTheyCoverNoOtherField)
+{
+    const auto centreList = [](QWidget* w) {
+        auto* window = qobject_cast<frmTransInvAdd*>(w);
+        ASSERT_NE(window, nullptr);
+        SmartTextBox* centre = window->Combo(roomCol::Header::MatCentre);
+        ASSERT_TRUE(centre->isVisible());
+        Retype(centre, QString());
+        QWidget* list = window->ComboList(roomCol::Header::MatCentre);
+        ASSERT_TRUE(list->isVisible());
+        const QRect place(list->mapTo(w, QPoint(0, 0)), list->size());
+        EXPECT_TRUE(w->rect().contains(place));
+        for (QWidget* other : w->findChildren<QWidget*>()) {
+            if (other == centre || other == list || !other->isVisible() ||
+                !(qobject_cast<QLineEdit*>(other) || qobject_cast<VSFlexGrid*>(other)) ||
+                list->isAncestorOf(other) || qobject_cast<VSFlexGrid*>(other->parentWidget()))
+                continue;
+            const QRect there(other->mapTo(w, QPoint(0, 0)), other->size());
+            EXPECT_FALSE(place.intersects(there)) << other->objectName().toStdString();
+        }
+        // The centre is chosen from the list as ever.
+        TypeAtFocus(QStringLiteral("Fac"));
+        PressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(centre->text(), QStringLiteral("Factory"));
+    };
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+            centreList(w);
+            w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+                                Retype(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1")), "S-1");
+                                PressAtFocus(Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                ASSERT_EQ(w->windowTitle(), QStringLiteral("Sales - Modify"));
+                                centreList(w);
+                                w->close();
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 2)->trigger();
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,6 +86,39 @@ TEST(GridSpareWidth, AGridTooNarrowTakesTheRoomTheOtherColumnsDoNotNeed)
     EXPECT_GT(s.g.columnWidth(3), before);
     EXPECT_GE(s.g.columnWidth(3), std::min(160, body.horizontalAdvance(large) + 4));
     EXPECT_EQ(s.g.ColWidth(1), 3000);
+}
+
+} // namespace
+
+namespace {
+
+// A rule row ("=====") fills its cell whole however narrow the column: it draws as the rule
+// that just fits the cell, never a cut rule ending in dots.
+TEST(GridRuleRows, ARuleFillsItsCellAndIsNeverCut)
+{
+    int width = 0;
+    const auto cell = [&width](const QString& text) {
+        VSFlexGrid g;
+        g.setCols(1);
+        g.setRows(2);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
+        g.setColWidth(0, 900);
+        g.setTextMatrix(1, 0, text);
+        g.resize(160, 80);
+        g.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
+        width = g.columnWidth(0);
+        return g.viewport()->grab(g.visualRect(g.model()->index(0, 0))).toImage();
+    };
+    const QImage cut = cell(QString(40, QLatin1Char('=')));
+    VSFlexGrid probe;
+    const int advance = QFontMetrics(probe.font()).horizontalAdvance(QLatin1Char('='));
+    const int margin = probe.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &probe) + 1;
+    const QString fits((width - 2 * margin) / advance, QLatin1Char('='));
+    ASSERT_GT(fits.size(), 3);
+    EXPECT_EQ(cut, cell(fits));
+    EXPECT_EQ(cell(QStringLiteral("====")), cell(fits));
 }
 
 } // namespace
