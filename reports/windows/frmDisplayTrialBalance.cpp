@@ -116,20 +116,19 @@ void frmDisplayTrialBalance::CheckFormType()
     case 1:
     case 3:
         SetHeadingLine(QStringLiteral("All Groups"));
-        Label(2)->setText(FormType() == 3 ? QStringLiteral("As On : ") + DayText(EndingDate()) : QString());
         break;
     case 2:
     case 4:
-        SetHeadingLine(QStringLiteral("As On : ") + DayText(EndingDate()));
         Label(2)->setText(QStringLiteral("All Accounts"));
         break;
     case 5:
         Label(1)->hide();
-        Label(2)->setText(QStringLiteral("for : ") + Company().LastVoucherDay().toString(QStringLiteral("dd-MM-yyyy")));
         break;
     default:
         break;
     }
+    // The lines naming the dates are written at each load (F2 changes the dates).
+    ShowPeriodCaption();
     Label(2)->show();
     PlaceAtTopRight(2);
     Label(3)->setText(QStringLiteral("0.00"));
@@ -155,8 +154,6 @@ void frmDisplayTrialBalance::LoadReport()
     std::optional<clsDisplayTrialBalance::Rows> rows;
     switch (FormType()) {
     case 1:
-        Label(2)->setText(QStringLiteral("From ") + DayText(StartingDate()) + QStringLiteral(" to ") +
-                          DayText(EndingDate()));
         rows = loader.LoadClosingTrialGroup(StartingDate(), EndingDate());
         break;
     case 2:
@@ -172,12 +169,42 @@ void frmDisplayTrialBalance::LoadReport()
         rows = loader.LoadClosingTrialAccount(StartingDate(), EndingDate().addDays(-1));
         break;
     case 5:
-        rows = loader.GetClosingGroupSummary(company.FinYearFrom(), company.FinYearTo());
+        // The window's period: the keyboard menu gives the year's start to the last voucher's
+        // day, and F2 another.
+        rows = loader.GetClosingGroupSummary(StartingDate(), EndingDate());
         break;
     default:
         return;
     }
+    ShowPeriodCaption();
     FillGridData(rows, FormMode());
+}
+
+void frmDisplayTrialBalance::ShowPeriodCaption()
+{
+    const QString asOn = QStringLiteral("As On : ") + DayText(EndingDate());
+    switch (FormType()) {
+    case 1:
+        Label(2)->setText(QStringLiteral("From ") + DayText(StartingDate()) + QStringLiteral(" to ") +
+                          DayText(EndingDate()));
+        break;
+    case 2:
+    case 4:
+        SetHeadingLine(asOn);
+        break;
+    case 3:
+        Label(2)->setText(asOn);
+        break;
+    case 5:
+        // A period from the year's start reads as the day it ends on.
+        Label(2)->setText(StartingDate() == Company().FinYearFrom()
+                              ? QStringLiteral("for : ") + EndingDate().toString(QStringLiteral("dd-MM-yyyy"))
+                              : QStringLiteral("From ") + DayText(StartingDate()) + QStringLiteral(" to ") +
+                                    DayText(EndingDate()));
+        break;
+    default:
+        break;
+    }
 }
 
 void frmDisplayTrialBalance::FillGridData(const std::optional<clsDisplayTrialBalance::Rows>& rows, Mode mode)

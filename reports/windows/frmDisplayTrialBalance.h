@@ -58,6 +58,8 @@ protected:
 
 private:
     void CheckFormType();
+    // The caption line that names the window's dates, as the form shows them.
+    void ShowPeriodCaption();
     void FillGridData(const std::optional<clsDisplayTrialBalance::Rows>& rows,
                       clsTrialBalanceSheet::Mode mode);
     // Shows the rows of the group chosen with F4 (all rows with none) and keeps the cursor on

@@ -128,7 +128,8 @@ TEST_F(TrialBalanceWindow, EachFormShowsItsRowsCaptionsAndTotals)
              // The opening as on 20 June leaves out the rent paid that day.
              Case{4, QDate(2007, 6, 20), "As On : 20-Jun-2007", "All Accounts",
                   {"Agent One::100.00", "Ram Lal:300.00:"}, "300.00", "100.00", "Difference :  200.00 Cr"},
-             Case{5, QDate(), "", "for : 20-06-2007",
+             // As the keyboard menu opens it: to the last voucher's day.
+             Case{5, QDate(2007, 6, 20), "", "for : 20-06-2007",
                   {"*Cash-in-hand::250.00", "   Cash::250.00", "*Sundry Debtors:300.00:", "   Ram Lal:300.00:",
                    "*Agents::100.00", "   Agent One::100.00", "*Expenses (Indirect/Admn.):250.00:",
                    "   Rent:250.00:"},
