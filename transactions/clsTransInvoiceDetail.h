@@ -153,9 +153,9 @@ public:
     // The item's balances of the open year (opening by shade and size plus the year's stock
     // lines) shade by shade for one size (LoadItemShadeDetail, in name order), or size by size
     // (LoadItemSizeDetail, by the size's value then name); a zero balance only with
-    // bShowZeroBal.
-    void LoadItemShadeDetail(long lngItemCode, long lngSizeCode, bool bShowZeroBal);
-    void LoadItemSizeDetail(long lngItemCode, bool bShowZeroBal);
+    // bShowZeroBal. With a material centre, the balances held at that centre only.
+    void LoadItemShadeDetail(long lngItemCode, long lngSizeCode, bool bShowZeroBal, long lngCentreCode = 0);
+    void LoadItemSizeDetail(long lngItemCode, bool bShowZeroBal, long lngCentreCode = 0);
 
     // The goods still pending on approval for the party (0: all parties) up to and including
     // dtAsOnDate, one ClassToControl per pending position with the line in the properties
@@ -229,7 +229,7 @@ private:
     // side; party and size 0 for any. 0 when none.
     double GetLastTransPrice(dbConnection& db, long party, long item, long type, long size, bool mrp) const;
     // The balance walk of the shade and size look-ups.
-    void RaiseBalances(const QString& procedure, bool shades, long item, long size, bool showZero);
+    void RaiseBalances(const QString& procedure, bool shades, long item, long size, bool showZero, long centre);
 
     InvoiceDetailEvents m_events;
     std::shared_ptr<dbRecordset> m_rs;

@@ -18,6 +18,7 @@
 #include "db/dbRecordset.h"
 #include "db/dvError.h"
 #include "modCodePage.h"
+#include "modStockLine.h"
 
 #include <QFile>
 #include <QHash>
@@ -321,7 +322,8 @@ double clsTransInvoiceDetail::UnitFactor(dbConnection& db, long lineUnit, long i
     return 0;
 }
 
-void clsTransInvoiceDetail::RaiseBalances(const QString& procedure, bool shades, long item, long size, bool showZero)
+void clsTransInvoiceDetail::RaiseBalances(const QString& procedure, bool shades, long item, long size, bool showZero,
+                                          long centre)
 {
     try {
         dbConnection* db = Connection();
@@ -331,34 +333,45 @@ void clsTransInvoiceDetail::RaiseBalances(const QString& procedure, bool shades,
         // Lines without a size carry the "N/A" size; older ones 0.
         const qint64 sizeA = size;
         const qint64 sizeB = size == 0 ? SizeNotApplicable : size;
+        // At a centre: its opening (CM4) and the stock lines it holds (as every stock reader
+        // takes a line's centre).
+        const QString openingAt = centre != 0 ? QStringLiteral("AND Trans22.CM4 = ? ") : QString();
+        const QString linesAt = centre != 0 ? QStringLiteral("AND %1 = ? ").arg(modStockLine::Centre()) : QString();
         // Both halves are summed, so equal rows must both count.
         QString sql;
-        QVariantList params;
+        QVariantList opening, lines;
         if (shades) {
             sql = QStringLiteral(
-                "SELECT 1 AS Op, Master.Code, Master.Name, Sum(Trans22.D1) AS Balance, Master.S1 AS MfgDate, "
-                "Master.S2 AS ExpDate, Master.D1 AS MRP FROM Trans22, Master WHERE Trans22.CM1 = Master.Code "
-                "AND Trans22.S1 = ? AND Trans22.MasterCode = ? AND Trans22.CM2 IN (?, ?) "
-                "GROUP BY Master.Code, Master.Name, Master.S1, Master.S2, Master.D1 UNION ALL "
-                "SELECT 3 AS Op, Master.Code, Master.Name, Sum(Trans2.Value1) AS Balance, Master.S1 AS MfgDate, "
-                "Master.S2 AS ExpDate, Master.D1 AS MRP FROM Trans2, Master WHERE Trans2.CM6 = Master.Code "
-                "AND Trans2.RecType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? AND Trans2.MasterCode1 = ? "
-                "AND Trans2.CM7 IN (?, ?) GROUP BY Master.Code, Master.Name, Master.S1, Master.S2, Master.D1 "
-                "ORDER BY 3, 2");
-            params = {company->CurrentYear(), qint64(item), sizeA, sizeB, kRecStock, company->FinYearFrom(),
-                      company->FinYearTo(), qint64(item), sizeA, sizeB};
+                      "SELECT 1 AS Op, Master.Code, Master.Name, Sum(Trans22.D1) AS Balance, Master.S1 AS MfgDate, "
+                      "Master.S2 AS ExpDate, Master.D1 AS MRP FROM Trans22, Master WHERE Trans22.CM1 = Master.Code "
+                      "AND Trans22.S1 = ? AND Trans22.MasterCode = ? AND Trans22.CM2 IN (?, ?) %1"
+                      "GROUP BY Master.Code, Master.Name, Master.S1, Master.S2, Master.D1 UNION ALL "
+                      "SELECT 3 AS Op, Master.Code, Master.Name, Sum(Trans2.Value1) AS Balance, Master.S1 AS MfgDate, "
+                      "Master.S2 AS ExpDate, Master.D1 AS MRP FROM Trans2, Master WHERE Trans2.CM6 = Master.Code "
+                      "AND Trans2.RecType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? AND Trans2.MasterCode1 = ? "
+                      "AND Trans2.CM7 IN (?, ?) %2GROUP BY Master.Code, Master.Name, Master.S1, Master.S2, Master.D1 "
+                      "ORDER BY 3, 2")
+                      .arg(openingAt, linesAt);
+            opening = {company->CurrentYear(), qint64(item), sizeA, sizeB};
+            lines = {kRecStock, company->FinYearFrom(), company->FinYearTo(), qint64(item), sizeA, sizeB};
         } else {
             sql = QStringLiteral(
-                "SELECT 1 AS Op, Master.Code, Master.Name, Master.CM1, Sum(Trans22.D1) AS Balance FROM Trans22, "
-                "Master WHERE Trans22.CM2 = Master.Code AND Trans22.S1 = ? AND Trans22.MasterCode = ? "
-                "GROUP BY Master.Code, Master.Name, Master.CM1 UNION ALL "
-                "SELECT 3 AS Op, Master.Code, Master.Name, Master.CM1, Sum(Trans2.Value1) AS Balance FROM Trans2, "
-                "Master WHERE Trans2.CM7 = Master.Code AND Trans2.RecType = ? AND Trans2.VchDate >= ? "
-                "AND Trans2.VchDate <= ? AND Trans2.MasterCode1 = ? GROUP BY Master.Code, Master.Name, Master.CM1 "
-                "ORDER BY 4, 3, 2");
-            params = {company->CurrentYear(), qint64(item), kRecStock, company->FinYearFrom(), company->FinYearTo(),
-                      qint64(item)};
+                      "SELECT 1 AS Op, Master.Code, Master.Name, Master.CM1, Sum(Trans22.D1) AS Balance FROM Trans22, "
+                      "Master WHERE Trans22.CM2 = Master.Code AND Trans22.S1 = ? AND Trans22.MasterCode = ? %1"
+                      "GROUP BY Master.Code, Master.Name, Master.CM1 UNION ALL "
+                      "SELECT 3 AS Op, Master.Code, Master.Name, Master.CM1, Sum(Trans2.Value1) AS Balance FROM Trans2, "
+                      "Master WHERE Trans2.CM7 = Master.Code AND Trans2.RecType = ? AND Trans2.VchDate >= ? "
+                      "AND Trans2.VchDate <= ? AND Trans2.MasterCode1 = ? %2GROUP BY Master.Code, Master.Name, Master.CM1 "
+                      "ORDER BY 4, 3, 2")
+                      .arg(openingAt, linesAt);
+            opening = {company->CurrentYear(), qint64(item)};
+            lines = {kRecStock, company->FinYearFrom(), company->FinYearTo(), qint64(item)};
         }
+        if (centre != 0) {
+            opening << qint64(centre);
+            lines << qint64(centre);
+        }
+        const QVariantList params = opening + lines;
         const auto rs = db->query(sql, params);
         const int balanceField = shades ? 3 : 4;
         while (!rs->isEOF()) {
@@ -384,14 +397,15 @@ void clsTransInvoiceDetail::RaiseBalances(const QString& procedure, bool shades,
     }
 }
 
-void clsTransInvoiceDetail::LoadItemShadeDetail(long lngItemCode, long lngSizeCode, bool bShowZeroBal)
+void clsTransInvoiceDetail::LoadItemShadeDetail(long lngItemCode, long lngSizeCode, bool bShowZeroBal,
+                                                long lngCentreCode)
 {
-    RaiseBalances(QStringLiteral("LoadItemShadeDetail"), true, lngItemCode, lngSizeCode, bShowZeroBal);
+    RaiseBalances(QStringLiteral("LoadItemShadeDetail"), true, lngItemCode, lngSizeCode, bShowZeroBal, lngCentreCode);
 }
 
-void clsTransInvoiceDetail::LoadItemSizeDetail(long lngItemCode, bool bShowZeroBal)
+void clsTransInvoiceDetail::LoadItemSizeDetail(long lngItemCode, bool bShowZeroBal, long lngCentreCode)
 {
-    RaiseBalances(QStringLiteral("LoadItemSizeDetail"), false, lngItemCode, 0, bShowZeroBal);
+    RaiseBalances(QStringLiteral("LoadItemSizeDetail"), false, lngItemCode, 0, bShowZeroBal, lngCentreCode);
 }
 
 // ---- pending approvals ------------------------------------------------------------------------

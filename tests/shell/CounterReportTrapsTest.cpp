@@ -5,9 +5,15 @@
 #include "reports/BooksFixture.h"
 #include "support/WindowKeys.h"
 
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigInvLabel.h"
 #include "clsMaster.h"
 #include "frmDate.h"
 #include "frmDisplayTrialBalance.h"
+#include "frmTransInvAdd.h"
+#include "modInvoiceColumns.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +22,15 @@
 namespace {
 
 using namespace WindowKeys;
+namespace counterCol = modInvoiceColumns;
+
+// Enter from the field at the focus until the target has it (at most 20 times).
+bool enterUntil(QWidget* target)
+{
+    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+        PressAtFocus(Qt::Key_Return);
+    return QApplication::focusWidget() == target;
+}
 
 class CounterReportTrapsTest : public OpenCompanyTest
 {
@@ -41,6 +56,18 @@ protected:
         for (qint32 vch : {9001, 9002})
             ASSERT_TRUE(MasterObject().UpdateMonthlyBalance1(vch, true));
         company->setLastVoucherDate(QStringLiteral("20-04-2026"));
+    }
+    // The window a menu item opens, with the work done in it; closed after (the quit question
+    // answered Yes).
+    void inWindow(const char* menu, const std::function<void(QWidget*)>& work)
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+            work(w);
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
     }
 };
 
@@ -129,6 +156,78 @@ TEST_F(CounterReportTrapsTest, F2ChangesTheTrialBalancesFiguresAndTheDayItsCapti
             EXPECT_EQ(cashBefore, "1,500.00|");
             EXPECT_EQ(cashAfter, "1,000.00|");
         }
+    }
+}
+
+// Two material centres and shades kept; the item Cloth, in Kg, opened the year with 30 Kg of
+// the shade Grey: 20 laid in the main centre, 10 in the Shop. A stock transfer out of the main
+// centre shows the main centre's 20 Kg in its shade list and its stock line, less the line's 5;
+// a sales order at the Shop shows the Shop's 10 Kg; each stock line names the unit.
+TEST_F(CounterReportTrapsTest, TheLinesStockAndShadeListAreThoseOfTheVouchersCentreInItsUnit)
+{
+    company->ConfigInventory()->setMaintainMultiGodown(true);
+    company->ConfigInventory()->setOrderProcessing(true);
+    company->ConfigInvLabel()->setApply6(true);
+    for (int group : {modGloble::InventoryFeatures, modGloble::InventoryLabels})
+        modGloble::BuildFeatureMenus(group);
+    const QString mainCentre = db().scalar("SELECT Name FROM Master WHERE MasterType = 11 ORDER BY Code").toString();
+    const QVariant mainCode = db().scalar("SELECT Code FROM Master WHERE MasterType = 11 ORDER BY Code");
+    const QVariant centreGroup = db().scalar("SELECT ParentGrp FROM Master WHERE MasterType = 11 ORDER BY Code");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B11) VALUES (9751, 11, 'Shop', ?, 0)",
+                 {centreGroup});
+    db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (9771, 8, 'Kg', 0)");
+    const QVariant kg = 9771;
+    const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Cloth', ?, ?, 0)",
+                 {group, kg});
+    db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (9761, 52, 'Grey', 0)");
+    const QString year = company->CurrentYear();
+    db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14) VALUES (9701, 6, ?, 'OPBAL', 30, 0)",
+                 {year});
+    db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1) VALUES (9701, 9761, 524, 1, ?, 20, ?)",
+                 {mainCode, year});
+    db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1) VALUES (9701, 9761, 524, 1, 9751, 10, ?)",
+                 {year});
+
+    const struct
+    {
+        const char* menu;
+        QString centre;
+        const char* shadeList; // the shade list's row as "shade|stock"
+        const char* stock;     // the stock line once the quantity is in
+    } cases[] = {{"mnuTransStkTransfer", mainCentre, "Grey|20.00", "Current Stock = 15.00 Kg"},
+                 {"mnuTransSalesOrder", QStringLiteral("Shop"), "Grey|10.00", "Current Stock = 10.00 Kg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        QString listed, stock;
+        inWindow(c.menu, [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransInvAdd*>(w);
+            ASSERT_NE(window, nullptr);
+            chooseIn(w, counterCol::Header::MatCentre, c.centre);
+            if (QString(c.menu) == "mnuTransStkTransfer")
+                chooseIn(w, counterCol::Header::Party, QStringLiteral("Shop"));
+            VSFlexGrid& g = window->ItemGrid();
+            ASSERT_TRUE(enterUntil(&g));
+            TypeAtFocus(QStringLiteral("Cloth"));
+            PressAtFocus(Qt::Key_Return);
+            VSFlexGrid& shades = window->ShadeGrid();
+            for (int i = 0; i < 10 && !shades.isVisible() && g.Col() != counterCol::Item::Qty; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_TRUE(shades.isVisible());
+            ASSERT_EQ(shades.Rows(), 2);
+            listed = shades.TextMatrix(1, counterCol::Shade::Name) + QLatin1Char('|') +
+                     shades.TextMatrix(1, counterCol::Shade::Qty);
+            PressAtFocus(Qt::Key_Return);
+            for (int i = 0; i < 10 && g.Col() != counterCol::Item::Qty; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(g.Col(), counterCol::Item::Qty);
+            TypeAtFocus(QStringLiteral("5"));
+            PressAtFocus(Qt::Key_Return);
+            g.setRow(1);
+            stock = window->Label(counterCol::Label::CurrentStock)->text();
+        });
+        EXPECT_EQ(listed, c.shadeList);
+        EXPECT_EQ(stock, c.stock);
     }
 }
 

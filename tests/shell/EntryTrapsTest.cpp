@@ -393,7 +393,7 @@ TEST_F(EntryTrapsTest, AStockTransferLineShowsTheIssuingCentresStock)
         trapsPicture(w, "transfer");
         shown = window->Label(trapsCol::Label::CurrentStock)->text();
     });
-    EXPECT_EQ(shown, QStringLiteral("Current Stock = 25.00"));
+    EXPECT_EQ(shown, QStringLiteral("Current Stock = 25.00 Mtr"));
 }
 
 // With bar codes in the invoices the cursor enters an empty item grid on the bar code of its

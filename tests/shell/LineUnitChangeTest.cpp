@@ -124,11 +124,11 @@ TEST_F(LineUnitChangeTest, ChoosingAnotherUnitConvertsTheLineAsOneLotAndTheStock
         const char* last;
         const char* stockLast;
     } cases[] = {
-        {"2000", "2000.00|Kg|58.00|116000.00", "Current Stock = 2,500.00", "2.00|Ton|58000.00|116000.00",
+        {"2000", "2000.00|Kg|58.00|116000.00", "Current Stock = 2,500.00 Kg", "2.00|Ton|58000.00|116000.00",
          "Current Stock = 2,500.00 Kg", false, "", "", ""},
-        {"2", "2.00|Kg|58.00|116.00", "Current Stock = 502.00", "2.00|Kg|58.00|116.00", "Current Stock = 502.00",
+        {"2", "2.00|Kg|58.00|116.00", "Current Stock = 502.00 Kg", "2.00|Kg|58.00|116.00", "Current Stock = 502.00 Kg",
          true, "", "", ""},
-        {"", "0.00|Kg|58.00|0.00", "Current Stock = 500.00", "0.00|Ton|58000.00|0.00", "Current Stock = 500.00 Kg", false, "2",
+        {"", "0.00|Kg|58.00|0.00", "Current Stock = 500.00 Kg", "0.00|Ton|58000.00|0.00", "Current Stock = 500.00 Kg", false, "2",
          "2.00|Ton|58000.00|116000.00", "Current Stock = 2,500.00 Kg"},
     };
     for (const auto& c : cases) {
@@ -311,7 +311,7 @@ TEST_F(LineUnitChangeTest, TheProductionWindowConvertsTheLineAndCountsItInKgAlik
         }});
         main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
     }
-    EXPECT_EQ(seen, (QStringList{"2000.00|Kg|58.00|116000.00|Current Stock = 500.00",
+    EXPECT_EQ(seen, (QStringList{"2000.00|Kg|58.00|116000.00|Current Stock = 500.00 Kg",
                                  "2.00|Ton|58000.00|116000.00|Current Stock = 500.00 Kg"}));
     EXPECT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
     auto rs = db().query("SELECT Value1, D1, D2, CM2 FROM Trans2 WHERE VchType = 6 AND RecType = 2");

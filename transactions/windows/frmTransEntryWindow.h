@@ -495,13 +495,16 @@ protected:
     double ItemStock(const QString& itemName) const;
     // The same within one material centre, for the item's code.
     double ItemStockInCentre(qint32 itemCode, qint32 centreCode) const;
+    // The material centre whose stock the lines' current stock and shade and size list show
+    // (the one the voucher takes its goods from or brings them to); 0: the company's stock.
+    virtual qint32 StockCentre() const { return 0; }
     // The date the stocks above are taken at ("dd/mm/yyyy"); empty when the voucher date is
     // no date.
     QString StockEndDate() const;
     // "Current Stock = " and the stock, grouped in thousands ("- " before a stock below 0).
     static QString CurrentStockCaption(double stock);
     // The same for the stock of a line's item, kept in the item's unit: followed by that unit's
-    // name when the line is in another unit.
+    // name (the line's where the item names none).
     QString LineStockCaption(const VSFlexGrid& grid, int row, double stock) const;
     // The number of the item's units in one unit of the line (1 for a line in the item's unit
     // or in a unit without a conversion to it), as the save turns the line's quantity into stock.

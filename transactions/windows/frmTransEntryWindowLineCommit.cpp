@@ -402,13 +402,11 @@ QString frmTransEntryWindow::CurrentStockCaption(double stock)
 QString frmTransEntryWindow::LineStockCaption(const VSFlexGrid& g, int row, double stock) const
 {
     const QString caption = CurrentStockCaption(stock);
-    if (m_columns.itemUnitName < 0)
-        return caption;
-    const QString itemUnit = g.TextMatrix(row, m_columns.itemUnitName);
-    const QString lineUnit = g.TextMatrix(row, m_columns.unit);
-    if (itemUnit.isEmpty() || lineUnit.compare(itemUnit, Qt::CaseInsensitive) == 0)
-        return caption;
-    return caption + QLatin1Char(' ') + itemUnit;
+    // The figure alone does not say what it counts ("200.00" of what): the unit follows it.
+    QString unit = m_columns.itemUnitName >= 0 ? g.TextMatrix(row, m_columns.itemUnitName).trimmed() : QString();
+    if (unit.isEmpty() && m_columns.unit >= 0)
+        unit = g.TextMatrix(row, m_columns.unit).trimmed();
+    return unit.isEmpty() ? caption : caption + QLatin1Char(' ') + unit;
 }
 
 double frmTransEntryWindow::LineUnitFactor(const VSFlexGrid& g, int row)

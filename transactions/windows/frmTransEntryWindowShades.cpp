@@ -105,7 +105,7 @@ bool frmTransEntryWindow::OpenShadeList(bool sizes)
         m_detail.Events().LoadItemSizeDetail = [&](QString& name, double& quantity, long& code) {
             append(name, quantity, code);
         };
-        m_detail.LoadItemSizeDetail(item, showZero);
+        m_detail.LoadItemSizeDetail(item, showZero, StockCentre());
     } else {
         m_detail.Events().LoadItemShadeDetail = [&](QString& name, double& quantity, long& code, QString& mfg,
                                                     QString& exp, QString& mrp) {
@@ -114,7 +114,8 @@ bool frmTransEntryWindow::OpenShadeList(bool sizes)
             list.setTextMatrix(row, shadeCol::Exp, exp);
             list.setTextMatrix(row, shadeCol::MRP, text.ChangeInThousand(mrp, 2, false));
         };
-        m_detail.LoadItemShadeDetail(item, long(Number(g.TextMatrix(line, m_columns.sizeCode))), showZero);
+        m_detail.LoadItemShadeDetail(item, long(Number(g.TextMatrix(line, m_columns.sizeCode))), showZero,
+                                     StockCentre());
     }
     m_detail.Events().LoadItemSizeDetail = sizeHandler;
     m_detail.Events().LoadItemShadeDetail = shadeHandler;

@@ -108,6 +108,7 @@ public:
 
 protected:
     long ShownSeriesCode() const override;
+    qint32 StockCentre() const override;
     // The invoice's lists, captions, fields, columns, colour and number for the new type.
     void SwitchType(int VchType) override;
     int& SubGridLine() override { return m_entry.SubGridRow; }

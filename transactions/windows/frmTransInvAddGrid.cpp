@@ -380,6 +380,22 @@ void frmTransInvAdd::vsfItemDetail_DblClick()
 
 // ---- current stock -------------------------------------------------------------------------------
 
+qint32 frmTransInvAdd::StockCentre() const
+{
+    // A stock transfer takes its lines out of the centre it issues from (the material-centre
+    // field). With several centres kept, every voucher's lines are at its centre: the opening,
+    // excess and shortage vouchers name it as their party, the others in the material-centre
+    // field.
+    if (m_formType != 5) {
+        auto inventory = InventorySettings();
+        if (!(inventory && inventory->MaintainMultiGodown()))
+            return 0;
+        if (IsStockAdjustment(m_formType))
+            return qint32(Val(PickColumn(col::Header::Party, 1)));
+    }
+    return qint32(Val(PickColumn(col::Header::MatCentre, 1)));
+}
+
 void frmTransInvAdd::vsfItemDetail_RowColChange()
 {
     try {
@@ -392,12 +408,13 @@ void frmTransInvAdd::vsfItemDetail_RowColChange()
             return;
         }
         auto inventory = InventorySettings();
-        // A stock transfer takes its lines out of the centre it issues from (the material-centre
-        // field): the stock shown is what that centre holds, less the lines, not the company's.
+        // At a centre the stock shown is what that centre holds (less the lines), not the
+        // company's.
         const bool transfer = m_formType == 5;
-        double stock = transfer ? ItemStockInCentre(qint32(Val(g.TextMatrix(row, col::Item::ItemCode))),
-                                                    qint32(Val(PickColumn(col::Header::MatCentre, 1))))
-                                : Val(g.TextMatrix(row, col::Item::ClosingStock));
+        const qint32 centre = StockCentre();
+        double stock = transfer || centre != 0
+                           ? ItemStockInCentre(qint32(Val(g.TextMatrix(row, col::Item::ItemCode))), centre)
+                           : Val(g.TextMatrix(row, col::Item::ClosingStock));
         const bool order = m_formType == 12 || m_formType == 13;
         const bool outward = transfer || m_formType == 9 || m_formType == 10 || m_formType == 11 || m_formType == 33;
         const bool inward = m_formType == 2 || m_formType == 3 || m_formType == 4 || m_formType == 31 || m_formType == 32;

@@ -68,6 +68,8 @@ protected:
     void SwitchType(int VchType) override;
     bool KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* focus) override;
     bool SaveAccepted() override { return true; }
+    // A stock transfer's lines leave the first centre.
+    qint32 StockCentre() const override;
     bool ValidateHeader() override;
     void ControlsToHeader() override;
     void GridRowToLine(bool& Cancel) override;

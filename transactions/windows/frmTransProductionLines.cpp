@@ -92,6 +92,11 @@ void frmTransProduction::vsfItemDetail_KeyPress(int Index, int& KeyAscii)
     Guarded("vsfItemDetail_KeyPress", [&] { ItemGridKeyPress(*ItemGridOf(Index), KeyAscii); });
 }
 
+qint32 frmTransProduction::StockCentre() const
+{
+    return m_formType == 5 ? qint32(Number(PickColumn(FirstCentreField, 1))) : 0;
+}
+
 // The stock of the current line's item: as entered with it for a production voucher; for a
 // stock transfer, what the issuing centre (the first material centre) holds, less every line
 // of the same item down to the first empty line.
@@ -106,8 +111,7 @@ void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
         }
         double stock = Number(grid.TextMatrix(row, prodLine::ClosingStock));
         if (m_formType == 5) {
-            stock = ItemStockInCentre(qint32(Number(grid.TextMatrix(row, prodLine::ItemCode))),
-                                      qint32(Number(PickColumn(FirstCentreField, 1))));
+            stock = ItemStockInCentre(qint32(Number(grid.TextMatrix(row, prodLine::ItemCode))), StockCentre());
             const QString item = grid.TextMatrix(row, prodLine::ItemName);
             for (int r = 1; r < grid.Rows() && LineHasItem(grid, r); ++r) {
                 if (grid.TextMatrix(r, prodLine::ItemName) != item)

@@ -220,8 +220,8 @@ TEST_F(ProductionSubGridsTest, TheCurrentStockFollowsTheLine)
         captions << stock->text();
     });
     // 30 - 2 - 3.
-    EXPECT_EQ(captions, (QStringList{"Current Stock = 10.00", "Current Stock = - 12.50", "Current Stock = 0.00", "",
-                                     "Current Stock = 25.00"}));
+    EXPECT_EQ(captions, (QStringList{"Current Stock = 10.00 Pcs", "Current Stock = - 12.50 Pcs", "Current Stock = 0.00 Pcs",
+                                     "", "Current Stock = 25.00 Pcs"}));
 }
 
 // F5 sets a new voucher up as a stock transfer: its type, number and heading; F6 turns it back.
