@@ -7,7 +7,10 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsInformation.h"
+#include "frmTransAdjustExise.h"
 #include "clsConfigInvLabel.h"
 #include "clsMaster.h"
 #include "frmDate.h"
@@ -228,6 +231,81 @@ TEST_F(CounterReportTrapsTest, TheLinesStockAndShadeListAreThoseOfTheVouchersCen
         });
         EXPECT_EQ(listed, c.shadeList);
         EXPECT_EQ(stock, c.stock);
+    }
+}
+
+// Display, Excise Reports, Excise Adjustment, F12: the save is told as a voucher's is, with the
+// information icon, and the window closes.
+TEST_F(CounterReportTrapsTest, TheExciseAdjustmentTellsItsSave)
+{
+    company->ConfigGenral()->setEnableExcise(true);
+    modGloble::BuildFeatureMenus(modGloble::GeneralFeatures);
+    MessageScript answers;
+    bool stayed = true;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            ASSERT_NE(qobject_cast<frmTransAdjustExise*>(w), nullptr) << w->objectName().toStdString();
+            pressKey(w, Qt::Key_F12);
+            stayed = w->isVisible();
+            if (stayed)
+                pressEscTwice(w);
+        }});
+        main->MenuClick(QStringLiteral("mnuDisplayExiseSub"), 8);
+    }
+    EXPECT_FALSE(stayed);
+    ASSERT_EQ(shown(answers), QStringList{"Adjustment Successfully Saved"});
+    for (const auto& message : answers.shown())
+        if (message.text == QLatin1String("Adjustment Successfully Saved"))
+            EXPECT_EQ(message.icon, clsInformation::IconInformation);
+}
+
+// Salesmen kept, the voucher's salesman left at None: a sale's line asks for its salesman, a
+// stock transfer's and an opening stock's lines do not (no one sells goods moved between
+// centres or counted into stock); the item goes on to its next cell.
+TEST_F(CounterReportTrapsTest, OnlyLinesThatAreSoldAskForTheirSalesman)
+{
+    company->ConfigInventory()->setMaintainMultiGodown(true);
+    company->ConfigInventory()->setMaintainSalesMan(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    for (const auto& [code, name] : {std::pair{9901, "Ramesh"}, std::pair{9902, "Suresh"}})
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 107, ?, 181, ?, 0)",
+                     {code, QString::fromLatin1(name), QStringLiteral("000181%1").arg(code, 6, 10, QLatin1Char('0'))});
+    const QString mainCentre = db().scalar("SELECT Name FROM Master WHERE MasterType = 11 ORDER BY Code").toString();
+    const QVariant centreGroup = db().scalar("SELECT ParentGrp FROM Master WHERE MasterType = 11 ORDER BY Code");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B11) VALUES (9751, 11, 'Shop', ?, 0)",
+                 {centreGroup});
+    const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+    const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Cloth', ?, ?, 0)",
+                 {group, unit});
+    const struct
+    {
+        const char* menu;
+        const char* party; // empty: as it comes
+        bool asked;
+    } cases[] = {{"mnuTransStkTransfer", "Shop", false}, {"mnuTransOpStock", "Shop", false}, {"mnuTransSales", "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        bool asked = !c.asked;
+        QString salesman;
+        inWindow(c.menu, [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransInvAdd*>(w);
+            ASSERT_NE(window, nullptr);
+            if (window->Combo(counterCol::Header::MatCentre)->isVisible())
+                chooseIn(w, counterCol::Header::MatCentre, mainCentre);
+            if (*c.party)
+                chooseIn(w, counterCol::Header::Party, QString::fromLatin1(c.party));
+            VSFlexGrid& g = window->ItemGrid();
+            ASSERT_TRUE(enterUntil(&g));
+            salesman = window->Combo(counterCol::Header::SalesMan)->text().trimmed();
+            TypeAtFocus(QStringLiteral("Cloth"));
+            PressAtFocus(Qt::Key_Return);
+            asked = window->EmployeeGrid().isVisible();
+            if (!asked)
+                EXPECT_EQ(QApplication::focusWidget(), &g);
+        });
+        EXPECT_TRUE(salesman.endsWith(QLatin1String(" None"))) << salesman.toStdString();
+        EXPECT_EQ(asked, c.asked);
     }
 }
 

@@ -1446,7 +1446,7 @@ TEST_F(DayInTheShopTest, ExciseInvoicesReachTheirRegistersAndAnAdjustmentBeyondA
 
     const auto saved = adjust("6000", "120", {});
     EXPECT_FALSE(saved.second);
-    EXPECT_TRUE(saved.first.isEmpty()) << saved.first.join('|').toStdString();
+    EXPECT_EQ(saved.first, QStringList{"Adjustment Successfully Saved"});
     EXPECT_EQ(registerRows(4), (QStringList{purchaseRow, "12-04-2026|BED Adjusted|6000.00||7200.00|||264.00",
                                             "12-04-2026|AED Adjusted|||7200.00|120.00||144.00"}));
     // The duty register: the sale's duty and the adjustments of the date, in whichever order the
@@ -1950,7 +1950,7 @@ protected:
             toScreen(1);
             main->MenuClick(QStringLiteral("mnuDisplayExiseSub"), 8);
         }
-        EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
+        EXPECT_EQ(shown(answers), QStringList{"Adjustment Successfully Saved"});
         return available;
     }
     // Transactions > Forms Issued > Add by keys: 18-04-2026 form C number C-1 to Mumbai Mills.

@@ -309,6 +309,9 @@ bool frmTransAdjustExise::SaveAdjustment()
             modGloble::ShowMessage(m_record->RefusedText(), clsInformation::IconStop, clsInformation::StyleOk);
         return false;
     }
+    // Told as every voucher's save is told: the window closes at once after it.
+    modGloble::ShowMessage(QStringLiteral("Adjustment Successfully Saved"), clsInformation::IconInformation,
+                           clsInformation::StyleOk);
     m_confirmQuit = false;
     done(QDialog::Accepted);
     return true;

@@ -116,7 +116,7 @@ TEST_F(ExciseAdjustmentWindowTest, ShowsTheRegistersOfTheDateAndSavesTheTypedAmo
         EXPECT_EQ(adjRow(g, Adjust::PLA), "800.00|120.00|30.00");
         QTest::keyClick(&g, Qt::Key_F12);
     });
-    EXPECT_TRUE(s.texts().isEmpty());
+    EXPECT_EQ(s.texts(), QStringList{"Adjustment Successfully Saved"});
     EXPECT_EQ(adjRows(QDate(2007, 5, 15)), (QStringList{"5 120 0", "5 0 30", "2 0 45"}));
     EXPECT_EQ(adjRows(QDate(2007, 5, 12)), QStringList{"5 300 0"});
 
@@ -192,7 +192,7 @@ TEST_F(ExciseAdjustmentWindowTest, ADateSavedAgainKeepsOrChangesExactlyItsRows)
                     typeAmount(g, row, col, digits);
             QTest::keyClick(&g, Qt::Key_F12);
         });
-        EXPECT_TRUE(s.texts().isEmpty());
+        EXPECT_EQ(s.texts(), QStringList{"Adjustment Successfully Saved"});
     };
     const std::vector<std::tuple<int, int, const char*>> first{
         {Adjust::PLA, Adjust::BEDAdjusted, "120"}, {Adjust::PLA, Adjust::AEDAdjusted, "30"},
