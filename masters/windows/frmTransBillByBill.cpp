@@ -259,6 +259,8 @@ void frmTransBillByBill::PlaceEditor(QWidget* editor, int leftCol, bool setLeft)
 bool frmTransBillByBill::Allocate()
 {
     modGloble::setSavedMasterName(QString());
+    if (m_vchCode == 0)
+        TakeCopiedRows();
     FollowAmount();
     SetBillDetil();
     exec();
@@ -323,6 +325,24 @@ void frmTransBillByBill::FollowAmount()
     if (SameMoney(signedAmount, 0) || (signedAmount > 0) != credit)
         return;
     g.setTextMatrix(own, ColAmount, AmountText(std::fabs(signedAmount)));
+}
+
+void frmTransBillByBill::TakeCopiedRows()
+{
+    VSFlexGrid& g = *m_grid;
+    int own = -1;
+    int owns = 0;
+    for (int row = 1; row < g.Rows(); ++row) {
+        if (!BelongsHere(row) || !HasMethod(row) || g.TextMatrix(row, ColRefCode).trimmed().toLong() == 0)
+            continue;
+        g.setTextMatrix(row, ColRefCode, QString());
+        if (MethodOf(row) == 3) {
+            own = row;
+            ++owns;
+        }
+    }
+    if (owns == 1 && !m_vchNumber.trimmed().isEmpty())
+        g.setTextMatrix(own, ColName, m_vchNumber);
 }
 
 void frmTransBillByBill::FillPendingRefList(const clsTransRefDetail::List& pending)

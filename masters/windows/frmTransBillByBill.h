@@ -95,6 +95,11 @@ public:
     // theirs and stay. Nothing changes when the line has no such row or several, or when the
     // bill would come to nothing or change its side.
     void FollowAmount();
+    // A new voucher's line holding rows stored with another voucher (a copy of it): they are
+    // the copy's own now, to be stored anew, and the line's one new reference is named as a
+    // new voucher's is, by the voucher's number (the copied one's name is taken). With several
+    // new references the user names them.
+    void TakeCopiedRows();
     // The pending references of the party, as LoadPandingVchAmtList gives them, into the
     // reference picker's list.
     void FillPendingRefList(const clsTransRefDetail::List& pending);

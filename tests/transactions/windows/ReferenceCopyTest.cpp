@@ -1,7 +1,7 @@
 // A copy of a voucher kept bill by bill, entered from the keyboard in windows opened by name as
-// the program opens them: the new reference it brings from the voucher it was copied from
-// is refused as a name the party already has, as a typed one is, until the user names it anew;
-// the voucher copied keeps its own reference.
+// the program opens them: the new reference it brings from the voucher it was copied from is
+// the copy's own, named by the copy's number as a new voucher's is (the copied one's name is
+// the party's already), and saved as it is proposed; the voucher copied keeps its own reference.
 #include "BillByBillFixture.h"
 #include "TestDates.h"
 #include "support/MessageScript.h"
@@ -29,8 +29,6 @@ namespace {
 using B = frmTransBillByBill;
 using namespace WindowKeys;
 
-const QString kTaken = QStringLiteral("Invalid Ref Number (%1) for Account\r\nRef Number Allready Exist.");
-
 // The window of the name opened with the properties: `work` runs in it, `then` in the
 // bill-by-bill window its save opens.
 QStringList inWindows(const QString& name, const QVariantMap& properties, const ModalDriver::Step& work,
@@ -53,31 +51,25 @@ ModalDriver::Step NewReference(const QString& name)
     };
 }
 
-// In the bill-by-bill window: F12, and when the reference brought along is refused, its name
-// typed anew from the keyboard and F12 again.
-ModalDriver::Step Confirm(const QString& rename = QString())
+// In the bill-by-bill window: the reference brought along as it is proposed (a new reference
+// of the name), F12; it is taken (the window closes).
+ModalDriver::Step Confirm(const QString& proposed)
 {
-    return [rename](QWidget* window) {
+    return [proposed](QWidget* window) {
         auto* bills = qobject_cast<B*>(window);
         ASSERT_NE(bills, nullptr);
         EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColMethod), "New Ref");
+        EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColName), proposed);
         PressAtFocus(Qt::Key_F12);
-        if (rename.isEmpty())
-            return;
-        ASSERT_TRUE(bills->isVisible());
-        ASSERT_EQ(bills->Grid().Col(), B::ColMethod);
-        PressAtFocus(Qt::Key_Right);
-        ASSERT_EQ(bills->Grid().Col(), B::ColName);
-        TypeAtFocus(rename);
-        PressAtFocus(Qt::Key_Return);
-        EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColName), rename.toUpper());
-        PressAtFocus(Qt::Key_F12);
+        EXPECT_FALSE(bills->isVisible());
+        if (bills->isVisible())
+            bills->close();
     };
 }
 
 using VoucherReferenceCopyTest = VoucherBillByBillTest;
 
-TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
+TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptTakesItsOwnNumberAsItsNewReference)
 {
     // A receipt from the party typed in: the whole amount a new reference, named by the
     // voucher's number.
@@ -107,28 +99,29 @@ TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
     // The receipt opened again and saved unchanged keeps its own reference.
     const QStringList modified = inWindows(
         QStringLiteral("frmTransVoucherAdd"), {{QStringLiteral("FormType"), 14}, {QStringLiteral("InvoiceCode"), int(original)}},
-        [](QWidget*) { PressAtFocus(Qt::Key_F12); }, Confirm(), {0, 1});
+        [](QWidget*) { PressAtFocus(Qt::Key_F12); }, Confirm(QStringLiteral("1")), {0, 1});
     EXPECT_EQ(modified.first(), "Voucher Successfully Modified");
     ASSERT_EQ(References(db()), QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A)});
 
-    // Alt+2 makes it a copy: the reference it brings is taken, so it is named anew.
+    // Alt+2 makes it a copy, numbered 2: the reference it brings is proposed as the copy's
+    // own, named 2, and taken.
     const QStringList copied = inWindows(
         QStringLiteral("frmTransVoucherAdd"), {{QStringLiteral("FormType"), 14}, {QStringLiteral("InvoiceCode"), int(original)}},
-        [](QWidget*) {
+        [](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+            Retype(w->Text(frmTransVoucherAdd::VchNumber), QStringLiteral("2"));
             PressAtFocus(Qt::Key_F12);
         },
-        Confirm(QStringLiteral("r-2")),
-        {0, 0, 0, 1, 0});
-    // The copy keeps the number, which the type asks about.
-    ASSERT_GE(copied.size(), 3);
-    EXPECT_EQ(copied.at(0), "This Voucher Number AllReady Exist !!!\r\nDo you want continue now ???");
-    EXPECT_EQ(copied.at(1), kTaken.arg("1"));
-    EXPECT_EQ(copied.at(2), "Voucher Successfully Saved");
+        Confirm(QStringLiteral("2")),
+        {0, 1, 0});
+    ASSERT_FALSE(copied.isEmpty());
+    EXPECT_EQ(copied.front(), "Voucher Successfully Saved") << copied.join('|').toStdString();
     const long copy = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
     ASSERT_NE(copy, original);
     EXPECT_EQ(References(db()), (QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A),
-                                        QStringLiteral("%1:%2:R-2:400").arg(copy).arg(acc::A)}));
+                                        QStringLiteral("%1:%2:2:400").arg(copy).arg(acc::A)}));
 }
 
 // ---- the invoice -------------------------------------------------------------------------------
@@ -136,9 +129,9 @@ TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
 using InvoiceReferenceCopyTest = InvoiceBillByBillTest;
 
 // A sale to the party kept bill by bill typed in, its bill a new reference named by its number;
-// the voucher list's copy of it (Alt+2 there) saved from the keyboard names the copy's
-// reference anew.
-TEST_F(InvoiceReferenceCopyTest, ACopyOfASaleNamesItsNewReferenceAnew)
+// the voucher list's copy of it (Alt+2 there), numbered 2 and saved from the keyboard, takes
+// the reference proposed for it: its own number.
+TEST_F(InvoiceReferenceCopyTest, ACopyOfASaleTakesItsOwnNumberAsItsNewReference)
 {
     namespace I = modInvoiceColumns::Item;
     const QStringList saved = inWindows(
@@ -184,14 +177,13 @@ TEST_F(InvoiceReferenceCopyTest, ACopyOfASaleNamesItsNewReferenceAnew)
             Retype(w->Text(modInvoiceColumns::Header::VchNo), QStringLiteral("2"));
             PressAtFocus(Qt::Key_F12);
         },
-        Confirm(QStringLiteral("s-2")), {0, 0});
+        Confirm(QStringLiteral("2")), {0});
     ASSERT_FALSE(copied.isEmpty());
-    EXPECT_EQ(copied.front(), kTaken.arg("1")) << copied.join('|').toStdString();
-    EXPECT_TRUE(copied.contains("Invoice Successfully Saved")) << copied.join('|').toStdString();
+    EXPECT_EQ(copied.front(), "Invoice Successfully Saved") << copied.join('|').toStdString();
     const long copy = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
     ASSERT_NE(copy, original);
     EXPECT_EQ(References(db()), (QStringList{QStringLiteral("%1:%2:1:-100").arg(original).arg(kParty),
-                                        QStringLiteral("%1:%2:S-2:-100").arg(copy).arg(kParty)}));
+                                        QStringLiteral("%1:%2:2:-100").arg(copy).arg(kParty)}));
 }
 
 } // namespace
