@@ -13,6 +13,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QtMath>
+#include <QWindow>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,104 @@ QFont MessageFont(bool bold)
 }
 
 const QColor kBackground(253, 207, 113);
+
+// Keys the user types once a question is answered, while the code that asked it still runs
+// (the window behind goes on to its next voucher): handed to the field that has the focus once
+// that code is done, as if typed then. A key pressed at once after the answer arrives in the
+// same batch of window events as the answer itself, before the code after the question ran.
+class HeldKeys : public QObject
+{
+public:
+    static HeldKeys& Instance()
+    {
+        static HeldKeys* keys = new HeldKeys(QCoreApplication::instance());
+        return *keys;
+    }
+    // From the answer until the question returns.
+    void Hold(const QWidget* box)
+    {
+        if (m_box)
+            return;
+        m_box = box;
+        qApp->installEventFilter(this);
+    }
+    // The held keys go on, in their order, once the asking code has gone back to the events.
+    void Release()
+    {
+        if (!m_box)
+            return;
+        qApp->removeEventFilter(this);
+        m_box = nullptr;
+        for (Key& key : m_held)
+            QCoreApplication::postEvent(this, new Replay(std::move(key)));
+        m_held.clear();
+    }
+    // Keys typed before a question showed answer nothing, nor reach the window behind it.
+    void Drop()
+    {
+        m_held.clear();
+        QCoreApplication::removePostedEvents(this, ReplayType());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
+            !event->spontaneous() || !m_box || ((watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_box) ||
+                                               (m_box->windowHandle() && watched == static_cast<QObject*>(m_box->windowHandle()))))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::ShortcutOverride) {
+            // No shortcut acts on a held key; its offer is made again when it is handed on.
+            key->accept();
+            return true;
+        }
+        m_held.push_back({type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count()});
+        return true;
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() != ReplayType())
+            return QObject::event(event);
+        const Key& key = static_cast<Replay*>(event)->key;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (!target)
+            return true;
+        if (key.type == QEvent::KeyPress) {
+            QKeyEvent offer(QEvent::ShortcutOverride, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
+            QCoreApplication::sendEvent(target, &offer);
+        }
+        QKeyEvent press(key.type, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
+        QCoreApplication::sendEvent(target, &press);
+        return true;
+    }
+
+private:
+    struct Key
+    {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        bool autoRepeat;
+        quint16 count;
+    };
+    static QEvent::Type ReplayType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    struct Replay : QEvent
+    {
+        explicit Replay(Key k) : QEvent(ReplayType()), key(std::move(k)) {}
+        Key key;
+    };
+
+    using QObject::QObject;
+    const QWidget* m_box = nullptr;
+    std::vector<Key> m_held;
+};
 
 // The 32 x 32 pictures: 0 exclamation circle, 1 warning triangle, 2 question mark, 3 stop sign,
 // 4 information.
@@ -195,7 +295,10 @@ int frmMessageBox::ShowMessage(const QString& strMessage, int msgIcon, int msgSt
 {
     SetupMessage(strMessage, msgIcon, msgStyle, msgTitle);
     DropWaitingKeys();
+    m_showing = true;
     exec();
+    m_showing = false;
+    HeldKeys::Instance().Release();
     return m_result;
 }
 
@@ -205,7 +308,10 @@ int frmMessageBox::ShowCustomMessage(const QString& strMessage, int msgIcon, con
 {
     SetupCustomMessage(strMessage, msgIcon, msgTitle, strCaption1, strCaption2, strCaption3);
     DropWaitingKeys();
+    m_showing = true;
     exec();
+    m_showing = false;
+    HeldKeys::Instance().Release();
     return m_result;
 }
 
@@ -248,6 +354,7 @@ void frmMessageBox::DropWaitingKeys()
     // them may answer it, nor reach that window once it is answered.
     for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
         QCoreApplication::removePostedEvents(nullptr, type);
+    HeldKeys::Instance().Drop();
     m_pressedHere.clear();
 }
 
@@ -469,6 +576,8 @@ void frmMessageBox::Press(int index)
         return;
     m_answered = true;
     m_result = index;
+    if (m_showing)
+        HeldKeys::Instance().Hold(this);
     done(QDialog::Accepted);
 }
 
@@ -478,6 +587,8 @@ void frmMessageBox::CloseWithoutButton()
         m_answered = true;
         m_result = clsInformation::SafeAnswer(m_buttonCount);
     }
+    if (m_showing)
+        HeldKeys::Instance().Hold(this);
     QDialog::done(QDialog::Rejected);
 }
 
@@ -492,6 +603,8 @@ void frmMessageBox::closeEvent(QCloseEvent* event)
         m_answered = true;
         m_result = clsInformation::SafeAnswer(m_buttonCount);
     }
+    if (m_showing)
+        HeldKeys::Instance().Hold(this);
     QDialog::closeEvent(event);
 }
 

@@ -91,6 +91,9 @@ private:
     int m_result = 0;
     int m_buttonCount = -1;
     bool m_answered = false;
+    // Shown by ShowMessage or ShowCustomMessage, which hold the keys typed after the answer
+    // until they return.
+    bool m_showing = false;
     bool m_drawBorder = false;
     // Keys first pressed while the window was showing.
     QSet<int> m_pressedHere;

@@ -170,12 +170,27 @@ template <class Window>
 std::unique_ptr<QTimer> closeOnceSaved(const MessageScript& answers, const QString& notice)
 {
     auto closer = std::make_unique<QTimer>();
-    QObject::connect(closer.get(), &QTimer::timeout, [timer = closer.get(), &answers, notice] {
+    QObject::connect(closer.get(), &QTimer::timeout,
+                     [timer = closer.get(), &answers, notice, polls = 0, pressedAt = -1]() mutable {
         auto* w = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!w || !answers.texts().contains(notice))
+        ++polls;
+        if (w && pressedAt < 0 && answers.texts().contains(notice)) {
+            pressedAt = polls;
+            pressEscTwice(w);
             return;
-        timer->stop();
-        pressEscTwice(w);
+        }
+        // Bounds far beyond any entry's keys: a window that never came back ready, or stayed
+        // open after Esc twice (its quit question declined), ends the test instead of the run.
+        const bool stuck = pressedAt < 0 ? polls > 3000 : polls - pressedAt > 500;
+        if (pressedAt >= 0 && !w) {
+            timer->stop();
+        } else if (stuck) {
+            timer->stop();
+            ADD_FAILURE() << "the entry window " << (pressedAt < 0 ? "never came back after \"" + notice.toStdString() + "\"" : std::string("stayed open after Esc twice"))
+                          << ": " << answers.texts().join('|').toStdString();
+            if (w)
+                w->hide();
+        }
     });
     closer->start(20);
     return closer;
@@ -1126,9 +1141,7 @@ template <class Window> Window* EntryWindowBehind()
 
 // "Do You Want Print Now ???" is put while the saved voucher is still shown, before the window
 // takes the next one: keys typed for the next voucher come after the answer, into its fields.
-// Left out of the runs for now: on a loaded machine the key pressed at the question's box
-// sometimes never reaches it and the test waits for good; to be found before it runs again.
-TEST_F(DayInTheShopTest, DISABLED_PrintingIsAskedBeforeTheWindowTakesTheNextVoucher)
+TEST_F(DayInTheShopTest, PrintingIsAskedBeforeTheWindowTakesTheNextVoucher)
 {
     masters();
     QStringList behindSale, behindPayment;
@@ -1152,6 +1165,32 @@ TEST_F(DayInTheShopTest, DISABLED_PrintingIsAskedBeforeTheWindowTakesTheNextVouc
     voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "", {0, MessageScript::RealWindow, 0},
             {payment});
     EXPECT_EQ(behindPayment, QStringList({"Mumbai Mills"}));
+}
+
+// Esc twice typed at once after "Do You Want Print Now ???" is answered, while the window is
+// still taking the next voucher, acts on the next voucher: nothing is entered in it, so the
+// window leaves without asking whether to quit.
+TEST_F(DayInTheShopTest, KeysTypedRightAfterTheAnswerGoToTheNextVoucher)
+{
+    masters();
+    bool typedAhead = false;
+    const ModalDriver::Step sale = [&](QWidget* box) {
+        EXPECT_EQ(box->objectName(), "frmMessageBox");
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_N);
+        if (auto* w = EntryWindowBehind<frmTransInvAdd>()) {
+            typedAhead = true;
+            pressEscTwice(w);
+        }
+    };
+    std::vector<InformationMessage> before = m_messages;
+    invoice(Qt::Key_F8, "12/04/2026", "Delhi Traders", true, {{"Shirt", "10", "2702", ""}}, {}, "VAT/Exempt", nullptr,
+            &sale);
+    EXPECT_TRUE(typedAhead);
+    QStringList texts;
+    for (std::size_t i = before.size(); i < m_messages.size(); ++i)
+        texts << m_messages[i].text;
+    EXPECT_EQ(texts, QStringList({"Invoice Successfully Saved", "Do You Want Print Now ???"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(), 1);
 }
 
 // Alt+V in an invoice adds a payment in a window over it, which closes once the payment is

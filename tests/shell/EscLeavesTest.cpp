@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "modFeatureMenus.h"
+#include "frmMasterWindow.h"
+#include "modMenuBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,5 +46,58 @@ TEST_F(OpenCompanyTest, EscTwiceLeavesTheFeatureWindows)
         main->MenuItem(QString::fromLatin1(c.menu), c.index)->trigger();
         EXPECT_TRUE(left) << title.toStdString() << " focus " << focus.toStdString() << " "
                           << shown(answers).join('|').toStdString();
+    }
+}
+
+// Esc twice leaves a master window cleared for the next master after its save, even when the
+// first Esc is typed at once after the save's notice is answered, while the window is still
+// clearing itself: that Esc counts in the field the next master starts in.
+TEST_F(OpenCompanyTest, EscTwiceRightAfterASaveLeavesTheMasterWindows)
+{
+    const struct
+    {
+        const char* menu;
+        int pick;            // a pick field the master needs, or -1
+        const char* choice;
+        int secondPick;      // and a second one, or -1
+        const char* secondChoice;
+        int extraWindows;    // windows the save opens before its notice, taken with F12
+    } cases[] = {{"mnuAdminMasterAccount", 3, "Sundry Debtors", -1, "", 1},
+                 {"mnuAdminMasterAccountGroup", 2, "Sundry Debtors", -1, "", 0},
+                 {"mnuAdminMasterUnit", -1, "", -1, "", 0},
+                 {"mnuAdminMasterItem", 3, "Genral", 5, "Pcs.", 1}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        MessageScript answers({MessageScript::RealWindow});
+        bool left = false;
+        std::vector<ModalDriver::Step> steps{[&](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("Fresh %1").arg(++n));
+            if (c.pick >= 0)
+                chooseIn(w, c.pick, QString::fromLatin1(c.choice));
+            if (c.secondPick >= 0)
+                chooseIn(w, c.secondPick, QString::fromLatin1(c.secondChoice));
+            pressKey(w, Qt::Key_F12);
+            QApplication::processEvents();
+            pressKey(w, Qt::Key_Escape);
+            left = !w->isVisible();
+            if (!left)
+                w->hide();
+        }};
+        for (int i = 0; i < c.extraWindows; ++i)
+            steps.push_back([](QWidget* w) { pressKey(w, Qt::Key_F12); });
+        steps.push_back([](QWidget* box) {
+            EXPECT_EQ(box->objectName(), "frmMessageBox");
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            // The first Esc, typed before the window behind has cleared itself.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<frmMasterWindow*>(w) && w->isVisible())
+                    pressKey(w, Qt::Key_Escape);
+        });
+        {
+            ModalDriver driver(steps);
+            modMenuBar::Click(QString::fromLatin1(c.menu), 1, main.get());
+        }
+        EXPECT_TRUE(left) << shown(answers).join('|').toStdString();
     }
 }
