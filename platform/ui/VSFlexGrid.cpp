@@ -857,6 +857,41 @@ void VSFlexGrid::fitSpareWidth()
                 given += more;
             }
     }
+    // A column whose heading or texts are wider than it takes what the other columns do not
+    // need (a long text beside a column that holds little), each giving in proportion to what
+    // it can give and each cut one taking in proportion to what it lacks.
+    {
+        QHash<int, int> lack, slack;
+        int lackTotal = 0, slackTotal = 0;
+        for (int c : shown) {
+            if (m_userSizedCols.contains(c) || width[c] <= 0)
+                continue;
+            const int need = neededWidthPx(c);
+            if (need > width[c]) {
+                lack.insert(c, need - width[c]);
+                lackTotal += need - width[c];
+            } else if (need < width[c]) {
+                slack.insert(c, width[c] - need);
+                slackTotal += width[c] - need;
+            }
+        }
+        const int moved = std::min(lackTotal, slackTotal);
+        if (moved > 0) {
+            int taken = 0, given = 0;
+            for (int c : shown)
+                if (slack.contains(c) && taken < moved) {
+                    const int part = std::min(moved - taken, int((qint64(moved) * slack[c] + slackTotal - 1) / slackTotal));
+                    width[c] -= part;
+                    taken += part;
+                }
+            for (int c : shown)
+                if (lack.contains(c) && given < taken) {
+                    const int part = std::min(taken - given, int((qint64(taken) * lack[c] + lackTotal - 1) / lackTotal));
+                    width[c] += part;
+                    given += part;
+                }
+        }
+    }
     bool changed = false;
     {
         FlagGuard g(m_programmaticResize);
