@@ -859,7 +859,8 @@ void VSFlexGrid::fitSpareWidth()
     }
     // A column whose heading or texts are wider than it takes what the other columns do not
     // need (a long text beside a column that holds little), each giving in proportion to what
-    // it can give and each cut one taking in proportion to what it lacks.
+    // it can give and each cut one taking in proportion to what it lacks; the spare-width
+    // columns keep what they were given.
     {
         QHash<int, int> lack, slack;
         int lackTotal = 0, slackTotal = 0;
@@ -870,7 +871,7 @@ void VSFlexGrid::fitSpareWidth()
             if (need > width[c]) {
                 lack.insert(c, need - width[c]);
                 lackTotal += need - width[c];
-            } else if (need < width[c]) {
+            } else if (need < width[c] && !m_spareCols.contains(c)) {
                 slack.insert(c, width[c] - need);
                 slackTotal += width[c] - need;
             }
