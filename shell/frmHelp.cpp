@@ -61,6 +61,8 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent)
     m_grid->setColWidth(1, 3855);
     m_grid->setTextMatrix(0, 0, QStringLiteral("Operation Name"));
     m_grid->setTextMatrix(0, 1, QStringLiteral("Key"));
+    // The operations take what the grid has over, and the room the short keys leave.
+    m_grid->setSpareWidthCols({0});
     m_grid->installEventFilter(this);
     layout->addWidget(m_grid);
     m_status = new SmartStatusBar(this);

@@ -784,17 +784,17 @@ int VSFlexGrid::ColWidthAsGiven(int col) const
     return AsTwips(givenWidthPx(col), m_model->column(col).widthTwips);
 }
 
-int VSFlexGrid::neededWidthPx(int col) const
+int VSFlexGrid::neededWidthPx(int col, bool headings) const
 {
     const QFontMetrics heading(horizontalHeader()->font());
     int need = 0;
-    for (int r = 0; r < FixedRows(); ++r)
+    for (int r = 0; r < FixedRows() && headings; ++r)
         for (const QString& line : ScreenText(r, col).split(QLatin1Char('\n')))
             need = std::max(need, heading.horizontalAdvance(line.trimmed()));
     const QFontMetrics body(font());
     // A figure column keeps room for a figure of lakhs, typed or not.
-    if (ColAlignment(col) == flexAlignRightCenter || ColAlignment(col) == flexAlignRightTop ||
-        ColAlignment(col) == flexAlignRightBottom)
+    if (headings && (ColAlignment(col) == flexAlignRightCenter || ColAlignment(col) == flexAlignRightTop ||
+                     ColAlignment(col) == flexAlignRightBottom))
         need = std::max(need, body.horizontalAdvance(QStringLiteral("99,99,999.00")));
     for (int r = FixedRows(); r < Rows(); ++r)
         if (const QString text = ScreenText(r, col); !text.isEmpty())
@@ -856,6 +856,42 @@ void VSFlexGrid::fitSpareWidth()
                 width[c] -= more;
                 given += more;
             }
+    }
+    // A column whose texts are wider than it takes what the other columns do not
+    // need (a long text beside a column that holds little), each giving in proportion to what
+    // it can give and each cut one taking in proportion to what it lacks; the spare-width
+    // columns keep what they were given.
+    {
+        QHash<int, int> lack, slack;
+        int lackTotal = 0, slackTotal = 0;
+        for (int c : shown) {
+            if (m_userSizedCols.contains(c) || width[c] <= 0)
+                continue;
+            const int need = neededWidthPx(c);
+            if (need > width[c] && neededWidthPx(c, false) > width[c]) {
+                lack.insert(c, need - width[c]);
+                lackTotal += need - width[c];
+            } else if (need < width[c] && !m_spareCols.contains(c)) {
+                slack.insert(c, width[c] - need);
+                slackTotal += width[c] - need;
+            }
+        }
+        const int moved = std::min(lackTotal, slackTotal);
+        if (moved > 0) {
+            int taken = 0, given = 0;
+            for (int c : shown)
+                if (slack.contains(c) && taken < moved) {
+                    const int part = std::min(moved - taken, int((qint64(moved) * slack[c] + slackTotal - 1) / slackTotal));
+                    width[c] -= part;
+                    taken += part;
+                }
+            for (int c : shown)
+                if (lack.contains(c) && given < taken) {
+                    const int part = std::min(taken - given, int((qint64(taken) * lack[c] + lackTotal - 1) / lackTotal));
+                    width[c] += part;
+                    given += part;
+                }
+        }
     }
     bool changed = false;
     {

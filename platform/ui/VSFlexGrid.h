@@ -315,7 +315,9 @@ private:
     // The spare width of the grid shared out to its spare-width columns (see setSpareWidthCols).
     void fitSpareWidth();
     int givenWidthPx(int col) const;
-    int neededWidthPx(int col) const;
+    // What the column's headings and texts need, a figure column room for a figure of lakhs;
+    // without the headings, what its texts alone need.
+    int neededWidthPx(int col, bool headings = true) const;
     void scheduleSpareFit();
     int shiftState(Qt::KeyboardModifiers m) const;
     int visibleTopRow() const;

@@ -22,6 +22,9 @@ public:
 
     QLineEdit* editor() const { return m_editor; }
 
+    // The character a rule is made of ("=" of "=====", spaces aside); none for any other text.
+    static QChar RuleCharacter(const QString& text);
+
     // The outline column draws the tree (indent and the node's button) before the text.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -30,8 +33,6 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    // The character a rule is made of ("=" of "=====", spaces aside); none for any other text.
-    static QChar RuleCharacter(const QString& text);
     // Whether the grid shows its selection now (HighLight, and for "with focus" the focus).
     bool SelectionShown() const;
     VSFlexGrid* m_grid;

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -979,11 +980,16 @@ void frmReportWindow::OpenWideEnough()
     // proportion.
     // The cells the columns give room by, read once for every face tried: the first rows and the
     // last (a totals row), each text once, rules left out (they fill whatever width they have).
-    std::vector<QStringList> samples;
-    const auto sampledTexts = [&]() -> const std::vector<QStringList>& {
-        if (!samples.empty())
-            return samples;
-        samples.resize(size_t(cols));
+    // A column is widened by the rows that show as the report opens; it gives up room only
+    // down to what a longer stretch of rows needs. Rows past those are not made for it.
+    constexpr int ShownRows = 60;
+    std::vector<QStringList> samples[2];
+    const auto sampledTexts = [&](bool deep) -> const std::vector<QStringList>& {
+        std::vector<QStringList>& sample = samples[deep ? 1 : 0];
+        if (!sample.empty())
+            return sample;
+        const int depth = deep ? SampledRows : ShownRows;
+        sample.resize(size_t(cols));
         const int first = grid->FixedRows(), rows = grid->Rows();
         for (int c = 0; c < cols; ++c) {
             if (!shown(c))
@@ -994,15 +1000,15 @@ void frmReportWindow::OpenWideEnough()
                 const QString text = grid->ScreenText(r, c);
                 if (!text.isEmpty() && !IsRule(text) && !seen.contains(text)) {
                     seen.insert(text);
-                    samples[size_t(c)] << text;
+                    sample[size_t(c)] << text;
                 }
             };
-            for (int r = first; r < rows && r < first + SampledRows; ++r)
+            for (int r = first; r < rows && r < first + depth; ++r)
                 take(r);
-            if (rows > first + SampledRows)
+            if (rows > first + depth)
                 take(rows - 1);
         }
-        return samples;
+        return sample;
     };
     struct Layout
     {
@@ -1056,48 +1062,85 @@ void frmReportWindow::OpenWideEnough()
         }
         for (int w : widths)
             l.total += w;
-        if (l.total <= room || !fitColumns)
+        if (!fitColumns)
             return l;
-        std::vector<int> slack(size_t(cols), 0);
-        int allSlack = 0;
-        const std::vector<QStringList>& texts = sampledTexts();
-        for (int c = 0; c < cols; ++c) {
-            if (!shown(c))
-                continue;
-            int need = 0;
-            const bool shared = (c > 0 && heading(c - 1) == heading(c)) || (c + 1 < cols && heading(c + 1) == heading(c));
-            if (!shared)
-                need = TextWidth(headingMetrics, heading(c));
-            for (const VSFlexGrid::HeadingCell& cell : lower)
-                if (cell.col1 == c && cell.col2 == c)
-                    need = qMax(need, TextWidth(headingMetrics, cell.text));
-            for (const QString& text : texts[size_t(c)])
-                need = qMax(need, cellMetrics.horizontalAdvance(text));
-            slack[size_t(c)] = qMax(0, widths[size_t(c)] - need - Padding);
-        }
-        // The columns under one heading give up no more, together, than the heading leaves.
-        for (int c = 0; c < cols;) {
-            int last = c;
-            while (last + 1 < cols && !heading(c).isEmpty() && heading(last + 1) == heading(c))
-                ++last;
-            if (last > c) {
-                int span = 0, spanSlack = 0;
-                for (int k = c; k <= last; ++k)
-                    if (shown(k)) {
-                        span += widths[size_t(k)];
-                        spanSlack += slack[size_t(k)];
-                    }
-                int over = spanSlack - qMax(0, span - TextWidth(headingMetrics, heading(c)) - Padding);
-                for (int k = last; k >= c && over > 0; --k) {
-                    const int taken = qMin(over, slack[size_t(k)]);
-                    slack[size_t(k)] -= taken;
-                    over -= taken;
-                }
+        // What each column's heading and cells need (in the rows sampled), and what it has over
+        // that; the columns under one heading give up no more, together, than the heading leaves.
+        const auto needs = [&](bool deep) {
+            std::vector<int> need(size_t(cols), 0);
+            const std::vector<QStringList>& texts = sampledTexts(deep);
+            for (int c = 0; c < cols; ++c) {
+                if (!shown(c))
+                    continue;
+                int n = 0;
+                const bool shared =
+                    (c > 0 && heading(c - 1) == heading(c)) || (c + 1 < cols && heading(c + 1) == heading(c));
+                if (!shared)
+                    n = TextWidth(headingMetrics, heading(c));
+                for (const VSFlexGrid::HeadingCell& cell : lower)
+                    if (cell.col1 == c && cell.col2 == c)
+                        n = qMax(n, TextWidth(headingMetrics, cell.text));
+                for (const QString& text : texts[size_t(c)])
+                    n = qMax(n, cellMetrics.horizontalAdvance(text));
+                need[size_t(c)] = n + Padding;
             }
-            c = last + 1;
-        }
+            return need;
+        };
+        const auto slackOver = [&](const std::vector<int>& need) {
+            std::vector<int> slack(size_t(cols), 0);
+            for (int c = 0; c < cols; ++c)
+                if (shown(c))
+                    slack[size_t(c)] = qMax(0, widths[size_t(c)] - need[size_t(c)]);
+            for (int c = 0; c < cols;) {
+                int last = c;
+                while (last + 1 < cols && !heading(c).isEmpty() && heading(last + 1) == heading(c))
+                    ++last;
+                if (last > c) {
+                    int span = 0, spanSlack = 0;
+                    for (int k = c; k <= last; ++k)
+                        if (shown(k)) {
+                            span += widths[size_t(k)];
+                            spanSlack += slack[size_t(k)];
+                        }
+                    int over = spanSlack - qMax(0, span - TextWidth(headingMetrics, heading(c)) - Padding);
+                    for (int k = last; k >= c && over > 0; --k) {
+                        const int taken = qMin(over, slack[size_t(k)]);
+                        slack[size_t(k)] -= taken;
+                        over -= taken;
+                    }
+                }
+                c = last + 1;
+            }
+            return slack;
+        };
+        const auto sum = [](const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); };
+        const std::vector<int> need = needs(false);
+        // The room is shared by what the columns hold: a column whose cells are wider than it
+        // (a long name, a total's caption) takes the screen's spare width and what the emptier
+        // columns leave, as far as the whole still fits; short of that, each in proportion.
+        int lacking = 0;
         for (int c = 0; c < cols; ++c)
-            allSlack += slack[size_t(c)];
+            if (shown(c))
+                lacking += qMax(0, need[size_t(c)] - widths[size_t(c)]);
+        // (What the emptier columns leave is read from the longer stretch of rows, and only
+        // when the screen's spare width is not enough.)
+        const int budget = l.total + lacking <= room
+                               ? lacking
+                               : qMin(lacking, qMax(0, room - l.total + sum(slackOver(needs(true)))));
+        if (budget > 0) {
+            int grown = 0;
+            for (int c = 0; c < cols && grown < budget; ++c) {
+                const int lack = shown(c) ? qMax(0, need[size_t(c)] - widths[size_t(c)]) : 0;
+                const int more = qMin(budget - grown, int((qint64(lack) * budget + lacking - 1) / lacking));
+                widths[size_t(c)] += more;
+                grown += more;
+            }
+            l.total += grown;
+        }
+        if (l.total <= room)
+            return l;
+        const std::vector<int> slack = slackOver(needs(true));
+        const int allSlack = sum(slack);
         const int excess = qMin(l.total - room, allSlack);
         if (excess > 0) {
             int given = 0;

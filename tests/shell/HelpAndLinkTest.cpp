@@ -87,6 +87,35 @@ TEST_F(HelpMenuTest, KeyboardShortCutOpensTheHelpWindowWithoutACompany)
     EXPECT_EQ(opened, "frmHelp");
 }
 
+// Every operation and key the help window lists shows whole: the long operations take the room
+// the short keys leave.
+TEST_F(HelpMenuTest, TheHelpWindowShowsEveryOperationAndKeyWhole)
+{
+    QStringList cut;
+    {
+        MessageScript none;
+        ModalDriver driver({[&cut](QWidget* w) {
+            QApplication::processEvents();
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+            ASSERT_NE(grid, nullptr);
+            const QFontMetrics metrics(grid->font());
+            for (int r = 1; r < grid->Rows(); ++r)
+                for (int c = 0; c < grid->Cols(); ++c)
+                    if (const QString text = grid->TextMatrix(r, c);
+                        !text.isEmpty() && metrics.horizontalAdvance(text) + 6 > grid->columnWidth(c))
+                        cut << QStringLiteral("%1 in %2").arg(text).arg(grid->columnWidth(c));
+            int columns = 0;
+            for (int c = 0; c < grid->Cols(); ++c)
+                columns += grid->columnWidth(c);
+            if (columns > grid->viewport()->width())
+                cut << QStringLiteral("the columns (%1) run past the grid (%2)").arg(columns).arg(grid->viewport()->width());
+            pressKey(w, Qt::Key_Escape);
+        }});
+        main->MenuItem(QStringLiteral("mnuHelpSub"), 11)->trigger();
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
 // ---- the menu line control ---------------------------------------------------------------
 
 TEST(LinkTest, TheHotKeyIsDrawnBoldInItsColourAndReported)

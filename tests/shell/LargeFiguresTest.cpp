@@ -3,8 +3,10 @@
 // again from Company > Select Company; each window opened as the user opens it.
 #include "MainWindowFixture.h"
 #include "WindowSweep.h"
+#include "WindowFitFaults.h"
 
 #include "support/DealerDayFixture.h"
+#include "ui/VSFlexGridDelegate.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>
@@ -103,6 +105,81 @@ TEST_F(LargeFiguresTest, EveryWindowOfTheMenusGroupsTheAmountsItShows)
     });
     std::cout << windows << " windows looked at, " << faults.size() << " faults\n";
     EXPECT_GT(windows, 300);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The cells of a window's grids, as the screen draws them, whose text is wider than their cell
+// (a merged cell's whole width): the first rows and the last (a totals row).
+QStringList CutCells(QWidget* window)
+{
+    QStringList faults;
+    for (VSFlexGrid* grid : window->findChildren<VSFlexGrid*>()) {
+        if (!grid->isVisibleTo(window))
+            continue;
+        const auto look = [&](int r) {
+            if (grid->RowHidden(r))
+                return;
+            for (int c = 0; c < grid->Cols(); ++c) {
+                const QString text = grid->ScreenText(r, c);
+                if (grid->ColHidden(c) || grid->ColWidth(c) <= 0 || text.trimmed().isEmpty() ||
+                    !VSFlexGridDelegate::RuleCharacter(text).isNull())
+                    continue;
+                int r1 = r, c1 = c, r2 = r, c2 = c;
+                grid->GetMergedRange(r, c, r1, c1, r2, c2);
+                if (c1 != c)
+                    continue;
+                int span = 0;
+                for (int k = c1; k <= c2; ++k)
+                    if (!grid->ColHidden(k))
+                        span += grid->columnWidth(k);
+                QFont font = grid->font();
+                if (grid->Cell(flexcpFontBold, r, c, r, c).toBool())
+                    font.setBold(true);
+                // The text and the few pixels the grid keeps either side of it.
+                const int need = QFontMetrics(font).horizontalAdvance(text.trimmed()) + 6;
+                if (need > span)
+                    faults << QStringLiteral("%1 row %2 under \"%3\": \"%4\" is %5 wide for %6")
+                                  .arg(grid->objectName())
+                                  .arg(r)
+                                  .arg(grid->FixedRows() > 0 ? grid->ScreenText(0, c) : QString::number(c), text)
+                                  .arg(span)
+                                  .arg(need);
+            }
+        };
+        for (int r = grid->FixedRows(); r < grid->Rows() && r < grid->FixedRows() + 100; ++r)
+            look(r);
+        if (grid->Rows() > grid->FixedRows() + 100)
+            look(grid->Rows() - 1);
+    }
+    return faults;
+}
+
+// The report windows of the day's summaries and sales-tax forms, each opened from its menu
+// (its options as they open, then F12), show every heading and every figure whole, each
+// heading once, on the screen. DOVRANE_ALL_REPORTS set sweeps every window of the menus so.
+TEST_F(LargeFiguresTest, TheReportsOfTheDayShowTheirHeadingsAndFiguresWhole)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), WindowSweep::ExpectedScreen());
+    const QStringList arrays = {QStringLiteral("mnuDisplayAccSumary"), QStringLiteral("mnuDisplayInvSummary"),
+                                QStringLiteral("mnuDisplaySTRptRJVATForm")};
+    int windows = 0;
+    QStringList faults;
+    WindowSweep::ForEachMenuWindow(*main, [&](const modMenuBar::Row& row) {
+        if (!qEnvironmentVariableIsSet("DOVRANE_ALL_REPORTS") && !arrays.contains(row.array))
+            return true;
+        const auto look = [](QWidget* window) {
+            return WindowSweep::FitFaults(window) + CutCells(window);
+        };
+        for (const WindowSweep::Seen& seen : WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, look)) {
+            ++windows;
+            for (const QString& fault : seen.faults)
+                faults << QStringLiteral("%1 %2 (%3 \"%4\"): %5").arg(row.array).arg(row.index).arg(seen.window, seen.title, fault);
+        }
+        EXPECT_TRUE(main->CompanyOpen()) << row.array.toStdString() << " " << row.index;
+        return main->CompanyOpen();
+    });
+    std::cout << windows << " windows looked at, " << faults.size() << " faults\n";
+    EXPECT_GT(windows, 20);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

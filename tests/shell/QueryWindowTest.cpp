@@ -323,4 +323,42 @@ TEST_F(QueryWindowTest, SalesRegisterFromTheDisplayMenuListsAndOpensTheInvoices)
     EXPECT_EQ(row, 2);
 }
 
+// A party of a long name shows whole in the sales list opened from the Display menu: its column
+// takes the room the screen and the emptier columns (the material centre) leave.
+TEST_F(QueryWindowTest, ALongPartyNameShowsWholeInTheSalesList)
+{
+    const QString party = QStringLiteral("Shree Ganesh Textile & Commission Agents");
+    company->ConfigInventory()->setMaintainMultiGodown(true);
+    db().execute("UPDATE Master SET Name = ? WHERE Code = ?", {party, kQwParty});
+    const QDate working = clsCompanyDefaults::ParseDayFirst(company->CurrentDate().trimmed().left(10));
+    qwInvoice(7, 9, "7", working, {{kQwShirt, 2, 500}, {kQwTie, 1, 100}});
+    QString shown;
+    int width = 0, need = 0, columns = 0, room = 0;
+    MessageScript answers;
+    {
+        ModalDriver driver({[](QWidget* options) {
+                                pressKey(options, Qt::Key_F12);
+                                pressEscTwice(options);
+                            },
+                            [&](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayQuery*>(w);
+                                ASSERT_NE(list, nullptr);
+                                VSFlexGrid* grid = list->Grid();
+                                ASSERT_FALSE(grid->ColHidden(15));
+                                shown = grid->ScreenText(1, 3);
+                                width = grid->columnWidth(3);
+                                need = grid->fontMetrics().horizontalAdvance(shown) + 6;
+                                for (int c = 0; c < grid->Cols(); ++c)
+                                    if (!grid->ColHidden(c))
+                                        columns += grid->columnWidth(c);
+                                room = grid->viewport()->width();
+                                QTest::keyClick(grid, Qt::Key_Escape);
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplayInvBook"), 8);
+    }
+    EXPECT_EQ(shown, party);
+    EXPECT_GE(width, need);
+    EXPECT_LE(columns, room);
+}
+
 } // namespace

@@ -88,6 +88,28 @@ TEST(GridSpareWidth, AGridTooNarrowTakesTheRoomTheOtherColumnsDoNotNeed)
     EXPECT_EQ(s.g.ColWidth(1), 3000);
 }
 
+// A column whose text is wider than it takes what the other columns do not need (the amounts
+// keep room for a figure of lakhs, the name column what it was given), the whole still the
+// grid's width.
+TEST(GridSpareWidth, ACutColumnTakesTheRoomTheOthersDoNotNeed)
+{
+    SpareGrid s(900);
+    s.g.setSpareWidthCols({1});
+    const int name = s.g.columnWidth(1);
+    const QString text = QStringLiteral("Shree Ganesh Textile");
+    const int need = QFontMetrics(s.g.font()).horizontalAdvance(text) + 6;
+    s.g.setTextMatrix(1, 0, text);
+    ASSERT_LT(s.g.columnWidth(0), need);
+    s.g.resize(901, 200);
+    QCoreApplication::processEvents();
+    EXPECT_GE(s.g.columnWidth(0), need);
+    EXPECT_GE(s.g.columnWidth(1), name);
+    const int figure = QFontMetrics(s.g.font()).horizontalAdvance(QStringLiteral("99,99,999.00"));
+    EXPECT_GE(s.g.columnWidth(3), figure);
+    EXPECT_EQ(s.shown(), s.g.viewport()->width());
+    EXPECT_EQ(s.g.ColWidthAsGiven(0), 600);
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,153 @@
+#pragma once
+// What a window shows wrong on the screen: its frame off the screen, a caption, button or
+// heading cut, a heading standing twice, a report wider than its window. The sweeps over the
+// menus' windows share it.
+#include "support/TitleBar.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStringList>
+#include <QStyle>
+
+namespace WindowSweep {
+
+// The screen the windows show on: 1366 by 768 offscreen; under a real window manager (the
+// desktop runs of these tests) the size the run was given.
+inline QRect ExpectedScreen()
+{
+    const QString size = qEnvironmentVariable("DOVRANE_DESKTOP_SCREEN", QStringLiteral("1366x768"));
+    return QRect(0, 0, size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1, 1).toInt());
+}
+
+// What is wrong with a window as it shows on the screen.
+inline QStringList FitFaults(QWidget* window)
+{
+    QStringList faults;
+    const QRect screen = window->screen()->availableGeometry();
+    if (!screen.contains(window->frameGeometry()))
+        faults << QStringLiteral("the window (%1,%2 %3x%4) runs off the screen")
+                      .arg(window->frameGeometry().x())
+                      .arg(window->frameGeometry().y())
+                      .arg(window->frameGeometry().width())
+                      .arg(window->frameGeometry().height());
+    // The window manager's title bar shows the title whole, where the screen has the room.
+    if (!window->windowTitle().trimmed().isEmpty() && TitleBarNeed(window) > window->width() &&
+        window->frameGeometry().width() < screen.width() &&
+        !window->isMaximized())
+        faults << QStringLiteral("the title \"%1\" needs %2 of the window's %3")
+                      .arg(window->windowTitle())
+                      .arg(TitleBarNeed(window))
+                      .arg(window->width());
+    const auto insideScrolled = [window](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p))
+                return true;
+        return false;
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(window) || insideScrolled(w))
+            continue;
+        // Every control lies within its window.
+        const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!window->rect().adjusted(-1, -1, 1, 1).contains(place) && w->width() > 0 && w->height() > 0)
+            faults << QStringLiteral("%1 \"%2\" lies outside the window")
+                          .arg(w->objectName(), w->property("text").toString());
+        // Every caption, check box and button is as wide as its text.
+        QString text;
+        int need = 0;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (!label->wordWrap() && label->pixmap().isNull() && !label->text().trimmed().isEmpty()) {
+                text = label->text();
+                need = label->sizeHint().width();
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if ((qobject_cast<QPushButton*>(button) || qobject_cast<QCheckBox*>(button) ||
+                 qobject_cast<QRadioButton*>(button)) &&
+                !button->text().trimmed().isEmpty()) {
+                text = button->text();
+                need = qobject_cast<QPushButton*>(button) ? button->fontMetrics().horizontalAdvance(button->text()) + 6
+                                                          : button->sizeHint().width();
+            }
+        }
+        // An access-key marker is no part of a caption's text.
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->textFormat() == Qt::PlainText && !label->buddy() &&
+                                                    QRegularExpression(QStringLiteral("(^|[^&])&[A-Za-z0-9]")).match(label->text()).hasMatch())
+            faults << QStringLiteral("%1 \"%2\" shows its access-key marker").arg(w->objectName(), label->text());
+        // A caption is never drawn over a field beside it.
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().trimmed().isEmpty() && label->pixmap().isNull())
+            if (QWidget* parent = label->parentWidget()) {
+                // Where its text is drawn: its size placed in the label by the label's alignment.
+                const QSize text = label->sizeHint().boundedTo(label->size());
+                const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->geometry());
+                for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other == label || other->isHidden() || !(qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other)))
+                        continue;
+                    const QRect both = drawn.intersected(other->geometry());
+                    if (both.width() > 2 && both.height() > 2)
+                        faults << QStringLiteral("%1 \"%2\" is drawn over %3").arg(w->objectName(), label->text(), other->objectName());
+                }
+            }
+        if (need > w->width() + 1)
+            faults << QStringLiteral("%1 \"%2\" at (%3,%4) is %5 wide for %6")
+                          .arg(w->objectName(), text)
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(w->width())
+                          .arg(need);
+        // A grid's headings show whole; a report's columns fit in its window.
+        if (auto* grid = qobject_cast<VSFlexGrid*>(w)) {
+            int columns = 0;
+            const QFontMetrics metrics(grid->horizontalHeader()->font());
+            const auto shown = [grid](int c) { return !grid->isColumnHidden(c) && grid->columnWidth(c) > 0; };
+            for (int c = 0; c < grid->Cols(); ++c)
+                if (shown(c))
+                    columns += grid->columnWidth(c);
+            // Every cell of the heading, as the grid draws it, shows its text whole, and a text
+            // does not stand twice side by side or one over the other: equal neighbours are one cell.
+            const std::vector<VSFlexGrid::HeadingCell> cells = grid->HeadingCells();
+            for (const VSFlexGrid::HeadingCell& cell : cells) {
+                int span = 0;
+                for (int k = cell.col1; k <= cell.col2; ++k)
+                    if (shown(k))
+                        span += grid->columnWidth(k);
+                int need = 0;
+                for (const QString& line : cell.text.split(QLatin1Char('\n')))
+                    need = qMax(need, metrics.horizontalAdvance(line.trimmed()));
+                if (span > 0 && need + 4 > span)
+                    faults << QStringLiteral("%1 heading \"%2\" is %3 wide for %4")
+                                  .arg(grid->objectName(), cell.text)
+                                  .arg(span)
+                                  .arg(need + 4);
+                if (span == 0 || cell.text.trimmed().isEmpty())
+                    continue;
+                for (const VSFlexGrid::HeadingCell& other : cells) {
+                    const bool below = other.row1 == cell.row2 + 1 && other.col1 == cell.col1 && other.col2 == cell.col2;
+                    const bool beside = other.row1 == cell.row1 && other.row2 == cell.row2 && other.col1 == cell.col2 + 1;
+                    if ((below || beside) && other.text == cell.text)
+                        faults << QStringLiteral("%1 heading \"%2\" stands twice, %3")
+                                      .arg(grid->objectName(), cell.text, below ? QStringLiteral("one over the other")
+                                                                                : QStringLiteral("side by side"));
+                }
+            }
+            // A report's columns fit in its window.
+            if (grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmReportWindow") &&
+                columns > grid->viewport()->width())
+                faults << QStringLiteral("the report's columns (%1) are wider than its grid (%2)")
+                              .arg(columns)
+                              .arg(grid->viewport()->width());
+        }
+    }
+    return faults;
+}
+
+} // namespace WindowSweep
