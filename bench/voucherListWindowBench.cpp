@@ -43,6 +43,9 @@ Books& voucherListBooks()
                                   kFirstAccount + s % 200, 100.0 + s % 977,
                                   QString("Goods sent by road, bill %1").arg(s + 1)});
             group.commit();
+            // The log's check-point after so many rows is the idle program's, not the first
+            // list's.
+            BenchIdle();
         }
         return made;
     }();

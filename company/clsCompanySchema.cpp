@@ -243,9 +243,12 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         {"Trans2", false, "REPORT_06", {"CM1", "VchDate"}},
         // The stock lines of the sale, purchase and approval types of a period with all the
         // analysis sums: the item, group, party and salesman (CM3) analyses read them without
-        // the rows.
+        // the rows; with the voucher, line, number, quantities, unit, rate and amount the
+        // type's register reads them without the rows too (a year's register would otherwise
+        // fetch a row from nearly every page of the table).
         {"Trans2", false, "REPORT_07",
-         {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3", "CM3"}},
+         {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3", "CM3", "VchCode",
+          "SrNumber", "VchNo", "D1", "D9", "CM2", "D2", "D4", "D5"}},
         // A party's order and stock lines of a period by item, as the order status sums them.
         {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}},
         // The stock lines of a period with their item, shade, size, centre, quantity and rate:

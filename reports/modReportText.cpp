@@ -5,6 +5,7 @@
 #include "clsString.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace modReportText {
@@ -70,6 +71,52 @@ QString Balance(double signedBalance, bool withPoint)
 
 QString Plain(double value)
 {
+    // The shortest text that reads back as the value, when it has at most 15 digits, is its
+    // rounding to 15 digits with the trailing zeros dropped (it lies within half a unit of the
+    // value's last binary place, far nearer than half a unit of the 15th digit), so the general
+    // conversion, whose precise mode falls back to long arithmetic for most whole numbers, is
+    // needed only for the rest and for what it writes with an exponent.
+    if (value != 0 && std::isfinite(value)) {
+        char shortest[40];
+        const auto written = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
+        if (written.ec == std::errc()) {
+            const char* p = shortest;
+            const char* const end = written.ptr;
+            const bool negative = *p == '-';
+            if (negative)
+                ++p;
+            char digits[20];
+            int count = 0;
+            for (; p < end && *p != 'e'; ++p)
+                if (*p != '.' && count < int(sizeof digits))
+                    digits[count++] = *p;
+            int exponent = 0;
+            if (p < end && std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent).ec == std::errc() &&
+                count <= 15 && exponent >= -4 && exponent < 15) {
+                char text[40];
+                int at = 0;
+                if (negative)
+                    text[at++] = '-';
+                if (exponent < 0) {
+                    text[at++] = '0';
+                    text[at++] = '.';
+                    for (int z = -1; z > exponent; --z)
+                        text[at++] = '0';
+                    for (int d = 0; d < count; ++d)
+                        text[at++] = digits[d];
+                } else {
+                    for (int d = 0; d <= exponent; ++d)
+                        text[at++] = d < count ? digits[d] : '0';
+                    if (count > exponent + 1) {
+                        text[at++] = '.';
+                        for (int d = exponent + 1; d < count; ++d)
+                            text[at++] = digits[d];
+                    }
+                }
+                return QString::fromLatin1(text, at);
+            }
+        }
+    }
     return QString::number(value, 'g', 15);
 }
 

@@ -2,6 +2,9 @@
 #include "db/JetFormat.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QTime>
+#include <algorithm>
 #include <QDateTime>
 #include <cmath>
 #include <limits>
@@ -311,35 +314,165 @@ void fnInStr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, s.indexOf(find, start - 1, Qt::CaseInsensitive) + 1);
 }
 
+// A Format pattern read once for a statement (SQLite keeps it with the constant argument for
+// every row): whether it formats dates, and the two shapes a list formats on every row that
+// are written here directly from the stored value.
+struct FormatPattern
+{
+    enum class Shape { Other, DayMonthYear, FixedDecimals };
+    QString text;
+    bool date = false;
+    Shape shape = Shape::Other;
+    char separator = 0; // between the day, month and year
+    int decimals = 0;   // of a fixed-decimals pattern
+};
+
+FormatPattern readFormatPattern(const QString& text)
+{
+    FormatPattern p;
+    p.text = text;
+    p.date = JetFormat::IsDatePattern(text);
+    const QString low = text.toLower();
+    if (p.date && low.size() == 10 && low.startsWith(QLatin1String("dd")) && low.mid(3, 2) == QLatin1String("mm") &&
+        low.endsWith(QLatin1String("yyyy")) && low[2] == low[5] &&
+        (low[2] == QLatin1Char('-') || low[2] == QLatin1Char('/') || low[2] == QLatin1Char('.'))) {
+        p.shape = FormatPattern::Shape::DayMonthYear;
+        p.separator = char(low[2].unicode());
+    }
+    // "0.00", "#0.000": no grouping, at least one whole digit, every decimal shown.
+    const QStringView digits = QStringView(text).mid(text.startsWith(QLatin1Char('#')) ? 1 : 0);
+    if (!p.date && digits.size() >= 3 && digits.size() <= 8 && digits.startsWith(QLatin1String("0."))) {
+        bool zeros = true;
+        for (qsizetype i = 2; i < digits.size(); ++i)
+            zeros = zeros && digits[i] == QLatin1Char('0');
+        if (zeros) {
+            p.shape = FormatPattern::Shape::FixedDecimals;
+            p.decimals = int(digits.size()) - 2;
+        }
+    }
+    return p;
+}
+
+// A stored date ('YYYY-MM-DD', with or without ' HH:MM:SS') as dd-mm-yyyy: false for any other
+// text, which takes the general reading.
+bool storedDayMonthYear(sqlite3_value* v, char separator, char (&out)[10])
+{
+    if (sqlite3_value_type(v) != SQLITE_TEXT)
+        return false;
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const int n = sqlite3_value_bytes(v);
+    if (n != 10 && n != 19)
+        return false;
+    auto digit = [t](int i) { return t[i] >= '0' && t[i] <= '9'; };
+    auto num = [t](int i, int len) {
+        int value = 0;
+        for (int k = 0; k < len; ++k)
+            value = value * 10 + (t[i + k] - '0');
+        return value;
+    };
+    if (!(digit(0) && digit(1) && digit(2) && digit(3) && t[4] == '-' && digit(5) && digit(6) && t[7] == '-' &&
+          digit(8) && digit(9)))
+        return false;
+    if (!QDate::isValid(num(0, 4), num(5, 2), num(8, 2)))
+        return false;
+    if (n == 19 && !((t[10] == ' ' || t[10] == 'T') && digit(11) && digit(12) && t[13] == ':' && digit(14) &&
+                     digit(15) && t[16] == ':' && digit(17) && digit(18) &&
+                     QTime::isValid(num(11, 2), num(14, 2), num(17, 2), 0)))
+        return false;
+    const char shown[10] = {t[8], t[9], separator, t[5], t[6], separator, t[0], t[1], t[2], t[3]};
+    std::copy_n(shown, 10, out);
+    return true;
+}
+
+// A stored number with a fixed number of decimals, when it is a whole number of the last
+// decimal's units (nearly every amount): the rounding on 15 significant digits cannot move it,
+// so its digits are written as they are. Returns the length written, 0 for any other value.
+int fixedDecimals(sqlite3_value* v, int decimals, char (&out)[40])
+{
+    const int type = sqlite3_value_type(v);
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
+        return 0;
+    const double value = sqlite3_value_double(v);
+    double scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const double units = value * scale;
+    const double rounded = std::round(units);
+    if (!std::isfinite(units) || std::fabs(units - rounded) > 1e-6 || std::fabs(rounded) >= 1e15 || rounded == 0)
+        return 0;
+    qint64 whole = qint64(std::fabs(rounded));
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    while (count <= decimals)
+        digits[count++] = '0';
+    int at = 0;
+    if (rounded < 0)
+        out[at++] = '-';
+    for (int i = count - 1; i >= 0; --i) {
+        out[at++] = digits[i];
+        if (i == decimals)
+            out[at++] = '.';
+    }
+    return at;
+}
+
 void fnFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (isNull(argv[0])) {
         sqlite3_result_null(ctx);
         return;
     }
-    const QString pattern = argc > 1 && !isNull(argv[1]) ? textOf(argv[1]) : QString();
-    const int type = sqlite3_value_type(argv[0]);
-    if (pattern.isEmpty()) {
+    if (argc < 2 || isNull(argv[1])) {
         resultText(ctx, textOf(argv[0]));
         return;
     }
-    if (JetFormat::IsDatePattern(pattern)) {
+    FormatPattern read;
+    const auto* pattern = static_cast<const FormatPattern*>(sqlite3_get_auxdata(ctx, 1));
+    if (!pattern) {
+        read = readFormatPattern(textOf(argv[1]));
+        pattern = &read;
+        // Kept for the next rows when the pattern is a constant of the statement.
+        sqlite3_set_auxdata(ctx, 1, new FormatPattern(read), [](void* p) { delete static_cast<FormatPattern*>(p); });
+    }
+    const QString& text = pattern->text;
+    const int type = sqlite3_value_type(argv[0]);
+    if (text.isEmpty()) {
+        resultText(ctx, textOf(argv[0]));
+        return;
+    }
+    if (pattern->shape == FormatPattern::Shape::DayMonthYear) {
+        char shown[10];
+        if (storedDayMonthYear(argv[0], pattern->separator, shown)) {
+            sqlite3_result_text(ctx, shown, 10, SQLITE_TRANSIENT);
+            return;
+        }
+    } else if (pattern->shape == FormatPattern::Shape::FixedDecimals) {
+        char shown[40];
+        if (const int length = fixedDecimals(argv[0], pattern->decimals, shown)) {
+            sqlite3_result_text(ctx, shown, length, SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    if (pattern->date) {
         if (auto d = dateOf(argv[0]))
-            resultText(ctx, JetFormat::FormatDate(*d, pattern));
+            resultText(ctx, JetFormat::FormatDate(*d, text));
         else
             resultText(ctx, textOf(argv[0]));
         return;
     }
-    if (pattern == QLatin1String(">") || pattern == QLatin1String("<")) {
-        resultText(ctx,
-                   pattern == QLatin1String(">") ? textOf(argv[0]).toUpper() : textOf(argv[0]).toLower());
+    if (text == QLatin1String(">") || text == QLatin1String("<")) {
+        resultText(ctx, text == QLatin1String(">") ? textOf(argv[0]).toUpper() : textOf(argv[0]).toLower());
         return;
     }
     std::optional<double> n;
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT || type == SQLITE_TEXT)
         n = numberOf(argv[0]);
     if (n)
-        resultText(ctx, JetFormat::FormatNumber(*n, pattern));
+        resultText(ctx, JetFormat::FormatNumber(*n, text));
     else
         resultText(ctx, textOf(argv[0]));
 }

@@ -353,7 +353,8 @@ TEST_F(CompanyObjectTest, AReportIndexMadeWithFewerColumnsIsMadeAgainWhenTheFile
         if (existing.name == QLatin1String("REPORT_07")) {
             ++found;
             EXPECT_EQ(existing.columns.join(','),
-                      QStringLiteral("VchType,VchDate,RecType,MasterCode1,CM1,I1,Value1,Value3,CM3"));
+                      QStringLiteral("VchType,VchDate,RecType,MasterCode1,CM1,I1,Value1,Value3,CM3,VchCode,SrNumber,VchNo,D1,D9,CM2,"
+                                     "D2,D4,D5"));
         }
     EXPECT_EQ(found, 1);
 }

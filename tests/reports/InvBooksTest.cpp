@@ -4,6 +4,9 @@
 #include "clsMaster.h"
 
 #include <cmath>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,45 @@ TEST_F(InvBooksTest, RegisterOrdersTheLinesOfADayByNumberThenVoucherAndLine)
     for (const clsDisplayInvBooks& r : *rows)
         order << QStringLiteral("%1:%2").arg(r.TransCode()).arg(r.QuantityIn());
     EXPECT_EQ(order, (QStringList{"3:4", "4:5", "2:3", "2:2", "5:6", "6:7", "1:1"}));
+}
+
+// A year's register of a type reads its lines from the index that holds them, never a row of
+// the lines' table: fetched one at a time in the index's order, the rows of a year would bring
+// in nearly every page of the table.
+TEST_F(InvBooksTest, ARegisterReadsItsTypesLinesWithoutTheirRows)
+{
+    ivbVoucher(1, 9, day(12), {{.value1 = -1, .d1 = 1}});
+    std::vector<std::string> statements;
+    sqlite3_trace_v2(
+        db().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* seen, void* stmt, void*) {
+            static_cast<std::vector<std::string>*>(seen)->push_back(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+            return 0;
+        },
+        &statements);
+    for (const qint32 type : {2, 9, 12}) {
+        SCOPED_TRACE(type);
+        statements.clear();
+        ASSERT_TRUE(clsDisplayInvBooks().LoadInventoryRegister(type, 0, day(1), day(30)));
+        int lines = 0;
+        for (const std::string& sql : statements) {
+            if (sql.find("FROM Trans1, Trans2") == std::string::npos)
+                continue;
+            sqlite3_stmt* plan = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db().handle(), ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &plan, nullptr),
+                      SQLITE_OK);
+            while (sqlite3_step(plan) == SQLITE_ROW) {
+                const std::string line = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+                if (line.find("TABLE Trans2 ") == std::string::npos && line.find("Trans2 USING") == std::string::npos)
+                    continue;
+                ++lines;
+                EXPECT_NE(line.find("COVERING INDEX"), std::string::npos) << line;
+            }
+            sqlite3_finalize(plan);
+        }
+        EXPECT_EQ(lines, 1);
+    }
+    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
 }
 
 TEST_F(InvBooksTest, TransferRegisterListsTheEnteredLinesWithTheirCentre)

@@ -6,6 +6,10 @@
 
 #include <QDate>
 
+#include <cmath>
+#include <cstring>
+#include <random>
+
 namespace {
 
 using ReportText = CompanyTest;
@@ -44,6 +48,30 @@ TEST_F(ReportText, BalancesDatesAndPeriods)
     EXPECT_EQ(modReportText::PeriodText(QDate(2006, 4, 1), QDate(2007, 3, 31)), "01-Apr-2006 to 31-Mar-2007");
     EXPECT_EQ(modReportText::Plain(1500), "1500");
     EXPECT_EQ(modReportText::Plain(1500.5), "1500.5");
+}
+
+// Plain writes a number as the common conversion to 15 significant digits does, to the
+// character: where it turns to an exponent, at the 15th digit and past it, negative and tiny
+// values, and random doubles of every scale and of every bit pattern.
+TEST(ReportTextPlain, IsTheFifteenDigitConversion)
+{
+    std::vector<double> values = {0,      -0.0,   1,       -1,       0.5,       0.1,      0.2 + 0.1,  1e-4,
+                                  1e-5,   9.99e-5, 0.00012345, 123456789012345.0, 999999999999999.0,
+                                  1e15,   1e15 - 1, 1234567890123456.0, 99999999999999.95, 0.30000000000000004,
+                                  2000001, 100,    -1250.5, 1e300,  -1e-300,  5e-324,    1.7976931348623157e308,
+                                  std::nan(""), INFINITY, -INFINITY};
+    std::mt19937_64 random(152);
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 digits = qint64(random() % 1000000000000000000ULL);
+        const int scale = int(random() % 44) - 22;
+        values.push_back((i % 2 ? -1.0 : 1.0) * double(digits % (qint64(1) << (random() % 60))) * std::pow(10.0, scale));
+        const quint64 bits = random();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+    }
+    for (double v : values)
+        ASSERT_EQ(modReportText::Plain(v), QString::number(v, 'g', 15)) << v;
 }
 
 } // namespace

@@ -231,4 +231,77 @@ TEST(JetFormat, RoundKeepsWholeNumbersAndWorksOutTheRest)
     EXPECT_FALSE(std::signbit(JetFormat::Round(-0.0, 2, false)));
 }
 
+// Format over the rows of a table, its pattern one for the statement or one a row, gives what
+// the general date and number formatting gives each value alone: stored dates with and
+// without their time, texts that only look like dates, amounts whole in their last decimal and
+// not, ties, negatives that round to nothing, numbers kept as text.
+TEST_F(JetFunctionsDb, FormatOverRowsIsTheGeneralFormatOfEachValue)
+{
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE T (N INTEGER PRIMARY KEY, V, P TEXT)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const char* const dates[] = {"2007-07-27 14:05:09", "2007-07-27", "2008-02-29 00:00:00", "2007-02-29",
+                                 "2007-13-01", "2007-07-27 24:00:00", "2007-07-27 14:60:09", "2007-07-27T14:05:09",
+                                 "2007-07-27x14:05:09", "2007-7-27", "27-07-2007", "0999-01-01", "abcd-ef-gh",
+                                 "2007-07-27 14:05:0"};
+    const double numbers[] = {0,        1234.5,   -1234.5,  0.125,     1.005,     2.675,     -0.001,  -0.005,
+                              0.004999, 1e15,     1e14 + 0.01, 123456789012.34, 99.995, 100, -100, 1e-9,
+                              0.1 + 0.2, 7,       -7.25,    999999999999.995};
+    const char* const patterns[] = {"0.00", "#0.00", "0.000", "#0.000", "0.0"};
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO T (V, P) VALUES (?, ?)", -1, &insert, nullptr), SQLITE_OK);
+    struct Row
+    {
+        QString value;
+        double number;
+        bool isText;
+        QString pattern;
+    };
+    std::vector<Row> rows;
+    auto add = [&](const Row& r) {
+        if (r.isText)
+            sqlite3_bind_text(insert, 1, r.value.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_double(insert, 1, r.number);
+        sqlite3_bind_text(insert, 2, r.pattern.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+        rows.push_back(r);
+    };
+    for (const char* d : dates) {
+        add({QString::fromLatin1(d), 0, true, QStringLiteral("dd-mm-yyyy")});
+        add({QString::fromLatin1(d), 0, true, QStringLiteral("DD/MM/YYYY")});
+    }
+    for (double n : numbers)
+        for (const char* p : patterns) {
+            add({QString(), n, false, QString::fromLatin1(p)});
+            add({QString::number(n, 'g', 17), 0, true, QString::fromLatin1(p)});
+        }
+    sqlite3_finalize(insert);
+    auto general = [](const Row& r) {
+        if (JetFormat::IsDatePattern(r.pattern)) {
+            const auto d = JetFormat::ParseDate(r.value);
+            return d ? JetFormat::FormatDate(*d, r.pattern) : r.value;
+        }
+        const double n = r.isText ? JetFormat::ParseNumber(r.value).value_or(0) : r.number;
+        return JetFormat::FormatNumber(n, r.pattern);
+    };
+    // One pattern a row, and each pattern for a whole statement.
+    std::vector<QString> statements = {QStringLiteral("SELECT N, Format(V, P) FROM T ORDER BY N")};
+    for (const char* p : {"dd-mm-yyyy", "DD/MM/YYYY", "0.00", "#0.00", "0.000", "#0.000", "0.0"})
+        statements.push_back(QStringLiteral("SELECT N, Format(V, '%1') FROM T WHERE P = '%1' ORDER BY N").arg(p));
+    int checked = 0;
+    for (const QString& sql : statements) {
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr), SQLITE_OK) << sql.toStdString();
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const Row& r = rows[size_t(sqlite3_column_int(stmt, 0) - 1)];
+            const QString shown = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+            EXPECT_EQ(shown.toStdString(), general(r).toStdString()) << r.value.toStdString() << " " << r.number << " " << r.pattern.toStdString();
+            ++checked;
+        }
+        sqlite3_finalize(stmt);
+    }
+    EXPECT_EQ(checked, int(rows.size()) * 2);
+}
+
 } // namespace
