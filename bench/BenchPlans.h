@@ -9,6 +9,7 @@
 #include <set>
 #include <sqlite3.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Records the statements that run on a connection while a load runs.
@@ -104,18 +105,23 @@ struct BenchStatementTimes
     }
     void print(const char* name, int calls) const
     {
-        std::vector<std::pair<double, std::string>> costs;
+        // The database times a statement to the millisecond: statements alike in time are
+        // ranked by how often they ran.
+        std::vector<std::tuple<double, int, std::string>> costs;
         double total = 0;
+        int runs = 0;
         for (const auto& [sql, time] : times) {
-            costs.emplace_back(time.first / calls, sql);
+            costs.emplace_back(time.first / calls, time.second, sql);
             total += time.first / calls;
+            runs += time.second;
         }
         std::sort(costs.rbegin(), costs.rend());
-        std::printf("\n%s: statements %.1f us a call; the costliest:\n", name, total);
+        std::printf("\n%s: statements %.1f us a call, %.0f runs; the costliest:\n", name, total, double(runs) / calls);
         for (std::size_t i = 0; i < costs.size() && i < 10; ++i) {
-            std::printf("  %9.1f us  %.150s\n", costs[i].first, costs[i].second.c_str());
+            const auto& [us, ran, sql] = costs[i];
+            std::printf("  %9.1f us %6.0fx  %.150s\n", us, double(ran) / calls, sql.c_str());
             // Its plan, for a statement that reads or writes a table.
-            const std::string explain = "EXPLAIN QUERY PLAN " + costs[i].second;
+            const std::string explain = "EXPLAIN QUERY PLAN " + sql;
             sqlite3_stmt* stmt = nullptr;
             if (sqlite3_prepare_v2(m_db, explain.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
                 continue;

@@ -7,6 +7,9 @@
 #include "frmUtilityMargeMaster.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -78,6 +81,62 @@ void MergeAnAccountOf100000Rows(benchmark::State& state)
         state.SkipWithError("merge failed");
 }
 BENCHMARK(MergeAnAccountOf100000Rows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reference of the same run: the writes of a merge as plain statements in one transaction
+// (the indexes that hold the account dropped, the voucher rows and headers re-pointed, the
+// indexes made again, the commit), without the program's counts and balances. An even number
+// of calls leaves the rows with the account they began with.
+void MergeByPlainStatements(benchmark::State& state)
+{
+    if (!books().ready)
+        return state.SkipWithError("no books");
+    sqlite3* db = books().hub.CompanyConnection()->handle();
+    std::vector<std::pair<std::string, std::string>> indexes;
+    {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Trans2' "
+                           "AND sql LIKE '%\"MasterCode1\"%'",
+                           -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            indexes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                                 reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+        sqlite3_finalize(stmt);
+    }
+    int wiping = 0;
+    {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA secure_delete", -1, &stmt, nullptr);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            wiping = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    // The rows are with one of the two accounts, after however many merges ran before.
+    qint32 source = kFirstAccount, target = kFirstAccount + 200;
+    if (books().hub.CompanyConnection()->scalar(QStringLiteral("SELECT MasterCode1 FROM Trans2 LIMIT 1")).toInt() == target)
+        std::swap(source, target);
+    bool failed = indexes.empty();
+    auto once = [&] {
+        // The pages the drops free are left unwiped, as the program leaves them.
+        std::string sql = "BEGIN; PRAGMA secure_delete = 0;";
+        for (const auto& index : indexes)
+            sql += "DROP INDEX \"" + index.first + "\";";
+        sql += "PRAGMA secure_delete = " + std::to_string(wiping) + ";";
+        const std::string codes = " SET MasterCode1 = " + std::to_string(target) + " WHERE MasterCode1 = " +
+                                  std::to_string(source) + ";";
+        sql += "UPDATE Trans2" + codes + "UPDATE Trans1" + codes;
+        for (const auto& index : indexes)
+            sql += index.second + ";";
+        sql += "COMMIT;";
+        failed = failed || sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK;
+        std::swap(source, target);
+    };
+    BenchIdle();
+    BenchFirstAndMedian(state, 6, [] { BenchIdle(); }, once, [] { BenchIdle(); });
+    if (failed)
+        state.SkipWithError("the statements failed");
+}
+BENCHMARK(MergeByPlainStatements)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void OpenTheWindowOn100000Accounts(benchmark::State& state)
 {

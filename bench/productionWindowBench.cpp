@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <optional>
+#include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -138,7 +140,10 @@ void StoreProductionFromWindow(benchmark::State& state)
     if (code == 0)
         return state.SkipWithError("production not stored");
     ProdConfirmAll confirm;
-    const bool deleting = state.range(0) == 1;
+    // 2: the reference of the same run, the copy's rows deleted by plain statements in one
+    // transaction (without the program's checks and balances).
+    const bool plain = state.range(0) == 2;
+    const bool deleting = state.range(0) >= 1;
     int number = 0;
     bool printed = false;
     std::vector<double> ms;
@@ -174,14 +179,22 @@ void StoreProductionFromWindow(benchmark::State& state)
         if (number <= 1 && !printed)
             times.emplace(books.hub.CompanyConnection()->handle());
         const BenchPageCounts pages(books.hub.CompanyConnection()->handle());
-        if (!(deleting ? window.DeleteCommand() : window.SaveCommand()))
+        if (plain) {
+            const std::string code = std::to_string(target);
+            std::string sql = "BEGIN;";
+            for (const char* table : {"Trans2", "Trans1", "BillingDet", "VchOtherInfo"})
+                sql += std::string("DELETE FROM ") + table + " WHERE VchCode = " + code + ";";
+            sql += "COMMIT;";
+            if (sqlite3_exec(books.hub.CompanyConnection()->handle(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                return state.SkipWithError("the statements failed");
+        } else if (!(deleting ? window.DeleteCommand() : window.SaveCommand()))
             return state.SkipWithError("command refused");
         ms.push_back(MsSince(start));
         written.push_back(pages.written());
         read.push_back(pages.read());
         if (times) {
             state.PauseTiming();
-            times->print(deleting ? "delete" : "save", 1);
+            times->print(plain ? "plain delete" : deleting ? "delete" : "save", 1);
             times.reset();
             printed = true;
             state.ResumeTiming();
@@ -194,7 +207,7 @@ void StoreProductionFromWindow(benchmark::State& state)
         state.counters["pages_read"] = BenchFirstAndMedianOf(read).second;
     }
 }
-// 0 modify, 1 delete.
-BENCHMARK(StoreProductionFromWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+// 0 modify, 1 delete, 2 the plain statements' delete.
+BENCHMARK(StoreProductionFromWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
