@@ -6,6 +6,7 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "frmTransInvAdd.h"
 #include "modFeatureMenus.h"
@@ -125,6 +126,72 @@ TEST_F(CounterDayTest, ALessSundryShowsWithAMinusAndStoresItsAmount)
     EXPECT_EQ(packing, "300.00");
     EXPECT_EQ(total, "450.00");
     EXPECT_DOUBLE_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE RecType = 10 AND MasterCode1 = 9801").toDouble(), 50);
+}
+
+// F4 in a sale whose lines are entered asks before the sale becomes a sales order: No keeps
+// the sale as it was, Yes makes it the order with its line; F8 back to the sale asks again and
+// keeps the VAT type chosen in the sale.
+TEST_F(CounterDayTest, ATypeKeyAsksBeforeAVoucherWithLinesChangesTypeAndKeepsItsVatType)
+{
+    company->ConfigInventory()->setOrderProcessing(true);
+    company->ConfigInventory()->setEnableReturnGoods(false);
+    company->ConfigAccount()->setMaintainSalesPurchType(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    struct Seen
+    {
+        int type;
+        QString vatType, item, focus;
+    };
+    std::vector<Seen> seen;
+    QString proposed;
+    MessageScript answers({1, 0, 0, 0});
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F8);
+            ASSERT_EQ(w->property("FormType").toInt(), 9);
+            SmartTextBox* vat = w->Combo(dayCol::Header::SaleType);
+            proposed = vat->text();
+            Retype(vat, QStringLiteral("VAT/4%"));
+            PressAtFocus(Qt::Key_Return);
+            VSFlexGrid& g = w->ItemGrid();
+            ASSERT_TRUE(dayEnterUntil(&g));
+            TypeAtFocus(QStringLiteral("STEEL5"));
+            PressAtFocus(Qt::Key_Return);
+            const auto look = [&] {
+                QWidget* focus = QApplication::focusWidget();
+                seen.push_back({w->property("FormType").toInt(), vat->text(),
+                                g.TextMatrix(1, dayCol::Item::ItemName), focus ? focus->objectName() : QString()});
+            };
+            look();
+            for (const Qt::Key key : {Qt::Key_F4, Qt::Key_F4, Qt::Key_F8}) {
+                PressAtFocus(key);
+                look();
+            }
+            // The quit question may meet an answer meant for a type key never asked about.
+            for (int i = 0; i < 4 && w->isVisible(); ++i)
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_NE(proposed, "VAT/4%");
+    ASSERT_EQ(seen.size(), 4u);
+    // No: the sale as it was, the cursor where it was.
+    EXPECT_EQ(seen[1].type, 9);
+    EXPECT_EQ(seen[1].vatType, "VAT/4%");
+    EXPECT_EQ(seen[1].item, "STEEL5");
+    EXPECT_EQ(seen[1].focus, seen[0].focus);
+    // Yes: the order, with the line.
+    EXPECT_EQ(seen[2].type, 12);
+    EXPECT_EQ(seen[2].item, "STEEL5");
+    // Back to the sale: the VAT type chosen in it.
+    EXPECT_EQ(seen[3].type, 9);
+    EXPECT_EQ(seen[3].item, "STEEL5");
+    EXPECT_EQ(seen[3].vatType, "VAT/4%");
+    const QStringList asked{"Change This Voucher To\r\nSales Order ???", "Change This Voucher To\r\nSales Order ???",
+                            "Change This Voucher To\r\nSales ???"};
+    EXPECT_EQ(shown(answers).mid(0, 3), asked);
 }
 
 } // namespace
