@@ -15,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -192,6 +194,35 @@ TEST_F(CounterDayTest, ATypeKeyAsksBeforeAVoucherWithLinesChangesTypeAndKeepsIts
     const QStringList asked{"Change This Voucher To\r\nSales Order ???", "Change This Voucher To\r\nSales Order ???",
                             "Change This Voucher To\r\nSales ???"};
     EXPECT_EQ(shown(answers).mid(0, 3), asked);
+}
+
+// A fast typist: "VAT Tax" and Enter typed into the sundry grid after Enter on the empty item
+// line, every key queued before the first is handled, each taken by whatever control has the
+// focus when its turn comes (the grid, then the name editor the first key opens).
+TEST_F(CounterDayTest, KeysTypedAtOnceIntoTheSundryGridReachItsNameEditor)
+{
+    QString name;
+    inWindow("mnuTransSales", [&](QWidget* window) {
+        auto* w = qobject_cast<frmTransInvAdd*>(window);
+        ASSERT_NE(w, nullptr);
+        PressAtFocus(Qt::Key_F8);
+        oneLineThenSundries(*w);
+        if (HasFatalFailure())
+            return;
+        QWindow* screenWindow = w->window()->windowHandle();
+        ASSERT_NE(screenWindow, nullptr);
+        const auto queue = [&](int key, const QString& text) {
+            QCoreApplication::postEvent(screenWindow, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+            QCoreApplication::postEvent(screenWindow, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+        };
+        for (const QChar c : QStringLiteral("VAT Tax"))
+            queue(c == u' ' ? int(Qt::Key_Space) : int(c.toUpper().unicode()), QString(c));
+        queue(Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        name = w->SundryGrid().TextMatrix(1, dayCol::Sundry::Name);
+    });
+    EXPECT_EQ(name, "VAT Tax");
 }
 
 } // namespace
