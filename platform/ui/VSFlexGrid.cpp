@@ -1076,6 +1076,18 @@ void VSFlexGrid::setColFormat(int col, const QString& format)
 void VSFlexGrid::setColShownText(int col, ShownText shown)
 {
     checkIndex(col >= 0 && col < Cols(), "Col", col);
+    if (shown)
+        m_model->column(col).shown = [shown = std::move(shown)](int, const QString& text) { return shown(text); };
+    else
+        m_model->column(col).shown = {};
+    m_model->column(col).shownByRow = false;
+    m_model->cellsChanged(FixedRows(), col, Rows() - 1, col);
+}
+
+void VSFlexGrid::setColShownCell(int col, ShownCell shown)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    m_model->column(col).shownByRow = bool(shown);
     m_model->column(col).shown = std::move(shown);
     m_model->cellsChanged(FixedRows(), col, Rows() - 1, col);
 }

@@ -115,6 +115,11 @@ public:
     // function shows them as stored again.
     using ShownText = std::function<QString(const QString&)>;
     void setColShownText(int col, ShownText shown);
+    // The same where what a cell shows depends on the other cells of its row (a sundry's
+    // amount shown with the sign of what it does to the bill): `shown` is given the row too,
+    // and a change to any cell of a row repaints the whole row.
+    using ShownCell = std::function<QString(int row, const QString&)>;
+    void setColShownCell(int col, ShownCell shown);
     bool ColHasShownText(int col) const;
     // The heading the screen shows over the column in place of its first fixed row's text
     // (a long one broken in two lines to fit); TextMatrix, prints and exports keep the heading

@@ -114,7 +114,7 @@ QString VSFlexGridModel::screenText(int r, int c) const
         return col.shownHeading;
     if (!col.shown || r < m_fixedRows)
         return displayText(r, c);
-    return col.shown(displayText(r, c));
+    return col.shown(r, displayText(r, c));
 }
 
 static Qt::Alignment toQtAlignment(int a, bool numeric)
@@ -417,6 +417,13 @@ void VSFlexGridModel::cellsChanged(int r1, int c1, int r2, int c2)
     r2 = std::min(r2, m_fixedRows + rowCount() - 1);
     if (r2 < r1 || rowCount() == 0)
         return;
+    if (c1 > 0 || c2 < m_cols - 1)
+        for (const VSFlexColumn& column : m_columns)
+            if (column.shownByRow) {
+                c1 = 0;
+                c2 = m_cols - 1;
+                break;
+            }
     emit dataChanged(index(r1 - m_fixedRows, c1), index(r2 - m_fixedRows, c2));
 }
 

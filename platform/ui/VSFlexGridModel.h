@@ -80,7 +80,10 @@ struct VSFlexColumn
     QVariant data;
     // How the screen shows the column's body cells on top of its format (an amount's
     // grouping); empty: as the format gives them. The stored text stays as it is.
-    std::function<QString(const QString&)> shown;
+    // Given the cell's row and its formatted text.
+    std::function<QString(int, const QString&)> shown;
+    // `shown` reads other cells of the row: a change anywhere in a row repaints it whole.
+    bool shownByRow = false;
     // The heading (its first fixed row) as the screen shows it: a long one broken in two
     // lines to fit the screen. Null: as written. The written text stays what TextMatrix,
     // prints and exports read; writing a new heading shows it as written again.

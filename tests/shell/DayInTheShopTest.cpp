@@ -1257,8 +1257,8 @@ TEST_F(DayInTheShopTest, TheVoucherKeysActWhileACellOrItsListIsOpen)
 {
     masters();
     QStringList titles;
-    // Yes to each window's quit question.
-    MessageScript answers({0, 0});
+    // Yes to each window's quit question, and to making the sale whose line is begun a purchase.
+    MessageScript answers({0, 0, 0});
     {
         const ModalDriver::Step voucher = [&](QWidget* window) {
             auto* w = qobject_cast<frmTransVoucherAdd*>(window);
@@ -1307,7 +1307,8 @@ TEST_F(DayInTheShopTest, TheVoucherKeysActWhileACellOrItsListIsOpen)
         key(1, Qt::Key_T);
     }
     EXPECT_EQ(titles, QStringList({"Payment Voucher - Add", "Journal Voucher - Add", "Sales - Add", "Purchase - Add"}));
-    EXPECT_EQ(shown(answers), QStringList({"Do You Want Quit Now ???", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(shown(answers), QStringList({"Do You Want Quit Now ???", "Change This Voucher To\r\nPurchase ???",
+                                           "Do You Want Quit Now ???"}));
 }
 
 // A name refused as taken at the field's Enter stays selected: the next keys type a new name

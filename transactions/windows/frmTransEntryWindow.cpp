@@ -18,6 +18,7 @@
 #include "modInvoiceColumns.h"
 #include "modPickListField.h"
 #include "modQuitQuestion.h"
+#include "modVoucherType.h"
 #include "modVoucherTypeSwitch.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -263,7 +264,7 @@ void frmTransEntryWindow::ReSetVoucher(int VchType)
     modVoucherTypeSwitch::Run(objectName(), [&] { SwitchType(VchType); });
 }
 
-bool frmTransEntryWindow::SwitchTo(int voucherType)
+bool frmTransEntryWindow::SwitchTo(int voucherType, bool chosen)
 {
     if (voucherType == m_formType)
         return false;
@@ -271,8 +272,17 @@ bool frmTransEntryWindow::SwitchTo(int voucherType)
     if (m_master.OperationMode() == 2 ? !modWindowRights::MayModifyVoucher(voucherType)
                                       : !modWindowRights::MayEnterVoucher(voucherType))
         return false;
+    // No keeps the voucher as it is.
+    if (!chosen && LinesEntered() && !modVoucherTypeSwitch::ChangeConfirmed(modGloble::VoucherTypeName(voucherType)))
+        return false;
     ReSetVoucher(voucherType);
     return true;
+}
+
+bool frmTransEntryWindow::LinesEntered() const
+{
+    const VSFlexGrid& g = *vsfItemDetail;
+    return g.Rows() > 1 && !g.TextMatrix(1, modInvoiceColumns::Item::ItemName).trimmed().isEmpty();
 }
 
 // ---- colour per type --------------------------------------------------------------------------

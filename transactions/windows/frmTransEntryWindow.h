@@ -152,8 +152,12 @@ public:
     // Turns the open window into an entry window of another voucher type, keeping its lines,
     // sundries and the loaded voucher (which is saved under its own code as the new type).
     void ReSetVoucher(int VchType);
-    // The type keys: a switch to the type (when it is another), after the user's rights.
-    bool SwitchTo(int voucherType);
+    // The type keys: a switch to the type (when it is another), after the user's rights and,
+    // when lines are entered, the user's Yes; a type the user `chosen` from the type chooser
+    // is not asked about again.
+    bool SwitchTo(int voucherType, bool chosen = false);
+    // Whether an item line is entered (its item named).
+    virtual bool LinesEntered() const;
 
     // ---- the back colour ----
     // Paints the window in the colour and keeps it for every window of its type (black, 0,

@@ -157,7 +157,20 @@ void frmTransEntryWindow::FillEmployeeGrid(const SmartComboList& salesmen, int f
 void frmTransEntryWindow::LayoutSundryGrid()
 {
     vsfSundryDetail->setCols(col::Sundry::Cols);
-    modAmountColumns::ShowGrouped(*vsfSundryDetail, {col::Sundry::Amount});
+    // A sundry that takes from the bill (a discount) shows its amount as what it does to the
+    // bill, "-50.00"; the cell keeps the plain amount the calculation, the totals and the save
+    // read.
+    VSFlexGrid* sundries = vsfSundryDetail;
+    sundries->setColShownCell(col::Sundry::Amount, [sundries](int row, const QString& text) {
+        const QString shown = modAmountColumns::Grouped(text);
+        if (sundries->TextMatrix(row, col::Sundry::Type).trimmed() != QLatin1String("S"))
+            return shown;
+        bool number = false;
+        const double amount = text.trimmed().toDouble(&number);
+        if (!number || amount == 0)
+            return shown;
+        return shown.startsWith(QLatin1Char('-')) ? shown.mid(1) : QLatin1Char('-') + shown;
+    });
     for (int r = 1; r < vsfSundryDetail->Rows(); ++r)
         vsfSundryDetail->setTextMatrix(r, col::Sundry::Serial, QString::number(r) + QLatin1Char('.'));
     for (int c = col::Sundry::Type; c < col::Sundry::Cols; ++c)

@@ -324,6 +324,9 @@ private:
     // F4 (sales order or return) and F5 (purchase order or return) by the company's settings.
     bool OrderOrReturn(bool sales, int& KeyCode);
     int m_gridRow = 0;
+    // The list the type field's text was chosen from: 13 sales types, 14 purchase types, 0
+    // none. A switch to a type that takes the same list keeps the type the user chose.
+    int m_typeList = 0;
     int m_gridCol = 0;
 
 public:

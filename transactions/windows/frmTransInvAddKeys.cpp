@@ -150,7 +150,7 @@ bool frmTransInvAdd::OrderOrReturn(bool sales, int& KeyCode)
                                                {QStringLiteral("Purchase Return"), 10}};
         const int chosen = modVoucherTypeSwitch::ChooseType(this, QStringLiteral("Change Invoice"), types);
         if (chosen != 0 && chosen != m_formType)
-            return SwitchTo(chosen);
+            return SwitchTo(chosen, true);
         return false;
     }
     const int target = orders ? order : returns ? ret : 0;
@@ -395,14 +395,19 @@ void frmTransInvAdd::SwitchType(int VchType)
         typeField->setVisible(purchaseSide || salesSide);
         Label(H::SaleType)->setVisible(purchaseSide || salesSide);
         if (purchaseSide || salesSide) {
-            // A new voucher takes the type last used; a stored one keeps its own.
+            // A new voucher takes the type last used, unless the user chose one of the same
+            // list in it (a sale switched to an order and back keeps its VAT type); a stored
+            // one keeps its own.
             const QString shown = typeField->text();
-            modPickListFill::Fill(*ComboList(H::SaleType), lists.Load(2, purchaseSide ? 14 : 13));
+            const int typeList = purchaseSide ? 14 : 13;
+            const bool chosen = typeList == m_typeList && !shown.trimmed().isEmpty();
+            modPickListFill::Fill(*ComboList(H::SaleType), lists.Load(2, typeList));
             modEntryFunction::DataCombo_Let(
                 *typeField, *ComboList(H::SaleType),
-                newVoucher ? DataManager().GetEntryConfig(QStringLiteral("LastType"),
-                                                          modGloble::VoucherTypeCode(VchType))
-                           : shown);
+                newVoucher && !chosen ? DataManager().GetEntryConfig(QStringLiteral("LastType"),
+                                                                     modGloble::VoucherTypeCode(VchType))
+                                      : shown);
+            m_typeList = typeList;
         }
     }
 

@@ -349,12 +349,15 @@ void frmTransInvAdd::LoadHeaderLists()
     FillList(CellEditorList(col::Editor::Shade), lists.Load(2, 52));
     FillList(CellEditorList(col::Editor::Size), lists.Load(2, 51));
 
+    m_typeList = 0;
     switch (m_formType) {
     case 2: case 10:
         FillList(ComboList(col::Header::SaleType), lists.Load(2, 14));
+        m_typeList = 14;
         break;
     case 3: case 9:
         FillList(ComboList(col::Header::SaleType), lists.Load(2, 13));
+        m_typeList = 13;
         break;
     default:
         ShowCaptioned(Combo(col::Header::SaleType), Label(col::Header::SaleType), false);

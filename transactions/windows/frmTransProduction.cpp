@@ -447,6 +447,13 @@ void frmTransProduction::SwitchType(int VchType)
     CalculateProduction();
 }
 
+bool frmTransProduction::LinesEntered() const
+{
+    const VSFlexGrid& raw = *vsfRawDetail;
+    return frmTransEntryWindow::LinesEntered()
+           || (raw.Rows() > 1 && !raw.TextMatrix(1, prod::Item::ItemName).trimmed().isEmpty());
+}
+
 // F5 sets the window up as a stock transfer where stock is kept by material centre; F6 as a
 // production voucher again. Not while a list is open or with a modifier held.
 bool frmTransProduction::KindKey(int& KeyCode, int Shift, bool dropDown, QWidget*)

@@ -83,6 +83,8 @@ protected:
     // A changed unit converts the line of a stored voucher too.
     bool ConvertsUnitWhenModifying() const override { return true; }
     VSFlexGrid& LineGrid() const override { return *ItemGridOf(m_itemGridIndex); }
+    // The goods produced or the raw material.
+    bool LinesEntered() const override;
     clsInvoiceCalculation& LineCalculation() const override;
 
 private:

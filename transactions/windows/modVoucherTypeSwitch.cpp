@@ -3,6 +3,7 @@
 #include "SmartTextBox.h"
 #include "clsWindowOpener.h"
 #include "modBusy.h"
+#include "clsInformation.h"
 #include "modCommon.h"
 
 #include <QStringList>
@@ -41,6 +42,13 @@ void Run(const QString& windowName, const std::function<void()>& body)
         modGloble::ReportError(windowName, QStringLiteral("ReSetVoucher"));
     }
     ::HideBusy();
+}
+
+bool ChangeConfirmed(const QString& typeName)
+{
+    return modGloble::ShowMessage(QStringLiteral("Change This Voucher To\r\n") + typeName + QStringLiteral(" ???"),
+                                  clsInformation::IconQuestion, clsInformation::StyleYesNo)
+           == 0;
 }
 
 void FocusSeriesOrDate(SmartTextBox* series, SmartTextBox* date)

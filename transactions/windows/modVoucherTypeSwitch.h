@@ -21,6 +21,11 @@ int ChooseType(QWidget* owner, const QString& heading, const QList<QPair<QString
 // reported as the window's ReSetVoucher; the busy text goes in every case.
 void Run(const QString& windowName, const std::function<void()>& body);
 
+// Before a type key turns a voucher whose lines are entered into another type: the question
+// "Change This Voucher To", a line break, the new type's name and " ???"; true on Yes. An
+// accidental key would otherwise make a half-entered sale an order.
+bool ChangeConfirmed(const QString& typeName);
+
 // After a switch: the series field, emptied, when it is shown; otherwise the date field.
 void FocusSeriesOrDate(SmartTextBox* series, SmartTextBox* date);
 

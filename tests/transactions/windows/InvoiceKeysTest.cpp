@@ -24,6 +24,7 @@
 #include "frmUtilVchType.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modVoucherType.h"
 #include "modInvoicePrinting.h"
 #include "modMasterWindows.h"
 #include "modPrintingWindows.h"
@@ -398,6 +399,7 @@ TEST_F(InvoiceShadeKeysTest, F6DoesNotStartWhenTheNextRowIsTakenAndAPurchaseThen
     line(*w, 2, 1, 5);
     w->ItemGrid().Select(1, I::Qty);
     w->ItemGrid().setFocus();
+    MessageScript yes({0});
     press(&w->ItemGrid(), Qt::Key_F6);
     EXPECT_EQ(w->FormType(), 11);
     EXPECT_EQ(w->ItemGrid().TextMatrix(2, I::ItemName), "Item 0");
@@ -429,7 +431,12 @@ TEST_F(InvoiceKeysTest, TypeKeysSwitchByTheSettingsAndKeepTheLines)
         company->ConfigInventory()->setEnableMatIssRcpt(c.approvals);
         auto w = shown(c.from);
         line(*w, 1, 2, 10);
+        // A voucher with lines changes its type on Yes to the question.
+        const bool switches = c.to != c.from;
+        MessageScript yes(switches ? std::vector<int>{0} : std::vector<int>{});
         pressInHeader(*w, c.key);
+        EXPECT_EQ(yes.texts(), switches ? QStringList{"Change This Voucher To\r\n" + modGloble::VoucherTypeName(c.to) + " ???"}
+                                        : QStringList{});
         EXPECT_EQ(w->FormType(), c.to) << c.from << " " << c.key;
         EXPECT_EQ(w->ItemGrid().TextMatrix(1, I::Amount), "20.00");
         EXPECT_EQ(heading(*w), "Add " + W::TypeCaption(c.to) + " Invoice");
@@ -558,7 +565,10 @@ TEST_F(InvoiceKeysTest, AStoredOrderSwitchedToASaleIsSavedUnderItsCodeAsASale)
     ASSERT_EQ(db().scalar("SELECT COUNT(*) FROM Trans2 WHERE VchCode = ? AND VchType = 12", {qint64(code)}).toInt(), 1);
     const double partyBefore = balance(kParty);
     auto w = shown(12, code);
-    pressInHeader(*w, Qt::Key_F8);
+    {
+        MessageScript yes({0});
+        pressInHeader(*w, Qt::Key_F8);
+    }
     ASSERT_EQ(w->FormType(), 9);
     EXPECT_EQ(heading(*w), "Modify Sales Invoice");
     EXPECT_EQ(w->windowTitle(), "Sales - Modify");

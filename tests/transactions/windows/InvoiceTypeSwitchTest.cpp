@@ -145,9 +145,12 @@ protected:
     }
     static QString lastBill(W& w) { return w.findChild<QLabel*>(QStringLiteral("lblLastBill"))->text(); }
     // A type key pressed in the voucher number field.
+    // A type key; a voucher with lines changes on Yes to the question.
     static void typeKey(W& w, Qt::Key key)
     {
         w.Text(H::VchNo)->setFocus();
+        const bool lines = !w.ItemGrid().TextMatrix(1, col::Item::ItemName).isEmpty();
+        MessageScript yes(lines ? std::vector<int>{0} : std::vector<int>{});
         PressAtFocus(key);
     }
 };

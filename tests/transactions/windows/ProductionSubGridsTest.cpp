@@ -197,7 +197,8 @@ TEST_F(ProductionSubGridsTest, TheCurrentStockFollowsTheLine)
     // 30 of the item laid in that centre at the year's opening; the company's stock column says 10.
     db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1) VALUES (?, 0, 0, 1, ?, 30, ?)",
                  {kItem[0], centre, company->CurrentYear()});
-    MessageScript quit({0});
+    // Yes to making the voucher with lines a stock transfer, Yes to quitting.
+    MessageScript quit({0, 0});
     QStringList captions;
     prodInNewWindow([&](frmTransProduction& w) {
         prodChooseCentre(w, centreName);

@@ -1,0 +1,228 @@
+// More traps of a day at the counter, each walked into by keys: windows opened from the menus
+// of a company made by the company creation, every key a real key press, the message box
+// answered by script.
+#include "MainWindowFixture.h"
+#include "support/WindowKeys.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "frmTransInvAdd.h"
+#include "modFeatureMenus.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QWindow>
+#include <functional>
+
+namespace {
+
+using namespace WindowKeys;
+namespace dayCol = modInvoiceColumns;
+
+// Enter from the control at the focus until the target has it (at most 20 times).
+bool dayEnterUntil(QWidget* target)
+{
+    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+        PressAtFocus(Qt::Key_Return);
+    return QApplication::focusWidget() == target;
+}
+
+class CounterDayTest : public OpenCompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenCompanyTest::SetUp();
+        const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+        const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'STEEL5', ?, ?, 0)",
+                     {group, unit});
+        // A discount on the whole bill: fed as an amount, subtracted from the bill.
+        db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, S1, S2, D1, S3, CM2, B1, CM1, S4, B2, B4, "
+                     "CM3, B6, CM4, B7, B8, B9, B10, B11) VALUES (9801, 9, 'Cash Discount', 'Cash Discount', 'S', 'A', "
+                     "0, 'B', 0, 0, 94, 'None', 0, 0, 94, -1, 94, 0, -1, -1, -1, 0)");
+    }
+    // The window a menu item opens, with the work done in it; closed after (the quit question
+    // answered Yes).
+    void inWindow(const char* menu, const std::function<void(QWidget*)>& work, std::vector<int> answers = {0})
+    {
+        MessageScript script(std::move(answers));
+        ModalDriver driver({[&](QWidget* w) {
+            work(w);
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
+    }
+    // Line 1: STEEL5, 2 at 100.00; then Enter on the empty line 2 leads into the sundry grid.
+    static void oneLineThenSundries(frmTransInvAdd& w)
+    {
+        VSFlexGrid& g = w.ItemGrid();
+        ASSERT_TRUE(dayEnterUntil(&g));
+        TypeAtFocus(QStringLiteral("STEEL5"));
+        PressAtFocus(Qt::Key_Return);
+        const auto typeAt = [&](int column, const char* text) {
+            for (int i = 0; i < 30 && g.Row() == 1 && g.Col() != column; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(g.Col(), column);
+            TypeAtFocus(QString::fromLatin1(text));
+            PressAtFocus(Qt::Key_Return);
+        };
+        typeAt(dayCol::Item::Qty, "2");
+        typeAt(dayCol::Item::Price, "100");
+        for (int i = 0; i < 30 && g.Row() == 1; ++i)
+            PressAtFocus(Qt::Key_Return);
+        ASSERT_EQ(g.Row(), 2);
+        ASSERT_TRUE(dayEnterUntil(&w.SundryGrid()));
+    }
+};
+
+// A discount on the whole bill shows in the sundry grid as what it does to the bill, with a
+// minus; the cell keeps the plain amount, the bill total takes it off once, and the voucher
+// stores the sundry's amount as before.
+TEST_F(CounterDayTest, ALessSundryShowsWithAMinusAndStoresItsAmount)
+{
+    QString shown, kept, total, packing;
+    inWindow("mnuTransSales",
+             [&](QWidget* window) {
+                 auto* w = qobject_cast<frmTransInvAdd*>(window);
+                 ASSERT_NE(w, nullptr);
+                 PressAtFocus(Qt::Key_F8);
+                 oneLineThenSundries(*w);
+                 if (HasFatalFailure())
+                     return;
+                 VSFlexGrid& s = w->SundryGrid();
+                 // A sundry by its name and its amount; the cursor goes on to the next line.
+                 const auto sundry = [&](int row, const char* name, const char* amount) {
+                     ASSERT_EQ(s.Row(), row);
+                     TypeAtFocus(QString::fromLatin1(name));
+                     PressAtFocus(Qt::Key_Return);
+                     ASSERT_EQ(s.TextMatrix(row, dayCol::Sundry::Name), name);
+                     for (int i = 0; i < 10 && s.Col() != dayCol::Sundry::Amount; ++i)
+                         PressAtFocus(Qt::Key_Return);
+                     ASSERT_EQ(s.Col(), dayCol::Sundry::Amount);
+                     TypeAtFocus(QString::fromLatin1(amount));
+                     for (int i = 0; i < 10 && s.Row() == row; ++i)
+                         PressAtFocus(Qt::Key_Return);
+                 };
+                 sundry(1, "Cash Discount", "50");
+                 // A charge on the next line shows as it did.
+                 sundry(2, "Packing", "300");
+                 if (HasFatalFailure())
+                     return;
+                 shown = s.ScreenText(1, dayCol::Sundry::Amount);
+                 kept = s.TextMatrix(1, dayCol::Sundry::Amount);
+                 packing = s.ScreenText(2, dayCol::Sundry::Amount);
+                 total = w->Label(dayCol::Label::BillTotal)->text();
+                 PressAtFocus(Qt::Key_F12);
+             },
+             {0, 1});
+    EXPECT_EQ(shown, "-50.00");
+    EXPECT_EQ(kept, "50.00");
+    EXPECT_EQ(packing, "300.00");
+    EXPECT_EQ(total, "450.00");
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE RecType = 10 AND MasterCode1 = 9801").toDouble(), 50);
+}
+
+// F4 in a sale whose lines are entered asks before the sale becomes a sales order: No keeps
+// the sale as it was, Yes makes it the order with its line; F8 back to the sale asks again and
+// keeps the VAT type chosen in the sale.
+TEST_F(CounterDayTest, ATypeKeyAsksBeforeAVoucherWithLinesChangesTypeAndKeepsItsVatType)
+{
+    company->ConfigInventory()->setOrderProcessing(true);
+    company->ConfigInventory()->setEnableReturnGoods(false);
+    company->ConfigAccount()->setMaintainSalesPurchType(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    struct Seen
+    {
+        int type;
+        QString vatType, item, focus;
+    };
+    std::vector<Seen> seen;
+    QString proposed;
+    MessageScript answers({1, 0, 0, 0});
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F8);
+            ASSERT_EQ(w->property("FormType").toInt(), 9);
+            SmartTextBox* vat = w->Combo(dayCol::Header::SaleType);
+            proposed = vat->text();
+            Retype(vat, QStringLiteral("VAT/4%"));
+            PressAtFocus(Qt::Key_Return);
+            VSFlexGrid& g = w->ItemGrid();
+            ASSERT_TRUE(dayEnterUntil(&g));
+            TypeAtFocus(QStringLiteral("STEEL5"));
+            PressAtFocus(Qt::Key_Return);
+            const auto look = [&] {
+                QWidget* focus = QApplication::focusWidget();
+                seen.push_back({w->property("FormType").toInt(), vat->text(),
+                                g.TextMatrix(1, dayCol::Item::ItemName), focus ? focus->objectName() : QString()});
+            };
+            look();
+            for (const Qt::Key key : {Qt::Key_F4, Qt::Key_F4, Qt::Key_F8}) {
+                PressAtFocus(key);
+                look();
+            }
+            // The quit question may meet an answer meant for a type key never asked about.
+            for (int i = 0; i < 4 && w->isVisible(); ++i)
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_NE(proposed, "VAT/4%");
+    ASSERT_EQ(seen.size(), 4u);
+    // No: the sale as it was, the cursor where it was.
+    EXPECT_EQ(seen[1].type, 9);
+    EXPECT_EQ(seen[1].vatType, "VAT/4%");
+    EXPECT_EQ(seen[1].item, "STEEL5");
+    EXPECT_EQ(seen[1].focus, seen[0].focus);
+    // Yes: the order, with the line.
+    EXPECT_EQ(seen[2].type, 12);
+    EXPECT_EQ(seen[2].item, "STEEL5");
+    // Back to the sale: the VAT type chosen in it.
+    EXPECT_EQ(seen[3].type, 9);
+    EXPECT_EQ(seen[3].item, "STEEL5");
+    EXPECT_EQ(seen[3].vatType, "VAT/4%");
+    const QStringList asked{"Change This Voucher To\r\nSales Order ???", "Change This Voucher To\r\nSales Order ???",
+                            "Change This Voucher To\r\nSales ???"};
+    EXPECT_EQ(shown(answers).mid(0, 3), asked);
+}
+
+// A fast typist: "VAT Tax" and Enter typed into the sundry grid after Enter on the empty item
+// line, every key queued before the first is handled, each taken by whatever control has the
+// focus when its turn comes (the grid, then the name editor the first key opens).
+TEST_F(CounterDayTest, KeysTypedAtOnceIntoTheSundryGridReachItsNameEditor)
+{
+    QString name;
+    inWindow("mnuTransSales", [&](QWidget* window) {
+        auto* w = qobject_cast<frmTransInvAdd*>(window);
+        ASSERT_NE(w, nullptr);
+        PressAtFocus(Qt::Key_F8);
+        oneLineThenSundries(*w);
+        if (HasFatalFailure())
+            return;
+        QWindow* screenWindow = w->window()->windowHandle();
+        ASSERT_NE(screenWindow, nullptr);
+        const auto queue = [&](int key, const QString& text) {
+            QCoreApplication::postEvent(screenWindow, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+            QCoreApplication::postEvent(screenWindow, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+        };
+        for (const QChar c : QStringLiteral("VAT Tax"))
+            queue(c == u' ' ? int(Qt::Key_Space) : int(c.toUpper().unicode()), QString(c));
+        queue(Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        name = w->SundryGrid().TextMatrix(1, dayCol::Sundry::Name);
+    });
+    EXPECT_EQ(name, "VAT Tax");
+}
+
+} // namespace
