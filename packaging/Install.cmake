@@ -1,5 +1,5 @@
 # What `cmake --install` and the Debian package put where, under the prefix (/usr for the
-# package): the program in bin/, its own libraries in lib/dovrane/ (a private folder, found
+# package): the program in bin/, its own libraries in lib/<architecture>/dovrane/ (a private folder, found
 # through the run path, so they never mix with the system's), the desktop entry, the icons
 # and the documents.
 

@@ -690,6 +690,11 @@ void frmTransVoucherAdd::SwitchType(int voucherType)
 {
     if (voucherType == m_formType || !MayTakeType(voucherType))
         return;
+    // A key pressed by mistake would make a half-entered payment a receipt: with an account
+    // entered the user says Yes first, as in the invoice windows; No keeps the voucher as it is.
+    if (!m_grid->TextMatrix(1, ColAccount).trimmed().isEmpty()
+        && !modVoucherTypeSwitch::ChangeConfirmed(modGloble::VoucherTypeName(voucherType)))
+        return;
     ReSetVoucher(voucherType);
 }
 

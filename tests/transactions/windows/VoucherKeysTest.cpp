@@ -229,6 +229,8 @@ TEST_F(VoucherKeysTest, EveryTypeKeyKeepsTheDate)
                 WindowKeys::Retype(w->Text(WVoucher::VchDate), QStringLiteral("16-05-2007"));
             }
             const QString date = code == 0 ? QStringLiteral("16-05-2007") : QStringLiteral("15-05-2007");
+            // The stored voucher has its lines: each key asks first, and Yes switches.
+            MessageScript answers(std::vector<int>(code == 0 ? 0 : 6, 0));
             QSet<QString> titles;
             for (const Qt::Key k : {Qt::Key_F4, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F5}) {
                 keyAt(w->Text(WVoucher::VchNumber), k);
@@ -236,6 +238,7 @@ TEST_F(VoucherKeysTest, EveryTypeKeyKeepsTheDate)
                 EXPECT_EQ(w->Text(WVoucher::VchDate)->text(), date) << k << " " << w->windowTitle().toStdString();
             }
             EXPECT_EQ(titles.size(), 6);
+            EXPECT_EQ(answers.texts().size(), code == 0 ? 0 : 6);
         }
 }
 
