@@ -25,14 +25,6 @@ namespace {
 using namespace WindowKeys;
 namespace dayCol = modInvoiceColumns;
 
-// Enter from the control at the focus until the target has it (at most 20 times).
-bool dayEnterUntil(QWidget* target)
-{
-    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
-        PressAtFocus(Qt::Key_Return);
-    return QApplication::focusWidget() == target;
-}
-
 class CounterDayTest : public OpenCompanyTest
 {
 protected:
@@ -48,23 +40,11 @@ protected:
                      "CM3, B6, CM4, B7, B8, B9, B10, B11) VALUES (9801, 9, 'Cash Discount', 'Cash Discount', 'S', 'A', "
                      "0, 'B', 0, 0, 94, 'None', 0, 0, 94, -1, 94, 0, -1, -1, -1, 0)");
     }
-    // The window a menu item opens, with the work done in it; closed after (the quit question
-    // answered Yes).
-    void inWindow(const char* menu, const std::function<void(QWidget*)>& work, std::vector<int> answers = {0})
-    {
-        MessageScript script(std::move(answers));
-        ModalDriver driver({[&](QWidget* w) {
-            work(w);
-            if (w->isVisible())
-                w->close();
-        }});
-        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
-    }
     // Line 1: STEEL5, 2 at 100.00; then Enter on the empty line 2 leads into the sundry grid.
     static void oneLineThenSundries(frmTransInvAdd& w)
     {
         VSFlexGrid& g = w.ItemGrid();
-        ASSERT_TRUE(dayEnterUntil(&g));
+        ASSERT_TRUE(EnterUntil(&g));
         TypeAtFocus(QStringLiteral("STEEL5"));
         PressAtFocus(Qt::Key_Return);
         const auto typeAt = [&](int column, const char* text) {
@@ -79,7 +59,7 @@ protected:
         for (int i = 0; i < 30 && g.Row() == 1; ++i)
             PressAtFocus(Qt::Key_Return);
         ASSERT_EQ(g.Row(), 2);
-        ASSERT_TRUE(dayEnterUntil(&w.SundryGrid()));
+        ASSERT_TRUE(EnterUntil(&w.SundryGrid()));
     }
 };
 
@@ -89,7 +69,7 @@ protected:
 TEST_F(CounterDayTest, ALessSundryShowsWithAMinusAndStoresItsAmount)
 {
     QString shown, kept, total, packing;
-    inWindow("mnuTransSales",
+    inMenuWindow("mnuTransSales",
              [&](QWidget* window) {
                  auto* w = qobject_cast<frmTransInvAdd*>(window);
                  ASSERT_NE(w, nullptr);
@@ -158,7 +138,7 @@ TEST_F(CounterDayTest, ATypeKeyAsksBeforeAVoucherWithLinesChangesTypeAndKeepsIts
             Retype(vat, QStringLiteral("VAT/4%"));
             PressAtFocus(Qt::Key_Return);
             VSFlexGrid& g = w->ItemGrid();
-            ASSERT_TRUE(dayEnterUntil(&g));
+            ASSERT_TRUE(EnterUntil(&g));
             TypeAtFocus(QStringLiteral("STEEL5"));
             PressAtFocus(Qt::Key_Return);
             const auto look = [&] {
@@ -202,7 +182,7 @@ TEST_F(CounterDayTest, ATypeKeyAsksBeforeAVoucherWithLinesChangesTypeAndKeepsIts
 TEST_F(CounterDayTest, KeysTypedAtOnceIntoTheSundryGridReachItsNameEditor)
 {
     QString name;
-    inWindow("mnuTransSales", [&](QWidget* window) {
+    inMenuWindow("mnuTransSales", [&](QWidget* window) {
         auto* w = qobject_cast<frmTransInvAdd*>(window);
         ASSERT_NE(w, nullptr);
         PressAtFocus(Qt::Key_F8);

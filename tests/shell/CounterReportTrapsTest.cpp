@@ -27,14 +27,6 @@ namespace {
 using namespace WindowKeys;
 namespace counterCol = modInvoiceColumns;
 
-// Enter from the field at the focus until the target has it (at most 20 times).
-bool enterUntil(QWidget* target)
-{
-    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
-        PressAtFocus(Qt::Key_Return);
-    return QApplication::focusWidget() == target;
-}
-
 class CounterReportTrapsTest : public OpenCompanyTest
 {
 protected:
@@ -59,18 +51,6 @@ protected:
         for (qint32 vch : {9001, 9002})
             ASSERT_TRUE(MasterObject().UpdateMonthlyBalance1(vch, true));
         company->setLastVoucherDate(QStringLiteral("20-04-2026"));
-    }
-    // The window a menu item opens, with the work done in it; closed after (the quit question
-    // answered Yes).
-    void inWindow(const char* menu, const std::function<void(QWidget*)>& work)
-    {
-        MessageScript answers({0});
-        ModalDriver driver({[&](QWidget* w) {
-            work(w);
-            if (w->isVisible())
-                w->close();
-        }});
-        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
     }
 };
 
@@ -203,14 +183,14 @@ TEST_F(CounterReportTrapsTest, TheLinesStockAndShadeListAreThoseOfTheVouchersCen
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menu);
         QString listed, stock;
-        inWindow(c.menu, [&](QWidget* w) {
+        inMenuWindow(c.menu, [&](QWidget* w) {
             auto* window = qobject_cast<frmTransInvAdd*>(w);
             ASSERT_NE(window, nullptr);
             chooseIn(w, counterCol::Header::MatCentre, c.centre);
             if (QString(c.menu) == "mnuTransStkTransfer")
                 chooseIn(w, counterCol::Header::Party, QStringLiteral("Shop"));
             VSFlexGrid& g = window->ItemGrid();
-            ASSERT_TRUE(enterUntil(&g));
+            ASSERT_TRUE(EnterUntil(&g));
             TypeAtFocus(QStringLiteral("Cloth"));
             PressAtFocus(Qt::Key_Return);
             VSFlexGrid& shades = window->ShadeGrid();
@@ -288,7 +268,7 @@ TEST_F(CounterReportTrapsTest, OnlyLinesThatAreSoldAskForTheirSalesman)
         SCOPED_TRACE(c.menu);
         bool asked = !c.asked;
         QString salesman;
-        inWindow(c.menu, [&](QWidget* w) {
+        inMenuWindow(c.menu, [&](QWidget* w) {
             auto* window = qobject_cast<frmTransInvAdd*>(w);
             ASSERT_NE(window, nullptr);
             if (window->Combo(counterCol::Header::MatCentre)->isVisible())
@@ -296,7 +276,7 @@ TEST_F(CounterReportTrapsTest, OnlyLinesThatAreSoldAskForTheirSalesman)
             if (*c.party)
                 chooseIn(w, counterCol::Header::Party, QString::fromLatin1(c.party));
             VSFlexGrid& g = window->ItemGrid();
-            ASSERT_TRUE(enterUntil(&g));
+            ASSERT_TRUE(EnterUntil(&g));
             salesman = window->Combo(counterCol::Header::SalesMan)->text().trimmed();
             TypeAtFocus(QStringLiteral("Cloth"));
             PressAtFocus(Qt::Key_Return);

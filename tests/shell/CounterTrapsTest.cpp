@@ -26,14 +26,6 @@ namespace {
 using namespace WindowKeys;
 namespace counterCol = modInvoiceColumns;
 
-// Enter from the field at the focus until the target has it (at most 20 times).
-bool counterEnterUntil(QWidget* target)
-{
-    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
-        PressAtFocus(Qt::Key_Return);
-    return QApplication::focusWidget() == target;
-}
-
 class CounterTrapsTest : public OpenCompanyTest
 {
 protected:
@@ -46,18 +38,6 @@ protected:
         const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
         db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'STEEL5', ?, ?, 0)",
                      {group, unit});
-    }
-    // The window a menu item opens, with the work done in it; closed after (the quit question
-    // answered Yes).
-    void inWindow(const char* menu, const std::function<void(QWidget*)>& work, std::vector<int> answers = {0})
-    {
-        MessageScript script(std::move(answers));
-        ModalDriver driver({[&](QWidget* w) {
-            work(w);
-            if (w->isVisible())
-                w->close();
-        }});
-        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
     }
 };
 
@@ -82,7 +62,7 @@ TEST_F(CounterTrapsTest, TheAgainstInvoiceBoxOfASalesReturnIsLeftWithEscAnEmptie
                  {"a sale's number", QStringLiteral("S-1"), {Qt::Key_Return, Qt::Key_Return}, 7001}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        inWindow("mnuTransSaleRt", [&](QWidget* w) {
+        inMenuWindow("mnuTransSaleRt", [&](QWidget* w) {
             auto* window = qobject_cast<frmTransInvAdd*>(w);
             ASSERT_NE(window, nullptr);
             VSFlexGrid& g = window->ItemGrid();
@@ -104,7 +84,7 @@ TEST_F(CounterTrapsTest, TheAgainstInvoiceBoxOfASalesReturnIsLeftWithEscAnEmptie
                     if (!left)
                         d->close();
                 }});
-                ASSERT_TRUE(counterEnterUntil(&g));
+                ASSERT_TRUE(EnterUntil(&g));
             }
             EXPECT_EQ(box, "frmTransInvDate");
             EXPECT_TRUE(left);

@@ -58,19 +58,11 @@ bool trapsCurrentCellLit(VSFlexGrid& grid)
            || near(grid.palette().color(QPalette::Inactive, QPalette::Highlight));
 }
 
-// Enter from the field at the focus until the control reaches the grid (at most 20 times).
-bool trapsEnterUntil(QWidget* target)
-{
-    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
-        PressAtFocus(Qt::Key_Return);
-    return QApplication::focusWidget() == target;
-}
-
 // Enter into the item grid, the item Bread taken on line 1, then Enter until the cursor
 // reaches the column (at most ten times).
 void trapsBreadUpTo(VSFlexGrid& g, int column)
 {
-    ASSERT_TRUE(trapsEnterUntil(&g));
+    ASSERT_TRUE(EnterUntil(&g));
     TypeAtFocus(QStringLiteral("Bread"));
     PressAtFocus(Qt::Key_Return);
     for (int i = 0; i < 10 && g.Col() != column; ++i)
@@ -101,18 +93,6 @@ protected:
         db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Bread', ?, ?, 0)",
                      {group, unit});
     }
-    // The window a menu item opens, with the work done in it; closed after (the quit question
-    // answered Yes).
-    void inWindow(const char* menu, const std::function<void(QWidget*)>& work)
-    {
-        MessageScript answers({0});
-        ModalDriver driver({[&](QWidget* w) {
-            work(w);
-            if (w->isVisible())
-                w->close();
-        }});
-        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
-    }
     static constexpr const char* kShop = "Shop Floor Store Room";
     QString m_centre;
 };
@@ -123,10 +103,10 @@ protected:
 TEST_F(EntryTrapsTest, OnlyTheGridThatTakesTheKeysShowsItsCurrentCell)
 {
     // The production window: the goods produced take the keys, the raw material waits.
-    inWindow("mnuTransProduction", [&](QWidget* w) {
+    inMenuWindow("mnuTransProduction", [&](QWidget* w) {
         auto* window = qobject_cast<frmTransProduction*>(w);
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(trapsEnterUntil(&window->ItemGrid()));
+        ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
         trapsPicture(w, "production");
         EXPECT_TRUE(trapsCurrentCellLit(window->ItemGrid()));
         EXPECT_FALSE(trapsCurrentCellLit(window->RawGrid()));
@@ -134,17 +114,16 @@ TEST_F(EntryTrapsTest, OnlyTheGridThatTakesTheKeysShowsItsCurrentCell)
     // The carrier's and the sale's item grids while the first header field has the keys.
     for (const char* menu : {"mnuTransCarrier", "mnuTransSales"}) {
         SCOPED_TRACE(menu);
-        inWindow(menu, [&](QWidget* w) {
+        inMenuWindow(menu, [&](QWidget* w) {
             auto* window = qobject_cast<frmTransEntryWindow*>(w);
             ASSERT_NE(window, nullptr);
             ASSERT_NE(QApplication::focusWidget(), &window->ItemGrid());
             EXPECT_FALSE(trapsCurrentCellLit(window->ItemGrid()));
-            ASSERT_TRUE(trapsEnterUntil(&window->ItemGrid()));
+            ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
             EXPECT_TRUE(trapsCurrentCellLit(window->ItemGrid()));
         });
     }
 }
-
 
 // A pick list shows its names whole and none of the codes behind them: every column after the
 // name is hidden, the name column is as wide as its widest name, and the list as wide as that.
@@ -170,7 +149,7 @@ void trapsNamesShownWhole(const SmartComboList& list)
 TEST_F(EntryTrapsTest, ThePickListsShowTheirNamesWholeAndNoCodes)
 {
     db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (9761, 8, 'Dozen Boxes of Twelve', 0)");
-    inWindow("mnuTransSales", [&](QWidget* w) {
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
         auto* window = qobject_cast<frmTransInvAdd*>(w);
         ASSERT_NE(window, nullptr);
         for (int field : {trapsCol::Header::MatCentre, trapsCol::Header::SaleType}) {
@@ -205,7 +184,7 @@ TEST_F(EntryTrapsTest, ThePickListsShowTheirNamesWholeAndNoCodes)
 // with a control character that sorts them first: the cells show "N/A" and no glyph for it.
 TEST_F(EntryTrapsTest, TheSizeAndShadeCellsShowNotApplicableWithoutAStrayCharacter)
 {
-    inWindow("mnuTransSales", [&](QWidget* w) {
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
         auto* window = qobject_cast<frmTransInvAdd*>(w);
         ASSERT_NE(window, nullptr);
         VSFlexGrid& g = window->ItemGrid();
@@ -232,11 +211,11 @@ TEST_F(EntryTrapsTest, TheItemGridsSalesmanPopupShowsItsRows)
     for (const auto& [code, name] : {std::pair{9901, "Ramesh Kumar Sharma"}, std::pair{9902, "Suresh"}})
         db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 107, ?, 181, ?, 0)",
                      {code, QString::fromLatin1(name), QStringLiteral("000181%1").arg(code, 6, 10, QLatin1Char('0'))});
-    inWindow("mnuTransSales", [&](QWidget* w) {
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
         auto* window = qobject_cast<frmTransInvAdd*>(w);
         ASSERT_NE(window, nullptr);
         VSFlexGrid& g = window->ItemGrid();
-        ASSERT_TRUE(trapsEnterUntil(&g));
+        ASSERT_TRUE(EnterUntil(&g));
         TypeAtFocus(QStringLiteral("Bread"));
         PressAtFocus(Qt::Key_Return);
         VSFlexGrid& salesmen = window->EmployeeGrid();
@@ -277,7 +256,7 @@ TEST_F(EntryTrapsTest, TheSalesmanPopupOfAStoredSaleOpensOnASalesmanNeverOnItsHe
             ASSERT_NE(window, nullptr);
             number = window->Text(trapsCol::Header::VchNo)->text();
             VSFlexGrid& g = window->ItemGrid();
-            ASSERT_TRUE(trapsEnterUntil(&g));
+            ASSERT_TRUE(EnterUntil(&g));
             TypeAtFocus(QStringLiteral("Bread"));
             PressAtFocus(Qt::Key_Return);
             VSFlexGrid& salesmen = window->EmployeeGrid();
@@ -329,7 +308,7 @@ TEST_F(EntryTrapsTest, TheSalesmanPopupOfAStoredSaleOpensOnASalesmanNeverOnItsHe
                                 auto* window = qobject_cast<frmTransInvAdd*>(w);
                                 ASSERT_NE(window, nullptr);
                                 VSFlexGrid& g = window->ItemGrid();
-                                ASSERT_TRUE(trapsEnterUntil(&g));
+                                ASSERT_TRUE(EnterUntil(&g));
                                 ASSERT_EQ(g.Col(), trapsCol::Item::ItemName);
                                 // The item taken again from its list (Space opens it): the
                                 // salesman pop-up opens for the line.
@@ -354,7 +333,7 @@ TEST_F(EntryTrapsTest, TheDateFieldsShowTheWholeDate)
 {
     for (const char* menu : {"mnuTransProduction", "mnuTransCarrier", "mnuTransSales", "mnuTransStkTransfer"}) {
         SCOPED_TRACE(menu);
-        inWindow(menu, [&](QWidget* w) {
+        inMenuWindow(menu, [&](QWidget* w) {
             auto* window = qobject_cast<frmTransEntryWindow*>(w);
             ASSERT_NE(window, nullptr);
             SmartTextBox* date = window->Text(trapsCol::Header::Date);
@@ -378,7 +357,7 @@ TEST_F(EntryTrapsTest, AStockTransferLineShowsTheIssuingCentresStock)
     db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1) VALUES (9701, 0, 0, 1, ?, 30, ?)",
                  {godown, company->CurrentYear()});
     QString shown;
-    inWindow("mnuTransStkTransfer", [&](QWidget* w) {
+    inMenuWindow("mnuTransStkTransfer", [&](QWidget* w) {
         auto* window = qobject_cast<frmTransInvAdd*>(w);
         ASSERT_NE(window, nullptr);
         chooseIn(w, trapsCol::Header::MatCentre, m_centre);
@@ -404,11 +383,11 @@ TEST_F(EntryTrapsTest, EnterOnTheEmptyBarCodeOfAnEmptyGridGoesOnToTheItem)
     company->ConfigInventory()->setInvoiceBarCode(true);
     for (const char* menu : {"mnuTransSales", "mnuTransProduction", "mnuTransCarrier"}) {
         SCOPED_TRACE(menu);
-        inWindow(menu, [&](QWidget* w) {
+        inMenuWindow(menu, [&](QWidget* w) {
             auto* window = qobject_cast<frmTransEntryWindow*>(w);
             ASSERT_NE(window, nullptr);
             VSFlexGrid& g = window->ItemGrid();
-            ASSERT_TRUE(trapsEnterUntil(&g));
+            ASSERT_TRUE(EnterUntil(&g));
             ASSERT_FALSE(g.ColHidden(trapsCol::Item::BarCode));
             ASSERT_EQ(g.Col(), trapsCol::Item::BarCode);
             ASSERT_EQ(g.Row(), 1);

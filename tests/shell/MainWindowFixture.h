@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -215,6 +216,18 @@ protected:
         MainWindowTest::TearDown();
     }
     dbConnection& db() const { return *hub().CompanyConnection(); }
+    // The window a menu item opens, with the work done in it; closed after, the messages
+    // answered as given (the quit question Yes).
+    void inMenuWindow(const char* menu, const std::function<void(QWidget*)>& work, std::vector<int> answers = {0})
+    {
+        MessageScript script(std::move(answers));
+        ModalDriver driver({[&](QWidget* w) {
+            work(w);
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
+    }
     // Withdraws a menu item as the settings withdraw theirs: hidden in the menu bar.
     void withdraw(const char* array, int index) { main->setMenuVisible(QString::fromLatin1(array), index, false); }
     // The company's working day.

@@ -48,4 +48,13 @@ inline void PressAtFocus(Qt::Key key)
     QApplication::processEvents();
 }
 
+// Enter from the control at the focus until the target has it (at most 20 times); whether it
+// got there.
+inline bool EnterUntil(QWidget* target)
+{
+    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+        PressAtFocus(Qt::Key_Return);
+    return QApplication::focusWidget() == target;
+}
+
 } // namespace WindowKeys
