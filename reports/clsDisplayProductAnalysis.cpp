@@ -191,14 +191,18 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
                       QStringLiteral("0")},
                      {QStringLiteral("Trans22.S1 = ?"), QStringLiteral("ItemMaster.MasterType = 6")},
                      {clsMaster::CurrentYear()});
-    // Opening-stock, excess and shortage vouchers up to the start date, both days included.
-    statement.Branch(false, 1,
-                     {QStringLiteral("Total(Trans2.Value1)"), QStringLiteral("0"),
-                      mrp ? QStringLiteral("Total(Trans2.Value1 * Trans2.D8)") : QStringLiteral("Total(Trans2.Value3)"),
-                      QStringLiteral("0")},
-                     {kPaStockLines, QStringLiteral("Trans2.VchType IN (31, 32, 33)"),
-                      QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
-                     {yearFrom, StartDate});
+    // The opening-stock, excess and shortage vouchers between two days, as stock in.
+    const auto openingVouchers = [&](int opCode, const QString& fromCondition, const QDate& from, const QDate& to) {
+        statement.Branch(false, opCode,
+                         {QStringLiteral("Total(Trans2.Value1)"), QStringLiteral("0"),
+                          mrp ? QStringLiteral("Total(Trans2.Value1 * Trans2.D8)") : QStringLiteral("Total(Trans2.Value3)"),
+                          QStringLiteral("0")},
+                         {kPaStockLines, QStringLiteral("Trans2.VchType IN (31, 32, 33)"), fromCondition,
+                          QStringLiteral("Trans2.VchDate <= ?")},
+                         {from, to});
+    };
+    // Those up to the start date, both days included.
+    openingVouchers(1, QStringLiteral("Trans2.VchDate >= ?"), yearFrom, StartDate);
     const QStringList movements = PaMovementSums(mrp);
     // The opening, excess and shortage vouchers up to the start date are openings above; those
     // after it come in (or go out) in the period.
@@ -212,13 +216,8 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
                      {kPaStockLines, notOpening, QStringLiteral("Trans2.VchDate >= ?"),
                       QStringLiteral("Trans2.VchDate <= ?")},
                      {StartDate, EndDate});
-    statement.Branch(false, 3,
-                     {QStringLiteral("Total(Trans2.Value1)"), QStringLiteral("0"),
-                      mrp ? QStringLiteral("Total(Trans2.Value1 * Trans2.D8)") : QStringLiteral("Total(Trans2.Value3)"),
-                      QStringLiteral("0")},
-                     {kPaStockLines, QStringLiteral("Trans2.VchType IN (31, 32, 33)"),
-                      QStringLiteral("Trans2.VchDate > ?"), QStringLiteral("Trans2.VchDate <= ?")},
-                     {StartDate, EndDate});
+    // Those after the start date come in during the period.
+    openingVouchers(3, QStringLiteral("Trans2.VchDate > ?"), StartDate, EndDate);
 
     auto rs = db.query(statement.Text(), statement.Params(), dbCursor::ForwardOnly);
     while (!rs->isEOF()) {

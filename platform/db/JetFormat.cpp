@@ -71,6 +71,19 @@ bool RoundsUp(const char* digits, int size, int keep, bool halfToEven)
     return keep > 0 && ((digits[keep - 1] - '0') % 2 == 1);
 }
 
+// Adds one to the last of `size` decimal digits; true when it carries out of the first (all
+// were nines, now zeros), for the caller to put a 1 before them.
+bool CarriesOut(char* digits, int size)
+{
+    int i = size - 1;
+    while (i >= 0 && digits[i] == '9')
+        digits[i--] = '0';
+    if (i < 0)
+        return true;
+    ++digits[i];
+    return false;
+}
+
 void roundedDigitsAnyPlaces(double x, int decimals, bool halfToEven, QByteArray& whole, QByteArray& fraction)
 {
     whole = "0";
@@ -86,18 +99,9 @@ void roundedDigitsAnyPlaces(double x, int decimals, bool halfToEven, QByteArray&
     QByteArray kept = digits.left(keep);
     if (keep < digits.size()) {
         const bool up = RoundsUp(digits.constData(), int(digits.size()), keep, halfToEven);
-        if (up) {
-            int i = int(kept.size()) - 1;
-            while (i >= 0 && kept[i] == '9') {
-                kept[i] = '0';
-                --i;
-            }
-            if (i >= 0) {
-                kept[i] = char(kept[i] + 1);
-            } else {
-                kept.prepend('1');
-                ++point;
-            }
+        if (up && CarriesOut(kept.data(), int(kept.size()))) {
+            kept.prepend('1');
+            ++point;
         }
     }
     while (kept.size() < point + decimals)
@@ -140,20 +144,11 @@ void roundedDigits(double x, int decimals, bool halfToEven, QByteArray& whole, Q
     int first = 1, size = taken;
     if (keep < 15) {
         const bool up = RoundsUp(digits, 15, keep, halfToEven);
-        if (up) {
-            int i = size;
-            while (i >= 1 && kept[i] == '9') {
-                kept[i] = '0';
-                --i;
-            }
-            if (i >= 1) {
-                kept[i] = char(kept[i] + 1);
-            } else {
-                kept[0] = '1';
-                first = 0;
-                ++size;
-                ++point;
-            }
+        if (up && CarriesOut(kept + 1, size)) {
+            kept[0] = '1';
+            first = 0;
+            ++size;
+            ++point;
         }
     }
     while (size < point + decimals)
