@@ -9,6 +9,7 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "frmTransInvAdd.h"
+#include "frmTransVoucherAdd.h"
 #include "modFeatureMenus.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
@@ -206,3 +207,33 @@ TEST_F(CounterDayTest, KeysTypedAtOnceIntoTheSundryGridReachItsNameEditor)
 }
 
 } // namespace
+
+// The receipt from the menu, an account typed on its first line: the payment key asks first;
+// No keeps the receipt, Yes makes it a payment with its line.
+TEST_F(CounterDayTest, ATypeKeyAsksBeforeAReceiptWithAnAccountChangesType)
+{
+    QStringList titles;
+    QString account;
+    MessageScript answers({1, 0, 0});
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(EnterUntil(w->AccountEditor()));
+            TypeAtFocus(QStringLiteral("Sales"));
+            PressAtFocus(Qt::Key_Return);
+            for (int i = 0; i < 2; ++i) {
+                PressAtFocus(Qt::Key_F5);
+                titles << w->windowTitle();
+            }
+            account = w->VoucherGrid()->TextMatrix(1, frmTransVoucherAdd::ColAccount);
+            for (int i = 0; i < 3 && w->isVisible(); ++i)
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransReceipt"), 1)->trigger();
+    }
+    EXPECT_EQ(titles, (QStringList{"Receipt Voucher - Add", "Payment Voucher - Add"}));
+    EXPECT_EQ(account, "Sales");
+    EXPECT_EQ(shown(answers).mid(0, 2),
+              (QStringList{"Change This Voucher To\r\nPayment ???", "Change This Voucher To\r\nPayment ???"}));
+}

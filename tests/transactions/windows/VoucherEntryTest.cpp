@@ -570,29 +570,6 @@ TEST_F(VoucherEntryTest, TypeKeysSwitchTheWindow)
     }
 }
 
-// With an account entered, a type key asks first: a payment key pressed by mistake in a
-// half-entered receipt keeps it a receipt on No; Yes makes it a payment with its lines.
-TEST_F(VoucherEntryTest, ATypeKeyAsksBeforeAVoucherWithLinesChangesType)
-{
-    auto w = open(14);
-    typeReceipt(*w, QStringLiteral("Account A"), "500");
-    w->Text(WVoucher::VchDate)->setFocus();
-    {
-        MessageScript script({1});
-        key(Qt::Key_F5);
-        EXPECT_EQ(script.texts(), QStringList{"Change This Voucher To\r\nPayment ???"});
-        EXPECT_EQ(w->windowTitle(), "Receipt Voucher - Add");
-        EXPECT_EQ(cell(*w, 1, WVoucher::ColAccount), "Account A");
-    }
-    {
-        MessageScript script({0});
-        key(Qt::Key_F5);
-        EXPECT_EQ(script.texts(), QStringList{"Change This Voucher To\r\nPayment ???"});
-        EXPECT_EQ(w->windowTitle(), "Payment Voucher - Add");
-        EXPECT_EQ(cell(*w, 1, WVoucher::ColAccount), "Account A");
-    }
-}
-
 TEST_F(VoucherEntryTest, LastVouchersListedByF11AndOpenedWithEnter)
 {
     VoucherWindow first;
