@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include "WindowsOpened.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "modEntryFunction.h"
@@ -58,6 +59,12 @@ private:
             }
             if (window != m_last || m_waits > 20)
                 m_last = nullptr;
+            schedule();
+            return;
+        }
+        // A watch on this window sees it before its answer closes it.
+        WindowsOpened::NoteAll();
+        if (!window->isVisible()) {
             schedule();
             return;
         }

@@ -38,7 +38,9 @@ public:
                 m_seen << w;
         QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
         m_poll.start(5);
+        live().push_back(this);
     }
+    ~WindowsOpened() { std::erase(live(), this); }
     WindowsOpened(const WindowsOpened&) = delete;
     WindowsOpened& operator=(const WindowsOpened&) = delete;
 
@@ -56,7 +58,22 @@ public:
     // or left to the test.
     std::function<bool(Opened&)> whenShown;
 
+    // Every watch notes what has come up now. A test that also answers a window (ModalDriver)
+    // calls this before it answers, so that a window answered and closed between two polls is
+    // still noted as having come up.
+    static void NoteAll()
+    {
+        const std::vector<WindowsOpened*> watches = live();
+        for (WindowsOpened* w : watches)
+            w->poll();
+    }
+
 private:
+    static std::vector<WindowsOpened*>& live()
+    {
+        static std::vector<WindowsOpened*> watches;
+        return watches;
+    }
     static QVariantMap propertiesOf(const QWidget* w)
     {
         QVariantMap properties;
