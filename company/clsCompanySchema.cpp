@@ -210,7 +210,6 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::Keys()
         {"Master", false, "INDEX_03", {"MasterType", "Name"}},
         {"Master", false, "INDEX_04", {"MasterType", "B11", "Name", "Alias"}},
         {"Trans1", false, "INDEX_01", {"VchType", "VchDate"}},
-        {"Trans2", false, "INDEX_01", {"MasterCode1", "RecType", "VchDate"}},
         {"Trans2", false, "INDEX_02", {"VchCode", "RecType", "SrNumber"}},
         {"Trans2", false, "INDEX_03", {"VchType", "VchDate", "SrNumber"}},
         {"EXISE_DETAIL", false, "INDEX_01", {"EXISE_DETAIL_REGISTER_CODE", "EXISE_DETAIL_VOUCHER_DATE"}},
@@ -282,6 +281,17 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
     return indexes;
 }
 
+const std::vector<clsCompanySchema::Key>& clsCompanySchema::RetiredIndexes()
+{
+    // An account's lines by record type and date: REPORT_01 leads with the same columns, so it
+    // answers every search this one did, and each line saved, deleted or moved to another
+    // account paid for both.
+    static const std::vector<Key> indexes = {
+        {"Trans2", false, "INDEX_01", {"MasterCode1", "RecType", "VchDate"}},
+    };
+    return indexes;
+}
+
 void clsCompanySchema::AddReportIndexes(dbConnection& connection)
 {
     for (const Key& index : ReportIndexes()) {
@@ -297,6 +307,10 @@ void clsCompanySchema::AddReportIndexes(dbConnection& connection)
         if (!present)
             connection.execute(KeyStatement(index));
     }
+    // Only once the index standing for it is there.
+    for (const Key& index : RetiredIndexes())
+        if (connection.catalog().indexExists(index.table, index.name))
+            connection.execute(QStringLiteral("DROP INDEX %1 ON %2").arg(index.name, index.table));
 }
 
 const std::vector<std::pair<QString, QString>>& clsCompanySchema::ChangedColumns()

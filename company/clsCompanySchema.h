@@ -44,6 +44,9 @@ public:
     // read from its table, so a statement over most of the table reads the index alone
     // instead of fetching its rows one by one.
     static const std::vector<Key>& ReportIndexes();
+    // Indexes files were once made with that another index now stands for: dropped when the
+    // file is opened.
+    static const std::vector<Key>& RetiredIndexes();
     // Columns whose type changed after company files were first made (table, column).
     static const std::vector<std::pair<QString, QString>>& ChangedColumns();
     // Rebuilds each changed column of an older file to its present type, keeping the rows.
@@ -62,6 +65,7 @@ public:
     static void AddColumn(dbConnection& connection, const QString& table, const QString& column);
     // The Jet statement that adds a key or index.
     static QString KeyStatement(const Key& key);
-    // Adds the report indexes a company database lacks (a file made before they existed).
+    // Adds the report indexes a company database lacks (a file made before they existed) and
+    // drops the retired ones it still has.
     static void AddReportIndexes(dbConnection& connection);
 };

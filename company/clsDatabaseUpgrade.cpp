@@ -892,6 +892,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {59, "report indexes", stepReportIndexes},
         {60, "analysis, ledger and order indexes", stepReportIndexes},
         {61, "prices of stock lines in another unit", stepOtherUnitLinePrices},
+        {62, "retired account index", stepReportIndexes},
     };
     return steps;
 }

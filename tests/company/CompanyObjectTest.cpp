@@ -359,6 +359,22 @@ TEST_F(CompanyObjectTest, AReportIndexMadeWithFewerColumnsIsMadeAgainWhenTheFile
     EXPECT_EQ(found, 1);
 }
 
+// A file made with the account lines' first index (which the balances index now stands for)
+// has it dropped when it is opened; a new company is made without it.
+TEST_F(CompanyObjectTest, ARetiredIndexIsDroppedWhenTheFileIsOpened)
+{
+    for (const clsCompanySchema::Key& index : clsCompanySchema::RetiredIndexes())
+        EXPECT_FALSE(db().catalog().indexExists(index.table, index.name)) << index.name.toStdString();
+    db().execute(QStringLiteral("CREATE INDEX INDEX_01 ON Trans2 (MasterCode1, RecType, VchDate)"));
+    db().execute(QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = '61' WHERE CONFIG_TYPE = 'Version' AND "
+                                "CONFIG_ON = 'Revision'"));
+    hub().closeCompanyConnection();
+    hub().setDataPath(dataDirectory() + "/Comp0001/Data.db");
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+    EXPECT_FALSE(db().catalog().indexExists(QStringLiteral("Trans2"), QStringLiteral("INDEX_01")));
+    EXPECT_TRUE(db().catalog().indexExists(QStringLiteral("Trans2"), QStringLiteral("REPORT_01")));
+}
+
 // An item's bar code is a 32-bit column in a new company, and a file made when it was 16-bit
 // is rebuilt to 32 bits when it is opened, keeping its rows and the table's key and indexes.
 TEST_F(CompanyObjectTest, TheBarCodeColumnIsWidenedInAnOlderFileWhenItIsOpened)

@@ -110,7 +110,9 @@ TEST_F(CreateCompany, HasThePrimaryKeysAndIndexes)
         (key.primary ? keys : indexes)++;
     }
     EXPECT_EQ(keys, 11);
-    EXPECT_EQ(indexes, 10);
+    EXPECT_EQ(indexes, 9);
+    // The balances index stands for the account lines' first one.
+    EXPECT_FALSE(db().catalog().indexExists("Trans2", "INDEX_01"));
     EXPECT_TRUE(db().catalog().indexes("Trans3").empty());
     EXPECT_TRUE(db().catalog().indexes("ENTRY_CONFIG").empty());
 
