@@ -41,17 +41,20 @@ protected:
                      "CM3, B6, CM4, B7, B8, B9, B10, B11) VALUES (9801, 9, 'Cash Discount', 'Cash Discount', 'S', 'A', "
                      "0, 'B', 0, 0, 94, 'None', 0, 0, 94, -1, 94, 0, -1, -1, -1, 0)");
     }
-    // Line 1: STEEL5, 2 at 100.00; then Enter on the empty line 2 leads into the sundry grid.
-    static void oneLineThenSundries(frmTransInvAdd& w)
+    // The sales window the menu opened, made a sale with F8; line 1: STEEL5, 2 at 100.00; then
+    // Enter on the empty line 2 leads into the sundry grid.
+    static void saleAtItsSundries(QWidget* window, frmTransInvAdd*& sale)
     {
-        VSFlexGrid& g = w.ItemGrid();
+        auto* w = qobject_cast<frmTransInvAdd*>(window);
+        ASSERT_NE(w, nullptr);
+        sale = w;
+        PressAtFocus(Qt::Key_F8);
+        VSFlexGrid& g = w->ItemGrid();
         ASSERT_TRUE(EnterUntil(&g));
         TypeAtFocus(QStringLiteral("STEEL5"));
         PressAtFocus(Qt::Key_Return);
         const auto typeAt = [&](int column, const char* text) {
-            for (int i = 0; i < 30 && g.Row() == 1 && g.Col() != column; ++i)
-                PressAtFocus(Qt::Key_Return);
-            ASSERT_EQ(g.Col(), column);
+            ASSERT_TRUE(EnterToColumn(g, 1, column));
             TypeAtFocus(QString::fromLatin1(text));
             PressAtFocus(Qt::Key_Return);
         };
@@ -60,7 +63,7 @@ protected:
         for (int i = 0; i < 30 && g.Row() == 1; ++i)
             PressAtFocus(Qt::Key_Return);
         ASSERT_EQ(g.Row(), 2);
-        ASSERT_TRUE(EnterUntil(&w.SundryGrid()));
+        ASSERT_TRUE(EnterUntil(&w->SundryGrid()));
     }
 };
 
@@ -72,10 +75,8 @@ TEST_F(CounterDayTest, ALessSundryShowsWithAMinusAndStoresItsAmount)
     QString shown, kept, total, packing;
     inMenuWindow("mnuTransSales",
              [&](QWidget* window) {
-                 auto* w = qobject_cast<frmTransInvAdd*>(window);
-                 ASSERT_NE(w, nullptr);
-                 PressAtFocus(Qt::Key_F8);
-                 oneLineThenSundries(*w);
+                 frmTransInvAdd* w = nullptr;
+                 saleAtItsSundries(window, w);
                  if (HasFatalFailure())
                      return;
                  VSFlexGrid& s = w->SundryGrid();
@@ -184,10 +185,8 @@ TEST_F(CounterDayTest, KeysTypedAtOnceIntoTheSundryGridReachItsNameEditor)
 {
     QString name;
     inMenuWindow("mnuTransSales", [&](QWidget* window) {
-        auto* w = qobject_cast<frmTransInvAdd*>(window);
-        ASSERT_NE(w, nullptr);
-        PressAtFocus(Qt::Key_F8);
-        oneLineThenSundries(*w);
+        frmTransInvAdd* w = nullptr;
+        saleAtItsSundries(window, w);
         if (HasFatalFailure())
             return;
         QWindow* screenWindow = w->window()->windowHandle();

@@ -91,21 +91,12 @@ QStringList UngroupedFigures(QWidget* window)
 // every amount of a lakh and more in the Indian grouping, in its grids and under them.
 TEST_F(LargeFiguresTest, EveryWindowOfTheMenusGroupsTheAmountsItShows)
 {
-    int windows = 0;
-    QStringList faults;
-    WindowSweep::ForEachMenuWindow(*main, [&](const modMenuBar::Row& row) {
-        for (const WindowSweep::Seen& seen :
-             WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, &UngroupedFigures)) {
-            ++windows;
-            for (const QString& fault : seen.faults)
-                faults << QStringLiteral("%1 %2 (%3 \"%4\"): %5").arg(row.array).arg(row.index).arg(seen.window, seen.title, fault);
-        }
-        EXPECT_TRUE(main->CompanyOpen()) << row.array.toStdString() << " " << row.index;
-        return main->CompanyOpen();
+    const WindowSweep::Sweep sweep = WindowSweep::SweepMenus(*main, [&](const modMenuBar::Row& row) {
+        return WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, &UngroupedFigures);
     });
-    std::cout << windows << " windows looked at, " << faults.size() << " faults\n";
-    EXPECT_GT(windows, 300);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    std::cout << sweep.windows << " windows looked at, " << sweep.faults.size() << " faults\n";
+    EXPECT_GT(sweep.windows, 300);
+    EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The cells of a window's grids, as the screen draws them, whose text is wider than their cell
@@ -162,25 +153,15 @@ TEST_F(LargeFiguresTest, TheReportsOfTheDayShowTheirHeadingsAndFiguresWhole)
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), WindowSweep::ExpectedScreen());
     const QStringList arrays = {QStringLiteral("mnuDisplayAccSumary"), QStringLiteral("mnuDisplayInvSummary"),
                                 QStringLiteral("mnuDisplaySTRptRJVATForm")};
-    int windows = 0;
-    QStringList faults;
-    WindowSweep::ForEachMenuWindow(*main, [&](const modMenuBar::Row& row) {
+    const auto look = [](QWidget* window) { return WindowSweep::FitFaults(window) + CutCells(window); };
+    const WindowSweep::Sweep sweep = WindowSweep::SweepMenus(*main, [&](const modMenuBar::Row& row) {
         if (!qEnvironmentVariableIsSet("DOVRANE_ALL_REPORTS") && !arrays.contains(row.array))
-            return true;
-        const auto look = [](QWidget* window) {
-            return WindowSweep::FitFaults(window) + CutCells(window);
-        };
-        for (const WindowSweep::Seen& seen : WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, look)) {
-            ++windows;
-            for (const QString& fault : seen.faults)
-                faults << QStringLiteral("%1 %2 (%3 \"%4\"): %5").arg(row.array).arg(row.index).arg(seen.window, seen.title, fault);
-        }
-        EXPECT_TRUE(main->CompanyOpen()) << row.array.toStdString() << " " << row.index;
-        return main->CompanyOpen();
+            return std::vector<WindowSweep::Seen>{};
+        return WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, look);
     });
-    std::cout << windows << " windows looked at, " << faults.size() << " faults\n";
-    EXPECT_GT(windows, 20);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    std::cout << sweep.windows << " windows looked at, " << sweep.faults.size() << " faults\n";
+    EXPECT_GT(sweep.windows, 20);
+    EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "support/MessageScript.h"
 #include "ui/VSFlexGrid.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -222,6 +224,34 @@ inline void ForEachMenuWindow(const frmMain& main, const std::function<bool(cons
         if (!visit(row))
             return;
     }
+}
+
+// What a sweep of the menus found: the windows looked at, and each fault named by the menu row
+// that opened its window.
+struct Sweep
+{
+    int windows = 0;
+    QStringList faults;
+};
+
+// Every window of the menus, as ForEachMenuWindow offers them, opened and looked at by `follow`
+// (rows it leaves out give no windows); the company stays open throughout.
+inline Sweep SweepMenus(const frmMain& main, const std::function<std::vector<Seen>(const modMenuBar::Row&)>& follow)
+{
+    Sweep sweep;
+    ForEachMenuWindow(main, [&](const modMenuBar::Row& row) {
+        for (const Seen& seen : follow(row)) {
+            ++sweep.windows;
+            for (const QString& fault : seen.faults)
+                sweep.faults << QStringLiteral("%1 %2 (%3 \"%4\"): %5")
+                                    .arg(row.array)
+                                    .arg(row.index)
+                                    .arg(seen.window, seen.title, fault);
+        }
+        EXPECT_TRUE(main.CompanyOpen()) << row.array.toStdString() << " " << row.index;
+        return main.CompanyOpen();
+    });
+    return sweep;
 }
 
 } // namespace WindowSweep

@@ -66,23 +66,15 @@ TEST_F(WindowsFitTest, EveryWindowOfTheMenusShowsItsTextsWholeOnTheScreen)
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), ExpectedScreen());
     offerEveryWindow();
 
-    int windows = 0;
-    QStringList faults;
-    WindowSweep::ForEachMenuWindow(*main, [&](const modMenuBar::Row& row) {
+    const WindowSweep::Sweep sweep = WindowSweep::SweepMenus(*main, [&](const modMenuBar::Row& row) {
         if (qEnvironmentVariableIsSet("DOVRANE_FIT_TRACE"))
             std::cerr << QTime::currentTime().toString("mm:ss.zzz").toStdString() << " " << row.array.toStdString() << " " << row.index << std::endl;
-        for (const Seen& seen : Follow(row.array, row.index)) {
-            ++windows;
-            for (const QString& fault : seen.faults)
-                faults << QStringLiteral("%1 %2 (%3): %4").arg(row.array).arg(row.index).arg(seen.window, fault);
-        }
-        EXPECT_TRUE(main->CompanyOpen()) << row.array.toStdString() << " " << row.index;
-        return main->CompanyOpen();
+        return Follow(row.array, row.index);
     });
-    RecordProperty("windows", windows);
-    std::cout << windows << " windows looked at, " << faults.size() << " faults\n";
-    EXPECT_GT(windows, 300);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    RecordProperty("windows", sweep.windows);
+    std::cout << sweep.windows << " windows looked at, " << sweep.faults.size() << " faults\n";
+    EXPECT_GT(sweep.windows, 300);
+    EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include "SmartTextBox.h"
+#include "ui/VSFlexGrid.h"
 
 #include <QApplication>
 #include <QTest>
@@ -55,6 +56,15 @@ inline bool EnterUntil(QWidget* target)
     for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
         PressAtFocus(Qt::Key_Return);
     return QApplication::focusWidget() == target;
+}
+
+// Enter from the control at the focus until the grid's cursor stands in the column, while it
+// stays on the row (at most 30 times); whether it got to the column.
+inline bool EnterToColumn(const VSFlexGrid& grid, int row, int column)
+{
+    for (int i = 0; i < 30 && grid.Row() == row && grid.Col() != column; ++i)
+        PressAtFocus(Qt::Key_Return);
+    return grid.Col() == column;
 }
 
 } // namespace WindowKeys

@@ -91,9 +91,7 @@ protected:
         TypeAtFocus(QStringLiteral("Item 0"));
         PressAtFocus(Qt::Key_Return);
         const auto typeAt = [&](int column, const char* text) {
-            for (int i = 0; i < 30 && g.Row() == 1 && g.Col() != column; ++i)
-                PressAtFocus(Qt::Key_Return);
-            ASSERT_EQ(g.Col(), column);
+            ASSERT_TRUE(EnterToColumn(g, 1, column));
             TypeAtFocus(QString::fromLatin1(text));
             PressAtFocus(Qt::Key_Return);
         };
