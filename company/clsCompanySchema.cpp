@@ -210,7 +210,6 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::Keys()
         {"Master", false, "INDEX_03", {"MasterType", "Name"}},
         {"Master", false, "INDEX_04", {"MasterType", "B11", "Name", "Alias"}},
         {"Trans1", false, "INDEX_01", {"VchType", "VchDate"}},
-        {"Trans2", false, "INDEX_02", {"VchCode", "RecType", "SrNumber"}},
         {"Trans2", false, "INDEX_03", {"VchType", "VchDate", "SrNumber"}},
         {"EXISE_DETAIL", false, "INDEX_01", {"EXISE_DETAIL_REGISTER_CODE", "EXISE_DETAIL_VOUCHER_DATE"}},
         {"EXISE_DETAIL", false, "INDEX_02", {"EXISE_DETAIL_VOUCHER_TYPE", "EXISE_DETAIL_TRANS_CODE"}},
@@ -231,10 +230,6 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // voucher without the wide rows.
         {"Trans2", false, "REPORT_03", {"VchCode", "RecType", "SrNumber", "MasterCode1", "VchType", "VchNo", "Value1",
                                         "ShortNarr"}},
-        // The lines of a period in date order, as the day book lists them: only the vouchers
-        // of one day are sorted.
-        {"Trans2", false, "REPORT_04", {"VchDate", "RecType", "VchType", "VchCode", "SrNumber", "VchNo", "MasterCode1",
-                                        "Value1"}},
         // The item lines of a voucher with their rate, amount and tax, as the VAT registers
         // class them, read by voucher without the wide rows.
         {"Trans2", false, "REPORT_05", {"VchCode", "RecType", "D3", "Value3", "D4", "I1"}},
@@ -250,12 +245,14 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
           "SrNumber", "VchNo", "D1", "D9", "CM2", "D2", "D4", "D5"}},
         // A party's order and stock lines of a period by item, as the order status sums them.
         {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}},
-        // The stock lines of a period with their item, shade, size, centre, quantity and rate:
-        // the current stock, the valuation's layers and the shade and size summary read them
-        // without the rows. By date first, as REPORT_04: led by the record type, the planner
-        // (which has no statistics) would take it for every statement of one record type.
+        // The lines of a period in date order with their item, shade, size, centre, quantity
+        // and rate: the current stock, the valuation's layers and the shade and size summary
+        // read them without the rows, and so does the day book (with the voucher's number),
+        // which sorts only the vouchers of one day. By date first: led by the record type, the
+        // planner (which has no statistics) would take it for every statement of one record
+        // type.
         {"Trans2", false, "STOCK_01", {"VchDate", "RecType", "MasterCode1", "CM6", "CM7", "MasterCode2", "Value1", "D2",
-                                       "VchCode", "SrNumber", "VchType"}},
+                                       "VchCode", "SrNumber", "VchType", "VchNo"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The openings of a year with their values: the valuation's oldest layer of every item.
         {"Trans21", false, "OPENING_01", {"S1", "S2", "MasterCode", "D1", "D15"}},
@@ -283,11 +280,17 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
 
 const std::vector<clsCompanySchema::Key>& clsCompanySchema::RetiredIndexes()
 {
-    // An account's lines by record type and date: REPORT_01 leads with the same columns, so it
-    // answers every search this one did, and each line saved, deleted or moved to another
-    // account paid for both.
+    // Each is answered by an index that leads with the same columns or holds all of its own,
+    // while every line saved, deleted or moved to another account paid for both.
     static const std::vector<Key> indexes = {
+        // An account's lines by record type and date: REPORT_01.
         {"Trans2", false, "INDEX_01", {"MasterCode1", "RecType", "VchDate"}},
+        // A voucher's lines by record type and number: REPORT_03.
+        {"Trans2", false, "INDEX_02", {"VchCode", "RecType", "SrNumber"}},
+        // The day book's lines of a period in date order: STOCK_01, which is led by the date
+        // and holds every column the day book reads.
+        {"Trans2", false, "REPORT_04", {"VchDate", "RecType", "VchType", "VchCode", "SrNumber", "VchNo", "MasterCode1",
+                                        "Value1"}},
     };
     return indexes;
 }

@@ -359,20 +359,37 @@ TEST_F(CompanyObjectTest, AReportIndexMadeWithFewerColumnsIsMadeAgainWhenTheFile
     EXPECT_EQ(found, 1);
 }
 
-// A file made with the account lines' first index (which the balances index now stands for)
-// has it dropped when it is opened; a new company is made without it.
+// A file made with the indexes that others now stand for has them dropped when it is opened,
+// and its stock index made again with the day book's column; a new company is made without
+// them.
 TEST_F(CompanyObjectTest, ARetiredIndexIsDroppedWhenTheFileIsOpened)
 {
     for (const clsCompanySchema::Key& index : clsCompanySchema::RetiredIndexes())
         EXPECT_FALSE(db().catalog().indexExists(index.table, index.name)) << index.name.toStdString();
     db().execute(QStringLiteral("CREATE INDEX INDEX_01 ON Trans2 (MasterCode1, RecType, VchDate)"));
+    db().execute(QStringLiteral("CREATE INDEX INDEX_02 ON Trans2 (VchCode, RecType, SrNumber)"));
+    db().execute(QStringLiteral(
+        "CREATE INDEX REPORT_04 ON Trans2 (VchDate, RecType, VchType, VchCode, SrNumber, VchNo, MasterCode1, Value1)"));
+    db().execute(QStringLiteral("DROP INDEX STOCK_01 ON Trans2"));
+    db().execute(QStringLiteral("CREATE INDEX STOCK_01 ON Trans2 (VchDate, RecType, MasterCode1, CM6, CM7, MasterCode2, "
+                                "Value1, D2, VchCode, SrNumber, VchType)"));
     db().execute(QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = '61' WHERE CONFIG_TYPE = 'Version' AND "
                                 "CONFIG_ON = 'Revision'"));
     hub().closeCompanyConnection();
     hub().setDataPath(dataDirectory() + "/Comp0001/Data.db");
     ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
-    EXPECT_FALSE(db().catalog().indexExists(QStringLiteral("Trans2"), QStringLiteral("INDEX_01")));
+    for (const char* retired : {"INDEX_01", "INDEX_02", "REPORT_04"})
+        EXPECT_FALSE(db().catalog().indexExists(QStringLiteral("Trans2"), QLatin1String(retired))) << retired;
     EXPECT_TRUE(db().catalog().indexExists(QStringLiteral("Trans2"), QStringLiteral("REPORT_01")));
+    EXPECT_TRUE(db().catalog().indexExists(QStringLiteral("Trans2"), QStringLiteral("REPORT_03")));
+    int stock = 0;
+    for (const dbCatalog::Index& index : db().catalog().indexes(QStringLiteral("Trans2")))
+        if (index.name.compare(QStringLiteral("STOCK_01"), Qt::CaseInsensitive) == 0) {
+            ++stock;
+            EXPECT_EQ(index.columns.join(','), QStringLiteral("VchDate,RecType,MasterCode1,CM6,CM7,MasterCode2,Value1,D2,"
+                                                              "VchCode,SrNumber,VchType,VchNo"));
+        }
+    EXPECT_EQ(stock, 1);
 }
 
 // An item's bar code is a 32-bit column in a new company, and a file made when it was 16-bit

@@ -110,9 +110,11 @@ TEST_F(CreateCompany, HasThePrimaryKeysAndIndexes)
         (key.primary ? keys : indexes)++;
     }
     EXPECT_EQ(keys, 11);
-    EXPECT_EQ(indexes, 9);
-    // The balances index stands for the account lines' first one.
-    EXPECT_FALSE(db().catalog().indexExists("Trans2", "INDEX_01"));
+    EXPECT_EQ(indexes, 8);
+    // Report indexes stand for the account lines' first index, the voucher lines' index and the
+    // day book's.
+    for (const char* retired : {"INDEX_01", "INDEX_02", "REPORT_04"})
+        EXPECT_FALSE(db().catalog().indexExists("Trans2", retired)) << retired;
     EXPECT_TRUE(db().catalog().indexes("Trans3").empty());
     EXPECT_TRUE(db().catalog().indexes("ENTRY_CONFIG").empty());
 
@@ -392,6 +394,12 @@ TEST_F(CreateCompany, ReportStatementsOverMostOfATableReadACoveringIndexOrScan)
         "Sum(IIf(VchDate >= #10/01/2007#, Value1, 0)) AS H2 FROM Trans2 WHERE RecType = 1 GROUP BY MasterCode1",
         "SELECT Master.Code, Sum(Trans21.D1) AS OpBal FROM Trans21, Master WHERE Trans21.MasterCode = Master.Code "
         "AND Trans21.S1 = '2007-2008' AND Trans21.S2 = 'OPBAL' AND Master.MasterType = 2 GROUP BY Master.Code",
+        // The day book of a month.
+        "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Trans2.MasterCode1, "
+        "IIF(Value1>0,Value1,0) as Credit, IIF(Value1<0,-Value1,0) as Debit, Trans1.CreatedBy FROM Trans2 CROSS JOIN "
+        "Trans1 WHERE Trans2.VchDate >= #04/01/2007# AND Trans2.VchDate <= #04/30/2007# AND Trans2.RecType = 1 "
+        "AND Trans1.VchCode = Trans2.VchCode ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, "
+        "Trans2.VchNo, Trans2.VchCode, Trans2.SrNumber",
     };
     const QRegularExpression table(QStringLiteral(R"(\bTABLE (Trans2|Trans21)\b)"));
     for (const QString& statement : statements) {
