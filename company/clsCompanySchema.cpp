@@ -220,12 +220,11 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::Keys()
 const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
 {
     // Balances by account, period and record type (trial balance, ledgers, groups) and the
-    // opening balances of a year.
+    // opening balances of a year; with the kind of voucher (CM3: 2 simple, above 2 compound),
+    // the voucher and the line, the ledger reads an account's lines of a period without the
+    // rows.
     static const std::vector<Key> indexes = {
-        {"Trans2", false, "REPORT_01", {"MasterCode1", "RecType", "VchDate", "Value1"}},
-        // An account's lines of simple (CM3 = 2) or compound vouchers of a period, with the
-        // voucher and line they lead to: the ledger reads them without the rows.
-        {"Trans2", false, "REPORT_02", {"MasterCode1", "RecType", "CM3", "VchDate", "VchCode", "SrNumber"}},
+        {"Trans2", false, "REPORT_01", {"MasterCode1", "RecType", "VchDate", "Value1", "CM3", "VchCode", "SrNumber"}},
         // The other lines of a voucher as an account's ledger shows them, read together by
         // voucher without the wide rows.
         {"Trans2", false, "REPORT_03", {"VchCode", "RecType", "SrNumber", "MasterCode1", "VchType", "VchNo", "Value1",
@@ -291,6 +290,9 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::RetiredIndexes()
         // and holds every column the day book reads.
         {"Trans2", false, "REPORT_04", {"VchDate", "RecType", "VchType", "VchCode", "SrNumber", "VchNo", "MasterCode1",
                                         "Value1"}},
+        // An account's lines by the kind of voucher: REPORT_01, which holds the same columns
+        // led by the account, record type and date; the ledger counts each kind in one pass.
+        {"Trans2", false, "REPORT_02", {"MasterCode1", "RecType", "CM3", "VchDate", "VchCode", "SrNumber"}},
     };
     return indexes;
 }

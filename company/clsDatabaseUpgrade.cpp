@@ -893,7 +893,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {60, "analysis, ledger and order indexes", stepReportIndexes},
         {61, "prices of stock lines in another unit", stepOtherUnitLinePrices},
         {62, "retired account index", stepReportIndexes},
-        {63, "retired voucher-line and day book indexes", stepReportIndexes},
+        {63, "retired voucher-line, day book and ledger indexes", stepReportIndexes},
     };
     return steps;
 }

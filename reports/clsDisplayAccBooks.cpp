@@ -451,23 +451,42 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
     return std::nullopt;
 }
 
+clsDisplayAccBooks::LedgerLines clsDisplayAccBooks::CountLedgerLines(dbConnection& db, qint32 lngAccountCode,
+                                                                     const QDate& StartingDate, const QDate& EndingDate,
+                                                                     qint32 eVchType)
+{
+    LedgerLines lines;
+    const QVariantList params = {lngAccountCode, LedgerLine(), StartingDate, EndingDate};
+    const QString lineOf = QStringLiteral(" FROM Trans2 WHERE MasterCode1 = ? AND RecType = ? AND VchDate >= ? AND "
+                                          "VchDate <= ?");
+    // The index holds the kind of voucher (CM3: 2 simple, above 2 compound) and the voucher of
+    // each line; the type of voucher only the rows hold, so the compound vouchers of one type
+    // are asked apart.
+    const QString compound = eVchType == 0 ? QStringLiteral(", group_concat(DISTINCT IIf(CM3 > 2, VchCode, Null))")
+                                           : QString();
+    ForEach(db, QStringLiteral("SELECT Count(*), Sum(IIf(CM3 = 2, 1, 0))") + compound + lineOf, params,
+            [&](const dbRecordset& rs) {
+                lines.all = rs.Value(0).toLongLong();
+                lines.simple = rs.Value(1).toLongLong();
+                if (eVchType == 0 && !rs.Value(2).isNull())
+                    lines.compound = rs.Value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+            });
+    if (eVchType != 0)
+        ForEach(db, QStringLiteral("SELECT DISTINCT VchCode") + lineOf + QStringLiteral(" AND CM3 > 2") + TypeCondition(eVchType),
+                params, [&](const dbRecordset& rs) { lines.compound << QString::number(rs.intValue(0)); });
+    return lines;
+}
+
 clsDisplayAccBooks::LedgerStatements clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode,
                                                                            const QDate& StartingDate,
                                                                            const QDate& EndingDate,
-                                                                           bool bGroupNarration, qint32 eVchType)
+                                                                           bool bGroupNarration, qint32 eVchType,
+                                                                           const QStringList& compound)
 {
     LedgerStatements statements;
     const QString A = QString::number(lngAccountCode);
     const QString RT = QString::number(LedgerLine());
     const QString T = TypeCondition(eVchType);
-
-    // The compound vouchers of the period in which the account has a line.
-    QStringList compound;
-    QVariantList listParams;
-    const QString listSql = QStringLiteral(" Select Distinct VchCode from Trans2 Where MasterCode1 = ") + A +
-                            QStringLiteral(" And RecType = ") + RT + Period(listParams, StartingDate, EndingDate) +
-                            QStringLiteral(" And Trans2.CM3 > 2") + T;
-    ForEach(db, listSql, listParams, [&](const dbRecordset& rs) { compound << QString::number(rs.intValue(0)); });
 
     // The other line of each simple voucher in which the account has a line of the period,
     // reached from the account's own line (one pass over the account's lines).
@@ -621,17 +640,19 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
         // An account's ledger has a row for each of its lines of the period in a simple voucher,
         // and more in a compound one: the simple ones counted in the index their statement reads
         // (its pages are then at hand), the list is made that large at once.
-        const qint64 lines = db->scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
-                                                       "RecType = ? AND CM3 = 2 AND VchDate >= ? AND VchDate <= ?"),
-                                        {lngAccountCode, LedgerLine(), StartingDate, EndingDate})
-                                .toLongLong();
+        const qint64 version = db->dataVersion();
+        LedgerLines count = CountLedgerLines(*db, lngAccountCode, StartingDate, EndingDate, eVchType);
+        const qint64 lines = count.simple;
         rows.reserve(std::size_t(lines));
         // A long ledger's lines are read in two halves at once, the later on a connection
         // beside the company's own that reads the same state of the file; every statement of
-        // the ledger then runs while it is held.
+        // the ledger then runs while it is held, and the count is made again under it when
+        // another program wrote to the file since.
         const std::unique_ptr<dbConnection::Beside> beside = lines >= kLinesReadInTwo ? db->readBeside() : nullptr;
-        const LedgerStatements statements =
-            CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType);
+        if (beside && db->dataVersion() != version)
+            count = CountLedgerLines(*db, lngAccountCode, StartingDate, EndingDate, eVchType);
+        const LedgerStatements statements = CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate,
+                                                              bGroupNarration, eVchType, count.compound);
         if (beside) {
             // The date of the middle line as stored; its date's lines all go to the later half.
             const QVariant laterFrom =

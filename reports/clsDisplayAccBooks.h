@@ -176,8 +176,21 @@ private:
         QString compound;
         QVariantList compoundParams;
     };
+    // What an account's ledger reads before its statements, in one pass over the account's
+    // lines of the period in the balances index: how many there are, how many of them are in
+    // simple vouchers, and the compound vouchers among them (of the type, when one is asked).
+    struct LedgerLines
+    {
+        qint64 all = 0;
+        qint64 simple = 0;
+        QStringList compound;
+    };
+    static LedgerLines CountLedgerLines(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
+                                        const QDate& EndingDate, qint32 eVchType);
+    // The statements for the compound vouchers the count found.
     static LedgerStatements CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
-                                              const QDate& EndingDate, bool bGroupNarration, qint32 eVchType);
+                                              const QDate& EndingDate, bool bGroupNarration, qint32 eVchType,
+                                              const QStringList& compound);
     // A ledger row as read, with the keys of its order that it does not carry itself.
     struct LedgerEntry;
     // Reads a ledger a stored date at a time, in its order: each Next gives the rows of one

@@ -351,14 +351,12 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
                     continue;
                 code = qint32(rs->Value(0).toLongLong());
             }
-            plan.account = clsDisplayAccBooks::CreateLedgerQuery(db, code, StartingDate, EndingDate, bGroupNarration,
-                                                                 eVchType);
             // The account's lines of the period, counted in its index: about its rows.
-            expected += std::size_t(db.scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
-                                                             "RecType = ? AND VchDate >= ? AND VchDate <= ?"),
-                                              {code, DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(),
-                                               StartingDate, EndingDate})
-                                        .toLongLong());
+            const clsDisplayAccBooks::LedgerLines lines =
+                clsDisplayAccBooks::CountLedgerLines(db, code, StartingDate, EndingDate, eVchType);
+            expected += std::size_t(lines.all);
+            plan.account = clsDisplayAccBooks::CreateLedgerQuery(db, code, StartingDate, EndingDate, bGroupNarration,
+                                                                 eVchType, lines.compound);
         }
         plans.push_back(std::move(plan));
     }

@@ -1018,6 +1018,21 @@ void dbConnection::commitGroup()
     runAfterGroup();
 }
 
+qint64 dbConnection::dataVersion()
+{
+    if (!m_db)
+        throw dvError(dvErr::ObjectNotSet, QStringLiteral("The database connection is not open."), kSource);
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &stmt, nullptr);
+    qint64 version = 0;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        version = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW)
+        fail(rc);
+    return version;
+}
+
 void dbConnection::growCacheWithFile() noexcept
 {
     // The cache was sized to the file as it was opened; a file that has grown well past it

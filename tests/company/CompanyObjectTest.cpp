@@ -370,6 +370,9 @@ TEST_F(CompanyObjectTest, ARetiredIndexIsDroppedWhenTheFileIsOpened)
     db().execute(QStringLiteral("CREATE INDEX INDEX_02 ON Trans2 (VchCode, RecType, SrNumber)"));
     db().execute(QStringLiteral(
         "CREATE INDEX REPORT_04 ON Trans2 (VchDate, RecType, VchType, VchCode, SrNumber, VchNo, MasterCode1, Value1)"));
+    db().execute(QStringLiteral("CREATE INDEX REPORT_02 ON Trans2 (MasterCode1, RecType, CM3, VchDate, VchCode, SrNumber)"));
+    db().execute(QStringLiteral("DROP INDEX REPORT_01 ON Trans2"));
+    db().execute(QStringLiteral("CREATE INDEX REPORT_01 ON Trans2 (MasterCode1, RecType, VchDate, Value1)"));
     db().execute(QStringLiteral("DROP INDEX STOCK_01 ON Trans2"));
     db().execute(QStringLiteral("CREATE INDEX STOCK_01 ON Trans2 (VchDate, RecType, MasterCode1, CM6, CM7, MasterCode2, "
                                 "Value1, D2, VchCode, SrNumber, VchType)"));
@@ -378,18 +381,18 @@ TEST_F(CompanyObjectTest, ARetiredIndexIsDroppedWhenTheFileIsOpened)
     hub().closeCompanyConnection();
     hub().setDataPath(dataDirectory() + "/Comp0001/Data.db");
     ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
-    for (const char* retired : {"INDEX_01", "INDEX_02", "REPORT_04"})
+    for (const char* retired : {"INDEX_01", "INDEX_02", "REPORT_02", "REPORT_04"})
         EXPECT_FALSE(db().catalog().indexExists(QStringLiteral("Trans2"), QLatin1String(retired))) << retired;
-    EXPECT_TRUE(db().catalog().indexExists(QStringLiteral("Trans2"), QStringLiteral("REPORT_01")));
     EXPECT_TRUE(db().catalog().indexExists(QStringLiteral("Trans2"), QStringLiteral("REPORT_03")));
-    int stock = 0;
+    // The two standing for the day book's and the ledger's are made again with their columns.
+    QStringList remade;
     for (const dbCatalog::Index& index : db().catalog().indexes(QStringLiteral("Trans2")))
-        if (index.name.compare(QStringLiteral("STOCK_01"), Qt::CaseInsensitive) == 0) {
-            ++stock;
-            EXPECT_EQ(index.columns.join(','), QStringLiteral("VchDate,RecType,MasterCode1,CM6,CM7,MasterCode2,Value1,D2,"
-                                                              "VchCode,SrNumber,VchType,VchNo"));
-        }
-    EXPECT_EQ(stock, 1);
+        if (index.name == QStringLiteral("REPORT_01") || index.name == QStringLiteral("STOCK_01"))
+            remade << index.name + ": " + index.columns.join(',');
+    remade.sort();
+    EXPECT_EQ(remade, QStringList({QStringLiteral("REPORT_01: MasterCode1,RecType,VchDate,Value1,CM3,VchCode,SrNumber"),
+                                   QStringLiteral("STOCK_01: VchDate,RecType,MasterCode1,CM6,CM7,MasterCode2,Value1,D2,"
+                                                  "VchCode,SrNumber,VchType,VchNo")}));
 }
 
 // An item's bar code is a 32-bit column in a new company, and a file made when it was 16-bit

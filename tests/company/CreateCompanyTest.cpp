@@ -111,9 +111,9 @@ TEST_F(CreateCompany, HasThePrimaryKeysAndIndexes)
     }
     EXPECT_EQ(keys, 11);
     EXPECT_EQ(indexes, 8);
-    // Report indexes stand for the account lines' first index, the voucher lines' index and the
-    // day book's.
-    for (const char* retired : {"INDEX_01", "INDEX_02", "REPORT_04"})
+    // Report indexes stand for the account lines' first index, the voucher lines' index, the
+    // day book's and the ledger's.
+    for (const char* retired : {"INDEX_01", "INDEX_02", "REPORT_02", "REPORT_04"})
         EXPECT_FALSE(db().catalog().indexExists("Trans2", retired)) << retired;
     EXPECT_TRUE(db().catalog().indexes("Trans3").empty());
     EXPECT_TRUE(db().catalog().indexes("ENTRY_CONFIG").empty());
@@ -394,6 +394,9 @@ TEST_F(CreateCompany, ReportStatementsOverMostOfATableReadACoveringIndexOrScan)
         "Sum(IIf(VchDate >= #10/01/2007#, Value1, 0)) AS H2 FROM Trans2 WHERE RecType = 1 GROUP BY MasterCode1",
         "SELECT Master.Code, Sum(Trans21.D1) AS OpBal FROM Trans21, Master WHERE Trans21.MasterCode = Master.Code "
         "AND Trans21.S1 = '2007-2008' AND Trans21.S2 = 'OPBAL' AND Master.MasterType = 2 GROUP BY Master.Code",
+        // What an account's ledger counts of its lines before reading them.
+        "SELECT Count(*), Sum(IIf(CM3 = 2, 1, 0)), group_concat(DISTINCT IIf(CM3 > 2, VchCode, Null)) FROM Trans2 "
+        "WHERE MasterCode1 = 56 AND RecType = 1 AND VchDate >= #04/01/2007# AND VchDate <= #03/31/2008#",
         // The day book of a month.
         "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Trans2.MasterCode1, "
         "IIF(Value1>0,Value1,0) as Credit, IIF(Value1<0,-Value1,0) as Debit, Trans1.CreatedBy FROM Trans2 CROSS JOIN "
