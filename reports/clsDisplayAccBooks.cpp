@@ -462,14 +462,22 @@ clsDisplayAccBooks::LedgerLines clsDisplayAccBooks::CountLedgerLines(dbConnectio
     // The index holds the kind of voucher (CM3: 2 simple, above 2 compound) and the voucher of
     // each line; the type of voucher only the rows hold, so the compound vouchers of one type
     // are asked apart.
-    const QString compound = eVchType == 0 ? QStringLiteral(", group_concat(DISTINCT IIf(CM3 > 2, VchCode, Null))")
-                                           : QString();
+    // A compound voucher's lines are told apart here rather than by the database, which would
+    // look up every line's null in its list of those seen.
+    const QString compound = eVchType == 0 ? QStringLiteral(", group_concat(IIf(CM3 > 2, VchCode, Null))") : QString();
     ForEach(db, QStringLiteral("SELECT Count(*), Sum(IIf(CM3 = 2, 1, 0))") + compound + lineOf, params,
             [&](const dbRecordset& rs) {
                 lines.all = rs.Value(0).toLongLong();
                 lines.simple = rs.Value(1).toLongLong();
-                if (eVchType == 0 && !rs.Value(2).isNull())
-                    lines.compound = rs.Value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+                if (eVchType == 0 && !rs.Value(2).isNull()) {
+                    const QStringList codes = rs.Value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+                    QSet<QString> seen;
+                    for (const QString& code : codes)
+                        if (!seen.contains(code)) {
+                            seen.insert(code);
+                            lines.compound << code;
+                        }
+                }
             });
     if (eVchType != 0)
         ForEach(db, QStringLiteral("SELECT DISTINCT VchCode") + lineOf + QStringLiteral(" AND CM3 > 2") + TypeCondition(eVchType),
