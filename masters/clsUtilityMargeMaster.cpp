@@ -175,8 +175,9 @@ clsUtilityMargeMaster::Outcome clsUtilityMargeMaster::Merge(qint32 Master, qint3
         if (!db)
             return outcome;
         // Both codes must be masters of the kind: a stray code would re-point rows to nothing.
+        // Found by their codes: the kind's index would be read through all its masters.
         const qint64 masters =
-            db->scalar(QStringLiteral("SELECT Count(*) FROM Master WHERE MasterType = ? AND Code IN (?, ?)"),
+            db->scalar(QStringLiteral("SELECT Count(*) FROM Master WHERE +MasterType = ? AND Code IN (?, ?)"),
                        {Master, lngSourceCode, lngTargetCode})
                 .toLongLong();
         if (masters != 2)
