@@ -83,6 +83,13 @@ void OpenPlainSqliteForComparison(benchmark::State& state)
         return;
     Workspace& work = *made;
     const QByteArray plain = QFile::encodeName(work.folder.filePath("Plain.db"));
+    // The company's connection opens only files that exist (an attached one too): the copy's
+    // file is made first, empty.
+    {
+        sqlite3* made = nullptr;
+        sqlite3_open_v2(plain.constData(), &made, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_close(made);
+    }
     work.hub.CompanyConnection()->executeNative(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"),
                                                 {QString::fromUtf8(plain)});
     sqlite3_exec(work.hub.CompanyConnection()->handle(), "SELECT sqlcipher_export('plain')", nullptr, nullptr, nullptr);
