@@ -461,9 +461,8 @@ clsDisplayAccBooks::LedgerLines clsDisplayAccBooks::CountLedgerLines(dbConnectio
                                           "VchDate <= ?");
     // The index holds the kind of voucher (CM3: 2 simple, above 2 compound) and the voucher of
     // each line; the type of voucher only the rows hold, so the compound vouchers of one type
-    // are asked apart.
-    // A compound voucher's lines are told apart here rather than by the database, which would
-    // look up every line's null in its list of those seen.
+    // are asked apart. A compound voucher's repeated lines are told apart here: the database's
+    // distinct list would look up every simple line's null.
     const QString compound = eVchType == 0 ? QStringLiteral(", group_concat(IIf(CM3 > 2, VchCode, Null))") : QString();
     ForEach(db, QStringLiteral("SELECT Count(*), Sum(IIf(CM3 = 2, 1, 0))") + compound + lineOf, params,
             [&](const dbRecordset& rs) {
@@ -480,7 +479,8 @@ clsDisplayAccBooks::LedgerLines clsDisplayAccBooks::CountLedgerLines(dbConnectio
                 }
             });
     if (eVchType != 0)
-        ForEach(db, QStringLiteral("SELECT DISTINCT VchCode") + lineOf + QStringLiteral(" AND CM3 > 2") + TypeCondition(eVchType),
+        ForEach(db, QStringLiteral("SELECT DISTINCT VchCode") + lineOf + QStringLiteral(" AND CM3 > 2") +
+                        TypeCondition(eVchType),
                 params, [&](const dbRecordset& rs) { lines.compound << QString::number(rs.intValue(0)); });
     return lines;
 }

@@ -71,11 +71,11 @@ public:
     QVariant scalar(const QString& jetSql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;
 
-    // Runs SQLite text as it stands (no translation, no transaction of its own, writes
-    // normalised); for the layer's own statements. The rows it changed.
     // A number that changes whenever another connection commits to the file; this one's own
     // commits leave it as it is.
     qint64 dataVersion();
+    // Runs SQLite text as it stands (no translation, no transaction of its own, writes
+    // normalised); for the layer's own statements. The rows it changed.
     qint64 executeNative(const QString& sqliteSql, const QVariantList& params = {});
     // Runs body in a transaction of its own (a savepoint inside a group transaction; inside a
     // joining group the group's, which it fails when it fails): all of it or nothing.
