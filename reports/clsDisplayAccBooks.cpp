@@ -469,13 +469,8 @@ clsDisplayAccBooks::LedgerLines clsDisplayAccBooks::CountLedgerLines(dbConnectio
                 lines.all = rs.Value(0).toLongLong();
                 lines.simple = rs.Value(1).toLongLong();
                 if (eVchType == 0 && !rs.Value(2).isNull()) {
-                    const QStringList codes = rs.Value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
-                    QSet<QString> seen;
-                    for (const QString& code : codes)
-                        if (!seen.contains(code)) {
-                            seen.insert(code);
-                            lines.compound << code;
-                        }
+                    lines.compound = rs.Value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+                    lines.compound.removeDuplicates();
                 }
             });
     if (eVchType != 0)
