@@ -84,7 +84,8 @@ BENCHMARK(MergeAnAccountOf100000Rows)->Unit(benchmark::kMillisecond)->Iterations
 
 // The reference of the same run: the writes of a merge as plain statements in one transaction
 // (the indexes that hold the account dropped, the voucher rows and headers re-pointed, the
-// indexes made again, the commit), without the program's counts and balances. An even number
+// indexes made again, the commit), without the program's counts and balances. The party index
+// holds no account lines: it is left as it is. An even number
 // of calls leaves the rows with the account they began with.
 void MergeByPlainStatements(benchmark::State& state)
 {
@@ -96,7 +97,7 @@ void MergeByPlainStatements(benchmark::State& state)
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Trans2' "
-                           "AND sql LIKE '%\"MasterCode1\"%'",
+                           "AND sql LIKE '%\"MasterCode1\"%' AND sql NOT LIKE '%) WHERE %'",
                            -1, &stmt, nullptr);
         while (sqlite3_step(stmt) == SQLITE_ROW)
             indexes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),

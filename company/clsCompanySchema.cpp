@@ -243,7 +243,9 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
          {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3", "CM3", "VchCode",
           "SrNumber", "VchNo", "D1", "D9", "CM2", "D2", "D4", "D5"}},
         // A party's order and stock lines of a period by item, as the order status sums them.
-        {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}},
+        // Without the account lines, which no statement reads through it: saving, deleting
+        // or moving an account's lines to another account does not touch it.
+        {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}, PartyLines()},
         // The lines of a period in date order with their item, shade, size, centre, quantity
         // and rate: the current stock, the valuation's layers and the shade and size summary
         // read them without the rows, and so does the day book (with the voucher's number),
@@ -277,6 +279,11 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
     return indexes;
 }
 
+QString clsCompanySchema::PartyLines()
+{
+    return QStringLiteral("RecType <> 1");
+}
+
 const std::vector<clsCompanySchema::Key>& clsCompanySchema::RetiredIndexes()
 {
     // Each is answered by an index that leads with the same columns or holds all of its own,
@@ -305,12 +312,12 @@ void clsCompanySchema::AddReportIndexes(dbConnection& connection)
         for (const dbCatalog::Index& existing : connection.catalog().indexes(index.table)) {
             if (existing.name.compare(index.name, Qt::CaseInsensitive) != 0)
                 continue;
-            present = existing.columns == index.columns;
+            present = existing.columns == index.columns && existing.where == index.where;
             if (!present)
                 connection.execute(QStringLiteral("DROP INDEX %1 ON %2").arg(index.name, index.table));
         }
         if (!present)
-            connection.execute(KeyStatement(index));
+            connection.catalog().createIndex(index.table, index.name, index.columns, false, index.where);
     }
     // Only once the index standing for it is there.
     for (const Key& index : RetiredIndexes())

@@ -34,6 +34,8 @@ public:
         bool primary;
         QString name;
         QStringList columns;
+        // An index that holds only the rows meeting this condition (empty: every row).
+        QString where = {};
     };
 
     // Every table of a company database, in the order of creation.
@@ -44,6 +46,10 @@ public:
     // read from its table, so a statement over most of the table reads the index alone
     // instead of fetching its rows one by one.
     static const std::vector<Key>& ReportIndexes();
+    // The condition of the lines the party index holds, every line but an account's. A
+    // statement over a party's stock or order lines states it beside its own record types:
+    // SQLite takes a partial index only for a statement that names its condition word for word.
+    static QString PartyLines();
     // Indexes files were once made with that another index now stands for: dropped when the
     // file is opened.
     static const std::vector<Key>& RetiredIndexes();

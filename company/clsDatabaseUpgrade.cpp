@@ -894,6 +894,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {61, "prices of stock lines in another unit", stepOtherUnitLinePrices},
         {62, "retired account index", stepReportIndexes},
         {63, "retired voucher-line, day book and ledger indexes", stepReportIndexes},
+        {64, "party index without account lines", stepReportIndexes},
     };
     return steps;
 }

@@ -120,9 +120,21 @@ std::vector<dbCatalog::Index> indexesToRemake(dbConnection& db, const QString& c
     if (rows == 0 || rows < fifth)
         return {};
     std::vector<dbCatalog::Index> holding;
-    for (const dbCatalog::Index& index : db.catalog().indexes(QStringLiteral("Trans2")))
-        if (!index.primaryKey && index.columns.contains(column, Qt::CaseInsensitive))
-            holding.push_back(index);
+    for (const dbCatalog::Index& index : db.catalog().indexes(QStringLiteral("Trans2"))) {
+        if (index.primaryKey || !index.columns.contains(column, Qt::CaseInsensitive))
+            continue;
+        // A partial index holds only the rows that meet its condition (the party index no
+        // account's lines): made again only when those of the moved rows are a fifth too.
+        if (!index.where.isEmpty()
+            && db.scalar(QStringLiteral("SELECT Count(*) FROM (SELECT 1 FROM Trans2 WHERE %1 = ? AND VchDate >= ? AND "
+                                        "VchDate <= ? AND (%2) LIMIT ?)")
+                             .arg(column, index.where),
+                         {source, p.from, p.to, fifth})
+                       .toLongLong()
+                   < fifth)
+            continue;
+        holding.push_back(index);
+    }
     return holding;
 }
 

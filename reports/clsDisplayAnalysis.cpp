@@ -1,6 +1,7 @@
 #include "clsDisplayAnalysis.h"
 
 #include "CodeString.h"
+#include "clsCompanySchema.h"
 #include "clsMasterPickList.h"
 #include "clsSmartSQL.h"
 #include "clsTransInvoiceDetail.h"
@@ -57,6 +58,17 @@ public:
         if (code != 0)
             where(column + QStringLiteral(" = ?"), {code});
         return *this;
+    }
+    // The party's lines, named so that the party index serves them.
+    AnStatement& whereParty(qint32 code)
+    {
+        return where(QStringLiteral("Trans2.CM1 = ?"), {code})
+            .where(QStringLiteral("Trans2.") + clsCompanySchema::PartyLines());
+    }
+    // Only when the code is set: the party's lines.
+    AnStatement& whereAnyParty(qint32 code)
+    {
+        return code != 0 ? whereParty(code) : *this;
     }
     // The column's group path lies under the path (every master when it is empty).
     AnStatement& under(const QString& column, const QString& path)
@@ -324,7 +336,7 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisItem(qint32 lngAccountCode, 
         statement.linesOf(StartingDate, EndingDate);
         AnKind(statement, kind, true, lngAccountCode != 0);
         statement.under(QStringLiteral("Master.CodeString"), strCodeString1)
-            .whereCode(QStringLiteral("Trans2.CM1"), lngAccountCode)
+            .whereAnyParty(lngAccountCode)
             .whereCode(QStringLiteral("Master.CM6"), lngDeptCode)
             .whereCode(QStringLiteral("Master.CM7"), lngBrandCode)
             .whereCode(QStringLiteral("Master.CM8"), lngTypeCode)
@@ -431,8 +443,7 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisMaster(qint32 Master, qint32
                 .field(QStringLiteral("Trans2.Value1 AS Qty"))
                 .field(QStringLiteral("Trans2.Value3 AS Amt"))
                 .field(QStringLiteral("Trans2.I1 AS InvCode"));
-            statement.where(QStringLiteral("Trans2.MasterCode1 = ?"), {lngMasterCode})
-                .whereCode(QStringLiteral("Trans2.CM1"), lngAccountCode);
+            statement.where(QStringLiteral("Trans2.MasterCode1 = ?"), {lngMasterCode}).whereAnyParty(lngAccountCode);
             if (classified)
                 statement.whereCode(QStringLiteral("ItemMaster.CM6"), lngDeptCode)
                     .whereCode(QStringLiteral("ItemMaster.CM7"), lngBrandCode)
@@ -440,7 +451,7 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisMaster(qint32 Master, qint32
                     .whereCode(QStringLiteral("ItemMaster.CM9"), lngStyleCode);
         } else {
             statement.field(QStringLiteral("Total(Trans2.Value3) AS Amt"));
-            statement.where(QStringLiteral("Trans2.CM1 = ?"), {lngMasterCode});
+            statement.whereParty(lngMasterCode);
         }
         statement.linesOf(StartingDate, EndingDate).where(AnTypeCondition(kind, true));
         if (item) {

@@ -1,5 +1,6 @@
 #include "clsDisplayOrderReport.h"
 
+#include "clsCompanySchema.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
@@ -21,10 +22,12 @@ clsDisplayOrderReport::LoadOrderPartyWise(qint32 lngAccountCode, const QDate& St
                 "UnitMaster.Name AS UnitName, Sum(Trans2.Value1) AS Balance "
                 "FROM (Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code) "
                 "LEFT JOIN Master AS UnitMaster ON Master.CM1 = UnitMaster.Code "
-                "WHERE Trans2.CM1 = ? AND Trans2.RecType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
+                "WHERE Trans2.CM1 = ? AND Trans2.RecType = ? AND Trans2.%2 AND Trans2.VchDate >= ? "
+                "AND Trans2.VchDate <= ? "
                 "GROUP BY Trans2.MasterCode1, Master.Name, UnitMaster.Name HAVING Sum(Trans2.Value1) <> 0");
             // Both sides of one item stand together: by name, then code, the order first.
-            const QString sql = side.arg(1) + QStringLiteral(" UNION ALL ") + side.arg(2) +
+            const QString lines = clsCompanySchema::PartyLines();
+            const QString sql = side.arg(1).arg(lines) + QStringLiteral(" UNION ALL ") + side.arg(2).arg(lines) +
                                 QStringLiteral(" ORDER BY 3, 2, 1");
             const QVariantList params{
                 lngAccountCode, int(k.REC_TYPE_ITEM_ORDERS()),  StartingDate,  EndingDate,

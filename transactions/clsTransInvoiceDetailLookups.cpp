@@ -83,7 +83,8 @@ double clsTransInvoiceDetail::GetLastTransPrice(dbConnection& db, long party, lo
                       .arg(mrp ? QStringLiteral("D8") : QStringLiteral("D2"));
     QVariantList params{qint64(item)};
     if (party != 0) {
-        sql += QStringLiteral(" AND CM1 = ?");
+        // Named so that the party index serves it.
+        sql += QStringLiteral(" AND CM1 = ? AND ") + clsCompanySchema::PartyLines();
         params << qint64(party);
     }
     if (size != 0) {
@@ -448,7 +449,7 @@ int clsTransInvoiceDetail::LoadPartyAppro(long eVchType, long lngAccountCode, co
             "OR (Trans2.VchType IN (9, 2, 3, 10) AND Trans2.I1 = -2))");
         QVariantList params{dtAsOnDate};
         if (lngAccountCode != 0) {
-            sql += QStringLiteral(" AND Trans2.CM1 = ?");
+            sql += QStringLiteral(" AND Trans2.CM1 = ? AND Trans2.") + clsCompanySchema::PartyLines();
             params << qint64(lngAccountCode);
         }
         sql += QStringLiteral(" GROUP BY Master.ParentGrp, ParentGroup.Name, Trans2.MasterCode1, Master.Name, "

@@ -312,7 +312,13 @@ dbCatalog::TableDef dbCatalog::parseDefinition(const QString& real)
         def.keyName = m.hasMatch() ? unquote(m.captured(1)) : QStringLiteral("PrimaryKey");
     }
     // Indexes made by CREATE INDEX; the key's own index is described by primaryKey.
-    std::vector<std::pair<QString, bool>> stored;
+    struct Stored
+    {
+        QString name;
+        bool unique;
+        bool partial;
+    };
+    std::vector<Stored> stored;
     {
         sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral("PRAGMA index_list(%1)").arg(quoteName(real)));
         StatementGuard guard{stmt};
@@ -320,14 +326,27 @@ dbCatalog::TableDef dbCatalog::parseDefinition(const QString& real)
             const QString name = text(stmt, 1);
             if (name.startsWith(QLatin1String("sqlite_autoindex_")))
                 continue;
-            stored.emplace_back(name, sqlite3_column_int(stmt, 2) != 0);
+            stored.push_back({name, sqlite3_column_int(stmt, 2) != 0, sqlite3_column_int(stmt, 4) != 0});
         }
     }
     const QString prefix = real + QStringLiteral("__");
-    for (const auto& [name, unique] : stored) {
+    for (const auto& [name, unique, partial] : stored) {
         Index index;
         index.name = name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name;
         index.unique = unique;
+        if (partial) {
+            // The condition follows the column list in the statement SQLite keeps.
+            sqlite3_stmt* stmt =
+                m_connection.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"));
+            StatementGuard guard{stmt};
+            const QByteArray bound = name.toUtf8();
+            sqlite3_bind_text(stmt, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
+            static const QRegularExpression condition(QStringLiteral(R"re(\)\s*WHERE\s+(.+)$)re"),
+                                                      QRegularExpression::CaseInsensitiveOption |
+                                                          QRegularExpression::DotMatchesEverythingOption);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                index.where = condition.match(text(stmt, 0)).captured(1).trimmed();
+        }
         sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral("PRAGMA index_info(%1)").arg(quoteName(name)));
         StatementGuard guard{stmt};
         while (sqlite3_step(stmt) == SQLITE_ROW)
@@ -463,10 +482,11 @@ QString createIndexSql(const QString& table, const dbCatalog::Index& index)
     QStringList cols;
     for (const auto& c : index.columns)
         cols << dbCatalog::quoteName(c);
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
              dbCatalog::quoteName(dbCatalog::storedIndexName(table, index.name)), dbCatalog::quoteName(table),
-             cols.join(QStringLiteral(", ")));
+             cols.join(QStringLiteral(", ")),
+             index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.where);
 }
 
 // Reads the connection's secure_delete, or sets it (set >= 0): SQLCipher builds have it on,
@@ -576,7 +596,8 @@ void dbCatalog::dropColumn(const QString& table, const QString& column)
     rebuild(table, def);
 }
 
-void dbCatalog::createIndex(const QString& table, const QString& indexName, const QStringList& columns, bool unique)
+void dbCatalog::createIndex(const QString& table, const QString& indexName, const QStringList& columns, bool unique,
+                            const QString& where)
 {
     const QString real = realTableName(table);
     if (real.isEmpty())
@@ -587,6 +608,7 @@ void dbCatalog::createIndex(const QString& table, const QString& indexName, cons
     index.name = indexName;
     index.columns = columns;
     index.unique = unique;
+    index.where = where;
     m_connection.transaction([&] { m_connection.executeNative(createIndexSql(real, index)); });
 }
 

@@ -30,6 +30,8 @@ public:
         QStringList columns;
         bool unique = false;
         bool primaryKey = false;
+        // A partial index's condition as SQLite reads it (empty: every row of the table).
+        QString where;
     };
 
     explicit dbCatalog(dbConnection& connection);
@@ -54,8 +56,10 @@ public:
     void addColumn(const QString& table, const dbColumnDef& column);
     void alterColumn(const QString& table, const dbColumnDef& column);
     void dropColumn(const QString& table, const QString& column);
+    // where: the condition of a partial index, which holds only the rows that meet it (empty:
+    // every row); a statement uses such an index only when it states the same condition.
     void createIndex(const QString& table, const QString& indexName, const QStringList& columns,
-                     bool unique = false);
+                     bool unique = false, const QString& where = {});
     void dropIndex(const QString& table, const QString& indexName);
     // Drops the table's indexes (none a primary key), runs body (a statement that moves many
     // rows' entries in them) and makes them again: sorting the table once per index beats a

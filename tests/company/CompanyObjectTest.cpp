@@ -333,18 +333,22 @@ TEST_F(CompanyObjectTest, ReportIndexesAreAddedToAnOlderFileWhenItIsOpened)
             if (existing.name == index.name) {
                 found = true;
                 EXPECT_EQ(existing.columns, index.columns) << index.table.toStdString();
+                EXPECT_EQ(existing.where, index.where) << index.name.toStdString();
             }
         EXPECT_TRUE(found) << index.table.toStdString();
     }
 }
 
 // A file whose report index was made before a column was added to it (the salesman on the
-// stock lines' analysis index) gets the index with its columns now when it is opened.
+// stock lines' analysis index), or with every line where it now leaves the account lines out
+// (the party index), gets the index as it is now when it is opened.
 TEST_F(CompanyObjectTest, AReportIndexMadeWithFewerColumnsIsMadeAgainWhenTheFileIsOpened)
 {
     db().execute(QStringLiteral("DROP INDEX REPORT_07 ON Trans2"));
     db().execute(QStringLiteral("CREATE INDEX REPORT_07 ON Trans2 (VchType, VchDate, RecType, MasterCode1, CM1, I1, "
                                 "Value1, Value3)"));
+    db().execute(QStringLiteral("DROP INDEX REPORT_08 ON Trans2"));
+    db().execute(QStringLiteral("CREATE INDEX REPORT_08 ON Trans2 (CM1, RecType, VchDate, MasterCode1, Value1)"));
     hub().closeCompanyConnection();
     hub().setDataPath(dataDirectory() + "/Comp0001/Data.db");
     ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
@@ -355,8 +359,12 @@ TEST_F(CompanyObjectTest, AReportIndexMadeWithFewerColumnsIsMadeAgainWhenTheFile
             EXPECT_EQ(existing.columns.join(','),
                       QStringLiteral("VchType,VchDate,RecType,MasterCode1,CM1,I1,Value1,Value3,CM3,VchCode,SrNumber,VchNo,D1,D9,CM2,"
                                      "D2,D4,D5"));
+        } else if (existing.name == QLatin1String("REPORT_08")) {
+            ++found;
+            EXPECT_EQ(existing.columns.join(','), QStringLiteral("CM1,RecType,VchDate,MasterCode1,Value1"));
+            EXPECT_EQ(existing.where, QStringLiteral("RecType <> 1"));
         }
-    EXPECT_EQ(found, 1);
+    EXPECT_EQ(found, 2);
 }
 
 // A file made with the indexes that others now stand for has them dropped when it is opened,

@@ -13,12 +13,12 @@ namespace {
 constexpr qint32 kSource = 5001;
 constexpr qint32 kTarget = 5002;
 
-// The indexes of Trans2 by name, with their columns.
+// The indexes of Trans2 by name, with their columns and the condition of a partial one.
 QStringList margeIndexesOfTrans2(dbConnection& db)
 {
     QStringList out;
     for (const dbCatalog::Index& index : db.catalog().indexes("Trans2"))
-        out << index.name + ":" + index.columns.join(',');
+        out << index.name + ":" + index.columns.join(',') + (index.where.isEmpty() ? "" : " WHERE " + index.where);
     out.sort();
     return out;
 }
@@ -283,6 +283,34 @@ TEST_F(MargeMasterTest, TheIndexesHoldTheMovedRowsWhetherTheyAreManyOrFew)
         ASSERT_TRUE(merge.Merge(type, source, target).done);
         EXPECT_EQ(margeIndexesOfTrans2(db()), indexes);
     }
+}
+
+// An item's stock lines are in the party index, which holds no account lines: when they are
+// most of the table it is made again around the move with its condition, and a party's lines
+// of the item are read through it afterwards.
+TEST_F(MargeMasterTest, AnItemMergeMakesThePartyIndexAgainWithItsCondition)
+{
+    addMaster(6001, 6, "Shirt", 0);
+    addMaster(6002, 6, "Shirt Old", 0);
+    for (int i = 0; i < 40; ++i)
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, MasterCode1, CM1, VchDate, Value1) VALUES (2, ?, 6002, ?, ?, 1)",
+                     {20 + i, kSource, QDate(2007, 6, 1).addDays(i)});
+    const QStringList indexes = margeIndexesOfTrans2(db());
+    ASSERT_TRUE(indexes.contains("REPORT_08:CM1,RecType,VchDate,MasterCode1,Value1 WHERE RecType <> 1"))
+        << qPrintable(indexes.join('\n'));
+    const qint64 version = margeSchemaVersion(db());
+    qint32 type = 6, source = 6002, target = 6001;
+    ASSERT_TRUE(merge.Merge(type, source, target).done);
+    EXPECT_NE(margeSchemaVersion(db()), version);
+    EXPECT_EQ(margeIndexesOfTrans2(db()), indexes);
+    EXPECT_EQ(margeIntegrity(db()), "ok");
+    const QString partyLines = "SELECT Count(*) FROM Trans2 INDEXED BY Trans2__REPORT_08 WHERE CM1 = %1 AND "
+                               "RecType = 2 AND RecType <> 1 AND MasterCode1 = %2";
+    EXPECT_EQ(count(partyLines.arg(kSource).arg(6001)), 40);
+    EXPECT_EQ(count(partyLines.arg(kSource).arg(6002)), 0);
+    // An account's lines are never in it.
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans2 INDEXED BY Trans2__REPORT_08 WHERE RecType <> 1"),
+              count("SELECT Count(*) FROM Trans2 WHERE RecType <> 1"));
 }
 
 TEST_F(MargeMasterTest, WhatCannotMergeChangesNothing)

@@ -60,8 +60,17 @@ TEST_F(DbCatalogTest, SchemaChangesRebuildAndKeepEveryRow)
     db->execute("CREATE TABLE Other (Kind Byte)");
     db->execute("Create Index INDEX_01 On Other (Kind)");
 
+    // A partial index: only the rows that meet its condition.
+    cat().createIndex("Master", "ODD_01", {"Name"}, false, "Flag <> 0");
+    const char* oddNames = "SELECT Count(*) FROM Master INDEXED BY Master__ODD_01 WHERE Name > '' AND Flag <> 0";
+    EXPECT_EQ(db->scalar(oddNames).toInt(), 25);
+
     db->execute("Alter Table Master ALTER COLUMN Name Char(60)");
     EXPECT_EQ(cat().definedSize("Master", "Name"), 60);
+    // The rebuilt table's partial index keeps its condition.
+    for (const dbCatalog::Index& index : cat().indexes("Master"))
+        EXPECT_EQ(index.where, index.name == "ODD_01" ? QString("Flag <> 0") : QString()) << index.name.toStdString();
+    EXPECT_EQ(db->scalar(oddNames).toInt(), 25);
     db->execute("ALTER TABLE Master ADD COLUMN Note Memo");
     db->execute("ALTER TABLE Master DROP COLUMN Amount");
     EXPECT_FALSE(cat().columnExists("Master", "Amount"));
@@ -134,17 +143,18 @@ TEST_F(DbCatalogTest, IndexesMadeAgainAroundAStatementComeBackWholeOrRollBackWit
     db->execute("Create Index INDEX_01 On Master (Kind, Name)");
     db->execute("Create Unique Index INDEX_02 On Master (Name, Kind)");
     db->execute("Create Unique Index INDEX_03 On Master (Code)");
+    cat().createIndex("Master", "INDEX_04", {"Kind", "Code"}, false, "Flag <> 0");
     const QString wiping = catalogFirst(*db, "PRAGMA secure_delete");
     ASSERT_EQ(wiping, "1"); // as SQLCipher is built
     std::vector<dbCatalog::Index> moved;
     for (const dbCatalog::Index& index : cat().indexes("Master"))
         if (index.columns.contains("Kind"))
             moved.push_back(index);
-    ASSERT_EQ(moved.size(), 2u);
+    ASSERT_EQ(moved.size(), 3u);
     const auto shape = [this] {
         QStringList out;
         for (const dbCatalog::Index& index : cat().indexes("Master"))
-            out << index.name + ":" + index.columns.join(',') + (index.unique ? "!" : "");
+            out << index.name + ":" + index.columns.join(',') + (index.unique ? "!" : "") + " " + index.where;
         out.sort();
         return out;
     };
@@ -169,6 +179,9 @@ TEST_F(DbCatalogTest, IndexesMadeAgainAroundAStatementComeBackWholeOrRollBackWit
         }
         EXPECT_EQ(shape(), before);
         EXPECT_EQ(catalogFirst(*db, sevensOfTheIndex), fails ? "0" : "17");
+        EXPECT_EQ(catalogFirst(*db, "SELECT Count(*) FROM Master INDEXED BY Master__INDEX_04 WHERE Kind = 7 AND "
+                                    "Flag <> 0"),
+                  fails ? "0" : "9");
         EXPECT_EQ(db->scalar("SELECT Count(*) FROM Master WHERE Kind = 1").toInt(), fails ? 17 : 0);
         EXPECT_EQ(catalogFirst(*db, "PRAGMA integrity_check"), "ok");
     }
