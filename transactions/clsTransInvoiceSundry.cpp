@@ -64,6 +64,20 @@ int TaxTypeOfVoucher(long vchType)
     }
 }
 
+// The sale types (13) or purchase types (14) that name the tax sundries of the kind's
+// vouchers; 0 for a kind with neither.
+int TaxSideOfVoucher(long vchType)
+{
+    switch (vchType) {
+    case 12:
+        return 13;
+    case 13:
+        return 14;
+    default:
+        return TaxTypeOfVoucher(vchType);
+    }
+}
+
 int ToCode(const QStringList& table, const QString& text)
 {
     return int(table.indexOf(text)) + 1;
@@ -258,21 +272,13 @@ bool clsTransInvoiceSundry::LoadLastSundryDetail(const QString& taxType)
                            "AND Trans2.VchType = ? AND Trans2.MasterCode1 = Master.Code ORDER BY Trans2.SrNumber"),
             {latest, qint64(m_vchType)});
         const int taxTypes = TaxTypeOfVoucher(m_vchType);
+        const bool forTaxType = TaxSideOfVoucher(m_vchType) != 0 && !taxType.trimmed().isEmpty();
         for (; !rs->isEOF(); rs->MoveNext()) {
             const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
-            if (taxTypes != 0 && !taxType.trimmed().isEmpty()) {
-                const qint64 sundry = rs->Value(1).toLongLong();
-                const bool someTypesTax =
-                    db->scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ? AND CM3 = ?"),
-                               {taxTypes, sundry})
-                        .toLongLong() > 0;
-                if (someTypesTax &&
-                    db->scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ? AND CM3 = ? AND "
-                                              "Name = ?"),
-                               {taxTypes, sundry, taxType.trimmed()})
-                            .toLongLong() == 0)
-                    continue;
-            }
+            const TaxTypeTake take =
+                forTaxType ? TaxTypeTakes(m_vchType, taxType, number(1)) : TaxTypeTake{};
+            if (take.taxSundry && !take.taken)
+                continue;
             m_serialNumber = number(0);
             m_sundryCode = number(1);
             m_sundryName = rs->Value(2).toString();
@@ -293,6 +299,10 @@ bool clsTransInvoiceSundry::LoadLastSundryDetail(const QString& taxType)
                                                                "AND CM3 = ? ORDER BY Code"),
                                                 {taxTypes, qint64(m_sundryCode)})
                                          .toDouble();
+            if (take.taken) {
+                m_percent = take.rate;
+                m_percentCalculate = take.percentCalculate;
+            }
             m_postInSale = rs->Value(13).toBool();
             m_postInPurc = rs->Value(14).toBool();
             m_canChangeAtInvoicing = rs->Value(15).toBool();
@@ -303,6 +313,34 @@ bool clsTransInvoiceSundry::LoadLastSundryDetail(const QString& taxType)
         DataManager().Error().ErrorHandler(m_object, QStringLiteral("LoadLastSundryDetail"));
     }
     return false;
+}
+
+clsTransInvoiceSundry::TaxTypeTake clsTransInvoiceSundry::TaxTypeTakes(long VchType, const QString& taxType,
+                                                                        long lngBillSundryCode)
+{
+    TaxTypeTake take;
+    dbConnection* db = Connection();
+    const int side = TaxSideOfVoucher(VchType);
+    if (!db || side == 0)
+        return take;
+    const qint64 sundry = lngBillSundryCode;
+    take.taxSundry =
+        db->scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ? AND CM3 = ?"), {side, sundry})
+            .toLongLong() > 0;
+    if (!take.taxSundry)
+        return take;
+    const auto rs = db->query(QStringLiteral("SELECT TOP 1 D1, D2 FROM Master WHERE MasterType = ? AND CM3 = ? AND "
+                                             "Name = ? ORDER BY Code"),
+                              {side, sundry, taxType.trimmed()});
+    if (rs->isEOF())
+        return take;
+    take.taken = true;
+    take.rate = rs->Value(0).toDouble();
+    take.percentCalculate = rs->Value(1).toDouble();
+    if (take.rate == 0)
+        take.rate = db->scalar(QStringLiteral("SELECT D1 FROM Master WHERE Code = ? AND MasterType = 9"), {sundry})
+                        .toDouble();
+    return take;
 }
 
 void clsTransInvoiceSundry::LoadBillSundryDetail(long VchType, const QString& strBillType, long lngBillSundryCode)

@@ -109,7 +109,23 @@ public:
     // carried over. With taxType (the name of the voucher's sale or purchase type) a sundry
     // that some type of that side takes as its tax sundry comes only when taxType's type takes
     // it: an exempt bill is never proposed the tax of the VAT bill before it. Always False.
+    // A remembered tax sundry that taxType's type takes is worked afresh for it: the rate and
+    // "Calculate Tax of Total Tax Amount" the type gives, as picking the sundry would give them,
+    // never the rate of the earlier bill's own type.
     bool LoadLastSundryDetail(const QString& taxType = QString());
+    // How a sale or purchase type takes a bill sundry on a voucher of a kind: whether some type
+    // of the kind's side (sale types for sales, returns, approvals issued and sales orders;
+    // purchase types for the purchase kinds) names the sundry as its tax sundry, whether the
+    // type named does, and then the rate and "Calculate Tax of Total Tax Amount" it gives (a
+    // type rate of 0 gives the sundry's own rate, as LoadBillSundryDetail does).
+    struct TaxTypeTake
+    {
+        bool taxSundry = false;
+        bool taken = false;
+        double rate = 0;
+        double percentCalculate = 0;
+    };
+    TaxTypeTake TaxTypeTakes(long VchType, const QString& taxType, long lngBillSundryCode);
     // Raises LoadBillSundryDetail with the defaults of a bill sundry for a voucher of the type
     // whose sale or purchase type is named strBillType: the type's tax rate and "Calculate Tax
     // of Total Tax Amount" when the type names this sundry as its tax sundry (and its rate is

@@ -178,6 +178,115 @@ TEST_F(CounterDayTest, ATypeKeyAsksBeforeAVoucherWithLinesChangesTypeAndKeepsIts
     EXPECT_EQ(shown(answers).mid(0, 3), asked);
 }
 
+// Purchases one after another in the same window, each tax sundry worked for the bill's own
+// tax type: the second bill, chosen on VAT/4% after one on VAT/12.5%, is proposed VAT Tax at
+// 4 % on its two lines (3,600.00 on 90,000.00, bill 93,600.00) and stores that tax; on the third,
+// made the user's own by a packing charge, the tax row follows the type changed to 12.5 %, and
+// goes when the type becomes exempt (whose tax sundry is another), the packing staying.
+TEST_F(CounterDayTest, EachBillsTaxSundryTakesTheRateOfTheTaxTypeChosenForIt)
+{
+    company->ConfigAccount()->setMaintainSalesPurchType(true);
+    // A taxable item.
+    db().execute("UPDATE Master SET I4 = 1 WHERE Code = 9701");
+    namespace S = dayCol::Sundry;
+    struct Bill
+    {
+        QString sundries, tax, total;
+    };
+    std::vector<Bill> seen;
+    MessageScript answers({0, 0});
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            VSFlexGrid& g = w->ItemGrid();
+            VSFlexGrid& s = w->SundryGrid();
+            const auto look = [&] {
+                QStringList rows;
+                for (int r = 1; r < s.Rows() && !s.TextMatrix(r, S::Name).isEmpty(); ++r)
+                    rows << s.TextMatrix(r, S::Name) + QLatin1Char(' ') + s.TextMatrix(r, S::Percent) + QLatin1Char(' ')
+                                + s.TextMatrix(r, S::Amount);
+                seen.push_back({rows.join(QLatin1Char('|')), s.TextMatrix(1, S::Amount),
+                                w->Label(dayCol::Label::BillTotal)->text()});
+            };
+            // The header from the type on, then the lines; Enter on the empty line leads into
+            // the sundries.
+            const auto bill = [&](const char* taxType, std::vector<std::pair<const char*, const char*>> lines) {
+                Retype(w->Combo(dayCol::Header::SaleType), QString::fromLatin1(taxType));
+                PressAtFocus(Qt::Key_Return);
+                Retype(w->Combo(dayCol::Header::Party), QStringLiteral("Cash"));
+                PressAtFocus(Qt::Key_Return);
+                ASSERT_TRUE(EnterUntil(&g));
+                int row = 1;
+                for (const auto& [quantity, price] : lines) {
+                    ASSERT_EQ(g.Row(), row);
+                    TypeAtFocus(QStringLiteral("STEEL5"));
+                    PressAtFocus(Qt::Key_Return);
+                    for (const auto& [column, text] : {std::pair{dayCol::Item::Qty, quantity}, std::pair{dayCol::Item::Price, price}}) {
+                        ASSERT_TRUE(EnterToColumn(g, row, column));
+                        TypeAtFocus(QString::fromLatin1(text));
+                        PressAtFocus(Qt::Key_Return);
+                    }
+                    for (int i = 0; i < 30 && g.Row() == row; ++i)
+                        PressAtFocus(Qt::Key_Return);
+                    ++row;
+                }
+                ASSERT_TRUE(EnterUntil(&s));
+            };
+            bill("VAT/12.5%", {{"2", "100"}});
+            if (HasFatalFailure())
+                return;
+            TypeAtFocus(QStringLiteral("VAT Tax"));
+            PressAtFocus(Qt::Key_Return);
+            look();
+            PressAtFocus(Qt::Key_F12);
+            bill("VAT/4%", {{"10", "4500"}, {"10", "4500"}});
+            if (HasFatalFailure())
+                return;
+            look();
+            PressAtFocus(Qt::Key_F12);
+            // The third: a packing charge typed under the proposed tax, then the type changed.
+            bill("VAT/4%", {{"10", "100"}});
+            if (HasFatalFailure())
+                return;
+            PressAtFocus(Qt::Key_Down);
+            ASSERT_EQ(s.Row(), 2);
+            TypeAtFocus(QStringLiteral("Packing"));
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_TRUE(EnterToColumn(s, 2, S::Amount));
+            TypeAtFocus(QStringLiteral("300"));
+            PressAtFocus(Qt::Key_Return);
+            look();
+            for (const char* type : {"VAT/12.5%", "VAT/Exempt"}) {
+                Retype(w->Combo(dayCol::Header::SaleType), QString::fromLatin1(type));
+                PressAtFocus(Qt::Key_Return);
+                look();
+            }
+            for (int i = 0; i < 4 && w->isVisible(); ++i)
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransPurch"), 1)->trigger();
+    }
+    ASSERT_EQ(seen.size(), 5u) << shown(answers).join('|').toStdString();
+    const std::pair<const char*, const char*> bills[] = {{"VAT Tax 12.50 25.00", "225.00"},
+                                                          {"VAT Tax 4.00 3600.00", "93,600.00"},
+                                                          {"VAT Tax 4.00 40.00|Packing  300.00", "1,340.00"},
+                                                          {"VAT Tax 12.50 125.00|Packing  300.00", "1,425.00"},
+                                                          {"Packing  300.00", "1,300.00"}};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].sundries, bills[i].first) << i;
+        EXPECT_EQ(seen[i].total, bills[i].second) << i;
+    }
+    EXPECT_EQ(shown(answers).mid(0, 2), (QStringList{"Invoice Successfully Saved", "Invoice Successfully Saved"}));
+    // The second bill's tax as stored: its ledger row and the bill.
+    const QString second = QStringLiteral("(SELECT Max(VchCode) FROM Trans1)");
+    EXPECT_DOUBLE_EQ(
+        db().scalar("SELECT Value1 FROM Trans2 WHERE RecType = 10 AND MasterCode1 = 455 AND VchCode = " + second)
+            .toDouble(),
+        3600);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D102 FROM Trans1 WHERE VchCode = " + second).toDouble(), 93600);
+}
+
 // A fast typist: "VAT Tax" and Enter typed into the sundry grid after Enter on the empty item
 // line, every key queued before the first is handled, each taken by whatever control has the
 // focus when its turn comes (the grid, then the name editor the first key opens).

@@ -121,6 +121,8 @@ void frmTransCarrier::HeaderToControls()
     Label(col::Label::StockDateWeekDay)->setText(weekDay(m_master.StockDate()));
     modEntryFunction::TextBox_Let(*Text(H::VchNo), m_master.VchNumber());
     modEntryFunction::DataCombo_Let(*Combo(H::SaleType), *ComboList(H::SaleType), m_master.BillTypeName());
+    // The stored sundries stand for the stored tax type until the user changes it.
+    m_sundriesTaxType = ChosenTaxType();
     modEntryFunction::DataCombo_Let(*Combo(H::Party), *ComboList(H::Party), m_master.AccountName());
     Label(CarrierPartyCode)->setText(QString::number(m_master.AccountCode()));
     modEntryFunction::DataCombo_Let(*Combo(H::MatCentre), *ComboList(H::MatCentre), m_master.MatCntName());

@@ -713,9 +713,16 @@ protected:
     // The type's latest voucher's sundries into the empty sundry grid, for the tax type chosen
     // now (a tax sundry that type does not take is left out).
     void ProposeRememberedSundries();
-    // The tax type left changed on a new voucher whose sundries are still those proposed (or
-    // none): the sundries are proposed again for the new tax type. True when they were.
+    // The tax type left changed: a new voucher whose sundries are still those proposed (or
+    // none) is proposed them again for the new tax type; any other voucher keeps its sundries
+    // with their tax reworked (ReworkTaxSundries). True when the sundries changed.
     bool ProposeForTaxType();
+    // Each tax sundry line worked afresh for the tax type chosen: the type's rate and "Calculate
+    // Tax of Total Tax Amount" when the type takes it, the line gone when the type takes another
+    // sundry or none; the other lines as they are.
+    void ReworkTaxSundries();
+    // The sundry line taken out of the grid, the lines below moving up.
+    void RemoveSundryLine(int Row);
     // A voucher the opener named that could not be read: told, and the window is emptied to
     // offer a new one (the kind then proposes it).
     void VoucherNotFound();

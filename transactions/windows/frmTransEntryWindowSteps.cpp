@@ -62,13 +62,16 @@ void frmTransEntryWindow::ProposeRememberedSundries()
 
 bool frmTransEntryWindow::ProposeForTaxType()
 {
-    if (m_invoiceCode != 0 || ChosenTaxType() == m_sundriesTaxType)
+    if (ChosenTaxType() == m_sundriesTaxType)
         return false;
     VSFlexGrid& g = *vsfSundryDetail;
     const bool empty = g.TextMatrix(1, col::Sundry::Name).isEmpty();
-    // Sundries the user made the voucher's own stay with it, whatever its tax type.
-    if (!empty && !SundriesAsRemembered(m_formType))
-        return false;
+    // Sundries the user made the voucher's own stay with it; only their tax follows the type.
+    if (m_invoiceCode != 0 || (!empty && !SundriesAsRemembered(m_formType))) {
+        ReworkTaxSundries();
+        m_sundriesTaxType = ChosenTaxType();
+        return true;
+    }
     if (!empty) {
         g.Clear(flexClearScrollable, flexClearText);
         LayoutSundryGrid();

@@ -305,6 +305,12 @@ void frmTransEntryWindow::DeleteSundryLine(int Row)
                                clsInformation::StyleYesNo)
         == 1)
         return;
+    RemoveSundryLine(Row);
+    DoAmountCalculation();
+}
+
+void frmTransEntryWindow::RemoveSundryLine(int Row)
+{
     VSFlexGrid& g = *vsfSundryDetail;
     const int last = LastSundryLine(g);
     for (int line = Row; line < last; ++line)
@@ -312,7 +318,28 @@ void frmTransEntryWindow::DeleteSundryLine(int Row)
             g.setTextMatrix(line, c, g.TextMatrix(line + 1, c));
     for (int c = col::Sundry::Name; c < col::Sundry::Cols; ++c)
         g.setTextMatrix(last, c, QString());
-    DoAmountCalculation();
+}
+
+void frmTransEntryWindow::ReworkTaxSundries()
+{
+    namespace S = col::Sundry;
+    VSFlexGrid& g = *vsfSundryDetail;
+    const QString taxType = ChosenTaxType();
+    for (int r = 1; r < g.Rows() && SundryLineUsed(r);) {
+        const auto take = m_sundry.TaxTypeTakes(m_formType, taxType, long(modInvoiceCells::Number(g.TextMatrix(r, S::Code))));
+        if (take.taxSundry && !take.taken) {
+            // The tax of a type the bill no longer has.
+            RemoveSundryLine(r);
+            continue;
+        }
+        if (take.taken) {
+            g.setTextMatrix(r, S::Percent, modInvoiceCells::Money(take.rate));
+            g.setTextMatrix(r, S::PercentCalculate, take.percentCalculate == 0
+                                                        ? QStringLiteral("100")
+                                                        : clsEntryNumber::Plain(take.percentCalculate));
+        }
+        ++r;
+    }
 }
 
 // ---- a sundry row from its record ---------------------------------------------------------------

@@ -127,6 +127,8 @@ void frmTransInvAdd::HeaderToControls()
     }
     modEntryFunction::TextBox_Let(*Text(H::VchNo), m_master.VchNumber());
     pick(H::SaleType, m_master.BillTypeName());
+    // The stored sundries stand for the stored tax type until the user changes it.
+    m_sundriesTaxType = ChosenTaxType();
     // A stock transfer keeps the receiving centre in the party's place.
     pick(H::Party, m_formType == 5 ? m_master.MatCntName() : m_master.AccountName());
     pick(H::MatCentre, m_formType == 5 ? m_master.AccountName() : m_master.MatCntName());
