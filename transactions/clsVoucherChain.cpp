@@ -49,13 +49,18 @@ bool clsVoucherChain::Finish()
         Rollback();
         return false;
     }
-    if (m_rewrite) {
-        // Applied once; a failure leaves the chain to roll back.
-        const std::unique_ptr<clsVoucherRowsRewrite> rewrite = std::move(m_rewrite);
-        rewrite->Apply();
-    }
+    Settle();
     m_group->commit();
     return true;
+}
+
+void clsVoucherChain::Settle()
+{
+    if (m_failed || !m_rewrite)
+        return;
+    // Applied once; a failure leaves the chain to roll back.
+    const std::unique_ptr<clsVoucherRowsRewrite> rewrite = std::move(m_rewrite);
+    rewrite->Apply();
 }
 
 void clsVoucherChain::Rollback()

@@ -37,6 +37,9 @@ public:
     static bool StartRewrite(dbConnection& connection, long code);
     // The rewrite of the open chains that takes a Trans2 row; null when none does.
     static clsVoucherRowsRewrite* RewriteOf(const modVoucherPosting::ColumnValues& row);
+    // The rewrite's left-over rows deleted now, inside the transaction, so that the voucher
+    // reads as it will be committed; nothing after a failure or when done already.
+    void Settle();
     // Commits when no record failed (the rewrite's left-over rows deleted first); otherwise
     // rolls back. True when committed; throws when those rows cannot be deleted.
     bool Finish();

@@ -216,6 +216,25 @@ bool clsVoucherHeader::SaveInChain(const SaveSteps& steps)
     return clsError::RetryWhileLocked([&](bool& locked) { return SaveOnce(steps, locked); });
 }
 
+QString clsVoucherHeader::NothingToSave()
+{
+    return QStringLiteral("Nothing To Save : The Voucher Has No Quantity Or Amount");
+}
+
+bool clsVoucherHeader::MovesNothing(dbConnection& db, long code)
+{
+    // Account and sundry rows carry their amount in Value1; item lines their quantities
+    // (Value1, the billed Value2, the actual D1) and their amount (Value3). A header without
+    // rows is left to its kind: the entry windows refuse a voucher without lines themselves.
+    const auto rs = db.query(QStringLiteral("SELECT COUNT(*), Sum(IIf((RecType IN (1, 10, 101, 110) AND "
+                                            "Abs(Value1) >= 0.005) OR (RecType NOT IN (1, 10, 101, 110) AND "
+                                            "(Abs(Value1) >= 0.0005 OR Abs(Nz(Value2, 0)) >= 0.0005 OR "
+                                            "Abs(Nz(D1, 0)) >= 0.0005 OR Abs(Value3) >= 0.005)), 1, 0)) "
+                                            "FROM Trans2 WHERE VchCode = ?"),
+                             {qint64(code)});
+    return !rs->isEOF() && rs->Value(0).toLongLong() > 0 && rs->Value(1).toLongLong() == 0;
+}
+
 bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
 {
     dbConnection* db = Connection();
@@ -283,6 +302,16 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
             }
             written = m_loadedStamp.Stored(*db, m_code);
             steps.saved();
+            // The whole voucher is written now, lines and sundries included.
+            chain.Settle();
+            if (!chain.Failed() && MovesNothing(*db, m_code)) {
+                chain.Rollback();
+                m_code = code;
+                m_vchNumber = number;
+                DataManager().Information().Message(NothingToSave(), clsInformation::IconStop,
+                                                    clsInformation::StyleOk);
+                return false;
+            }
         } catch (...) {
             chain.Rollback();
             throw;

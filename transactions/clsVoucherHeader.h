@@ -38,6 +38,12 @@ public:
     // copy took meanwhile gives way to the next free one.
     bool KeepsProposedNumber(const QString& number) const;
 
+    // What a voucher that moves nothing is told: no line or sundry of it has a quantity or an
+    // amount. The save refuses such a voucher, whatever its kind.
+    static QString NothingToSave();
+    // Whether the voucher's rows as written carry no quantity and no amount at all (a header
+    // written without rows is not asked about here).
+    static bool MovesNothing(dbConnection& db, long code);
     // The number value of a voucher number (Trans1.AutoVchNo).
     static qint32 AutoVchNo(const QString& number) { return modVoucherPosting::AutoVchNo(number); }
 

@@ -287,6 +287,40 @@ TEST_F(CounterDayTest, EachBillsTaxSundryTakesTheRateOfTheTaxTypeChosenForIt)
     EXPECT_DOUBLE_EQ(db().scalar("SELECT D102 FROM Trans1 WHERE VchCode = " + second).toDouble(), 93600);
 }
 
+// A sale of an item at no quantity and no price moves nothing: F12 is refused with the reason,
+// nothing is stored and the window keeps the voucher for the user to finish or leave.
+TEST_F(CounterDayTest, ASaleOfNoQuantityAndNoAmountIsRefused)
+{
+    const qint64 before = db().scalar("SELECT COUNT(*) FROM Trans1").toLongLong();
+    QString item;
+    bool open = false;
+    // The refusal, then Yes to the quit question.
+    MessageScript answers({0, 0});
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            VSFlexGrid& g = w->ItemGrid();
+            ASSERT_TRUE(EnterUntil(&g));
+            TypeAtFocus(QStringLiteral("STEEL5"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_F12);
+            item = g.TextMatrix(1, dayCol::Item::ItemName);
+            open = w->isVisible();
+            for (int i = 0; i < 4 && w->isVisible(); ++i)
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_EQ(item, "STEEL5");
+    EXPECT_TRUE(open);
+    EXPECT_EQ(shown(answers).value(0), "Nothing To Save : The Voucher Has No Quantity Or Amount")
+        << shown(answers).join('|').toStdString();
+    EXPECT_FALSE(shown(answers).contains("Invoice Successfully Saved"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toLongLong(), before);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans2 WHERE VchType = 9").toLongLong(), 0);
+}
+
 // A fast typist: "VAT Tax" and Enter typed into the sundry grid after Enter on the empty item
 // line, every key queued before the first is handled, each taken by whatever control has the
 // focus when its turn comes (the grid, then the name editor the first key opens).
