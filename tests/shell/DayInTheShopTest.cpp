@@ -2664,3 +2664,191 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
 }
 
 } // namespace
+
+namespace {
+
+// ---- a VAT dealer's quarter, by keys ------------------------------------------------------------
+//
+// A Rajasthan dealer keeps the first quarter of 2026-27 from the main window by keys, with VAT
+// switched on in the sales-tax features: local sales and purchases at 12.5 % and 4 %, an
+// inter-state sale and purchase against form C, a sales return and a purchase return, a credit
+// and a debit note, and bills that change their tax type from the one before them: each bill
+// after the first of its kind takes the sundries its window remembers and is left to work them
+// for its own type (no sundry typed), so the quarter's figures hold only when they do.
+//
+// Masters (made on the Gateway, none kept bill by bill): Jaipur Stores and Delhi Traders (Sundry
+// Debtors), Kota Suppliers and Mumbai Mills (Sundry Creditors), Discount Allowed (Expenses
+// (Indirect/Admn.)) and Discount Received (Income (Indirect)); Cooler, 20 Pcs. worth 60,000.00,
+// and Fan, 50 Pcs. worth 50,000.00.
+//
+// The quarter:
+//   02-04 Purchase 1 from Kota Suppliers, VAT/12.5%: Cooler 10 at 3,200.00 = 32,000.00; VAT Tax
+//         typed, 12.5 % = 4,000.00; bill 36,000.00.
+//   05-04 Purchase 2 from Kota Suppliers, VAT/4%: Fan 20 at 1,100.00 = 22,000.00 and Fan 10 at
+//         1,200.00 = 12,000.00, 34,000.00; the VAT Tax remembered, at 4 % = 1,360.00; bill
+//         35,360.00.
+//   08-04 Sale 1 to Jaipur Stores, VAT/12.5%: Cooler 8 at 4,000.00 = 32,000.00; VAT Tax typed,
+//         12.5 % = 4,000.00; bill 36,000.00.
+//   10-04 Sale 2 to Jaipur Stores, VAT/4%: Fan 30 at 1,500.00 = 45,000.00; the VAT Tax
+//         remembered, at 4 % = 1,800.00; bill 46,800.00.
+//   15-05 Sale 3 to Delhi Traders, C/c-form: Cooler 5 at 4,000.00 = 20,000.00; the VAT Tax
+//         remembered is left out (the type's tax is the Central Sales Tax), which is typed, 4 %
+//         = 800.00; bill 20,800.00.
+//   18-05 Purchase 3 from Mumbai Mills, C/c-form: Fan 40 at 900.00 = 36,000.00; Central Sales
+//         Tax typed, 4 % = 1,440.00; bill 37,440.00.
+//   20-05 Sales return 1 from Jaipur Stores against sale 1, VAT/12.5%: Cooler 1 at 4,000.00;
+//         VAT Tax typed, 500.00; 4,500.00.
+//   22-05 Purchase return 1 to Kota Suppliers, VAT/12.5%: Cooler 2 at 3,200.00 = 6,400.00; VAT
+//         Tax typed, 800.00; 7,200.00.
+//   25-05 Credit note to Jaipur Stores, 500.00 of Discount Allowed.
+//   28-05 Debit note to Kota Suppliers, 300.00 of Discount Received.
+//   10-06 Sale 4 to Jaipur Stores, VAT/Exempt: Fan 10 at 1,500.00 = 15,000.00; the Central Sales
+//         Tax remembered from sale 3 is left out; bill 15,000.00.
+class VatDealerQuarterTest : public WholesalerYearTest
+{
+protected:
+    void quarter()
+    {
+        configure(20, {{3, "y"}}, "Configuration Successfully Changed");
+        account("Jaipur Stores", "Sundry Debtors", "", false, 1);
+        account("Delhi Traders", "Sundry Debtors", "", false, 1);
+        account("Kota Suppliers", "Sundry Creditors", "", false, 1);
+        account("Mumbai Mills", "Sundry Creditors", "", false, 1);
+        account("Discount Allowed", "Expenses (Indirect/Admn.)", "", false, 0);
+        account("Discount Received", "Income (Indirect)", "", false, 0);
+        item("Cooler", "Pcs.", "20", "60000");
+        item("Fan", "Pcs.", "50", "50000");
+        const auto header = [](const char* type, const char* party) {
+            return Cells{{col::Header::SaleType, type}, {col::Header::Party, party}};
+        };
+        const auto line = [](const char* item, const char* quantity, const char* price) {
+            return Cells{{I::ItemName, item}, {I::Qty, quantity}, {I::Price, price}};
+        };
+        // The notice of the save; a sale then asks whether to print it: No.
+        const std::vector<int> purchase{0}, sale{0, 1};
+        EXPECT_EQ(stockVoucher("mnuTransPurch", "02/04/2026", header("VAT/12.5%", "Kota Suppliers"),
+                               {line("Cooler", "10", "3200")}, {}, purchase,
+                               {{"VAT Tax", col::Sundry::Percent, "12.5", "4000.00"}}),
+                  "36,000.00");
+        EXPECT_EQ(stockVoucher("mnuTransPurch", "05/04/2026", header("VAT/4%", "Kota Suppliers"),
+                               {line("Fan", "20", "1100"), line("Fan", "10", "1200")}, {}, purchase),
+                  "35,360.00");
+        EXPECT_EQ(stockVoucher("mnuTransSales", "08/04/2026", header("VAT/12.5%", "Jaipur Stores"),
+                               {line("Cooler", "8", "4000")}, {}, sale,
+                               {{"VAT Tax", col::Sundry::Percent, "12.5", "4000.00"}}),
+                  "36,000.00");
+        EXPECT_EQ(stockVoucher("mnuTransSales", "10/04/2026", header("VAT/4%", "Jaipur Stores"),
+                               {line("Fan", "30", "1500")}, {}, sale),
+                  "46,800.00");
+        EXPECT_EQ(stockVoucher("mnuTransSales", "15/05/2026", header("C/c-form", "Delhi Traders"),
+                               {line("Cooler", "5", "4000")}, {}, sale,
+                               {{"Central Sales Tax", col::Sundry::Percent, "4", "800.00"}}),
+                  "20,800.00");
+        EXPECT_EQ(stockVoucher("mnuTransPurch", "18/05/2026", header("C/c-form", "Mumbai Mills"),
+                               {line("Fan", "40", "900")}, {}, purchase,
+                               {{"Central Sales Tax", col::Sundry::Percent, "4", "1440.00"}}),
+                  "37,440.00");
+        EXPECT_EQ(stockVoucher("mnuTransSaleRt", "20/05/2026", header("VAT/12.5%", "Jaipur Stores"),
+                               {line("Cooler", "1", "4000")}, {againstSale("1")}, purchase,
+                               {{"VAT Tax", col::Sundry::Percent, "12.5", "500.00"}}),
+                  "4,500.00");
+        EXPECT_EQ(stockVoucher("mnuTransPurcRt", "22/05/2026", header("VAT/12.5%", "Kota Suppliers"),
+                               {line("Cooler", "2", "3200")}, {}, purchase,
+                               {{"VAT Tax", col::Sundry::Percent, "12.5", "800.00"}}),
+                  "7,200.00");
+        voucher(Qt::Key_F7, "25/05/2026", "Jaipur Stores", "500", "Discount Allowed", "", {0, 0},
+                {kind("Credit Note")});
+        voucher(Qt::Key_F7, "28/05/2026", "Kota Suppliers", "300", "Discount Received", "", {0, 0},
+                {kind("Debit Note")});
+        EXPECT_EQ(stockVoucher("mnuTransSales", "10/06/2026", header("VAT/Exempt", "Jaipur Stores"),
+                               {line("Fan", "10", "1500")}, {}, sale),
+                  "15,000.00");
+    }
+};
+
+// The quarter's figures, worked out by hand.
+//
+// The trial balance (account|debit|credit): Jaipur Stores 36,000.00 + 46,800.00 + 15,000.00 -
+// 4,500.00 - 500.00 = 92,800.00 Dr; Delhi Traders 20,800.00 Dr; Kota Suppliers 36,000.00 +
+// 35,360.00 - 7,200.00 - 300.00 = 63,860.00 Cr; Mumbai Mills 37,440.00 Cr. VAT Tax: output
+// 4,000.00 + 1,800.00 - 500.00 = 5,300.00 less input 4,000.00 + 1,360.00 - 800.00 = 4,560.00:
+// 740.00 Cr. The Central Sales Tax of the sale, 800.00 Cr; that of the purchase goes with its
+// goods (the sundry posts to the purchase account on purchases): Purchase 32,000.00 + 34,000.00
+// + 36,000.00 + 1,440.00 - 6,400.00 = 97,040.00 Dr. Sales 32,000.00 + 45,000.00 + 20,000.00 +
+// 15,000.00 - 4,000.00 = 1,08,000.00 Cr. Totals: debit 1,13,600.00 + 500.00 + 97,040.00 =
+// 2,11,140.00; credit 1,540.00 + 1,01,300.00 + 300.00 + 1,08,000.00 = 2,11,140.00.
+const char* const kQuarterTrialBalance[] = {
+    "Sundry Debtors|1,13,600.00|",   "Delhi Traders|20,800.00|",     "Jaipur Stores|92,800.00|",
+    "Duties & Taxes||1,540.00",      "Central Sales Tax||800.00",    "VAT Tax||740.00",
+    "Sundry Creditors||1,01,300.00", "Kota Suppliers||63,860.00",    "Mumbai Mills||37,440.00",
+    "Expenses (Indirect/Admn.)|500.00|", "Discount Allowed|500.00|", "Income (Indirect)||300.00",
+    "Discount Received||300.00",     "Purchase Account|97,040.00|",  "Purchase|97,040.00|",
+    "Sales Account||1,08,000.00",    "Sales||1,08,000.00"};
+constexpr double kQuarterTrialTotal = 211140;
+// Form VAT-10 of the quarter (line|amount): gross turnover 32,000.00 + 45,000.00 + 20,000.00 +
+// 15,000.00 = 1,12,000.00, less the return 4,000.00, the exempt 15,000.00 and the inter-state
+// 20,000.00: 73,000.00 taxable. Output tax 4 % of 45,000.00 = 1,800.00 and 12.5 % of 32,000.00 -
+// 4,000.00 = 28,000.00, 3,500.00; 5,300.00. Input tax (the local purchases only; form C's tax
+// is no credit): 4 % of 34,000.00 = 1,360.00, 12.5 % of 32,000.00 - 6,400.00 = 25,600.00,
+// 3,200.00; 4,560.00 (shown unformatted). Net 5,300.00 - 4,560.00 = 740.00.
+const char* const kQuarterVat10[] = {
+    "4.1 | Gross Turnover[Including Turnover of Purchase liable to tax u/s 4(2)]|1,12,000.00",
+    "4.2 | Sales Return within the tax Period|4,000.00",
+    "4.3 | Turnover of Exempted Sales|15,000.00",
+    "4.6 | Turnover of Inter-State Sales|20,000.00",
+    "4.10| Total (4.2 to 4.8)|39,000.00",
+    "Taxable Turnover [(4.1) - (4.10)]|73,000.00",
+    "5.2 | 45,000.00 4%|1,800.00",
+    "5.3 | 28,000.00 12.5%|3,500.00",
+    "5.6 | TOTAL 73,000.00|5,300.00",
+    "8.2 | 34,000.00 4%|1,360.00",
+    "8.3 | 25,600.00 12.5%|3,200.00",
+    "8.6 | TOTAL 59,600.00|4,560.00",
+    "12.1 | Total TAX PAYABLE [(5.6) +(6.6)+(7.5)]|5,300.00",
+    "12.2 | Total Input Tax (11.5)|4560",
+    "12.3 | Net Tax Payable [(12.1) - (12.2)]|740.00"};
+// Form 8 (Part I), the local sales (number|date|party|gross|exempt|4 % amount|tax|12.5 % amount|
+// tax|total tax), then its totals: the inter-state sale has its own part and the return its own
+// form.
+const char* const kQuarterSalesRegister[] = {
+    "1|08-04-2026|Jaipur Stores|32000.00|0.00|0.00|0.00|32000.00|4000.00|4000.00",
+    "2|10-04-2026|Jaipur Stores|45000.00|0.00|45000.00|1800.00|0.00|0.00|1800.00",
+    "4|10-06-2026|Jaipur Stores|15000.00|15000.00|0.00|0.00|0.00|0.00|0.00",
+    "|||92,000.00|15,000.00|45,000.00|1,800.00|32,000.00|4,000.00|5,800.00"};
+// The purchase register, the local purchases in the same columns.
+const char* const kQuarterPurchaseRegister[] = {
+    "|02-04-2026|Kota Suppliers|32000.00|0.00|0.00|0.00|32000.00|4000.00|4000.00",
+    "|05-04-2026|Kota Suppliers|34000.00|0.00|34000.00|1360.00|0.00|0.00|1360.00",
+    "|||66,000.00|0.00|34,000.00|1,360.00|32,000.00|4,000.00|5,360.00"};
+
+TEST_F(VatDealerQuarterTest, AVatDealersQuarterComesOutRightInItsReturnRegistersAndTrialBalance)
+{
+    quarter();
+    report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
+        EXPECT_EQ(rows(*w.Grid(), {0, 1, 2}).mid(1),
+                  QStringList(std::begin(kQuarterTrialBalance), std::end(kQuarterTrialBalance)));
+        EXPECT_DOUBLE_EQ(w.DebitTotal(), kQuarterTrialTotal);
+        EXPECT_DOUBLE_EQ(w.CreditTotal(), kQuarterTrialTotal);
+    });
+    // Display > Sales Tax Reports > VAT Forms Rajasthan: Form 10 of the quarter, Form 8 (Part I)
+    // and the Purchase Register.
+    fromMenu<frmDisplayVATReport>("mnuDisplaySTRptRJVATForm", 40, period("01/04/2026", "30/06/2026"),
+                                  [](frmDisplayVATReport& w) {
+                                      const QStringList shown = rows(*w.Grid(), {0, 1});
+                                      for (const char* line : kQuarterVat10)
+                                          EXPECT_TRUE(shown.contains(line)) << line;
+                                  });
+    const std::pair<int, QStringList> registers[] = {
+        {10, QStringList(std::begin(kQuarterSalesRegister), std::end(kQuarterSalesRegister))},
+        {31, QStringList(std::begin(kQuarterPurchaseRegister), std::end(kQuarterPurchaseRegister))}};
+    for (const auto& [item, expected] : registers) {
+        SCOPED_TRACE(item);
+        fromMenu<frmDisplayVATReport>("mnuDisplaySTRptRJVATForm", item, period("01/04/2026", "30/06/2026"),
+                                      [&](frmDisplayVATReport& w) {
+                                          EXPECT_EQ(rows(*w.Grid(), {1, 2, 3, 5, 6, 11, 12, 13, 14, 17}).mid(2),
+                                                    expected);
+                                      });
+    }
+}
+
+} // namespace
