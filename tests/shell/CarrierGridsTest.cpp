@@ -122,6 +122,24 @@ TEST_F(CarrierGridsTest, LinesAreRepeatedInsertedAndDeletedByKeysAndStoredSo)
     EXPECT_EQ(stored, (QStringList{"1:Cartons:80", "2:Loading:15", "3:Loading:15"}));
 }
 
+// A carrier invoice whose line has no quantity and no amount is refused at F12 with the reason
+// every voucher that moves nothing is given, and nothing is stored.
+TEST_F(CarrierGridsTest, ACarrierInvoiceOfNoQuantityAndNoAmountIsRefused)
+{
+    MessageScript answers({0, 0});
+    cgrInWindow([&](frmTransCarrier& w) {
+        chooseIn(&w, cgrCol::Header::Party, m_cash);
+        cgrLine(w.ItemGrid(), 1, "Cartons", "0", "0", "0", "9801");
+        w.DoAmountCalculation();
+        pressKey(&w, Qt::Key_F12);
+    });
+    EXPECT_EQ(shown(answers).value(0), "Nothing To Save : The Voucher Has No Quantity Or Amount")
+        << shown(answers).join('|').toStdString();
+    EXPECT_FALSE(shown(answers).contains("Invoice Successfully Saved"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 34").toLongLong(), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans2 WHERE VchType = 34").toLongLong(), 0);
+}
+
 TEST_F(CarrierGridsTest, ALineOpensTheStockLedgerOfItsItemAndShowsItsStock)
 {
     QString ledgerHeading;
