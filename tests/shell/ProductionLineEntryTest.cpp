@@ -190,6 +190,29 @@ TEST_F(ProductionLineEntryTest, AVoucherOfTwoProducedAndThreeRawLinesIsTypedAndS
                                   "503:9713:-3:4:-12"}));
 }
 
+// A production whose goods made have no quantity and no price moves nothing: F12 is refused with
+// the reason every such voucher is given, and nothing is stored.
+TEST_F(ProductionLineEntryTest, AProductionOfNoQuantityAndNoAmountIsRefused)
+{
+    MessageScript answers({0, 0});
+    ModalDriver driver({[&](QWidget* w) {
+        chooseIn(w, frmTransProduction::FirstCentreField, m_centre);
+        type(w, "txtSmartText_6", QStringLiteral("Batch"));
+        prodlePress(Qt::Key_Tab);
+        prodleKeys(QStringLiteral("Bread"));
+        prodlePress(Qt::Key_Return);
+        pressKey(w, Qt::Key_F12);
+        if (w->isVisible())
+            pressEscTwice(w);
+    }});
+    main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
+    EXPECT_EQ(shown(answers).value(0), "Nothing To Save : The Voucher Has No Quantity Or Amount")
+        << shown(answers).join('|').toStdString();
+    EXPECT_FALSE(shown(answers).contains("Invoice Successfully Saved"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 6").toLongLong(), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans2 WHERE VchType = 6").toLongLong(), 0);
+}
+
 // A raw material line added to a stored voucher takes its item's unit as on a new voucher: its
 // unit can be picked, it is saved with that unit, and a later unchanged save keeps it.
 TEST_F(ProductionLineEntryTest, ALineAddedToAStoredVoucherTakesItsItemsUnitAndStays)
