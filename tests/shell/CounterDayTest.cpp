@@ -65,6 +65,44 @@ protected:
         ASSERT_EQ(g.Row(), 2);
         ASSERT_TRUE(EnterUntil(&w->SundryGrid()));
     }
+    // In the invoice window: the tax type and the party Cash typed, then each line of STEEL5
+    // (quantity, price); Enter on the empty line leads into the sundries.
+    static void billAtItsSundries(frmTransInvAdd& w, const char* taxType,
+                                  const std::vector<std::pair<const char*, const char*>>& lines)
+    {
+        VSFlexGrid& g = w.ItemGrid();
+        Retype(w.Combo(dayCol::Header::SaleType), QString::fromLatin1(taxType));
+        PressAtFocus(Qt::Key_Return);
+        Retype(w.Combo(dayCol::Header::Party), QStringLiteral("Cash"));
+        PressAtFocus(Qt::Key_Return);
+        ASSERT_TRUE(EnterUntil(&g));
+        int row = 1;
+        for (const auto& [quantity, price] : lines) {
+            ASSERT_EQ(g.Row(), row);
+            TypeAtFocus(QStringLiteral("STEEL5"));
+            PressAtFocus(Qt::Key_Return);
+            for (const auto& [column, text] : {std::pair{dayCol::Item::Qty, quantity}, std::pair{dayCol::Item::Price, price}}) {
+                ASSERT_TRUE(EnterToColumn(g, row, column));
+                TypeAtFocus(QString::fromLatin1(text));
+                PressAtFocus(Qt::Key_Return);
+            }
+            for (int i = 0; i < 30 && g.Row() == row; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ++row;
+        }
+        ASSERT_TRUE(EnterUntil(&w.SundryGrid()));
+    }
+    // The sundry lines as the grid shows them ("name rate amount", one after another).
+    static QString sundriesShown(frmTransInvAdd& w)
+    {
+        namespace S = dayCol::Sundry;
+        const VSFlexGrid& s = w.SundryGrid();
+        QStringList rows;
+        for (int r = 1; r < s.Rows() && !s.TextMatrix(r, S::Name).isEmpty(); ++r)
+            rows << s.TextMatrix(r, S::Name) + QLatin1Char(' ') + s.TextMatrix(r, S::Percent) + QLatin1Char(' ')
+                        + s.TextMatrix(r, S::Amount);
+        return rows.join(QLatin1Char('|'));
+    }
 };
 
 // A discount on the whole bill shows in the sundry grid as what it does to the bill, with a
@@ -199,39 +237,12 @@ TEST_F(CounterDayTest, EachBillsTaxSundryTakesTheRateOfTheTaxTypeChosenForIt)
         ModalDriver driver({[&](QWidget* window) {
             auto* w = qobject_cast<frmTransInvAdd*>(window);
             ASSERT_NE(w, nullptr);
-            VSFlexGrid& g = w->ItemGrid();
             VSFlexGrid& s = w->SundryGrid();
             const auto look = [&] {
-                QStringList rows;
-                for (int r = 1; r < s.Rows() && !s.TextMatrix(r, S::Name).isEmpty(); ++r)
-                    rows << s.TextMatrix(r, S::Name) + QLatin1Char(' ') + s.TextMatrix(r, S::Percent) + QLatin1Char(' ')
-                                + s.TextMatrix(r, S::Amount);
-                seen.push_back({rows.join(QLatin1Char('|')), s.TextMatrix(1, S::Amount),
-                                w->Label(dayCol::Label::BillTotal)->text()});
+                seen.push_back({sundriesShown(*w), s.TextMatrix(1, S::Amount), w->Label(dayCol::Label::BillTotal)->text()});
             };
-            // The header from the type on, then the lines; Enter on the empty line leads into
-            // the sundries.
-            const auto bill = [&](const char* taxType, std::vector<std::pair<const char*, const char*>> lines) {
-                Retype(w->Combo(dayCol::Header::SaleType), QString::fromLatin1(taxType));
-                PressAtFocus(Qt::Key_Return);
-                Retype(w->Combo(dayCol::Header::Party), QStringLiteral("Cash"));
-                PressAtFocus(Qt::Key_Return);
-                ASSERT_TRUE(EnterUntil(&g));
-                int row = 1;
-                for (const auto& [quantity, price] : lines) {
-                    ASSERT_EQ(g.Row(), row);
-                    TypeAtFocus(QStringLiteral("STEEL5"));
-                    PressAtFocus(Qt::Key_Return);
-                    for (const auto& [column, text] : {std::pair{dayCol::Item::Qty, quantity}, std::pair{dayCol::Item::Price, price}}) {
-                        ASSERT_TRUE(EnterToColumn(g, row, column));
-                        TypeAtFocus(QString::fromLatin1(text));
-                        PressAtFocus(Qt::Key_Return);
-                    }
-                    for (int i = 0; i < 30 && g.Row() == row; ++i)
-                        PressAtFocus(Qt::Key_Return);
-                    ++row;
-                }
-                ASSERT_TRUE(EnterUntil(&s));
+            const auto bill = [&](const char* taxType, const std::vector<std::pair<const char*, const char*>>& lines) {
+                billAtItsSundries(*w, taxType, lines);
             };
             bill("VAT/12.5%", {{"2", "100"}});
             if (HasFatalFailure())
@@ -289,6 +300,67 @@ TEST_F(CounterDayTest, EachBillsTaxSundryTakesTheRateOfTheTaxTypeChosenForIt)
 
 // A sale of an item at no quantity and no price moves nothing: F12 is refused with the reason,
 // nothing is stored and the window keeps the voucher for the user to finish or leave.
+// A stored purchase opened to modify keeps its tax until its type is changed: then its tax line
+// takes the new type's rate, and the voucher is stored with it (10 at 100.00: VAT Tax 12.5 %,
+// 125.00, becomes 4 %, 40.00; bill 1,040.00).
+TEST_F(CounterDayTest, ChangingTheTaxTypeOfAStoredBillReworksItsTax)
+{
+    company->ConfigAccount()->setMaintainSalesPurchType(true);
+    db().execute("UPDATE Master SET I4 = 1 WHERE Code = 9701");
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            // A purchase takes the supplier's bill number.
+            Retype(w->Text(dayCol::Header::VchNo), QStringLiteral("P-7"));
+            PressAtFocus(Qt::Key_Return);
+            billAtItsSundries(*w, "VAT/12.5%", {{"10", "100"}});
+            if (HasFatalFailure())
+                return;
+            TypeAtFocus(QStringLiteral("VAT Tax"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_F12);
+            for (int i = 0; i < 4 && w->isVisible(); ++i)
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransPurch"), 1)->trigger();
+        ASSERT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
+    }
+    const QString number = QStringLiteral("P-7");
+    QString loaded, changed, total;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                type(w, "txtSmartText_1", number);
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            [&](QWidget* window) {
+                                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                                ASSERT_NE(w, nullptr);
+                                loaded = sundriesShown(*w);
+                                // Into the type field and out of it unchanged: the tax stays.
+                                w->Combo(dayCol::Header::SaleType)->setFocus();
+                                PressAtFocus(Qt::Key_Return);
+                                Retype(w->Combo(dayCol::Header::SaleType), QStringLiteral("VAT/4%"));
+                                PressAtFocus(Qt::Key_Return);
+                                changed = sundriesShown(*w);
+                                total = w->Label(dayCol::Label::BillTotal)->text();
+                                PressAtFocus(Qt::Key_F12);
+                                for (int i = 0; i < 4 && w->isVisible(); ++i)
+                                    w->close();
+                            },
+                            [](QWidget* w) { w->close(); }});
+        main->MenuItem(QStringLiteral("mnuTransPurch"), 2)->trigger();
+    }
+    EXPECT_EQ(loaded, "VAT Tax 12.50 125.00");
+    EXPECT_EQ(changed, "VAT Tax 4.00 40.00");
+    EXPECT_EQ(total, "1,040.00");
+    EXPECT_EQ(shown(answers).value(0), "Invoice Successfully Modified") << shown(answers).join('|').toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE RecType = 10 AND MasterCode1 = 455").toDouble(), 40);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D102 FROM Trans1 WHERE VchType = 2").toDouble(), 1040);
+}
+
 TEST_F(CounterDayTest, ASaleOfNoQuantityAndNoAmountIsRefused)
 {
     const qint64 before = db().scalar("SELECT COUNT(*) FROM Trans1").toLongLong();
