@@ -300,6 +300,47 @@ TEST_F(CounterDayTest, EachBillsTaxSundryTakesTheRateOfTheTaxTypeChosenForIt)
 
 // A sale of an item at no quantity and no price moves nothing: F12 is refused with the reason,
 // nothing is stored and the window keeps the voucher for the user to finish or leave.
+// A remembered charge per quantity is worked on the new bill's own quantities: freight at 6.50 a
+// unit on a sale of 2 (13.00) comes to the next sale, of 10, as 65.00 (bill 1,065.00).
+TEST_F(CounterDayTest, ARememberedChargePerQuantityIsWorkedOnTheNewBill)
+{
+    company->ConfigAccount()->setMaintainSalesPurchType(true);
+    QStringList seen;
+    MessageScript answers({0, 1, 0, 1});
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            VSFlexGrid& s = w->SundryGrid();
+            billAtItsSundries(*w, "VAT/Exempt", {{"2", "100"}});
+            if (HasFatalFailure())
+                return;
+            TypeAtFocus(QStringLiteral("Freight"));
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_TRUE(EnterToColumn(s, 1, dayCol::Sundry::Percent));
+            TypeAtFocus(QStringLiteral("6.5"));
+            PressAtFocus(Qt::Key_Return);
+            seen << sundriesShown(*w) + QLatin1Char('|') + w->Label(dayCol::Label::BillTotal)->text();
+            PressAtFocus(Qt::Key_F12);
+            billAtItsSundries(*w, "VAT/Exempt", {{"10", "100"}});
+            if (HasFatalFailure())
+                return;
+            seen << sundriesShown(*w) + QLatin1Char('|') + w->Label(dayCol::Label::BillTotal)->text();
+            PressAtFocus(Qt::Key_F12);
+            for (int i = 0; i < 4 && w->isVisible(); ++i)
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_EQ(seen, (QStringList{"Freight & Forwarding Charges 6.50 13.00|213.00",
+                                 "Freight & Forwarding Charges 6.50 65.00|1,065.00"}))
+        << shown(answers).join('|').toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE RecType = 10 AND MasterCode1 = 454 AND VchCode = "
+                                 "(SELECT Max(VchCode) FROM Trans1)")
+                         .toDouble(),
+                     65);
+}
+
 // A stored purchase opened to modify keeps its tax until its type is changed: then its tax line
 // takes the new type's rate, and the voucher is stored with it (10 at 100.00: VAT Tax 12.5 %,
 // 125.00, becomes 4 %, 40.00; bill 1,040.00).
