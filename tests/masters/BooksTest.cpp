@@ -214,10 +214,12 @@ TEST_F(BooksTest, StockTransferCarriesQuantitiesAndShadeSizeLines)
                    .arg(rs->Value(3).toDouble())
                    .arg(rs->Value(4).toDouble());
     // Shade 1 adds the year's +4 to its 6; the line billed against an approval moves nothing,
-    // so the lines hold the item's 14 and share its 1380 by quantity. The trouser's line has
-    // no item opening behind it, so no value.
-    EXPECT_EQ(got, (QStringList{"5101 shade 1 line 1: 10 / 985.71", "5101 shade 2 line 2: 4 / 394.29",
-                                "5102 shade 1 line 1: 2 / 0"}));
+    // so the lines hold the item's 14, and FIFO's layers, oldest first (the opening's 6 at 100
+    // and 4 at 75, the purchase's 4 at 120), lie over them in turn, so that the new year walks
+    // them as the old year would have. The trouser's line has no item opening behind it, so no
+    // value.
+    EXPECT_EQ(got, (QStringList{"5101 shade 1 line 1: 6 / 600", "5101 shade 1 line 2: 4 / 300",
+                                "5101 shade 2 line 3: 4 / 480", "5102 shade 1 line 1: 2 / 0"}));
 }
 
 // The year end carries each item's closing value with its quantity, centre by centre and shade
@@ -265,9 +267,11 @@ TEST_F(BooksTest, NewYearOpensWithTheClosingStockValue)
                        .arg(rs->Value(2).toInt())
                        .arg(rs->Value(3).toDouble())
                        .arg(rs->Value(4).toDouble());
-        // The shirt's 650 shared by quantity: 11 of 12 in the godown, 1 in the shop.
-        EXPECT_EQ(got, (QStringList{"5101 shade 1 at 5201: 11 / 595.83", "5101 shade 2 at 5202: 1 / 54.17",
-                                    "5102 shade 1 at 5201: 8 / 200"}));
+        // The shirt's 650 as the layers FIFO keeps, oldest first, laid over its lines: 11 of 12
+        // in the godown (7 of the opening at 50, 4 of the purchase at 60), 1 in the shop (the
+        // purchase's last at 60).
+        EXPECT_EQ(got, (QStringList{"5101 shade 1 at 5201: 7 / 350", "5101 shade 1 at 5201: 4 / 240",
+                                    "5101 shade 2 at 5202: 1 / 60", "5102 shade 1 at 5201: 8 / 200"}));
         if (run == 0)
             once = rows();
         else
