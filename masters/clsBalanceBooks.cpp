@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -328,34 +329,66 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
         for (std::size_t i = first; i < end; ++i)
             itemQty += lines[i].qty;
         if (!carried.layers.empty()) {
-            // The layers of the goods held, oldest first, laid over the lines' quantities in
-            // turn: the new year reads its opening lines in their order as its oldest layers.
+            // The layers of the goods held, oldest first, each on the line of its own centre,
+            // shade, size and MRP as far as that line holds it, the rest over the lines in turn:
+            // the new year reads its opening lines in their order as its oldest layers.
+            constexpr double eps = 0.0000001;
             std::vector<double> left;
             for (std::size_t i = first; i < end; ++i)
                 left.push_back(lines[i].qty > 0 ? lines[i].qty : 0.0);
+            struct Piece
+            {
+                std::size_t layer, line;
+                double qty;
+            };
+            std::vector<Piece> pieces;
+            std::vector<double> rest;
+            for (const clsStockValuation::Layer& layer : carried.layers)
+                rest.push_back(layer.qty);
+            for (std::size_t li = 0; li < carried.layers.size(); ++li) {
+                const int place = carried.layers[li].place;
+                if (place < 0 || std::size_t(place) >= carried.places.size())
+                    continue;
+                const clsStockValuation::LayerPlace& at = carried.places[place];
+                for (std::size_t k = 0; k < left.size() && rest[li] > eps; ++k) {
+                    const Line& l = lines[first + k];
+                    if (left[k] <= eps || l.shade != at.shade || l.size != at.size || l.centre != at.centre ||
+                        l.mrp != at.mrp)
+                        continue;
+                    const double taken = std::min(rest[li], left[k]);
+                    pieces.push_back({li, k, taken});
+                    left[k] -= taken;
+                    rest[li] -= taken;
+                }
+            }
             std::size_t k = 0;
-            for (const clsStockValuation::Layer& layer : carried.layers) {
-                double rest = layer.qty;
-                while (rest > 0.0000001 && k < left.size()) {
-                    if (left[k] <= 0.0000001) {
+            for (std::size_t li = 0; li < carried.layers.size(); ++li) {
+                while (rest[li] > eps && k < left.size()) {
+                    if (left[k] <= eps) {
                         ++k;
                         continue;
                     }
-                    const double taken = std::min(rest, left[k]);
-                    // A layer of the rate of the one before it on the same line adds to it.
-                    if (out.size() > from && out.back().sameKey(lines[first + k]) &&
-                        out.back().rate == layer.rate) {
-                        out.back().qty += taken;
-                        out.back().amount = JetFormat::Round(out.back().qty * layer.rate, 2, false);
-                    } else {
-                        Line part = lines[first + k];
-                        part.qty = taken;
-                        part.amount = JetFormat::Round(taken * layer.rate, 2, false);
-                        part.rate = layer.rate;
-                        out.push_back(part);
-                    }
+                    const double taken = std::min(rest[li], left[k]);
+                    pieces.push_back({li, k, taken});
                     left[k] -= taken;
-                    rest -= taken;
+                    rest[li] -= taken;
+                }
+            }
+            std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+                return std::tie(a.layer, a.line) < std::tie(b.layer, b.line);
+            });
+            for (const Piece& piece : pieces) {
+                const double rate = carried.layers[piece.layer].rate;
+                // A layer of the rate of the one before it on the same line adds to it.
+                if (out.size() > from && out.back().sameKey(lines[first + piece.line]) && out.back().rate == rate) {
+                    out.back().qty += piece.qty;
+                    out.back().amount = JetFormat::Round(out.back().qty * rate, 2, false);
+                } else {
+                    Line part = lines[first + piece.line];
+                    part.qty = piece.qty;
+                    part.amount = JetFormat::Round(piece.qty * rate, 2, false);
+                    part.rate = rate;
+                    out.push_back(part);
                 }
             }
             // Quantities no layer reached, and lines of no or less than no quantity, at nothing.
@@ -462,7 +495,7 @@ bool clsBalanceBooks::CreateNewYearBooks(long lngYearCode, bool bBalanceForward,
             // the goods it owns, those held on approval beside them at their own price, and for
             // FIFO and LIFO the layers that remain, which the new year values on from.
             for (const clsStock::ItemStock& stock : clsStock().GetItemsClosingStock(year.to, true))
-                values[stock.item] = {stock.CarriedValue(), stock.heldValue, stock.heldQty, stock.heldLayers};
+                values[stock.item] = {stock.CarriedValue(), stock.heldValue, stock.heldQty, stock.heldLayers, stock.places};
             transferStockDetail(*db, newYear, oldYear, values);
             group.commit();
         } catch (...) {

@@ -55,6 +55,7 @@ private:
         double heldValue = 0;
         double heldQty = 0;
         std::vector<clsStockValuation::Layer> layers;
+        std::vector<clsStockValuation::LayerPlace> places;
     };
     using ItemValues = std::unordered_map<qint32, Carried>;
     void transferStockDetail(dbConnection& db, const QString& newYear, const QString& oldYear,

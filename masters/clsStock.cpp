@@ -182,6 +182,7 @@ std::vector<clsStock::ItemStock> clsStock::GetItemsClosingStock(const QDate& End
     clsStockValuation::Options options = clsStockValuation::CompanyOptions(from, EndingDate);
     options.beyondLayers = false;
     options.lastPriceInPeriod = true;
+    options.keyedLayers = withLayers;
     clsStockValuation valuation(*db, options);
     for (; !rs->isEOF(); rs->MoveNext()) {
         ItemStock stock;
@@ -214,6 +215,12 @@ std::vector<clsStock::ItemStock> clsStock::GetItemsClosingStock(const QDate& End
         stock.heldValue = held ? Round2(valueOf(inHand) + stock.receivedValue) : 0;
         if (withLayers && held) {
             stock.heldLayers = valuation.KeptLayers(stock.item, inHand);
+            for (clsStockValuation::Layer& layer : stock.heldLayers) {
+                const clsStockValuation::LayerPlace* place = valuation.PlaceOf(layer);
+                layer.place = place ? int(stock.places.size()) : -1;
+                if (place)
+                    stock.places.push_back(*place);
+            }
             if (!stock.heldLayers.empty() && onApproval.received > 0)
                 stock.heldLayers.push_back({onApproval.received, onApproval.receivedRate});
         }

@@ -58,6 +58,8 @@ public:
         // With layers asked for, an item valued by FIFO or LIFO: the layers of the goods held,
         // oldest first: the company's own in hand, then those held on approval at their price.
         std::vector<clsStockValuation::Layer> heldLayers;
+        // Where each layer's goods lie (a layer's place indexes these; -1 for none known).
+        std::vector<clsStockValuation::LayerPlace> places;
         // The value the year end carries as the item's opening: the goods owned and those held
         // on approval (what is out on approval stays in it beyond the goods held).
         double CarriedValue() const { return ownedValue + receivedValue; }

@@ -205,7 +205,7 @@ std::vector<clsStockValuation::Layer> clsStockValuation::OwnedOpening(qint32 ite
         const double taken = std::min(line.qty, room);
         if (taken <= 0.0000001)
             continue;
-        layers.push_back({taken, line.rate});
+        layers.push_back({taken, line.rate, line.place});
         room -= taken;
     }
     double left = a.received;
@@ -278,7 +278,7 @@ std::vector<clsStockValuation::Layer> clsStockValuation::KeptLayers(qint32 item,
         if (layer.qty <= 0)
             continue;
         const double taken = std::min(left, layer.qty);
-        kept.push_back({taken, layer.rate});
+        kept.push_back({taken, layer.rate, layer.place});
         left -= taken;
     }
     if (left > 0.0000001) {
@@ -332,11 +332,15 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
         if (!rs->isEOF()) {
             // The opening lines, oldest first, as the year end wrote the layers it carried.
             std::vector<Layer> lines;
-            auto lineRs = m_db.query(QStringLiteral("SELECT D1, D6 FROM Trans22 WHERE MasterCode = ? AND S1 = ? "
-                                                    "ORDER BY CM3, rowid"),
+            auto lineRs = m_db.query(QStringLiteral("SELECT D1, D6, CM1, CM2, CM4, D7 FROM Trans22 WHERE MasterCode = ? "
+                                                    "AND S1 = ? ORDER BY CM3, rowid"),
                                      {item, m_options.yearLabel});
-            for (; !lineRs->isEOF(); lineRs->MoveNext())
-                lines.push_back({lineRs->doubleValue(0), LineRate(lineRs->doubleValue(0), lineRs->doubleValue(1))});
+            for (; !lineRs->isEOF(); lineRs->MoveNext()) {
+                const int place = m_options.keyedLayers ? PlaceIndex({lineRs->intValue(2), lineRs->intValue(3),
+                                                                      lineRs->intValue(4), lineRs->doubleValue(5)})
+                                                        : -1;
+                lines.push_back({lineRs->doubleValue(0), LineRate(lineRs->doubleValue(0), lineRs->doubleValue(1)), place});
+            }
             const std::vector<Layer> opening = OwnedOpening(item, rs->doubleValue(0), rs->doubleValue(1), lines);
             layers.insert(layers.end(), opening.begin(), opening.end());
         }
@@ -344,14 +348,31 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
     // Only inward lines are layers: an outward line takes stock away and prices none.
     QVariantList params{item};
     const QString bounds = DateBounds(m_options.from, params);
-    auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "
+    auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2, Trans2.CM6, Trans2.CM7, %4, Trans2.D8 "
+                                        "FROM Trans2 LEFT JOIN Trans1 "
                                         "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
                                         "AND %1 AND Trans2.Value1 > 0%2 ORDER BY %3")
-                             .arg(StockRecTypes(), bounds + kNotTransferred, kLineOrder.arg(QString())),
+                             .arg(StockRecTypes(), bounds + kNotTransferred, kLineOrder.arg(QString()),
+                                  modStockLine::Centre()),
                          params);
-    for (; !rs->isEOF(); rs->MoveNext())
-        layers.push_back({rs->doubleValue(0), rs->doubleValue(1)});
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const int place = m_options.keyedLayers
+                              ? PlaceIndex({rs->intValue(2), rs->intValue(3), rs->intValue(4), rs->doubleValue(5)})
+                              : -1;
+        layers.push_back({rs->doubleValue(0), rs->doubleValue(1), place});
+    }
     return layers;
+}
+
+int clsStockValuation::PlaceIndex(const LayerPlace& place)
+{
+    const auto key = std::make_tuple(place.shade, place.size, place.centre, place.mrp);
+    const auto found = m_placeIndex.find(key);
+    if (found != m_placeIndex.end())
+        return found->second;
+    m_places.push_back(place);
+    m_placeIndex.emplace(key, int(m_places.size()) - 1);
+    return int(m_places.size()) - 1;
 }
 
 void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)

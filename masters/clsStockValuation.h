@@ -3,7 +3,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -72,6 +74,8 @@ public:
         // price, the rest by the method; the year's opening is read as the goods the company
         // owned (less those held on approval then, plus those issued on approval then).
         bool approvalsApart = true;
+        // Each layer read on its own knows where its goods lie (PlaceOf).
+        bool keyedLayers = false;
     };
 
     // What of an item is pending on approval at a date: received from suppliers (with the
@@ -126,7 +130,20 @@ public:
     {
         double qty;
         double rate;
+        // Where the layer's goods lie (LayerPlace), with keyed layers asked for; -1 for none.
+        int place = -1;
     };
+    // The centre, shade, size and MRP of the line a layer came from.
+    struct LayerPlace
+    {
+        qint64 shade = 0, size = 0, centre = 0;
+        double mrp = 0;
+        bool operator==(const LayerPlace&) const = default;
+    };
+    const LayerPlace* PlaceOf(const Layer& layer) const
+    {
+        return layer.place >= 0 && std::size_t(layer.place) < m_places.size() ? &m_places[layer.place] : nullptr;
+    }
     // The value of q units of the layers (oldest first): FIFO keeps the newest in hand, LIFO
     // the oldest. Past every layer the rest is priced at the last layer reached when `beyond`.
     static double TakeLayers(const std::vector<Layer>& layers, bool fifo, double q, bool beyond);
@@ -162,6 +179,9 @@ private:
     Options m_options;
     bool m_ownMethodsRead = false;
     std::unordered_map<qint32, int> m_ownMethods;
+    std::vector<LayerPlace> m_places;
+    std::map<std::tuple<qint64, qint64, qint64, double>, int> m_placeIndex;
+    int PlaceIndex(const LayerPlace& place);
     bool m_approvalsRead[2] = {false, false};
     Approvals m_approvals[2];
     bool m_allLayersRead = false;

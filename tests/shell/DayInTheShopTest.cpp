@@ -2648,9 +2648,11 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
             lines << QStringLiteral("%1/%2").arg(rs->doubleValue(0)).arg(rs->doubleValue(1));
         return lines;
     };
-    // The layers lie over the lines in turn (the opening typed on the item is a line of its
-    // own): Mustard Oil's 300 at 160.00 are spread over two lines.
-    EXPECT_EQ(openingLines("Mustard Oil"), (QStringList{"100/15000", "110/17600", "190/30400", "10/2000"}));
+    // Each layer lies on the line of its own goods as far as that line holds them, the rest
+    // over the lines in turn (the opening typed on the item is a line of its own): Mustard
+    // Oil's 300 at 160.00 are 210 on the purchase's line (less the 100 sold from it, with the 10
+    // returned) and 90 on the opening's.
+    EXPECT_EQ(openingLines("Mustard Oil"), (QStringList{"100/15000", "210/33600", "90/14400", "10/2000"}));
     EXPECT_EQ(openingLines("Sugar"), (QStringList{"100/3500", "300/10500", "200/7600"}));
     // Stock nothing has moved is worth its opening value.
     const auto nextOpen = stockOf(QDate(2027, 4, 1));
