@@ -2536,6 +2536,9 @@ const char* const kNextOpenings[][2] = {{"Agarwal Stores", "47,500.00 Dr."},
 // 20,000.00 + 1,08,100.00 = 2,40,600.00; Kisan Oil Mills 28,000.00 + 7,600.00 = 35,600.00; the
 // openings without a second side: 65,000.00 + 47,500.00 + 9,500.00 + 1,08,000.00 - 28,000.00 -
 // 14,500.00 = 1,87,500.00.
+const ItemYear kNextStock[] = {{"Desi Ghee", 70, 29000, 70, 29000},
+                               {"Mustard Oil", 360, 57500, 360, 57500},
+                               {"Sugar", 600, 21600, 600, 21600}};
 const Figure kNextProfitAndLoss[] = {{"Opening Stock", 0, "1,08,000.00"},
                                      {"Closing Stock", 1, "1,08,100.00"},
                                      {"Purchase Account", 0, "7,600.00"},
@@ -2587,16 +2590,19 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
             stocks[stock.item] = stock;
         return stocks;
     };
-    const auto yearEnd = stockOf(QDate(2027, 3, 31));
-    for (const ItemYear& i : kYearStock) {
-        SCOPED_TRACE(i.name);
-        const auto found = yearEnd.find(codeOf(6, i.name));
-        ASSERT_NE(found, yearEnd.end());
-        EXPECT_DOUBLE_EQ(found->second.heldQty, i.heldQty);
-        EXPECT_DOUBLE_EQ(found->second.heldValue, i.heldValue);
-        EXPECT_DOUBLE_EQ(found->second.ownedQty, i.ownedQty);
-        EXPECT_DOUBLE_EQ(found->second.ownedValue, i.ownedValue);
-    }
+    const auto expectStockAt = [&](const QDate& date, const auto& items) {
+        const auto stocks = stockOf(date);
+        for (const ItemYear& i : items) {
+            SCOPED_TRACE(testing::Message() << i.name << " on " << date.toString("dd-MM-yyyy").toStdString());
+            const auto found = stocks.find(codeOf(6, i.name));
+            ASSERT_NE(found, stocks.end());
+            EXPECT_DOUBLE_EQ(found->second.heldQty, i.heldQty);
+            EXPECT_DOUBLE_EQ(found->second.heldValue, i.heldValue);
+            EXPECT_DOUBLE_EQ(found->second.ownedQty, i.ownedQty);
+            EXPECT_DOUBLE_EQ(found->second.ownedValue, i.ownedValue);
+        }
+    };
+    expectStockAt(QDate(2027, 3, 31), kYearStock);
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kYearProfitAndLoss)
             EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
@@ -2655,34 +2661,14 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
     EXPECT_EQ(openingLines("Mustard Oil"), (QStringList{"100/15000", "210/33600", "90/14400", "10/2000"}));
     EXPECT_EQ(openingLines("Sugar"), (QStringList{"100/3500", "300/10500", "200/7600"}));
     // Stock nothing has moved is worth its opening value.
-    const auto nextOpen = stockOf(QDate(2027, 4, 1));
-    for (const ItemYear& i : kYearStock) {
-        SCOPED_TRACE(i.name);
-        const auto found = nextOpen.find(codeOf(6, i.name));
-        ASSERT_NE(found, nextOpen.end());
-        EXPECT_DOUBLE_EQ(found->second.heldValue, i.heldValue);
-        EXPECT_DOUBLE_EQ(found->second.ownedValue, i.ownedValue);
-    }
+    expectStockAt(QDate(2027, 4, 1), kYearStock);
 
     EXPECT_EQ(bill("mnuTransSales", "05/04/2027", "", "VAT/Exempt", "Bansal Traders", false, {{"Mustard Oil", "50", "210"}},
                    {bills("n")}),
               "10,500.00");
     EXPECT_EQ(bill("mnuTransPurch", "10/04/2027", "KOM-102", "VAT/Exempt", "Kisan Oil Mills", true, {}, {bills("n")}),
               "7,600.00");
-    // Each item's stock at the new year's end, as the final accounts read it.
-    const struct
-    {
-        const char* name;
-        double held, owned;
-    } nextEnd[] = {{"Desi Ghee", 29000, 29000}, {"Mustard Oil", 57500, 57500}, {"Sugar", 21600, 21600}};
-    const auto nextClose = stockOf(QDate(2028, 3, 31));
-    for (const auto& i : nextEnd) {
-        SCOPED_TRACE(i.name);
-        const auto found = nextClose.find(codeOf(6, i.name));
-        ASSERT_NE(found, nextClose.end());
-        EXPECT_DOUBLE_EQ(found->second.heldValue, i.held);
-        EXPECT_DOUBLE_EQ(found->second.ownedValue, i.owned);
-    }
+    expectStockAt(QDate(2028, 3, 31), kNextStock);
     for (const auto& [name, balance] : kNextOpenings)
         ledger(name, "01/04/2027", "30/04/2027", [&](frmDisplayAccountBooks& w) {
             EXPECT_EQ(w.Label(4)->text(), QStringLiteral("Opening Balance = ") + balance) << name;
