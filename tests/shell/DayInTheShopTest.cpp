@@ -17,6 +17,7 @@
 #include "printing/StandInPrinter.h"
 
 #include "clsBalanceBooks.h"
+#include "clsDisplayStockStatus.h"
 #include "clsStock.h"
 #include "clsStockValuation.h"
 #include "clsDisplayOutStanding.h"
@@ -2602,7 +2603,23 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
             EXPECT_DOUBLE_EQ(found->second.ownedValue, i.ownedValue);
         }
     };
+    // The stock status values the goods held as the final accounts do (item|quantity|value).
+    const auto statusOf = [](const QDate& from, const QDate& to) {
+        QStringList shown;
+        const auto status = clsDisplayStockStatus().LoadClosingStockAlpha(from, to, true, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1);
+        if (status)
+            for (const clsDisplayStockStatus& r : *status)
+                shown << QStringLiteral("%1|%2|%3").arg(r.Name1()).arg(r.QuantityIn()).arg(r.QuantityOut());
+        return shown;
+    };
+    const auto statusRows = [](const auto& items) {
+        QStringList rows;
+        for (const ItemYear& i : items)
+            rows << QStringLiteral("%1|%2|%3").arg(QString::fromLatin1(i.name)).arg(i.heldQty).arg(i.heldValue);
+        return rows;
+    };
     expectStockAt(QDate(2027, 3, 31), kYearStock);
+    EXPECT_EQ(statusOf(QDate(2026, 4, 1), QDate(2027, 3, 31)), statusRows(kYearStock));
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kYearProfitAndLoss)
             EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
@@ -2669,6 +2686,7 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
     EXPECT_EQ(bill("mnuTransPurch", "10/04/2027", "KOM-102", "VAT/Exempt", "Kisan Oil Mills", true, {}, {bills("n")}),
               "7,600.00");
     expectStockAt(QDate(2028, 3, 31), kNextStock);
+    EXPECT_EQ(statusOf(QDate(2027, 4, 1), QDate(2028, 3, 31)), statusRows(kNextStock));
     for (const auto& [name, balance] : kNextOpenings)
         ledger(name, "01/04/2027", "30/04/2027", [&](frmDisplayAccountBooks& w) {
             EXPECT_EQ(w.Label(4)->text(), QStringLiteral("Opening Balance = ") + balance) << name;
