@@ -336,12 +336,12 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
             std::vector<double> left;
             for (std::size_t i = first; i < end; ++i)
                 left.push_back(lines[i].qty > 0 ? lines[i].qty : 0.0);
-            struct Piece
+            struct Share
             {
                 std::size_t layer, line;
                 double qty;
             };
-            std::vector<Piece> pieces;
+            std::vector<Share> shares;
             std::vector<double> rest;
             for (const clsStockValuation::Layer& layer : carried.layers)
                 rest.push_back(layer.qty);
@@ -356,7 +356,7 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
                         l.mrp != at.mrp)
                         continue;
                     const double taken = std::min(rest[li], left[k]);
-                    pieces.push_back({li, k, taken});
+                    shares.push_back({li, k, taken});
                     left[k] -= taken;
                     rest[li] -= taken;
                 }
@@ -369,24 +369,24 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
                         continue;
                     }
                     const double taken = std::min(rest[li], left[k]);
-                    pieces.push_back({li, k, taken});
+                    shares.push_back({li, k, taken});
                     left[k] -= taken;
                     rest[li] -= taken;
                 }
             }
-            std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+            std::sort(shares.begin(), shares.end(), [](const Share& a, const Share& b) {
                 return std::tie(a.layer, a.line) < std::tie(b.layer, b.line);
             });
-            for (const Piece& piece : pieces) {
-                const double rate = carried.layers[piece.layer].rate;
+            for (const Share& share : shares) {
+                const double rate = carried.layers[share.layer].rate;
                 // A layer of the rate of the one before it on the same line adds to it.
-                if (out.size() > from && out.back().sameKey(lines[first + piece.line]) && out.back().rate == rate) {
-                    out.back().qty += piece.qty;
+                if (out.size() > from && out.back().sameKey(lines[first + share.line]) && out.back().rate == rate) {
+                    out.back().qty += share.qty;
                     out.back().amount = JetFormat::Round(out.back().qty * rate, 2, false);
                 } else {
-                    Line part = lines[first + piece.line];
-                    part.qty = piece.qty;
-                    part.amount = JetFormat::Round(piece.qty * rate, 2, false);
+                    Line part = lines[first + share.line];
+                    part.qty = share.qty;
+                    part.amount = JetFormat::Round(share.qty * rate, 2, false);
                     part.rate = rate;
                     out.push_back(part);
                 }
