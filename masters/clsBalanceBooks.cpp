@@ -17,7 +17,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -236,9 +238,9 @@ void clsBalanceBooks::transferStockDetail(dbConnection& db, const QString& newYe
                      {kOpening, kWorkingOpening});
     addMissingRows(db, newYear, kItem);
     // The old year's closing value of each item is its opening value, replacing any before.
-    for (const auto& [item, value] : values)
+    for (const auto& [item, carried] : values)
         db.executeNative(QStringLiteral("UPDATE Trans21 SET D15 = ? WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
-                         {value, item, newYear, kOpening});
+                         {carried.value, item, newYear, kOpening});
 }
 
 void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& newYear, const QString& oldYear,
@@ -262,6 +264,7 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
     {
         qint64 item = 0, shade = 0, size = 0, centre = 0;
         double mrp = 0, qty = 0, amount = 0;
+        double rate = -1; // of the layer it carries
         bool sameKey(const Line& o) const
         {
             return item == o.item && shade == o.shade && size == o.size && centre == o.centre && mrp == o.mrp;
@@ -294,30 +297,137 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
         lines.push_back(running);
     }
     rs->Close();
-    // Each item's opening value shared among its lines by quantity, the last line taking what
-    // the rounding leaves, so that the lines add up to the item's value.
-    std::unordered_map<qint64, double> itemQty;
-    std::unordered_map<qint64, std::size_t> lastLine;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        itemQty[lines[i].item] += lines[i].qty;
-        if (lines[i].qty != 0)
-            lastLine[lines[i].item] = i;
+    // The layers carried are the whole of what an item holds: stock that no line of the old
+    // year placed (an opening typed on the item alone) gets a line of its own, with no shade,
+    // size or centre, so that the lines hold the item's quantity.
+    std::unordered_map<qint64, double> placed;
+    for (const Line& l : lines)
+        placed[l.item] += l.qty;
+    bool added = false;
+    for (const auto& [item, carried] : values) {
+        const double unplaced = carried.heldQty - placed[item];
+        if (carried.layers.empty() || unplaced < 0.0005)
+            continue;
+        Line l;
+        l.item = item;
+        l.qty = unplaced;
+        lines.push_back(l);
+        added = true;
     }
-    std::unordered_map<qint64, double> shared;
+    if (added)
+        std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.item < b.item; });
+    // Each item's lines, in the order read (item by item).
+    std::vector<Line> out;
+    for (std::size_t first = 0; first < lines.size();) {
+        std::size_t end = first;
+        while (end < lines.size() && lines[end].item == lines[first].item)
+            ++end;
+        const auto found = values.find(qint32(lines[first].item));
+        const Carried carried = found == values.end() ? Carried() : found->second;
+        const std::size_t from = out.size();
+        double itemQty = 0;
+        for (std::size_t i = first; i < end; ++i)
+            itemQty += lines[i].qty;
+        if (!carried.layers.empty()) {
+            // The layers of the goods held, oldest first, each on the line of its own centre,
+            // shade, size and MRP as far as that line holds it, the rest over the lines in turn:
+            // the new year reads its opening lines in their order as its oldest layers.
+            constexpr double eps = 0.0000001;
+            std::vector<double> left;
+            for (std::size_t i = first; i < end; ++i)
+                left.push_back(lines[i].qty > 0 ? lines[i].qty : 0.0);
+            struct Share
+            {
+                std::size_t layer, line;
+                double qty;
+            };
+            std::vector<Share> shares;
+            std::vector<double> rest;
+            for (const clsStockValuation::Layer& layer : carried.layers)
+                rest.push_back(layer.qty);
+            for (std::size_t li = 0; li < carried.layers.size(); ++li) {
+                const int place = carried.layers[li].place;
+                if (place < 0 || std::size_t(place) >= carried.places.size())
+                    continue;
+                const clsStockValuation::LayerPlace& at = carried.places[place];
+                for (std::size_t k = 0; k < left.size() && rest[li] > eps; ++k) {
+                    const Line& l = lines[first + k];
+                    if (left[k] <= eps || l.shade != at.shade || l.size != at.size || l.centre != at.centre ||
+                        l.mrp != at.mrp)
+                        continue;
+                    const double taken = std::min(rest[li], left[k]);
+                    shares.push_back({li, k, taken});
+                    left[k] -= taken;
+                    rest[li] -= taken;
+                }
+            }
+            std::size_t k = 0;
+            for (std::size_t li = 0; li < carried.layers.size(); ++li) {
+                while (rest[li] > eps && k < left.size()) {
+                    if (left[k] <= eps) {
+                        ++k;
+                        continue;
+                    }
+                    const double taken = std::min(rest[li], left[k]);
+                    shares.push_back({li, k, taken});
+                    left[k] -= taken;
+                    rest[li] -= taken;
+                }
+            }
+            std::sort(shares.begin(), shares.end(), [](const Share& a, const Share& b) {
+                return std::tie(a.layer, a.line) < std::tie(b.layer, b.line);
+            });
+            for (const Share& share : shares) {
+                const double rate = carried.layers[share.layer].rate;
+                // A layer of the rate of the one before it on the same line adds to it.
+                if (out.size() > from && out.back().sameKey(lines[first + share.line]) && out.back().rate == rate) {
+                    out.back().qty += share.qty;
+                    out.back().amount = JetFormat::Round(out.back().qty * rate, 2, false);
+                } else {
+                    Line part = lines[first + share.line];
+                    part.qty = share.qty;
+                    part.amount = JetFormat::Round(share.qty * rate, 2, false);
+                    part.rate = rate;
+                    out.push_back(part);
+                }
+            }
+            // Quantities no layer reached, and lines of no or less than no quantity, at nothing.
+            for (std::size_t i = first; i < end; ++i) {
+                if (lines[i].qty > 0 && left[i - first] <= 0.0000001)
+                    continue;
+                Line part = lines[i];
+                part.qty = lines[i].qty > 0 ? left[i - first] : lines[i].qty;
+                part.amount = 0;
+                out.push_back(part);
+            }
+        } else {
+            // One value shared among the lines by quantity.
+            for (std::size_t i = first; i < end; ++i) {
+                Line part = lines[i];
+                part.amount = part.qty == 0 || std::round(itemQty * 1000) == 0
+                                  ? 0.0
+                                  : JetFormat::Round(carried.heldValue * part.qty / itemQty, 2, false);
+                out.push_back(part);
+            }
+        }
+        // The last line of a value takes what the rounding leaves, so that the lines add up to
+        // the goods' value.
+        if (std::round(itemQty * 1000) != 0) {
+            double shared = 0;
+            std::size_t last = out.size();
+            for (std::size_t i = from; i < out.size(); ++i) {
+                shared += out[i].amount;
+                if (out[i].amount != 0 || (carried.layers.empty() && out[i].qty != 0))
+                    last = i;
+            }
+            if (last < out.size())
+                out[last].amount = JetFormat::Round(out[last].amount + carried.heldValue - shared, 2, false);
+        }
+        first = end;
+    }
     qint64 lastItem = -1;
     int lineNo = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        Line& l = lines[i];
-        const auto value = values.find(qint32(l.item));
-        const double total = value == values.end() ? 0.0 : value->second;
-        const double qty = itemQty[l.item];
-        if (l.qty == 0 || std::round(qty * 1000) == 0)
-            l.amount = 0;
-        else if (lastLine[l.item] == i)
-            l.amount = JetFormat::Round(total - shared[l.item], 2, false);
-        else
-            l.amount = JetFormat::Round(total * l.qty / qty, 2, false);
-        shared[l.item] += l.amount;
+    for (const Line& l : out) {
         lineNo = l.item == lastItem ? lineNo + 1 : 1;
         lastItem = l.item;
         db.executeNative(QStringLiteral("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1, D6, D7) "
@@ -382,10 +492,10 @@ bool clsBalanceBooks::CreateNewYearBooks(long lngYearCode, bool bBalanceForward,
             dbGroupTransaction group(*db);
             rebuild(*db, year, kOpening, kItem, kStock, QString(), true, false);
             // The closing value of each item on the year's last day by the company's method:
-            // the value of what it holds (or, holding none, of what it owns on approval with
-            // customers), which the new year's final accounts share out as the old year's did.
-            for (const clsStock::ItemStock& stock : clsStock().GetItemsClosingStock(year.to))
-                values[stock.item] = std::round(stock.heldQty * 1000) != 0 ? stock.heldValue : stock.ownedValue;
+            // the goods it owns, those held on approval beside them at their own price, and for
+            // FIFO and LIFO the layers that remain, which the new year values on from.
+            for (const clsStock::ItemStock& stock : clsStock().GetItemsClosingStock(year.to, true))
+                values[stock.item] = {stock.CarriedValue(), stock.heldValue, stock.heldQty, stock.heldLayers, stock.places};
             transferStockDetail(*db, newYear, oldYear, values);
             group.commit();
         } catch (...) {

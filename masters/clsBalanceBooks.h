@@ -3,6 +3,9 @@
 #include <QString>
 #include <functional>
 #include <unordered_map>
+#include <vector>
+
+#include "clsStockValuation.h"
 
 class clsDataManager;
 class dbConnection;
@@ -44,8 +47,17 @@ private:
     };
     void rebuild(dbConnection& db, const Year& year, const QString& kind, int masterType, int recType,
                  const QString& signCondition, bool carryOpening, bool excludeStock);
-    // The opening value of each item carried into the new year.
-    using ItemValues = std::unordered_map<qint32, double>;
+    // What each item carries into the new year: its opening value, the value of the goods it
+    // holds and, valued by FIFO or LIFO, the layers of those goods (oldest first).
+    struct Carried
+    {
+        double value = 0;
+        double heldValue = 0;
+        double heldQty = 0;
+        std::vector<clsStockValuation::Layer> layers;
+        std::vector<clsStockValuation::LayerPlace> places;
+    };
+    using ItemValues = std::unordered_map<qint32, Carried>;
     void transferStockDetail(dbConnection& db, const QString& newYear, const QString& oldYear,
                              const ItemValues& values);
     void transferShadeSizeDetail(dbConnection& db, const QString& newYear, const QString& oldYear, const Year& year,

@@ -72,11 +72,15 @@ bool clsMasterItemOpStock::Load1()
         if (!db)
             return false;
         const std::shared_ptr<dbRecordset> rs = db->query(
+            // One line per shade, size and MRP: the year end may carry a shade's stock as several
+            // lines, one for each cost layer it holds.
             QStringLiteral("SELECT Trans22.CM1, ShadeMaster.Name AS ShadeName, Trans22.CM2, SizeMaster.Name "
                            "AS SizeName, "
-                           "Trans22.D1, Trans22.D7 FROM Trans22, Master AS ShadeMaster, Master AS SizeMaster "
+                           "Sum(Trans22.D1), Trans22.D7 FROM Trans22, Master AS ShadeMaster, Master AS SizeMaster "
                            "WHERE Trans22.MasterCode = ? AND Trans22.CM1 = ShadeMaster.Code "
-                           "AND Trans22.CM2 = SizeMaster.Code AND Trans22.S1 = ? ORDER BY Trans22.CM3"),
+                           "AND Trans22.CM2 = SizeMaster.Code AND Trans22.S1 = ? "
+                           "GROUP BY Trans22.CM1, ShadeMaster.Name, Trans22.CM2, SizeMaster.Name, Trans22.D7 "
+                           "ORDER BY Min(Trans22.CM3)"),
             {qlonglong(m_code), CurrentYear()});
         long line = 0;
         if (rs && !rs->isEOF()) {

@@ -34,6 +34,7 @@ clsStockValuation::Options clsStock::PeriodOptions(const QDate& from, const QDat
     // year's opening, its last prices from the period.
     clsStockValuation::Options options = clsStockValuation::CompanyOptions(from, to);
     options.openingLayer = false;
+    options.approvalsApart = false;
     options.beyondLayers = false;
     options.lastPriceInPeriod = true;
     return options;
@@ -65,10 +66,12 @@ double clsStock::GetClosingStockValue(const QDate& StartingDate, const QDate& En
         std::vector<Moved> moved;
         // Summed item by item down the items' own index (the dates are not to pick another:
         // the whole period would be sorted by item).
-        auto rs = db->query(QStringLiteral("SELECT MasterCode1, Sum(Value1) AS STOCK_QTY FROM Trans2 WHERE RecType = ? "
+        // The company's own goods: an approval's lines move none of them, its bill does.
+        auto rs = db->query(QStringLiteral("SELECT MasterCode1, Sum(Value1) AS STOCK_QTY FROM Trans2 WHERE %1 "
                                            "AND +VchDate >= ? AND +VchDate <= ? GROUP BY MasterCode1 "
-                                           "HAVING Sum(Value1) <> 0"),
-                            {kStock, StartingDate, EndingDate}, dbCursor::ForwardOnly);
+                                           "HAVING Sum(Value1) <> 0")
+                                .arg(modStockLine::Owns()),
+                            {StartingDate, EndingDate}, dbCursor::ForwardOnly);
         for (; !rs->isEOF(); rs->MoveNext())
             moved.push_back({qint32(rs->intValue(0)), rs->doubleValue(1)});
         rs->Close();
@@ -122,13 +125,6 @@ std::unordered_map<qint32, clsStock::Pending> clsStock::PendingOnApproval(dbConn
     return pending;
 }
 
-double clsStock::OwnedValue(double heldQty, double heldValue, const Pending& pending)
-{
-    if (heldQty == 0)
-        return heldValue;
-    return Round2(heldValue * (heldQty - pending.receivedQty + pending.issuedQty) / heldQty);
-}
-
 double clsStock::GetItemsOpeningValue()
 {
     dbConnection* db = clsMaster::CompanyDb();
@@ -138,17 +134,15 @@ double clsStock::GetItemsOpeningValue()
     // The items' opening values of the year, of the goods the company owned (approvals still
     // pending when the year began), as the old year's closing stock valued them.
     const QDate first = company->FinYearFrom();
-    const auto pending = PendingOnApproval(*db, first.addDays(-1));
+    clsStockValuation valuation(*db, clsStockValuation::CompanyOptions(first, company->FinYearTo()));
     double masters = 0;
     auto rs = db->query(QStringLiteral("SELECT Trans21.MasterCode, Trans21.D1, Trans21.D15 FROM Trans21, Master "
                                        "WHERE Trans21.MasterCode = Master.Code AND Master.MasterType = 6 "
                                        "AND Trans21.S1 = ? AND Trans21.S2 = ?"),
                         {company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()});
     for (; !rs->isEOF(); rs->MoveNext()) {
-        const double qty = rs->Value(1).toDouble();
-        const double value = rs->Value(2).toDouble();
-        const auto found = pending.find(qint32(rs->Value(0).toInt()));
-        masters += found == pending.end() ? value : OwnedValue(qty, value, found->second);
+        masters += valuation.OwnedOpeningValue(qint32(rs->Value(0).toInt()), rs->Value(1).toDouble(),
+                                               rs->Value(2).toDouble());
     }
     // The opening-stock (and excess and shortage) vouchers of the year's first day bring in the
     // stock the year opens with, as the item masters' opening values do.
@@ -169,7 +163,7 @@ double clsStock::GetItemsClosingValue(const QDate& EndingDate)
     return total;
 }
 
-std::vector<clsStock::ItemStock> clsStock::GetItemsClosingStock(const QDate& EndingDate)
+std::vector<clsStock::ItemStock> clsStock::GetItemsClosingStock(const QDate& EndingDate, bool withLayers)
 {
     std::vector<ItemStock> stocks;
     dbConnection* db = clsMaster::CompanyDb();
@@ -177,7 +171,6 @@ std::vector<clsStock::ItemStock> clsStock::GetItemsClosingStock(const QDate& End
     if (!db || !company)
         return stocks;
     const QDate from = company->FinYearFrom();
-    const auto pending = PendingOnApproval(*db, EndingDate);
     auto rs = db->query(
         QStringLiteral("SELECT Master.Code, COALESCE(T.D1, 0), COALESCE(T.D15, 0), "
                        "(SELECT COALESCE(Sum(Value1), 0) FROM Trans2 WHERE %1 AND MasterCode1 = Master.Code "
@@ -189,6 +182,7 @@ std::vector<clsStock::ItemStock> clsStock::GetItemsClosingStock(const QDate& End
     clsStockValuation::Options options = clsStockValuation::CompanyOptions(from, EndingDate);
     options.beyondLayers = false;
     options.lastPriceInPeriod = true;
+    options.keyedLayers = withLayers;
     clsStockValuation valuation(*db, options);
     for (; !rs->isEOF(); rs->MoveNext()) {
         ItemStock stock;
@@ -196,25 +190,39 @@ std::vector<clsStock::ItemStock> clsStock::GetItemsClosingStock(const QDate& End
         const double openingQty = rs->Value(1).toDouble();
         const double openingValue = rs->Value(2).toDouble();
         stock.heldQty = openingQty + rs->Value(3).toDouble();
-        const auto found = pending.find(stock.item);
-        const Pending onApproval = found == pending.end() ? Pending() : found->second;
-        stock.ownedQty = stock.heldQty - onApproval.receivedQty + onApproval.issuedQty;
+        const clsStockValuation::OnApproval onApproval = valuation.ApprovalsAt(stock.item);
+        stock.ownedQty = stock.heldQty - onApproval.received + onApproval.issued;
         const bool held = std::round(stock.heldQty * 1000) != 0;
         const bool owned = std::round(stock.ownedQty * 1000) != 0;
         if (!held && !owned)
             continue;
         const auto valueOf = [&](double q) {
-            double value = valuation.GetStockValue(stock.item, q);
+            if (std::round(q * 1000) == 0)
+                return 0.0;
+            double value = valuation.OwnedValue(stock.item, q);
             // A rate the year's rows cannot give (no purchase yet) is the opening stock's.
             if (value == 0 && openingQty != 0)
                 value = Round2(q * openingValue / openingQty);
             return value;
         };
-        if (held) {
-            stock.heldValue = valueOf(stock.heldQty);
-            stock.ownedValue = owned ? OwnedValue(stock.heldQty, stock.heldValue, onApproval) : 0;
-        } else {
-            stock.ownedValue = valueOf(stock.ownedQty);
+        stock.receivedQty = onApproval.received;
+        stock.issuedQty = onApproval.issued;
+        stock.receivedValue = Round2(onApproval.received * onApproval.receivedRate);
+        stock.ownedValue = owned ? valueOf(stock.ownedQty) : 0;
+        // The goods in hand: the company's own (the owned less what is out on approval) and
+        // those held on approval beside them.
+        const double inHand = stock.heldQty - onApproval.received;
+        stock.heldValue = held ? Round2(valueOf(inHand) + stock.receivedValue) : 0;
+        if (withLayers && held) {
+            stock.heldLayers = valuation.KeptLayers(stock.item, inHand);
+            for (clsStockValuation::Layer& layer : stock.heldLayers) {
+                const clsStockValuation::LayerPlace* place = valuation.PlaceOf(layer);
+                layer.place = place ? int(stock.places.size()) : -1;
+                if (place)
+                    stock.places.push_back(*place);
+            }
+            if (!stock.heldLayers.empty() && onApproval.received > 0)
+                stock.heldLayers.push_back({onApproval.received, onApproval.receivedRate});
         }
         stocks.push_back(stock);
     }

@@ -39,8 +39,8 @@ public:
     //
     // Goods held on approval from a supplier are in the quantities but are not the company's,
     // and goods issued on approval to a customer are the company's though out of its hands: the
-    // final accounts value the goods the company owns, at the rate the held stock is valued at
-    // (an approval's own price may be far from the method's).
+    // final accounts value the goods the company owns by the item's method over the company's
+    // own receipts and issues (an approval's lines are no cost layer of its goods).
     double GetItemsOpeningValue();
     double GetItemsClosingValue(const QDate& EndingDate);
 
@@ -51,11 +51,22 @@ public:
         double heldQty = 0;    // in the company's hands: the opening and the stock lines
         double heldValue = 0;  // the held quantity by the item's method
         double ownedQty = 0;   // held, less held on approval, plus issued on approval
-        double ownedValue = 0; // OwnedValue of the held quantity and value
+        double ownedValue = 0; // the owned quantity by the item's method
+        double receivedQty = 0;   // held on approval from suppliers
+        double receivedValue = 0; // at the suppliers' own prices
+        double issuedQty = 0;     // ours, out on approval with customers
+        // With layers asked for, an item valued by FIFO or LIFO: the layers of the goods held,
+        // oldest first: the company's own in hand, then those held on approval at their price.
+        std::vector<clsStockValuation::Layer> heldLayers;
+        // Where each layer's goods lie (a layer's place indexes these; -1 for none known).
+        std::vector<clsStockValuation::LayerPlace> places;
+        // The value the year end carries as the item's opening: the goods owned and those held
+        // on approval (what is out on approval stays in it beyond the goods held).
+        double CarriedValue() const { return ownedValue + receivedValue; }
     };
     // Every item holding or owning stock at EndingDate (the working year's opening and lines up
     // to the date). Failures reach the caller.
-    std::vector<ItemStock> GetItemsClosingStock(const QDate& EndingDate);
+    std::vector<ItemStock> GetItemsClosingStock(const QDate& EndingDate, bool withLayers = false);
     // What of an item is pending on approval at a date, by the approvals and the bills made
     // against them dated up to it (every year's: an approval stays pending across years),
     // party by party: held from suppliers and issued to customers, neither yet billed or
@@ -66,8 +77,6 @@ public:
         double issuedQty = 0;
     };
     static std::unordered_map<qint32, Pending> PendingOnApproval(dbConnection& db, const QDate& AsOnDate);
-    // The owned value of a held quantity and its value with what is pending on approval.
-    static double OwnedValue(double heldQty, double heldValue, const Pending& pending);
 
 private:
     // The options of the account reports' valuations over the period's stock lines.

@@ -4,6 +4,7 @@
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConstants.h"
+#include "clsStock.h"
 #include "clsDataManager.h"
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
@@ -32,6 +33,12 @@ double Round2(double value)
 double OpeningRate(double qty, double value)
 {
     return qty != 0 ? value / qty : value;
+}
+
+// The rate of an opening line (none for a line without quantity).
+double LineRate(double qty, double amount)
+{
+    return qty != 0 ? amount / qty : 0.0;
 }
 
 // The stock is valued for the whole company: a stock transfer's line into its centre moves
@@ -96,7 +103,133 @@ QString clsStockValuation::DateBounds(const QDate& from, QVariantList& params) c
 
 QString clsStockValuation::StockRecTypes() const
 {
-    return modStockLine::Moves();
+    return modStockLine::Owns();
+}
+
+QDate clsStockValuation::OpeningDay() const
+{
+    // The year's opening row holds the stock of the day before the year's first day.
+    bool numeric = false;
+    const int year = m_options.yearLabel.toInt(&numeric);
+    if (numeric && year > 0)
+        return QDate(year, 4, 1).addDays(-1);
+    return m_options.from.isValid() ? m_options.from.addDays(-1) : QDate();
+}
+
+clsStockValuation::Approvals clsStockValuation::ReadApprovals(const QDate& asOn) const
+{
+    Approvals result;
+    const QDate day = asOn.isValid() ? asOn : QDate(9999, 12, 31);
+    bool anyReceived = false;
+    for (const auto& [item, pending] : clsStock::PendingOnApproval(m_db, day)) {
+        result[item] = {pending.receivedQty, 0, pending.issuedQty};
+        anyReceived = anyReceived || pending.receivedQty > 0;
+    }
+    if (!anyReceived)
+        return result;
+    // The goods held on approval at the suppliers' own prices: the average of the item's
+    // approval receipts up to the day.
+    auto rs = m_db.query(QStringLiteral("SELECT MasterCode1, Sum(Value1 * D2), Sum(Value1) FROM Trans2 "
+                                        "WHERE RecType = %1 AND VchType = 4 AND Value1 > 0 AND VchDate <= ? "
+                                        "GROUP BY MasterCode1")
+                             .arg(modStockLine::MovingRecType),
+                         {day});
+    std::unordered_set<qint32> receipts;
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const auto found = result.find(qint32(rs->intValue(0)));
+        if (found == result.end() || rs->doubleValue(2) == 0)
+            continue;
+        found->second.receivedRate = rs->doubleValue(1) / rs->doubleValue(2);
+        receipts.insert(found->first);
+    }
+    // Goods are held on approval only by an approval receipt: a bill against an approval with
+    // none on record holds nothing of a supplier's.
+    for (auto& [item, onApproval] : result)
+        if (!receipts.count(item))
+            onApproval.received = 0;
+    return result;
+}
+
+const clsStockValuation::OnApproval& clsStockValuation::ApprovalOf(qint32 item, bool atOpening)
+{
+    static const OnApproval none;
+    if (!m_options.approvalsApart)
+        return none;
+    const int which = atOpening ? 1 : 0;
+    if (!m_approvalsRead[which]) {
+        m_approvals[which] = ReadApprovals(atOpening ? OpeningDay() : m_options.to);
+        m_approvalsRead[which] = true;
+    }
+    const auto found = m_approvals[which].find(item);
+    return found == m_approvals[which].end() ? none : found->second;
+}
+
+clsStockValuation::OnApproval clsStockValuation::ApprovalsAt(qint32 item)
+{
+    return ApprovalOf(item, false);
+}
+
+double clsStockValuation::OwnedOpeningValue(qint32 item, double qty, double value)
+{
+    (void)qty;
+    const OnApproval& a = ApprovalOf(item, true);
+    return Round2(value - a.received * a.receivedRate);
+}
+
+std::vector<clsStockValuation::Layer> clsStockValuation::OwnedOpening(qint32 item, double qty, double value,
+                                                                      const std::vector<Layer>& lines)
+{
+    const OnApproval& a = ApprovalOf(item, true);
+    double linesQty = 0;
+    double linesValue = 0;
+    for (const Layer& line : lines) {
+        linesQty += line.qty;
+        linesValue += line.qty * line.rate;
+    }
+    // What the row holds beyond its lines is the value of the goods out on approval then.
+    const double beyondLines = value - linesValue;
+    const bool byLines = !lines.empty() && std::fabs(linesQty - qty) < 0.0005 &&
+                         (a.issued > 0 ? beyondLines > -0.005 : std::fabs(beyondLines) < 0.005);
+    std::vector<Layer> layers;
+    if (!byLines) {
+        const double q = qty - a.received + a.issued;
+        const double v = value - a.received * a.receivedRate;
+        layers.push_back({q, OpeningRate(q, v)});
+        return layers;
+    }
+    // The lines, in their order, up to the quantity they hold together: lines of no or less
+    // than no quantity (a centre or shade given out beyond what came in) and the unpriced rest
+    // laid beside them hold no layer of their own.
+    double room = linesQty;
+    for (const Layer& line : lines) {
+        const double taken = std::min(line.qty, room);
+        if (taken <= 0.0000001)
+            continue;
+        layers.push_back({taken, line.rate, line.place});
+        room -= taken;
+    }
+    double left = a.received;
+    while (left > 0.0000001 && !layers.empty()) {
+        Layer& last = layers.back();
+        const double taken = std::min(left, last.qty);
+        const double rest = last.qty - taken;
+        left -= taken;
+        if (rest <= 0.0000001) {
+            layers.pop_back();
+            continue;
+        }
+        last.rate = (last.qty * last.rate - taken * a.receivedRate) / rest;
+        last.qty = rest;
+    }
+    if (a.issued > 0) {
+        // FIFO kept them as the oldest of the goods owned, LIFO as the newest.
+        const Layer out{a.issued, beyondLines / a.issued};
+        if (MethodOf(item) == Lifo)
+            layers.push_back(out);
+        else
+            layers.insert(layers.begin(), out);
+    }
+    return layers;
 }
 
 int clsStockValuation::MethodOf(qint32 item)
@@ -115,7 +248,47 @@ int clsStockValuation::MethodOf(qint32 item)
 
 double clsStockValuation::GetStockValue(qint32 item, double quantity, double* rate)
 {
+    const OnApproval& a = quantity > 0 ? ApprovalOf(item, false) : OnApproval();
+    const double held = std::min(quantity, a.received);
+    if (held <= 0)
+        return OwnedValue(item, quantity, rate);
+    const double value = Round2(OwnedValue(item, quantity - held) + Round2(held * a.receivedRate));
+    if (rate)
+        *rate = value / quantity;
+    return value;
+}
+
+double clsStockValuation::OwnedValue(qint32 item, double quantity, double* rate)
+{
     return ValueBy(MethodOf(item), item, quantity, rate);
+}
+
+std::vector<clsStockValuation::Layer> clsStockValuation::KeptLayers(qint32 item, double quantity)
+{
+    std::vector<Layer> kept;
+    const int method = MethodOf(item);
+    if ((method != Fifo && method != Lifo) || quantity <= 0)
+        return kept;
+    const std::vector<Layer> layers = LayersOf(item);
+    const bool fifo = method == Fifo;
+    const std::size_t n = layers.size();
+    double left = quantity;
+    for (std::size_t i = 0; i < n && left > 0; ++i) {
+        const Layer& layer = layers[fifo ? n - 1 - i : i];
+        if (layer.qty <= 0)
+            continue;
+        const double taken = std::min(left, layer.qty);
+        kept.push_back({taken, layer.rate, layer.place});
+        left -= taken;
+    }
+    if (left > 0.0000001) {
+        const double beyond =
+            m_options.beyondLayers && !layers.empty() ? (fifo ? layers.front() : layers.back()).rate : 0.0;
+        kept.push_back({left, beyond});
+    }
+    if (fifo)
+        std::reverse(kept.begin(), kept.end());
+    return kept;
 }
 
 double clsStockValuation::ValueBy(int method, qint32 item, double quantity, double* rate)
@@ -156,20 +329,50 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
     if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
-        if (!rs->isEOF())
-            layers.push_back({rs->doubleValue(0), OpeningRate(rs->doubleValue(0), rs->doubleValue(1))});
+        if (!rs->isEOF()) {
+            // The opening lines, oldest first, as the year end wrote the layers it carried.
+            std::vector<Layer> lines;
+            auto lineRs = m_db.query(QStringLiteral("SELECT D1, D6, CM1, CM2, CM4, D7 FROM Trans22 WHERE MasterCode = ? "
+                                                    "AND S1 = ? ORDER BY CM3, rowid"),
+                                     {item, m_options.yearLabel});
+            for (; !lineRs->isEOF(); lineRs->MoveNext()) {
+                const int place = m_options.keyedLayers ? PlaceIndex({lineRs->intValue(2), lineRs->intValue(3),
+                                                                      lineRs->intValue(4), lineRs->doubleValue(5)})
+                                                        : -1;
+                lines.push_back({lineRs->doubleValue(0), LineRate(lineRs->doubleValue(0), lineRs->doubleValue(1)), place});
+            }
+            const std::vector<Layer> opening = OwnedOpening(item, rs->doubleValue(0), rs->doubleValue(1), lines);
+            layers.insert(layers.end(), opening.begin(), opening.end());
+        }
     }
     // Only inward lines are layers: an outward line takes stock away and prices none.
     QVariantList params{item};
     const QString bounds = DateBounds(m_options.from, params);
-    auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "
+    auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2, Trans2.CM6, Trans2.CM7, %4, Trans2.D8 "
+                                        "FROM Trans2 LEFT JOIN Trans1 "
                                         "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
                                         "AND %1 AND Trans2.Value1 > 0%2 ORDER BY %3")
-                             .arg(StockRecTypes(), bounds + kNotTransferred, kLineOrder.arg(QString())),
+                             .arg(StockRecTypes(), bounds + kNotTransferred, kLineOrder.arg(QString()),
+                                  modStockLine::Centre()),
                          params);
-    for (; !rs->isEOF(); rs->MoveNext())
-        layers.push_back({rs->doubleValue(0), rs->doubleValue(1)});
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const int place = m_options.keyedLayers
+                              ? PlaceIndex({rs->intValue(2), rs->intValue(3), rs->intValue(4), rs->doubleValue(5)})
+                              : -1;
+        layers.push_back({rs->doubleValue(0), rs->doubleValue(1), place});
+    }
     return layers;
+}
+
+int clsStockValuation::PlaceIndex(const LayerPlace& place)
+{
+    const auto key = std::make_tuple(place.shade, place.size, place.centre, place.mrp);
+    const auto found = m_placeIndex.find(key);
+    if (found != m_placeIndex.end())
+        return found->second;
+    m_places.push_back(place);
+    m_placeIndex.emplace(key, int(m_places.size()) - 1);
+    return int(m_places.size()) - 1;
 }
 
 void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
@@ -191,13 +394,30 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
         }
     }
     if (m_options.openingLayer) {
+        std::unordered_map<qint32, std::vector<Layer>> lines;
+        {
+            auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D6 FROM Trans22 WHERE S1 = ? "
+                                                "ORDER BY MasterCode, CM3, rowid"),
+                                 {m_options.yearLabel}, dbCursor::ForwardOnly);
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                const qint32 item = qint32(rs->intValue(0));
+                if (InPass(item))
+                    lines[item].push_back({rs->doubleValue(1), LineRate(rs->doubleValue(1), rs->doubleValue(2))});
+            }
+        }
+        static const std::vector<Layer> noLines;
         auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
                              {m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()},
                              dbCursor::ForwardOnly);
         for (; !rs->isEOF(); rs->MoveNext()) {
             const qint32 item = qint32(rs->intValue(0));
-            if (InPass(item))
-                m_allLayers[item].push_back({rs->doubleValue(1), OpeningRate(rs->doubleValue(1), rs->doubleValue(2))});
+            if (!InPass(item))
+                continue;
+            const auto found = lines.find(item);
+            const std::vector<Layer> opening = OwnedOpening(item, rs->doubleValue(1), rs->doubleValue(2),
+                                                            found == lines.end() ? noLines : found->second);
+            std::vector<Layer>& layers = m_allLayers[item];
+            layers.insert(layers.end(), opening.begin(), opening.end());
         }
     }
     // The stock lines of the period read from the index that holds them whole (no row fetched)
@@ -328,7 +548,12 @@ double clsStockValuation::StockValue_Average(qint32 item, double quantity, doubl
     if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
-        AddQuantityAndAmount(*rs, qty, amount);
+        if (!rs->isEOF()) {
+            // The goods the company owned at the opening.
+            const OnApproval& a = ApprovalOf(item, true);
+            qty += rs->doubleValue(0) - a.received + a.issued;
+            amount += rs->doubleValue(1) - a.received * a.receivedRate;
+        }
     }
     QVariantList params{item};
     const QString bounds = DateBounds(m_options.from, params);
@@ -351,11 +576,17 @@ double clsStockValuation::StockValue_MRP(qint32 item, double quantity, double* r
     // quantity; two equal lines are two amounts.
     double qty = 0;
     double amount = 0;
-    auto opening = m_db.query(QStringLiteral("SELECT Trans21.D1, Trans21.D1 * Master.D5 FROM Trans21 INNER JOIN Master "
+    auto opening = m_db.query(QStringLiteral("SELECT Trans21.D1, Master.D5 FROM Trans21 INNER JOIN Master "
                                              "ON Trans21.MasterCode = Master.Code WHERE Master.Code = ? "
                                              "AND Trans21.S1 = ? AND Trans21.S2 = ?"),
                               {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
-    AddQuantityAndAmount(*opening, qty, amount);
+    if (!opening->isEOF()) {
+        // The goods the company owned at the opening, at the item's MRP.
+        const OnApproval& a = ApprovalOf(item, true);
+        const double owned = opening->doubleValue(0) - a.received + a.issued;
+        qty += owned;
+        amount += owned * opening->doubleValue(1);
+    }
     QVariantList params{item};
     const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.Value1 * Trans2.D8) FROM Trans2 "

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -15,6 +17,11 @@ class dbConnection;
 // summaries and the account masters' stock values all value stock here; what they differ in
 // (the lines that count, the opening layer, the quantity past every layer, a rate handed
 // back, the master's price when no line gives one, each item's own method) are options.
+//
+// The method values the company's own goods over the lines that make them its own
+// (modStockLine::Owns): an approval's lines are no cost layer. Goods held on approval from a
+// supplier stand beside them at their own price; goods issued on approval to a customer are the
+// company's, out of its hands.
 //
 // One valuation reads one company's database: the open company's, or another company's for a
 // report over several companies (with that company's own year label).
@@ -63,6 +70,21 @@ public:
         // gives a price.
         bool masterPriceFallback = false;
         int currencyDecimals = 2;
+        // A quantity held (GetStockValue) counts the goods held on approval at `to` at their own
+        // price, the rest by the method; the year's opening is read as the goods the company
+        // owned (less those held on approval then, plus those issued on approval then).
+        bool approvalsApart = true;
+        // Each layer read on its own knows where its goods lie (PlaceOf).
+        bool keyedLayers = false;
+    };
+
+    // What of an item is pending on approval at a date: received from suppliers (with the
+    // average price of the item's approval receipts) and issued to customers.
+    struct OnApproval
+    {
+        double received = 0;
+        double receivedRate = 0;
+        double issued = 0;
     };
 
     // The open company's method, year label and currency decimals, read afresh, over the
@@ -77,6 +99,13 @@ public:
     double GetStockValue(qint32 item, double quantity, double* rate = nullptr);
     // By one method, whatever the options name.
     double ValueBy(int method, qint32 item, double quantity, double* rate = nullptr);
+    // The value of a quantity the company owns, by the method alone.
+    double OwnedValue(qint32 item, double quantity, double* rate = nullptr);
+    // What is pending on approval at `to`.
+    OnApproval ApprovalsAt(qint32 item);
+    // The value of the goods the company owned at the year's opening, of an opening row's
+    // quantity and value (the goods held then).
+    double OwnedOpeningValue(qint32 item, double qty, double value);
 
     double StockValue_FIFOLIFO(qint32 item, double quantity, int mode, double* rate = nullptr);
     double StockValue_Average(qint32 item, double quantity, double* rate = nullptr);
@@ -101,10 +130,28 @@ public:
     {
         double qty;
         double rate;
+        // Where the layer's goods lie (LayerPlace), with keyed layers asked for; -1 for none.
+        int place = -1;
     };
+    // The centre, shade, size and MRP of the line a layer came from.
+    struct LayerPlace
+    {
+        qint64 shade = 0, size = 0, centre = 0;
+        double mrp = 0;
+        bool operator==(const LayerPlace&) const = default;
+    };
+    const LayerPlace* PlaceOf(const Layer& layer) const
+    {
+        return layer.place >= 0 && std::size_t(layer.place) < m_places.size() ? &m_places[layer.place] : nullptr;
+    }
     // The value of q units of the layers (oldest first): FIFO keeps the newest in hand, LIFO
     // the oldest. Past every layer the rest is priced at the last layer reached when `beyond`.
     static double TakeLayers(const std::vector<Layer>& layers, bool fifo, double q, bool beyond);
+
+    // The layers (oldest first) that remain when `quantity` owned units are held, for an item
+    // valued by FIFO or LIFO (none for the other methods): FIFO keeps the newest, LIFO the
+    // oldest; a quantity past every layer is one more layer at the rate the walk would give it.
+    std::vector<Layer> KeptLayers(qint32 item, double quantity);
 
     const Options& options() const { return m_options; }
 
@@ -113,6 +160,16 @@ private:
     bool Layered() const;
     int MethodOf(qint32 item);
     const std::vector<Layer>& LayersOf(qint32 item);
+    // The owned opening layers of an item from its opening row and its opening lines (oldest
+    // first, as Trans22 numbers them): the lines are its layers when they hold the row's
+    // quantity; goods held on approval at the opening come off the newest end at their price,
+    // goods issued on approval then come back at the value the row holds beyond the lines.
+    std::vector<Layer> OwnedOpening(qint32 item, double qty, double value, const std::vector<Layer>& lines);
+    // Pending approvals at a date, read once per date.
+    using Approvals = std::unordered_map<qint32, OnApproval>;
+    Approvals ReadApprovals(const QDate& asOn) const;
+    const OnApproval& ApprovalOf(qint32 item, bool atOpening);
+    QDate OpeningDay() const;
     // The lines that move stock (modStockLine::Moves).
     QString StockRecTypes() const;
     QString DateBounds(const QDate& from, QVariantList& params) const;
@@ -122,6 +179,11 @@ private:
     Options m_options;
     bool m_ownMethodsRead = false;
     std::unordered_map<qint32, int> m_ownMethods;
+    std::vector<LayerPlace> m_places;
+    std::map<std::tuple<qint64, qint64, qint64, double>, int> m_placeIndex;
+    int PlaceIndex(const LayerPlace& place);
+    bool m_approvalsRead[2] = {false, false};
+    Approvals m_approvals[2];
     bool m_allLayersRead = false;
     std::unordered_map<qint32, std::vector<Layer>> m_allLayers;
     // The items the one pass read, when it read only some (else empty).

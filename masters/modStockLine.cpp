@@ -7,6 +7,13 @@ QString Moves(const QString& table)
     return QStringLiteral("%1.RecType = %2").arg(table).arg(MovingRecType);
 }
 
+QString Owns(const QString& table)
+{
+    return QStringLiteral("((%1.RecType = %2 AND %1.VchType NOT IN (4, 11)) OR %1.RecType = 5)")
+        .arg(table)
+        .arg(MovingRecType);
+}
+
 QString Centre(const QString& table)
 {
     return QStringLiteral("(CASE WHEN %1.MasterCode2 = 0 AND %1.VchType IN (31, 32, 33) THEN %1.CM1 "

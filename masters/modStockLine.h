@@ -14,6 +14,12 @@ constexpr int MovingRecType = 2;
 // The condition keeping the lines of the table (or alias) to those that move stock.
 QString Moves(const QString& table = QStringLiteral("Trans2"));
 
+// The condition keeping the lines of the table (or alias) to those that move the company's own
+// goods, the lines a valuation prices: the stock rows but the approvals' own (goods received on
+// approval are the supplier's, goods issued on approval still ours), and the bills made against
+// approvals, which make the goods the company's or a customer's.
+QString Owns(const QString& table = QStringLiteral("Trans2"));
+
 // The material centre of the stock lines of the table (or alias) as an SQL expression: the
 // line's own (MasterCode2). The opening-stock, excess and shortage vouchers name their centre
 // as the voucher's party instead (CM1), their lines carrying none of their own.

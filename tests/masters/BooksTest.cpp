@@ -214,10 +214,12 @@ TEST_F(BooksTest, StockTransferCarriesQuantitiesAndShadeSizeLines)
                    .arg(rs->Value(3).toDouble())
                    .arg(rs->Value(4).toDouble());
     // Shade 1 adds the year's +4 to its 6; the line billed against an approval moves nothing,
-    // so the lines hold the item's 14 and share its 1380 by quantity. The trouser's line has
-    // no item opening behind it, so no value.
-    EXPECT_EQ(got, (QStringList{"5101 shade 1 line 1: 10 / 985.71", "5101 shade 2 line 2: 4 / 394.29",
-                                "5102 shade 1 line 1: 2 / 0"}));
+    // so the lines hold the item's 14, and FIFO's layers, oldest first (the opening's 6 at 100
+    // and 4 at 75, the purchase's 4 at 120), each on its own shade, so that the new year walks
+    // them as the old year would have. The trouser's line has no item opening behind it, so no
+    // value.
+    EXPECT_EQ(got, (QStringList{"5101 shade 1 line 1: 6 / 600", "5101 shade 2 line 2: 4 / 300",
+                                "5101 shade 1 line 3: 4 / 480", "5102 shade 1 line 1: 2 / 0"}));
 }
 
 // The year end carries each item's closing value with its quantity, centre by centre and shade
@@ -265,9 +267,12 @@ TEST_F(BooksTest, NewYearOpensWithTheClosingStockValue)
                        .arg(rs->Value(2).toInt())
                        .arg(rs->Value(3).toDouble())
                        .arg(rs->Value(4).toDouble());
-        // The shirt's 650 shared by quantity: 11 of 12 in the godown, 1 in the shop.
-        EXPECT_EQ(got, (QStringList{"5101 shade 1 at 5201: 11 / 595.83", "5101 shade 2 at 5202: 1 / 54.17",
-                                    "5102 shade 1 at 5201: 8 / 200"}));
+        // The shirt's 650 as the layers FIFO keeps, oldest first, each where its goods lie as
+        // far as they are there: the godown's 11 are 6 of the opening at 50 (the 3 left of its
+        // own and 3 of the shop's, sold from the shop) and the 5 bought at 60; the shop's 1 is
+        // the opening's at 50.
+        EXPECT_EQ(got, (QStringList{"5101 shade 1 at 5201: 6 / 300", "5101 shade 2 at 5202: 1 / 50",
+                                    "5101 shade 1 at 5201: 5 / 300", "5102 shade 1 at 5201: 8 / 200"}));
         if (run == 0)
             once = rows();
         else
@@ -291,5 +296,78 @@ TEST_F(BooksTest, LedgerProfitReadsRevenueStockAndTheProfitAndLossAccount)
     // Revenue 700, stock 1000 - 1500, Profit & Loss 30.
     EXPECT_DOUBLE_EQ(clsBalanceBooks::LedgerProfit(QDate(2008, 3, 31)), 700 + 1000 - 1500 + 30);
 }
+
+} // namespace
+
+namespace {
+
+// The new year values on as if the year had not ended. The shirt opens with 10 at 90; 6 are
+// bought at 100 and 4 at 120, 5 sold; 3 are received on approval from a supplier at his 150
+// and 2 issued on approval to a customer, both pending at the year end: 16 held, 15 owned. In
+// the new year the supplier's 3 are bought and the customer's 2 sold against the approvals, and
+// 6 more sold: 10 left, all the company's.
+struct YearEndCase
+{
+    int method;
+    double oldClosing; // the old year's closing stock, the new year's opening
+    double newClosing;
+};
+
+class YearEndLayersTest : public BooksTest, public testing::WithParamInterface<YearEndCase>
+{
+};
+
+TEST_P(YearEndLayersTest, TheNewYearValuesOnFromTheLayersTheYearEndCarried)
+{
+    const YearEndCase& c = GetParam();
+    db().execute("DELETE FROM Trans2 WHERE MasterCode1 = 5101");
+    const auto stock = [&](qint32 vch, int recType, int type, qint32 party, const QDate& date, qint32 shade,
+                           double qty, double rate) {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchNo, VchType, VchDate, SrNumber, MasterCode1, MasterCode2, "
+                     "CM1, CM6, CM7, Value1, D2, D5, Value3) VALUES (?, ?, ?, ?, ?, 1, 5101, 5201, ?, ?, 1, ?, ?, ?, ?)",
+                     {recType, vch, QString::number(vch), type, date, party, shade, qty, rate, qty * rate, qty * rate});
+    };
+    stock(40, 2, 2, 0, QDate(2007, 5, 1), 1, 6, 100);
+    stock(41, 2, 2, 0, QDate(2007, 6, 1), 2, 4, 120);
+    stock(42, 2, 9, 0, QDate(2007, 7, 1), 1, -5, 200);
+    stock(43, 2, 4, 6001, QDate(2007, 8, 1), 1, 3, 150);  // received on approval
+    stock(44, 2, 11, 6002, QDate(2007, 9, 1), 1, -2, 200); // issued on approval
+    company->ConfigInventory()->setStockValMethod(c.method);
+    EXPECT_DOUBLE_EQ(clsStock().GetItemsClosingValue(QDate(2008, 3, 31)), c.oldClosing);
+    clsBalanceBooks::setProfitProvider([](const QDate&) { return 0.0; });
+    {
+        MessageScript answers({0});
+        ASSERT_TRUE(clsBalanceBooks().CreateNewYearBooks(2008, true, false));
+    }
+    clsBalanceBooks::setProfitProvider(nullptr);
+    // The goods held, and beside them what is out on approval: the value the year carries.
+    EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D1"), 16);
+    EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D15"), c.oldClosing + 3 * 150);
+    db().execute("INSERT INTO FinYear (Code, YearCode, FinYearFrom, FinYearTo) VALUES (2, 2008, ?, ?)",
+                 {QDate(2008, 4, 1), QDate(2009, 3, 31)});
+    company->ChangeFinYearTo(2008);
+    ASSERT_EQ(company->CurrentYear(), "2008");
+    EXPECT_DOUBLE_EQ(clsStock().GetItemsOpeningValue(), c.oldClosing);
+    stock(50, 5, 2, 6001, QDate(2008, 4, 10), 1, 3, 150);  // bought against the approval
+    stock(51, 5, 9, 6002, QDate(2008, 4, 12), 1, -2, 200); // sold against the approval
+    stock(52, 2, 9, 0, QDate(2008, 4, 15), 2, -6, 210);
+    const auto stocks = clsStock().GetItemsClosingStock(QDate(2009, 3, 31));
+    ASSERT_EQ(stocks.size(), 1u);
+    EXPECT_DOUBLE_EQ(stocks[0].heldQty, 10);
+    EXPECT_DOUBLE_EQ(stocks[0].ownedQty, 10);
+    EXPECT_DOUBLE_EQ(stocks[0].ownedValue, c.newClosing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, YearEndLayersTest,
+    testing::Values(
+        // FIFO keeps 4 at 120, 6 at 100 and 5 of the opening at 90; at the new year's end the
+        // newest 10: 3 at 150, 4 at 120, 3 at 100.
+        YearEndCase{clsStockValuation::Fifo, 4 * 120 + 6 * 100 + 5 * 90, 3 * 150 + 4 * 120 + 3 * 100},
+        // LIFO keeps the opening's 10 at 90 and 5 at 100; at the new year's end the oldest 10.
+        YearEndCase{clsStockValuation::Lifo, 10 * 90 + 5 * 100, 10 * 90},
+        // The average of the year (1,980 over 20, 99) is carried as one line, 15 at 99; the
+        // new year averages it with the 3 bought at 150: 1,935 over 18, 107.50.
+        YearEndCase{clsStockValuation::WeightedAverage, 15 * 99, 10 * 107.5}));
 
 } // namespace

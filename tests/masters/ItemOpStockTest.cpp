@@ -124,6 +124,21 @@ TEST_F(ItemOpStockTest, StoredLinesLoadCompactedInLineOrder)
     EXPECT_EQ(db().scalar("SELECT CM1 FROM Trans22 WHERE S1 = '2007' AND CM3 = 3").toInt(), kBlue);
 }
 
+// The year end carries a shade's stock valued by FIFO as one line for each cost layer: the
+// window shows the shade once, with the layers' quantities together.
+TEST_F(ItemOpStockTest, LinesOfOneShadeSizeAndMrpLoadAsOne)
+{
+    stored(1, kRed, kSize7, 5);
+    stored(2, kBlue, kSize8, 2);
+    stored(3, kRed, kSize7, 4);
+    EXPECT_FALSE(record.Load1());
+    ASSERT_EQ(lines.Count(), 2);
+    EXPECT_EQ(lines.Line(1).shadeName, "Red");
+    EXPECT_EQ(lines.Line(1).quantity, 9);
+    EXPECT_EQ(lines.Line(2).shadeName, "Blue");
+    EXPECT_EQ(lines.TotalQuantity(), 11);
+}
+
 TEST_F(ItemOpStockTest, AFailedInsertOrDeleteKeepsTheStoredLines)
 {
     stored(1, kRed, kSize7, 5);

@@ -2,6 +2,10 @@
 
 #include "clsConfigFeatureInventory.h"
 #include "clsStock.h"
+#include "clsStockValuation.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -194,8 +198,8 @@ TEST_F(StockTest, AnOpeningRowIsWorthItsValueAndItsShareOfIt)
 
 // The final accounts value only the goods the company owns: goods held on approval from a
 // supplier stay in the quantities but are valued only once billed; goods issued on approval to a
-// customer are the company's until billed. Each step's value is the owned quantity at the held
-// stock's rate (the last purchase, 13).
+// customer are the company's until billed. Each step's value is the owned quantity at the last
+// purchase of the company's own: 13, until the bill against the approval buys at 100.
 TEST_F(StockTest, ClosingValueCountsTheGoodsTheCompanyOwns)
 {
     useMethod(clsStock::LastPurchase);
@@ -209,12 +213,12 @@ TEST_F(StockTest, ClosingValueCountsTheGoodsTheCompanyOwns)
         int recType, vchType;
         qint32 party;
         double qty;
-        double held, owned;
+        double held, owned, rate;
     } steps[] = {
-        {2, 4, 6001, 8, 20, 12},  // 8 received on approval from a supplier
-        {5, 2, 6001, 5, 20, 17},  // 5 of them bought against the approval
-        {2, 11, 6002, -4, 16, 17}, // 4 issued on approval to a customer
-        {5, 9, 6002, -4, 16, 13}, // and sold to it against the approval
+        {2, 4, 6001, 8, 20, 12, 13},   // 8 received on approval from a supplier
+        {5, 2, 6001, 5, 20, 17, 100},  // 5 of them bought against the approval
+        {2, 11, 6002, -4, 16, 17, 100}, // 4 issued on approval to a customer
+        {5, 9, 6002, -4, 16, 13, 100}, // and sold to it against the approval
     };
     qint32 vch = 50;
     for (const Step& step : steps) {
@@ -223,7 +227,56 @@ TEST_F(StockTest, ClosingValueCountsTheGoodsTheCompanyOwns)
         ASSERT_EQ(stocks.size(), 1u) << vch;
         EXPECT_DOUBLE_EQ(stocks[0].heldQty, step.held) << vch;
         EXPECT_DOUBLE_EQ(stocks[0].ownedQty, step.owned) << vch;
-        EXPECT_DOUBLE_EQ(stockValues.GetItemsClosingValue(kTo), step.owned * 13) << vch;
+        EXPECT_DOUBLE_EQ(stockValues.GetItemsClosingValue(kTo), step.owned * step.rate) << vch;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Goods on approval are no cost layer of the company's goods. Beside the shirt's purchases (10
+// at 10, 10 at 13) and sale (8), 5 are received on approval from a supplier at his 40.00 and 4
+// issued on approval to a customer: 13 held, 12 owned, 8 of them in hand. Each method values
+// the owned goods over the purchases and the sale alone; the goods held add the 5 at 40.00.
+TEST_F(StockTest, ApprovalsAreNoLayerOfTheGoodsOwnedByAnyMethod)
+{
+    const auto approval = [&](qint32 vch, int vchType, qint32 party, const QDate& date, double qty, double rate,
+                              double mrp) {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchNo, MasterCode1, CM1, VchDate, VchType, Value1, Value3, "
+                     "D2, D5, D6, D8) VALUES (2, ?, ?, 5101, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     {vch, QString::number(vch), party, date, vchType, qty, qty * rate, rate, qty * rate,
+                      std::fabs(qty), mrp});
+    };
+    approval(60, 4, 6001, QDate(2007, 7, 1), 5, 40, 50);
+    approval(61, 11, 6002, QDate(2007, 7, 2), -4, 25, 35);
+    const struct
+    {
+        int method;
+        double owned, inHand;
+    } cases[] = {
+        {clsStock::Fifo, 10 * 13 + 2 * 10, 8 * 13},
+        {clsStock::Lifo, 10 * 10 + 2 * 13, 8 * 10},
+        {clsStock::WeightedAverage, 12 * 11.5, 8 * 11.5}, // 230 over the 20 bought
+        {clsStock::LastQtyIn, 12 * 13, 8 * 13},           // the purchase, not the approval
+        {clsStock::LastPurchase, 12 * 13, 8 * 13},
+        {clsStock::InvoiceMrp, 320.04, 213.36},           // 320 over 12 at 26.67
+        {clsStock::SelfEvaluation, 12 * 20, 8 * 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method);
+        useMethod(c.method);
+        const auto stocks = stockValues.GetItemsClosingStock(kTo);
+        const auto shirt = std::find_if(stocks.begin(), stocks.end(), [](const auto& s) { return s.item == 5101; });
+        ASSERT_NE(shirt, stocks.end());
+        EXPECT_DOUBLE_EQ(shirt->heldQty, 13);
+        EXPECT_DOUBLE_EQ(shirt->ownedQty, 12);
+        EXPECT_NEAR(shirt->ownedValue, c.owned, 0.001);
+        EXPECT_NEAR(shirt->heldValue, c.inHand + 5 * 40, 0.001);
+        EXPECT_NEAR(stockValues.GetItemsClosingValue(kTo), c.owned, 0.001);
+        // The stock status values the 13 held as the final accounts do.
+        clsStockValuation valuation(db(), clsStockValuation::CompanyOptions(kFrom, kTo));
+        EXPECT_NEAR(valuation.GetStockValue(5101, 13), c.inHand + 5 * 40, 0.001);
     }
 }
 

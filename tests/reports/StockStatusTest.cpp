@@ -188,8 +188,8 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
 {
     // The shirt's layers, oldest first: the opening 10 at 5, then on 1 June 9 at 7 (number 11)
     // and 3 at 8 (number 12, written first), a sale between them and the later lines, 2 at 6
-    // received on approval (the purchase billed against it later is no layer of its own) and a
-    // purchase of 4 at 10; the cap's one purchase of 5 at 4.
+    // received on approval (no layer: the supplier's goods) and billed later at 11 (the
+    // company's from then), and a purchase of 4 at 10; the cap's one purchase of 5 at 4.
     opening(kSstShirt, 10, 50);
     stockVoucher(12, 2, day(1), {{kSstShirt, 3, 8}});
     stockVoucher(11, 2, day(1), {{kSstShirt, 9, 7}});
@@ -198,8 +198,8 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
     stockVoucher(17, 2, day(12), {{kSstShirt, 2, 11, 1, 5}});
     stockVoucher(15, 2, day(20), {{kSstShirt, 4, 10}, {kSstCap, 5, 4, 2}});
     const ItemValue cases[] = {
-        {clsStockValuation::Fifo, kSstShirt, 22, 159}, // 4 x 10, 2 x 6, 3 x 8, 9 x 7, 4 x 5
-        {clsStockValuation::Fifo, kSstShirt, 8, 68},   // 4 x 10, 2 x 6, 2 x 8
+        {clsStockValuation::Fifo, kSstShirt, 22, 169}, // 4 x 10, 2 x 11, 3 x 8, 9 x 7, 4 x 5
+        {clsStockValuation::Fifo, kSstShirt, 8, 78},   // 4 x 10, 2 x 11, 2 x 8
         {clsStockValuation::Lifo, kSstShirt, 22, 137}, // 10 x 5, 9 x 7, 3 x 8
         {clsStockValuation::Lifo, kSstShirt, 12, 64},  // 10 x 5, 2 x 7
         {clsStockValuation::Fifo, kSstCap, 5, 20},
@@ -224,7 +224,8 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
 TEST_F(StockStatusTest, APassOverSomeItemsValuesThemAsTheirOwnReadsAndLeavesTheOthersToThem)
 {
     // The shirt: the opening 10 at 5, purchases of 6 at 7 and 4 at 9 with a sale of 12 between
-    // them (more than the opening), and 2 at 8 received on approval and billed later; the cap:
+    // them (more than the opening), and 2 at 8 received on approval and billed later at 12 (the
+    // bill, not the approval, is the layer); the cap:
     // the opening 1 at 3, then 5 at 4 and 3 at 6 on the shirt's vouchers. The pass is asked for
     // the shirt only.
     opening(kSstShirt, 10, 50);
@@ -235,9 +236,9 @@ TEST_F(StockStatusTest, APassOverSomeItemsValuesThemAsTheirOwnReadsAndLeavesTheO
     stockVoucher(4, 4, day(7), {{kSstShirt, 2, 8}});
     stockVoucher(5, 2, day(8), {{kSstShirt, 2, 12, 1, 5}});
     const ItemValue cases[] = {
-        {clsStockValuation::Fifo, kSstShirt, 10, 80},  // 2 x 8, 4 x 9, 4 x 7
-        {clsStockValuation::Fifo, kSstShirt, 15, 109}, // 2 x 8, 4 x 9, 6 x 7, 3 x 5
-        {clsStockValuation::Fifo, kSstShirt, -3, -25}, // 2 x 8, 1 x 9
+        {clsStockValuation::Fifo, kSstShirt, 10, 88},  // 2 x 12, 4 x 9, 4 x 7
+        {clsStockValuation::Fifo, kSstShirt, 15, 117}, // 2 x 12, 4 x 9, 6 x 7, 3 x 5
+        {clsStockValuation::Fifo, kSstShirt, -3, -33}, // 2 x 12, 1 x 9
         {clsStockValuation::Lifo, kSstShirt, 12, 64},  // 10 x 5, 2 x 7
         {clsStockValuation::Fifo, kSstCap, 7, 34},     // 3 x 6, 4 x 4
         {clsStockValuation::Lifo, kSstCap, 7, 29},     // 1 x 3, 5 x 4, 1 x 6

@@ -17,6 +17,7 @@
 #include "printing/StandInPrinter.h"
 
 #include "clsBalanceBooks.h"
+#include "clsDisplayStockStatus.h"
 #include "clsStock.h"
 #include "clsStockValuation.h"
 #include "clsDisplayOutStanding.h"
@@ -2236,7 +2237,7 @@ namespace {
 // on approval and billed later with Alt+A, goods received on approval from a supplier and not
 // bought, a sales return, a debit and a credit note, a part payment and a receipt on account.
 // Administration > Change Financial Year > New Year carries the balances and the stock
-// forward, and a sale is made in the new year. The ledgers, the trial balance, each item's
+// forward; in the new year a sale is made and the goods held on approval are bought with Alt+A. The ledgers, the trial balance, each item's
 // closing stock, the final accounts of both years, the new year's openings and its bill to bill
 // are asserted against the figures worked out by hand below.
 //
@@ -2486,9 +2487,10 @@ constexpr double kYearTrialDebit = 191500, kYearTrialCredit = 91500;
 //   Mustard Oil 200 + 300 - 100 + 10 (returned) = 410 Ltr: the 10 returned at 200.00 =
 //     2,000.00, the 300 bought at 160.00 = 48,000.00, 100 of the opening at 150.00 =
 //     15,000.00; 65,000.00.
-//   Sugar 500 - 100 + 200 (held on approval from Kisan Oil Mills) = 600 Kg: the 200 at 38.00
-//     = 7,600.00 and 400 of the opening at 35.00 = 14,000.00; 21,600.00 held. The company owns
-//     400 of them, at the held stock's rate 36.00: 14,400.00.
+//   Sugar 500 - 100 + 200 (held on approval from Kisan Oil Mills) = 600 Kg: the company owns
+//     400 of them, valued over its own lines alone (the approval is no layer of its goods):
+//     400 of the opening at 35.00 = 14,000.00; the 200 held stand beside them at the
+//     supplier's 38.00 = 7,600.00; 21,600.00 held.
 struct ItemYear
 {
     const char* name;
@@ -2496,52 +2498,68 @@ struct ItemYear
 };
 const ItemYear kYearStock[] = {{"Desi Ghee", 70, 29000, 70, 29000},
                                {"Mustard Oil", 410, 65000, 410, 65000},
-                               {"Sugar", 600, 21600, 400, 14400}};
+                               {"Sugar", 600, 21600, 400, 14000}};
 const char* const kYearStockStatus[] = {"Desi Ghee|70.00|Kg", "Mustard Oil|410.00|Ltr", "Sugar|600.00|Kg"};
-// The final accounts: closing stock 29,000.00 + 65,000.00 + 14,400.00 = 1,08,400.00 (owned goods
-// only). Gross profit: sales 62,500.00 + closing 1,08,400.00 - opening 87,500.00 - purchases
-// 69,000.00 = 14,400.00; net profit 14,400.00 - 500.00 + 1,000.00 = 14,900.00. Assets 65,000.00 +
-// 47,500.00 + 9,500.00 + 1,08,400.00 = 2,30,400.00; against them Kisan Oil Mills 28,000.00, the
+// The final accounts: closing stock 29,000.00 + 65,000.00 + 14,000.00 = 1,08,000.00 (owned goods
+// only). Gross profit: sales 62,500.00 + closing 1,08,000.00 - opening 87,500.00 - purchases
+// 69,000.00 = 14,000.00; net profit 14,000.00 - 500.00 + 1,000.00 = 14,500.00. Assets 65,000.00 +
+// 47,500.00 + 9,500.00 + 1,08,000.00 = 2,30,000.00; against them Kisan Oil Mills 28,000.00, the
 // profit and the openings without a second side, the bank's 1,00,000.00 and the stock's
 // 87,500.00.
-const Figure kYearProfitAndLoss[] = {{"Opening Stock", 0, "87,500.00"},   {"Closing Stock", 1, "1,08,400.00"},
+const Figure kYearProfitAndLoss[] = {{"Opening Stock", 0, "87,500.00"},   {"Closing Stock", 1, "1,08,000.00"},
                                      {"Purchase Account", 0, "69,000.00"}, {"Sales Account", 1, "62,500.00"},
-                                     {"Gross Profit", 0, "14,400.00"},     {"Net Profit", 0, "14,900.00"}};
-const Figure kYearBalanceSheet[] = {{"Current Assets", 1, "2,30,400.00"},
+                                     {"Gross Profit", 0, "14,000.00"},     {"Net Profit", 0, "14,500.00"}};
+const Figure kYearBalanceSheet[] = {{"Current Assets", 1, "2,30,000.00"},
                                     {"Current Liabilities", 0, "28,000.00"},
-                                    {"Net Profit", 0, "14,900.00"},
+                                    {"Net Profit", 0, "14,500.00"},
                                     {"Diff. In Opening Balance", 0, "1,87,500.00"}};
 // The new year 2027-2028 opens with the old year's closing balances, the profit in the Profit &
-// Loss account (14,900.00 Cr), and each item's closing quantity and value as its opening: the
+// Loss account (14,500.00 Cr), and each item's closing quantity and value as its opening: the
 // goods held on approval stay in Sugar's 600 Kg at 21,600.00 (the approval is still pending).
+// Valued first in, first out, each item opens with the layers that remain, oldest first, so
+// that the new year walks on as if the year had not ended: Mustard Oil 100 at 150.00, 300 at
+// 160.00, 10 at 200.00; Sugar its 400 at 35.00 and, last, the 200 held at 38.00.
 const char* const kNextOpenings[][2] = {{"Agarwal Stores", "47,500.00 Dr."},
                                         {"Bansal Traders", "9,500.00 Dr."},
                                         {"Kisan Oil Mills", "28,000.00 Cr."},
                                         {"State Bank", "65,000.00 Dr."}};
-// 05-04-2027 Sale 1 to Bansal Traders: Mustard Oil 50 Ltr at 210.00 = 10,500.00. Its closing
-// stock: 360 of the opening 410 worth 65,000.00 = 57,073.17; Desi Ghee, untouched, 29,000.00;
-// Sugar owned 14,400.00: 1,00,473.17. Gross profit 10,500.00 + 1,00,473.17 - 1,08,400.00 =
-// 2,573.17; the balance sheet's profit adds the year before's 14,900.00: 17,473.17. Assets
-// 65,000.00 + 47,500.00 + 20,000.00 + 1,00,473.17 = 2,32,973.17; the openings without a second
-// side: 65,000.00 + 47,500.00 + 9,500.00 + 1,08,400.00 - 28,000.00 - 14,900.00 = 1,87,500.00.
-const Figure kNextProfitAndLoss[] = {{"Opening Stock", 0, "1,08,400.00"},
-                                     {"Closing Stock", 1, "1,00,473.17"},
+// The new year opens its final accounts with the goods the company owned: 29,000.00 +
+// 65,000.00 + 14,000.00 = 1,08,000.00, the old year's closing stock.
+// 05-04-2027 Sale 1 to Bansal Traders: Mustard Oil 50 Ltr at 210.00 = 10,500.00; FIFO takes
+// them from the oldest layer, 50 at 150.00 = 7,500.00.
+// 10-04-2027 Purchase KOM-102 from Kisan Oil Mills: Alt+A brings the 200 Kg of Sugar held on
+// approval at 38.00 = 7,600.00; the goods, already held, become the company's, a layer at 38.00.
+// The closing stock: Mustard Oil 360: 10 at 200.00, 300 at 160.00, 50 at 150.00 = 57,500.00;
+// Desi Ghee, untouched, 29,000.00; Sugar 600 owned: 200 at 38.00 and 400 at 35.00 = 21,600.00;
+// 1,08,100.00. Gross profit 10,500.00 + 1,08,100.00 - 1,08,000.00 - 7,600.00 = 3,000.00, the
+// oil's own margin (10,500.00 - 7,500.00): buying the goods held adds nothing. The balance
+// sheet's profit adds the year before's 14,500.00: 17,500.00. Assets 65,000.00 + 47,500.00 +
+// 20,000.00 + 1,08,100.00 = 2,40,600.00; Kisan Oil Mills 28,000.00 + 7,600.00 = 35,600.00; the
+// openings without a second side: 65,000.00 + 47,500.00 + 9,500.00 + 1,08,000.00 - 28,000.00 -
+// 14,500.00 = 1,87,500.00.
+const ItemYear kNextStock[] = {{"Desi Ghee", 70, 29000, 70, 29000},
+                               {"Mustard Oil", 360, 57500, 360, 57500},
+                               {"Sugar", 600, 21600, 600, 21600}};
+const Figure kNextProfitAndLoss[] = {{"Opening Stock", 0, "1,08,000.00"},
+                                     {"Closing Stock", 1, "1,08,100.00"},
+                                     {"Purchase Account", 0, "7,600.00"},
                                      {"Sales Account", 1, "10,500.00"},
-                                     {"Gross Profit", 0, "2,573.17"}};
-const Figure kNextBalanceSheet[] = {{"Current Assets", 1, "2,32,973.17"},
-                                    {"Current Liabilities", 0, "28,000.00"},
-                                    {"Net Profit", 0, "17,473.17"},
+                                     {"Gross Profit", 0, "3,000.00"}};
+const Figure kNextBalanceSheet[] = {{"Current Assets", 1, "2,40,600.00"},
+                                    {"Current Liabilities", 0, "35,600.00"},
+                                    {"Net Profit", 0, "17,500.00"},
                                     {"Diff. In Opening Balance", 0, "1,87,500.00"}};
 // Bill to Bill of the new year's own period (kind|party|reference|date|amount|settled on|by):
-// the bills carried over pending from the year's first day, with their settlements, and the
-// new sale.
+// the bills carried over pending from the year's first day, with their settlements, the new
+// sale and the purchase of the goods held on approval.
 const char* const kNextBills[] = {"B|Kisan Oil Mills|KOM-101|05-04-2026|69000|18-04-2026|-1000",
                                   "R||||0|25-04-2026|-40000",
                                   "B|Agarwal Stores|1|08-04-2026|-50000|16-04-2026|2000",
                                   "R||||0|20-04-2026|500",
                                   "B|Bansal Traders|2|12-04-2026|-14500||0",
                                   "B|Bansal Traders|On Acc|28-04-2026|5000||0",
-                                  "B|Bansal Traders|1|05-04-2027|-10500||0"};
+                                  "B|Bansal Traders|1|05-04-2027|-10500||0",
+                                  "B|Kisan Oil Mills|KOM-102|10-04-2027|7600||0"};
 
 TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
 {
@@ -2573,16 +2591,35 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
             stocks[stock.item] = stock;
         return stocks;
     };
-    const auto yearEnd = stockOf(QDate(2027, 3, 31));
-    for (const ItemYear& i : kYearStock) {
-        SCOPED_TRACE(i.name);
-        const auto found = yearEnd.find(codeOf(6, i.name));
-        ASSERT_NE(found, yearEnd.end());
-        EXPECT_DOUBLE_EQ(found->second.heldQty, i.heldQty);
-        EXPECT_DOUBLE_EQ(found->second.heldValue, i.heldValue);
-        EXPECT_DOUBLE_EQ(found->second.ownedQty, i.ownedQty);
-        EXPECT_DOUBLE_EQ(found->second.ownedValue, i.ownedValue);
-    }
+    const auto expectStockAt = [&](const QDate& date, const auto& items) {
+        const auto stocks = stockOf(date);
+        for (const ItemYear& i : items) {
+            SCOPED_TRACE(testing::Message() << i.name << " on " << date.toString("dd-MM-yyyy").toStdString());
+            const auto found = stocks.find(codeOf(6, i.name));
+            ASSERT_NE(found, stocks.end());
+            EXPECT_DOUBLE_EQ(found->second.heldQty, i.heldQty);
+            EXPECT_DOUBLE_EQ(found->second.heldValue, i.heldValue);
+            EXPECT_DOUBLE_EQ(found->second.ownedQty, i.ownedQty);
+            EXPECT_DOUBLE_EQ(found->second.ownedValue, i.ownedValue);
+        }
+    };
+    // The stock status values the goods held as the final accounts do (item|quantity|value).
+    const auto statusOf = [](const QDate& from, const QDate& to) {
+        QStringList shown;
+        const auto status = clsDisplayStockStatus().LoadClosingStockAlpha(from, to, true, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1);
+        if (status)
+            for (const clsDisplayStockStatus& r : *status)
+                shown << QStringLiteral("%1|%2|%3").arg(r.Name1()).arg(r.QuantityIn()).arg(r.QuantityOut());
+        return shown;
+    };
+    const auto statusRows = [](const auto& items) {
+        QStringList rows;
+        for (const ItemYear& i : items)
+            rows << QStringLiteral("%1|%2|%3").arg(QString::fromLatin1(i.name)).arg(i.heldQty).arg(i.heldValue);
+        return rows;
+    };
+    expectStockAt(QDate(2027, 3, 31), kYearStock);
+    EXPECT_EQ(statusOf(QDate(2026, 4, 1), QDate(2027, 3, 31)), statusRows(kYearStock));
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kYearProfitAndLoss)
             EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
@@ -2619,25 +2656,37 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
             .toDouble();
     };
     // The year's profit is the Profit & Loss account's opening credit.
-    EXPECT_DOUBLE_EQ(opening(codeOf(2, "Profit & Loss"), "D1"), 14900);
+    EXPECT_DOUBLE_EQ(opening(codeOf(2, "Profit & Loss"), "D1"), 14500);
     for (const ItemYear& i : kYearStock) {
         SCOPED_TRACE(i.name);
         EXPECT_DOUBLE_EQ(opening(codeOf(6, i.name), "D1"), i.heldQty);
         EXPECT_DOUBLE_EQ(opening(codeOf(6, i.name), "D15"), i.heldValue);
     }
+    // The opening lines of the items valued first in, first out: the layers that remain.
+    const auto openingLines = [&](const char* name) {
+        QStringList lines;
+        auto rs = db().query(QStringLiteral("SELECT D1, D6 FROM Trans22 WHERE MasterCode = ? AND S1 = '2027' ORDER BY CM3"),
+                             {codeOf(6, name)});
+        for (; !rs->isEOF(); rs->MoveNext())
+            lines << QStringLiteral("%1/%2").arg(rs->doubleValue(0)).arg(rs->doubleValue(1));
+        return lines;
+    };
+    // Each layer lies on the line of its own goods as far as that line holds them, the rest
+    // over the lines in turn (the opening typed on the item is a line of its own): Mustard
+    // Oil's 300 at 160.00 are 210 on the purchase's line (less the 100 sold from it, with the 10
+    // returned) and 90 on the opening's.
+    EXPECT_EQ(openingLines("Mustard Oil"), (QStringList{"100/15000", "210/33600", "90/14400", "10/2000"}));
+    EXPECT_EQ(openingLines("Sugar"), (QStringList{"100/3500", "300/10500", "200/7600"}));
     // Stock nothing has moved is worth its opening value.
-    const auto nextOpen = stockOf(QDate(2027, 4, 1));
-    for (const ItemYear& i : kYearStock) {
-        SCOPED_TRACE(i.name);
-        const auto found = nextOpen.find(codeOf(6, i.name));
-        ASSERT_NE(found, nextOpen.end());
-        EXPECT_DOUBLE_EQ(found->second.heldValue, i.heldValue);
-        EXPECT_DOUBLE_EQ(found->second.ownedValue, i.ownedValue);
-    }
+    expectStockAt(QDate(2027, 4, 1), kYearStock);
 
     EXPECT_EQ(bill("mnuTransSales", "05/04/2027", "", "VAT/Exempt", "Bansal Traders", false, {{"Mustard Oil", "50", "210"}},
                    {bills("n")}),
               "10,500.00");
+    EXPECT_EQ(bill("mnuTransPurch", "10/04/2027", "KOM-102", "VAT/Exempt", "Kisan Oil Mills", true, {}, {bills("n")}),
+              "7,600.00");
+    expectStockAt(QDate(2028, 3, 31), kNextStock);
+    EXPECT_EQ(statusOf(QDate(2027, 4, 1), QDate(2028, 3, 31)), statusRows(kNextStock));
     for (const auto& [name, balance] : kNextOpenings)
         ledger(name, "01/04/2027", "30/04/2027", [&](frmDisplayAccountBooks& w) {
             EXPECT_EQ(w.Label(4)->text(), QStringLiteral("Opening Balance = ") + balance) << name;
