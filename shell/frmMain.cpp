@@ -35,6 +35,7 @@
 #include "modSetting.h"
 #include "modWindowRights.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -182,7 +183,10 @@ void frmMain::CarriedYearChanged()
     // Put once the user's command is over, after its own notices, however many of its changes
     // told it.
     static const char offer = 0;
-    clsUserAction::Later(&offer, [this] { OfferCarryAgain(); });
+    clsUserAction::Later(&offer, [main = QPointer<frmMain>(this)] {
+        if (main)
+            main->OfferCarryAgain();
+    });
 }
 
 void frmMain::OfferCarryAgain()

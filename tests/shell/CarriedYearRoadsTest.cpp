@@ -225,6 +225,8 @@ TEST_F(CarriedYearRoadsTest, EveryRoadThatChangesACarriedYearOffersToCarryAgainA
          -3000, 5000},
         {"the contra list's Ctrl+D", kContra, list(kContra, Qt::ControlModifier), {0},
          {"Do You Want Delete Voucher ???"}, -3000, 5000},
+        {"the sales return list's Alt+D", kSalesReturn, list(kSalesReturn, Qt::AltModifier), {0},
+         {"Do You Want Delete Voucher ???"}, -3000, 5000},
         {"the day book's Alt+D", kPayment, books(1, {}), {0}, {"Delete Voucher ???"}, -3000, 5000},
         {"the bank's ledger's Alt+D", kPayment, books(2, {{"AccountCode", bank}}), {0}, {"Delete Voucher ???"}, -3000,
          5000},
@@ -321,7 +323,6 @@ TEST_F(CarriedYearRoadsTest, EnterOnTheOfferAnswersNo)
 {
     carriedYear(kReceipt);
     bool focusedNo = false;
-    QString behind;
     MessageScript script({0, MessageScript::RealWindow});
     onReport("frmDisplayVoucher", period(kReceipt), press(Qt::AltModifier), {[&](QWidget* box) {
                  EXPECT_EQ(box->objectName(), "frmMessageBox");

@@ -1143,6 +1143,14 @@ TEST_F(DayInTheShopTest, AChangeToACarriedYearOffersToCarryItsBalancesAgain)
     EXPECT_EQ(texts, (QStringList{"Voucher Successfully Saved", "Do You Want Print Now ???", question,
                                   "Stock Transfer to Next Year ???", "Do You Want Quit Now ???"}));
     EXPECT_DOUBLE_EQ(bankOpening(), carried + 9000 + 1000);
+    // A sale: told saved, asked to print, then offered (No, as nothing answers it Yes).
+    const std::size_t before = m_messages.size();
+    invoice(Qt::Key_F8, "12/04/2026", "Delhi Traders", true, {{"Shirt", "10", "2702", ""}}, {});
+    texts.clear();
+    for (std::size_t i = before; i < m_messages.size(); ++i)
+        texts << m_messages[i].text;
+    EXPECT_EQ(texts, (QStringList{"Invoice Successfully Saved", "Do You Want Print Now ???", question}));
+    EXPECT_EQ(m_messages.back().defaultButton, 1);
 }
 
 // The window behind the question: the entry window of the kind.
