@@ -40,9 +40,10 @@ public:
     virtual void StepBusyNoText() {}
     virtual void HideBusy() {}
 
-    // A voucher of a year whose balances were carried into the next year was saved or deleted:
-    // the next year's openings no longer follow it. The main window tells the user and offers
-    // the carry forward again.
+    // A change to the vouchers of a year whose balances were carried into the next year was
+    // committed (saved, deleted, renumbered, imported, re-pointed by a merge): the next year's
+    // openings no longer follow them. The main window tells the user and offers the carry
+    // forward again once the user's command is over (clsUserAction).
     virtual void CarriedYearChanged() {}
 
     // Whether the user may open `window` (with `formType`, -1 for any) as the menus let him:

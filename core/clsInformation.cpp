@@ -113,9 +113,10 @@ void clsInformation::ClearRecordedMessages()
     Recorded().clear();
 }
 
-int clsInformation::Message(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle)
+int clsInformation::Message(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle,
+                            int defaultButton)
 {
-    InformationMessage message{strMessage, msgIcon, msgStyle, msgTitle, StyleCaptions(msgStyle)};
+    InformationMessage message{strMessage, msgIcon, msgStyle, msgTitle, StyleCaptions(msgStyle), defaultButton};
     return Ask(std::move(message), false, QStringLiteral("Message"));
 }
 

@@ -13,6 +13,8 @@ struct InformationMessage
     int style = 0;  // -1 for MessageCustom
     QString title;
     QStringList captions;
+    // The button Enter presses as the message shows (its position).
+    int defaultButton = 0;
 };
 
 // The program's message box. Message and MessageCustom show the installed message window
@@ -43,8 +45,9 @@ public:
     // The program's title, used when a message is given no title.
     static QString ProgramTitle();
 
+    // defaultButton: the button that has the focus as the message shows, which Enter presses.
     int Message(const QString& strMessage, int msgIcon = IconWarning, int msgStyle = StyleOk,
-                const QString& msgTitle = QString());
+                const QString& msgTitle = QString(), int defaultButton = 0);
     int MessageCustom(const QString& strMessage, int msgIcon, const QString& msgTitle,
                       const QString& strCaption1, const QString& strCaption2 = QString(),
                       const QString& strCaption3 = QString());

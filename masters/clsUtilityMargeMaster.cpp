@@ -10,6 +10,7 @@
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
+#include "modCarriedYear.h"
 #include "dvError.h"
 
 #include <QDate>
@@ -221,6 +222,8 @@ clsUtilityMargeMaster::Outcome clsUtilityMargeMaster::Merge(qint32 Master, qint3
                                   {lngTargetCode, lngSourceCode, p.from, p.to});
             db->catalog().remakeIndexesAround(QStringLiteral("Trans2"), indexesToRemake(*db, column, lngSourceCode, p),
                                               [&] { outcome.updated = repoint(*db, column, lngSourceCode, lngTargetCode, p); });
+            // The working year's vouchers now name the target.
+            modCarriedYear::NoteYear(*db);
         }
         group.commit();
         outcome.done = true;

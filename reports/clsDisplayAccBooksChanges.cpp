@@ -18,6 +18,7 @@
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
+#include "modCarriedYear.h"
 #include "modVoucherPosting.h"
 
 #include <QDateTime>
@@ -107,6 +108,8 @@ bool clsDisplayAccBooks::DeleteBookVoucher(const QString& object, qint32 VchType
         const QVariantList billByBill{qint64(lngVchCode),
                                       int(DataManager().Constants().REC_TYPE_DETAIL_BILL_BY_BILL())};
         if (kind == Deletion::AccountingLines) {
+            // Noted before its rows go; its lines' optional fields stay.
+            modCarriedYear::NoteVouchers(*db, {lngVchCode});
             if (!MasterObject().UpdateMonthlyBalanceList({lngVchCode}, false))
                 throw std::runtime_error("the voucher's balances could not be taken out");
             db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), {qint64(lngVchCode)});

@@ -1,6 +1,7 @@
 #include "ui/modWindowFit.h"
 #include "ui/modTwips.h"
 #include "frmMain.h"
+#include "clsUserAction.h"
 #include "db/dbValue.h"
 
 #include "Navigator.h"
@@ -34,6 +35,7 @@
 #include "modSetting.h"
 #include "modWindowRights.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -178,13 +180,25 @@ void frmMain::HideBusy()
 
 void frmMain::CarriedYearChanged()
 {
+    // Put once the user's command is over, after its own notices, however many of its changes
+    // told it.
+    static const char offer = 0;
+    clsUserAction::Later(&offer, [main = QPointer<frmMain>(this)] {
+        if (main)
+            main->OfferCarryAgain();
+    });
+}
+
+void frmMain::OfferCarryAgain()
+{
     // The next year keeps the openings carried before the change until they are carried
-    // again: say so, and offer the House-Keeping item's carry forward, with its rights.
+    // again: say so, and offer the House-Keeping item's carry forward, with its rights. Enter
+    // answers No: a carry forward is never run by a key meant for something else.
     const int answer = DataManager().Information().Message(
         QStringLiteral("This year's balances were carried forward to the next year before this change.\r\n"
                        "The next year's opening balances must be carried forward again.\r\n"
                        "Balance C/F to Next Year now ???"),
-        clsInformation::IconQuestion, clsInformation::StyleYesNo);
+        clsInformation::IconQuestion, clsInformation::StyleYesNo, QString(), 1);
     if (answer != 0)
         return;
     QWidget* owner = QApplication::activeModalWidget();

@@ -92,6 +92,8 @@ public:
     void StepBusyNoText() override;
     void HideBusy() override;
     void CarriedYearChanged() override;
+    // The question CarriedYearChanged puts once the user's command is over.
+    void OfferCarryAgain();
 
     // Set by the commands that must leave the program without asking.
     void setExitWithoutQuestion(bool value) { m_exitWithoutQuestion = value; }

@@ -3,6 +3,7 @@
 
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
+#include "modCarriedYear.h"
 #include "db/dbRecordset.h"
 #include "clsBusyProgress.h"
 
@@ -371,6 +372,12 @@ clsHouseCommandResult clsHouseDisplay::RenumberVouchers(dbConnection& db, long e
     db.executeNative(QStringLiteral("UPDATE Excise SET VchNo = %1").arg(newNo.arg(QLatin1String("Excise"))) + listedOnly);
     progress.Advance(count - 2 * (count / 3));
     db.executeNative(QStringLiteral("DELETE FROM temp.HkRenumber"));
+    if (result.Changed > 0) {
+        QList<qint32> renumbered;
+        for (qint64 code : codes)
+            renumbered << qint32(code);
+        modCarriedYear::NoteVouchers(db, renumbered);
+    }
     group.commit();
     return result;
 }

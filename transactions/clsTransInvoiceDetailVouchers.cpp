@@ -70,7 +70,6 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
         ShowBusy(QStringLiteral("Deleteing ..."));
         const auto stored = StoredVouchers(*db, codes);
         QList<qint32> deleting;
-        QList<QDate> dates;
         for (qint32 code : codes) {
             const auto found = stored.constFind(code);
             if (found == stored.constEnd() || deleting.contains(code))
@@ -79,7 +78,6 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
                 m_skipped << QStringLiteral("%1 of %2").arg(found->number, dbValue::shownText(found->date));
             } else {
                 deleting << code;
-                dates << found->date;
             }
         }
         if (!deleting.isEmpty()) {
@@ -89,8 +87,6 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
             deleted = true;
         }
         HideBusy();
-        if (deleted)
-            TellCarriedYearChanged(dates);
     } catch (const clsTransExiseDetail::RemovalRefused& refused) {
         // Refused whole: none of the vouchers was deleted.
         HideBusy();

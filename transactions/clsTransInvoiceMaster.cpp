@@ -392,7 +392,6 @@ bool clsTransInvoiceMaster::Delete()
         }
         group.commit();
         m_events.raiseDeleted();
-        TellCarriedYearChanged({stored});
         return true;
     } catch (...) {
         DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Delete"));

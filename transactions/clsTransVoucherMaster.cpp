@@ -170,7 +170,6 @@ bool clsTransVoucherMaster::DeleteOnce(bool& locked)
         db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), {qint64(m_code)});
         group.commit();
         m_events.raiseDeleted();
-        TellCarriedYearChanged({stored});
         return true;
     } catch (...) {
         if (clsError::LockConflictPending()) {

@@ -248,13 +248,11 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
     QString notice;
     std::optional<QDate> refused;
     QVariant written;
-    QDate storedDate;
     try {
         clsVoucherChain chain(*db);
         try {
             if (m_operationMode == 2) {
                 const QDate stored = StoredVoucherDate(*db, m_code);
-                storedDate = stored;
                 refusal = ChangedSinceLoaded(*db);
                 if (refusal.isEmpty()) {
                     // Deleted meanwhile: there is nothing to modify.
@@ -326,7 +324,6 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
         m_operationMode = 2;
         if (!notice.isEmpty())
             DataManager().Information().Message(notice, clsInformation::IconWarning, clsInformation::StyleOk);
-        TellCarriedYearChanged({storedDate, m_vchDate});
         return true;
     } catch (...) {
         m_code = code;

@@ -23,6 +23,7 @@
 #include "db/dvError.h"
 #include "modRecordEvents.h"
 #include "modStockLine.h"
+#include "modCarriedYear.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -120,7 +121,14 @@ dbConnection* Connection()
 
 void InsertRow(dbConnection& db, const char* table, const ColumnValues& values)
 {
-    if (std::strcmp(table, "Trans2") == 0) {
+    const bool row = std::strcmp(table, "Trans2") == 0;
+    if (row || std::strcmp(table, "Trans1") == 0)
+        for (const auto& [column, value] : values)
+            if (std::strcmp(column, "VchDate") == 0) {
+                modCarriedYear::NoteDates(db, {clsRecordColumn::StoredDate(value)});
+                break;
+            }
+    if (row) {
         if (clsVoucherRowsRewrite* rewrite = clsVoucherChain::RewriteOf(values)) {
             rewrite->Write(values);
             return;
@@ -191,6 +199,7 @@ void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideR
                     Removal removal)
 {
     const bool withHeaders = removal == Removal::Vouchers;
+    modCarriedYear::NoteVouchers(db, codes);
     // Their excise register entries go with them: refused before anything goes when that would
     // leave a credit register below nil, whichever road deletes them.
     if (withHeaders)
@@ -336,7 +345,6 @@ bool DeleteWholeVoucher(long code, QDate& storedDate, const std::function<bool()
                                             clsInformation::StyleOk);
         return false;
     }
-    TellCarriedYearChanged({storedDate});
     return true;
 }
 
@@ -457,35 +465,6 @@ bool Frozen(const QDate& date)
 {
     const clsCompany* company = OpenCompany();
     return company && company->IsFrozen(date);
-}
-
-void TellCarriedYearChanged(const QList<QDate>& dates)
-{
-    try {
-        dbConnection* db = Connection();
-        const clsCompany* company = OpenCompany();
-        IMainWindow* main = IMainWindow::Current();
-        if (!db || !company || !main)
-            return;
-        bool inYear = false;
-        for (const QDate& date : dates)
-            inYear = inYear || (date.isValid() && date >= company->FinYearFrom() && date <= company->FinYearTo());
-        if (!inYear)
-            return;
-        // The next year's rows carried from this year: an opening that is not 0 (a carry
-        // forward without balances leaves only empty rows).
-        const QString next = QString::number(company->CurrentYear().toLong() + 1);
-        const bool carried =
-            db->scalar(QStringLiteral("SELECT COUNT(*) FROM FinYear WHERE YearCode = ?"), {next.toLongLong()}).toLongLong() >
-                0 &&
-            db->scalar(QStringLiteral("SELECT COUNT(*) FROM Trans21 WHERE S1 = ? AND S2 = ? AND D1 <> 0"),
-                       {next, DataManager().Constants().BALANCE_OPENING()})
-                    .toLongLong() > 0;
-        if (carried)
-            main->CarriedYearChanged();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(QStringLiteral("modVoucherPosting"), QStringLiteral("TellCarriedYearChanged"));
-    }
 }
 
 void RefuseFrozen(const QDate& date)

@@ -166,10 +166,6 @@ bool ChangeAllowed(dbConnection& db, long code, long type, IMainWindow::Action a
 bool Frozen(const QDate& date);
 // Tells the user that a voucher of this date cannot be added, changed or deleted.
 void RefuseFrozen(const QDate& date);
-// After a voucher of one of these dates was saved or deleted: when a date lies in the working
-// year and the working year's balances were carried into the next year, the main window is
-// told (IMainWindow::CarriedYearChanged). Nothing else.
-void TellCarriedYearChanged(const QList<QDate>& dates);
 
 // The number by which the vouchers of a type are ordered: the whole text when it is a
 // number; else the number it begins with when not 0; else the first number not 0 found

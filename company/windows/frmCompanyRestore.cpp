@@ -1,4 +1,5 @@
 #include "frmCompanyRestore.h"
+#include "clsUserAction.h"
 
 #include "IMainWindow.h"
 #include "ProgramFolder.h"
@@ -287,6 +288,8 @@ bool frmCompanyRestore::cmdSmartButton_Click()
 
 bool frmCompanyRestore::RunImport()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     const QString path = ImportFile(true);
     if (path.isEmpty()) {
         txtSmartText(0)->setFocus();

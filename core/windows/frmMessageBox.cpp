@@ -291,9 +291,10 @@ frmMessageBox::frmMessageBox(QWidget* parent) : QDialog(parent)
     setFixedSize(Px(kClientWidth), Px(kClientHeight));
 }
 
-int frmMessageBox::ShowMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle)
+int frmMessageBox::ShowMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle,
+                               int defaultButton)
 {
-    SetupMessage(strMessage, msgIcon, msgStyle, msgTitle);
+    SetupMessage(strMessage, msgIcon, msgStyle, msgTitle, defaultButton);
     DropWaitingKeys();
     m_showing = true;
     exec();
@@ -315,7 +316,8 @@ int frmMessageBox::ShowCustomMessage(const QString& strMessage, int msgIcon, con
     return m_result;
 }
 
-void frmMessageBox::SetupMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle)
+void frmMessageBox::SetupMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle,
+                                 int defaultButton)
 {
     Reset();
     m_buttonCount = -1;
@@ -328,6 +330,11 @@ void frmMessageBox::SetupMessage(const QString& strMessage, int msgIcon, int msg
     SetTitle(msgTitle);
     SetIcon(msgIcon);
     ResizeMsgbox();
+    if (defaultButton > 0 && defaultButton < 3 && m_buttonShown[defaultButton]) {
+        cmdButton[0]->setDefault(false);
+        cmdButton[defaultButton]->setDefault(true);
+        cmdButton[defaultButton]->setFocus();
+    }
 }
 
 void frmMessageBox::SetupCustomMessage(const QString& strMessage, int msgIcon, const QString& msgTitle,
@@ -363,6 +370,7 @@ void frmMessageBox::Reset()
     m_result = 0;
     m_answered = false;
     for (int i = 0; i < 3; ++i) {
+        cmdButton[i]->setDefault(i == 0);
         cmdButton[i]->hide();
         m_buttonShown[i] = false;
         m_buttonWidth[i] = kButtonWidth;
@@ -632,7 +640,7 @@ public:
         if (custom)
             return box.ShowCustomMessage(message.text, message.icon, message.title, message.captions.value(0),
                                          message.captions.value(1), message.captions.value(2));
-        return box.ShowMessage(message.text, message.icon, message.style, message.title);
+        return box.ShowMessage(message.text, message.icon, message.style, message.title, message.defaultButton);
     }
 
     void ShowFailure(const QString& text) override

@@ -20,13 +20,16 @@ public:
     explicit frmMessageBox(QWidget* parent = nullptr);
 
     // Fill the window, show it modally and return the position of the button pressed.
-    int ShowMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle);
+    // defaultButton has the focus as it shows: Enter presses it.
+    int ShowMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle,
+                    int defaultButton = 0);
     int ShowCustomMessage(const QString& strMessage, int msgIcon, const QString& msgTitle,
                           const QString& strCaption1, const QString& strCaption2,
                           const QString& strCaption3);
 
     // The same set-up without showing, for a caller (or a test) that shows the window itself.
-    void SetupMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle);
+    void SetupMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle,
+                      int defaultButton = 0);
     void SetupCustomMessage(const QString& strMessage, int msgIcon, const QString& msgTitle,
                             const QString& strCaption1, const QString& strCaption2,
                             const QString& strCaption3);

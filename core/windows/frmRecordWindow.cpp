@@ -1,4 +1,5 @@
 #include "frmRecordWindow.h"
+#include "clsUserAction.h"
 #include "ui/modTwips.h"
 
 #include "modWindowRights.h"
@@ -791,6 +792,8 @@ bool frmRecordWindow::ConfirmDeletePassword()
 
 bool frmRecordWindow::SaveRecord()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     // A record written inside the window's transaction that is then rolled back has no row:
     // it goes back to the mode it had, so that the next save inserts again.
     int modeBefore = m_record ? m_record->OperationMode() : 0;
@@ -845,6 +848,8 @@ void frmRecordWindow::BeginSideGroup()
 
 bool frmRecordWindow::DeleteRecord()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     try {
         if (!m_record || m_mode != ModifyMode || (m_delete && !m_delete->isEnabled()) || !ConfirmDeletePassword())
             return false;

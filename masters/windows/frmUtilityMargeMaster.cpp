@@ -1,4 +1,5 @@
 #include "frmUtilityMargeMaster.h"
+#include "clsUserAction.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -83,6 +84,8 @@ QString frmUtilityMargeMaster::PickedPath(int index) const
 
 bool frmUtilityMargeMaster::Merge()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     try {
         SmartTextBox* source = Combo(kSource);
         SmartTextBox* target = Combo(kTarget);

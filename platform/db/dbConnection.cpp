@@ -395,6 +395,7 @@ void dbConnection::close()
     m_joiningDepth = 0;
     m_joinedRolledBack = false;
     m_afterGroup.clear();
+    m_afterCommit.clear();
 }
 
 QString dbConnection::translate(const QString& jetSql)
@@ -1011,10 +1012,12 @@ void dbConnection::commitGroup()
         control(Control::Commit);
     } catch (...) {
         controlQuietly(Control::Rollback);
+        m_afterCommit.clear();
         runAfterGroup();
         throw;
     }
     growCacheWithFile();
+    runAfterCommit();
     runAfterGroup();
 }
 
@@ -1076,6 +1079,7 @@ void dbConnection::rollbackGroup()
         execQuietly("RELEASE " + name);
     } else {
         controlQuietly(Control::Rollback);
+        m_afterCommit.clear();
         runAfterGroup();
     }
 }
@@ -1087,6 +1091,31 @@ void dbConnection::whenNoGroup(std::function<void()> told)
         return;
     }
     m_afterGroup.push_back(std::move(told));
+}
+
+void dbConnection::whenCommitted(const void* key, std::function<void()> told)
+{
+    if (m_groupDepth == 0) {
+        told();
+        return;
+    }
+    for (const auto& waiting : m_afterCommit)
+        if (waiting.first == key)
+            return;
+    m_afterCommit.emplace_back(key, std::move(told));
+}
+
+void dbConnection::runAfterCommit()
+{
+    std::vector<std::pair<const void*, std::function<void()>>> pending;
+    pending.swap(m_afterCommit);
+    for (const auto& waiting : pending) {
+        try {
+            waiting.second();
+        } catch (...) {
+            // The change is committed: what is told of it cannot undo it.
+        }
+    }
 }
 
 void dbConnection::runAfterGroup()

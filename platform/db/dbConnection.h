@@ -96,6 +96,10 @@ public:
     // message about a failure inside a save is read after its lock is released, never while
     // every other copy of the program waits on it.
     void whenNoGroup(std::function<void()> told);
+    // Runs told once what is being written is committed: at once when no group transaction is
+    // open, else after the outermost group commits; forgotten when it rolls back. A second
+    // one of the same key before then is the one already waiting.
+    void whenCommitted(const void* key, std::function<void()> told);
 
     // A second connection on the same file, for reading only, that sees exactly what this one
     // sees while the returned hold lives, so that a statement can be stepped on each at once
@@ -187,6 +191,8 @@ private:
     void checkpointNow() noexcept;
     std::vector<std::function<void()>> m_afterGroup;
     void runAfterGroup();
+    std::vector<std::pair<const void*, std::function<void()>>> m_afterCommit;
+    void runAfterCommit();
     std::unique_ptr<dbCatalog> m_catalog;
     // Column type and size by lower-case "table\ncolumn".
     QHash<QString, std::pair<dbJetType, int>> m_columnCache;

@@ -1,6 +1,7 @@
 // The account books window: the grid's key commands (opening, adding and deleting vouchers,
 // the period, the pickers, the display format, the voucher-type filter and the audit marks).
 #include "frmDisplayAccountBooks.h"
+#include "clsUserAction.h"
 
 #include "clsCompany.h"
 #include "clsDataManager.h"
@@ -161,6 +162,8 @@ void frmDisplayAccountBooks::DisplayVoucher(int typeColumn, int codeColumn, bool
 
 void frmDisplayAccountBooks::DeleteRowVoucher()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     VSFlexGrid* grid = Grid();
     const int type = FormType();
     if (grid->Rows() <= grid->FixedRows() || VchTypeColumn(type) < 0)

@@ -2,6 +2,7 @@
 // the period, the detail and condensed views, the voucher-type, item and centre choices, the
 // daily break-up) and the print keys.
 #include "frmDisplayInventoryBooks.h"
+#include "clsUserAction.h"
 
 #include "clsCompany.h"
 #include "clsDataManager.h"
@@ -167,6 +168,8 @@ void frmDisplayInventoryBooks::AddInvoice()
 
 void frmDisplayInventoryBooks::DeleteRowVoucher()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     VSFlexGrid* grid = Grid();
     const int type = FormType();
     const int row = grid->Row();

@@ -1,4 +1,5 @@
 #include "frmDisplayVoucher.h"
+#include "clsUserAction.h"
 #include "modAmountColumns.h"
 
 #include "clsCompany.h"
@@ -818,6 +819,8 @@ bool frmDisplayVoucher::ConfirmDeletion()
 
 void frmDisplayVoucher::DeleteCurrentVoucher()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     VSFlexGrid* grid = Grid();
     const int row = grid->Row();
     const int type = FormType();
@@ -860,6 +863,8 @@ void frmDisplayVoucher::DeleteCurrentVoucher()
 
 void frmDisplayVoucher::DeleteAllVouchers()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     const int type = FormType();
     if (!IsInvoiceType(type) && !IsAccountingType(type))
         return;

@@ -1,3 +1,4 @@
+#include "db/dbRecordset.h"
 #include "MainWindowFixture.h"
 #include "support/WindowKeys.h"
 

@@ -65,6 +65,7 @@
 #include "clsConstants.h"
 
 #include <QClipboard>
+#include <QThread>
 #include <QToolTip>
 #include <QLabel>
 #include <QLocale>
@@ -172,10 +173,15 @@ std::unique_ptr<QTimer> closeOnceSaved(const MessageScript& answers, const QStri
 {
     auto closer = std::make_unique<QTimer>();
     QObject::connect(closer.get(), &QTimer::timeout,
-                     [timer = closer.get(), &answers, notice, polls = 0, pressedAt = -1]() mutable {
+                     [timer = closer.get(), &answers, notice, polls = 0, pressedAt = -1, windowLevel = -1]() mutable {
         auto* w = qobject_cast<Window*>(QApplication::activeModalWidget());
         ++polls;
-        if (w && pressedAt < 0 && answers.texts().contains(notice)) {
+        // The window's own event loop: a window closed over it (a password box the save's
+        // questions opened) may leave it in front while its command is still running.
+        const int level = QThread::currentThread()->loopLevel();
+        if (w && (windowLevel < 0 || level < windowLevel))
+            windowLevel = level;
+        if (w && pressedAt < 0 && level == windowLevel && answers.texts().contains(notice)) {
             pressedAt = polls;
             pressEscTwice(w);
             return;
@@ -1087,8 +1093,9 @@ TEST_F(DayInTheShopTest, AnImpossibleDateOrA16thDigitIsToldWhereItIsTyped)
 }
 
 // A voucher of a year whose balances were carried forward leaves the next year's openings behind:
-// the user is told so at the save and offered the carry forward, which Yes runs as House-Keeping
-// > Balance C/F to Next Year does, with the super user's password.
+// once the save has been told, the user is offered the carry forward, which Yes runs as
+// House-Keeping > Balance C/F to Next Year does, with the super user's password. The question
+// comes after the save's notice and its print question, and Enter answers it No.
 TEST_F(DayInTheShopTest, AChangeToACarriedYearOffersToCarryItsBalancesAgain)
 {
     masters();
@@ -1118,17 +1125,33 @@ TEST_F(DayInTheShopTest, AChangeToACarriedYearOffersToCarryItsBalancesAgain)
     const QString question = QStringLiteral(
         "This year's balances were carried forward to the next year before this change.\r\n"
         "The next year's opening balances must be carried forward again.\r\nBalance C/F to Next Year now ???");
-    // No: told before the save's notice; the next year keeps its openings.
-    QStringList texts = voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "", {1, 0, 1, 0});
-    ASSERT_GE(texts.size(), 2);
-    EXPECT_EQ(texts.mid(0, 2), (QStringList{question, "Voucher Successfully Saved"}));
+    // Enter on the real question: No, and no password is asked; the next year keeps its openings.
+    bool focusedNo = false;
+    const ModalDriver::Step enter = [&](QWidget* box) {
+        EXPECT_EQ(box->objectName(), "frmMessageBox");
+        focusedNo = box->focusWidget() && box->focusWidget()->objectName() == "cmdButton_1";
+        PressAtFocus(Qt::Key_Return);
+    };
+    QStringList texts = voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "",
+                                {0, 1, MessageScript::RealWindow, 0}, {enter});
+    EXPECT_EQ(texts, (QStringList{"Voucher Successfully Saved", "Do You Want Print Now ???", question,
+                                  "Do You Want Quit Now ???"}));
+    EXPECT_TRUE(focusedNo);
     EXPECT_DOUBLE_EQ(bankOpening(), carried);
     // Yes: carried again, the payments out of the bank now in the next year's opening.
     texts = voucher(Qt::Key_F5, "21/04/2026", "Mumbai Mills", "1000", "State Bank", "", {0, 1, 0, 1, 0},
                     {ownersPassword});
-    ASSERT_GE(texts.size(), 3);
-    EXPECT_EQ(texts.mid(0, 3), (QStringList{question, "Stock Transfer to Next Year ???", "Voucher Successfully Saved"}));
+    EXPECT_EQ(texts, (QStringList{"Voucher Successfully Saved", "Do You Want Print Now ???", question,
+                                  "Stock Transfer to Next Year ???", "Do You Want Quit Now ???"}));
     EXPECT_DOUBLE_EQ(bankOpening(), carried + 9000 + 1000);
+    // A sale: told saved, asked to print, then offered (No, as nothing answers it Yes).
+    const std::size_t before = m_messages.size();
+    invoice(Qt::Key_F8, "12/04/2026", "Delhi Traders", true, {{"Shirt", "10", "2702", ""}}, {});
+    texts.clear();
+    for (std::size_t i = before; i < m_messages.size(); ++i)
+        texts << m_messages[i].text;
+    EXPECT_EQ(texts, (QStringList{"Invoice Successfully Saved", "Do You Want Print Now ???", question}));
+    EXPECT_EQ(m_messages.back().defaultButton, 1);
 }
 
 // The window behind the question: the entry window of the kind.

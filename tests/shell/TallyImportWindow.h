@@ -37,15 +37,23 @@ protected:
         runThroughMenu(item, title, path, kinds, afterRun);
         return shown(answers);
     }
+    // An import run as importThroughMenu runs it, its messages answered by the caller's script;
+    // `more` takes the windows the import opens over its window.
+    void importOpening(int item, const char* title, const QString& path, const char* option,
+                       const std::vector<ModalDriver::Step>& more)
+    {
+        runThroughMenu(item, title, path, option, {}, more);
+    }
     // The path the window of the last run proposed when it opened.
     QString proposed;
 
 private:
     void runThroughMenu(int item, const char* title, const QString& path, const char* choice,
-                        const std::function<void(QWidget*)>& afterRun)
+                        const std::function<void(QWidget*)>& afterRun,
+                        const std::vector<ModalDriver::Step>& more = {})
     {
         proposed.clear();
-        ModalDriver driver({[&](QWidget* w) {
+        std::vector<ModalDriver::Step> steps{[&](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), QString::fromLatin1(title));
             proposed = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"))->text();
             if (!path.isEmpty())
@@ -57,7 +65,9 @@ private:
             if (afterRun)
                 afterRun(w);
             pressKey(w, Qt::Key_Escape);
-        }});
+        }};
+        steps.insert(steps.end(), more.begin(), more.end());
+        ModalDriver driver(steps);
         QAction* action = main->MenuItem(QStringLiteral("mnuAdminUtil"), item);
         EXPECT_TRUE(action->isEnabled());
         action->trigger();

@@ -1,4 +1,5 @@
 #include "frmHouseDisplay.h"
+#include "clsUserAction.h"
 
 #include "clsCompany.h"
 #include "clsConfigInvLabel.h"
@@ -455,6 +456,8 @@ void frmHouseDisplay::cmdSmartButton_Click()
 
 void frmHouseDisplay::RunCommand()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     dbConnection* db = modVoucherPosting::Connection();
     clsCompany* company = OpenCompany();
     if (!db || !company)

@@ -1,6 +1,7 @@
 // The entry frame's save and delete: the kind's checks, then the header, its lines and its
 // sundries in one chain and with the kind's side records in one transaction.
 #include "frmTransEntryWindow.h"
+#include "clsUserAction.h"
 
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
@@ -118,6 +119,8 @@ void frmTransEntryWindow::SaveSundries(long masterSerialNumber)
 
 bool frmTransEntryWindow::SaveCommand()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     // The save's own event pump must not start a second save.
     if (m_saving)
         return false;
@@ -172,6 +175,8 @@ void frmTransEntryWindow::TellWrongPassword()
 
 bool frmTransEntryWindow::DeleteCommand()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     const clsCompany* company = OpenCompany();
     if (!company || !Button(1)->isEnabled() || m_master.OperationMode() != 2 || m_saving)
         return false;

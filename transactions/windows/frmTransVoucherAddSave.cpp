@@ -2,6 +2,7 @@
 // window's keys, the checks before a save, the bill-by-bill allocation of party lines, the
 // save and delete in the voucher's one transaction, and what follows them.
 #include "ui/modTwips.h"
+#include "clsUserAction.h"
 #include "frmTransVoucherAdd.h"
 
 #include "IMainWindow.h"
@@ -552,6 +553,8 @@ void frmTransVoucherAdd::DropLinesWithoutAmount()
 
 bool frmTransVoucherAdd::DeleteCommand()
 {
+    // Whatever the command changed is offered to be carried forward again once it is over.
+    const clsUserAction userCommand;
     try {
         const clsCompany* company = OpenCompany();
         if (!company || m_master.OperationMode() != 2 || !DeleteButton()->isEnabled())

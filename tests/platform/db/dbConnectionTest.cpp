@@ -378,6 +378,43 @@ TEST_F(DbConnectionTest, NoConnectionBesideInsideATransactionOrWhileAnotherProgr
     EXPECT_EQ(count(), 3);
 }
 
+// What waits for the commit runs once the outermost group commits, once for its key however
+// often it was asked for inside; a group rolled back, or a commit that fails, forgets it. Outside
+// any group it runs at once.
+TEST_F(DbConnectionTest, WhatWaitsForACommitRunsOnceAfterItAndNeverAfterARollback)
+{
+    static const char key = 0;
+    int told = 0;
+    const auto tell = [&] { ++told; };
+    {
+        dbGroupTransaction outer(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (1)");
+        db->whenCommitted(&key, tell);
+        {
+            dbGroupTransaction inner(*db);
+            db->whenCommitted(&key, tell);
+            inner.commit();
+        }
+        EXPECT_EQ(told, 0);
+        outer.commit();
+    }
+    EXPECT_EQ(told, 1);
+    {
+        dbGroupTransaction rolledBack(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (2)");
+        db->whenCommitted(&key, tell);
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(count(), 1);
+    {
+        dbGroupTransaction next(*db);
+        next.commit();
+    }
+    EXPECT_EQ(told, 1);
+    db->whenCommitted(&key, tell);
+    EXPECT_EQ(told, 2);
+}
+
 TEST_F(DbConnectionTest, ProgramDefaultBusyTimeoutIsTwoSeconds)
 {
     EXPECT_EQ(dbConnection().busyTimeoutMs(), 2000);
