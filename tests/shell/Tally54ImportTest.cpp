@@ -315,3 +315,34 @@ TEST_F(Tally54ImportTest, TheSameVoucherTwiceUnderEachOption)
 }
 
 } // namespace
+
+namespace {
+
+// A return is read as the return it is, never as the sale or purchase its name begins with;
+// every voucher carries its amount, the total its register shows.
+TEST_F(Tally54ImportTest, ReturnsAreReadAsReturnsAndEachVoucherCarriesItsAmount)
+{
+    addParties();
+    const struct
+    {
+        const char* type;
+        const char* number;
+        int vchType;
+    } cases[] = {{"Sales", "S-1", 27},           {"Sales Return", "SR-1", 29}, {"Sales Returns", "SR-2", 29},
+                 {"Purchase", "P-1", 28},        {"Purchase Return", "PR-1", 30}, {"Credit Note", "CN-1", 18}};
+    QStringList lines;
+    int level = 0;
+    for (const auto& c : cases)
+        lines << K54Voucher(++level, c.type, "20070420", QString::fromLatin1(c.number),
+                            {{"Ram Traders", "-120"}, {"Sales", "100"}, {"Shyam Traders", "20"}});
+    ASSERT_TRUE(vouchers(lines, clsTallyImportData::Combine));
+    EXPECT_EQ(result.added, int(std::size(cases)));
+    for (const auto& c : cases) {
+        EXPECT_EQ(value("SELECT VchType FROM Trans1 WHERE VchNo = ?", {QString::fromLatin1(c.number)}).toInt(), c.vchType)
+            << c.type;
+        EXPECT_DOUBLE_EQ(value("SELECT D102 FROM Trans1 WHERE VchNo = ?", {QString::fromLatin1(c.number)}).toDouble(), 120)
+            << c.type;
+    }
+}
+
+} // namespace
