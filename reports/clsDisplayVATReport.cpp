@@ -315,6 +315,22 @@ private:
     QStringList m_counted;
 };
 
+// The vouchers of a register's side (sales 9, purchases 2, sales returns 3, with the account
+// vouchers of the same kind) dated in the period that post to the accounts but carry no sale or
+// purchase type: the registers class vouchers by their type and cannot show these.
+int CountUntyped(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to)
+{
+    const qint32 pair = vchType == 9 ? 27 : vchType == 2 ? 28 : vchType == 3 ? 29 : 0;
+    if (!pair)
+        return 0;
+    return int(db.scalar(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchType IN (?, ?) AND VchDate >= ? AND "
+                                        "VchDate <= ? AND (CM1 Is Null OR CM1 NOT IN (SELECT Code FROM Master WHERE "
+                                        "MasterType IN (13, 14))) AND EXISTS (SELECT 1 FROM Trans2 WHERE "
+                                        "Trans2.VchCode = Trans1.VchCode AND Trans2.RecType = ?)"),
+                         {vchType, pair, from, to, VatConstants().REC_TYPE_ACCOUNT_LEDGER()})
+                   .toLongLong());
+}
+
 // The billing parties of the vouchers of the type dated in the period under the type filter.
 VatBilling ReadBilling(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to, const VatChoice& choice)
 {
@@ -436,7 +452,9 @@ clsDisplayVATReport::LoadPurchaseRegister(const QDate& StartingDate, const QDate
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadPurchaseRegister", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 2, StartingDate, EndingDate);
         const QString codes = VatTypeCodes(strCodeString);
         VatChoice choice;
         if (!codes.isEmpty()) {
@@ -469,7 +487,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadPurchaseRegist
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadPurchaseRegisterDetail", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 2, StartingDate, EndingDate);
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T")});
         ClassedRegister(db, rows, 2, StartingDate, EndingDate, choice, QString(), VatClassing::PurchaseByRate,
                         m_leftOutAccounts);
@@ -483,7 +503,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister(
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadSalesRegister", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 9, StartingDate, EndingDate);
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T")});
         // A dealer: the party has a TIN, or the sale was billed to one with a TIN.
         const QString dealers =
@@ -502,7 +524,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister8
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadSalesRegister8", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 9, StartingDate, EndingDate);
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString),
                                           {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("S")});
         ClassedRegister(db, rows, 9, StartingDate, EndingDate, choice, QString(), VatClassing::Form8,
@@ -517,7 +541,9 @@ clsDisplayVATReport::LoadRegisterMonthDaily(const QString& strRepType, qint32 eV
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadRegisterMonthDaily", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, eVchType, StartingDate, EndingDate);
         if (eVchType != 9 && eVchType != 2)
             return;
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString),
@@ -544,7 +570,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister8
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadSalesRegister82", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 9, StartingDate, EndingDate);
         // Without a choice: the central sales, whatever their taxation type.
         const QString codes = VatTypeCodes(strCodeString);
         VatChoice choice;
@@ -583,7 +611,9 @@ clsDisplayVATReport::LoadGujaratRegister(qint32 eVchType, const QDate& StartingD
                                          bool bTaxInvoice, bool bRetailInvoice, const QString& strCodeString)
 {
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadGujaratRegister", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, eVchType, StartingDate, EndingDate);
         if (eVchType != 9 && eVchType != 2)
             return;
         // A type list replaces the two choices; one choice alone keeps the local types issuing
@@ -655,7 +685,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesReturnReg
                                                                                        const QString& strCodeString)
 {
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadSalesReturnRegister", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 3, StartingDate, EndingDate);
         constexpr qint32 kSalesReturn = 3;
         // Only the returns that name the sale invoice they are made against.
         VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T"),

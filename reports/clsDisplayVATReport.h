@@ -198,9 +198,14 @@ public:
     // The accounts, by name, carrying postings of the last register's vouchers that it left out
     // because they are not included in the VAT reports (empty for the Gujarat lists).
     const QStringList& LeftOutAccounts() const { return m_leftOutAccounts; }
+    // The vouchers of the last register's side and period left out of it for want of a sale or
+    // purchase type (account vouchers of sales and purchases, vouchers imported from a day
+    // book): the register classes its vouchers by their type.
+    int UntypedVouchers() const { return m_untypedVouchers; }
 
 private:
     QStringList m_leftOutAccounts;
+    int m_untypedVouchers = 0;
     QDate m_vchDate;
     QString m_vchDate1;
     QString m_vchNo;
