@@ -356,19 +356,30 @@ TEST_F(VatDefaultAccountsTest, EveryFormAndRegisterTakesItsVouchers)
               (QStringList{"27,48,200.00", "26,28,200.00", "20,000.00", "4,000.00", "5,280.00", "-1,280.00", QString()}));
 }
 
-// Without VAT switched on a new company's own Sales account is not included in the VAT reports:
-// Form 8 lists the exempt sale without figures and says which account it left out.
-TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichAccountsItLeftOut)
+namespace {
+
+// Display > Sales Tax Reports > VAT Forms Rajasthan > Form 8 of the first quarter, as it shows.
+QStringList Form8Shown(frmMain& main, const QDate& first)
 {
-    voucher(2, 9, kDefSaleExempt, 2628200, 0);
     QStringList seen;
-    ModalDriver driver({VatMenuFirstQuarter(company->FinYearFrom()), [&](QWidget* w) {
+    ModalDriver driver({VatMenuFirstQuarter(first), [&](QWidget* w) {
                             auto* report = qobject_cast<frmDisplayVATReport*>(w);
                             ASSERT_NE(report, nullptr);
                             seen = RegisterShown(*report);
                             w->close();
                         }});
-    main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 10);
+    main.MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 10);
+    return seen;
+}
+
+} // namespace
+
+// Without VAT switched on a new company's own Sales account is not included in the VAT reports:
+// Form 8 lists the exempt sale without figures and says which account it left out.
+TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichAccountsItLeftOut)
+{
+    voucher(2, 9, kDefSaleExempt, 2628200, 0);
+    const QStringList seen = Form8Shown(*main, company->FinYearFrom());
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[2], "Left out of this register, not included in the VAT reports: Sales. Set \"Include in VAT "
                        "Reports ?\" to Yes in these accounts to count their postings.");
@@ -386,14 +397,7 @@ TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichVouchersItLeftOutForWantOfASale
         db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, CM3) "
                      "VALUES (1, 7, 27, ?, 'SV-1', ?, ?, ?, 2)",
                      {date, sr, account, value});
-    QStringList seen;
-    ModalDriver driver({VatMenuFirstQuarter(company->FinYearFrom()), [&](QWidget* w) {
-                            auto* report = qobject_cast<frmDisplayVATReport*>(w);
-                            ASSERT_NE(report, nullptr);
-                            seen = RegisterShown(*report);
-                            w->close();
-                        }});
-    main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 10);
+    const QStringList seen = Form8Shown(*main, company->FinYearFrom());
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[2], "Left out of this register, not included in the VAT reports: Sales. Set \"Include in VAT "
                        "Reports ?\" to Yes in these accounts to count their postings. Left out of this register: 1 "
