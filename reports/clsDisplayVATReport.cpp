@@ -315,22 +315,6 @@ private:
     QStringList m_counted;
 };
 
-// The vouchers of a register's side (sales 9, purchases 2, sales returns 3, with the account
-// vouchers of the same kind) dated in the period that post to the accounts but carry no sale or
-// purchase type: the registers class vouchers by their type and cannot show these.
-int CountUntyped(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to)
-{
-    const qint32 pair = vchType == 9 ? 27 : vchType == 2 ? 28 : vchType == 3 ? 29 : 0;
-    if (!pair)
-        return 0;
-    return int(db.scalar(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchType IN (?, ?) AND VchDate >= ? AND "
-                                        "VchDate <= ? AND (CM1 Is Null OR CM1 NOT IN (SELECT Code FROM Master WHERE "
-                                        "MasterType IN (13, 14))) AND EXISTS (SELECT 1 FROM Trans2 WHERE "
-                                        "Trans2.VchCode = Trans1.VchCode AND Trans2.RecType = ?)"),
-                         {vchType, pair, from, to, VatConstants().REC_TYPE_ACCOUNT_LEDGER()})
-                   .toLongLong());
-}
-
 // The billing parties of the vouchers of the type dated in the period under the type filter.
 VatBilling ReadBilling(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to, const VatChoice& choice)
 {
@@ -445,6 +429,20 @@ void ClassedRegister(dbConnection& db, clsDisplayVATReport::Rows& rows, qint32 v
 }
 
 } // namespace
+
+// The registers class vouchers by their sale or purchase type and cannot show these.
+int clsDisplayVATReport::CountUntyped(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to)
+{
+    const qint32 pair = vchType == 9 ? 27 : vchType == 2 ? 28 : vchType == 3 ? 29 : vchType == 10 ? 30 : 0;
+    if (!pair)
+        return 0;
+    return int(db.scalar(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchType IN (?, ?) AND VchDate >= ? AND "
+                                        "VchDate <= ? AND (CM1 Is Null OR CM1 NOT IN (SELECT Code FROM Master WHERE "
+                                        "MasterType IN (13, 14))) AND EXISTS (SELECT 1 FROM Trans2 WHERE "
+                                        "Trans2.VchCode = Trans1.VchCode AND Trans2.RecType = ?)"),
+                         {vchType, pair, from, to, VatConstants().REC_TYPE_ACCOUNT_LEDGER()})
+                   .toLongLong());
+}
 
 std::optional<clsDisplayVATReport::Rows>
 clsDisplayVATReport::LoadPurchaseRegister(const QDate& StartingDate, const QDate& EndingDate, bool bCapitalPurchase,

@@ -398,6 +398,10 @@ void frmDisplayVATReport::LoadQuarterlyReturn()
                     .arg(types.join(QStringLiteral(", ")))
                     .arg(modReportText::Amount(tax, false));
     }
+    if (form->untypedVouchers > 0)
+        told << QStringLiteral("Left out of the tax by rate: %1 sale(s), purchase(s) or return(s) of the quarter "
+                               "without a sale or purchase type.")
+                    .arg(form->untypedVouchers);
     if (!told.isEmpty()) {
         MessageLine()->setText(told.join(QLatin1Char(' ')));
         MessageLine()->show();

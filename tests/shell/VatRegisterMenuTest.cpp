@@ -402,6 +402,18 @@ TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichVouchersItLeftOutForWantOfASale
     EXPECT_EQ(seen[2], "Left out of this register, not included in the VAT reports: Sales. Set \"Include in VAT "
                        "Reports ?\" to Yes in these accounts to count their postings. Left out of this register: 1 "
                        "voucher(s) of the period without a sale or purchase type, which it classes its vouchers by.");
+    // The quarterly return's tax by rate leaves it out too, and says so.
+    QString told;
+    ModalDriver driver({VatMenuFirstQuarter(company->FinYearFrom()), [&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                            ASSERT_NE(report, nullptr);
+                            told = report->MessageLine()->isHidden() ? QString() : report->MessageLine()->text();
+                            w->close();
+                        }});
+    main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 40);
+    EXPECT_TRUE(told.endsWith("Left out of the tax by rate: 1 sale(s), purchase(s) or return(s) of the quarter without "
+                              "a sale or purchase type."))
+        << qPrintable(told);
 }
 
 // The preview of a report (Form 10's Alt+V) in a company that has never chosen the preview's
