@@ -139,6 +139,14 @@ protected:
         db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) VALUES (?, 6, ?, 'OPBAL', 40, 12000)",
                      {qint64(m_item), clsMaster::CurrentYear()});
 
+        // The tax types the new company's own types lack: multi-tax, against a form, exempt,
+        // tax free and tax paid, local, as sale and as purchase types.
+        qint64 code = 9700;
+        for (const int side : {13, 14})
+            for (const char* tax : {"M", "S", "E", "F", "P"})
+                db().execute("INSERT INTO Master (Code, MasterType, Name, S2, S3, D1, B3) VALUES (?, ?, ?, ?, 'L', ?, 0)",
+                             {++code, side, QStringLiteral("Local %1").arg(QLatin1String(tax)), QLatin1String(tax),
+                              *tax == 'S' ? 4.0 : 0.0});
         int day = 0;
         for (const int side : {13, 14}) {
             auto rs = db().query("SELECT Code, Name, D1, S3 FROM Master WHERE MasterType = ? ORDER BY Code", {side});
@@ -377,6 +385,11 @@ TEST_F(TallyRoundTripTest, TheTally45FilesCarryTheBooksWholeOrTellWhatStaysBehin
     EXPECT_EQ(copy.typedSales, 0);
     EXPECT_EQ(copy.untypedSales, before.kinds.value(27).count);
     EXPECT_EQ(before.untypedSales, 1);
+    // The parties keep the address and TIN the master file carries.
+    EXPECT_EQ(db().scalar("SELECT A.S21 || '|' || A.S3 FROM MasterAddressInfo AS A INNER JOIN Master AS M ON "
+                          "A.MasterCode = M.Code WHERE M.Name = 'Kota Traders'")
+                  .toString(),
+              QStringLiteral("Station Road, Kota|08111222333"));
     // No stock came: the summaries said so.
     EXPECT_FALSE(before.items.isEmpty());
     EXPECT_TRUE(copy.items.isEmpty());
