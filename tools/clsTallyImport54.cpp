@@ -186,6 +186,8 @@ bool clsTallyImportData::ImportVouchers54(const QString& strFileName, long lngIm
             if (line.flag == 1) {
                 endEntry(entry3);
                 endEntry(entry2);
+                if (key == QLatin1String("Inventory Entries"))
+                    voucher.hasItems = true;
                 entry2 = {true, key == QLatin1String("Ledger Entries"), number, {}, {}};
             } else if (line.flag == 2) {
                 endEntry(entry3);

@@ -123,6 +123,13 @@ QString clsTallyImportData::Result::Summary() const
             parts << QStringLiteral("Passed over (before the data freeze date) : %1").arg(frozen);
         if (unlisted)
             parts << QStringLiteral("Passed over (voucher kind not known) : %1").arg(unlisted);
+        if (asAccountVouchers)
+            parts << QStringLiteral("Taken as account vouchers of sales, purchases and returns, without a sale or "
+                                    "purchase type (the VAT registers leave them out) : %1")
+                         .arg(asAccountVouchers);
+        if (itemLinesLeft)
+            parts << QStringLiteral("Item lines not taken (the accounts only are imported) : %1 voucher(s)")
+                         .arg(itemLinesLeft);
     }
     return parts.join(QStringLiteral("\r\n"));
 }
@@ -683,6 +690,10 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
             modVoucherPosting::WriteLedgerRow(db, keys, row, {{"ShortNarr", QString()}});
         }
         ++(replacing ? m_result.changed : m_result.added);
+        if (voucher.vchType >= 27 && voucher.vchType <= 30)
+            ++m_result.asAccountVouchers;
+        if (voucher.hasItems)
+            ++m_result.itemLinesLeft;
         if (!m_result.latestVoucher.isValid() || voucher.date > m_result.latestVoucher)
             m_result.latestVoucher = voucher.date;
         if ((m_result.added + m_result.changed) % 100 == 0)

@@ -55,6 +55,10 @@ public:
         int outsideYear = 0;
         int frozen = 0;
         int unlisted = 0;
+        // Vouchers an import wrote as account vouchers of sales, purchases and their returns
+        // (no sale or purchase type, no item lines), and those whose item lines it did not take.
+        int asAccountVouchers = 0;
+        int itemLinesLeft = 0;
         // The latest date of the vouchers an import wrote.
         QDate latestVoucher;
         // What an export wrote: its lines, the groups and accounts of a master file, the
@@ -117,6 +121,8 @@ public:
         QString narration1;
         QString narration2;
         QList<Posting> postings;
+        // The file gives item lines (inventory entries), which the import does not take.
+        bool hasItems = false;
         // The party account of the header (Trans1.MasterCode1), when the file names one.
         QString party;
         long partyCode = 0;

@@ -335,8 +335,21 @@ TEST_F(Tally54ImportTest, ReturnsAreReadAsReturnsAndEachVoucherCarriesItsAmount)
     for (const auto& c : cases)
         lines << K54Voucher(++level, c.type, "20070420", QString::fromLatin1(c.number),
                             {{"Ram Traders", "-120"}, {"Sales", "100"}, {"Shyam Traders", "20"}});
+    // A sale with its item: the item line is told as not taken.
+    lines << K54Line("VCH", 99, 0) << K54Field(99, "Voucher Type Name", "Sales") << K54Field(99, "Date", "20070421")
+          << K54Field(99, "Voucher Number", "S-2") << K54Line("   ", 99, 1, "Ledger Entries")
+          << K54Field(99, "Ledger Name", "Ram Traders", 2) << K54Field(99, "Amount", "-300", 2)
+          << K54Line("   ", 99, 1, "Inventory Entries") << K54Field(99, "Amount", "300", 2)
+          << K54Line("   ", 99, 2, "Accounting Allocations") << K54Field(99, "Ledger Name", "Sales", 3)
+          << K54Field(99, "Amount", "300", 3);
     ASSERT_TRUE(vouchers(lines, clsTallyImportData::Combine));
-    EXPECT_EQ(result.added, int(std::size(cases)));
+    EXPECT_EQ(result.added, int(std::size(cases)) + 1);
+    const QString summary = result.Summary();
+    // All but the credit note are account vouchers of sales, purchases and returns; one has an item line.
+    EXPECT_TRUE(summary.contains("without a sale or purchase type (the VAT registers leave them out) : 6"))
+        << qPrintable(summary);
+    EXPECT_TRUE(summary.contains("Item lines not taken (the accounts only are imported) : 1 voucher(s)"))
+        << qPrintable(summary);
     for (const auto& c : cases) {
         EXPECT_EQ(value("SELECT VchType FROM Trans1 WHERE VchNo = ?", {QString::fromLatin1(c.number)}).toInt(), c.vchType)
             << c.type;

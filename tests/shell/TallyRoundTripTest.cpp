@@ -374,6 +374,11 @@ TEST_F(TallyRoundTripTest, TheTally45FilesCarryTheBooksWholeOrTellWhatStaysBehin
     EXPECT_EQ(copy.kinds, before.kinds);
     for (auto it = before.kinds.begin(); it != before.kinds.end(); ++it)
         EXPECT_EQ(copy.kinds.value(it.key()), it.value()) << "voucher type " << it.key();
+    // The import says which vouchers came without their types.
+    EXPECT_TRUE(read.last().contains(QStringLiteral("without a sale or purchase type (the VAT registers leave them "
+                                                    "out) : %1")
+                                         .arg(copy.kinds.value(27).count + copy.kinds.value(28).count)))
+        << qPrintable(read.last());
     // The sales and purchase registers show every bill as it was, TIN and total included (the
     // quantity stays behind with the item lines, as the summary says); the returns went as
     // notes, as it says too.
