@@ -238,8 +238,8 @@ protected:
             b.items << QStringLiteral("%1 %2 %3").arg(items->textValue(0), items->textValue(1), items->textValue(2));
         return b;
     }
-    // The vouchers of the books that have item lines, and the masters of other kinds than
-    // groups and accounts (what the 4.5 files must tell they leave behind).
+    // The vouchers of the books with account postings that have item lines (what the day book
+    // must tell it leaves behind).
     qint64 withItems() const
     {
         return db().scalar("SELECT Count(*) FROM Trans1 WHERE VchCode IN (SELECT VchCode FROM Trans2 WHERE RecType = 2) "
@@ -312,11 +312,15 @@ protected:
     }
 
     // ---- comparing ----------------------------------------------------------------------------
-    static void expectSameBalances(const TripBooks& copy, const TripBooks& books)
+    // The trial balance account by account, and the vouchers of each kind in count and amount.
+    static void expectSameLedger(const TripBooks& copy, const TripBooks& books)
     {
         EXPECT_EQ(copy.balances, books.balances);
         for (auto it = books.balances.begin(); it != books.balances.end(); ++it)
             EXPECT_EQ(copy.balances.value(it.key()), it.value()) << qPrintable(it.key());
+        EXPECT_EQ(copy.kinds, books.kinds);
+        for (auto it = books.kinds.begin(); it != books.kinds.end(); ++it)
+            EXPECT_EQ(copy.kinds.value(it.key()), it.value()) << "voucher type " << it.key();
     }
 
     long m_kota = 0;
@@ -370,10 +374,7 @@ TEST_F(TallyRoundTripTest, TheTally45FilesCarryTheBooksWholeOrTellWhatStaysBehin
     EXPECT_FALSE(read.last().contains(QStringLiteral("voucher kind not known"))) << qPrintable(read.last());
     const TripBooks copy = books({});
 
-    expectSameBalances(copy, before);
-    EXPECT_EQ(copy.kinds, before.kinds);
-    for (auto it = before.kinds.begin(); it != before.kinds.end(); ++it)
-        EXPECT_EQ(copy.kinds.value(it.key()), it.value()) << "voucher type " << it.key();
+    expectSameLedger(copy, before);
     // The import says which vouchers came without their types.
     EXPECT_TRUE(read.last().contains(QStringLiteral("without a sale or purchase type (the VAT registers leave them "
                                                     "out) : %1")
@@ -443,10 +444,7 @@ TEST_F(TallyRoundTripTest, TheTally54KeywordTextOfTheBooksReadsBackWhole)
     expectDone(importThroughMenu(85, "Import Vouchers from Tally v5.4", dayBookFile, "Ignore Duplicates"), "the vouchers");
     const TripBooks copy = books({});
 
-    expectSameBalances(copy, before);
-    EXPECT_EQ(copy.kinds, before.kinds);
-    for (auto it = before.kinds.begin(); it != before.kinds.end(); ++it)
-        EXPECT_EQ(copy.kinds.value(it.key()), it.value()) << "voucher type " << it.key();
+    expectSameLedger(copy, before);
     // Returns come back as returns: the sales return register holds them as it did.
     for (const qint32 type : {9, 2, 3})
         EXPECT_EQ(copy.registers[type], before.registers[type]) << "register of " << type;
