@@ -430,13 +430,29 @@ void ClassedRegister(dbConnection& db, clsDisplayVATReport::Rows& rows, qint32 v
 
 } // namespace
 
+// The registers class vouchers by their sale or purchase type and cannot show these.
+int clsDisplayVATReport::CountUntyped(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to)
+{
+    const qint32 pair = vchType == 9 ? 27 : vchType == 2 ? 28 : vchType == 3 ? 29 : vchType == 10 ? 30 : 0;
+    if (!pair)
+        return 0;
+    return int(db.scalar(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchType IN (?, ?) AND VchDate >= ? AND "
+                                        "VchDate <= ? AND (CM1 Is Null OR CM1 NOT IN (SELECT Code FROM Master WHERE "
+                                        "MasterType IN (13, 14))) AND EXISTS (SELECT 1 FROM Trans2 WHERE "
+                                        "Trans2.VchCode = Trans1.VchCode AND Trans2.RecType = ?)"),
+                         {vchType, pair, from, to, VatConstants().REC_TYPE_ACCOUNT_LEDGER()})
+                   .toLongLong());
+}
+
 std::optional<clsDisplayVATReport::Rows>
 clsDisplayVATReport::LoadPurchaseRegister(const QDate& StartingDate, const QDate& EndingDate, bool bCapitalPurchase,
                                           bool bIncludeReturn, const QString& strCodeString)
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadPurchaseRegister", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 2, StartingDate, EndingDate);
         const QString codes = VatTypeCodes(strCodeString);
         VatChoice choice;
         if (!codes.isEmpty()) {
@@ -469,7 +485,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadPurchaseRegist
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadPurchaseRegisterDetail", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 2, StartingDate, EndingDate);
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T")});
         ClassedRegister(db, rows, 2, StartingDate, EndingDate, choice, QString(), VatClassing::PurchaseByRate,
                         m_leftOutAccounts);
@@ -483,7 +501,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister(
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadSalesRegister", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 9, StartingDate, EndingDate);
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T")});
         // A dealer: the party has a TIN, or the sale was billed to one with a TIN.
         const QString dealers =
@@ -502,7 +522,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister8
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadSalesRegister8", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 9, StartingDate, EndingDate);
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString),
                                           {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("S")});
         ClassedRegister(db, rows, 9, StartingDate, EndingDate, choice, QString(), VatClassing::Form8,
@@ -517,7 +539,9 @@ clsDisplayVATReport::LoadRegisterMonthDaily(const QString& strRepType, qint32 eV
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadRegisterMonthDaily", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, eVchType, StartingDate, EndingDate);
         if (eVchType != 9 && eVchType != 2)
             return;
         const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString),
@@ -544,7 +568,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister8
 {
     Q_UNUSED(bIncludeReturn);
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadSalesRegister82", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 9, StartingDate, EndingDate);
         // Without a choice: the central sales, whatever their taxation type.
         const QString codes = VatTypeCodes(strCodeString);
         VatChoice choice;
@@ -583,7 +609,9 @@ clsDisplayVATReport::LoadGujaratRegister(qint32 eVchType, const QDate& StartingD
                                          bool bTaxInvoice, bool bRetailInvoice, const QString& strCodeString)
 {
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadGujaratRegister", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, eVchType, StartingDate, EndingDate);
         if (eVchType != 9 && eVchType != 2)
             return;
         // A type list replaces the two choices; one choice alone keeps the local types issuing
@@ -655,7 +683,9 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesReturnReg
                                                                                        const QString& strCodeString)
 {
     m_leftOutAccounts.clear();
+    m_untypedVouchers = 0;
     return RunLoader<Rows>(kVatObject, "LoadSalesReturnRegister", [&](dbConnection& db, Rows& rows) {
+        m_untypedVouchers = CountUntyped(db, 3, StartingDate, EndingDate);
         constexpr qint32 kSalesReturn = 3;
         // Only the returns that name the sale invoice they are made against.
         VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T"),

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class dbConnection;
+
 // The state VAT registers: one object is a line of a register (in the invoice registers one
 // voucher: its party, TIN, value, tax and the value and tax by rate class), and any object
 // loads a whole register of the open company for a period as a new list of new rows. A loader
@@ -75,6 +77,9 @@ public:
             double tax = 0;
         };
         std::vector<LeftOutVoucher> leftOutVouchers;
+        // The sales and purchases (and their returns) of the period without a sale or purchase
+        // type, which the tax by rate cannot class and leaves out.
+        int untypedVouchers = 0;
     };
 
     // ---- row properties ------------------------------------------------------------------
@@ -198,9 +203,19 @@ public:
     // The accounts, by name, carrying postings of the last register's vouchers that it left out
     // because they are not included in the VAT reports (empty for the Gujarat lists).
     const QStringList& LeftOutAccounts() const { return m_leftOutAccounts; }
+    // The vouchers of the last register's side and period left out of it for want of a sale or
+    // purchase type (account vouchers of sales and purchases, vouchers imported from a day
+    // book): the register classes its vouchers by their type.
+    int UntypedVouchers() const { return m_untypedVouchers; }
+
+    // The vouchers of a side (sales 9, purchases 2, sales returns 3, purchase returns 10, with
+    // the account vouchers of the same kind) dated in the period that post to the accounts but
+    // carry no sale or purchase type; 0 for any other type.
+    static int CountUntyped(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to);
 
 private:
     QStringList m_leftOutAccounts;
+    int m_untypedVouchers = 0;
     QDate m_vchDate;
     QString m_vchDate1;
     QString m_vchNo;

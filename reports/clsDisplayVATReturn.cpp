@@ -607,6 +607,8 @@ clsDisplayVATReport::LoadQuarterlyReturn(const QDate& StartingDate, const QDate&
                         r.leftOut << name;
             r.leftOut.sort(Qt::CaseInsensitive);
             r.leftOutVouchers = queries.NotTaxInvoices();
+            for (const qint32 side : {9, 3, 2, 10})
+                r.untypedVouchers += CountUntyped(db, side, StartingDate, EndingDate);
             RetLeftOutRows(sheet, r.leftOutVouchers);
             result = std::move(r);
         });

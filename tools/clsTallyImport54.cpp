@@ -19,8 +19,9 @@ QString NotANumber(const QString& what, const QString& value)
     return QStringLiteral("the %1 \"%2\" is not a number").arg(what, value);
 }
 
-// The voucher type of a type name: the taken kinds by the word the name begins with; orders
-// and receipt notes hold no accounting entries and are no vouchers.
+// The voucher type of a type name: the taken kinds by the words the name begins with (a sales
+// or purchase return before the sales and purchases); orders and receipt notes hold no
+// accounting entries and are no vouchers.
 int TypeOfName(const QString& name)
 {
     const QString upper = name.trimmed().toUpper();
@@ -31,8 +32,10 @@ int TypeOfName(const QString& name)
     {
         const char* word;
         int type;
-    } kinds[] = {{"RECEIPT", 14}, {"PAYMENT", 19},     {"JOURNAL", 16}, {"CONTRA", 15},
-                 {"DEBIT NOTE", 17}, {"CREDIT NOTE", 18}, {"SALES", 27},   {"PURCHASE", 28}};
+    } kinds[] = {{"RECEIPT", 14},       {"PAYMENT", 19},        {"JOURNAL", 16},    {"CONTRA", 15},
+                 {"DEBIT NOTE", 17},    {"CREDIT NOTE", 18},
+                 // A return is taken off the sales or purchases, never added to them.
+                 {"SALES RETURN", 29},  {"PURCHASE RETURN", 30}, {"SALES", 27},      {"PURCHASE", 28}};
     for (const auto& kind : kinds)
         if (upper.startsWith(QLatin1String(kind.word)))
             return kind.type;
@@ -183,6 +186,8 @@ bool clsTallyImportData::ImportVouchers54(const QString& strFileName, long lngIm
             if (line.flag == 1) {
                 endEntry(entry3);
                 endEntry(entry2);
+                if (key == QLatin1String("Inventory Entries"))
+                    voucher.hasItems = true;
                 entry2 = {true, key == QLatin1String("Ledger Entries"), number, {}, {}};
             } else if (line.flag == 2) {
                 endEntry(entry3);

@@ -23,10 +23,12 @@
 #include "modCodePage.h"
 #include "modCommon.h"
 #include "modVoucherPosting.h"
+#include "modVoucherType.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -56,28 +58,43 @@ QString Closing()
            QString(15, QLatin1Char('*'));
 }
 
-// An account's address row: updated where it has one, else inserted. A PAN the file does not
-// give is never cleared.
+// An account's address row: updated where it has one, else inserted. A PAN or an additional
+// name the file does not give is never cleared.
 void SaveAddress(dbConnection& db, long code, const clsTallyImportData::MasterLine& line)
 {
-    const QVariantList values{line.address[0].left(80), line.address[1].left(80), line.address[2].left(80),
-                              line.address[3].left(80), line.additionalName.left(50),
-                              line.salesTaxNumber.left(30),  line.incomeTaxNumber.left(30)};
+    QStringList columns{QStringLiteral("S21"), QStringLiteral("S22"), QStringLiteral("S23"), QStringLiteral("S24"),
+                        QStringLiteral("S3")};
+    QVariantList values{line.address[0].left(80), line.address[1].left(80), line.address[2].left(80),
+                        line.address[3].left(80), line.salesTaxNumber.left(30)};
+    if (line.hasAdditionalName) {
+        columns << QStringLiteral("S14");
+        values << line.additionalName.left(50);
+    }
+    if (line.hasIncomeTaxNumber) {
+        columns << QStringLiteral("S4");
+        values << line.incomeTaxNumber.left(30);
+    }
     QVariantList update = values;
-    if (!line.hasIncomeTaxNumber)
-        update.removeLast();
     update << qint64(code);
-    if (db.execute(line.hasIncomeTaxNumber
-                       ? QStringLiteral("UPDATE MasterAddressInfo SET S21 = ?, S22 = ?, S23 = ?, S24 = ?, S14 = ?, "
-                                        "S3 = ?, S4 = ? WHERE MasterCode = ?")
-                       : QStringLiteral("UPDATE MasterAddressInfo SET S21 = ?, S22 = ?, S23 = ?, S24 = ?, S14 = ?, "
-                                        "S3 = ? WHERE MasterCode = ?"),
+    if (db.execute(QStringLiteral("UPDATE MasterAddressInfo SET ") + columns.join(QStringLiteral(" = ?, ")) +
+                       QStringLiteral(" = ? WHERE MasterCode = ?"),
                    update) > 0)
         return;
-    QVariantList insert{qint64(code)};
-    insert << values;
-    db.execute(QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S14, S3, S4, S11, "
-                              "S12, S13, S1, S2, S5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '', '')"),
+    // A new row: every text column empty but those given.
+    QStringList all = columns;
+    QVariantList insert = values;
+    for (const char* blank : {"S21", "S22", "S23", "S24", "S14", "S3", "S4", "S11", "S12", "S13", "S1", "S2", "S5"})
+        if (!all.contains(QLatin1String(blank))) {
+            all << QString::fromLatin1(blank);
+            insert << QString();
+        }
+    all.prepend(QStringLiteral("MasterCode"));
+    insert.prepend(qint64(code));
+    QStringList marks;
+    for (int i = 0; i < all.size(); ++i)
+        marks << QStringLiteral("?");
+    db.execute(QStringLiteral("INSERT INTO MasterAddressInfo (") + all.join(QStringLiteral(", ")) +
+                   QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
                insert);
 }
 
@@ -95,6 +112,7 @@ QString clsTallyImportData::Result::Summary() const
             parts << QStringLiteral("Account Groups : %1").arg(groups)
                   << QStringLiteral("Accounts : %1").arg(accounts);
         parts << QStringLiteral("Lines : %1").arg(lines);
+        parts << notCarried;
     }
     if (added || changed || passedOver || outsideYear || frozen || unlisted || path.isEmpty()) {
         parts << QStringLiteral("Added : %1").arg(added) << QStringLiteral("Changed : %1").arg(changed)
@@ -105,6 +123,13 @@ QString clsTallyImportData::Result::Summary() const
             parts << QStringLiteral("Passed over (before the data freeze date) : %1").arg(frozen);
         if (unlisted)
             parts << QStringLiteral("Passed over (voucher kind not known) : %1").arg(unlisted);
+        if (asAccountVouchers)
+            parts << QStringLiteral("Taken as account vouchers of sales, purchases and returns, without a sale or "
+                                    "purchase type (the VAT registers leave them out) : %1")
+                         .arg(asAccountVouchers);
+        if (itemLinesLeft)
+            parts << QStringLiteral("Item lines not taken (the accounts only are imported) : %1 voucher(s)")
+                         .arg(itemLinesLeft);
     }
     return parts.join(QStringLiteral("\r\n"));
 }
@@ -126,9 +151,15 @@ QString clsTallyImportData::KindOfType(int vchType)
     case 9:
     case 27:
         return QStringLiteral("Sale");
+    // A return is a note to the party: a sales return credits it, a purchase return debits
+    // it, and the books of the copy keep the return.
     case 17:
+    case 10:
+    case 30:
         return QStringLiteral("D/N ");
     case 18:
+    case 3:
+    case 29:
         return QStringLiteral("C/N ");
     default:
         return QStringLiteral("    ");
@@ -265,6 +296,17 @@ bool clsTallyImportData::ImportMasters(const QString& strFileName, long lngImpor
                      QStringLiteral("the opening balance \"%1\" is not a number").arg(amount.trimmed())});
             else
                 master.opening = *opening;
+            // The account's address, PAN and TIN as the file gives them: the VAT registers
+            // show the TIN of a party.
+            master.hasAddress = true;
+            master.hasIncomeTaxNumber = true;
+            master.hasAdditionalName = false;
+            const File::Field addresses[] = {File::Master::Address1, File::Master::Address2, File::Master::Address3,
+                                             File::Master::Address4};
+            for (int i = 0; i < 4; ++i)
+                master.address[i] = File::Text(line, addresses[i]);
+            master.incomeTaxNumber = File::Text(line, File::Master::ITPAN);
+            master.salesTaxNumber = File::Text(line, File::Master::TIN);
         }
         lines.append(master);
     });
@@ -603,12 +645,20 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
         keys.SeriesCode = series.value(voucher.vchType);
         keys.VchDate = voucher.date;
         keys.VchNumber = voucher.number;
+        // The voucher's amount (its credits) is what the registers show as its total, as for
+        // a voucher entered in its window.
+        double credits = 0;
+        for (const Posting& posting : voucher.postings)
+            if (posting.amount > 0)
+                credits += posting.amount;
         modVoucherPosting::InsertRow(db, "Trans1",
                                      {{"VchCode", qint64(keys.Code)},
                                       {"VchType", voucher.vchType},
                                       {"VchSeriesCode", qint64(keys.SeriesCode)},
                                       {"VchDate", voucher.date},
+                                      {"StockUpdationDate", voucher.date},
                                       {"VchNo", voucher.number},
+                                      {"D102", std::round(credits * 100.0) / 100.0},
                                       {"AutoVchNo", modVoucherPosting::AutoVchNo(voucher.number)},
                                       {"MasterCode1", qint64(voucher.partyCode)},
                                       {"Narration1", voucher.narration1},
@@ -640,6 +690,10 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
             modVoucherPosting::WriteLedgerRow(db, keys, row, {{"ShortNarr", QString()}});
         }
         ++(replacing ? m_result.changed : m_result.added);
+        if (voucher.vchType >= 27 && voucher.vchType <= 30)
+            ++m_result.asAccountVouchers;
+        if (voucher.hasItems)
+            ++m_result.itemLinesLeft;
         if (!m_result.latestVoucher.isValid() || voucher.date > m_result.latestVoucher)
             m_result.latestVoucher = voucher.date;
         if ((m_result.added + m_result.changed) % 100 == 0)
@@ -710,6 +764,7 @@ bool clsTallyImportData::Export(const QString& procedure, const QString& fileNam
         m_result.groups = m_result.accounts = m_result.vouchers = 0;
         m_result.cutNames.clear();
         m_result.unwritableNames.clear();
+        m_result.notCarried.clear();
         HideBusy();
         DataManager().Information().Message(
             QStringLiteral("The file was not exported; nothing was written.\r\n") + refused.reason,
@@ -797,6 +852,14 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
             if (++m_result.lines % 1000 == 0)
                 StepBusy(QStringLiteral("Export Master Names ... %1").arg(m_result.lines));
         }
+        const qint64 others =
+            db->scalar(QStringLiteral("SELECT Count(*) FROM Master WHERE MasterType NOT IN (?, ?)"), {kGroup, kAccount})
+                .toLongLong();
+        if (others)
+            m_result.notCarried << QStringLiteral("Not carried by the file, which holds account groups and accounts "
+                                                  "only : %1 other master(s) (items and their stock, units, sale and "
+                                                  "purchase types and the like)")
+                                       .arg(others);
     });
 }
 
@@ -839,6 +902,8 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         };
         std::vector<Row> rows;
         qint64 running = 0;
+        // The vouchers written under a kind other than their own type's, by type.
+        QMap<int, int> rewritten;
         auto PostingAmount = [](const Row& row, const QString& account) {
             return ExportAmount(File::DayBook::Amount, row.amount,
                                 QStringLiteral("the posting to \"%1\" in voucher %2 of %3")
@@ -883,7 +948,14 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
                 return;
             ++running;
             const Row& first = rows.front();
-            const QString kind = KindOfType(first.type);
+            QString kind = KindOfType(first.type);
+            // A voucher of a type the file has no kind for would be passed over by the import
+            // and its postings lost: a journal keeps them. Returns go as notes; both are told.
+            const bool returned = first.type == 3 || first.type == 29 || first.type == 10 || first.type == 30;
+            if (kind.trimmed().isEmpty())
+                kind = QStringLiteral("Jrnl");
+            if (returned || kind != KindOfType(first.type))
+                ++rewritten[first.type];
             const bool sale = kind == QLatin1String("Sale");
             const bool purchase = kind == QLatin1String("Purc");
             const bool asTransfer =
@@ -929,5 +1001,72 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
             rows.push_back(std::move(row));
         }
         writeVoucher();
+        NoteDayBookLeftBehind(*db, where, params, rewritten);
     });
+}
+
+void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QString& where, const QVariantList& params,
+                                              const QMap<int, int>& rewritten)
+{
+    const auto typeName = [](int type) {
+        const QString name = modGloble::VoucherTypeNameOrEmpty(type);
+        return name.isEmpty() ? QStringLiteral("type %1").arg(type) : name;
+    };
+    const auto byType = [&](const QMap<int, int>& counts) {
+        QStringList parts;
+        int total = 0;
+        for (auto it = counts.begin(); it != counts.end(); ++it) {
+            parts << QStringLiteral("%1 %2").arg(typeName(it.key())).arg(it.value());
+            total += it.value();
+        }
+        return QStringLiteral("%1 (%2)").arg(total).arg(parts.join(QStringLiteral(", ")));
+    };
+    QMap<int, int> notes;
+    QMap<int, int> journals;
+    for (auto it = rewritten.begin(); it != rewritten.end(); ++it)
+        (KindOfType(it.key()).trimmed().isEmpty() ? journals : notes).insert(it.key(), it.value());
+    if (!notes.isEmpty())
+        m_result.notCarried << QStringLiteral("Returns written as credit notes (sales) and debit notes "
+                                              "(purchases) : %1")
+                                   .arg(byType(notes));
+    if (!journals.isEmpty())
+        m_result.notCarried << QStringLiteral("Written as journals, the file having no kind for them : %1")
+                                   .arg(byType(journals));
+    // The vouchers the file holds: those with account postings in the range.
+    const QString written = QStringLiteral("SELECT DISTINCT T2.VchCode FROM Trans2 AS T2 INNER JOIN Trans1 AS T1 ON "
+                                           "T2.VchCode = T1.VchCode WHERE ") + where;
+    const auto count = [&](const QString& sql, const QVariantList& more) {
+        QVariantList all = params;
+        all << more;
+        return db.scalar(sql, all).toLongLong();
+    };
+    const qint64 items = count(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchCode IN (") + written +
+                                   QStringLiteral(") AND VchCode IN (SELECT VchCode FROM Trans2 WHERE RecType IN (?, ?))"),
+                               {modVoucherPosting::RecStock, modVoucherPosting::RecApprovalAdjustment});
+    if (items)
+        m_result.notCarried << QStringLiteral("Not carried by the file, which holds account postings only : the item "
+                                              "lines and stock of %1 voucher(s)")
+                                   .arg(items);
+    const qint64 types = count(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchCode IN (") + written +
+                                   QStringLiteral(") AND VchType IN (2, 3, 9, 10) AND CM1 <> 0"),
+                               {});
+    if (types)
+        m_result.notCarried << QStringLiteral("Not carried by the file : the sale and purchase types of %1 voucher(s)")
+                                   .arg(types);
+    // The vouchers of the range that have no account postings are not in the file at all.
+    QString range = QStringLiteral("T1.VchDate >= ? AND T1.VchDate <= ?");
+    QVariantList rangeParams{params.value(0), params.value(1)};
+    if (params.size() > 3) {
+        range += QStringLiteral(" AND T1.VchType = ?");
+        rangeParams << params.value(3);
+    }
+    QMap<int, int> without;
+    auto rs = db.query(QStringLiteral("SELECT T1.VchType, Count(*) FROM Trans1 AS T1 WHERE ") + range +
+                           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Trans2 WHERE Trans2.VchCode = T1.VchCode "
+                                          "AND Trans2.RecType = ?) GROUP BY T1.VchType ORDER BY T1.VchType"),
+                       rangeParams << modVoucherPosting::RecLedger);
+    for (; !rs->isEOF(); rs->MoveNext())
+        without.insert(int(rs->intValue(0)), int(rs->intValue(1)));
+    if (!without.isEmpty())
+        m_result.notCarried << QStringLiteral("Left out, having no account postings : %1").arg(byType(without));
 }

@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 class clsMasterRecord;
@@ -53,6 +55,10 @@ public:
         int outsideYear = 0;
         int frozen = 0;
         int unlisted = 0;
+        // Vouchers an import wrote as account vouchers of sales, purchases and their returns
+        // (no sale or purchase type, no item lines), and those whose item lines it did not take.
+        int asAccountVouchers = 0;
+        int itemLinesLeft = 0;
         // The latest date of the vouchers an import wrote.
         QDate latestVoucher;
         // What an export wrote: its lines, the groups and accounts of a master file, the
@@ -67,6 +73,10 @@ public:
         QStringList cutNames;
         // Names with characters the file's code page (Windows-1252) lacks, written with "?".
         QStringList unwritableNames;
+        // What an export's file could not carry as it stands in the company (vouchers written
+        // under another kind, item lines, types, vouchers or masters left behind), one line
+        // each, for the summary.
+        QStringList notCarried;
         // The counts as shown to the user; for an export the file written and what it holds.
         QString Summary() const;
     };
@@ -87,8 +97,10 @@ public:
         QString additionalName;
         QString incomeTaxNumber; // the PAN, kept in S4
         QString salesTaxNumber;  // the TIN, kept in S3
-        // The file gives the PAN (a file without one leaves a stored PAN as it is).
+        // The file gives the PAN (a file without one leaves a stored PAN as it is), and the
+        // additional name.
         bool hasIncomeTaxNumber = false;
+        bool hasAdditionalName = true;
     };
 
     // One voucher as read from a file, for the voucher writer.
@@ -109,6 +121,8 @@ public:
         QString narration1;
         QString narration2;
         QList<Posting> postings;
+        // The file gives item lines (inventory entries), which the import does not take.
+        bool hasItems = false;
         // The party account of the header (Trans1.MasterCode1), when the file names one.
         QString party;
         long partyCode = 0;
@@ -147,7 +161,9 @@ public:
     const Result& LastResult() const { return m_result; }
 
     // The day book's voucher kinds: the kind written for a voucher type (four blanks for a
-    // type without one), and the type a kind is imported as (0 for none).
+    // type without one; a sales return is a credit note, a purchase return a debit note), and
+    // the type a kind is imported as (0 for none). The export writes a voucher of a type
+    // without a kind as a journal.
     static QString KindOfType(int vchType);
     static int TypeOfKind(const QString& kind);
     // The logs, in the program folder.
@@ -207,6 +223,11 @@ private:
     // cut to their field are told once the file is written.
     bool Export(const QString& procedure, const QString& fileName,
                 const std::function<void(dbConnection*, clsTallyFile::Writer&)>& write);
+    // The summary's lines of what a day book of the range (where and params: the export's
+    // selection of postings) leaves behind: the vouchers written under another kind, the item
+    // lines and types of those written, the vouchers without account postings.
+    void NoteDayBookLeftBehind(dbConnection& db, const QString& where, const QVariantList& params,
+                               const QMap<int, int>& rewritten);
     // A name for a field of an export, noted in the result when the field cuts it.
     QString ExportName(const clsTallyFile::Field& field, const QString& name);
     // An amount's text for a field of an export; one too wide for it refuses the export, and

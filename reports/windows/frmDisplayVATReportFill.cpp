@@ -297,11 +297,20 @@ void frmDisplayVATReport::LoadReport()
     FillDisplayGrid(*rows);
     // A register whose figures miss postings would look right and be wrong (a new company's
     // own accounts count only once VAT is switched on).
-    if (!m_data.LeftOutAccounts().isEmpty()) {
-        MessageLine()->setText(QStringLiteral("Left out of this register, not included in the VAT reports: ") +
-                               m_data.LeftOutAccounts().join(QStringLiteral(", ")) +
-                               QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count "
-                                              "their postings."));
+    QStringList told;
+    if (!m_data.LeftOutAccounts().isEmpty())
+        told << QStringLiteral("Left out of this register, not included in the VAT reports: ") +
+                    m_data.LeftOutAccounts().join(QStringLiteral(", ")) +
+                    QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count "
+                                   "their postings.");
+    // Vouchers without a sale or purchase type (entered as account vouchers, or imported from a
+    // day book, which carries no types) cannot be classed, and would be missed unseen.
+    if (m_data.UntypedVouchers() > 0)
+        told << QStringLiteral("Left out of this register: %1 voucher(s) of the period without a sale or purchase "
+                               "type, which it classes its vouchers by.")
+                    .arg(m_data.UntypedVouchers());
+    if (!told.isEmpty()) {
+        MessageLine()->setText(told.join(QLatin1Char(' ')));
         MessageLine()->show();
     }
     // A reload never leaves the cursor on the totals row: the last data row above it.
@@ -389,6 +398,10 @@ void frmDisplayVATReport::LoadQuarterlyReturn()
                     .arg(types.join(QStringLiteral(", ")))
                     .arg(modReportText::Amount(tax, false));
     }
+    if (form->untypedVouchers > 0)
+        told << QStringLiteral("Left out of the tax by rate: %1 sale(s), purchase(s) or return(s) of the quarter "
+                               "without a sale or purchase type.")
+                    .arg(form->untypedVouchers);
     if (!told.isEmpty()) {
         MessageLine()->setText(told.join(QLatin1Char(' ')));
         MessageLine()->show();

@@ -315,3 +315,47 @@ TEST_F(Tally54ImportTest, TheSameVoucherTwiceUnderEachOption)
 }
 
 } // namespace
+
+namespace {
+
+// A return is read as the return it is, never as the sale or purchase its name begins with;
+// every voucher carries its amount, the total its register shows.
+TEST_F(Tally54ImportTest, ReturnsAreReadAsReturnsAndEachVoucherCarriesItsAmount)
+{
+    addParties();
+    const struct
+    {
+        const char* type;
+        const char* number;
+        int vchType;
+    } cases[] = {{"Sales", "S-1", 27},           {"Sales Return", "SR-1", 29}, {"Sales Returns", "SR-2", 29},
+                 {"Purchase", "P-1", 28},        {"Purchase Return", "PR-1", 30}, {"Credit Note", "CN-1", 18}};
+    QStringList lines;
+    int level = 0;
+    for (const auto& c : cases)
+        lines << K54Voucher(++level, c.type, "20070420", QString::fromLatin1(c.number),
+                            {{"Ram Traders", "-120"}, {"Sales", "100"}, {"Shyam Traders", "20"}});
+    // A sale with its item: the item line is told as not taken.
+    lines << K54Line("VCH", 99, 0) << K54Field(99, "Voucher Type Name", "Sales") << K54Field(99, "Date", "20070421")
+          << K54Field(99, "Voucher Number", "S-2") << K54Line("   ", 99, 1, "Ledger Entries")
+          << K54Field(99, "Ledger Name", "Ram Traders", 2) << K54Field(99, "Amount", "-300", 2)
+          << K54Line("   ", 99, 1, "Inventory Entries") << K54Field(99, "Amount", "300", 2)
+          << K54Line("   ", 99, 2, "Accounting Allocations") << K54Field(99, "Ledger Name", "Sales", 3)
+          << K54Field(99, "Amount", "300", 3);
+    ASSERT_TRUE(vouchers(lines, clsTallyImportData::Combine));
+    EXPECT_EQ(result.added, int(std::size(cases)) + 1);
+    const QString summary = result.Summary();
+    // All but the credit note are account vouchers of sales, purchases and returns; one has an item line.
+    EXPECT_TRUE(summary.contains("without a sale or purchase type (the VAT registers leave them out) : 6"))
+        << qPrintable(summary);
+    EXPECT_TRUE(summary.contains("Item lines not taken (the accounts only are imported) : 1 voucher(s)"))
+        << qPrintable(summary);
+    for (const auto& c : cases) {
+        EXPECT_EQ(value("SELECT VchType FROM Trans1 WHERE VchNo = ?", {QString::fromLatin1(c.number)}).toInt(), c.vchType)
+            << c.type;
+        EXPECT_DOUBLE_EQ(value("SELECT D102 FROM Trans1 WHERE VchNo = ?", {QString::fromLatin1(c.number)}).toDouble(), 120)
+            << c.type;
+    }
+}
+
+} // namespace

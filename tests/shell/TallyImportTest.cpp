@@ -529,3 +529,74 @@ TEST_F(TallyImportTest, TheDayBookIsWrittenVoucherByVoucherAndReadsBack)
 }
 
 } // namespace
+
+namespace {
+
+// A voucher stored as its window stores it: the header and one account line per posting.
+void StoreVoucher(dbConnection& db, qint32 code, int type, const QDate& date, const QString& number,
+                  const QList<QPair<qint32, double>>& postings)
+{
+    db.execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, StockUpdationDate, VchNo, AutoVchNo) "
+               "VALUES (?, ?, ?, ?, ?, 0)",
+               {code, type, date, date, number});
+    int line = 0;
+    for (const auto& [account, value] : postings)
+        db.execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, CM3) "
+                   "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {code, type, date, number, ++line, account, value, int(postings.size())});
+}
+
+} // namespace
+
+// A return has no kind of its own in the day book: it goes out as the note it is to the party,
+// a voucher of a type without any kind as a journal, and the summary tells both; read back,
+// nothing of them is passed over and every account moves by what it moved.
+TEST_F(TallyImportTest, ReturnsGoOutAsNotesOtherTypesAsJournalsAndReadBackWhole)
+{
+    addParties();
+    const qint32 ram = codeOf("Ram Traders");
+    const qint32 shyam = codeOf("Shyam Traders");
+    constexpr qint32 sales = 82;
+    constexpr qint32 purchase = 78;
+    StoreVoucher(db(), 901, 3, QDate(2007, 5, 2), "SR-1", {{sales, -500}, {ram, 500}});
+    StoreVoucher(db(), 902, 10, QDate(2007, 5, 3), "PR-1", {{shyam, -300}, {purchase, 300}});
+    StoreVoucher(db(), 903, 29, QDate(2007, 5, 4), "SRV-1", {{sales, -40}, {ram, 40}});
+    StoreVoucher(db(), 904, 30, QDate(2007, 5, 5), "PRV-1", {{shyam, -60}, {purchase, 60}});
+    StoreVoucher(db(), 905, 34, QDate(2007, 5, 6), "C-1", {{ram, -100}, {sales, 100}});
+    // An order has no account postings: it is not in the file, and the summary says so.
+    StoreVoucher(db(), 906, 12, QDate(2007, 5, 7), "SO-1", {});
+
+    clsTallyImportData exchange;
+    ASSERT_TRUE(exchange.ExportVouchers("DAYBOOK.SDF", false, 0, QString(), QString(), QDate(2007, 4, 1),
+                                        QDate(2008, 3, 31), false, false));
+    QStringList heads;
+    for (const QByteArray& line : fileBytes(programFile("DAYBOOK.SDF")).split('\n')) {
+        const QString text = QString::fromLatin1(line);
+        if (!Tally::Text(text, DayBook::Date).isEmpty())
+            heads << Tally::Text(text, DayBook::Number) + "|" + Tally::Raw(text, DayBook::Kind);
+    }
+    EXPECT_EQ(heads, QStringList({"SR-1|C/N ", "PR-1|D/N ", "SRV-1|C/N ", "PRV-1|D/N ", "C-1|Jrnl"}));
+    const QString summary = exchange.LastResult().Summary();
+    EXPECT_TRUE(summary.contains("Returns written as credit notes (sales) and debit notes (purchases) : 4 (Sales "
+                                 "Return 1, Purchase Return 1, Sales Return Vch Type 1, Purchase Ret Vch Type 1)"))
+        << qPrintable(summary);
+    EXPECT_TRUE(summary.contains("Written as journals, the file having no kind for them : 1 (Carrier 1)"))
+        << qPrintable(summary);
+    EXPECT_TRUE(summary.contains("Left out, having no account postings : 1 (Sales Order 1)")) << qPrintable(summary);
+
+    const auto moved = [&](qint32 account) {
+        return value("SELECT Sum(Value1) FROM Trans2 WHERE RecType = 1 AND MasterCode1 = ?", {account}).toDouble();
+    };
+    const double before[] = {moved(ram), moved(shyam), moved(sales), moved(purchase)};
+    clsTallyImportData again;
+    ASSERT_TRUE(again.ImportVouchers(programFile("DAYBOOK.SDF"), clsTallyImportData::Combine));
+    EXPECT_EQ(again.LastResult().added, 5);
+    EXPECT_EQ(again.LastResult().unlisted, 0);
+    const double after[] = {moved(ram), moved(shyam), moved(sales), moved(purchase)};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(after[i], 2 * before[i]) << i;
+    // The notes are read as notes, each with its amount as the registers show it.
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchType = 18 AND VchNo IN ('SR-1', 'SRV-1')"), 2);
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchType = 17 AND VchNo IN ('PR-1', 'PRV-1')"), 2);
+    EXPECT_DOUBLE_EQ(value("SELECT D102 FROM Trans1 WHERE VchType = 18 AND VchNo = 'SR-1'").toDouble(), 500);
+}

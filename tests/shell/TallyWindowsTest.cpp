@@ -298,11 +298,19 @@ TEST_F(TallyWindowsTest, AnExportThenItsImportByKeysNeedsThePathTypedOnce)
         ASSERT_GT(lines, 0) << c.what;
         const QString holds = c.vouchers ? QStringLiteral("Vouchers : 1")
                                          : QStringLiteral("Account Groups : %1\r\nAccounts : 0").arg(lines);
+        // The masters the master file has no lines for are told.
+        const QString behind =
+            c.vouchers ? QString()
+                       : QStringLiteral("\r\nNot carried by the file, which holds account groups and accounts only : "
+                                        "%1 other master(s) (items and their stock, units, sale and purchase types "
+                                        "and the like)")
+                             .arg(db().scalar(QStringLiteral("SELECT Count(*) FROM Master WHERE MasterType NOT IN (1, 2)")).toLongLong());
         EXPECT_EQ(
             told,
-            QStringList({QStringLiteral("Successfully Completed.\r\nFile written : %1\r\n%2\r\nLines : %3")
+            QStringList({QStringLiteral("Successfully Completed.\r\nFile written : %1\r\n%2\r\nLines : %3%4")
                              .arg(c.written, holds)
-                             .arg(lines)}))
+                             .arg(lines)
+                             .arg(behind)}))
             << c.what;
         // Nothing typed: the import reads the file just written, all of it already here.
         const QStringList read =

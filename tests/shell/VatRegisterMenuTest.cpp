@@ -356,22 +356,64 @@ TEST_F(VatDefaultAccountsTest, EveryFormAndRegisterTakesItsVouchers)
               (QStringList{"27,48,200.00", "26,28,200.00", "20,000.00", "4,000.00", "5,280.00", "-1,280.00", QString()}));
 }
 
-// Without VAT switched on a new company's own Sales account is not included in the VAT reports:
-// Form 8 lists the exempt sale without figures and says which account it left out.
-TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichAccountsItLeftOut)
+namespace {
+
+// Display > Sales Tax Reports > VAT Forms Rajasthan > Form 8 of the first quarter, as it shows.
+QStringList Form8Shown(frmMain& main, const QDate& first)
 {
-    voucher(2, 9, kDefSaleExempt, 2628200, 0);
     QStringList seen;
-    ModalDriver driver({VatMenuFirstQuarter(company->FinYearFrom()), [&](QWidget* w) {
+    ModalDriver driver({VatMenuFirstQuarter(first), [&](QWidget* w) {
                             auto* report = qobject_cast<frmDisplayVATReport*>(w);
                             ASSERT_NE(report, nullptr);
                             seen = RegisterShown(*report);
                             w->close();
                         }});
-    main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 10);
+    main.MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 10);
+    return seen;
+}
+
+} // namespace
+
+// Without VAT switched on a new company's own Sales account is not included in the VAT reports:
+// Form 8 lists the exempt sale without figures and says which account it left out.
+TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichAccountsItLeftOut)
+{
+    voucher(2, 9, kDefSaleExempt, 2628200, 0);
+    const QStringList seen = Form8Shown(*main, company->FinYearFrom());
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[2], "Left out of this register, not included in the VAT reports: Sales. Set \"Include in VAT "
                        "Reports ?\" to Yes in these accounts to count their postings.");
+}
+
+// A sale with no sale type (an account voucher of sales, as a day book imports its sales) cannot
+// be classed: Form 8 says it left it out, beside the accounts it left out.
+TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichVouchersItLeftOutForWantOfASaleType)
+{
+    voucher(2, 9, kDefSaleExempt, 2628200, 0);
+    const QDate date = company->FinYearFrom().addDays(20);
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, D102) VALUES (7, 27, ?, 'SV-1', 1, 500)",
+                 {date});
+    for (const auto& [sr, account, value] : {std::tuple{1, kDefCash, -500.0}, std::tuple{2, kDefSales, 500.0}})
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, CM3) "
+                     "VALUES (1, 7, 27, ?, 'SV-1', ?, ?, ?, 2)",
+                     {date, sr, account, value});
+    const QStringList seen = Form8Shown(*main, company->FinYearFrom());
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[2], "Left out of this register, not included in the VAT reports: Sales. Set \"Include in VAT "
+                       "Reports ?\" to Yes in these accounts to count their postings. Left out of this register: 1 "
+                       "voucher(s) of the period without a sale or purchase type, which it classes its vouchers by.");
+    // The quarterly return's tax by rate leaves it out too, and says so.
+    QString told;
+    ModalDriver driver({VatMenuFirstQuarter(company->FinYearFrom()), [&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                            ASSERT_NE(report, nullptr);
+                            told = report->MessageLine()->isHidden() ? QString() : report->MessageLine()->text();
+                            w->close();
+                        }});
+    main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 40);
+    EXPECT_TRUE(told.endsWith("Left out of the tax by rate: 1 sale(s), purchase(s) or return(s) of the quarter without "
+                              "a sale or purchase type."))
+        << qPrintable(told);
 }
 
 // The preview of a report (Form 10's Alt+V) in a company that has never chosen the preview's
