@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class clsMasterRecord;
 class dbConnection;
@@ -53,6 +55,8 @@ public:
         int outsideYear = 0;
         int frozen = 0;
         int unlisted = 0;
+        // Lines of a master file of no line kind the file has ("G", "L").
+        int unknownLines = 0;
         // The latest date of the vouchers an import wrote.
         QDate latestVoucher;
         // What an export wrote: its lines, the groups and accounts of a master file, the
@@ -221,6 +225,10 @@ private:
     static QStringList ReadEach(const QString& path, QList<clsTallyFile::Fault>& faults,
                                 const std::function<void(int, const QString&)>& take,
                                 int longest = clsTallyFile::LongestLine);
+    // A fault for each of the texts of a file's line that holds a control character (a tab,
+    // a line break ...), which no stored name or narration may hold; each text named by what.
+    static void NoControlCharacters(int line, std::initializer_list<std::pair<const char*, QString>> texts,
+                                    QList<clsTallyFile::Fault>& faults);
     // The log's heading of a run: what it did, from which file, when and by whom.
     static QString LogHeading(const char* what, const QString& path);
 
