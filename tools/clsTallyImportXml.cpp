@@ -263,23 +263,22 @@ private:
                            .arg(text.trimmed().left(40)));
     }
 
-    // A text value checked for its column: false (after a fault) when it cannot be stored.
-    bool fits(const Taken& taken, const QString& tag, int longest)
+    // A text value for a column that holds at most longest characters (0: a value that is not
+    // stored); one that cannot be stored as it stands is a fault. The value as the cell shows it.
+    const QString& checked(const Taken& taken, const QString& tag, int longest)
     {
+        if (longest == 0)
+            return taken.value;
         const QString what = QStringLiteral("the <%1>").arg(tag);
         const QString control = modTextCheck::ControlCharacterFault(what, taken.value);
-        if (!control.isEmpty()) {
+        if (!control.isEmpty())
             fault(taken.line, control);
-            return false;
-        }
-        if (longest > 0 && taken.value.size() > longest) {
+        else if (taken.value.size() > longest)
             fault(taken.line, QStringLiteral("%1 \"%2\" is %3 characters long; its column holds %4")
                                   .arg(what, taken.value)
                                   .arg(taken.value.size())
                                   .arg(longest));
-            return false;
-        }
-        return true;
+        return taken.value;
     }
 
     Grid::Row& beginRow(int line)
@@ -299,20 +298,15 @@ private:
             if (m_master.names.isEmpty())
                 beginRow(m_master.line);
             for (const Taken& name : m_master.names)
-                if (fits(name, QStringLiteral("NAME"), element.rowName))
-                    beginRow(name.line).cell[Grid::Name] = name.value;
-                else
-                    beginRow(name.line);
+                beginRow(name.line).cell[Grid::Name] = checked(name, QStringLiteral("NAME"), element.rowName);
         } else {
             Grid::Row& row = beginRow(m_master.namesLine ? m_master.namesLine : m_master.line);
             // A third name has no column.
             for (int i = 0; i < m_master.names.size() && i < 2; ++i)
-                if (fits(m_master.names[i], QStringLiteral("NAME"), kNameLongest))
-                    row.cell[Grid::Name + i] = m_master.names[i].value;
+                row.cell[Grid::Name + i] = checked(m_master.names[i], QStringLiteral("NAME"), kNameLongest);
             // A fifth address has no column.
             for (int i = 0; i < m_master.addresses.size() && i < 4; ++i)
-                if (fits(m_master.addresses[i], QStringLiteral("ADDRESS"), kAddressLongest))
-                    row.cell[Grid::Address1 + i] = m_master.addresses[i].value;
+                row.cell[Grid::Address1 + i] = checked(m_master.addresses[i], QStringLiteral("ADDRESS"), kAddressLongest);
         }
         for (const auto& [field, taken] : m_master.fields)
             setCell(*field, taken);
@@ -324,8 +318,7 @@ private:
         QString& cell = m_grid.rows.last().cell[field.column];
         const QString& value = taken.value;
         if (field.value == Value::Text) {
-            if (fits(taken, QString::fromLatin1(field.tag), field.longest))
-                cell = value;
+            cell = checked(taken, QString::fromLatin1(field.tag), field.longest);
             return;
         }
         // A quantity is followed by its unit.

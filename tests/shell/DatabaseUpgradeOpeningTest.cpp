@@ -57,6 +57,24 @@ protected:
         db.schemaChanged();
         db.execute("INSERT INTO Trans1 (VchCode, VchType, VchNo, VchDate, B2) VALUES (1, 9, '1', #06/20/2026#, 0)");
     }
+    // Opens the company from the list and logs in as its owner; what was told before the login.
+    QStringList openAsOwner(MessageScript& script)
+    {
+        QStringList toldBeforeLogin;
+        ModalDriver driver({[](QWidget* w) {
+                                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+                                QTest::keyClick(grid, Qt::Key_S);
+                                QTest::keyClick(grid, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                toldBeforeLogin = shown(script);
+                                type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                                type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                                pressKey(w, Qt::Key_F12);
+                            }});
+        key(0, Qt::Key_S);
+        return toldBeforeLogin;
+    }
     // Done with the file before the program opens it.
     void letGo() { stored.reset(); }
     qint64 countIn(const QString& jetSql) { return file_().scalar(jetSql).toLongLong(); }
@@ -107,19 +125,7 @@ TEST_F(DatabaseUpgradeOpening, AnOldCompanyWithoutUserTypesTellsWhichUsersAreNow
     db.schemaChanged();
     letGo();
     MessageScript script;
-    QStringList toldBeforeLogin;
-    ModalDriver driver({[](QWidget* w) {
-                            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-                            QTest::keyClick(grid, Qt::Key_S);
-                            QTest::keyClick(grid, Qt::Key_Return);
-                        },
-                        [&](QWidget* w) {
-                            toldBeforeLogin = shown(script);
-                            type(w, "txtSmartText1_0", QStringLiteral("Owner"));
-                            type(w, "txtSmartText1_1", QStringLiteral("own#1"));
-                            pressKey(w, Qt::Key_F12);
-                        }});
-    key(0, Qt::Key_S);
+    const QStringList toldBeforeLogin = openAsOwner(script);
     ASSERT_TRUE(main->CompanyOpen()) << shown(script).join('|').toStdString();
     EXPECT_EQ(toldBeforeLogin,
               QStringList{"This company's users were stored without a user type. The first user, \"Owner\", is now its "
@@ -218,19 +224,7 @@ TEST_F(DatabaseUpgradeOpening, AnOldCompanyWhoseUsersAreAllOperatorsIsToldAndIts
     db.execute("INSERT INTO USER_MASTER (USER_CODE, USER_NAME, USER_PASSWORD, CM1) VALUES (2, 'Clerk', 'x', 2)");
     letGo();
     MessageScript script({0, 0, 0, 0});
-    QStringList toldBeforeLogin;
-    ModalDriver driver({[](QWidget* w) {
-                            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-                            QTest::keyClick(grid, Qt::Key_S);
-                            QTest::keyClick(grid, Qt::Key_Return);
-                        },
-                        [&](QWidget* w) {
-                            toldBeforeLogin = shown(script);
-                            type(w, "txtSmartText1_0", QStringLiteral("Owner"));
-                            type(w, "txtSmartText1_1", QStringLiteral("own#1"));
-                            pressKey(w, Qt::Key_F12);
-                        }});
-    key(0, Qt::Key_S);
+    const QStringList toldBeforeLogin = openAsOwner(script);
     ASSERT_TRUE(main->CompanyOpen()) << shown(script).join('|').toStdString();
     const QStringList told{QStringLiteral("This company's users were all stored as operators by an earlier release: "
                                           "\"Owner\", \"Clerk\". It has no super user."),
