@@ -114,6 +114,9 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
     };
     QStringList cut = ledger({});
     cut.removeLast();
+    // A quantity of one decimal more than the company keeps.
+    const int decimals = company->QtyDecimalPlace();
+    const QString quantity = QStringLiteral("1.") + QString(decimals + 1, QLatin1Char('5'));
     const struct
     {
         const char* what;
@@ -126,6 +129,13 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
          QStringLiteral("Line %1: the opening balance \"12.345\" has more than two decimals").arg(opening)},
         {"a stock value of three decimals", XmlFile(XmlItem("Boot", "", "", "", "1 Nos", "-10.005")),
          QStringLiteral("Line %1: the opening value \"-10.005\" has more than two decimals").arg(kXmlFirstMasterLine + 8)},
+        {"a stock quantity of more decimals than the company keeps",
+         XmlFile(XmlItem("Boot", "", "", "", quantity + " Nos", "-10")),
+         QStringLiteral("Line %1: the opening quantity %2 of the stock item \"Boot\" has more decimals than the "
+                        "company's quantities (%3)")
+             .arg(kXmlFirstMasterLine + 1)
+             .arg(quantity)
+             .arg(decimals)},
         {"a name of 41 characters", ledger("  <NAME>" + QString(41, QLatin1Char('R')) + "</NAME>"),
          QStringLiteral("Line %1: the <NAME> \"%2\" is 41 characters long; its column holds 40")
              .arg(name)
