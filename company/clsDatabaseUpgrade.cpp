@@ -515,7 +515,9 @@ void stepGroupPositionNarrationAndTaxType(dbConnection& db)
 
 // Every user keeps the type he has (1 super user, 2 operator). A user without one, as the
 // releases before user types stored them, gets one: the first (by code) is the super user when
-// no user is one, every other an operator, and the users made operators are told by name.
+// no user is one, every other an operator, and the users made operators are told by name. A
+// file whose users are all stored as operators keeps them so (making one of them the super user
+// is left to the login, which offers it to the user who logs in), and is told by their names.
 void upgradeUserTypes(dbConnection& db, QStringList& told)
 {
     struct User
@@ -524,6 +526,7 @@ void upgradeUserTypes(dbConnection& db, QStringList& told)
         QString name;
     };
     std::vector<User> untyped;
+    QStringList named;
     QString superUser;
     const auto users = db.query(QStringLiteral("SELECT rowid, USER_NAME, CM1 FROM USER_MASTER ORDER BY USER_CODE, rowid"));
     for (; users && !users->isEOF(); users->MoveNext()) {
@@ -533,9 +536,15 @@ void upgradeUserTypes(dbConnection& db, QStringList& told)
             superUser = name;
         if (type != clsUserMaster::SuperUser && type != clsUserMaster::Operator)
             untyped.push_back({users->Value(0).toLongLong(), name});
+        named << QLatin1Char('"') + name + QLatin1Char('"');
     }
-    if (untyped.empty())
+    if (untyped.empty()) {
+        if (superUser.isEmpty() && !named.isEmpty())
+            told << QStringLiteral("This company's users were all stored as operators by an earlier release: %1. It "
+                                   "has no super user.")
+                        .arg(named.join(QStringLiteral(", ")));
         return;
+    }
     const bool madeSuper = superUser.isEmpty();
     QStringList operators;
     for (std::size_t i = 0; i < untyped.size(); ++i) {

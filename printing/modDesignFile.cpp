@@ -46,8 +46,17 @@ QString Write(const QString& path, const std::vector<Block>& blocks)
     return QString();
 }
 
-QString Read(const QString& path, std::vector<Block>& blocks)
+QString DamagedText(const QString& path, const QStringList& damaged)
 {
+    QString text = QStringLiteral("The Design File is Damaged: these Sections were not Read and are Left as they were");
+    for (const QString& name : damaged)
+        text += QStringLiteral("\r\n<%1> has no </%1>").arg(name);
+    return text + QStringLiteral("\r\n") + QFileInfo(path).fileName();
+}
+
+QString Read(const QString& path, std::vector<Block>& blocks, QStringList& damaged)
+{
+    damaged.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("The Design File could not be Read\r\n") + path;
@@ -60,6 +69,7 @@ QString Read(const QString& path, std::vector<Block>& blocks)
     // Written by the program in Windows-1252, or by hand in UTF-8 (a footer in Devanagari).
     const QString text = modCodePage::FromTextFile(bytes);
     std::vector<QString> read;
+    QStringList broken;
     bool found = false;
     for (const Block& block : blocks) {
         const QString name = QString::fromLatin1(block.name);
@@ -68,6 +78,12 @@ QString Read(const QString& path, std::vector<Block>& blocks)
         const qsizetype from = start + open.size();
         const qsizetype end =
             start < 0 ? -1 : text.indexOf(QStringLiteral("</") + name + QStringLiteral(">"), from, Qt::CaseInsensitive);
+        if (start >= 0 && end < 0) {
+            // Cut or broken by hand: what follows its begin tag is no text of the box.
+            broken << name;
+            read.push_back(block.text);
+            continue;
+        }
         if (end < 0) {
             if (!block.missing)
                 return NotADesign(path);
@@ -87,6 +103,7 @@ QString Read(const QString& path, std::vector<Block>& blocks)
         return NotADesign(path);
     for (size_t i = 0; i < blocks.size(); ++i)
         blocks[i].text = read[i];
+    damaged = broken;
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Design files: a document design written as text so that it can be given to another format,
@@ -12,9 +13,11 @@
 //
 // Reading finds each block by its tags without regard to letter case and ignores text around
 // the blocks and blocks of other names. A file that is too long, holds bytes no text holds,
-// lacks one of the blocks it must have (damaged, or a design of another kind of document) or
-// holds none of the design's blocks is refused whole: nothing is read from it. A block that a
-// design may lack gives its own text for a file without it.
+// lacks one of the blocks it must have (a design of another kind of document) or holds no
+// whole block of the design is refused whole: nothing is read from it. A block that a design
+// may lack gives its own text for a file without it. A damaged block (its begin tag without its
+// end tag after it) is not read: its box keeps its text, and the reader names the block, so
+// that the window can tell it.
 namespace modDesignFile {
 
 struct Block
@@ -36,7 +39,10 @@ QString ResolvedPath(const QString& name);
 // success, else why the file could not be written.
 QString Write(const QString& path, const std::vector<Block>& blocks);
 // Fills the texts of the blocks from the file. Empty on success; otherwise the refusal to show,
-// and no block's text has changed.
-QString Read(const QString& path, std::vector<Block>& blocks);
+// and no block's text has changed. damaged gets the names of the damaged blocks, whose texts
+// are left as they were.
+QString Read(const QString& path, std::vector<Block>& blocks, QStringList& damaged);
+// What the window tells of the damaged blocks of a file it read.
+QString DamagedText(const QString& path, const QStringList& damaged);
 
 } // namespace modDesignFile

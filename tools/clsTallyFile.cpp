@@ -86,6 +86,21 @@ std::optional<double> clsTallyFile::ReadAmount(const QString& text)
     return value;
 }
 
+QString clsTallyFile::AmountFault(const QString& text)
+{
+    if (!ReadAmount(text))
+        return QStringLiteral(" is not a number");
+    QString number = text;
+    number.remove(QLatin1Char(' '));
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return QString();
+    QString decimals = number.mid(point + 1);
+    while (decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    return decimals.size() > 2 ? QStringLiteral(" has more than two decimals") : QString();
+}
+
 std::optional<QDate> clsTallyFile::ReadDate(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d{8}$"));

@@ -102,6 +102,10 @@ public:
     // An amount field: blank is 0; blanks inside are passed over; anything that is not a
     // plain number ("1,234.50", "12a") is no amount.
     static std::optional<double> ReadAmount(const QString& text);
+    // Why an amount of money cannot be taken as the windows take it: " is not a number" (not a
+    // plain number, see ReadAmount) or " has more than two decimals" (zeros after the second
+    // apart); empty when it can.
+    static QString AmountFault(const QString& text);
     // A date field "yyyymmdd" naming a day that exists; anything else is no date.
     static std::optional<QDate> ReadDate(const QString& text);
 

@@ -22,6 +22,7 @@
 #include "modBusy.h"
 #include "modCodePage.h"
 #include "modCommon.h"
+#include "modTextCheck.h"
 #include "modVoucherPosting.h"
 #include "modVoucherType.h"
 
@@ -114,7 +115,7 @@ QString clsTallyImportData::Result::Summary() const
         parts << QStringLiteral("Lines : %1").arg(lines);
         parts << notCarried;
     }
-    if (added || changed || passedOver || outsideYear || frozen || unlisted || path.isEmpty()) {
+    if (added || changed || passedOver || outsideYear || frozen || unlisted || unknownLines || path.isEmpty()) {
         parts << QStringLiteral("Added : %1").arg(added) << QStringLiteral("Changed : %1").arg(changed)
               << QStringLiteral("Passed over (existing) : %1").arg(passedOver);
         if (outsideYear)
@@ -130,6 +131,8 @@ QString clsTallyImportData::Result::Summary() const
         if (itemLinesLeft)
             parts << QStringLiteral("Item lines not taken (the accounts only are imported) : %1 voucher(s)")
                          .arg(itemLinesLeft);
+        if (unknownLines)
+            parts << QStringLiteral("Passed over (line kind not known) : %1").arg(unknownLines);
     }
     return parts.join(QStringLiteral("\r\n"));
 }
@@ -177,6 +180,16 @@ int clsTallyImportData::TypeOfKind(const QString& kind)
 QString clsTallyImportData::LogPath(const QString& name)
 {
     return QDir(ProgramFolder::path()).filePath(name);
+}
+
+void clsTallyImportData::NoControlCharacters(int line, std::initializer_list<std::pair<const char*, QString>> texts,
+                                             QList<Fault>& faults)
+{
+    for (const auto& [what, text] : texts) {
+        const QString fault = modTextCheck::ControlCharacterFault(QString::fromLatin1(what), text);
+        if (!fault.isEmpty())
+            faults.append({line, fault});
+    }
 }
 
 QStringList clsTallyImportData::ReadEach(const QString& path, QList<Fault>& faults,
@@ -275,10 +288,20 @@ bool clsTallyImportData::ImportMasters(const QString& strFileName, long lngImpor
     const QString heading = LogHeading("Import Masters", strFileName);
     QList<Fault> faults;
     QList<MasterLine> lines;
+    QStringList unknown;
+    bool anything = false;
     ReadEach(strFileName, faults, [&](int number, const QString& line) {
-        const QString kind = File::Raw(line, File::Master::Kind);
-        if (kind != QLatin1String("G") && kind != QLatin1String("L"))
+        if (line.trimmed().isEmpty())
             return;
+        anything = true;
+        const QString kind = File::Raw(line, File::Master::Kind);
+        if (kind != QLatin1String("G") && kind != QLatin1String("L")) {
+            // Passed over, but counted and logged: it may be a master of a file of another kind.
+            ++m_result.unknownLines;
+            unknown << QStringLiteral("Line %1 of no kind of this file (\"%2\") passed over : ").arg(number).arg(kind)
+                    << line;
+            return;
+        }
         MasterLine master;
         master.line = number;
         master.group = kind == QLatin1String("G");
@@ -287,15 +310,15 @@ bool clsTallyImportData::ImportMasters(const QString& strFileName, long lngImpor
         master.parent = File::Text(line, File::Master::Parent);
         if (master.name.isEmpty())
             faults.append({master.line, QStringLiteral("the line names no master")});
+        NoControlCharacters(number, {{"the name", master.name}, {"the alias", master.alias}, {"the group", master.parent}},
+                            faults);
         if (!master.group) {
             const QString amount = File::Raw(line, File::Master::Opening);
-            const std::optional<double> opening = File::ReadAmount(amount);
-            if (!opening)
-                faults.append(
-                    {master.line,
-                     QStringLiteral("the opening balance \"%1\" is not a number").arg(amount.trimmed())});
+            const QString why = File::AmountFault(amount);
+            if (!why.isEmpty())
+                faults.append({master.line, QStringLiteral("the opening balance \"%1\"").arg(amount.trimmed()) + why});
             else
-                master.opening = *opening;
+                master.opening = File::ReadAmount(amount).value_or(0.0);
             // The account's address, PAN and TIN as the file gives them: the VAT registers
             // show the TIN of a party.
             master.hasAddress = true;
@@ -310,8 +333,12 @@ bool clsTallyImportData::ImportMasters(const QString& strFileName, long lngImpor
         }
         lines.append(master);
     });
+    if (faults.isEmpty() && !anything)
+        faults.append({0, QStringLiteral("the file holds no masters")});
     ShowBusy(QStringLiteral("Import Master Names ...."));
-    const bool done = Run(QStringLiteral("ImportMasters"), QStringLiteral("ImportMaster.txt"), true, heading,
+    const QString logHeading =
+        unknown.isEmpty() ? heading : heading + QLatin1Char('\n') + unknown.join(QLatin1Char('\n'));
+    const bool done = Run(QStringLiteral("ImportMasters"), QStringLiteral("ImportMaster.txt"), true, logHeading,
                           faults, [&](dbConnection& db, QList<Fault>& writeFaults) {
                               return WriteMasters(db, lines, lngImportOption, writeFaults);
                           });
@@ -506,24 +533,31 @@ bool clsTallyImportData::ImportVouchers(const QString& strFileName, long lngImpo
                 voucher.number = File::Text(line, File::DayBook::Number);
             voucher.narration1 = File::Text(line, File::DayBook::Narration1);
             voucher.narration2 = File::Text(line, File::DayBook::Narration2);
+            NoControlCharacters(number,
+                                {{"the voucher number", voucher.number},
+                                 {"the narration", voucher.narration1},
+                                 {"the narration", voucher.narration2}},
+                                faults);
             vouchers.append(voucher);
         }
         const QString account = File::Text(line, File::DayBook::Account);
         if (account.isEmpty())
             return;
+        NoControlCharacters(number, {{"the account name", account}}, faults);
         if (vouchers.isEmpty()) {
             faults.append({number, QStringLiteral("a posting comes before the first voucher")});
             return;
         }
         const QString amountText = File::Raw(line, File::DayBook::Amount);
-        const std::optional<double> amount = File::ReadAmount(amountText);
-        if (!amount) {
-            faults.append(
-                {number, QStringLiteral("the amount \"%1\" is not a number").arg(amountText.trimmed())});
+        const QString why = File::AmountFault(amountText);
+        if (!why.isEmpty()) {
+            faults.append({number, QStringLiteral("the amount \"%1\"").arg(amountText.trimmed()) + why});
             return;
         }
-        vouchers.last().postings.append({number, account, *amount, 0});
+        vouchers.last().postings.append({number, account, File::ReadAmount(amountText).value_or(0.0), 0});
     });
+    if (faults.isEmpty() && vouchers.isEmpty())
+        faults.append({0, QStringLiteral("the file holds no vouchers")});
     if (faults.isEmpty())
         CheckBalanced(vouchers, faults);
     if (faults.isEmpty() && modVoucherPosting::Connection())

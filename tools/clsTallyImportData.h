@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class clsMasterRecord;
 class dbConnection;
@@ -59,6 +61,8 @@ public:
         // (no sale or purchase type, no item lines), and those whose item lines it did not take.
         int asAccountVouchers = 0;
         int itemLinesLeft = 0;
+        // Lines of a master file of no line kind the file has ("G", "L").
+        int unknownLines = 0;
         // The latest date of the vouchers an import wrote.
         QDate latestVoucher;
         // What an export wrote: its lines, the groups and accounts of a master file, the
@@ -242,6 +246,10 @@ private:
     static QStringList ReadEach(const QString& path, QList<clsTallyFile::Fault>& faults,
                                 const std::function<void(int, const QString&)>& take,
                                 int longest = clsTallyFile::LongestLine);
+    // A fault for each of the texts of a file's line that holds a control character (a tab,
+    // a line break ...), which no stored name or narration may hold; each text named by what.
+    static void NoControlCharacters(int line, std::initializer_list<std::pair<const char*, QString>> texts,
+                                    QList<clsTallyFile::Fault>& faults);
     // The log's heading of a run: what it did, from which file, when and by whom.
     static QString LogHeading(const char* what, const QString& path);
 

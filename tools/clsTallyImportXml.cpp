@@ -3,18 +3,24 @@
 // other imports and go through the same master step, the stock rows through the stock step,
 // inside the same checked, single-transaction run.
 //
-// The reader is a scan of lines, not an XML parser: each tag stands on a line of its own,
-// with its value and its closing tag on the same line. An element starts at a line whose
-// opening tag is one of the six master elements and ends at its closing line. What it does
-// not know it passes over, but a file it cannot read as such a file is refused with the line
-// that shows why, never cut short: a line inside an element that is no tag (a value that
-// runs on to the next line), a value whose closing tag is not on its line, a value before
-// the names that begin its master's row, a master element begun inside another, and an
-// element or a list of names or addresses still open at the end of the file.
+// The file is read as XML (QXmlStreamReader): a file that is not well-formed (cut short, a tag
+// not closed, a reference to a control character or to an entity XML does not know) is refused
+// by the line that shows it, before anything is stored. A master is one of the six master
+// elements, wherever it stands; its row takes the element's own tags (the names of its
+// NAME.LIST, the addresses of its ADDRESS.LIST and the tags of the columns), in any order.
+// Tags nested deeper (the lists of a ledger's bills, an item's batches) are no part of the row.
+// Every value is checked before it is taken: one too long for its column, holding a control
+// character, or an amount that is no plain number or has more than two decimals, is named by
+// its line and refuses the file, never cut or rounded.
 #include "clsTallyImportData.h"
-#include "clsTallyKeywordLine.h"
+#include "clsCompany.h"
 #include "modBusy.h"
+#include "modCommon.h"
+#include "modTextCheck.h"
 
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <cmath>
 #include <span>
 
 namespace {
@@ -26,7 +32,7 @@ using Grid = clsTallyXmlGrid;
 enum class Value
 {
     Text,
-    // A ledger's opening balance: kept as written, once it is known to begin with a number.
+    // A ledger's opening balance: kept as written, once it is known to be an amount.
     Amount,
     // An item's opening quantity: the number it begins with, whatever unit follows.
     Quantity,
@@ -38,7 +44,7 @@ struct Field
 {
     const char* tag;
     int column;
-    int cut; // 0: the whole value
+    int longest; // 0: not stored, any length
     Value value = Value::Text;
 };
 
@@ -55,17 +61,17 @@ const Field kItemFields[] = {{"PARENT", Grid::Parent, 40},
                              {"OPENINGBALANCE", Grid::Opening, 0, Value::Quantity},
                              {"OPENINGVALUE", Grid::PinOrValue, 0, Value::NegatedValue}};
 
-constexpr int kNameCut = 40;
-constexpr int kAddressCut = 80;
+constexpr int kNameLongest = 40;
+constexpr int kAddressLongest = 80;
 
 struct Element
 {
     const char* tag;
     const char* kind;
     const char* what; // for messages
-    // 0: the element's row begins at its NAME.LIST, which holds its name and alias; else
-    // every NAME line of the element begins a row, its name cut to this.
-    int rowNameCut;
+    // 0: the element's row holds the names of its NAME.LIST, its name and alias; else every
+    // NAME of the element is a row of its own, its name at most this long.
+    int rowName;
     bool addresses;
     std::span<const Field> fields;
 };
@@ -74,86 +80,17 @@ const Element kElements[] = {
     {"GROUP", "G", "group", 0, false, kGroupFields},
     {"LEDGER", "L", "ledger", 0, true, kLedgerFields},
     {"UNIT", "U", "unit", 10, false, kUnitFields},
-    {"STOCKCATEGORY", "C", "stock category", kNameCut, false, {}},
+    {"STOCKCATEGORY", "C", "stock category", kNameLongest, false, {}},
     {"STOCKGROUP", "S", "stock group", 0, false, kGroupFields},
     {"STOCKITEM", "I", "stock item", 0, false, kItemFields},
 };
 
-bool Blank(QChar c)
+const Element* ElementOf(QStringView name)
 {
-    return c == u' ' || c == u'\t';
-}
-
-// The line without blanks and tabs at either end.
-QStringView Strip(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && Blank(text[begin]))
-        ++begin;
-    while (end > begin && Blank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-// A character reference of a character a name may hold (no control character); 0 for none.
-char32_t CharacterReference(QStringView digits)
-{
-    bool ok = false;
-    const uint code = digits.startsWith(u'x') || digits.startsWith(u'X') ? digits.mid(1).toUInt(&ok, 16)
-                                                                          : digits.toUInt(&ok, 10);
-    if (!ok || code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0xD800 && code < 0xE000) ||
-        code > 0x10FFFF || code == 0xFFFE || code == 0xFFFF)
-        return 0;
-    return char32_t(code);
-}
-
-// The value with its entity and character references decoded once, as XML reads them (so
-// "&amp;quot;" is the text "&quot;"), without blanks and tabs at either end. A reference this
-// reader does not know stays as written.
-QString Decode(QStringView text)
-{
-    QString decoded;
-    decoded.reserve(text.size());
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const qsizetype amp = text.indexOf(u'&', at);
-        if (amp < 0) {
-            decoded += text.mid(at);
-            break;
-        }
-        decoded += text.mid(at, amp - at);
-        const qsizetype semicolon = text.indexOf(u';', amp + 1);
-        const QStringView name = semicolon > amp && semicolon - amp <= 10 ? text.mid(amp + 1, semicolon - amp - 1)
-                                                                          : QStringView();
-        QString replacement;
-        if (name == u"amp")
-            replacement = QStringLiteral("&");
-        else if (name == u"quot")
-            replacement = QStringLiteral("\"");
-        else if (name == u"apos")
-            replacement = QStringLiteral("'");
-        else if (name == u"lt")
-            replacement = QStringLiteral("<");
-        else if (name == u"gt")
-            replacement = QStringLiteral(">");
-        else if (name.size() > 1 && name.startsWith(u'#'))
-            if (const char32_t code = CharacterReference(name.mid(1)))
-                replacement = QString::fromUcs4(&code, 1);
-        if (replacement.isEmpty()) {
-            decoded += u'&';
-            at = amp + 1;
-        } else {
-            decoded += replacement;
-            at = semicolon + 1;
-        }
-    }
-    return Strip(decoded).toString();
-}
-
-QString Cut(const QString& value, int cut)
-{
-    return cut > 0 ? value.left(cut) : value;
+    for (const Element& element : kElements)
+        if (name == QLatin1StringView(element.tag))
+            return &element;
+    return nullptr;
 }
 
 // A number as text in its shortest form.
@@ -162,244 +99,291 @@ QString Shortest(double number)
     return number == 0.0 ? QStringLiteral("0") : QString::number(number, 'g', 15);
 }
 
-// The reader of one file: takes its lines one by one, fills the grid and notes the faults.
-// After a fault in the file's build it reads no further: what follows cannot be trusted.
+// The reader of one file: walks its XML, fills the grid and notes the faults. After a fault in
+// the file's build it reads no further: what follows cannot be trusted.
 class XmlReader
 {
 public:
     XmlReader(Grid& grid, QList<Fault>& faults) : m_grid(grid), m_faults(faults) {}
 
-    void take(int number, const QString& text)
+    void read(const QStringList& lines)
     {
-        if (m_stopped)
-            return;
-        const QStringView line = Strip(text);
-        const Element* opened = Opener(line);
-        if (!m_element) {
-            if (opened && !line.endsWith(u"/>"))
-                open(opened, number);
-            return;
+        QXmlStreamReader xml(lines.join(QLatin1Char('\n')));
+        while (!m_stopped && !xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                start(xml);
+                break;
+            case QXmlStreamReader::EndElement:
+                end();
+                break;
+            case QXmlStreamReader::Characters:
+                if (!xml.isWhitespace()) {
+                    // The reader stands at the end of the text; the line is where the text begins.
+                    const QStringView text = xml.text();
+                    qsizetype first = 0;
+                    while (first < text.size() && text[first].isSpace())
+                        ++first;
+                    this->text(int(xml.lineNumber() - text.mid(first).count(u'\n')), text);
+                }
+                break;
+            default:
+                break;
+            }
         }
-        if (opened) {
-            stop(number, QStringLiteral("a <%1> begins inside the <%2> of line %3, which is not closed")
-                             .arg(QLatin1String(opened->tag), QLatin1String(m_element->tag))
-                             .arg(m_elementLine));
-            return;
-        }
-        const bool closing = line.size() == qsizetype(qstrlen(m_element->tag)) + 3 && line.startsWith(u"</") &&
-                             line.endsWith(u'>') && line.mid(2, line.size() - 3) == QLatin1String(m_element->tag);
-        if (m_list != List::None) {
-            if (line == QStringView(m_list == List::Names ? u"</NAME.LIST>" : u"</ADDRESS.LIST>"))
-                m_list = List::None;
-            else if (closing)
-                stopInList();
-            else
-                listLine(number, line);
-            return;
-        }
-        if (closing) {
-            m_element = nullptr;
-            return;
-        }
-        elementLine(number, line);
-    }
-
-    // The end of the file: nothing may be left open.
-    void finish()
-    {
-        if (m_stopped)
-            return;
-        if (m_list != List::None)
-            stopInList();
-        else if (m_element)
-            stop(m_elementLine, QStringLiteral("the <%1> opened on this line is not closed: the file is cut short")
-                                    .arg(QLatin1String(m_element->tag)));
+        if (!m_stopped && xml.hasError())
+            malformed(xml, lines);
     }
 
 private:
+    struct Open
+    {
+        QString name;
+        int line;
+    };
     enum class List
     {
         None,
         Names,
         Addresses,
     };
-
-    static const Element* Opener(QStringView line)
+    // A value of the master being read, with the line that gave it.
+    struct Taken
     {
-        if (line.size() < 3 || line[0] != u'<')
-            return nullptr;
-        for (const Element& element : kElements) {
-            const QLatin1StringView tag(element.tag);
-            if (line.size() > tag.size() + 1 && line.mid(1, tag.size()) == tag &&
-                (Blank(line[tag.size() + 1]) || line[tag.size() + 1] == u'>'))
-                return &element;
-        }
-        return nullptr;
-    }
-
-    void open(const Element* element, int number)
+        int line = 0;
+        QString value;
+    };
+    struct Master
     {
-        m_element = element;
-        m_elementLine = number;
-        m_rowBegun = false;
-        m_list = List::None;
-    }
+        const Element* element = nullptr;
+        int depth = 0; // its place in m_open
+        int line = 0;
+        // The line of its NAME.LIST (the row's line), 0 before it.
+        int namesLine = 0;
+        List list = List::None;
+        QList<Taken> names;
+        QList<Taken> addresses;
+        QList<std::pair<const Field*, Taken>> fields;
+    };
 
-    void stop(int number, const QString& reason)
+    void stop(int line, const QString& reason)
     {
-        m_faults.append({number, reason});
+        m_faults.append({line, reason});
         m_stopped = true;
     }
 
-    void stopInList()
-    {
-        stop(m_listLine, QStringLiteral("the <%1> opened on this line is not closed")
-                             .arg(m_list == List::Names ? QStringLiteral("NAME.LIST") : QStringLiteral("ADDRESS.LIST")));
-    }
+    void fault(int line, const QString& reason) { m_faults.append({line, reason}); }
 
-    // The tag of a line inside an element; false (after a fault) for a line that is no tag.
-    bool tagOf(int number, QStringView line, QStringView& tag)
+    void start(QXmlStreamReader& xml)
     {
-        const qsizetype end = line.indexOf(u'>');
-        if (line.isEmpty() || line[0] != u'<' || end < 1) {
-            stop(number, QStringLiteral("the line inside the <%1> of line %2 is no tag: a value must end on its "
-                                        "tag's line")
-                             .arg(QLatin1String(m_element->tag))
-                             .arg(m_elementLine));
-            return false;
+        const int line = int(xml.lineNumber());
+        const QString name = xml.name().toString();
+        const Element* element = ElementOf(name);
+        m_open.append({name, line});
+        const int depth = int(m_open.size()) - 1;
+        if (element) {
+            if (m_master.element) {
+                stop(line, QStringLiteral("a <%1> begins inside the <%2> of line %3, which is not closed")
+                               .arg(name, QLatin1String(m_master.element->tag))
+                               .arg(m_master.line));
+                return;
+            }
+            m_master = Master();
+            m_master.element = element;
+            m_master.depth = depth;
+            m_master.line = line;
+            return;
         }
-        tag = line.mid(1, end - 1);
-        return true;
-    }
-
-    // The value of a tag's line, decoded; false (after a fault) when its closing tag is not on
-    // the line.
-    bool valueOf(int number, QStringView line, QStringView tag, QString& value)
-    {
-        const QStringView rest = line.mid(tag.size() + 2);
-        qsizetype end = rest.indexOf(u"</");
-        while (end >= 0 && !rest.mid(end + 2).startsWith(tag))
-            end = rest.indexOf(u"</", end + 2);
-        if (end < 0) {
-            stop(number, QStringLiteral("the value of <%1> does not end on its line").arg(tag));
-            return false;
+        if (!m_master.element)
+            return;
+        const Element& master = *m_master.element;
+        if (depth == m_master.depth + 2 && m_master.list != List::None) {
+            const bool names = m_master.list == List::Names;
+            if (name == (names ? u"NAME" : u"ADDRESS"))
+                (names ? m_master.names : m_master.addresses).append({line, valueOf(xml)});
+            return;
         }
-        value = Decode(rest.left(end));
-        return true;
+        if (depth != m_master.depth + 1)
+            return;
+        if (master.rowName == 0 && name == u"NAME.LIST") {
+            m_master.list = List::Names;
+            if (!m_master.namesLine)
+                m_master.namesLine = line;
+            return;
+        }
+        if (master.addresses && name == u"ADDRESS.LIST") {
+            m_master.list = List::Addresses;
+            return;
+        }
+        if (master.rowName > 0 && name == u"NAME") {
+            m_master.names.append({line, valueOf(xml)});
+            return;
+        }
+        for (const Field& field : master.fields)
+            if (name == QLatin1StringView(field.tag)) {
+                m_master.fields.append({&field, {line, valueOf(xml)}});
+                return;
+            }
     }
 
-    Grid::Row& beginRow(int number)
+    // The text of the element the reader stands at, without blanks at either end; the reader
+    // is left at its end.
+    QString valueOf(QXmlStreamReader& xml)
+    {
+        const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        if (xml.isEndElement())
+            m_open.removeLast();
+        return value;
+    }
+
+    void end()
+    {
+        if (m_open.isEmpty())
+            return;
+        const int depth = int(m_open.size()) - 1;
+        m_open.removeLast();
+        if (!m_master.element)
+            return;
+        if (depth == m_master.depth + 1)
+            m_master.list = List::None;
+        else if (depth == m_master.depth)
+            finishMaster();
+    }
+
+    void text(int line, QStringView text)
+    {
+        if (!m_master.element)
+            return;
+        const int depth = int(m_open.size()) - 1;
+        if (depth == m_master.depth || (depth == m_master.depth + 1 && m_master.list != List::None))
+            stop(line, QStringLiteral("the line inside the <%1> of line %2 is no tag: \"%3\" stands outside "
+                                      "the tags of its values")
+                           .arg(QLatin1String(m_master.element->tag))
+                           .arg(m_master.line)
+                           .arg(text.trimmed().left(40)));
+    }
+
+    // A text value for a column that holds at most longest characters (0: a value that is not
+    // stored); one that cannot be stored as it stands is a fault. The value as the cell shows it.
+    const QString& checked(const Taken& taken, const QString& tag, int longest)
+    {
+        if (longest == 0)
+            return taken.value;
+        const QString what = QStringLiteral("the <%1>").arg(tag);
+        const QString control = modTextCheck::ControlCharacterFault(what, taken.value);
+        if (!control.isEmpty())
+            fault(taken.line, control);
+        else if (taken.value.size() > longest)
+            fault(taken.line, QStringLiteral("%1 \"%2\" is %3 characters long; its column holds %4")
+                                  .arg(what, taken.value)
+                                  .arg(taken.value.size())
+                                  .arg(longest));
+        return taken.value;
+    }
+
+    Grid::Row& beginRow(int line)
     {
         Grid::Row row;
-        row.line = number;
-        row.cell[Grid::Kind] = QString::fromLatin1(m_element->kind);
+        row.line = line;
+        row.cell[Grid::Kind] = QString::fromLatin1(m_master.element->kind);
         m_grid.rows.append(row);
-        m_rowBegun = true;
         return m_grid.rows.last();
     }
 
-    void listLine(int number, QStringView line)
+    void finishMaster()
     {
-        if (line.isEmpty())
-            return;
-        QStringView tag;
-        QString value;
-        if (!tagOf(number, line, tag))
-            return;
-        const bool names = m_list == List::Names;
-        if (tag != QStringView(names ? u"NAME" : u"ADDRESS") || !valueOf(number, line, tag, value))
-            return;
-        Grid::Row& row = m_grid.rows.last();
-        const int first = names ? Grid::Name : Grid::Address1;
-        const int last = names ? Grid::Alias : Grid::Address1 + 3;
-        // A third name and a fifth address have no column.
-        for (int column = first; column <= last; ++column) {
-            if (row.cell[column].isEmpty()) {
-                row.cell[column] = value.left(names ? kNameCut : kAddressCut);
-                break;
-            }
+        const Element& element = *m_master.element;
+        if (element.rowName > 0) {
+            // Every name is a unit (a category) of its own; the other tags are the last one's.
+            if (m_master.names.isEmpty())
+                beginRow(m_master.line);
+            for (const Taken& name : m_master.names)
+                beginRow(name.line).cell[Grid::Name] = checked(name, QStringLiteral("NAME"), element.rowName);
+        } else {
+            Grid::Row& row = beginRow(m_master.namesLine ? m_master.namesLine : m_master.line);
+            // A third name has no column.
+            for (int i = 0; i < m_master.names.size() && i < 2; ++i)
+                row.cell[Grid::Name + i] = checked(m_master.names[i], QStringLiteral("NAME"), kNameLongest);
+            // A fifth address has no column.
+            for (int i = 0; i < m_master.addresses.size() && i < 4; ++i)
+                row.cell[Grid::Address1 + i] = checked(m_master.addresses[i], QStringLiteral("ADDRESS"), kAddressLongest);
         }
+        for (const auto& [field, taken] : m_master.fields)
+            setCell(*field, taken);
+        m_master = Master();
     }
 
-    void elementLine(int number, QStringView line)
-    {
-        // Blank lines between the tags change nothing.
-        if (line.isEmpty())
-            return;
-        QStringView tag;
-        if (!tagOf(number, line, tag))
-            return;
-        if (m_element->rowNameCut == 0 && tag == u"NAME.LIST") {
-            beginRow(number);
-            m_list = List::Names;
-            m_listLine = number;
-            return;
-        }
-        QString value;
-        if (m_element->rowNameCut > 0 && tag == u"NAME") {
-            if (valueOf(number, line, tag, value))
-                beginRow(number).cell[Grid::Name] = value.left(m_element->rowNameCut);
-            return;
-        }
-        const bool addresses = m_element->addresses && tag == u"ADDRESS.LIST";
-        const Field* field = nullptr;
-        for (const Field& candidate : m_element->fields)
-            if (tag == QLatin1String(candidate.tag))
-                field = &candidate;
-        if (!addresses && !field)
-            return;
-        if (!m_rowBegun) {
-            // Taken into the row before, it would belong to another master.
-            stop(number, QStringLiteral("<%1> comes before the %2's %3")
-                             .arg(tag, QLatin1String(m_element->what),
-                                  m_element->rowNameCut ? QStringLiteral("<NAME>") : QStringLiteral("<NAME.LIST>")));
-            return;
-        }
-        if (addresses) {
-            m_list = List::Addresses;
-            m_listLine = number;
-            return;
-        }
-        if (!valueOf(number, line, tag, value))
-            return;
-        setCell(number, *field, value);
-    }
-
-    void setCell(int number, const Field& field, const QString& value)
+    void setCell(const Field& field, const Taken& taken)
     {
         QString& cell = m_grid.rows.last().cell[field.column];
+        const QString& value = taken.value;
         if (field.value == Value::Text) {
-            cell = Cut(value, field.cut);
+            cell = checked(taken, QString::fromLatin1(field.tag), field.longest);
             return;
         }
-        const std::optional<double> amount = clsTallyKeywordLine::Number(value);
-        if (!amount) {
-            m_faults.append({number, QStringLiteral("the %1 \"%2\" is not a number")
-                                         .arg(field.value == Value::NegatedValue ? QStringLiteral("opening value")
-                                                                                 : QStringLiteral("opening balance"),
-                                              value)});
+        // A quantity is followed by its unit.
+        const QString number = field.value == Value::Quantity ? value.section(QLatin1Char(' '), 0, 0) : value;
+        const QString amountFault = clsTallyFile::AmountFault(number);
+        const bool quantityFault = field.value == Value::Quantity && amountFault == u" is not a number";
+        if (field.value == Value::Quantity ? quantityFault : !amountFault.isEmpty()) {
+            fault(taken.line, QStringLiteral("the %1 \"%2\"%3")
+                                  .arg(field.value == Value::NegatedValue ? QStringLiteral("opening value")
+                                       : field.value == Value::Quantity   ? QStringLiteral("opening quantity")
+                                                                          : QStringLiteral("opening balance"),
+                                       value, amountFault));
             return;
         }
+        const double amount = clsTallyFile::ReadAmount(number).value_or(0.0);
         switch (field.value) {
         case Value::Amount:
             cell = value;
             break;
         case Value::Quantity:
-            cell = value.isEmpty() ? QString() : Shortest(*amount);
+            cell = value.isEmpty() ? QString() : Shortest(amount);
             break;
         default:
-            cell = Shortest(-*amount);
+            cell = Shortest(-amount);
         }
+    }
+
+    // The file is not well-formed XML: the line that shows it, and the element left open.
+    void malformed(const QXmlStreamReader& xml, const QStringList& lines)
+    {
+        const int line = int(xml.lineNumber());
+        if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+            if (m_open.isEmpty())
+                stop(0, QStringLiteral("the file holds no XML"));
+            else
+                stop(m_open.last().line,
+                     QStringLiteral("the <%1> opened on this line is not closed: the file is cut short")
+                         .arg(m_open.last().name));
+            return;
+        }
+        // A reference to a control character is no character of XML.
+        static const QRegularExpression reference(QStringLiteral("&#(x[0-9A-Fa-f]+|[0-9]+);"));
+        for (auto match = reference.globalMatch(lines.value(line - 1)); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QString digits = found.captured(1);
+            bool ok = false;
+            const uint code = digits.startsWith(u'x') ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok, 10);
+            if (ok && code < 0xA0 && modTextCheck::ControlCharacter(QString(QChar(char16_t(code)))) == 0 &&
+                code != 0x09 && code != 0x0A && code != 0x0D) {
+                stop(line, QStringLiteral("the reference %1 stands for %2, which no value of the file may hold")
+                               .arg(found.captured(0), modTextCheck::ControlCharacterName(QChar(char16_t(code)))));
+                return;
+            }
+        }
+        QString reason = QStringLiteral("the file is not well-formed XML (%1)").arg(xml.errorString());
+        if (!m_open.isEmpty())
+            reason += QStringLiteral(", inside the <%1> of line %2").arg(m_open.last().name).arg(m_open.last().line);
+        stop(line, reason);
     }
 
     Grid& m_grid;
     QList<Fault>& m_faults;
     bool m_stopped = false;
-    const Element* m_element = nullptr;
-    int m_elementLine = 0;
-    bool m_rowBegun = false;
-    List m_list = List::None;
-    int m_listLine = 0;
+    QList<Open> m_open;
+    Master m_master;
 };
 
 QString KindName(const QString& kind)
@@ -410,16 +394,29 @@ QString KindName(const QString& kind)
     return QString();
 }
 
+// The decimals of the open company's quantities.
+int QuantityDecimals()
+{
+    const clsCompany* company = OpenCompany();
+    return company ? company->QtyDecimalPlace() : 0;
+}
+
+// Whether a quantity of the grid (its shortest form) has no more decimals than the company keeps.
+bool QuantityFits(const QString& quantity)
+{
+    const qsizetype point = quantity.indexOf(QLatin1Char('.'));
+    return point < 0 || quantity.size() - point - 1 <= QuantityDecimals();
+}
+
 } // namespace
 
 bool clsTallyImportData::LoadDataInGrid(const QString& strFileName, clsTallyXmlGrid& grid, QList<Fault>& faults)
 {
     grid.rows.clear();
     const int before = int(faults.size());
-    XmlReader reader(grid, faults);
-    ReadEach(strFileName, faults, [&reader](int number, const QString& line) { reader.take(number, line); },
-             clsTallyFile::LongestXmlLine);
-    reader.finish();
+    QStringList lines;
+    if (clsTallyFile::ReadLines(strFileName, lines, faults, clsTallyFile::LongestXmlLine))
+        XmlReader(grid, faults).read(lines);
     if (faults.size() == before && grid.rows.isEmpty())
         faults.append({0, QStringLiteral("the file holds no masters: no group, ledger, unit, stock category, "
                                          "stock group or stock item")});
@@ -439,6 +436,13 @@ bool clsTallyImportData::ImportMastersXML(clsTallyXmlGrid& vsfGrid, const QStrin
             faults.append({row.line, QStringLiteral("the %1 has no name").arg(KindName(kind))});
             continue;
         }
+        if (kind == QLatin1String("I") && !QuantityFits(row.cell[Grid::Opening])) {
+            faults.append({row.line, QStringLiteral("the opening quantity %1 of the stock item \"%2\" has more "
+                                                    "decimals than the company's quantities (%3)")
+                                         .arg(row.cell[Grid::Opening], row.cell[Grid::Name])
+                                         .arg(QuantityDecimals())});
+            continue;
+        }
         if (kind != QLatin1String("G") && kind != QLatin1String("L"))
             continue;
         MasterLine line;
@@ -448,8 +452,8 @@ bool clsTallyImportData::ImportMastersXML(clsTallyXmlGrid& vsfGrid, const QStrin
         line.alias = row.cell[Grid::Alias];
         line.parent = row.cell[Grid::Parent];
         if (!line.group) {
-            // The reader has seen that the balance begins with a number.
-            line.opening = clsTallyKeywordLine::Number(row.cell[Grid::Opening]).value_or(0.0);
+            // The reader has seen that the balance is an amount.
+            line.opening = clsTallyFile::ReadAmount(row.cell[Grid::Opening]).value_or(0.0);
             line.hasAddress = true;
             for (int i = 0; i < 4; ++i)
                 line.address[i] = row.cell[Grid::Address1 + i];

@@ -636,7 +636,8 @@ bool frmDocDesigner::SaveDesignFormat(const QString& name)
 bool frmDocDesigner::LoadDesignFormat(const QString& path)
 {
     std::vector<modDesignFile::Block> blocks = Blocks();
-    const QString refusal = modDesignFile::Read(path, blocks);
+    QStringList damaged;
+    const QString refusal = modDesignFile::Read(path, blocks, damaged);
     if (!refusal.isEmpty()) {
         Tell(refusal, clsInformation::IconStop);
         return false;
@@ -644,6 +645,8 @@ bool frmDocDesigner::LoadDesignFormat(const QString& path)
     for (size_t i = 0; i < blocks.size(); ++i)
         setBoxText(m_layout.blocks[i].box, blocks[i].text);
     AfterFileLoaded();
+    if (!damaged.isEmpty())
+        Tell(modDesignFile::DamagedText(path, damaged), clsInformation::IconWarning);
     return true;
 }
 

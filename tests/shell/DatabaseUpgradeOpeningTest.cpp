@@ -8,6 +8,7 @@
 
 #include "clsDatabaseUpgrade.h"
 #include "clsUserMaster.h"
+#include "frmLogIn.h"
 #include "db/dbCatalog.h"
 #include "db/dbKeyProvider.h"
 
@@ -55,6 +56,24 @@ protected:
                        {QString::fromLatin1(k), QString::fromLatin1(value)});
         db.schemaChanged();
         db.execute("INSERT INTO Trans1 (VchCode, VchType, VchNo, VchDate, B2) VALUES (1, 9, '1', #06/20/2026#, 0)");
+    }
+    // Opens the company from the list and logs in as its owner; what was told before the login.
+    QStringList openAsOwner(MessageScript& script)
+    {
+        QStringList toldBeforeLogin;
+        ModalDriver driver({[](QWidget* w) {
+                                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+                                QTest::keyClick(grid, Qt::Key_S);
+                                QTest::keyClick(grid, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                toldBeforeLogin = shown(script);
+                                type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                                type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                                pressKey(w, Qt::Key_F12);
+                            }});
+        key(0, Qt::Key_S);
+        return toldBeforeLogin;
     }
     // Done with the file before the program opens it.
     void letGo() { stored.reset(); }
@@ -106,19 +125,7 @@ TEST_F(DatabaseUpgradeOpening, AnOldCompanyWithoutUserTypesTellsWhichUsersAreNow
     db.schemaChanged();
     letGo();
     MessageScript script;
-    QStringList toldBeforeLogin;
-    ModalDriver driver({[](QWidget* w) {
-                            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-                            QTest::keyClick(grid, Qt::Key_S);
-                            QTest::keyClick(grid, Qt::Key_Return);
-                        },
-                        [&](QWidget* w) {
-                            toldBeforeLogin = shown(script);
-                            type(w, "txtSmartText1_0", QStringLiteral("Owner"));
-                            type(w, "txtSmartText1_1", QStringLiteral("own#1"));
-                            pressKey(w, Qt::Key_F12);
-                        }});
-    key(0, Qt::Key_S);
+    const QStringList toldBeforeLogin = openAsOwner(script);
     ASSERT_TRUE(main->CompanyOpen()) << shown(script).join('|').toStdString();
     EXPECT_EQ(toldBeforeLogin,
               QStringList{"This company's users were stored without a user type. The first user, \"Owner\", is now its "
@@ -204,6 +211,31 @@ TEST_F(DatabaseUpgradeOpening, ADamagedUserTableIsToldAsDamageAndNeverAsNoUsers)
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().mid(qint64(zeroed - 1) * 4096, 4096), QByteArray(4096, '\0'));
+}
+
+// A file of an earlier release whose users are all operators has nobody who may set up users:
+// the upgrade says so, names its users, and the first login offers to make the user who logged
+// in its super user.
+TEST_F(DatabaseUpgradeOpening, AnOldCompanyWhoseUsersAreAllOperatorsIsToldAndItsLoginOffersASuperUser)
+{
+    makeRevision40();
+    dbConnection& db = file_();
+    db.execute("UPDATE USER_MASTER SET CM1 = 2");
+    db.execute("INSERT INTO USER_MASTER (USER_CODE, USER_NAME, USER_PASSWORD, CM1) VALUES (2, 'Clerk', 'x', 2)");
+    letGo();
+    MessageScript script({0, 0, 0, 0});
+    const QStringList toldBeforeLogin = openAsOwner(script);
+    ASSERT_TRUE(main->CompanyOpen()) << shown(script).join('|').toStdString();
+    const QStringList told{QStringLiteral("This company's users were all stored as operators by an earlier release: "
+                                          "\"Owner\", \"Clerk\". It has no super user."),
+                           frmLogIn::NoSuperUserText()};
+    EXPECT_EQ(toldBeforeLogin, told);
+    const QStringList offered{QStringLiteral("Make \"Owner\" The Super User Of This Company ???"),
+                              QStringLiteral("Super User Created")};
+    EXPECT_EQ(shown(script), told + offered);
+    EXPECT_TRUE(company->UserMaster().IsSuperUser());
+    EXPECT_EQ(hub().CompanyConnection()->scalar(QStringLiteral("SELECT CM1 FROM USER_MASTER WHERE USER_NAME = 'Clerk'")).toInt(),
+              2);
 }
 
 } // namespace

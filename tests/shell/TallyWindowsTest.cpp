@@ -2,6 +2,7 @@
 #include "TallyKeywordLines.h"
 
 #include "clsTallyFile.h"
+#include "clsTallyImportData.h"
 #include "db/dbRecordset.h"
 #include "modCodePage.h"
 
@@ -406,6 +407,66 @@ TEST_F(TallyWindowsTest, MastersOfKindsTheMenusWithholdStillImport)
     EXPECT_TRUE(shown(answers)[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 2"))) << qPrintable(shown(answers)[0]);
     EXPECT_EQ(masters(names), QStringList({QStringLiteral("1 North Debtors /  "),
                                            QStringLiteral("2 Ram Traders / North Debtors -1500")}));
+}
+
+// A fixed-width file holding what the windows would not take (a third decimal, a tab or other
+// control character in a name or narration) or nothing at all is refused by its line; a master
+// line of a kind the file does not have is passed over and counted.
+TEST_F(TallyWindowsTest, AFixedWidthFileOfValuesTheWindowsRefuseIsRefusedAndALineOfNoKindIsCounted)
+{
+    const QString masterTitle = QStringLiteral("Import Masters from Tally v4.5");
+    const QString voucherTitle = QStringLiteral("Import Vouchers from Tally v4.5");
+    const struct
+    {
+        const char* what;
+        bool vouchers;
+        QStringList lines;
+        QString told;
+    } cases[] = {
+        {"an opening of three decimals", false, {TallyWindowMaster("L", "Ram Traders", "Sundry Debtors", "10.005")},
+         QStringLiteral("Line 1: the opening balance \"10.005\" has more than two decimals")},
+        {"a tab in a name", false, {TallyWindowMaster("L", "Ram\tTraders", "Sundry Debtors")},
+         QStringLiteral("Line 1: the name \"Ram\\tTraders\" holds a tab")},
+        {"a control character in a group's name", false,
+         {TallyWindowMaster("G", "North", ""), TallyWindowMaster("L", "Ram Traders", QStringLiteral("North\x01"))},
+         QStringLiteral("Line 2: the group \"North\\x01\" holds the control character 0x01")},
+        {"a posting of three decimals", true,
+         {TallyBookLine("20260415", "Rcpt", "R-1", "Cash", "-10.005"), TallyBookLine("", "", "", "Office Rent", "10.005")},
+         QStringLiteral("Line 1: the amount \"-10.005\" has more than two decimals")},
+        {"a tab in a narration", true,
+         {TallyBookLine("20260415", "Rcpt", "R-1", "Cash", "-10", "Cash\treceived"),
+          TallyBookLine("", "", "", "Office Rent", "10")},
+         QStringLiteral("Line 1: the narration \"Cash\\treceived\" holds a tab")},
+        {"a control character in an account name", true,
+         {TallyBookLine("20260415", "Rcpt", "R-1", "Cash", "-10"), TallyBookLine("", "", "", "Office\x02Rent", "10")},
+         QStringLiteral("Line 2: the account name \"Office\\x02Rent\" holds the control character 0x02")},
+        {"an empty day book", true, {}, QStringLiteral("the file holds no vouchers")},
+        {"an empty master file", false, {QString()}, QStringLiteral("the file holds no masters")},
+    };
+    const auto tables = [this] {
+        return QStringList{db().scalar("SELECT Count(*) FROM Master").toString(),
+                           db().scalar("SELECT Count(*) FROM Trans1").toString(),
+                           db().scalar("SELECT Count(*) FROM Trans2").toString()};
+    };
+    const QStringList before = tables();
+    for (const auto& c : cases) {
+        const QString path = writeFile("BAD.SDF", c.lines);
+        const QStringList told = c.vouchers ? importThroughMenu(55, qPrintable(voucherTitle), path, "Allow Duplicats")
+                                            : importThroughMenu(51, qPrintable(masterTitle), path, "Combine Opening Balances");
+        ASSERT_EQ(told.size(), 1) << c.what;
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("The file was not imported; nothing was changed."))) << c.what;
+        EXPECT_TRUE(told[0].contains(c.told)) << c.what << "\n" << qPrintable(told[0]);
+        EXPECT_EQ(tables(), before) << c.what;
+    }
+
+    const QString path = writeFile("KINDS.SDF", {TallyWindowMaster("X", "Shyam Traders", "Sundry Debtors"),
+                                                 TallyWindowMaster("L", "Ram Traders", "Sundry Debtors", "10.50")});
+    const QStringList told = importThroughMenu(51, qPrintable(masterTitle), path, "Combine Opening Balances");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 1\r\n"))) << qPrintable(told[0]);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Passed over (line kind not known) : 1"))) << qPrintable(told[0]);
+    EXPECT_EQ(masters({"Ram Traders", "Shyam Traders"}), QStringList({"2 Ram Traders / Sundry Debtors 10.5"}));
+    EXPECT_TRUE(fileBytes(clsTallyImportData::LogPath("ImportMaster.txt")).contains("Line 1 of no kind of this file (\"X\") passed over"));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(TallyXmlReaderTest, EachMasterBecomesOneRowOfItsColumns)
 {
-    const QString long45 = QString(45, QLatin1Char('n'));
+    const QString long40 = QString(40, QLatin1Char('n'));
     QStringList ledger = XmlMaster("LEDGER", {QStringLiteral("Ram & Sons"), QStringLiteral("RAMS"), QStringLiteral("Third")},
                                    {{"PARENT", "Sundry Debtors"},
                                     {"VATTINNUMBER", "08123456789"},
@@ -71,22 +71,27 @@ TEST_F(TallyXmlReaderTest, EachMasterBecomesOneRowOfItsColumns)
     ledger.insert(ledger.size() - 1, QStringLiteral(" </ADDRESS.LIST>"));
     QStringList unit = XmlNamed("UNIT", "Nos", {{"ORIGINALSYMBOL", "Numbers"}});
     // Every NAME of a unit is a unit of its own; the symbol is the last one's.
-    unit.insert(1, XmlTag("NAME", "Pcs-Long-Name"));
-    // A NAME.LIST with attributes names no master of this reader: the element has no row.
-    const QStringList attributed{"<GROUP NAME=\"Other\">", " <NAME.LIST TYPE=\"String\">", "  <NAME>Other</NAME>",
-                                 " </NAME.LIST>", "</GROUP>"};
+    unit.insert(1, XmlTag("NAME", "Pcs"));
+    // A NAME.LIST with attributes, as Tally writes it; the parent before the names, and a
+    // PARENT nested deeper, which is no part of the group.
+    const QStringList attributed{"<GROUP NAME=\"Other\">", " <PARENT>Primary</PARENT>", " <NAME.LIST TYPE=\"String\">",
+                                 "  <NAME>Other</NAME>", " </NAME.LIST>", " <X.LIST>", "  <PARENT>Nobody</PARENT>",
+                                 " </X.LIST>", "</GROUP>"};
+    // A name in CDATA is its text.
+    const QStringList cdata{"<STOCKGROUP>", " <NAME.LIST>", "  <NAME><![CDATA[Tom & Jerry <Kids>]]></NAME>",
+                            " </NAME.LIST>", "</STOCKGROUP>"};
     // A tag that merely begins like a master opens none.
     const QStringList notMasters{"<LEDGERENTRIES.LIST>", " <PARENT>Nobody</PARENT>", "</LEDGERENTRIES.LIST>",
                                  "<GROUPS>", "</GROUPS>"};
-    const QStringList rows = read(XmlGroup(long45, "Primary") + attributed + notMasters + ledger + unit +
+    const QStringList rows = read(XmlGroup(long40, "Primary") + attributed + cdata + notMasters + ledger + unit +
                                   XmlNamed("STOCKCATEGORY", "7 Inch") + XmlStockGroup("Shoes", "Footwear") +
                                   XmlItem("Boot", "Shoes", "Nos", "7 Inch", "10 Nos", "-1500.00") +
                                   XmlItem("Sock", "", "", "", "10", "") + XmlItem("Lace", "", "", "", "2.5 Pair", "0"));
     ASSERT_TRUE(faults.isEmpty()) << qPrintable(XmlFaultText(faults));
-    EXPECT_EQ(rows, QStringList({"G 1=" + QString(40, QLatin1Char('n')) + " 3=Primary",
+    EXPECT_EQ(rows, QStringList({"G 1=" + long40 + " 3=Primary", "G 1=Other 3=Primary", "S 1=Tom & Jerry <Kids>",
                                  "L 1=Ram & Sons 2=RAMS 3=Sundry Debtors 4=08123456789 5=Yes 7=-1500.00 8=302001 "
                                  "9=Rajasthan 10=Ram and Sons Jaipur 11=Shop 4 12=Main Road 13=Jaipur 14=Rajasthan",
-                                 "U 1=Pcs-Long-N",
+                                 "U 1=Pcs",
                                  "U 1=Nos 10=Numbers",
                                  "C 1=7 Inch",
                                  "S 1=Shoes 3=Footwear",
@@ -131,15 +136,12 @@ TEST_F(TallyXmlReaderTest, AFileThatCannotBeReadWholeIsRefusedByItsLine)
          QStringLiteral("Line 1: the <LEDGER> opened on this line is not closed: the file is cut short")},
         {"a cut list of names", TallyBytes(ledger.mid(0, 3)), QStringLiteral("Line 2: the <NAME.LIST> opened on this line is not closed")},
         {"a list of names cut by the element's end", TallyBytes(ledger.mid(0, 3) + QStringList{"</LEDGER>"}),
-         QStringLiteral("Line 2: the <NAME.LIST> opened on this line is not closed")},
+         QStringLiteral("Line 4: the file is not well-formed XML (Opening and ending tag mismatch.), inside the "
+                        "<NAME.LIST> of line 2")},
         {"a value running on to the next line", TallyBytes(XmlFile(XmlLedger("Ram", "Sundry\nDebtors"))),
-         QStringLiteral("Line %1: the value of <PARENT> does not end on its line").arg(first + 4)},
+         QStringLiteral("Line %1: the <PARENT> \"Sundry\\nDebtors\" holds a line break").arg(first + 4)},
         {"a line that is no tag", TallyBytes(XmlFile(ledger.mid(0, 5) + QStringList{"  Shop 4"} + ledger.mid(5))),
          QStringLiteral("Line %1: the line inside the <LEDGER> of line %2 is no tag").arg(first + 5).arg(first)},
-        {"a value before its master's row",
-         TallyBytes(XmlFile(XmlGroup("North") + QStringList{"<GROUP NAME=\"South\">", " <PARENT>North</PARENT>"} +
-                          XmlGroup("South").mid(1))),
-         QStringLiteral("Line %1: <PARENT> comes before the group's <NAME.LIST>").arg(first + 7)},
         {"a master begun inside another", TallyBytes(XmlFile(ledger.mid(0, 5) + XmlGroup("North"))),
          QStringLiteral("Line %1: a <GROUP> begins inside the <LEDGER> of line %2").arg(first + 5).arg(first)},
         {"a grouped amount", TallyBytes(XmlFile(XmlLedger("Ram", "Sundry Debtors", "1,250.00"))),
@@ -310,7 +312,7 @@ TEST_F(TallyXmlImportTest, CombiningAddsTheOpeningFiguresAndChangesNothingElse)
 
 TEST_F(TallyXmlImportTest, ANewItemTakesTheFirstGroupUnitAndClassesAndTheNextBarCode)
 {
-    ASSERT_TRUE(import(XmlItem("Boot") + XmlItem("Sandal", "", "Nowhere Unit"), clsTallyImportData::Combine));
+    ASSERT_TRUE(import(XmlItem("Boot") + XmlItem("Sandal", "", "Nowhere"), clsTallyImportData::Combine));
     const qint64 boot = codeOf("Boot", 6);
     const qint64 sandal = codeOf("Sandal", 6);
     EXPECT_EQ(column("ParentGrp", boot).toInt(), kGenral);

@@ -99,4 +99,81 @@ TEST_F(TallyXmlWindowsTest, AnXmlFileImportsFromTheUtilitiesMenuAndTheWindowShow
     EXPECT_TRUE(hub().GetEntryConfig(QStringLiteral("FilePath"), QStringLiteral("Masters54")).isEmpty());
 }
 
+// The file is read as XML: one that is not well-formed, or that holds a value its column cannot
+// take as written, is refused by its line and stores nothing; CDATA and character references
+// are read as the text they stand for.
+TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefusedByItsLine)
+{
+    const int name = kXmlFirstMasterLine + 2;
+    const int opening = kXmlFirstMasterLine + 5;
+    const auto ledger = [](const QString& nameLine, const QString& amount = QStringLiteral("-500")) {
+        QStringList lines = XmlLedger("Ram", "Sundry Debtors", amount);
+        if (!nameLine.isEmpty())
+            lines[2] = nameLine;
+        return XmlFile(lines);
+    };
+    QStringList cut = ledger({});
+    cut.removeLast();
+    // A quantity of one decimal more than the company keeps.
+    const int decimals = company->QtyDecimalPlace();
+    const QString quantity = QStringLiteral("1.") + QString(decimals + 1, QLatin1Char('5'));
+    const struct
+    {
+        const char* what;
+        QStringList lines;
+        QString told;
+    } cases[] = {
+        {"an opening written with an exponent", ledger({}, "1e3"),
+         QStringLiteral("Line %1: the opening balance \"1e3\" is not a number").arg(opening)},
+        {"an opening of three decimals", ledger({}, "12.345"),
+         QStringLiteral("Line %1: the opening balance \"12.345\" has more than two decimals").arg(opening)},
+        {"a stock value of three decimals", XmlFile(XmlItem("Boot", "", "", "", "1 Nos", "-10.005")),
+         QStringLiteral("Line %1: the opening value \"-10.005\" has more than two decimals").arg(kXmlFirstMasterLine + 8)},
+        {"a stock quantity of more decimals than the company keeps",
+         XmlFile(XmlItem("Boot", "", "", "", quantity + " Nos", "-10")),
+         QStringLiteral("Line %1: the opening quantity %2 of the stock item \"Boot\" has more decimals than the "
+                        "company's quantities (%3)")
+             .arg(kXmlFirstMasterLine + 1)
+             .arg(quantity)
+             .arg(decimals)},
+        {"a name of 41 characters", ledger("  <NAME>" + QString(41, QLatin1Char('R')) + "</NAME>"),
+         QStringLiteral("Line %1: the <NAME> \"%2\" is 41 characters long; its column holds 40")
+             .arg(name)
+             .arg(QString(41, QLatin1Char('R')))},
+        {"a reference to a control character", ledger("  <NAME>Ram&#1;</NAME>"),
+         QStringLiteral("Line %1: the reference &#1; stands for the control character 0x01").arg(name)},
+        {"a tab in a name", ledger("  <NAME>Ram&#9;Sons</NAME>"),
+         QStringLiteral("Line %1: the <NAME> \"Ram\\tSons\" holds a tab").arg(name)},
+        {"an entity XML does not know", ledger("  <NAME>Ram&nbsp;Sons</NAME>"),
+         QStringLiteral("Line %1: the file is not well-formed XML (Entity 'nbsp' not declared.)").arg(name)},
+        {"a file cut just before its last line", cut,
+         QStringLiteral("Line 1: the <ENVELOPE> opened on this line is not closed: the file is cut short")},
+    };
+    const qint64 masters = db().scalar("SELECT Count(*) FROM Master").toLongLong();
+    for (const auto& c : cases) {
+        const QString path = writeFile("BAD.XML", c.lines);
+        const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, path, "Combine Opening Balances");
+        ASSERT_EQ(told.size(), 1) << c.what;
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("The file was not imported; nothing was changed."))) << c.what;
+        EXPECT_TRUE(told[0].contains(c.told)) << c.what << "\n" << qPrintable(told[0]);
+        EXPECT_EQ(db().scalar("SELECT Count(*) FROM Master").toLongLong(), masters) << c.what;
+    }
+
+    QStringList group = XmlGroup("Group B", "Sundry Debtors");
+    group[2] = QStringLiteral("  <NAME>Group &#65;</NAME>");
+    const QString good = writeFile("GOOD.XML", XmlFile(XmlLedger("Ram", "Group A", "-500") + group +
+                                                       QStringList{"<LEDGER>", " <NAME.LIST>",
+                                                                   "  <NAME><![CDATA[Tom & Jerry <Kids>]]></NAME>",
+                                                                   " </NAME.LIST>", " <PARENT>Group A</PARENT>",
+                                                                   "</LEDGER>"}));
+    const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, good, "Combine Opening Balances");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 3"))) << qPrintable(told[0]);
+    const qint64 groupA = codeOf("Group A", 1);
+    ASSERT_NE(groupA, 0);
+    EXPECT_EQ(db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf("Tom & Jerry <Kids>", 2)}).toLongLong(),
+              groupA);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D1 FROM Master WHERE Code = ?", {codeOf("Ram", 2)}).toDouble(), -500);
+}
+
 } // namespace

@@ -783,3 +783,74 @@ TEST_F(DocDesignerWindowTest, SavingADesignFileMakesTheDesignFolder)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("<HEADDER_DESIGN>Head</HEADDER_DESIGN>\r\n"));
 }
+
+// A design file whose block lacks its end tag (cut short, or broken by hand) is read but for
+// that block: its box keeps what it held and the window names the block. A file whose blocks
+// are all damaged is no design and is refused.
+TEST_F(DocDesignerWindowTest, ADamagedBlockOfADesignFileIsLeftAsItWasAndTold)
+{
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile file(programFile(QStringLiteral("Design/") + QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QByteArray voucherFile;
+    for (const char* block : {"HEADDER_DESIGN", "ACC_ENTRY_LINE1", "ACC_ENTRY_LINE2", "ACCOUNT_ENTRY", "ACCOUNT_LINES",
+                              "ACCOUNT_SUPRESS", "SUB_TOTAL_DESIGN", "FOOTER_DESIGN", "TOTAL_CO_DESIGN", "TOTAL_BF_DESIGN"})
+        voucherFile += QByteArray(block) == "FOOTER_DESIGN"
+                           ? QByteArray("<FOOTER_DESIGN>Thank you\r\n")
+                           : QByteArray("<") + block + ">" + (QByteArray(block) == "HEADDER_DESIGN" ? "New head" : "") +
+                                 "</" + block + ">\r\n";
+    const struct
+    {
+        const char* designer;
+        int type;
+        int footerBox;
+        QString file;
+    } cases[] = {
+        {"frmConfigDocDesignVch", kDdwReceipt, 6, write("slipcut.ini", voucherFile)},
+        // The invoice footer cut short at the end of the file.
+        {"frmConfigDocDesignInv", 9, 7,
+         write("billcut.ini", "<HEADDER_DESIGN>New head</HEADDER_DESIGN>\r\n<FOOTER_DESIGN>Thank you")},
+    };
+    ddwFormat("Slip");
+    ddwFormat("Bill", false, 9);
+    const QString onlyDamaged = write("only.ini", "<FOOTER_DESIGN>Thank you\r\n");
+    for (const auto& c : cases) {
+        // The damage told, the refusal, and the question on closing.
+        MessageScript answers({0, 0, 0});
+        const auto load = [](const QString& path) {
+            ModalDriver open({[&](QWidget* dialog) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+            }});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        };
+        ddwDesign(
+            [&](QWidget* w) {
+                DdwBox(w, c.footerBox)->setPlainText(QStringLiteral("Old foot"));
+                DdwBox(w, 1)->setFocus();
+                load(c.file);
+                EXPECT_EQ(DdwBox(w, 1)->toPlainText(), QStringLiteral("New head")) << c.designer;
+                EXPECT_EQ(DdwBox(w, c.footerBox)->toPlainText(), QStringLiteral("Old foot")) << c.designer;
+                ASSERT_EQ(answers.texts().size(), 1) << c.designer;
+                EXPECT_EQ(answers.texts()[0],
+                          QStringLiteral("The Design File is Damaged: these Sections were not Read and are Left as "
+                                         "they were\r\n<FOOTER_DESIGN> has no </FOOTER_DESIGN>\r\n") +
+                              QFileInfo(c.file).fileName())
+                    << c.designer;
+                DdwBox(w, 1)->setPlainText(QStringLiteral("Kept"));
+                DdwBox(w, 1)->setFocus();
+                load(onlyDamaged);
+                EXPECT_EQ(DdwBox(w, 1)->toPlainText(), QStringLiteral("Kept")) << c.designer;
+                ASSERT_EQ(answers.texts().size(), 2) << c.designer;
+                EXPECT_TRUE(answers.texts()[1].startsWith("The File is not a Design of this Document or is Damaged"))
+                    << c.designer;
+                w->close();
+            },
+            c.type, c.designer);
+    }
+}

@@ -1,0 +1,41 @@
+#include "modTextCheck.h"
+
+#include "clsError.h"
+
+namespace modTextCheck
+{
+
+qsizetype ControlCharacter(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            return i;
+    }
+    return -1;
+}
+
+QString ControlCharacterName(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\t':
+        return QStringLiteral("a tab");
+    case u'\n':
+    case u'\r':
+        return QStringLiteral("a line break");
+    default:
+        return QStringLiteral("the control character 0x%1")
+            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0')));
+    }
+}
+
+QString ControlCharacterFault(const QString& what, QStringView text)
+{
+    const qsizetype at = ControlCharacter(text);
+    if (at < 0)
+        return QString();
+    return QStringLiteral("%1 \"%2\" holds %3")
+        .arg(what, clsError::EscapeControls(text.toString()), ControlCharacterName(text[at]));
+}
+
+} // namespace modTextCheck

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+
+// Checks of texts that come from outside (exchange files, designs) before they are stored.
+namespace modTextCheck
+{
+// The position of the first control character of text (a tab, a line break, any other
+// character below a blank, DEL and the C1 characters), -1 when it holds none. Such a character
+// in a stored name or narration would be obeyed by a printer or break a report's line.
+qsizetype ControlCharacter(QStringView text);
+// The character as a message names it: "a tab", "a line break", "the control character 0x01".
+QString ControlCharacterName(QChar c);
+// The reason a value cannot be stored, as a message line: what (e.g. "the name") and the value
+// in quotes, its control characters written as \t, \n or \xNN, then what it holds:
+// `the name "Ram\tSons" holds a tab`. Empty when the value holds no control character.
+QString ControlCharacterFault(const QString& what, QStringView text);
+} // namespace modTextCheck
