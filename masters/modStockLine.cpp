@@ -7,6 +7,39 @@ QString Moves(const QString& table)
     return QStringLiteral("%1.RecType = %2").arg(table).arg(MovingRecType);
 }
 
+QString Owns(const QString& table)
+{
+    // An approval adjustment is written only on the bill against the approval (a sale or a
+    // purchase), never on an approval voucher.
+    return QStringLiteral("%1.RecType IN (%2, 5) AND %1.VchType NOT IN (%3, %4)")
+        .arg(table)
+        .arg(MovingRecType)
+        .arg(ApprovalReceipt)
+        .arg(ApprovalIssue);
+}
+
+namespace {
+
+QString Trade(const QString& table, bool typeOutOfIndex, const char* types)
+{
+    return QStringLiteral("%1.RecType IN (%2, 5) AND %3%1.VchType IN (%4)")
+        .arg(table)
+        .arg(MovingRecType)
+        .arg(typeOutOfIndex ? QStringLiteral("+") : QString(), QLatin1String(types));
+}
+
+} // namespace
+
+QString Sales(const QString& table, bool typeOutOfIndex)
+{
+    return Trade(table, typeOutOfIndex, "9, 3");
+}
+
+QString Purchases(const QString& table, bool typeOutOfIndex)
+{
+    return Trade(table, typeOutOfIndex, "2, 10");
+}
+
 QString Centre(const QString& table)
 {
     return QStringLiteral("(CASE WHEN %1.MasterCode2 = 0 AND %1.VchType IN (31, 32, 33) THEN %1.CM1 "

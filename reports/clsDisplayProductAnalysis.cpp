@@ -10,6 +10,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modAccBooksRead.h"
+#include "modStockLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,11 +139,11 @@ private:
     QVariantList m_params;
 };
 
-// The stock that came in or went out otherwise than by a sale, as stored: purchases and their
-// returns (types 2, 10), what production made and used (6) and every other stock line (approvals,
-// transfers, stock journals, opening, excess and shortage stock after the openings); and the
-// sales (9, 3, sign reversed). Each unit in hand has come in on one of them, so the average
-// rate never leaves stock in hand without its value. A Null counts 0.
+// The stock the company owns that came in or went out otherwise than by a sale, as stored:
+// purchases and their returns (types 2, 10), what production made and used (6) and every other
+// line of its own goods (transfers, stock journals, opening, excess and shortage stock after the
+// openings); and the sales (9, 3, sign reversed). Each unit owned has come in on one of them, so
+// the average rate never leaves stock without its value. A Null counts 0.
 QStringList PaMovementSums(bool mrp)
 {
     const QString amount = mrp ? QStringLiteral("Trans2.Value1 * Trans2.D8") : QStringLiteral("Trans2.Value3");
@@ -154,7 +155,9 @@ QStringList PaMovementSums(bool mrp)
             QStringLiteral("Total(CASE WHEN %1 THEN -(%2) ELSE 0 END)").arg(out, amount)};
 }
 
-const QString kPaStockLines = QStringLiteral("Trans2.RecType IN (2, 5)");
+// The lines of the goods the company owns: goods on approval are bought and sold by the bills
+// made against the approvals, not by the approvals themselves.
+const QString kPaStockLines = modStockLine::Owns();
 
 void PaCheck(double value)
 {
@@ -191,21 +194,18 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
                       QStringLiteral("0")},
                      {QStringLiteral("Trans22.S1 = ?"), QStringLiteral("ItemMaster.MasterType = 6")},
                      {clsMaster::CurrentYear()});
-    // The opening-stock, excess and shortage vouchers between two days, as stock in.
-    const auto openingVouchers = [&](int opCode, const QString& fromCondition, const QDate& from, const QDate& to) {
-        statement.Branch(false, opCode,
-                         {QStringLiteral("Total(Trans2.Value1)"), QStringLiteral("0"),
-                          mrp ? QStringLiteral("Total(Trans2.Value1 * Trans2.D8)") : QStringLiteral("Total(Trans2.Value3)"),
-                          QStringLiteral("0")},
-                         {kPaStockLines, QStringLiteral("Trans2.VchType IN (31, 32, 33)"), fromCondition,
-                          QStringLiteral("Trans2.VchDate <= ?")},
-                         {from, to});
-    };
-    // Those up to the start date, both days included.
-    openingVouchers(1, QStringLiteral("Trans2.VchDate >= ?"), yearFrom, StartDate);
+    // The opening-stock, excess and shortage vouchers up to the start date, both days included,
+    // as stock in.
+    statement.Branch(false, 1,
+                     {QStringLiteral("Total(Trans2.Value1)"), QStringLiteral("0"),
+                      mrp ? QStringLiteral("Total(Trans2.Value1 * Trans2.D8)") : QStringLiteral("Total(Trans2.Value3)"),
+                      QStringLiteral("0")},
+                     {kPaStockLines, QStringLiteral("Trans2.VchType IN (31, 32, 33)"),
+                      QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
+                     {yearFrom, StartDate});
     const QStringList movements = PaMovementSums(mrp);
     // The opening, excess and shortage vouchers up to the start date are openings above; those
-    // after it come in (or go out) in the period.
+    // after it come in (or go out) in the period, with its other lines in one reading of them.
     const QString notOpening = QStringLiteral("Trans2.VchType NOT IN (31, 32, 33)");
     if (StartDate > yearFrom)
         statement.Branch(false, 2, movements,
@@ -213,11 +213,9 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
                           QStringLiteral("Trans2.VchDate < ?")},
                          {yearFrom, StartDate});
     statement.Branch(false, 3, movements,
-                     {kPaStockLines, notOpening, QStringLiteral("Trans2.VchDate >= ?"),
-                      QStringLiteral("Trans2.VchDate <= ?")},
-                     {StartDate, EndDate});
-    // Those after the start date come in during the period.
-    openingVouchers(3, QStringLiteral("Trans2.VchDate > ?"), StartDate, EndDate);
+                     {kPaStockLines, QStringLiteral("(%1 OR Trans2.VchDate > ?)").arg(notOpening),
+                      QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
+                     {StartDate, StartDate, EndDate});
 
     auto rs = db.query(statement.Text(), statement.Params(), dbCursor::ForwardOnly);
     while (!rs->isEOF()) {
