@@ -137,6 +137,32 @@ TEST_F(ProductAnalysis, EqualOpeningsBothCount)
     EXPECT_NEAR(rows[0].OpeningAmt(), 200, 1e-9);
 }
 
+// From a later start, opening-stock vouchers before it and on the start date itself are part
+// of the opening, averaged with what was sold before the start: 10 worth 100 on the master, 5
+// worth 80 on 10 April and 3 worth 33 on the start date make 18 worth 213.00; 4 sold on 1 May
+// leave 14 at 11.83 (165.62); 2 sold after cost 23.66, and 12 are left worth 141.96.
+TEST_F(ProductAnalysis, OpeningVouchersUpToTheStartAreTheOpening)
+{
+    paOpening(kPaSandal, 10, 100);
+    paLine(31, QDate(2007, 4, 10), kPaSandal, 5, 80);
+    paLine(9, QDate(2007, 5, 1), kPaSandal, -4, -60);
+    paLine(31, QDate(2007, 6, 1), kPaSandal, 3, 33);
+    paLine(9, QDate(2007, 7, 1), kPaSandal, -2, -30);
+    PaCodes sandal;
+    sandal.code[4] = kPaSandal;
+    for (int level : {5, 1}) {
+        SCOPED_TRACE(level);
+        const PaRows rows = load(level, sandal, QDate(2007, 6, 1));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].OpeningQty(), 14);
+        EXPECT_NEAR(rows[0].OpeningAmt(), 165.62, 1e-9);
+        EXPECT_EQ(rows[0].PurchaseQty(), 0);
+        EXPECT_EQ(rows[0].SalesQty(), 2);
+        EXPECT_NEAR(rows[0].ClosingAmt(), 141.96, 1e-9);
+        EXPECT_NEAR(rows[0].ConsumptionAmt(), 23.66, 1e-9);
+    }
+}
+
 TEST_F(ProductAnalysis, OpeningVouchersOfTheYearsFirstDayCountInQuantityAndValue)
 {
     paLine(31, QDate(2007, 4, 1), kPaSandal, 4, 40);
