@@ -11,9 +11,10 @@ QString Owns(const QString& table)
 {
     // An approval adjustment is written only on the bill against the approval (a sale or a
     // purchase), never on an approval voucher.
-    return QStringLiteral("%1.RecType IN (%2, 5) AND %1.VchType NOT IN (%3, %4)")
+    return QStringLiteral("%1.RecType IN (%2, %3) AND %1.VchType NOT IN (%4, %5)")
         .arg(table)
         .arg(MovingRecType)
+        .arg(BilledRecType)
         .arg(ApprovalReceipt)
         .arg(ApprovalIssue);
 }
@@ -22,9 +23,10 @@ namespace {
 
 QString Trade(const QString& table, bool typeOutOfIndex, const char* types)
 {
-    return QStringLiteral("%1.RecType IN (%2, 5) AND %3%1.VchType IN (%4)")
+    return QStringLiteral("%1.RecType IN (%2, %3) AND %4%1.VchType IN (%5)")
         .arg(table)
         .arg(MovingRecType)
+        .arg(BilledRecType)
         .arg(typeOutOfIndex ? QStringLiteral("+") : QString(), QLatin1String(types));
 }
 

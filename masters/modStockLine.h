@@ -19,10 +19,12 @@ QString Moves(const QString& table = QStringLiteral("Trans2"));
 // approval's own lines (Approval Issue 11, Approval Receipt 4) move goods but buy or sell
 // nothing, while a bill made against an approval buys or sells them without moving them.
 // The trade readers (analyses of sales and purchases, the product analysis, the salesman
-// summary) read the stock rows and the approval adjustments beside them, less the approvals'
-// own lines; the readers of stock in hand read Moves alone.
+// summary, the sales-tax detail) read the stock rows and the approval adjustments beside them,
+// less the approvals' own lines; the readers of stock in hand read Moves alone.
 constexpr int ApprovalIssue = 11;
 constexpr int ApprovalReceipt = 4;
+// The record type of a line billed against an approval.
+constexpr int BilledRecType = 5;
 
 // The condition keeping the lines of the table (or alias) to those that change what the
 // company owns: stock rows and approval adjustments, not the lines of an approval voucher.
