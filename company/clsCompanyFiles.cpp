@@ -19,6 +19,8 @@
 namespace {
 
 const QString kSource = QStringLiteral("clsCompanyFiles");
+// The failure of a file the key does not open (the database layer's number).
+constexpr long kNotReadable = -2147217843;
 const QString kDatabase = QString::fromLatin1(clsCompanyLocation::DatabaseName);
 const QString kSafetyCopy = QStringLiteral("Data.bak");
 // The scratch copy a restore checks before it takes the company database's place.
@@ -75,12 +77,12 @@ void checkCompanyCopy(const QString& file, const QByteArray& key)
 
 } // namespace
 
-QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime& taken)
+QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime& taken, clsBackupFolder::Kind kind)
 {
     const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
     dbConnection from;
     from.openReadOnly(dataFile, company.Key());
-    return clsBackupFolder::Take(from.handle(), company.Folder(), company.Key(), taken);
+    return clsBackupFolder::Take(from.handle(), company.Folder(), company.Key(), kind, taken);
 }
 
 std::vector<clsBackupFolder::Entry> clsCompanyFiles::BackupFolders(const QString& companyFolder)
@@ -107,6 +109,14 @@ void clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
             throw dvError(dvErr::DamagedDatabase, DamagedBackupNotice(backupFolder, key), kSource);
         }
         daoUtils::TakeSoleUse(dataFile, key);
+        // What is replaced can be had back. A company that cannot be read any more is not
+        // copied: its backups are all there is.
+        try {
+            BackUpCompany(dataFile, QDateTime::currentDateTime(), clsBackupFolder::Kind::BeforeRestore);
+        } catch (const dvError& failure) {
+            if (failure.Number() != dvErr::DamagedDatabase && failure.Number() != kNotReadable)
+                throw;
+        }
         renameOver(scratch, dataFile);
     } catch (...) {
         QStringList ignored;
@@ -151,8 +161,9 @@ QStringList clsCompanyFiles::DeleteBackup(const QString& backupFolder)
 {
     QStringList failed;
     const QDir folder(backupFolder);
-    if (QFileInfo::exists(folder.filePath(kSafetyCopy)) && !QFile::remove(folder.filePath(kSafetyCopy)))
-        failed << folder.filePath(kSafetyCopy);
+    for (const QString& file : {kSafetyCopy, QString::fromLatin1(clsBackupFolder::MarkFileName)})
+        if (QFileInfo::exists(folder.filePath(file)) && !QFile::remove(folder.filePath(file)))
+            failed << folder.filePath(file);
     removeDatabaseFiles(folder.filePath(kDatabase), failed);
     // What a copy cut short (the program killed half-way) left.
     removeDatabaseFiles(folder.filePath(kDatabase + QStringLiteral(".part")), failed);

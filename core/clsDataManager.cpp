@@ -348,7 +348,7 @@ bool clsDataManager::MakeDatedBackup()
     const clsCompanyLocation company = clsCompanyLocation::OfFile(m_dataPath);
     try {
         // A backup of its own: the one the user took earlier is never written over.
-        clsBackupFolder::Take(connection->handle(), company.Folder(), company.Key());
+        clsBackupFolder::Take(connection->handle(), company.Folder(), company.Key(), clsBackupFolder::Kind::AtClosing);
     } catch (const dvError& failure) {
         HideBusy();
         // A file still in use elsewhere is left for the next close.

@@ -44,6 +44,12 @@ public:
     // What to do about a damaged company database.
     // What to do with a damaged company: restore its newest backup, named when it has one.
     static QString RestoreAdvice(const QString& companyFolder);
+    // The columns of the backup list after its caption and hidden path.
+    static constexpr int BackupKindCol = 2;
+    static constexpr int BackupVouchersCol = 3;
+    static constexpr int BackupLastCol = 4;
+    static constexpr int BackupCompanyCol = 5;
+    static constexpr int BackupColumns = 6;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +71,9 @@ private:
     void DeleteCompany();
     void ShowBackupList();
     void RestoreBackup();
+    // Whether the backup of a folder holds this company, or the user agrees to put the other
+    // company it holds in this one's place (the super user's password is asked after).
+    bool OwnBackupOrAgreed(const QString& folder, const QString& caption);
     void DeleteBackup();
     void HideBackupList();
     // A failure of a file operation, told in one message that says nothing was done.

@@ -3,6 +3,7 @@
 #include "IOpenCompany.h"
 #include "clsBackupFolder.h"
 #include "clsCompanyFiles.h"
+#include "clsCompanyLocation.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "daoUtils.h"
@@ -190,7 +191,10 @@ TEST_F(DataManagerCompany, EveryCloseKeepsAConsistentCopyOfItsOwnAndNeverReplace
         EXPECT_TRUE(entry.hasTime);
         EXPECT_EQ(entry.taken.date(), QDate::currentDate());
         const QString copy = folder.filePath(folders.at(i) + "/Data.db");
-        EXPECT_EQ(QDir(folder.filePath(folders.at(i))).entryList(QDir::Files), QStringList{"Data.db"});
+        // The copy and the mark of how it was made: the user's between two made at closing.
+        EXPECT_EQ(QDir(folder.filePath(folders.at(i))).entryList(QDir::Files), (QStringList{"Backup.inf", "Data.db"}));
+        EXPECT_EQ(clsBackupFolder::ReadContents(folder.filePath(folders.at(i)), clsCompanyLocation::OfFile(companyFile()).Key()).kind,
+                  i == 1 ? clsBackupFolder::Kind::ByUser : clsBackupFolder::Kind::AtClosing);
         EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), rows[i]);
         EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM Master"),
                   rowsIn(companyFile(), dataDirectory(), "SELECT COUNT(*) FROM Master"));

@@ -11,6 +11,7 @@
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
 #include "clsPrintFile.h"
+#include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
 #include "clsConfigFeature.h"
 #include "clsConfigInvLabel.h"
@@ -520,7 +521,156 @@ TEST_F(MainWindowTest, TwoBackupsOfADayAndTheOneAtCloseAreAllKeptAndTheChosenOne
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
     EXPECT_EQ(laterVoucherKinds(hub()), 0);
     hub().closeCompanyConnection();
-    EXPECT_EQ(QDir(dataDirectory() + QStringLiteral("/Comp0001")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 4);
+    // The four, and the company as it was before the restore, kept as a backup of its own.
+    const QStringList after = QDir(dataDirectory() + QStringLiteral("/Comp0001")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(after.size(), 5);
+    const clsBackupFolder::Contents kept = clsBackupFolder::ReadContents(
+        dataDirectory() + QStringLiteral("/Comp0001/") + after.last(), clsCompanyLocation::OfFile(companyFile).Key());
+    EXPECT_EQ(kept.kind, clsBackupFolder::Kind::BeforeRestore);
+}
+
+// Vouchers (number, day) written straight into a closed company's file.
+void addVouchers(clsDataManager& hub, const QString& file, const std::vector<std::pair<int, QDate>>& vouchers)
+{
+    hub.setDataPath(file);
+    ASSERT_TRUE(hub.ConnectCompanyDataBase(false));
+    for (const auto& [number, day] : vouchers)
+        hub.CompanyConnection()->execute(
+            QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, 16, ?, ?, ?)"),
+            {number, day, QString::number(number), number});
+    hub.closeCompanyConnection();
+}
+
+// A value read from a company file or a backup's copy, with the installation's key.
+QVariant readFrom(const QString& file, const QString& companyFile, const QString& sql)
+{
+    dbConnection read;
+    read.openReadOnly(file, clsCompanyLocation::OfFile(companyFile).Key());
+    return read.scalar(sql);
+}
+qint64 vouchersIn(const QString& file, const QString& companyFile)
+{
+    return readFrom(file, companyFile, QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong();
+}
+
+// The restore list tells each backup by how it was made and what it holds, so the morning's is
+// found among the copy the closing of a bad day took; a backup of another company put in this
+// company's folder is restored only when the user says so, and a restore keeps what it replaces.
+TEST_F(MainWindowTest, TheRestoreListMarksEachBackupAndAnotherCompanysBackupIsNotRestoredUnasked)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    answers.answer({0, 0});
+    createCompany(QStringLiteral("Gupta Stores"));
+    const QString shreeFolder = dataDirectory() + QStringLiteral("/Comp0001");
+    const QString shree = shreeFolder + QStringLiteral("/Data.db");
+    const QString gupta = dataDirectory() + QStringLiteral("/Comp0002/Data.db");
+    ASSERT_TRUE(QFileInfo::exists(gupta));
+    addVouchers(hub(), gupta, {{1, QDate(2026, 4, 5)}, {2, QDate(2026, 4, 6)}, {3, QDate(2026, 4, 7)}});
+    const QString guptas = clsCompanyFiles::BackUpCompany(gupta, QDateTime(QDate(2099, 1, 1), QTime(12, 0)));
+    ASSERT_TRUE(QDir().rename(guptas, shreeFolder + QStringLiteral("/2099_01_01_120000")));
+
+    // The morning: two vouchers and the user's backup; the bad day: one more, then Company > Close.
+    addVouchers(hub(), shree, {{1, QDate(2026, 4, 10)}, {2, QDate(2026, 4, 12)}});
+    answers.answer({0, 0});
+    {
+        ModalDriver driver({chooseCompany, [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(9);
+    }
+    openCompany();
+    hub().CompanyConnection()->execute(
+        QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (3, 16, ?, '3', 3)"),
+        {QDate(2026, 4, 15)});
+    main->mnuCompanySub_Click(3);
+    ASSERT_EQ(hub().CompanyConnection(), nullptr);
+    const QByteArray closed = fileBytes(shree);
+
+    QStringList rows;
+    QStringList refusal;
+    answers.answer({0, 1, 0, 0}); // Yes, No to the other company; Yes, OK for the morning's
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseCompany(w);
+                                auto* backups = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                ASSERT_TRUE(backups->isVisible());
+                                for (int r = 1; r < backups->Rows(); ++r) {
+                                    QStringList cells;
+                                    for (int c = frmCompany::BackupKindCol; c < frmCompany::BackupColumns; ++c)
+                                        cells << backups->TextMatrix(r, c);
+                                    rows << cells.join(QLatin1Char('|'));
+                                }
+                                backups->setRow(1);
+                                const qsizetype before = shown(answers).size();
+                                QTest::keyClick(backups, Qt::Key_Return);
+                                refusal = shown(answers).mid(before);
+                                ASSERT_EQ(backups->Rows(), 5);
+                                backups->setRow(3);
+                                QTest::keyClick(backups, Qt::Key_Return);
+                            },
+                            typeOwnersPassword,
+                            [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(10);
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Made by the user|3|07-04-2026|Gupta Stores"),
+                                 QStringLiteral("Automatic at closing|3|15-04-2026|Shree Traders"),
+                                 QStringLiteral("Made by the user|2|12-04-2026|Shree Traders"),
+                                 QStringLiteral("Automatic at closing|0||Shree Traders")}));
+    ASSERT_EQ(refusal.size(), 2) << refusal.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(refusal[1], clsBackupFolder::OtherCompanyQuestion(QStringLiteral("The backup of 01-01-2099  12:00:00"),
+                                                                QStringLiteral("Gupta Stores"),
+                                                                QStringLiteral("Shree Traders")));
+    EXPECT_TRUE(refusal[1].contains(QStringLiteral("holds the company \"Gupta Stores\", not \"Shree Traders\"")));
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Data Restoration Successfully Completed"));
+    EXPECT_EQ(vouchersIn(shree, shree), 2);
+    EXPECT_EQ(readFrom(shree, shree, QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString(),
+              QStringLiteral("Shree Traders"));
+    // The bad day's company, kept by the restore, is the newest backup now.
+    const std::vector<clsBackupFolder::Entry> listed = clsBackupFolder::List(shreeFolder);
+    ASSERT_EQ(listed.size(), 5u);
+    const auto kept = std::find_if(listed.begin(), listed.end(), [&](const clsBackupFolder::Entry& e) {
+        return clsBackupFolder::ReadContents(e.path, clsCompanyLocation::OfFile(shree).Key()).kind ==
+               clsBackupFolder::Kind::BeforeRestore;
+    });
+    ASSERT_NE(kept, listed.end());
+    EXPECT_EQ(fileBytes(kept->path + QStringLiteral("/Data.db")).size(), closed.size());
+    EXPECT_EQ(vouchersIn(kept->path + QStringLiteral("/Data.db"), shree), 3);
+}
+
+// The compact restore of House-Keeping asks before it puts another company's books in place of
+// the open one's; No leaves the company as it was.
+TEST_F(MainWindowTest, CompactRestoreOfAnotherCompanysBackupAsksFirst)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    answers.answer({0, 0});
+    createCompany(QStringLiteral("Gupta Stores"));
+    const QString shree = dataDirectory() + QStringLiteral("/Comp0001/Data.db");
+    addVouchers(hub(), dataDirectory() + QStringLiteral("/Comp0002/Data.db"), {{1, QDate(2026, 4, 5)}});
+    addVouchers(hub(), shree, {{1, QDate(2026, 4, 10)}, {2, QDate(2026, 4, 12)}});
+    openCompany(QStringLiteral("Gupta Stores"));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QStringLiteral("gupta")));
+    key(1, Qt::Key_Q);
+    ASSERT_TRUE(QFile::copy(dataDirectory() + QStringLiteral("/Comp0002/gupta.zip"), programFile(QStringLiteral("Comp.bak"))));
+
+    openCompany();
+    const qsizetype before = shown(answers).size();
+    answers.answer({0, 0, 1}); // Yes, restore; Yes, a current backup is kept; No to the other company
+    {
+        ModalDriver driver({typeOwnersPassword});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 50)->trigger();
+    }
+    const QStringList told = shown(answers).mid(before);
+    ASSERT_EQ(told.size(), 3) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(told[2], clsBackupFolder::OtherCompanyQuestion(
+                           QStringLiteral("The compact backup %1").arg(programFile(QStringLiteral("Comp.bak"))),
+                           QStringLiteral("Gupta Stores"), QStringLiteral("Shree Traders")));
+    EXPECT_EQ(hub().CompanyConnection()->scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong(), 2);
+    EXPECT_EQ(hub().CompanyConnection()->scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString(),
+              QStringLiteral("Shree Traders"));
+    EXPECT_EQ(main->windowTitle(), Caption2026);
+    key(1, Qt::Key_Q);
 }
 
 TEST_F(MainWindowTest, CompactBackupsFromTheMenuAndTheTimer)
