@@ -4,6 +4,7 @@
 #include "clsUserMaster.h"
 #include "daoUtils.h"
 #include "db/dbCatalog.h"
+#include "db/dbCommitMark.h"
 #include "db/dbConnection.h"
 #include "dvError.h"
 
@@ -80,8 +81,13 @@ void checkCompanyCopy(const QString& file, const QByteArray& key)
 QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime& taken, clsBackupFolder::Kind kind)
 {
     const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
+    // The mark first, then the file: a commit made meanwhile leaves the file ahead, never behind.
+    const dbCommitMark::Mark mark = dbCommitMark::Read(dataFile);
     dbConnection from;
     from.openReadOnly(dataFile, company.Key());
+    // A company that lost saves would stand newest among the backups, above the whole ones.
+    if (mark.valid && from.commitCount() < mark.count)
+        throw dvError(dvErr::DamagedDatabase, dbCommitMark::MissingNotice(dataFile, mark, from.commitCount()), kSource);
     return clsBackupFolder::Take(from.handle(), company.Folder(), company.Key(), kind, taken);
 }
 
@@ -117,6 +123,9 @@ void clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
             if (failure.Number() != dvErr::DamagedDatabase && failure.Number() != kNotReadable)
                 throw;
         }
+        // The backup counts its own commits: the company's mark is no measure of it. Forgotten
+        // first, so a restore cut short never leaves a mark ahead of the file it restored.
+        dbCommitMark::Forget(dataFile);
         renameOver(scratch, dataFile);
     } catch (...) {
         QStringList ignored;
