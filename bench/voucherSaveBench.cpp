@@ -33,13 +33,28 @@ bool SaveOnce(Journal& journal, int& saved, bool modify)
     return journal.header.Save();
 }
 
-void Save(benchmark::State& state, bool modify)
+// The company's connection with the commit's flush to disk (sync 1) or without (0), its log
+// copied into the file, as the idle time between a user's saves leaves it; null (the benchmark
+// skipped) when the company could not be made.
+dbConnection* SettledCompany(benchmark::State& state)
 {
     Books& books = BenchVoucherBooks(kVouchers);
-    if (!books.ready)
-        return state.SkipWithError("company creation failed");
+    if (!books.ready) {
+        state.SkipWithError("company creation failed");
+        return nullptr;
+    }
     dbConnection& db = *books.hub.CompanyConnection();
     db.executeNative(QStringLiteral("PRAGMA synchronous = %1").arg(state.range(0) ? "FULL" : "OFF"));
+    db.executeNative(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return &db;
+}
+
+void Save(benchmark::State& state, bool modify)
+{
+    dbConnection* company = SettledCompany(state);
+    if (!company)
+        return;
+    dbConnection& db = *company;
     Journal journal(2);
     static int saved = 0;
     bool failed = false;
@@ -52,7 +67,8 @@ void Save(benchmark::State& state, bool modify)
         times.print(modify ? "modify a journal of two lines" : "save a journal of two lines", 10);
     }
     // Saved one after another: each save's own work. (The log's check-point waits for idle
-    // time, which these saves leave none of; their log stays below the backstop.)
+    // time, which these saves leave none of; their log stays short of the length the copier
+    // copies.)
     BenchFirstAndMedian(state, kSaves, nullptr, [&] { failed = failed || !SaveOnce(journal, saved, modify); });
     db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
     if (failed)
@@ -63,11 +79,10 @@ void Save(benchmark::State& state, bool modify)
 // commit costs, against which a save is measured.
 void BareInsert(benchmark::State& state)
 {
-    Books& books = BenchVoucherBooks(kVouchers);
-    if (!books.ready)
-        return state.SkipWithError("company creation failed");
-    dbConnection& db = *books.hub.CompanyConnection();
-    db.executeNative(QStringLiteral("PRAGMA synchronous = %1").arg(state.range(0) ? "FULL" : "OFF"));
+    dbConnection* company = SettledCompany(state);
+    if (!company)
+        return;
+    dbConnection& db = *company;
     static int code = 100000;
     BenchFirstAndMedian(state, kSaves, nullptr, [&] {
         db.execute(QStringLiteral("INSERT INTO StdNarr (Code, Narration1) VALUES (?, 'bare')"), {++code});

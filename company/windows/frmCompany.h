@@ -13,8 +13,10 @@ class VSFlexGrid;
 // One window serves five purposes chosen by FormType: 1 open a company for work, 2 delete,
 // 3 back up, 4 rebuild, 5 restore. Enter or Space on a company row acts; a typed character
 // moves to the first company beginning with it; Esc closes. For a restore the company's
-// backups are listed in a second grid: Enter or Space restores the backup of its row, Alt+D
-// deletes it, Esc hides the grid again. Restoring or deleting a backup and deleting a company
+// backups are listed in a second grid, newest first, each with how it was made, its count of
+// vouchers, the date of its last voucher and the company its copy names: Enter or Space
+// restores the backup of its row (asking first when it holds another company), Alt+D deletes
+// it, Esc hides the grid again. Restoring or deleting a backup and deleting a company
 // need the super user's password; a super user without one cannot do them.
 class frmCompany : public QDialog
 {
