@@ -13,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 constexpr int kVouchers = 500000;
@@ -30,13 +33,28 @@ bool SaveOnce(Journal& journal, int& saved, bool modify)
     return journal.header.Save();
 }
 
-void Save(benchmark::State& state, bool modify)
+// The company's connection with the commit's flush to disk (sync 1) or without (0), its log
+// copied into the file, as the idle time between a user's saves leaves it; null (the benchmark
+// skipped) when the company could not be made.
+dbConnection* SettledCompany(benchmark::State& state)
 {
     Books& books = BenchVoucherBooks(kVouchers);
-    if (!books.ready)
-        return state.SkipWithError("company creation failed");
+    if (!books.ready) {
+        state.SkipWithError("company creation failed");
+        return nullptr;
+    }
     dbConnection& db = *books.hub.CompanyConnection();
     db.executeNative(QStringLiteral("PRAGMA synchronous = %1").arg(state.range(0) ? "FULL" : "OFF"));
+    db.executeNative(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return &db;
+}
+
+void Save(benchmark::State& state, bool modify)
+{
+    dbConnection* company = SettledCompany(state);
+    if (!company)
+        return;
+    dbConnection& db = *company;
     Journal journal(2);
     static int saved = 0;
     bool failed = false;
@@ -49,12 +67,60 @@ void Save(benchmark::State& state, bool modify)
         times.print(modify ? "modify a journal of two lines" : "save a journal of two lines", 10);
     }
     // Saved one after another: each save's own work. (The log's check-point waits for idle
-    // time, which these saves leave none of; their log stays below the backstop.)
+    // time, which these saves leave none of; their log stays short of the length the copier
+    // copies.)
     BenchFirstAndMedian(state, kSaves, nullptr, [&] { failed = failed || !SaveOnce(journal, saved, modify); });
     db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
     if (failed)
         state.SkipWithError("a save failed");
 }
+
+// A bare insert of one short row in a transaction of its own, on the same company: the least a
+// commit costs, against which a save is measured.
+void BareInsert(benchmark::State& state)
+{
+    dbConnection* company = SettledCompany(state);
+    if (!company)
+        return;
+    dbConnection& db = *company;
+    static int code = 100000;
+    BenchFirstAndMedian(state, kSaves, nullptr, [&] {
+        db.execute(QStringLiteral("INSERT INTO StdNarr (Code, Narration1) VALUES (?, 'bare')"), {++code});
+    });
+    db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
+}
+BENCHMARK(BareInsert)->ArgName("sync")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A long run of saves with no idle time between them (an import): the mean save and the longest
+// the log grew, with the log copied into the file beside the saves once it is long (beside:1)
+// and without (beside:0, where only the backstop inside a commit copies it).
+void SaveManyJournalsInARow(benchmark::State& state)
+{
+    Books& books = BenchVoucherBooks(kVouchers);
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    dbConnection& db = *books.hub.CompanyConnection();
+    db.setLogCopiedBeside(state.range(0) != 0);
+    Journal journal(2);
+    static int saved = 1000000;
+    bool failed = false;
+    qint64 longest = 0;
+    constexpr int kRun = 600;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kRun && !failed; ++i) {
+            failed = !SaveOnce(journal, saved, false);
+            longest = std::max<qint64>(longest, db.logPages());
+        }
+        state.counters["mean_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kRun;
+    }
+    state.counters["longest_log_pages"] = double(longest);
+    db.setLogCopiedBeside(true);
+    if (failed)
+        state.SkipWithError("a save failed");
+}
+BENCHMARK(SaveManyJournalsInARow)->ArgName("beside")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void SaveAJournalOfTwoLines(benchmark::State& state)
 {

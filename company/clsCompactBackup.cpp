@@ -1,5 +1,6 @@
 #include "clsCompactBackup.h"
 
+#include "clsBackupFolder.h"
 #include "clsCompactArchive.h"
 #include "clsCompactText.h"
 #include "clsCompanyLocation.h"
@@ -275,9 +276,17 @@ public:
                        .arg(m_columns.size()));
         if (m_write)
             Insert();
+        else if (m_row == 1 && m_table.compare(QLatin1String("COMPANY_MASTER"), Qt::CaseInsensitive) == 0)
+            for (size_t i = 0; i < m_columns.size(); ++i)
+                if (m_columns[i].name.compare(QLatin1String("COMPANY_NAME"), Qt::CaseInsensitive) == 0 &&
+                    m_values[i].type == clsCompactText::Value::Text)
+                    m_company = QString::fromUtf8(m_values[i].text).trimmed();
         if (m_row % kRowsPerStep == 0)
             StepBusyNoText();
     }
+
+    // The company the backup names (its first company record), once the check has read it.
+    const QString& Company() const { return m_company; }
 
     void EndTable() override
     {
@@ -335,6 +344,7 @@ private:
     qint64 m_row = 0;
     Statement m_insert;
     std::vector<std::pair<QString, QString>> m_indexes; // name and statement of the table's indexes
+    QString m_company;
 };
 
 void readArchive(const QString& archive, const QByteArray& password, Replay& replay)
@@ -435,6 +445,18 @@ bool clsCompactBackup::RestoreDataFromCompact(const QString& strFileName)
             // Everything is read and checked before any table is touched.
             Replay check(db, false);
             readArchive(strFileName, password, check);
+            // Another company's backup is put in this one's place only when the user says so.
+            const QString own =
+                db.scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER ORDER BY COMPANY_CODE")).toString().trimmed();
+            if (!check.Company().isEmpty() && check.Company().compare(own, Qt::CaseInsensitive) != 0) {
+                HideBusy();
+                if (hub.Information().Message(
+                        clsBackupFolder::OtherCompanyQuestion(QStringLiteral("The compact backup %1").arg(strFileName),
+                                                              check.Company(), own),
+                        clsInformation::IconWarning, clsInformation::StyleYesNo) != 0)
+                    return false;
+                ShowBusy(QStringLiteral("Load Backup Data ..."));
+            }
         }
         StepBusy(QStringLiteral("Load Backup Data ..."));
         dbGroupTransaction group(db);

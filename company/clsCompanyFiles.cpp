@@ -4,6 +4,7 @@
 #include "clsUserMaster.h"
 #include "daoUtils.h"
 #include "db/dbCatalog.h"
+#include "db/dbCommitMark.h"
 #include "db/dbConnection.h"
 #include "dvError.h"
 
@@ -19,6 +20,8 @@
 namespace {
 
 const QString kSource = QStringLiteral("clsCompanyFiles");
+// The failure of a file the key does not open (the database layer's number).
+constexpr long kNotReadable = -2147217843;
 const QString kDatabase = QString::fromLatin1(clsCompanyLocation::DatabaseName);
 const QString kSafetyCopy = QStringLiteral("Data.bak");
 // The scratch copy a restore checks before it takes the company database's place.
@@ -75,12 +78,17 @@ void checkCompanyCopy(const QString& file, const QByteArray& key)
 
 } // namespace
 
-QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime& taken)
+QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime& taken, clsBackupFolder::Kind kind)
 {
     const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
+    // The mark first, then the file: a commit made meanwhile leaves the file ahead, never behind.
+    const dbCommitMark::Mark mark = dbCommitMark::Read(dataFile);
     dbConnection from;
     from.openReadOnly(dataFile, company.Key());
-    return clsBackupFolder::Take(from.handle(), company.Folder(), company.Key(), taken);
+    // A company that lost saves would stand newest among the backups, above the whole ones.
+    if (mark.valid && from.commitCount() < mark.count)
+        throw dvError(dvErr::DamagedDatabase, dbCommitMark::MissingNotice(dataFile, mark, from.commitCount()), kSource);
+    return clsBackupFolder::Take(from.handle(), company.Folder(), company.Key(), kind, taken);
 }
 
 std::vector<clsBackupFolder::Entry> clsCompanyFiles::BackupFolders(const QString& companyFolder)
@@ -107,6 +115,17 @@ void clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
             throw dvError(dvErr::DamagedDatabase, DamagedBackupNotice(backupFolder, key), kSource);
         }
         daoUtils::TakeSoleUse(dataFile, key);
+        // What is replaced can be had back. A company that cannot be read any more is not
+        // copied: its backups are all there is.
+        try {
+            BackUpCompany(dataFile, QDateTime::currentDateTime(), clsBackupFolder::Kind::BeforeRestore);
+        } catch (const dvError& failure) {
+            if (failure.Number() != dvErr::DamagedDatabase && failure.Number() != kNotReadable)
+                throw;
+        }
+        // The backup counts its own commits: the company's mark is no measure of it. Forgotten
+        // first, so a restore cut short never leaves a mark ahead of the file it restored.
+        dbCommitMark::Forget(dataFile);
         renameOver(scratch, dataFile);
     } catch (...) {
         QStringList ignored;
@@ -151,8 +170,9 @@ QStringList clsCompanyFiles::DeleteBackup(const QString& backupFolder)
 {
     QStringList failed;
     const QDir folder(backupFolder);
-    if (QFileInfo::exists(folder.filePath(kSafetyCopy)) && !QFile::remove(folder.filePath(kSafetyCopy)))
-        failed << folder.filePath(kSafetyCopy);
+    for (const QString& file : {kSafetyCopy, QString::fromLatin1(clsBackupFolder::MarkFileName)})
+        if (QFileInfo::exists(folder.filePath(file)) && !QFile::remove(folder.filePath(file)))
+            failed << folder.filePath(file);
     removeDatabaseFiles(folder.filePath(kDatabase), failed);
     // What a copy cut short (the program killed half-way) left.
     removeDatabaseFiles(folder.filePath(kDatabase + QStringLiteral(".part")), failed);

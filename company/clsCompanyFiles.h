@@ -18,12 +18,15 @@ class clsCompanyFiles
 public:
     // Takes a backup of a company database (Data.db of a company folder) in a new folder named
     // with the moment it was taken; no earlier backup is written over. Returns the new folder.
-    static QString BackUpCompany(const QString& dataFile, const QDateTime& taken = QDateTime::currentDateTime());
+    // The kind is the user's unless told otherwise.
+    static QString BackUpCompany(const QString& dataFile, const QDateTime& taken = QDateTime::currentDateTime(),
+                                 clsBackupFolder::Kind kind = clsBackupFolder::Kind::ByUser);
     // The backups of a company folder, newest first (dated folders holding a database).
     static std::vector<clsBackupFolder::Entry> BackupFolders(const QString& companyFolder);
     // Puts the copy of a backup folder in place of the company database once the copy has
     // opened with the key and passed SQLite's quick check; no side file of the old database
-    // stays. A failure leaves the company database as it was; a damaged backup is refused
+    // stays. The database it replaces is first kept as a backup of its own ("before a
+    // restore"), unless it cannot be read (a damaged company). A failure leaves the company database as it was; a damaged backup is refused
     // naming it and the next good backup (the nearest older one that is whole, else newer).
     static void RestoreBackup(const QString& dataFile, const QString& backupFolder);
     // Deletes the database and Data.bak of a backup folder (and what a copy cut short left), and

@@ -3,6 +3,7 @@
 
 #include "clsCompanyLocation.h"
 #include "daoUtils.h"
+#include "db/dbConnection.h"
 #include "db/dbFileCheck.h"
 #include "dvError.h"
 
@@ -41,23 +42,105 @@ void removeFolder(const QString& folder)
     for (const QString& file : {copy, copy + QStringLiteral(".part")})
         for (const char* suffix : {"", "-wal", "-shm", "-journal"})
             QFile::remove(file + QLatin1String(suffix));
+    QFile::remove(dir.filePath(QString::fromLatin1(clsBackupFolder::MarkFileName)));
     QDir().rmdir(folder);
 }
 
+struct KindName
+{
+    clsBackupFolder::Kind kind;
+    const char* stored;
+    const char* caption;
+};
+constexpr KindName kKinds[] = {
+    {clsBackupFolder::Kind::ByUser, "user", "Made by the user"},
+    {clsBackupFolder::Kind::AtClosing, "closing", "Automatic at closing"},
+    {clsBackupFolder::Kind::BeforeRestore, "restore", "Before a restore"},
+};
+
+// The mark file: "Kind=user" and the like, one setting a line.
+void writeMark(const QString& folder, clsBackupFolder::Kind kind)
+{
+    for (const KindName& k : kKinds) {
+        if (k.kind != kind)
+            continue;
+        QFile mark(QDir(folder).filePath(QString::fromLatin1(clsBackupFolder::MarkFileName)));
+        if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            mark.write(QByteArray("Kind=") + k.stored + "\n") < 0)
+            dbFileCheck::ThrowWriteFailure(folder, QStringLiteral("the backup"), errno, kSource);
+    }
+}
+
+clsBackupFolder::Kind readMark(const QString& folder)
+{
+    QFile mark(QDir(folder).filePath(QString::fromLatin1(clsBackupFolder::MarkFileName)));
+    if (!mark.open(QIODevice::ReadOnly))
+        return clsBackupFolder::Kind::NotMarked;
+    for (const QByteArray& line : mark.read(4096).split('\n')) {
+        const QByteArray value = line.trimmed();
+        if (!value.startsWith("Kind="))
+            continue;
+        for (const KindName& k : kKinds)
+            if (value.mid(5) == k.stored)
+                return k.kind;
+    }
+    return clsBackupFolder::Kind::NotMarked;
+}
+
 } // namespace
+
+QString clsBackupFolder::KindCaption(Kind kind)
+{
+    for (const KindName& k : kKinds)
+        if (k.kind == kind)
+            return QString::fromLatin1(k.caption);
+    return QString();
+}
+
+clsBackupFolder::Contents clsBackupFolder::ReadContents(const QString& backupFolder, const QByteArray& key)
+{
+    Contents contents;
+    contents.kind = readMark(backupFolder);
+    try {
+        dbConnection copy;
+        copy.openReadOnly(QDir(backupFolder).filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName)), key);
+        contents.company =
+            copy.scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER ORDER BY COMPANY_CODE")).toString().trimmed();
+        contents.vouchers = copy.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong();
+        const QVariant last = copy.scalar(QStringLiteral("SELECT MAX(VchDate) FROM Trans1"));
+        if (last.typeId() == QMetaType::QDateTime || last.typeId() == QMetaType::QDate)
+            contents.lastVoucher = last.toDate();
+        else if (const auto read = dbValue::parseDate(last.toString()))
+            contents.lastVoucher = read->date();
+        contents.readable = true;
+    } catch (const dvError& failure) {
+        contents.why = failure.Description();
+    }
+    return contents;
+}
+
+QString clsBackupFolder::OtherCompanyQuestion(const QString& backup, const QString& held, const QString& company)
+{
+    return QStringLiteral("%1 holds the company \"%2\", not \"%3\": restoring it puts the books of \"%2\" in "
+                          "place of those of \"%3\" and renames the company.\r\n"
+                          "Restore it only when this company was named so when the backup was made.\r\n"
+                          "Do You Want Restore \"%2\" In Place Of \"%3\" ???")
+        .arg(backup, held.isEmpty() ? QStringLiteral("(no name)") : held, company);
+}
 
 QString clsBackupFolder::NameOf(const QDateTime& taken)
 {
     return taken.toString(QStringLiteral("yyyy_MM_dd_HHmmss"));
 }
 
-QString clsBackupFolder::Take(sqlite3* source, const QString& companyFolder, const QByteArray& key,
+QString clsBackupFolder::Take(sqlite3* source, const QString& companyFolder, const QByteArray& key, Kind kind,
                               const QDateTime& taken)
 {
     const QString folder = newFolder(companyFolder, NameOf(taken));
     try {
         daoUtils::BackupDatabase(source, QDir(folder).filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName)),
                                  key);
+        writeMark(folder, kind);
     } catch (const dvError& failure) {
         removeFolder(folder);
         // The folder of the copy is gone again: the company's folder, on the same disk, is named.

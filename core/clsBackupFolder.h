@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <vector>
@@ -14,6 +15,30 @@ struct sqlite3;
 class clsBackupFolder
 {
 public:
+    // How a backup came to be, kept in the small file Backup.inf beside its copy (a restore
+    // reads only the copy, so folders made before the file existed restore as they did).
+    enum class Kind { NotMarked, ByUser, AtClosing, BeforeRestore };
+    static constexpr const char* MarkFileName = "Backup.inf";
+    // What the list shows for a kind: "Made by the user", "Automatic at closing",
+    // "Before a restore"; empty for a backup without its mark.
+    static QString KindCaption(Kind kind);
+
+    // What a backup holds, read from its copy: the company it names, its count of vouchers
+    // and the date of its last voucher, and how it was made (from its mark file).
+    struct Contents
+    {
+        bool readable = false; // false: the copy did not open with the key (its reason in `why`)
+        QString why;
+        QString company;
+        qint64 vouchers = 0;
+        QDate lastVoucher; // invalid when it holds no voucher
+        Kind kind = Kind::NotMarked;
+    };
+    static Contents ReadContents(const QString& backupFolder, const QByteArray& key);
+    // The question asked before a backup (named by `backup`: "The backup of 31-03-2027") that
+    // holds the company `held` is restored in place of the company `company`.
+    static QString OtherCompanyQuestion(const QString& backup, const QString& held, const QString& company);
+
     // The name of the folder of a backup taken at `taken`: "2027_03_31_143005".
     static QString NameOf(const QDateTime& taken);
 
@@ -22,7 +47,8 @@ public:
     // same second gets "_2", "_3", ... after the name. A failure leaves no folder and no part of
     // the copy behind; a disk without room or a write that fails is told in the user's words
     // (dvError DiskFull or DeviceIO).
-    static QString Take(sqlite3* source, const QString& companyFolder, const QByteArray& key,
+    // The kind is written into the folder's mark file once the copy is complete.
+    static QString Take(sqlite3* source, const QString& companyFolder, const QByteArray& key, Kind kind,
                         const QDateTime& taken = QDateTime::currentDateTime());
 
     // One subfolder of a company folder, as the restore lists it.

@@ -16,6 +16,7 @@
 #include "dvError.h"
 #include "modBusy.h"
 #include "clsSmartSQL.h"
+#include "db/dbCommitMark.h"
 #include "db/dbConnection.h"
 #include "db/dbFileCheck.h"
 #include "db/dbKeyProvider.h"
@@ -237,6 +238,11 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         // database; nothing will finish it.
         if (present)
             clsCompanyLocation::OfFile(m_dataPath).RemoveLeftovers();
+        // Saves that only the log beside the file held, lost with it, are told before anything
+        // is written: the opening for work asks whether to go on with the company as it is.
+        const qint64 missing = present ? MissingSaves(bUpdateDB) : 0;
+        if (missing < 0)
+            return false;
         m_connectDB = present && dbOpen();
         if (!m_connectDB) {
             dbCloseAll();
@@ -270,6 +276,11 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                                   clsInformation::IconStop, clsInformation::StyleOk);
             return false;
         }
+        // Behind its mark, a company is marked again only once the user takes it as it is.
+        if (missing == 0 || bUpdateDB)
+            CompanyConnection()->markCommits();
+        if (missing > 0)
+            m_damageFound = true;
         // A company that could not be brought up to date is not opened half upgraded.
         if (bUpdateDB && m_company && !m_company->UpdateDataBase()) {
             dbCloseAll();
@@ -290,6 +301,42 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"));
     }
     return false;
+}
+
+qint64 clsDataManager::MissingSaves(bool asking)
+{
+    // The mark first, then the file: a commit made meanwhile by another copy of the program
+    // leaves the file ahead of the mark read, never behind it.
+    const dbCommitMark::Mark mark = dbCommitMark::Read(m_dataPath);
+    if (!mark.valid)
+        return 0;
+    qint64 held = 0;
+    try {
+        dbConnection file;
+        file.openReadOnly(m_dataPath, clsCompanyLocation::OfFile(m_dataPath).Key());
+        held = file.commitCount();
+    } catch (const dvError&) {
+        return 0; // a file that does not open is told by the opening itself
+    }
+    if (held >= mark.count)
+        return 0;
+    if (!asking)
+        return mark.count - held;
+    const QString newest = clsError::NewestBackup(QFileInfo(m_dataPath).absolutePath());
+    const QString notice =
+        dbCommitMark::MissingNotice(m_dataPath, mark, held) + QStringLiteral("\r\n") +
+        (newest.isEmpty() ? QStringLiteral("Restore the company from a backup (Company > Restore), or enter again what "
+                                           "is missing.")
+                          : QStringLiteral("Restore the company from its backup of %1 (Company > Restore), or enter "
+                                           "again what is missing.")
+                                .arg(newest)) +
+        QStringLiteral("\r\nDo You Want Open The Company As It Is ???");
+    HideBusy();
+    Error().Log(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::DamagedDatabase,
+                dbCommitMark::MissingNotice(m_dataPath, mark, held));
+    if (Information().Message(notice, clsInformation::IconStop, clsInformation::StyleYesNo) != 0)
+        return -1;
+    return mark.count - held;
 }
 
 void clsDataManager::DisconnectCompanyDataBase()
@@ -348,7 +395,7 @@ bool clsDataManager::MakeDatedBackup()
     const clsCompanyLocation company = clsCompanyLocation::OfFile(m_dataPath);
     try {
         // A backup of its own: the one the user took earlier is never written over.
-        clsBackupFolder::Take(connection->handle(), company.Folder(), company.Key());
+        clsBackupFolder::Take(connection->handle(), company.Folder(), company.Key(), clsBackupFolder::Kind::AtClosing);
     } catch (const dvError& failure) {
         HideBusy();
         // A file still in use elsewhere is left for the next close.

@@ -173,6 +173,9 @@ signals:
 private:
     std::map<QString, std::function<void()>> m_companyClosedNotices;
 
+    // How many saves the company's mark counts that its file lacks (see dbCommitMark); with
+    // `asking` they are told and the user asked whether to open the company as it is: -1 for No.
+    qint64 MissingSaves(bool asking);
     void RemoveTempFiles();
     void EnsurePrintScript();
 

@@ -1,4 +1,5 @@
 #include "daoUtils.h"
+#include "db/dbCommitMark.h"
 
 #include "clsCompanyLocation.h"
 #include "clsInformation.h"
@@ -341,6 +342,8 @@ bool daoUtils::ReBuildDatabase(const QString& strDataPath)
                               QStringLiteral("daoUtils"));
         }
         removeSideFiles(dataFile);
+        // The compacted file counts its commits afresh: the old mark is no measure of it.
+        dbCommitMark::Forget(dataFile);
         QCoreApplication::processEvents();
 
         step = QStringLiteral("rename data");

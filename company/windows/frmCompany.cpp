@@ -84,13 +84,21 @@ frmCompany::frmCompany(QWidget* parent)
     m_grid->setSelectionMode(1);
     m_display = new VSFlexGrid(this);
     m_display->setObjectName(QStringLiteral("vsfDisplay"));
-    m_display->setCols(2);
+    m_display->setCols(BackupColumns);
     m_display->setRows(1);
     m_display->setFixedRows(1);
     m_display->setFixedCols(0);
     m_display->setTextMatrix(0, 1, QStringLiteral("Code"));
-    m_display->setColWidth(0, 4500);
+    m_display->setTextMatrix(0, BackupKindCol, QStringLiteral("Made"));
+    m_display->setTextMatrix(0, BackupVouchersCol, QStringLiteral("Vouchers"));
+    m_display->setTextMatrix(0, BackupLastCol, QStringLiteral("Last Voucher"));
+    m_display->setTextMatrix(0, BackupCompanyCol, QStringLiteral("Company"));
+    m_display->setColWidth(0, 2400);
     m_display->setColWidth(1, 4500);
+    m_display->setColWidth(BackupKindCol, 2000);
+    m_display->setColWidth(BackupVouchersCol, 1000);
+    m_display->setColWidth(BackupLastCol, 1300);
+    m_display->setColWidth(BackupCompanyCol, 2500);
     m_display->setSelectionMode(1);
     m_display->hide();
     m_statusBar = new SmartStatusBar(this);
@@ -411,13 +419,28 @@ void frmCompany::ShowBackupList()
     m_display->setRows(1);
     m_display->setTextMatrix(0, 0, QStringLiteral("From - ") + m_grid->TextMatrix(m_grid->Row(), 0));
     m_display->setFocus();
-    // Newest first, each by the date and time it was taken.
-    const std::vector<clsBackupFolder::Entry> folders =
-        clsCompanyFiles::BackupFolders(clsCompanyLocation::OfFile(DataManager().DataPath()).Folder());
+    // Newest first, each by the date and time it was taken, how it was made and what it holds,
+    // so the user sees which one is the morning's.
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(DataManager().DataPath());
+    const std::vector<clsBackupFolder::Entry> folders = clsCompanyFiles::BackupFolders(company.Folder());
     m_display->setRows(int(folders.size()) + 1);
+    const QByteArray key = folders.empty() ? QByteArray() : company.Key();
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        m_display->setTextMatrix(int(i) + 1, 0, folders[i].Caption());
-        m_display->setTextMatrix(int(i) + 1, 1, folders[i].path);
+        const int row = int(i) + 1;
+        const clsBackupFolder::Contents held = clsBackupFolder::ReadContents(folders[i].path, key);
+        m_display->setTextMatrix(row, 0, folders[i].Caption());
+        m_display->setTextMatrix(row, 1, folders[i].path);
+        m_display->setTextMatrix(row, BackupKindCol, clsBackupFolder::KindCaption(held.kind));
+        if (!held.readable) {
+            m_display->setTextMatrix(row, BackupVouchersCol, QStringLiteral("cannot be read"));
+            m_display->setTextMatrix(row, BackupLastCol, QString());
+            m_display->setTextMatrix(row, BackupCompanyCol, QString());
+            continue;
+        }
+        m_display->setTextMatrix(row, BackupVouchersCol, QString::number(held.vouchers));
+        m_display->setTextMatrix(row, BackupLastCol,
+                                 held.lastVoucher.isValid() ? dbValue::shownText(held.lastVoucher) : QString());
+        m_display->setTextMatrix(row, BackupCompanyCol, held.company);
     }
     if (m_display->Rows() > 1)
         m_display->setRow(1);
@@ -452,6 +475,8 @@ void frmCompany::RestoreBackup()
                                clsInformation::StyleYesNo) != 0)
         return;
     const QString folder = m_display->TextMatrix(row, 1);
+    if (!OwnBackupOrAgreed(folder, m_display->TextMatrix(row, 0)))
+        return;
     if (!ConfirmSuperUser(true, folder))
         return;
     clsDataManager& hub = DataManager();
@@ -474,6 +499,24 @@ void frmCompany::RestoreBackup()
         hub.Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("vsfDisplay_KeyDown"));
     }
     HideBackupList();
+}
+
+bool frmCompany::OwnBackupOrAgreed(const QString& folder, const QString& caption)
+{
+    clsDataManager& hub = DataManager();
+    // A company that cannot be read names nothing to compare with: its super user's password,
+    // asked next, is the backup's own.
+    if (m_unusable.contains(hub.CompanyCode()))
+        return true;
+    const QString company = m_grid->TextMatrix(m_grid->Row(), 0).trimmed();
+    const clsBackupFolder::Contents held =
+        clsBackupFolder::ReadContents(folder, clsCompanyLocation::OfFile(hub.DataPath()).Key());
+    // A copy that cannot be read is refused by the restore itself, with its reason.
+    if (!held.readable || held.company.compare(company, Qt::CaseInsensitive) == 0)
+        return true;
+    return modGloble::ShowMessage(clsBackupFolder::OtherCompanyQuestion(QStringLiteral("The backup of %1").arg(caption), held.company,
+                                                       company),
+                                  clsInformation::IconWarning, clsInformation::StyleYesNo) == 0;
 }
 
 void frmCompany::DeleteBackup()

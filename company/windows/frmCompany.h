@@ -13,8 +13,10 @@ class VSFlexGrid;
 // One window serves five purposes chosen by FormType: 1 open a company for work, 2 delete,
 // 3 back up, 4 rebuild, 5 restore. Enter or Space on a company row acts; a typed character
 // moves to the first company beginning with it; Esc closes. For a restore the company's
-// backups are listed in a second grid: Enter or Space restores the backup of its row, Alt+D
-// deletes it, Esc hides the grid again. Restoring or deleting a backup and deleting a company
+// backups are listed in a second grid, newest first, each with how it was made, its count of
+// vouchers, the date of its last voucher and the company its copy names: Enter or Space
+// restores the backup of its row (asking first when it holds another company), Alt+D deletes
+// it, Esc hides the grid again. Restoring or deleting a backup and deleting a company
 // need the super user's password; a super user without one cannot do them.
 class frmCompany : public QDialog
 {
@@ -44,6 +46,12 @@ public:
     // What to do about a damaged company database.
     // What to do with a damaged company: restore its newest backup, named when it has one.
     static QString RestoreAdvice(const QString& companyFolder);
+    // The columns of the backup list after its caption and hidden path.
+    static constexpr int BackupKindCol = 2;
+    static constexpr int BackupVouchersCol = 3;
+    static constexpr int BackupLastCol = 4;
+    static constexpr int BackupCompanyCol = 5;
+    static constexpr int BackupColumns = 6;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +73,9 @@ private:
     void DeleteCompany();
     void ShowBackupList();
     void RestoreBackup();
+    // Whether the backup of a folder holds this company, or the user agrees to put the other
+    // company it holds in this one's place (the super user's password is asked after).
+    bool OwnBackupOrAgreed(const QString& folder, const QString& caption);
     void DeleteBackup();
     void HideBackupList();
     // A failure of a file operation, told in one message that says nothing was done.

@@ -1,5 +1,6 @@
 #include "db/dbConnection.h"
 #include "db/dbCatalog.h"
+#include "db/dbCommitMark.h"
 #include "db/dbJetDdl.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbFileCheck.h"
@@ -8,6 +9,8 @@
 #include "db/dbWritePlan.h"
 #include "dvError.h"
 #include <QAbstractEventDispatcher>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QThread>
@@ -18,7 +21,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <list>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "db/JetDialect.h"
@@ -276,6 +283,8 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         // In place of SQLite's own check-point at 1,000 pages, inside whichever commit fills
         // the log.
         sqlite3_wal_hook(m_db, &dbConnection::logCommitted, this);
+        // A log that grew long once (a large change) is cut back when it starts again.
+        exec("PRAGMA journal_size_limit = " + QByteArray::number(qint64(2) * LogShortPages * (4096 + 24)));
         m_cacheKiB = PageCacheKiBFor(QFileInfo(filePath).size());
         exec("PRAGMA cache_size = -" + QByteArray::number(m_cacheKiB));
         exec("PRAGMA temp_store = MEMORY");
@@ -320,9 +329,108 @@ void dbConnection::clearStatements()
         cache->clear();
 }
 
+// A thread with a connection of its own to the file that copies the log into it when asked:
+// a passive check-point, which neither waits for the program's commits nor makes them wait.
+class dbConnection::LogCopier
+{
+public:
+
+    LogCopier(const QString& path, const QByteArray& key, dbCommitMark* mark)
+        : m_path(QFile::encodeName(path)), m_key(key), m_mark(mark), m_thread([this] { run(); })
+    {
+    }
+    ~LogCopier()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+        m_key.fill('\0');
+    }
+    LogCopier(const LogCopier&) = delete;
+    LogCopier& operator=(const LogCopier&) = delete;
+
+    // Asks for a copy of the log as it is in its `generation` (the count of its new starts).
+    void request(quint32 generation)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_wanted = true;
+            m_generation = generation;
+        }
+        m_wake.notify_one();
+    }
+    // Whether the last copy, of this generation of the log, left at most `tail` of its `pages`.
+    bool copiedAllBut(quint32 generation, int pages, int tail) const
+    {
+        const quint64 done = m_done.load();
+        const int copied = int(done & 0xffffffffu);
+        return quint32(done >> 32) == generation && copied <= pages && pages - copied <= tail;
+    }
+
+private:
+    void run()
+    {
+        sqlite3* db = nullptr;
+        for (;;) {
+            quint32 generation = 0;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_wanted || m_stop; });
+                if (m_stop)
+                    break;
+                m_wanted = false;
+                generation = m_generation;
+            }
+            if (!db)
+                db = openOwn();
+            if (db) {
+                int logged = 0, copied = 0;
+                if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) == SQLITE_OK &&
+                    copied >= 0)
+                    m_done.store(quint64(generation) << 32 | quint32(copied));
+            }
+            // What the log held is in the file now; the mark of its last commit goes to disk.
+            if (m_mark)
+                m_mark->Flush();
+        }
+        if (db)
+            sqlite3_close_v2(db);
+    }
+    sqlite3* openOwn()
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(m_path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+            sqlite3_key(db, m_key.constData(), int(m_key.size())) == SQLITE_OK &&
+            sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+            return db;
+        // Nothing is copied beside the work then; the idle time and the backstop still copy.
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+
+    QByteArray m_path;
+    QByteArray m_key;
+    dbCommitMark* m_mark;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_wanted = false;
+    bool m_stop = false;
+    quint32 m_generation = 0;
+    std::atomic<quint64> m_done{0}; // generation << 32 | pages copied, of the last copy
+    std::thread m_thread;
+};
+
 int dbConnection::logCommitted(void* self, sqlite3*, const char*, int pages)
 {
     auto* connection = static_cast<dbConnection*>(self);
+    // A log shorter than after the commit before has started again from its beginning.
+    if (pages < connection->m_logPages)
+        ++connection->m_logGeneration;
+    connection->m_logPages = pages;
     // One large change waits for the idle time after it like any other; a commit that finds
     // a full log with no idle time since the one before it (or no idle time to wait for)
     // copies it in itself.
@@ -332,7 +440,80 @@ int dbConnection::logCommitted(void* self, sqlite3*, const char*, int pages)
         connection->checkpointNow();
     else if (!connection->checkpointWhenIdle() && full)
         connection->checkpointNow();
+    // A long log is copied in beside the work, whether idle time comes or not. Once the copier
+    // has copied all but the last few pages, the commit copies those few itself (no commit under
+    // way to wait for), so that the next commit starts the log again from its beginning: the
+    // copier alone never finds the gap between two commits of a long run.
+    if (pages >= LogShortPages && !full && connection->m_logCopiedBeside) {
+        if (connection->m_copier && connection->m_copier->copiedAllBut(connection->m_logGeneration, pages, LogTailPages))
+            connection->checkpointNow();
+        else
+            connection->copyLogBeside();
+    }
     return SQLITE_OK;
+}
+
+void dbConnection::copyLogBeside() noexcept
+{
+    try {
+        if (!m_copier)
+            m_copier = std::make_unique<LogCopier>(m_path, m_key, m_mark.get());
+        m_copier->request(m_logGeneration);
+    } catch (...) {
+        // No thread to be had: the idle time and the backstop copy the log.
+    }
+}
+
+void dbConnection::markCommits()
+{
+    requireOpenConnection();
+    if (m_mark)
+        return;
+    // The copier flushes the mark it was given: it starts again with this one.
+    m_copier.reset();
+    m_mark = std::make_unique<dbCommitMark>(m_path);
+}
+
+qint64 dbConnection::commitCount()
+{
+    requireOpenConnection();
+    if (!m_userVersion && sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &m_userVersion, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_userVersion);
+        m_userVersion = nullptr;
+        fail(sqlite3_errcode(m_db));
+    }
+    const int rc = sqlite3_step(m_userVersion);
+    const qint64 count = rc == SQLITE_ROW ? sqlite3_column_int64(m_userVersion, 0) : 0;
+    sqlite3_reset(m_userVersion);
+    if (rc != SQLITE_ROW)
+        fail(rc);
+    return count;
+}
+
+void dbConnection::beganOutermost() noexcept
+{
+    m_markPending = 0;
+    if (m_mark)
+        m_changesAtBegin = sqlite3_total_changes(m_db);
+}
+
+void dbConnection::raiseCommitCount()
+{
+    m_markPending = 0;
+    // A transaction that changed no row leaves the count (and the log) as they were.
+    if (!m_mark || sqlite3_total_changes(m_db) == m_changesAtBegin)
+        return;
+    // Read under the transaction's write lock: another program's commits are counted too.
+    const qint64 next = commitCount() + 1;
+    exec("PRAGMA user_version = " + QByteArray::number(next));
+    m_markPending = next;
+}
+
+void dbConnection::committedOutermost() noexcept
+{
+    if (m_mark && m_markPending > 0)
+        m_mark->Write(m_markPending, QDateTime::currentDateTime());
+    m_markPending = 0;
 }
 
 bool dbConnection::checkpointWhenIdle()
@@ -363,6 +544,8 @@ void dbConnection::checkpointNow() noexcept
     // check-point; a failure loses nothing, the pages stay in the log.
     if (m_db)
         sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (m_mark)
+        m_mark->Flush();
 }
 
 void dbConnection::close()
@@ -371,9 +554,16 @@ void dbConnection::close()
     m_besideRefused = false;
     m_key.fill('\0');
     m_key.clear();
-    if (!m_db)
+    // The copier's connection goes first: this one, the last, copies what is left.
+    m_copier.reset();
+    if (!m_db) {
+        m_mark.reset();
         return;
+    }
     m_checkpointTimer.reset();
+    sqlite3_finalize(m_userVersion);
+    m_userVersion = nullptr;
+    m_markPending = 0;
     m_cacheKiB = 0;
     sqlite3_finalize(m_pageCount);
     m_pageCount = nullptr;
@@ -391,6 +581,9 @@ void dbConnection::close()
     // they are finalized.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    if (m_mark)
+        m_mark->Flush();
+    m_mark.reset();
     m_groupDepth = 0;
     m_joiningDepth = 0;
     m_joinedRolledBack = false;
@@ -721,11 +914,15 @@ qint64 dbConnection::inOwnTransaction(Body body)
         }
     }
     control(Control::Begin);
+    beganOutermost();
     try {
         const qint64 changed = body();
+        raiseCommitCount();
         control(Control::Commit);
+        committedOutermost();
         return changed;
     } catch (...) {
+        m_markPending = 0;
         controlQuietly(Control::Rollback);
         throw;
     }
@@ -977,9 +1174,10 @@ void dbConnection::beginGroup(bool joinNested)
         ++m_groupDepth;
         return;
     }
-    if (m_groupDepth == 0)
+    if (m_groupDepth == 0) {
         control(Control::Begin);
-    else
+        beganOutermost();
+    } else
         exec("SAVEPOINT dv_group_" + QByteArray::number(m_groupDepth));
     ++m_groupDepth;
     if (joinNested) {
@@ -1009,13 +1207,16 @@ void dbConnection::commitGroup()
         return;
     }
     try {
+        raiseCommitCount();
         control(Control::Commit);
     } catch (...) {
+        m_markPending = 0;
         controlQuietly(Control::Rollback);
         m_afterCommit.clear();
         runAfterGroup();
         throw;
     }
+    committedOutermost();
     growCacheWithFile();
     runAfterCommit();
     runAfterGroup();

@@ -15,6 +15,7 @@ class QTimer;
 class dbRecordset;
 class dbCatalog;
 class dbWritePlan;
+class dbCommitMark;
 
 
 // One open company database: SQLCipher opened by file path with the key of dbKeyProvider.
@@ -42,6 +43,12 @@ public:
     // since the commit before it: a long run of commits without any idle time between them
     // (an import of many vouchers) keeps the log bounded.
     static constexpr int CheckpointBackstopPages = 10000;
+    // Pages the log may hold before a copier of its own (a thread with a connection of its
+    // own) copies them into the file beside the program's work, so that a long run of commits
+    // keeps only a few megabytes of saves in the log and none of them waits for the copy.
+    static constexpr int LogShortPages = 1000;
+    // What is left after the copier's copy that a commit copies itself.
+    static constexpr int LogTailPages = 64;
 
     static std::shared_ptr<dbConnection> create();
     dbConnection();
@@ -116,6 +123,18 @@ public:
     // Lets go of every page cached by this connection and the one beside it.
     void releaseCache() noexcept;
 
+    // Keeps the mark of the last commit beside the file (see dbCommitMark): from now on each
+    // commit that changes rows raises the count the file keeps, and the mark follows it.
+    void markCommits();
+    bool marksCommits() const { return m_mark != nullptr; }
+    // The count of marked commits the file holds.
+    qint64 commitCount();
+    // Whether a long log is copied in by the copier beside the work (on unless switched off);
+    // off, only the idle time and the backstop copy it.
+    void setLogCopiedBeside(bool on) { m_logCopiedBeside = on; }
+    // The pages the log held after this connection's last commit.
+    int logPages() const { return m_logPages; }
+
     int busyTimeoutMs() const { return m_busyTimeoutMs; }
     void setBusyTimeoutMs(int ms);
 
@@ -189,6 +208,22 @@ private:
     static int logCommitted(void* self, sqlite3* db, const char* name, int pages);
     bool checkpointWhenIdle(); // false: this thread has no idle time to wait for
     void checkpointNow() noexcept;
+    // The copier of a long log, started at the first long log.
+    class LogCopier;
+    std::unique_ptr<LogCopier> m_copier;
+    bool m_logCopiedBeside = true;
+    int m_logPages = 0;
+    quint32 m_logGeneration = 0; // the log's new starts seen, for the copier's results
+    void copyLogBeside() noexcept;
+    // The mark of the last commit, the rows changed when the outermost transaction began, and
+    // the count a commit under way will leave (0: none).
+    std::unique_ptr<dbCommitMark> m_mark;
+    sqlite3_stmt* m_userVersion = nullptr; // PRAGMA user_version, kept
+    qint64 m_changesAtBegin = 0;
+    qint64 m_markPending = 0;
+    void beganOutermost() noexcept;
+    void raiseCommitCount();
+    void committedOutermost() noexcept;
     std::vector<std::function<void()>> m_afterGroup;
     void runAfterGroup();
     std::vector<std::pair<const void*, std::function<void()>>> m_afterCommit;

@@ -79,7 +79,7 @@ TEST_F(CompanyFiles, EveryBackupOfADayIsKeptInAFolderOfItsOwnAndNoneIsWrittenOve
     } kept[] = {{morning, 1}, {later, 2}, {sameSecond, 3}, {besideTheUsers, 3}};
     for (const auto& backup : kept) {
         SCOPED_TRACE(backup.folder.toStdString());
-        EXPECT_EQ(QDir(backup.folder).entryList(QDir::Files), QStringList{u"Data.db"_s});
+        EXPECT_EQ(QDir(backup.folder).entryList(QDir::Files), (QStringList{u"Backup.inf"_s, u"Data.db"_s}));
         EXPECT_EQ(rowsIn(QDir(backup.folder).filePath(u"Data.db"_s)), backup.rows);
     }
     EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();

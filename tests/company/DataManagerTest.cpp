@@ -1,11 +1,14 @@
 #include "support/CompanyFixture.h"
+#include "support/MessageScript.h"
 
 #include "IOpenCompany.h"
 #include "clsBackupFolder.h"
 #include "clsCompanyFiles.h"
+#include "clsCompanyLocation.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "daoUtils.h"
+#include "db/dbCommitMark.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
 
@@ -190,7 +193,10 @@ TEST_F(DataManagerCompany, EveryCloseKeepsAConsistentCopyOfItsOwnAndNeverReplace
         EXPECT_TRUE(entry.hasTime);
         EXPECT_EQ(entry.taken.date(), QDate::currentDate());
         const QString copy = folder.filePath(folders.at(i) + "/Data.db");
-        EXPECT_EQ(QDir(folder.filePath(folders.at(i))).entryList(QDir::Files), QStringList{"Data.db"});
+        // The copy and the mark of how it was made: the user's between two made at closing.
+        EXPECT_EQ(QDir(folder.filePath(folders.at(i))).entryList(QDir::Files), (QStringList{"Backup.inf", "Data.db"}));
+        EXPECT_EQ(clsBackupFolder::ReadContents(folder.filePath(folders.at(i)), clsCompanyLocation::OfFile(companyFile()).Key()).kind,
+                  i == 1 ? clsBackupFolder::Kind::ByUser : clsBackupFolder::Kind::AtClosing);
         EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), rows[i]);
         EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM Master"),
                   rowsIn(companyFile(), dataDirectory(), "SELECT COUNT(*) FROM Master"));
@@ -241,3 +247,63 @@ TEST_F(DataManagerCompany, NoCompactionWithoutDataDb)
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("Data.bak")));
     EXPECT_FALSE(QFileInfo::exists(companyFile()));
 }
+
+namespace {
+
+// The opening compares the company's mark with the count its file keeps: only a file behind
+// its mark lacks saves. A program killed between a commit and its mark leaves the file ahead,
+// which is no damage; no mark, or a garbled one, tells nothing.
+TEST_F(DataManagerCompany, OnlyAFileBehindItsMarkIsToldAsLackingSaves)
+{
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    for (int i = 1; i <= 3; ++i)
+        db().execute(QStringLiteral("INSERT INTO StdNarr (Code, Narration1) VALUES (%1, 'saved')").arg(i));
+    const qint64 held = db().commitCount();
+    ASSERT_GE(held, 3);
+    hub().closeCompanyConnection();
+    const QString markFile = dbCommitMark::FileOf(companyFile());
+    const QByteArray marked = readAll(markFile);
+    ASSERT_EQ(dbCommitMark::Read(companyFile()).count, held);
+
+    // The mark as each case leaves it, before an opening with the schema upgrade.
+    const auto markOf = [&](qint64 count) {
+        dbCommitMark(companyFile()).Write(count, QDateTime::currentDateTime());
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> leave;
+        bool told;
+    };
+    const Case cases[] = {
+        {"as the last commit left it", [&] { writeFile(markFile, marked); }, false},
+        {"killed before the last commit was marked", [&] { markOf(held - 1); }, false},
+        {"no mark", [&] { QFile::remove(markFile); }, false},
+        {"garbled", [&] { writeFile(markFile, QByteArray(96, 'x')); }, false},
+        {"two saves lost", [&] { markOf(held + 2); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
+        MessageScript script(c.told ? std::vector<int>{1} : std::vector<int>{});
+        const bool opened = hub().ConnectCompanyDataBase(true);
+        EXPECT_EQ(opened, !c.told);
+        ASSERT_EQ(script.texts().size(), c.told ? 1 : 0) << script.texts().join('|').toStdString();
+        if (c.told)
+            EXPECT_TRUE(script.texts()[0].contains("lacks the last 2 saves made in it")) << script.texts()[0].toStdString();
+        hub().closeCompanyConnection();
+    }
+
+    // Connected without the upgrade (to check a password, to copy), a company behind its mark
+    // says nothing and leaves the mark as it is, so the next opening tells it still.
+    markOf(held + 2);
+    const QByteArray behind = readAll(markFile);
+    MessageScript none;
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (9, 'after')");
+    hub().closeCompanyConnection();
+    EXPECT_TRUE(none.texts().isEmpty());
+    EXPECT_EQ(readAll(markFile), behind);
+}
+
+} // namespace

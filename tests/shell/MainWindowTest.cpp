@@ -11,12 +11,15 @@
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
 #include "clsPrintFile.h"
+#include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
 #include "clsConfigFeature.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsWindowOpener.h"
 #include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "clsError.h"
 #include "dvError.h"
 #include "clsBackupFolder.h"
 #include "frmCompany.h"
@@ -47,6 +50,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -520,7 +526,297 @@ TEST_F(MainWindowTest, TwoBackupsOfADayAndTheOneAtCloseAreAllKeptAndTheChosenOne
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
     EXPECT_EQ(laterVoucherKinds(hub()), 0);
     hub().closeCompanyConnection();
-    EXPECT_EQ(QDir(dataDirectory() + QStringLiteral("/Comp0001")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 4);
+    // The four, and the company as it was before the restore, kept as a backup of its own.
+    const QStringList after = QDir(dataDirectory() + QStringLiteral("/Comp0001")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(after.size(), 5);
+    const clsBackupFolder::Contents kept = clsBackupFolder::ReadContents(
+        dataDirectory() + QStringLiteral("/Comp0001/") + after.last(), clsCompanyLocation::OfFile(companyFile).Key());
+    EXPECT_EQ(kept.kind, clsBackupFolder::Kind::BeforeRestore);
+}
+
+// Vouchers (number, day) written straight into a closed company's file.
+void addVouchers(clsDataManager& hub, const QString& file, const std::vector<std::pair<int, QDate>>& vouchers)
+{
+    hub.setDataPath(file);
+    ASSERT_TRUE(hub.ConnectCompanyDataBase(false));
+    for (const auto& [number, day] : vouchers)
+        hub.CompanyConnection()->execute(
+            QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, 16, ?, ?, ?)"),
+            {number, day, QString::number(number), number});
+    hub.closeCompanyConnection();
+}
+
+// A value read from a company file or a backup's copy, with the installation's key.
+QVariant readFrom(const QString& file, const QString& companyFile, const QString& sql)
+{
+    dbConnection read;
+    read.openReadOnly(file, clsCompanyLocation::OfFile(companyFile).Key());
+    return read.scalar(sql);
+}
+qint64 vouchersIn(const QString& file, const QString& companyFile)
+{
+    return readFrom(file, companyFile, QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong();
+}
+
+// Two companies of the installation, "Shree Traders" (Comp0001) and "Gupta Stores" (Comp0002),
+// each made by the real company creation, closed.
+class TwoCompaniesTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        MessageScript answers({0, 0, 0, 0});
+        createCompany();
+        createCompany(QStringLiteral("Gupta Stores"));
+    }
+};
+
+// The restore list tells each backup by how it was made and what it holds, so the morning's is
+// found among the copy the closing of a bad day took; a backup of another company put in this
+// company's folder is restored only when the user says so, and a restore keeps what it replaces.
+TEST_F(TwoCompaniesTest, TheRestoreListMarksEachBackupAndAnotherCompanysBackupIsNotRestoredUnasked)
+{
+    MessageScript answers;
+    const QString shreeFolder = dataDirectory() + QStringLiteral("/Comp0001");
+    const QString shree = shreeFolder + QStringLiteral("/Data.db");
+    const QString gupta = dataDirectory() + QStringLiteral("/Comp0002/Data.db");
+    ASSERT_TRUE(QFileInfo::exists(gupta));
+    addVouchers(hub(), gupta, {{1, QDate(2026, 4, 5)}, {2, QDate(2026, 4, 6)}, {3, QDate(2026, 4, 7)}});
+    const QString guptas = clsCompanyFiles::BackUpCompany(gupta, QDateTime(QDate(2099, 1, 1), QTime(12, 0)));
+    ASSERT_TRUE(QDir().rename(guptas, shreeFolder + QStringLiteral("/2099_01_01_120000")));
+
+    // The morning: two vouchers and the user's backup; the bad day: one more, then Company > Close.
+    addVouchers(hub(), shree, {{1, QDate(2026, 4, 10)}, {2, QDate(2026, 4, 12)}});
+    answers.answer({0, 0});
+    {
+        ModalDriver driver({chooseCompany, [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(9);
+    }
+    openCompany();
+    hub().CompanyConnection()->execute(
+        QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (3, 16, ?, '3', 3)"),
+        {QDate(2026, 4, 15)});
+    main->mnuCompanySub_Click(3);
+    ASSERT_EQ(hub().CompanyConnection(), nullptr);
+    const QByteArray closed = fileBytes(shree);
+
+    QStringList rows;
+    QStringList refusal;
+    answers.answer({0, 1, 0, 0}); // Yes, No to the other company; Yes, OK for the morning's
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseCompany(w);
+                                auto* backups = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                ASSERT_TRUE(backups->isVisible());
+                                for (int r = 1; r < backups->Rows(); ++r) {
+                                    QStringList cells;
+                                    for (int c = frmCompany::BackupKindCol; c < frmCompany::BackupColumns; ++c)
+                                        cells << backups->TextMatrix(r, c);
+                                    rows << cells.join(QLatin1Char('|'));
+                                }
+                                backups->setRow(1);
+                                const qsizetype before = shown(answers).size();
+                                QTest::keyClick(backups, Qt::Key_Return);
+                                refusal = shown(answers).mid(before);
+                                ASSERT_EQ(backups->Rows(), 5);
+                                backups->setRow(3);
+                                QTest::keyClick(backups, Qt::Key_Return);
+                            },
+                            typeOwnersPassword,
+                            [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(10);
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Made by the user|3|07-04-2026|Gupta Stores"),
+                                 QStringLiteral("Automatic at closing|3|15-04-2026|Shree Traders"),
+                                 QStringLiteral("Made by the user|2|12-04-2026|Shree Traders"),
+                                 QStringLiteral("Automatic at closing|0||Shree Traders")}));
+    ASSERT_EQ(refusal.size(), 2) << refusal.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(refusal[1], clsBackupFolder::OtherCompanyQuestion(QStringLiteral("The backup of 01-01-2099  12:00:00"),
+                                                                QStringLiteral("Gupta Stores"),
+                                                                QStringLiteral("Shree Traders")));
+    EXPECT_TRUE(refusal[1].contains(QStringLiteral("holds the company \"Gupta Stores\", not \"Shree Traders\"")));
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Data Restoration Successfully Completed"));
+    EXPECT_EQ(vouchersIn(shree, shree), 2);
+    EXPECT_EQ(readFrom(shree, shree, QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString(),
+              QStringLiteral("Shree Traders"));
+    // The bad day's company, kept by the restore, is the newest backup now.
+    const std::vector<clsBackupFolder::Entry> listed = clsBackupFolder::List(shreeFolder);
+    ASSERT_EQ(listed.size(), 5u);
+    const auto kept = std::find_if(listed.begin(), listed.end(), [&](const clsBackupFolder::Entry& e) {
+        return clsBackupFolder::ReadContents(e.path, clsCompanyLocation::OfFile(shree).Key()).kind ==
+               clsBackupFolder::Kind::BeforeRestore;
+    });
+    ASSERT_NE(kept, listed.end());
+    EXPECT_EQ(fileBytes(kept->path + QStringLiteral("/Data.db")).size(), closed.size());
+    EXPECT_EQ(vouchersIn(kept->path + QStringLiteral("/Data.db"), shree), 3);
+}
+
+// Vouchers saved one after another, each all or nothing as the voucher window saves it, by a
+// copy of the program that is killed (SIGKILL) right after its last save: every save it made
+// since its first is still only in the log beside the company (it never had the idle time to
+// copy the log into the file).
+void SaveVouchersThenGetKilled(clsDataManager& hub, const QString& file, int saves)
+{
+    hub.setDataPath(file);
+    if (!hub.ConnectCompanyDataBase(false))
+        std::_Exit(3);
+    dbConnection& db = *hub.CompanyConnection();
+    for (int i = 1; i <= saves; ++i) {
+        dbGroupTransaction save(db);
+        db.execute(QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, 16, ?, ?, ?)"),
+                   {1000 + i, QDate(2026, 4, 20), QString::number(i), i});
+        for (int line = 1; line <= 2; ++line)
+            db.execute(QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1) "
+                                      "VALUES (1, ?, 16, ?, ?, ?, ?)"),
+                       {1000 + i, QDate(2026, 4, 20), line, line, line == 1 ? -150.0 * i : 150.0 * i});
+        save.commit();
+    }
+    std::raise(SIGKILL);
+}
+
+// Saves that existed only in the log beside the company are lost with it when the log is
+// damaged or missing; the opening tells it, naming the newest backup, before it writes
+// anything, and a No leaves every file as it was. Company > Backup does not copy such a company.
+TEST_F(MainWindowTest, SavesLostWithADamagedOrMissingLogAreToldAtOpeningBeforeAnythingIsWritten)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    const QString folder = dataDirectory() + QStringLiteral("/Comp0001");
+    const QString file = folder + QStringLiteral("/Data.db");
+    const QString log = file + QStringLiteral("-wal");
+    const QString newest = clsError::NewestBackup(folder);
+    ASSERT_FALSE(newest.isEmpty());
+    constexpr int kSaves = 40;
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(SaveVouchersThenGetKilled(hub(), file, kSaves), ::testing::KilledBySignal(SIGKILL), "");
+
+    // The company as the kill left it: its file, the log holding the saves, and their mark.
+    const QStringList sides{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-mark")};
+    std::map<QString, QByteArray> killed;
+    for (const QString& side : sides)
+        killed[side] = fileBytes(file + side);
+    constexpr qint64 kFrame = 24 + 4096;
+    const qint64 frames = (killed[QStringLiteral("-wal")].size() - 32) / kFrame;
+    ASSERT_GT(frames, kSaves) << "the saves were not left in the log";
+    const qint64 middle = 32 + frames / 2 * kFrame;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"one byte flipped", [&] {
+             QFile f(log);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(middle + 24 + 700);
+             const char c = f.peek(1).at(0);
+             f.write(QByteArray(1, char(c ^ 0x10)));
+         }},
+        {"a frame header zeroed", [&] {
+             QFile f(log);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(middle);
+             f.write(QByteArray(24, '\0'));
+         }},
+        {"cut in the middle of a frame", [&] { ASSERT_TRUE(QFile::resize(log, middle + 2000)); }},
+        {"only Data.db copied back", [&] {
+             QFile::remove(log);
+             QFile::remove(file + QStringLiteral("-shm"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& side : sides) {
+            QFile f(file + side);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(killed[side]);
+        }
+        c.damage();
+        std::map<QString, QByteArray> damaged;
+        for (const QString& side : {QString(), QStringLiteral("-wal"), QStringLiteral("-mark")})
+            damaged[side] = fileBytes(file + side);
+        const qsizetype before = shown(answers).size();
+        answers.answer({1}); // No: the company is not opened as it is
+        {
+            ModalDriver driver({[](QWidget* w) {
+                chooseCompany(w);
+                EXPECT_TRUE(w->isVisible()) << "the list closed";
+                w->close();
+            }});
+            key(0, Qt::Key_S);
+        }
+        const QStringList told = shown(answers).mid(before);
+        ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("The company database '%1' lacks the last ").arg(file)))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("the log beside it (Data.db-wal) that held them is damaged or missing")))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("Restore the company from its backup of %1 (Company > Restore)").arg(newest)))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].endsWith(QStringLiteral("Do You Want Open The Company As It Is ???")));
+        // Nothing written: the file, the log and the mark are as the damage left them.
+        for (const auto& [side, bytes] : damaged)
+            EXPECT_EQ(fileBytes(file + side), bytes) << side.toStdString();
+        EXPECT_EQ(hub().CompanyConnection(), nullptr);
+        EXPECT_FALSE(main->CompanyOpen());
+    }
+
+    // The company that lost its saves is not copied as the newest backup.
+    const QStringList backups = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    answers.answer({0, 0});
+    {
+        ModalDriver driver({chooseCompany, [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(9);
+    }
+    EXPECT_TRUE(shown(answers).last().startsWith(QStringLiteral("No backup was made of the company \"Shree Traders\"")))
+        << shown(answers).last().toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), backups);
+
+    // Taken as it is, the company opens and is marked afresh: the next opening asks nothing.
+    answers.answer({0});
+    openCompany();
+    ASSERT_TRUE(main->CompanyOpen());
+    EXPECT_LT(hub().CompanyConnection()->scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong(), kSaves);
+    key(1, Qt::Key_Q);
+    const qsizetype before = shown(answers).size();
+    openCompany();
+    EXPECT_TRUE(main->CompanyOpen());
+    EXPECT_EQ(shown(answers).size(), before) << shown(answers).join(QLatin1Char('|')).toStdString();
+    key(1, Qt::Key_Q);
+}
+
+// The compact restore of House-Keeping asks before it puts another company's books in place of
+// the open one's; No leaves the company as it was.
+TEST_F(TwoCompaniesTest, CompactRestoreOfAnotherCompanysBackupAsksFirst)
+{
+    MessageScript answers;
+    const QString shree = dataDirectory() + QStringLiteral("/Comp0001/Data.db");
+    addVouchers(hub(), dataDirectory() + QStringLiteral("/Comp0002/Data.db"), {{1, QDate(2026, 4, 5)}});
+    addVouchers(hub(), shree, {{1, QDate(2026, 4, 10)}, {2, QDate(2026, 4, 12)}});
+    openCompany(QStringLiteral("Gupta Stores"));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QStringLiteral("gupta")));
+    key(1, Qt::Key_Q);
+    ASSERT_TRUE(QFile::copy(dataDirectory() + QStringLiteral("/Comp0002/gupta.zip"), programFile(QStringLiteral("Comp.bak"))));
+
+    openCompany();
+    const qsizetype before = shown(answers).size();
+    answers.answer({0, 0, 1}); // Yes, restore; Yes, a current backup is kept; No to the other company
+    {
+        ModalDriver driver({typeOwnersPassword});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 50)->trigger();
+    }
+    const QStringList told = shown(answers).mid(before);
+    ASSERT_EQ(told.size(), 3) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(told[2], clsBackupFolder::OtherCompanyQuestion(
+                           QStringLiteral("The compact backup %1").arg(programFile(QStringLiteral("Comp.bak"))),
+                           QStringLiteral("Gupta Stores"), QStringLiteral("Shree Traders")));
+    EXPECT_EQ(hub().CompanyConnection()->scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong(), 2);
+    EXPECT_EQ(hub().CompanyConnection()->scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString(),
+              QStringLiteral("Shree Traders"));
+    EXPECT_EQ(main->windowTitle(), Caption2026);
+    key(1, Qt::Key_Q);
 }
 
 TEST_F(MainWindowTest, CompactBackupsFromTheMenuAndTheTimer)

@@ -11,6 +11,7 @@
 #include "adoUtils.h"
 #include "clsBackupFolder.h"
 #include "clsTransFormData.h"
+#include "db/dbCommitMark.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
 #include "dvError.h"
@@ -306,6 +307,8 @@ TEST_F(WholeFileCheckTest, APageLeftAsAnOlderCopyOfItselfIsToldAtOnceAfterTheCom
         ASSERT_EQ(shown(quiet), QStringList());
     }
     const QByteArray before = closedFile();
+    // The mark of the last commit beside the file goes with it.
+    const QByteArray beforeMark = bytesOf(dbCommitMark::FileOf(file));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         {
@@ -337,6 +340,7 @@ TEST_F(WholeFileCheckTest, APageLeftAsAnOlderCopyOfItselfIsToldAtOnceAfterTheCom
         EXPECT_EQ(shown(script).size(), 1) << shown(script).join('|').toStdString();
         // The next case starts from the whole file again.
         ASSERT_TRUE(writeBytes(file, before));
+        ASSERT_TRUE(writeBytes(dbCommitMark::FileOf(file), beforeMark));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "db/dbCatalog.h"
+#include "db/dbCommitMark.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 #include <sys/stat.h>
 
 namespace {
@@ -505,6 +508,80 @@ TEST_F(DbConnectionTest, ACommitsPagesReachTheFileWhenTheProgramIsIdleOrTheLogIs
     db->close();
     db = open();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Big"), 500 + dbConnection::CheckpointBackstopPages + 500 + 1);
+}
+
+// A long run of commits with no idle time between them, in a thread without an event loop (an
+// import), keeps only a short log: the copier beside the work copies it into the file, and no
+// commit waits for that. Every committed row is read back.
+TEST_F(DbConnectionTest, ALongRunOfCommitsKeepsTheLogShortWithoutIdleTime)
+{
+    db->executeNative("CREATE TABLE Big (Data BLOB)");
+    constexpr int kCommits = 90, kRows = 100; // 9,000 pages, below the backstop
+    static_assert(kCommits * kRows < dbConnection::CheckpointBackstopPages);
+    qint64 longest = 0;
+    for (int i = 0; i < kCommits; ++i) {
+        dbGroupTransaction save(*db);
+        db->executeNative(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                         "INSERT INTO Big SELECT randomblob(3000) FROM n")
+                              .arg(kRows));
+        save.commit();
+        // A commit now and then leaves a moment between saves, as the work between them does.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        longest = std::max<qint64>(longest, db->logPages());
+    }
+    EXPECT_LT(longest, 5 * dbConnection::LogShortPages) << "the log grew to " << longest << " pages";
+    db->close();
+    db = open();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Big"), kCommits * kRows);
+}
+
+// Each commit that changes rows raises the count the file keeps, and its mark beside the file
+// follows; one that changes nothing, or rolls back, leaves both. A record cut short or garbled
+// reads as no mark.
+TEST_F(DbConnectionTest, EachCommitThatChangesRowsIsCountedInTheFileAndMarkedBesideIt)
+{
+    const QString markFile = dbCommitMark::FileOf(file());
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'unmarked')");
+    EXPECT_FALSE(QFileInfo::exists(markFile));
+    EXPECT_EQ(db->commitCount(), 0);
+
+    db->markCommits();
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'own')");
+    {
+        dbGroupTransaction save(*db);
+        db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'group')");
+        db->execute("INSERT INTO Items (Code, Name) VALUES (4, 'group')");
+        save.commit();
+    }
+    db->execute("UPDATE Items SET Name = 'none' WHERE Code = 99");
+    {
+        dbGroupTransaction undone(*db);
+        db->execute("INSERT INTO Items (Code, Name) VALUES (5, 'undone')");
+    }
+    EXPECT_EQ(db->commitCount(), 2);
+    const dbCommitMark::Mark mark = dbCommitMark::Read(file());
+    ASSERT_TRUE(mark.valid);
+    EXPECT_EQ(mark.count, 2);
+    EXPECT_GE(mark.time, start);
+    EXPECT_LE(mark.time, QDateTime::currentDateTime().addSecs(1));
+    // The count is the file's own: a connection opened afresh reads it.
+    db->close();
+    db = open();
+    EXPECT_EQ(db->commitCount(), 2);
+
+    QFile record(markFile);
+    const QByteArray whole = [&] {
+        record.open(QIODevice::ReadOnly);
+        return record.readAll();
+    }();
+    record.close();
+    for (const QByteArray& bytes : {whole.left(30), QByteArray(whole).replace("2 ", "7 "), QByteArray(96, '\0')}) {
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        record.write(bytes);
+        record.close();
+        EXPECT_FALSE(dbCommitMark::Read(file()).valid) << bytes.toStdString();
+    }
 }
 
 // A file that grows well past the cache it was opened with (an import into a new company)

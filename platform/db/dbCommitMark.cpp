@@ -1,0 +1,105 @@
+#include "db/dbCommitMark.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kHeading = "Dovrane commit mark";
+// Every record has this size, so a newer one always covers the older one whole.
+constexpr qsizetype kRecordSize = 96;
+
+// FNV-1a: a record whose numbers do not give their check was not written whole.
+quint64 checkOf(const QByteArray& text)
+{
+    quint64 hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= quint8(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+QByteArray numbersOf(qint64 count, qint64 msecs)
+{
+    return QByteArray::number(count) + ' ' + QByteArray::number(msecs);
+}
+
+} // namespace
+
+QString dbCommitMark::FileOf(const QString& databaseFile)
+{
+    return databaseFile + QStringLiteral("-mark");
+}
+
+dbCommitMark::Mark dbCommitMark::Read(const QString& databaseFile)
+{
+    Mark mark;
+    QFile file(FileOf(databaseFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return mark;
+    const QList<QByteArray> lines = file.read(kRecordSize).split('\n');
+    if (lines.size() < 3 || lines[0] != kHeading)
+        return mark;
+    const QList<QByteArray> numbers = lines[1].split(' ');
+    bool countRead = false, timeRead = false, checkRead = false;
+    if (numbers.size() != 2)
+        return mark;
+    const qint64 count = numbers[0].toLongLong(&countRead);
+    const qint64 msecs = numbers[1].toLongLong(&timeRead);
+    const quint64 check = lines[2].trimmed().toULongLong(&checkRead, 16);
+    if (!countRead || !timeRead || !checkRead || check != checkOf(numbersOf(count, msecs)) || count < 0)
+        return mark;
+    mark.valid = true;
+    mark.count = count;
+    mark.time = QDateTime::fromMSecsSinceEpoch(msecs).toLocalTime();
+    return mark;
+}
+
+void dbCommitMark::Forget(const QString& databaseFile)
+{
+    QFile::remove(FileOf(databaseFile));
+}
+
+QString dbCommitMark::MissingNotice(const QString& databaseFile, const Mark& mark, qint64 held)
+{
+    const qint64 missing = mark.count - held;
+    return QStringLiteral("The company database '%1' lacks %2 made in it, the last of them on %3: the log beside "
+                          "it (%4) that held them is damaged or missing.")
+        .arg(databaseFile,
+             missing == 1 ? QStringLiteral("the last save") : QStringLiteral("the last %1 saves").arg(missing),
+             mark.time.toString(QStringLiteral("dd-MM-yyyy 'at' HH:mm:ss")),
+             QFileInfo(databaseFile).fileName() + QStringLiteral("-wal"));
+}
+
+dbCommitMark::dbCommitMark(const QString& databaseFile)
+{
+    m_fd = ::open(QFile::encodeName(FileOf(databaseFile)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+}
+
+dbCommitMark::~dbCommitMark()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void dbCommitMark::Write(qint64 count, const QDateTime& time) noexcept
+{
+    if (m_fd < 0)
+        return;
+    const QByteArray numbers = numbersOf(count, time.toMSecsSinceEpoch());
+    QByteArray record = QByteArray(kHeading) + '\n' + numbers + '\n' + QByteArray::number(checkOf(numbers), 16) + '\n';
+    record = record.leftJustified(kRecordSize - 1, ' ') + '\n';
+    // One write of the whole record in place: the file never holds less than a record.
+    if (::pwrite(m_fd, record.constData(), size_t(record.size()), 0) != record.size())
+        return; // the mark stays behind: never an alarm, only a missed one
+}
+
+void dbCommitMark::Flush() noexcept
+{
+    if (m_fd >= 0)
+        ::fdatasync(m_fd);
+}

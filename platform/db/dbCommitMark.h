@@ -1,0 +1,50 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+// The mark of a company database's last commit, kept in a small file beside it (Data.db-mark),
+// outside its write-ahead log: how many commits the database holds and when the last one was
+// made. Each commit that changes rows raises the count the database itself keeps (SQLite's
+// user_version) inside that commit, and once the commit is on disk the count is written here.
+// Commits still only in the log are lost with it when the log is damaged or missing; the
+// database then holds a smaller count than its mark, and the opening tells it.
+//
+// The mark is written after each commit with one plain write of a fixed-size record (a killed
+// program loses nothing written so), and flushed to disk when the log is copied into the
+// database, beside the work. A program killed between its commit and the mark leaves the
+// database ahead of its mark, which is no damage; only a database behind its mark is. A record
+// cut short or garbled (a power cut) reads as no mark.
+class dbCommitMark
+{
+public:
+    struct Mark
+    {
+        bool valid = false;
+        qint64 count = 0;
+        QDateTime time;
+    };
+
+    static QString FileOf(const QString& databaseFile);
+    // The mark beside a database; invalid when there is none or it cannot be read as one.
+    static Mark Read(const QString& databaseFile);
+    // Removes the mark: for a database replaced by another file (a restore, a compaction),
+    // whose count starts again from that file's own.
+    static void Forget(const QString& databaseFile);
+    // What a database behind its mark lacks, in the user's words: the count of saves missing,
+    // when the last was made, and the log that held them.
+    static QString MissingNotice(const QString& databaseFile, const Mark& mark, qint64 held);
+
+    // The writer of a connection that marks its commits. A mark file that cannot be opened
+    // leaves the writer marking nothing (the database works on; only this check is lost).
+    explicit dbCommitMark(const QString& databaseFile);
+    ~dbCommitMark();
+    dbCommitMark(const dbCommitMark&) = delete;
+    dbCommitMark& operator=(const dbCommitMark&) = delete;
+
+    void Write(qint64 count, const QDateTime& time) noexcept;
+    // Puts what was written on the disk (from any thread).
+    void Flush() noexcept;
+
+private:
+    int m_fd = -1;
+};
