@@ -1,5 +1,7 @@
 #include "SmartTextBox.h"
 
+#include <QAbstractButton>
+
 #include "IPickList.h"
 #include "clsEntryValidator.h"
 #include "clsInformation.h"
@@ -233,6 +235,32 @@ bool SmartTextBox::MoveFocus(bool next)
 {
     focusNextPrevChild(next);
     return !hasFocus();
+}
+
+bool SmartTextBox::MoveBack()
+{
+    if (FirstOfWindow())
+        return false;
+    return MoveFocus(false);
+}
+
+bool SmartTextBox::FirstOfWindow() const
+{
+    // A window heads its own focus chain: walking back from the field reaches it before any
+    // control that takes the focus only when the field is the first; the control found past
+    // it is the window's last, where going back would wrap round to. Only a button there (the
+    // Save button) keeps the field: a box whose last control is a field is left as before.
+    QWidget* top = window();
+    bool wrapped = false;
+    for (QWidget* w = previousInFocusChain(); w && w != this; w = w->previousInFocusChain()) {
+        if (w == top) {
+            wrapped = true;
+            continue;
+        }
+        if (w->window() == top && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible())
+            return wrapped && qobject_cast<QAbstractButton*>(w) != nullptr;
+    }
+    return false;
 }
 
 bool SmartTextBox::RunValidate()

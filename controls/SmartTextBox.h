@@ -108,6 +108,13 @@ public:
     // Moves the focus to the next or previous control of the window's tab order, as a Tab or
     // Shift+Tab would; the box's Validate may keep it here. True when the focus moved.
     bool MoveFocus(bool next);
+    // Backspace at the start of the field: back to the previous field, except from the
+    // window's first field, which keeps the focus (going back from it would wrap round to
+    // the window's last control, its Save button, where the next keys would save).
+    bool MoveBack();
+    // Whether going back from this field would wrap round to the window's last control, a
+    // button.
+    bool FirstOfWindow() const;
     // Runs the box's validation as leaving it would; true when it may be left.
     bool CanLeave() { return RunValidate(); }
 

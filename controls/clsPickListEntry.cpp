@@ -300,7 +300,7 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
                 if (list.Row() >= 0)
                     box.setText(list.TextMatrix(list.Row(), 0));
                 keyAscii = 0;
-                box.MoveFocus(false);
+                box.MoveBack();
             }
             return;
         }

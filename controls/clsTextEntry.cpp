@@ -228,7 +228,7 @@ void clsTextEntry::KeyDown(SmartTextBox& field, int& keyCode)
         field.MoveFocus(false);
         keyCode = 0;
     } else if (keyCode == 8 && field.CaretAtStart()) {
-        field.MoveFocus(false);
+        field.MoveBack();
         keyCode = 0;
     } else if (keyCode == 46 && tag.IsWord()) {
         keyCode = 0;

@@ -376,7 +376,8 @@ QString clsString::Number2Words(const QVariant& amount, const QString& strDecRep
     QString words = ConvertNumberToString(PlainDecimal(std::fabs(rounded)), 1, strDecReplace);
     if (rounded < 0)
         words = QStringLiteral("- ") + words;
-    return TrimBlanks(words);
+    // A scale after a round ten ("Twenty" + " Lac") meets its own blank: one between words.
+    return words.simplified();
 }
 
 QString clsString::Number2String(const QVariant& amount, const QString& strDecReplace) const

@@ -509,7 +509,7 @@ void clsPrintVoucher::Closing(clsPrintFile& file, const Row& last, const QString
     file.WriteLine(QStringLiteral(" ") + last.narration2);
     file.WriteLine(QStringLiteral("Rupees In Words : - ")
                    + VchBold(DataManager().String1().Number2Words(clsString::FormatFixed(wordsAmount, 2), QStringLiteral("Paisa"))
-                             + QStringLiteral("Only.")));
+                             + QStringLiteral(" Only.")));
     if (!m_config.Terms1().isEmpty())
         file.WriteLine(PCode(codes.P_CONDENSE_ON()) + m_config.Terms1() + PCode(codes.P_CONDENSE_OFF()));
     if (!m_config.Terms2().isEmpty())

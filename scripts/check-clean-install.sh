@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
 # Installs a Dovrane package on a clean Debian 12 made by debootstrap in a folder of its own
-# (needs root and the network to Debian's mirror), then starts the installed program there:
+# (needs root and the network to the Debian archive this machine's apt sources name), then starts the installed program there:
 # `dovrane --check` makes and opens a company. Proves that the package's dependencies are
 # complete. Not run by CI (it downloads a whole system); run it before a release:
 #   scripts/check-clean-install.sh build-release/dovrane_1.0.0_amd64.deb [folder]
 set -euo pipefail
 package="$(realpath "${1:?usage: check-clean-install.sh dovrane_<version>_amd64.deb [folder]}")"
 root="${2:-/tmp/dovrane-clean-bookworm}"
-mirror="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+# The Debian archive this machine's own apt sources name (one-line or deb822 form), unless
+# DEBIAN_MIRROR names another: no address is built into the project.
+machine_mirror() {
+  local uri
+  uri=$(grep -hsE '^\s*deb\s' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+        grep -v -e security -e updates | sed -E 's/^\s*deb\s+(\[[^]]*\]\s+)?//' | awk '{print $1; exit}')
+  if [ -z "$uri" ]; then
+    uri=$(grep -hsE '^\s*URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v security |
+          awk '{print $2; exit}')
+  fi
+  printf '%s' "$uri"
+}
+mirror="${DEBIAN_MIRROR:-$(machine_mirror)}"
+[ -n "$mirror" ] || { echo "No Debian archive found in this machine's apt sources: name one in DEBIAN_MIRROR" >&2; exit 1; }
 if ! command -v debootstrap >/dev/null; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
 fi

@@ -4,7 +4,8 @@
 # back; fonts-dejavu-core is the labels' font, so a label page is the same picture everywhere.
 # fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
 # and items show as letters, not boxes. lintian checks the Debian package; openbox is the real
-# window manager the desktop tests run the windows under (on Xvfb), x11-utils their xprop and xwininfo.
+# window manager the desktop tests run the windows under (on Xvfb), x11-utils their xprop and xwininfo,
+# libxtst-dev the X test extension through which the key tests type as a keyboard does.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -17,7 +18,7 @@ packages=(
   xvfb xauth
   fonts-lohit-deva fonts-dejavu-core
   dpkg-dev fakeroot file desktop-file-utils lintian
-  openbox x11-utils
+  openbox x11-utils libxtst-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -468,6 +468,4 @@ void frmMasterItemAdd::ClearControls()
     m_openingLines.Clear();
     if (m_text)
         m_text->setLines({});
-    if (!Combo(Department)->isHidden())
-        Combo(Department)->setFocus();
 }

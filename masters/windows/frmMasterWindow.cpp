@@ -23,6 +23,8 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <memory>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -286,6 +288,13 @@ void frmMasterWindow::showEvent(QShowEvent* event)
             return;
         }
         FormLoad();
+        auto watch = std::make_shared<QMetaObject::Connection>();
+        *watch = connect(qApp, &QApplication::focusChanged, this, [this, watch](QWidget*, QWidget* now) {
+            if (now && now->window() == this) {
+                m_openedOn = now;
+                disconnect(*watch);
+            }
+        });
     }
     frmRecordWindow::showEvent(event);
 }
@@ -362,7 +371,9 @@ void frmMasterWindow::ClearControls()
         clear(field);
     for (const auto& [field, value] : m_resetFields)
         modEntryFunction::TextBox_Let(*field, value);
-    if (m_nameField)
+    if (m_openedOn && m_openedOn->isVisible() && m_openedOn->isEnabled())
+        m_openedOn->setFocus();
+    else if (m_nameField)
         m_nameField->setFocus();
     // The field the save was started in dresses its emptied text as the focus leaves it (an
     // amount shows "0.00"): the next master finds it empty all the same.

@@ -4,6 +4,7 @@
 #include "clsWindowRight.h"
 #include "frmRecordWindow.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -272,6 +273,9 @@ private:
     bool m_subForm = false;
     bool m_disableDelete = false;
     bool m_loaded = false;
+    // The field that took the keys when the window opened: after a save the next master is
+    // typed from there, with the same keys as the first.
+    QPointer<QWidget> m_openedOn;
     // The alias of the master on show as it was loaded.
     QString m_loadedAlias;
     SmartTextBox* m_nameField = nullptr;

@@ -1832,7 +1832,9 @@ void VSFlexGrid::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if (!e->text().isEmpty()) {
+    // A letter with Alt is a window's key (Alt+C for a new master), never typing: a keyboard's
+    // Alt+C carries the text "c", which would open the cell's editor with a "c" in it.
+    if (!e->text().isEmpty() && !(e->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
         int ascii = e->text().at(0).unicode();
         emit KeyPress(ascii);
         if (ascii == 0) {

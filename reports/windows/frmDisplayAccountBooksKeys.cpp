@@ -184,7 +184,7 @@ void frmDisplayAccountBooks::DeleteRowVoucher()
         Tell(QStringLiteral("This voucher belongs to another company: open that company to delete it."));
         return;
     }
-    if (!AskDeleteVoucher(vchType))
+    if (!AskDeleteVoucher(vchType, code))
         return;
     m_lastDeletion = m_books.DeleteVoucher(vchType, code);
     setRememberedRow(row);

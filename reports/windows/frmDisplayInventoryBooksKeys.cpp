@@ -180,7 +180,7 @@ void frmDisplayInventoryBooks::DeleteRowVoucher()
     if (FrozenForBooks(RowVoucherDate(row)))
         return;
     const qint32 vchType = RowNumber(row, VchTypeColumn(type));
-    if (!AskDeleteVoucher(vchType))
+    if (!AskDeleteVoucher(vchType, code))
         return;
     m_lastDeletion = m_books.DeleteVoucher(vchType, code);
     setRememberedRow(row);

@@ -18,6 +18,9 @@
 #include "modGridSetting.h"
 #include "modReportText.h"
 #include "modWindowRights.h"
+#include "modVoucherType.h"
+#include "clsDataManager.h"
+#include "db/dbConnection.h"
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
@@ -519,13 +522,25 @@ bool frmReportWindow::FrozenForBooks(const QDate& date) const
     return !date.isValid() || (company.DataFreezeDate().isValid() && company.DataFreezeDate() > date);
 }
 
-bool frmReportWindow::AskDeleteVoucher(qint32 vchType)
+bool frmReportWindow::AskDeleteVoucher(qint32 vchType, qint32 vchCode)
 {
     // Deleting is part of changing a stored voucher: its kind's Modify item decides.
     if (!modWindowRights::MayModifyVoucher(vchType))
         return false;
-    return modGloble::ShowMessage(QStringLiteral("Delete Voucher ???"), clsInformation::IconQuestion,
-                                  clsInformation::StyleYesNo) == 0;
+    QString named;
+    if (dbConnection* db = DataManager().CompanyConnection()) {
+        const QVariant number = db->scalar(QStringLiteral("SELECT VchNo FROM Trans1 WHERE VchCode = ?"), {vchCode});
+        const QDate date =
+            db->scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"), {vchCode}).toDateTime().date();
+        named = modGloble::VoucherTypeNameOrEmpty(vchType);
+        if (!number.toString().trimmed().isEmpty())
+            named += QStringLiteral(" No. ") + number.toString().trimmed();
+        if (date.isValid())
+            named += QStringLiteral(" Dated ") + date.toString(QStringLiteral("dd-MM-yyyy"));
+        named = named.trimmed();
+    }
+    return modGloble::ShowMessage(QStringLiteral("Delete Voucher ???") + (named.isEmpty() ? QString() : QStringLiteral("\r\n") + named),
+                                  clsInformation::IconQuestion, clsInformation::StyleYesNo) == 0;
 }
 
 std::optional<QString> frmReportWindow::PickTypeCodes(frmUtilGrid* list)

@@ -189,7 +189,8 @@ protected:
     bool FrozenForBooks(const QDate& date) const;
     // Before a book deletes a voucher of the type: the user's right to modify the type (a
     // refusal is told) and the question "Delete Voucher ???"; true to go on.
-    bool AskDeleteVoucher(qint32 vchType);
+    // Asks before the voucher of the row goes, naming it (kind, number and date).
+    bool AskDeleteVoucher(qint32 vchType, qint32 vchCode);
     // A master chosen in the shared pick list (frmUtilVchType) opened with the properties
     // (FormType, MasterCode1 the current master ...): nothing when the list was left without a
     // choice or with the current master.

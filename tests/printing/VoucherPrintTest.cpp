@@ -97,7 +97,7 @@ TEST_F(VoucherPrintTest, AmountInWordsAndZeroAmountAsCredit)
     const QStringList lines = voucherLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("Rupees In Words : - ") + code(codes().P_FONT_BOLD_ON())
                                + hub().String1().Number2Words(QStringLiteral("1500.50"), QStringLiteral("Paisa"))
-                               + QStringLiteral("Only.") + code(codes().P_FONT_BOLD_OFF())))
+                               + QStringLiteral(" Only.") + code(codes().P_FONT_BOLD_OFF())))
         << Visible(lines.join("\n"));
     const auto zero = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Counter Cash"); });
     ASSERT_NE(zero, lines.end());

@@ -83,7 +83,7 @@ TEST_F(BooksRights, AddingOpeningAndDeletingFromTheBooksFollowTheUsersMenus)
     {
         MessageScript messages({0});
         press(1, Qt::Key_D, Qt::AltModifier);
-        EXPECT_EQ(messages.texts(), QStringList{"Delete Voucher ???"});
+        EXPECT_EQ(messages.texts(), QStringList{"Delete Voucher ???\r\nDebit Note No. 1 Dated 10-06-2007"});
     }
     EXPECT_EQ(stored(1), 0);
 }

@@ -282,17 +282,20 @@ TEST_F(ItemMenuTest, AnEmptyMarginLeavesTheTypedRetailPrice)
     EXPECT_DOUBLE_EQ(withMargin, 42.35);
 }
 
-// After a save an Enter on the emptied name is refused, and the next item's name is then typed
-// whole into it.
-TEST_F(ItemMenuTest, AnEnterOnTheEmptiedNameKeepsTheNextNameWhole)
+// After a save the window goes back to the field it opened on, so the keys that began the first
+// item (Enter, the name) begin the next, and its name is typed whole. It went to the emptied
+// name, whose Enter was refused with "Master Name Must Be Enter" and whose box the next name's
+// space answered.
+TEST_F(ItemMenuTest, AfterASaveTheNextItemIsTypedWithTheFirstItemsKeys)
 {
     company->ConfigInventory()->setItemPriceDetail(true);
-    // The notice of the save and the refusal of the empty name.
     MessageScript answers({0, 0});
     QString typed;
+    QWidget* openedOn = nullptr;
     {
-        ModalDriver driver({[](QWidget* w) {
+        ModalDriver driver({[&openedOn](QWidget* w) {
                                 ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                                openedOn = QApplication::focusWidget();
                                 type(w, "txtSmartText_0", "Shirt");
                                 chooseIn(w, 3, "Genral"); // on to the opening quantity: the prices
                             },
@@ -300,12 +303,15 @@ TEST_F(ItemMenuTest, AnEnterOnTheEmptiedNameKeepsTheNextNameWhole)
                                 ASSERT_EQ(w->windowTitle(), "Item Price Information");
                                 pressKey(w, Qt::Key_F12);
                             },
-                            [&typed](QWidget* w) {
+                            [&typed, &openedOn](QWidget* w) {
                                 ASSERT_EQ(w->windowTitle(), "Item Master - Add");
                                 chooseIn(w, 5, "Pcs.");
                                 pressKey(w, Qt::Key_F12);
-                                ASSERT_EQ(QApplication::focusWidget(), field(w, "txtSmartText_0"));
+                                ASSERT_NE(openedOn, nullptr);
+                                EXPECT_NE(openedOn, field(w, "txtSmartText_0"));
+                                ASSERT_EQ(QApplication::focusWidget(), openedOn);
                                 WindowKeys::PressAtFocus(Qt::Key_Return);
+                                ASSERT_EQ(QApplication::focusWidget(), field(w, "txtSmartText_0"));
                                 WindowKeys::TypeAtFocus("Blue Shirt");
                                 typed = field(w, "txtSmartText_0")->text();
                                 field(w, "txtSmartText_0")->clear();
@@ -316,6 +322,5 @@ TEST_F(ItemMenuTest, AnEnterOnTheEmptiedNameKeepsTheNextNameWhole)
         key(7, Qt::Key_C);
     }
     EXPECT_EQ(typed, "Blue Shirt");
-    EXPECT_EQ(shown(answers),
-              QStringList({"Master Successfully Created", "Master Name Must Be Enter"}));
+    EXPECT_EQ(shown(answers), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
 }

@@ -21,6 +21,9 @@
 #include "modPickListFill.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace {
 
 constexpr modTwips::Unit KeysTwips{};
@@ -247,6 +250,24 @@ void frmTransEntryWindow::ItemGridKeyDown(VSFlexGrid& g, int& KeyCode, int Shift
     case Qt::Key_Space:
         KeyCode = 0;
         ItemGridSpaceAction(g);
+        break;
+    case Qt::Key_C:
+    case Qt::Key_F3:
+        // A new master from a pick cell whose list is not open yet: the cell's list opens, as
+        // Space opens it, and takes the key, which makes the master there.
+        if ((KeyCode == Qt::Key_C ? Shift != 4 : Shift != 0)
+            || (column != m_columns.group && column != m_columns.figures.itemName && column != m_columns.figures.size
+                && column != m_columns.shade) || column < 0)
+            break;
+        {
+            const int key = KeyCode;
+            KeyCode = 0;
+            ItemGridSpaceAction(g);
+            if (auto* editor = qobject_cast<SmartTextBox*>(QApplication::focusWidget()); editor && isAncestorOf(editor)) {
+                QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_C ? Qt::AltModifier : Qt::NoModifier);
+                QApplication::sendEvent(editor, &press);
+            }
+        }
         break;
     default:
         break;

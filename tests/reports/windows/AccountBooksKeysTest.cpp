@@ -121,7 +121,7 @@ TEST_F(AccountBooksKeys, AltDDeletesAfterTheQuestionOnlyFromTheFreezeDateOn)
         db().execute("UPDATE Trans1 SET VchNo = 'X' WHERE VchCode = 1");
         db().execute("UPDATE Trans2 SET VchNo = 'X' WHERE VchCode = 1");
         press(3, Qt::Key_D, Qt::AltModifier);
-        ASSERT_EQ(messages.texts(), QStringList{"Delete Voucher ???"});
+        ASSERT_EQ(messages.texts(), QStringList{"Delete Voucher ???\r\nPayment No. 2 Dated 12-06-2007"});
         EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchCode = 2"), 1);
         EXPECT_EQ(grid().TextMatrix(1, 1), "1");
     }

@@ -355,7 +355,7 @@ TEST_F(InventoryBooksWindow, AltDDeletesTheVoucherAfterTheQuestionAndReloadsOnTh
     {
         MessageScript messages({1});
         press(3, Qt::Key_D, Qt::AltModifier);
-        EXPECT_EQ(messages.texts(), QStringList{"Delete Voucher ???"});
+        EXPECT_EQ(messages.texts(), QStringList{"Delete Voucher ???\r\nSales No. 2 Dated 07-06-2007"});
         EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchCode = 2"), 1);
     }
     {
@@ -397,7 +397,7 @@ TEST_F(InventoryBooksWindow, AVoucherTheBooksCannotDeleteIsRefusedAndTheBookStay
     db().execute("UPDATE Trans2 SET D2 = 99 WHERE VchCode = 1");
     MessageScript messages({0});
     press(1, Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(messages.texts(), (QStringList{"Delete Voucher ???", "This voucher cannot be deleted here."}));
+    EXPECT_EQ(messages.texts(), (QStringList{"Delete Voucher ???\r\nCarrier No. 1 Dated 05-06-2007", "This voucher cannot be deleted here."}));
     EXPECT_FALSE(window->LastDeletion());
     EXPECT_EQ(count("SELECT Count(*) FROM Trans2 WHERE VchCode = 1"), 1);
     // Not reloaded: the rate changed behind the book is not shown.

@@ -1,0 +1,158 @@
+// The counter's keys typed through the X server, as a clerk's keyboard types them, into the
+// windows the menus open: what lands where, and what is stored. These run on the desktop
+// (Xvfb with openbox); with no X screen they skip.
+#include "MainWindowFixture.h"
+#include "support/WindowKeys.h"
+#include "support/XServerKeys.h"
+
+#include "SmartTextBox.h"
+#include "db/dbRecordset.h"
+#include "frmTransInvAdd.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+
+class RealKeysTest : public OpenCompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!keys.Available())
+            GTEST_SKIP() << "no X screen with the test extension";
+        OpenCompanyTest::SetUp();
+        const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+        const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Brass Diya', ?, ?, 0)",
+                     {group, unit});
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9702, 6, 'Toor Dal', ?, ?, 0)",
+                     {group, unit});
+    }
+    // Enter until the control has the keys (at most 25 times); whether it got there.
+    bool EnterUntil(QWidget* target)
+    {
+        for (int i = 0; i < 25 && QApplication::focusWidget() != target; ++i)
+            keys.Press(Qt::Key_Return);
+        return QApplication::focusWidget() == target;
+    }
+    void TearDown() override
+    {
+        if (keys.Available())
+            OpenCompanyTest::TearDown();
+    }
+    XServerKeys keys;
+};
+
+} // namespace
+
+// Two items typed by rote in one Item Master - Add: after the first is saved the window goes
+// back to the field it opened on, so the second item's keys (Enter, its name, Enter through
+// the fields, F12) are the first item's, and both are stored under the names typed.
+TEST_F(RealKeysTest, TwoItemsTypedWithTheSameKeysKeepTheirNames)
+{
+    MessageScript answers({0, 0});
+    QString openedOn;
+    QStringList afterSave;
+    const auto prices = [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), "Item Price Information");
+        keys.Press(Qt::Key_F12);
+    };
+    ModalDriver driver({[&](QWidget* w) {
+                            ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                            keys.Settle(200);
+                            openedOn = QApplication::focusWidget()->objectName();
+                            for (const char* name : {"Zinc Coating Powder", "Basmati Rice"}) {
+                                keys.Press(Qt::Key_Return);
+                                keys.Type(QString::fromLatin1(name));
+                                // Alias, print name, group (its prices), opening quantity,
+                                // unit, opening value: each taken as it stands.
+                                keys.PressTimes(Qt::Key_Return, 7);
+                                keys.Press(Qt::Key_F12);
+                                afterSave << QApplication::focusWidget()->objectName();
+                            }
+                            w->close();
+                        },
+                        prices, prices});
+    main->MenuItem("mnuAdminMasterItem", 1)->trigger();
+    EXPECT_EQ(afterSave, QStringList({openedOn, openedOn}));
+    EXPECT_EQ(shown(answers), QStringList({"Master Successfully Created", "Master Successfully Created"}));
+    EXPECT_EQ(db().scalar("SELECT group_concat(Name, '|') FROM (SELECT Name FROM Master WHERE MasterType = 6 AND Code <> 9701 "
+                          "AND Code <> 9702 ORDER BY Code)")
+                  .toString(),
+              "Zinc Coating Powder|Basmati Rice");
+}
+
+// BackSpace in a window's first field keeps the keys there: going back from it wrapped round
+// to the Save button, where the next Enter saved an empty voucher.
+TEST_F(RealKeysTest, BackSpaceAtAWindowsFirstFieldStaysThere)
+{
+    for (const char* menu : {"mnuTransSales", "mnuTransPurch", "mnuTransPayment", "mnuTransReceipt", "mnuTransJournal"}) {
+        SCOPED_TRACE(menu);
+        inMenuWindow(menu, [&](QWidget* w) {
+            keys.Settle(200);
+            QWidget* first = QApplication::focusWidget();
+            ASSERT_NE(first, nullptr);
+            ASSERT_EQ(first->window(), w);
+            keys.Press(Qt::Key_Home);
+            keys.PressTimes(Qt::Key_Backspace, 2);
+            EXPECT_EQ(QApplication::focusWidget(), first) << QApplication::focusWidget()->objectName().toStdString();
+        });
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
+}
+
+// A sale of three lines typed by rote, each line its item, Enter, the quantity's digits, Enter,
+// the price's digits, Enter through the amount; Enter on the empty line and F12 save it. Every
+// line is stored as typed.
+TEST_F(RealKeysTest, ASaleOfThreeLinesTypedByRoteStoresEveryLine)
+{
+    // The save's notice and No to printing.
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransEntryWindow*>(w);
+        ASSERT_NE(window, nullptr);
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
+        for (const char* line : {"Brass Diya\n2\n15\n\n", "Toor Dal\n3\n120\n\n", "Brass Diya\n1\n16.50\n\n"})
+            keys.Type(QString::fromLatin1(line));
+        keys.Press(Qt::Key_Return);
+        keys.Press(Qt::Key_F12);
+    }, {0, 1});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(), 1);
+    QStringList lines;
+    auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                         "WHERE t.RecType = 2 ORDER BY t.SrNumber");
+    for (; !rs->isEOF(); rs->MoveNext())
+        lines << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(std::abs(rs->doubleValue(1))).arg(rs->doubleValue(2));
+    EXPECT_EQ(lines, QStringList({"Brass Diya 2 x 15", "Toor Dal 3 x 120", "Brass Diya 1 x 16.5"}));
+}
+
+// Alt+C on an empty item cell, as a keyboard sends it (with the letter's text), opens Item
+// Master - Add: it typed a "c" into the cell.
+TEST_F(RealKeysTest, AltCOnAnEmptyItemCellOpensTheItemMaster)
+{
+    QString opened;
+    QString cell;
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransEntryWindow*>(w);
+        ASSERT_NE(window, nullptr);
+        VSFlexGrid& g = window->ItemGrid();
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(&g));
+        ModalDriver driver({[&](QWidget* m) {
+            opened = m->windowTitle();
+            m->close();
+        }});
+        keys.Press(Qt::Key_C, Qt::AltModifier);
+        keys.Settle(200);
+        cell = g.TextMatrix(1, modInvoiceColumns::Item::ItemName);
+        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            cell += editor->text();
+    });
+    EXPECT_EQ(opened, "Item Master - Add");
+    EXPECT_EQ(cell, "");
+}

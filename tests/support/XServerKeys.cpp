@@ -1,0 +1,211 @@
+#include "XServerKeys.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTest>
+
+#ifdef DOVRANE_XTEST
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#endif
+
+#ifdef DOVRANE_XTEST
+namespace {
+
+Display* display(void* d) { return static_cast<Display*>(d); }
+
+KeySym SymOfChar(QChar c)
+{
+    switch (c.unicode()) {
+    case ' ': return XK_space;
+    case '\n': return XK_Return;
+    case '\t': return XK_Tab;
+    default: return static_cast<KeySym>(c.toLatin1()); // Latin-1 key symbols are their codes
+    }
+}
+
+KeySym SymOfKey(Qt::Key key)
+{
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return XK_F1 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return XK_a + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return XK_0 + (key - Qt::Key_0);
+    switch (key) {
+    case Qt::Key_Return: return XK_Return;
+    case Qt::Key_Enter: return XK_KP_Enter;
+    case Qt::Key_Escape: return XK_Escape;
+    case Qt::Key_Tab: return XK_Tab;
+    case Qt::Key_Backspace: return XK_BackSpace;
+    case Qt::Key_Delete: return XK_Delete;
+    case Qt::Key_Insert: return XK_Insert;
+    case Qt::Key_Home: return XK_Home;
+    case Qt::Key_End: return XK_End;
+    case Qt::Key_Left: return XK_Left;
+    case Qt::Key_Right: return XK_Right;
+    case Qt::Key_Up: return XK_Up;
+    case Qt::Key_Down: return XK_Down;
+    case Qt::Key_PageUp: return XK_Page_Up;
+    case Qt::Key_PageDown: return XK_Page_Down;
+    case Qt::Key_Space: return XK_space;
+    case Qt::Key_Minus: return XK_minus;
+    default: return XK_VoidSymbol;
+    }
+}
+
+} // namespace
+#endif
+
+XServerKeys::XServerKeys()
+{
+#ifdef DOVRANE_XTEST
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    Display* d = XOpenDisplay(nullptr);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (d && !XTestQueryExtension(d, &event, &error, &major, &minor)) {
+        XCloseDisplay(d);
+        d = nullptr;
+    }
+    m_display = d;
+#endif
+}
+
+XServerKeys::~XServerKeys()
+{
+#ifdef DOVRANE_XTEST
+    if (m_display)
+        XCloseDisplay(display(m_display));
+#endif
+}
+
+void XServerKeys::AwaitFocus()
+{
+    // A window just shown has the X focus only once the window manager gives it: keys sent
+    // before would go to the window behind, which a modal window blocks.
+    QWidget* top = QApplication::activePopupWidget();
+    if (!top)
+        top = QApplication::activeModalWidget();
+    if (!top)
+        top = QApplication::activeWindow();
+#ifdef DOVRANE_XTEST
+    if (!top || !m_display)
+        return;
+    const Window wanted = Window(top->window()->winId());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display(m_display), &focus, &revert);
+        if (focus == wanted)
+            return;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(5);
+    }
+#else
+    Q_UNUSED(top);
+#endif
+}
+
+void XServerKeys::Type(const QString& text)
+{
+    AwaitFocus();
+#ifdef DOVRANE_XTEST
+    for (const QChar c : text) {
+        const KeySym sym = SymOfChar(c);
+        Tap(sym, Shifted(sym) ? ShiftMask : 0);
+    }
+#else
+    Q_UNUSED(text);
+#endif
+    Settle();
+}
+
+void XServerKeys::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    AwaitFocus();
+#ifdef DOVRANE_XTEST
+    unsigned mask = 0;
+    if (modifiers & Qt::ShiftModifier)
+        mask |= ShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        mask |= ControlMask;
+    if (modifiers & Qt::AltModifier)
+        mask |= Mod1Mask;
+    Tap(SymOfKey(key), mask);
+#else
+    Q_UNUSED(key);
+    Q_UNUSED(modifiers);
+#endif
+    Settle();
+}
+
+void XServerKeys::PressTimes(Qt::Key key, int times)
+{
+    for (int i = 0; i < times; ++i)
+        Press(key);
+}
+
+void XServerKeys::Settle(int quietMs)
+{
+#ifdef DOVRANE_XTEST
+    if (m_display)
+        XSync(display(m_display), False);
+#endif
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < quietMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(2);
+    }
+    QApplication::processEvents();
+}
+
+bool XServerKeys::Shifted(unsigned long sym) const
+{
+#ifdef DOVRANE_XTEST
+    const KeyCode code = XKeysymToKeycode(display(m_display), sym);
+    return code != 0 && XkbKeycodeToKeysym(display(m_display), code, 0, 0) != sym;
+#else
+    Q_UNUSED(sym);
+    return false;
+#endif
+}
+
+void XServerKeys::Tap(unsigned long sym, unsigned mask)
+{
+#ifdef DOVRANE_XTEST
+    Display* d = display(m_display);
+    if (!d)
+        return;
+    const KeyCode code = XKeysymToKeycode(d, sym);
+    if (code == 0)
+        return;
+    const auto hold = [d](KeySym modifier, bool down) {
+        XTestFakeKeyEvent(d, XKeysymToKeycode(d, modifier), down ? True : False, 0);
+    };
+    if (mask & ShiftMask)
+        hold(XK_Shift_L, true);
+    if (mask & ControlMask)
+        hold(XK_Control_L, true);
+    if (mask & Mod1Mask)
+        hold(XK_Alt_L, true);
+    XTestFakeKeyEvent(d, code, True, 0);
+    XTestFakeKeyEvent(d, code, False, 0);
+    if (mask & Mod1Mask)
+        hold(XK_Alt_L, false);
+    if (mask & ControlMask)
+        hold(XK_Control_L, false);
+    if (mask & ShiftMask)
+        hold(XK_Shift_L, false);
+    XFlush(d);
+#else
+    Q_UNUSED(sym);
+    Q_UNUSED(mask);
+#endif
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Keys typed through the X server, as a keyboard types them: each key goes to the X test
+// extension, the server hands it to the window that has the X focus, and Qt reads it from its
+// connection, with the text, modifiers and shortcut handling a real key press gets. Keys given
+// to Qt directly (QTest::keyClick) take another road: they name their receiver, carry the text
+// Qt Test makes up, and never meet the window manager's focus.
+//
+// Only where the program runs on a real X screen (the desktop tests run it under Xvfb with
+// openbox); elsewhere `Available()` is false and the tests that need it skip.
+#include <QString>
+#include <Qt>
+
+class XServerKeys
+{
+public:
+    XServerKeys();
+    ~XServerKeys();
+    XServerKeys(const XServerKeys&) = delete;
+    XServerKeys& operator=(const XServerKeys&) = delete;
+
+    bool Available() const { return m_display != nullptr; }
+
+    // Text typed at once, as a clerk types by rote: every key is in the server before the
+    // program reads the first.
+    void Type(const QString& text);
+    // One key with its modifiers (Qt::Key_Return, Qt::Key_F12, Qt::Key_C with Alt...).
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The same key pressed several times, each read before the next comes.
+    void PressTimes(Qt::Key key, int times);
+    // Lets the program read what the server holds: the keys sent reach their windows, and
+    // whatever they opened shows.
+    void Settle(int quietMs = 80);
+
+private:
+    void AwaitFocus();
+    void Tap(unsigned long sym, unsigned mask);
+    bool Shifted(unsigned long sym) const;
+    void* m_display = nullptr;
+};
