@@ -372,6 +372,23 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
         search = QString(QChar(keyAscii));
         row = FindVisible(list, search, 0);
     }
+    if (row < 0 && keyAscii >= 32 && startRow == -1) {
+        // A key no entry's name goes on with is taken by none, and the list no longer offers
+        // the entry the text began: a name that is in no list picks nothing, and says so,
+        // where it picked that entry without a word ("Purchase" took "Plant & Machinery").
+        keyAscii = 0;
+        // A whole name typed or shown keeps its entry: only a part of one is no name.
+        const int current = list.Row();
+        const bool whole = current >= 0 && current < list.Rows()
+                           && list.TextMatrix(current, 0).trimmed().compare(box.Text().trimmed(), Qt::CaseInsensitive) == 0;
+        if (!whole) {
+            list.setRow(-1);
+            if (ColourMode())
+                PlainColouring(list);
+        }
+        box.ShowNotice(QStringLiteral("No Name In The List Begins With \"%1\"").arg(search));
+        return;
+    }
     if (row < 0 || keyAscii < 32) {
         keyAscii = 0;
         return;

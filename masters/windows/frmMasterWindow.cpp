@@ -24,7 +24,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <memory>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -288,13 +287,14 @@ void frmMasterWindow::showEvent(QShowEvent* event)
             return;
         }
         FormLoad();
-        auto watch = std::make_shared<QMetaObject::Connection>();
-        *watch = connect(qApp, &QApplication::focusChanged, this, [this, watch](QWidget*, QWidget* now) {
-            if (now && now->window() == this) {
-                m_openedOn = now;
-                disconnect(*watch);
-            }
-        });
+        frmRecordWindow::showEvent(event);
+        // The window's own choice of where the keys begin: the field its load gave the focus,
+        // else the first field of its tab order, as the dialog gives it on showing.
+        m_openedOn = focusWidget() != this ? focusWidget() : nullptr;
+        for (QWidget* w = nextInFocusChain(); !m_openedOn && w && w != this; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this))
+                m_openedOn = w;
+        return;
     }
     frmRecordWindow::showEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "ui/VSFlexGridConstants.h"
 
 #include <QElapsedTimer>
+#include <QToolTip>
 #include <memory>
 
 namespace {
@@ -111,16 +112,28 @@ TEST_P(PickList, TypingFollowsTheListAndLeavingShowsTheWholeEntry)
     EXPECT_EQ(box->BackColor(), 0xFFFFFFu);
 }
 
-TEST_P(PickList, AKeyThatBeginsNoVisibleEntryIsConsumed)
+// A key that begins no visible entry is not typed, and the name picks nothing: the entry the
+// first letters began is no longer chosen ("Purchase" picked "Plant & Machinery" without a
+// word), and the refusal is told under the field. The next key that goes on with an entry
+// chooses it again.
+TEST_P(PickList, AKeyThatBeginsNoVisibleEntryIsConsumedAndPicksNothing)
 {
     Hide(9);
     EntryWindow::Enter(box);
     Type("bz");
     EXPECT_EQ(box->Text(), "b");
-    EXPECT_EQ(list->Row(), 3);
+    EXPECT_EQ(list->Row(), -1);
+    EXPECT_EQ(Get(), "");
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), "No Name In The List Begins With \"bz\"");
+    QToolTip::hideText();
+    Type("l");
+    EXPECT_EQ(box->Text(), "bl");
+    EXPECT_EQ(list->Row(), 4);
+    QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Backspace);
     Type("f");
     EXPECT_EQ(box->Text(), "");
+    QToolTip::hideText();
 }
 
 TEST_P(PickList, TheFirstKeyReplacesAFilledBox)
@@ -180,10 +193,10 @@ TEST_P(PickList, AGridEditorEnteredOnAWholeEntryTakesANameTypedOverIt)
         // A proposed entry typed over: the name typed is the one looked up.
         {"Mango", "Cher", "Cher", "Cherry"},
         {"Blueberry", "kiwi", "kiwi", "Kiwi"},
-        // Keys that carry the entry on still extend it; a part typed still takes only keys
-        // that carry it on.
+        // Keys that carry the entry on still extend it; a part typed takes only keys that
+        // carry it on, and one that carries it on nowhere leaves the part a name of none.
         {"Lime", "", "Lime", "Lime"},
-        {"Ba", "nz", "Ban", "Banana"},
+        {"Ba", "nz", "Ban", ""},
         // A key that begins no entry at all changes nothing.
         {"Mango", "z", "Mango", "Mango"},
     };

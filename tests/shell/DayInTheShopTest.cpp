@@ -242,8 +242,8 @@ protected:
 
     // ---- masters ----------------------------------------------------------------------------
     // A master created from the Gateway by the keyboard menus (screen and key in turn): `fill`
-    // types its fields, F12 saves it, Esc twice closes the window (cleared for the next master,
-    // it has nothing to ask).
+    // types its fields, F12 saves it, Esc twice where the save left the keys (the field the
+    // window opened on) closes the window (cleared for the next master, it has nothing to ask).
     QStringList create(std::initializer_list<std::pair<int, Qt::Key>> keys,
                        const std::function<void(QWidget*)>& fill, int extraWindows = 0, int questions = 0)
     {
@@ -252,7 +252,6 @@ protected:
         const ModalDriver::Step master = [&](QWidget* w) {
             fill(w);
             pressKey(w, Qt::Key_F12);
-            field(w, "txtSmartText_0")->setFocus();
             pressEscTwice(w);
         };
         // A party's address window (and the like) the save opens: taken as it is with F12.
@@ -852,7 +851,7 @@ TEST_F(DayInTheShopTest, TheStockLedgerDeletesAndOpensTheDaysInvoices)
                                     g.Select(1, 0);
                                     QTest::keyClick(&g, Qt::Key_D, Qt::AltModifier);
                                     QApplication::processEvents();
-                                    EXPECT_EQ(yes.texts(), QStringList{"Delete Voucher ???"});
+                                    EXPECT_EQ(yes.texts(), QStringList{"Delete Voucher ???\r\nPurchase Dated 10-04-2026"});
                                 }
                                 after = rows(g, {0, 1, 6, 7, 8});
                                 rowAfter = g.Row();

@@ -287,7 +287,7 @@ TEST_F(WindowsFitTest, ALineOfLargeFiguresShowsThemWhole)
             ASSERT_NE(grid, nullptr);
             // Enter from the reference goes to the first line's account.
             w->findChild<QWidget*>(QStringLiteral("txtSmartText_9"))->setFocus();
-            TypeLine(w, *grid, {"", "Cash", "1620000"}, voucher);
+            TypeLine(w, *grid, {"", "Ca", "1620000"}, voucher);
             debit = grid->TextMatrix(1, 3);
             qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
         }});
