@@ -62,7 +62,7 @@ TEST_F(EntryConfig, TwoRowsOfOnePairReadTheFirstAndSaveBoth)
 TEST_F(EntryConfig, AValueTooLongIsRefusedAndTheOldOneStays)
 {
     ASSERT_TRUE(hub().SaveEntryConfig("Test", "On", "kept"));
-    EXPECT_FALSE(hub().SaveEntryConfig("Test", "On", QString(101, 'x')));
+    EXPECT_FALSE(hub().SaveEntryConfig("Test", "On", QString(256, 'x')));
     EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "kept");
 }
 
@@ -132,7 +132,7 @@ TEST_F(EntryConfig, SeveralValuesAreSavedTogether)
 TEST_F(EntryConfig, SeveralValuesAreSavedAllOrNone)
 {
     ASSERT_TRUE(hub().SaveEntryConfig("Test", "On", "kept"));
-    EXPECT_FALSE(hub().SaveEntryConfigs({{"Test", "On", "changed"}, {"CurrentYear", "", QString(101, 'x')}}));
+    EXPECT_FALSE(hub().SaveEntryConfigs({{"Test", "On", "changed"}, {"CurrentYear", "", QString(256, 'x')}}));
     EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "kept");
     EXPECT_EQ(hub().GetEntryConfig("CurrentYear", ""), "2007");
 }

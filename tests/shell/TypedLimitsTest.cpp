@@ -1,0 +1,87 @@
+// What a user types into the accounting voucher window, opened from the Transactions menu of a
+// company made by the company creation: every key a real key press, the message box answered
+// by script. What the window takes is stored as typed; what it does not take is told.
+#include "MainWindowFixture.h"
+#include "support/WindowKeys.h"
+
+#include "SmartTextBox.h"
+#include "frmTransVoucherAdd.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <functional>
+
+namespace {
+
+using namespace WindowKeys;
+using WVoucher = frmTransVoucherAdd;
+
+class TypedLimitsTest : public OpenCompanyTest
+{
+protected:
+    // The receipt the menu opens, handed to work; the answers scripted for the whole visit.
+    void inReceipt(const std::function<void(WVoucher&)>& work, MessageScript& script)
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<WVoucher*>(window);
+            ASSERT_NE(w, nullptr);
+            work(*w);
+            for (int i = 0; i < 3 && window->isVisible(); ++i)
+                window->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransReceipt"), 1)->trigger();
+        (void)script;
+    }
+    // Line 1 credits Sales with the keys typed into its amount cell; line 2 takes the cash
+    // debit proposed; the cursor ends in the first narration.
+    static void typeLines(WVoucher& w, const QString& amountKeys)
+    {
+        ASSERT_TRUE(EnterUntil(w.AccountEditor()));
+        TypeAtFocus(QStringLiteral("Sales"));
+        PressAtFocus(Qt::Key_Return);
+        TypeAtFocus(amountKeys);
+        PressAtFocus(Qt::Key_Return); // amount: on to the line's narration
+        PressAtFocus(Qt::Key_Return); // narration: the next line
+        PressAtFocus(Qt::Key_Return); // side: the account editor
+        TypeAtFocus(QStringLiteral("Cash"));
+        PressAtFocus(Qt::Key_Return);
+        PressAtFocus(Qt::Key_Return); // amount proposed: on to the narration
+        PressAtFocus(Qt::Key_Return);
+        PressAtFocus(Qt::Key_Return); // a line without side and equal totals: out of the grid
+        ASSERT_EQ(QApplication::focusWidget(), w.Text(WVoucher::Narration1));
+    }
+    QString stored(const char* sql) { return db().scalar(QString::fromLatin1(sql)).toString(); }
+};
+
+// A narration of 200 characters in each line is saved whole and remembered whole for the next
+// receipt.
+TEST_F(TypedLimitsTest, ALongNarrationIsSavedAndRemembered)
+{
+    const QString first = QString(QStringLiteral("received against bill ")).repeated(10).left(200).trimmed();
+    const QString second = QString(QStringLiteral("by cheque of the bank ")).repeated(11).left(230).trimmed();
+    MessageScript script({0, 1, 0});
+    inReceipt(
+        [&](WVoucher& w) {
+            typeLines(w, QStringLiteral("500"));
+            if (HasFatalFailure())
+                return;
+            TypeAtFocus(first);
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), w.Text(WVoucher::Narration2));
+            TypeAtFocus(second);
+            PressAtFocus(Qt::Key_F12);
+        },
+        script);
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved") << shown(script).join(" | ").toStdString();
+    EXPECT_EQ(stored("SELECT Narration1 FROM Trans1 WHERE VchType = 14"), first);
+    EXPECT_EQ(stored("SELECT Narration2 FROM Trans1 WHERE VchType = 14"), second);
+    EXPECT_EQ(stored("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration1' AND CONFIG_ON = 'Rcpt'"),
+              first);
+    EXPECT_EQ(stored("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration2' AND CONFIG_ON = 'Rcpt'"),
+              second);
+}
+
+} // namespace
