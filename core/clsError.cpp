@@ -159,6 +159,10 @@ void clsError::Tell(const QString& strModuleName, const QString& strFunctionName
             HideBusy();
             information.Message(LockedNotice(), clsInformation::IconStop, clsInformation::StyleOk, LockedTitle());
             break;
+        case dvErr::FieldLimit:
+            // The description names the field and what it takes: the user's value, not a fault.
+            information.Message(description, clsInformation::IconStop, clsInformation::StyleOk);
+            break;
         case dvErr::DiskFull:
         case dvErr::DeviceIO:
             // The description names the folder and what was not written there.

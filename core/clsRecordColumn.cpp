@@ -83,6 +83,12 @@ clsRecordColumn& clsRecordColumn::NewCode(const QString& condition)
     return *this;
 }
 
+clsRecordColumn& clsRecordColumn::Named(const QString& caption)
+{
+    m_caption = caption;
+    return *this;
+}
+
 bool clsRecordColumn::IsWritten(bool inserting) const
 {
     switch (m_writes) {

@@ -2,6 +2,7 @@
 #include "db/dbCatalog.h"
 #include "db/dbJetDdl.h"
 #include "db/dbKeyProvider.h"
+#include "db/dbFieldLimits.h"
 #include "db/dbFileCheck.h"
 #include "db/dbRecordset.h"
 #include "db/dbValue.h"
@@ -574,6 +575,20 @@ bool storedDateDirect(const QVariant& value, QByteArray& out)
 
 } // namespace
 
+// A value past its column's length or range is refused before it is written, naming the
+// field and its limit; the table's own check would only name the table.
+static void refuseOutsideLimits(const dbWritePlan& plan, const dbWritePlan::Column& column, const QVariant& value)
+{
+    const bool byte = column.type == dbJetType::Byte;
+    const bool whole = byte || column.type == dbJetType::Integer;
+    const QString refusal =
+        dbFieldLimits::Refusal(dbFieldLimits::Caption(plan.table(), column.name), value,
+                               column.type == dbJetType::Text ? column.size : 0, whole, byte ? 0 : -32768,
+                               byte ? 255 : 32767);
+    if (!refusal.isEmpty())
+        throw dvError(dvErr::FieldLimit, refusal, kSource);
+}
+
 void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan,
                                   std::vector<QByteArray>* texts)
 {
@@ -591,6 +606,8 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
         QByteArray* buffer = texts ? &(*texts)[size_t(i)] : nullptr;
         const dbJetType type = i < planned ? plan->parameters()[size_t(i)].type : dbJetType::Unknown;
         const int id = value.typeId();
+        if (type == dbJetType::Text || type == dbJetType::Byte || type == dbJetType::Integer)
+            refuseOutsideLimits(*plan, plan->parameters()[size_t(i)], value);
         int rc;
         if (type == dbJetType::Unknown && id == QMetaType::QString) {
             // A null QString inside a QVariant is text (empty), as Qt 6 counts it.
@@ -649,7 +666,7 @@ dbConnection::Cached* dbConnection::actionStatement(const QString& key, const QS
         auto plan = std::make_shared<dbWritePlan>(dbWritePlan::make(sqliteSql, [this](const QString& table) {
             std::vector<dbWritePlan::Column> columns;
             for (const auto& c : catalog().columns(table))
-                columns.push_back({c.name, c.type});
+                columns.push_back({c.name, c.type, c.type == dbJetType::Text ? c.size : 0});
             return columns;
         }));
         entry->sql = plan->sql();
