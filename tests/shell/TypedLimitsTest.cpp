@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QToolTip>
 #include <functional>
 
 namespace {
@@ -53,6 +54,7 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), w.Text(WVoucher::Narration1));
     }
     QString stored(const char* sql) { return db().scalar(QString::fromLatin1(sql)).toString(); }
+    static QString told() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
 };
 
 // A narration of 200 characters in each line is saved whole and remembered whole for the next
@@ -82,6 +84,30 @@ TEST_F(TypedLimitsTest, ALongNarrationIsSavedAndRemembered)
               first);
     EXPECT_EQ(stored("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration2' AND CONFIG_ON = 'Rcpt'"),
               second);
+}
+
+// A minus typed as the first key of an amount cell is told as a minus typed later is, and the
+// figure typed after it is what the cell keeps: nothing is taken for what the user did not see.
+TEST_F(TypedLimitsTest, AMinusTypedFirstInAnAmountCellIsTold)
+{
+    QString notice, afterMinus;
+    MessageScript script({0});
+    inReceipt(
+        [&](WVoucher& w) {
+            ASSERT_TRUE(EnterUntil(w.AccountEditor()));
+            TypeAtFocus(QStringLiteral("Sales"));
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(w.VoucherGrid()->Col(), int(WVoucher::ColCredit));
+            QToolTip::hideText();
+            TypeAtFocus(QStringLiteral("-"));
+            notice = told();
+            TypeAtFocus(QStringLiteral("500"));
+            afterMinus = QApplication::focusWidget()->property("text").toString();
+        },
+        script);
+    QToolTip::hideText();
+    EXPECT_EQ(notice, QStringLiteral("\"-\" Is Not Taken: Type Digits With One Decimal Point And At Most 2 Decimals."));
+    EXPECT_EQ(afterMinus, QStringLiteral("500"));
 }
 
 } // namespace

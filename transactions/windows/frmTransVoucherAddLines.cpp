@@ -352,8 +352,11 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
         }
         if (col == ColDebit || col == ColCredit) {
             const bool amountKey = key.isDigit() || key == QLatin1Char('.');
+            // Any other character goes to the editor too, which tells it is not taken ("-500"
+            // would otherwise save 500 without a word).
+            const bool typed = amountKey || keyAscii > 32;
             keyAscii = 0;
-            if (!amountKey)
+            if (!typed)
                 return;
             if (!RowHasAccount(row)) {
                 Message(QStringLiteral("Please Enter Account Name"), clsInformation::IconStop, clsInformation::StyleOk);
@@ -363,7 +366,12 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
             const QString side = m_grid->TextMatrix(row, ColSide);
             if ((side == QLatin1String("D") && col == ColCredit) || (side == QLatin1String("C") && col == ColDebit))
                 return;
-            OpenAmountEditor(QString(key));
+            if (amountKey) {
+                OpenAmountEditor(QString(key));
+            } else {
+                OpenAmountEditor(QString());
+                m_amountEditor->TypeKey(key);
+            }
             return;
         }
         if (col == ColSide) {
