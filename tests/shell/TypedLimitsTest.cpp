@@ -5,6 +5,7 @@
 #include "support/WindowKeys.h"
 
 #include "SmartTextBox.h"
+#include "clsString.h"
 #include "frmTransVoucherAdd.h"
 #include "ui/VSFlexGrid.h"
 
@@ -108,6 +109,57 @@ TEST_F(TypedLimitsTest, AMinusTypedFirstInAnAmountCellIsTold)
     QToolTip::hideText();
     EXPECT_EQ(notice, QStringLiteral("\"-\" Is Not Taken: Type Digits With One Decimal Point And At Most 2 Decimals."));
     EXPECT_EQ(afterMinus, QStringLiteral("500"));
+}
+
+// The 16th digit of an amount is refused while it is typed; the cell then shows the 15 digits
+// that were taken, and the voucher stores that figure: 99999999999999.9, never a .91 nobody
+// typed.
+TEST_F(TypedLimitsTest, AnAmountCellShowsAndStoresTheDigitsTakenAfterARefusal)
+{
+    QString notice, shown;
+    MessageScript script({0, 1, 0});
+    inReceipt(
+        [&](WVoucher& w) {
+            typeLines(w, QStringLiteral("99999999999999.99"));
+            if (HasFatalFailure())
+                return;
+            shown = w.VoucherGrid()->TextMatrix(1, WVoucher::ColCredit);
+            TypeAtFocus(QStringLiteral("largest receipt"));
+            PressAtFocus(Qt::Key_F12);
+        },
+        script);
+    EXPECT_EQ(shown, QStringLiteral("99999999999999.90"));
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved");
+    const double stored = db().scalar("SELECT Value1 FROM Trans2 WHERE VchType = 14 AND Value1 > 0").toDouble();
+    EXPECT_EQ(clsString::FormatFixed(stored, 2), QStringLiteral("99999999999999.90"));
+    EXPECT_EQ(stored, 99999999999999.9);
+}
+
+// The account window's opening balance takes the same keys as the voucher's amount: the 16th
+// digit is refused, and the field shows the 15 taken, grouped once it is left.
+TEST_F(TypedLimitsTest, AnOpeningBalanceShowsTheDigitsTakenAfterARefusal)
+{
+    QString typed, left;
+    MessageScript script({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* opening = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_4"));
+            ASSERT_NE(opening, nullptr);
+            opening->setFocus();
+            QApplication::processEvents();
+            TypeAtFocus(QStringLiteral("99999999999999.99"));
+            typed = opening->text();
+            PressAtFocus(Qt::Key_Return);
+            left = opening->text();
+            for (int i = 0; i < 3 && w->isVisible(); ++i)
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuAdminMasterAccount"), 1)->trigger();
+    }
+    QToolTip::hideText();
+    EXPECT_EQ(typed, QStringLiteral("99999999999999.9"));
+    EXPECT_EQ(left, QStringLiteral("9,99,99,99,99,99,999.90"));
 }
 
 } // namespace

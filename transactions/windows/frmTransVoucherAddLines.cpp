@@ -32,9 +32,11 @@ namespace {
 constexpr modTwips::Unit Twips{};
 constexpr int LastLine = frmTransVoucherAdd::GridRows - 1;
 
+// An amount as its cell shows it: at the 15 digits a figure holds, so that what was typed is
+// what shows (99999999999999.9 is 99999999999999.90, never the .91 of its binary form).
 QString Money(double value)
 {
-    return QString::number(std::round(value * 100) / 100, 'f', 2);
+    return clsString::FormatFixed(value, 2);
 }
 
 // The kept columns of a line (side to clearing date).
