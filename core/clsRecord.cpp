@@ -6,6 +6,7 @@
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsSmartSQL.h"
+#include "clsString.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -384,6 +385,24 @@ QString clsRecord::ColumnCaption(const QString& column) const
     return dbFieldLimits::Caption(Table(), column);
 }
 
+// A text column holds one line: a line break or tab the value brings becomes one blank, and
+// another control character refuses the save naming the field.
+static QString OneLineRefusal(const clsRecordColumn& column, const QString& caption)
+{
+    const QVariant value = column.Value();
+    if (column.IsMultiLine() || value.typeId() != QMetaType::QString)
+        return QString();
+    const QString text = value.toString();
+    QChar refused;
+    // The program's own "N/A" masters begin with the list mark.
+    const std::optional<QString> line = clsString::OneLine(text, &refused, true);
+    if (!line)
+        return clsString::ControlCharacterRefusal(caption, refused);
+    if (*line != text)
+        column.Assign(*line);
+    return QString();
+}
+
 QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns)
 {
     m_refusalIcon = clsInformation::IconStop;
@@ -403,8 +422,10 @@ QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const 
             try {
                 switch (catalog->columnType(Table(), column.Name())) {
                 case dbJetType::Text:
-                    refusal = dbFieldLimits::Refusal(caption, column.StoredValue(),
-                                                     catalog->definedSize(Table(), column.Name()), false, 0, 0);
+                    refusal = OneLineRefusal(column, caption);
+                    if (refusal.isEmpty())
+                        refusal = dbFieldLimits::Refusal(caption, column.StoredValue(),
+                                                         catalog->definedSize(Table(), column.Name()), false, 0, 0);
                     break;
                 case dbJetType::Byte:
                     refusal = dbFieldLimits::Refusal(caption, column.Value(), 0, true, RecordRange::ByteMin,

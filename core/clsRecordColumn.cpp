@@ -89,6 +89,12 @@ clsRecordColumn& clsRecordColumn::Named(const QString& caption)
     return *this;
 }
 
+clsRecordColumn& clsRecordColumn::MultiLine()
+{
+    m_multiLine = true;
+    return *this;
+}
+
 bool clsRecordColumn::IsWritten(bool inserting) const
 {
     switch (m_writes) {

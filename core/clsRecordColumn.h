@@ -44,6 +44,10 @@ public:
     // without it the record names the column itself.
     clsRecordColumn& Named(const QString& caption);
     const QString& Caption() const { return m_caption; }
+    // A text of several lines (a label's printing format): its line breaks and tabs are kept.
+    // Any other text column holds one line (clsString::OneLine).
+    clsRecordColumn& MultiLine();
+    bool IsMultiLine() const { return m_multiLine; }
 
     const QString& Name() const { return m_name; }
     bool IsFixed() const { return std::holds_alternative<std::monostate>(m_member); }
@@ -95,6 +99,7 @@ private:
     bool m_newCode = false;
     QString m_newCodeCondition;
     QString m_caption;
+    bool m_multiLine = false;
 };
 
 // Whole-number ranges of the column types.

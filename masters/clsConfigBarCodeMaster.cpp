@@ -19,7 +19,7 @@ std::vector<clsRecordColumn> clsConfigBarCodeMaster::KindColumns()
             clsRecordColumn("CM4", m_size, 0, 0, kMaxLength).Named(QStringLiteral("Size")),
             clsRecordColumn("CM5", m_mrp, 0, 0, kMaxLength).Named(QStringLiteral("MRP")),
             PrintNameColumn().Named(QStringLiteral("BarCode String")),
-            clsRecordColumn("C1", m_printFormat).Named(QStringLiteral("Label Printing Format")),
+            clsRecordColumn("C1", m_printFormat).Named(QStringLiteral("Label Printing Format")).MultiLine(),
             {"B2", m_itemSerial}};
 }
 

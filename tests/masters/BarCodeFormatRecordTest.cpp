@@ -170,8 +170,13 @@ TEST_F(BarCodeFormatRecordTest, AValuePastItsColumnIsRefusedNamingTheFieldAndIts
         const char* what;
         std::function<void(clsConfigBarCodeMaster&)> set;
         const char* refusal;
+        const char* storedName = nullptr;
     } const cases[] = {
         {"name of 150", [](auto& r) { r.setName1(QString(150, QLatin1Char('n'))); }, nullptr},
+        {"name with a tab and a line break", [](auto& r) { r.setName1(QStringLiteral("Shoe\tBox\r\nLarge")); }, nullptr,
+         "Shoe Box Large"},
+        {"name with a bell", [](auto& r) { r.setName1(QStringLiteral("Shoe\aBox")); },
+         "Name Takes No Control Character: The Character Of Code 7 Is Not Taken."},
         {"name of 300", [](auto& r) { r.setName1(QString(300, QLatin1Char('n'))); },
          "Name Takes At Most 150 Characters: A Text Of 300 Characters Is Not Taken."},
         {"bar code string of 151",
@@ -206,7 +211,9 @@ TEST_F(BarCodeFormatRecordTest, AValuePastItsColumnIsRefusedNamingTheFieldAndIts
             EXPECT_EQ(script.texts(), QStringList{QString::fromLatin1(c.refusal)});
         } else {
             EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
-            EXPECT_EQ(column("Name", w.record.Code()).toString(), name);
+            EXPECT_EQ(column("Name", w.record.Code()).toString(), c.storedName ? QString::fromLatin1(c.storedName) : name);
+            // The label's format keeps its lines.
+            EXPECT_EQ(column("C1", w.record.Code()).toString(), "<ITEM_NAME>\r\n<BARCODE_STRING>");
         }
     }
 }

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <QToolTip>
 #include <functional>
 
@@ -38,13 +40,15 @@ protected:
     }
     // Line 1 credits Sales with the keys typed into its amount cell; line 2 takes the cash
     // debit proposed; the cursor ends in the first narration.
-    static void typeLines(WVoucher& w, const QString& amountKeys)
+    static void typeLines(WVoucher& w, const QString& amountKeys, const std::function<void()>& lineNarration = {})
     {
         ASSERT_TRUE(EnterUntil(w.AccountEditor()));
         TypeAtFocus(QStringLiteral("Sales"));
         PressAtFocus(Qt::Key_Return);
         TypeAtFocus(amountKeys);
         PressAtFocus(Qt::Key_Return); // amount: on to the line's narration
+        if (lineNarration)
+            lineNarration();
         PressAtFocus(Qt::Key_Return); // narration: the next line
         PressAtFocus(Qt::Key_Return); // side: the account editor
         TypeAtFocus(QStringLiteral("Cash"));
@@ -160,6 +164,58 @@ TEST_F(TypedLimitsTest, AnOpeningBalanceShowsTheDigitsTakenAfterARefusal)
     QToolTip::hideText();
     EXPECT_EQ(typed, QStringLiteral("99999999999999.9"));
     EXPECT_EQ(left, QStringLiteral("9,99,99,99,99,99,999.90"));
+}
+
+// Pasted into the narrations, a line break or a tab becomes one blank, and a text holding
+// another control character is refused with a word, the field keeping what it held; the
+// voucher stores the narrations as the fields show them.
+TEST_F(TypedLimitsTest, PastedLineBreaksAndTabsAreBlanksAndOtherControlCharactersAreRefused)
+{
+    const auto paste = [](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    QString bellNotice, keptAfterBell, cellNotice;
+    MessageScript script({0, 1, 0});
+    inReceipt(
+        [&](WVoucher& w) {
+            typeLines(w, QStringLiteral("500"), [&] {
+                // The line's own narration, in the grid's editor: a tab pasted after the
+                // first key, then a bell that is refused at Enter.
+                TypeAtFocus(QStringLiteral("c"));
+                paste(QStringLiteral("ash\tsale"));
+                QLineEdit* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(editor, nullptr);
+                editor->insert(QStringLiteral("\a"));
+                QToolTip::hideText();
+                PressAtFocus(Qt::Key_Return);
+                cellNotice = told();
+                editor->backspace();
+            });
+            if (HasFatalFailure())
+                return;
+            paste(QStringLiteral("line one\r\nline two"));
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), w.Text(WVoucher::Narration2));
+            paste(QStringLiteral("Ram\tLal"));
+            QToolTip::hideText();
+            paste(QStringLiteral("ding\a"));
+            bellNotice = told();
+            keptAfterBell = w.Text(WVoucher::Narration2)->text();
+            PressAtFocus(Qt::Key_F12);
+        },
+        script);
+    QToolTip::hideText();
+    EXPECT_EQ(cellNotice, QStringLiteral("Short Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
+    EXPECT_EQ(bellNotice, QStringLiteral("Long Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
+    EXPECT_EQ(keptAfterBell, QStringLiteral("Ram Lal"));
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved") << shown(script).join(" | ").toStdString();
+    EXPECT_EQ(stored("SELECT Narration1 FROM Trans1 WHERE VchType = 14"), "line one line two");
+    EXPECT_EQ(stored("SELECT Narration2 FROM Trans1 WHERE VchType = 14"), "Ram Lal");
+    EXPECT_EQ(stored("SELECT ShortNarr FROM Trans2 WHERE VchType = 14 AND Value1 > 0"), "cash sale");
 }
 
 } // namespace

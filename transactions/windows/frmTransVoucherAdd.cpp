@@ -137,6 +137,7 @@ void frmTransVoucherAdd::BuildWindow()
         narration->setObjectName(QStringLiteral("txtSmartText_%1").arg(index));
         narration->setTag(QStringLiteral("P"));
         narration->setMaxLength(255);
+        narration->setCaption(narrationCaption->text());
         narration->installEventFilter(this);
         outer->addWidget(narration);
     }
