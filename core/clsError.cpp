@@ -293,6 +293,20 @@ bool clsError::RetryWhileLocked(const std::function<bool(bool& locked)>& attempt
     }
 }
 
+bool clsError::RetryOnLock(const std::function<bool()>& job)
+{
+    return RetryWhileLocked([&](bool& locked) {
+        try {
+            return job();
+        } catch (...) {
+            if (!LockConflictPending())
+                throw;
+            locked = true;
+            return false;
+        }
+    });
+}
+
 bool clsError::LockConflictPending()
 {
     return PendingNumber(std::current_exception()) == dvErr::LockConflict;
