@@ -437,6 +437,16 @@ void dbConnection::fail(int rc, const QString& sqlForErrors) const
         throw dvError(kInternal, QStringLiteral("A statement of this program still holds the table: %1").arg(message),
                       kSource);
     case SQLITE_CONSTRAINT:
+        // A value written from the statement's own text past a column's length or range: the
+        // table's check names only the table, in the database's words.
+        if (m_db && sqlite3_extended_errcode(m_db) == SQLITE_CONSTRAINT_CHECK) {
+            const QString table = message.section(QLatin1Char(':'), 1).trimmed();
+            throw dvError(dvErr::ConstraintFailed,
+                          QStringLiteral("A value is longer or larger than its field of %1 holds: nothing was written.")
+                              .arg(table.isEmpty() ? QStringLiteral("the table") : table),
+                          kSource);
+        }
+        throw dvError(dvErr::ConstraintFailed, message, kSource);
     case SQLITE_TOOBIG:
     case SQLITE_MISMATCH:
         throw dvError(dvErr::ConstraintFailed, message, kSource);
