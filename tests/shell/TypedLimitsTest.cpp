@@ -218,4 +218,36 @@ TEST_F(TypedLimitsTest, PastedLineBreaksAndTabsAreBlanksAndOtherControlCharacter
     EXPECT_EQ(stored("SELECT ShortNarr FROM Trans2 WHERE VchType = 14 AND Value1 > 0"), "cash sale");
 }
 
+// A line's narration past what its row holds is refused at its cell naming the limit, the
+// editor kept open; shortened, it is taken and the voucher saves.
+TEST_F(TypedLimitsTest, ALineNarrationPastItsLengthIsRefusedAtTheCell)
+{
+    QString notice, kept;
+    MessageScript script({0, 1, 0});
+    inReceipt(
+        [&](WVoucher& w) {
+            typeLines(w, QStringLiteral("500"), [&] {
+                TypeAtFocus(QString(51, QLatin1Char('n')));
+                QToolTip::hideText();
+                PressAtFocus(Qt::Key_Return);
+                notice = told();
+                QLineEdit* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(editor, nullptr);
+                editor->backspace();
+            });
+            if (HasFatalFailure())
+                return;
+            kept = w.VoucherGrid()->TextMatrix(1, WVoucher::ColNarration);
+            TypeAtFocus(QStringLiteral("cash received"));
+            PressAtFocus(Qt::Key_F12);
+        },
+        script);
+    QToolTip::hideText();
+    EXPECT_EQ(notice, QStringLiteral("Short Narration Takes At Most 50 Characters: A Text Of 51 Characters Is Not Taken."));
+    EXPECT_EQ(kept, QString(50, QLatin1Char('n')));
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved") << shown(script).join(" | ").toStdString();
+    EXPECT_EQ(stored("SELECT ShortNarr FROM Trans2 WHERE VchType = 14 AND Value1 > 0"), QString(50, QLatin1Char('n')));
+}
+
 } // namespace
