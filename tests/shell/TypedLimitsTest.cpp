@@ -6,7 +6,9 @@
 
 #include "SmartTextBox.h"
 #include "clsString.h"
+#include "frmTransBillByBill.h"
 #include "frmTransVoucherAdd.h"
+#include "clsConfigFeatureAccount.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
@@ -248,6 +250,55 @@ TEST_F(TypedLimitsTest, ALineNarrationPastItsLengthIsRefusedAtTheCell)
     ASSERT_FALSE(script.texts().isEmpty());
     EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved") << shown(script).join(" | ").toStdString();
     EXPECT_EQ(stored("SELECT ShortNarr FROM Trans2 WHERE VchType = 14 AND Value1 > 0"), QString(50, QLatin1Char('n')));
+}
+
+// The bill-by-bill window the receipt's save opens for a party kept bill by bill: a minus typed
+// as the first key of a reference's amount is told there too.
+TEST_F(TypedLimitsTest, AMinusTypedFirstInABillReferencesAmountIsTold)
+{
+    company->ConfigAccount()->setBillByBill(true);
+    db().execute("UPDATE Master SET B2 = -1 WHERE MasterType = 2 AND Name = 'Sales'");
+    QString notice, column;
+    MessageScript script({0});
+    {
+        ModalDriver driver({[&](QWidget* window) {
+                                auto* w = qobject_cast<WVoucher*>(window);
+                                ASSERT_NE(w, nullptr);
+                                typeLines(*w, QStringLiteral("500"));
+                                if (HasFatalFailure())
+                                    return;
+                                TypeAtFocus(QStringLiteral("received"));
+                                PressAtFocus(Qt::Key_F12);
+                                for (int i = 0; i < 3 && window->isVisible(); ++i)
+                                    window->close();
+                            },
+                            [&](QWidget* dialog) {
+                                auto* bills = qobject_cast<frmTransBillByBill*>(dialog);
+                                ASSERT_NE(bills, nullptr);
+                                bills->Grid().setFocus();
+                                TypeAtFocus(QStringLiteral("a"));
+                                PressAtFocus(Qt::Key_Return);
+                                TypeAtFocus(QStringLiteral("ADV-1"));
+                                PressAtFocus(Qt::Key_Return);
+                                for (int i = 0; i < 5 && bills->Grid().Col() != frmTransBillByBill::ColAmount &&
+                                                QApplication::focusWidget() == &bills->Grid();
+                                     ++i)
+                                    PressAtFocus(Qt::Key_Right);
+                                column = QString::number(bills->Grid().Col());
+                                QToolTip::hideText();
+                                TypeAtFocus(QStringLiteral("-"));
+                                notice = told();
+                                PressAtFocus(Qt::Key_Escape);
+                                for (int i = 0; i < 3 && dialog->isVisible(); ++i)
+                                    dialog->close();
+                            }});
+        main->MenuItem(QStringLiteral("mnuTransReceipt"), 1)->trigger();
+    }
+    QToolTip::hideText();
+    EXPECT_EQ(column, QString::number(frmTransBillByBill::ColAmount));
+    // The references left unsaved, the receipt is not saved either: only its quit question.
+    EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+    EXPECT_EQ(notice, QStringLiteral("\"-\" Is Not Taken: Type Digits With One Decimal Point And At Most 2 Decimals."));
 }
 
 } // namespace
