@@ -333,13 +333,7 @@ TEST_F(HouseKeepingMenuTest, WhileAnotherCopySavesTheRenumberingAsksRetryAndRetr
     QStringList texts;
     QStringList afterCancel;
     bool offeredAfterCancel = false;
-    // Cancel first; Retry once the other copy has finished.
-    AnswerLockQuestions(texts, [&](int asked) {
-        if (asked == 1)
-            return 1;
-        other.Finish();
-        return 0;
-    });
+    AnswerLockQuestions(texts, CancelThenRetryOnceFinished(other));
     {
         ModalDriver driver({[&](QWidget* w) {
                                 HkStart(w);

@@ -15,6 +15,12 @@ namespace {
 class VchMenuTest : public OpenCompanyTest
 {
 protected:
+    // Alt+F5 in the voucher window the menu opened: the month's list of its type.
+    static void ListTheMonth(QWidget* w)
+    {
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(target, Qt::Key_F5, Qt::AltModifier);
+    }
     // A payment of 250 in cash numbered "7", dated the company's working day.
     QDate payment()
     {
@@ -70,10 +76,7 @@ TEST_F(VchMenuTest, AltF5OfTheVoucherWindowListsTheMonthAndEnterOpensTheVoucher)
     QString heading;
     MessageScript answers({0, 0});
     {
-        ModalDriver driver({[&](QWidget* w) {
-                                QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-                                QTest::keyClick(target, Qt::Key_F5, Qt::AltModifier);
-                            },
+        ModalDriver driver({ListTheMonth,
                             [&](QWidget* w) {
                                 auto* list = qobject_cast<frmDisplayVoucher*>(w);
                                 ASSERT_NE(list, nullptr);
@@ -177,18 +180,9 @@ TEST_F(VchMenuTest, AltDInTheListWhileAnotherCopySavesAsksRetryAndRetryDeletes)
     const auto payments = [this] { return db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19").toInt(); };
     int afterCancel = -1;
     QStringList texts;
-    // Cancel, the other copy still saving; then Retry once it has finished.
-    AnswerLockQuestions(texts, [&](int asked) {
-        if (asked == 1)
-            return 1;
-        other.Finish();
-        return 0;
-    });
+    AnswerLockQuestions(texts, CancelThenRetryOnceFinished(other));
     {
-        ModalDriver driver({[&](QWidget* w) {
-                                QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-                                QTest::keyClick(target, Qt::Key_F5, Qt::AltModifier);
-                            },
+        ModalDriver driver({ListTheMonth,
                             [&](QWidget* w) {
                                 auto* list = qobject_cast<frmDisplayVoucher*>(w);
                                 ASSERT_NE(list, nullptr);

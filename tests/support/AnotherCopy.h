@@ -51,3 +51,15 @@ inline void AnswerLockQuestions(QStringList& texts, std::function<int(int asked)
         return answer(++*asked);
     });
 }
+
+// The answer of a user who cancels the first lock question, the other copy still saving, and
+// answers Retry to the next once it has finished.
+inline std::function<int(int asked)> CancelThenRetryOnceFinished(AnotherCopy& other)
+{
+    return [&other](int asked) {
+        if (asked == 1)
+            return 1;
+        other.Finish();
+        return 0;
+    };
+}
