@@ -591,12 +591,13 @@ static void refuseOutsideLimits(const dbWritePlan& plan, const dbWritePlan::Colu
 {
     const bool byte = column.type == dbJetType::Byte;
     const bool whole = byte || column.type == dbJetType::Integer;
-    const QString refusal =
-        dbFieldLimits::Refusal(dbFieldLimits::Caption(plan.table(), column.name), value,
-                               column.type == dbJetType::Text ? column.size : 0, whole, byte ? 0 : -32768,
-                               byte ? 255 : 32767);
-    if (!refusal.isEmpty())
-        throw dvError(dvErr::FieldLimit, refusal, kSource);
+    const int length = column.type == dbJetType::Text ? column.size : 0;
+    // Every bound value passes here: the field's name is worked out only for a refusal.
+    const auto refusal = [&](const QString& caption) {
+        return dbFieldLimits::Refusal(caption, value, length, whole, byte ? 0 : -32768, byte ? 255 : 32767);
+    };
+    if (!refusal(QString()).isEmpty())
+        throw dvError(dvErr::FieldLimit, refusal(dbFieldLimits::Caption(plan.table(), column.name)), kSource);
 }
 
 void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan,
