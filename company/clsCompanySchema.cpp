@@ -143,7 +143,7 @@ std::vector<TableColumns> tableDefinitions()
           {"EXISE_DETAIL_APPLY_MODVAT", S, 10}, {"EXISE_DETAIL_APPLY_EXISE", S, 10}}},
 
         {"ENTRY_CONFIG", T::Configuration,
-         {{"CONFIG_TYPE", S, 50}, {"CONFIG_ON", S, 50}, {"CONFIG_VALUE", S, 100}}},
+         {{"CONFIG_TYPE", S, 50}, {"CONFIG_ON", S, 50}, {"CONFIG_VALUE", S, 255}}},
         {"Config", T::Configuration,
          {{"RecType", I}, {"Type", I}, {"S", S, 20, 1, 6}, {"S", S, 40, 7, 10}, {"S", S, 20, 11, 12},
           {"SL", S, 50, 1, 12}, {"DocName", S, 20}, {"InvVchName", S, 20}, {"FaVchName", S, 20},

@@ -781,6 +781,16 @@ void stepReportIndexes(dbConnection& db)
     clsCompanySchema::AddReportIndexes(db);
 }
 
+// A remembered value holds the whole text of the field it comes from, a narration of 255
+// characters the widest: a column of 100 refused the save of the voucher that remembered it.
+void stepRememberedValuesWhole(dbConnection& db)
+{
+    dbCatalog& catalog = db.catalog();
+    if (catalog.definedSize(QStringLiteral("ENTRY_CONFIG"), QStringLiteral("CONFIG_VALUE")) < 255)
+        catalog.alterColumn(QStringLiteral("ENTRY_CONFIG"),
+                            daoUtils::FieldDefinition(QStringLiteral("CONFIG_VALUE"), clsCompanySchema::Text, 255));
+}
+
 // The stock lines of a line unit other than the item's were stored with the price and MRP of
 // one unit of the line beside the quantity in the item's unit; they take those of one unit of
 // the item. Only a line whose own figures show it (its quantity at its price comes nearer its
@@ -904,6 +914,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {62, "retired account index", stepReportIndexes},
         {63, "retired voucher-line, day book and ledger indexes", stepReportIndexes},
         {64, "party index without account lines", stepReportIndexes},
+        {65, "remembered values of 255 characters", stepRememberedValuesWhole},
     };
     return steps;
 }

@@ -2,6 +2,8 @@
 
 #include "ProgramFolder.h"
 #include "clsDataManager.h"
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,7 +71,15 @@ bool clsExchangeFile::Remember(Kind kind, const QString& path)
 {
     if (path.trimmed().isEmpty())
         return false;
-    return DataManager().SaveEntryConfig(kConfigType, ConfigOn(kind), Absolute(path));
+    // The file is proposed again only when its whole path fits the remembered entry: a cut
+    // path would name another file.
+    const QString absolute = Absolute(path);
+    if (dbConnection* db = DataManager().CompanyConnection()) {
+        const int length = db->catalog().definedSize(QStringLiteral("ENTRY_CONFIG"), QStringLiteral("CONFIG_VALUE"));
+        if (length > 0 && absolute.size() > length)
+            return false;
+    }
+    return DataManager().SaveEntryConfig(kConfigType, ConfigOn(kind), absolute);
 }
 
 bool clsExchangeFile::PrepareFolder(Kind kind, const QString& path)

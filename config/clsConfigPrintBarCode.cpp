@@ -13,12 +13,12 @@ std::vector<clsRecordColumn> clsConfigPrintBarCode::Columns()
         {"D2", m_pageHeight, 11.7},
         {"D3", m_margineLeft, 0.05},
         {"D4", m_margineTop, 0.05},
-        {"I1", m_labelCols, 4, IntMin, IntMax},
-        {"I2", m_labelRows, 10, IntMin, IntMax},
-        {"I3", m_noOfTimes, 1, ByteMin, ByteMax},
-        {"I4", m_barHeight, 5, ByteMin, ByteMax},
-        {"S21", m_message},
-        {"I5", m_printFormat, 2, LongMin, LongMax},
+        clsRecordColumn("I1", m_labelCols, 4, IntMin, IntMax).Named(QStringLiteral("Cols")),
+        clsRecordColumn("I2", m_labelRows, 10, IntMin, IntMax).Named(QStringLiteral("Rows")),
+        clsRecordColumn("I3", m_noOfTimes, 1, ByteMin, ByteMax).Named(QStringLiteral("No of Times")),
+        clsRecordColumn("I4", m_barHeight, 5, ByteMin, ByteMax).Named(QStringLiteral("Bar Height")),
+        clsRecordColumn("S21", m_message).Named(QStringLiteral("Message")),
+        clsRecordColumn("I5", m_printFormat, 2, LongMin, LongMax).Named(QStringLiteral("Print Format No.")),
     };
 }
 

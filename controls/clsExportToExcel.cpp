@@ -1,3 +1,4 @@
+#include "db/dbFileCheck.h"
 #include "clsExportToExcel.h"
 
 #include "ProgramFolder.h"
@@ -39,6 +40,21 @@ bool AccessRefused(const QString& path)
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     return folder.isDir() && (!folder.isWritable() || (target.exists() && (!target.isFile() || !target.isWritable())));
+}
+
+// A name that can make no file (a folder's name, a folder that is not there) is refused
+// naming what is wrong with it, before anything is written.
+bool NameRefused(const QString& path)
+{
+    if (AccessRefused(path))
+        return false;
+    const QString wrong = dbFileCheck::NewFileRefusal(path);
+    if (wrong.isEmpty())
+        return false;
+    HideBusy();
+    modGloble::ShowMessage(QStringLiteral("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(path), wrong),
+                           clsInformation::IconStop, clsInformation::StyleOk);
+    return true;
 }
 
 void TellFailure(const ExportFailure& failure, const char* procedure)
@@ -319,6 +335,8 @@ QByteArray clsExportToExcel::TextFile(const VSFlexGrid& vsfGrid)
 bool clsExportToExcel::WriteExport(const QString& strFileName, const QByteArray& bytes, const char* procedure)
 {
     const QString path = ExportPath(strFileName);
+    if (NameRefused(path))
+        return false;
     try {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
@@ -349,6 +367,8 @@ bool clsExportToExcel::ExportToTextFile(const QString& strFileName, const VSFlex
 bool clsExportToExcel::ExportToExcelFile(const QString& strFileName, const VSFlexGrid& vsfGrid)
 {
     const QString path = ExportPath(strFileName);
+    if (NameRefused(path))
+        return false;
     if (AccessRefused(path)) {
         TellFailure({QStringLiteral("Cannot write ") + path, true}, "ExportToExcelFile");
         return false;

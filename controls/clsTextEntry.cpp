@@ -1,4 +1,5 @@
 #include "clsTextEntry.h"
+#include "clsString.h"
 #include "db/dbValue.h"
 
 #include "SmartTextBox.h"
@@ -61,6 +62,12 @@ bool OutOfRange(const SmartTextBox& field, double value)
 // empty for an edit (a paste), which is named by the text it would have made.
 QString WhyNot(const SmartTextBox& field, const clsEntryTag& tag, const QString& text, const QString& what)
 {
+    QChar control;
+    const QChar mark(clsString::ListMark);
+    if (!clsString::OneLine(text, &control, true))
+        return clsString::ControlCharacterRefusal(field.Caption(), control);
+    if (text.count(mark) > field.Text().count(mark))
+        return clsString::ControlCharacterRefusal(field.Caption(), mark);
     QString shown = what;
     if (shown.isEmpty()) {
         shown = text.trimmed();

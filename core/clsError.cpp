@@ -159,6 +159,10 @@ void clsError::Tell(const QString& strModuleName, const QString& strFunctionName
             HideBusy();
             information.Message(LockedNotice(), clsInformation::IconStop, clsInformation::StyleOk, LockedTitle());
             break;
+        case dvErr::FieldLimit:
+            // The description names the field and what it takes: the user's value, not a fault.
+            information.Message(description, clsInformation::IconStop, clsInformation::StyleOk);
+            break;
         case dvErr::DiskFull:
         case dvErr::DeviceIO:
             // The description names the folder and what was not written there.
@@ -287,6 +291,20 @@ bool clsError::RetryWhileLocked(const std::function<bool(bool& locked)>& attempt
         if (!locked || !AskRetryLocked())
             return done;
     }
+}
+
+bool clsError::RetryOnLock(const std::function<bool()>& job)
+{
+    return RetryWhileLocked([&](bool& locked) {
+        try {
+            return job();
+        } catch (...) {
+            if (!LockConflictPending())
+                throw;
+            locked = true;
+            return false;
+        }
+    });
 }
 
 bool clsError::LockConflictPending()

@@ -85,6 +85,10 @@ public:
     // gave, false after a Cancel. Every write a user started and can start again goes through
     // this, so that all of them ask the same question and a Retry really retries.
     static bool RetryWhileLocked(const std::function<bool(bool& locked)>& attempt);
+    // The same for a job whose every write is one transaction that throws when it meets the
+    // lock (its transaction rolled back): false after a Cancel; any other failure goes on to
+    // the caller.
+    static bool RetryOnLock(const std::function<bool()>& job);
     // Inside a catch block: whether the failure being handled is another copy's lock.
     static bool LockConflictPending();
     static QString LockedQuestion();

@@ -1,10 +1,12 @@
 #include "clsRecord.h"
+#include "db/dbFieldLimits.h"
 
 #include "adoUtils.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsSmartSQL.h"
+#include "clsString.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -368,23 +370,82 @@ bool clsRecord::Acceptable(const std::vector<clsRecordColumn>& keys, const std::
 {
     m_refusalIcon = clsInformation::IconStop;
     QString refusal = CheckValues();
-    for (const auto* list : {&keys, &columns}) {
-        for (const clsRecordColumn& column : *list) {
-            if (refusal.isEmpty() && !column.IsFixed() && !column.Fits()) {
-                refusal = QStringLiteral("Value of %1 must be between %2 and %3")
-                              .arg(column.Name())
-                              .arg(column.Minimum())
-                              .arg(column.Maximum());
-                m_refusalIcon = clsInformation::IconStop;
-            }
-        }
-    }
+    if (refusal.isEmpty())
+        refusal = LimitRefusal(keys, columns);
     if (refusal.isEmpty())
         return true;
     // Nobody waits on this company's lock while the message is read.
     group.rollback();
     Refuse(refusal);
     return false;
+}
+
+QString clsRecord::ColumnCaption(const QString& column) const
+{
+    return dbFieldLimits::Caption(Table(), column);
+}
+
+// A text column holds one line: a line break or tab the value brings becomes one blank, and
+// another control character refuses the save naming the field.
+static QString OneLineRefusal(const clsRecordColumn& column, const QString& caption)
+{
+    const QVariant value = column.Value();
+    if (column.IsMultiLine() || value.typeId() != QMetaType::QString)
+        return QString();
+    const QString text = value.toString();
+    QChar refused;
+    // The program's own "N/A" masters begin with the list mark.
+    const std::optional<QString> line = clsString::OneLine(text, &refused, true);
+    if (!line)
+        return clsString::ControlCharacterRefusal(caption, refused);
+    if (*line != text)
+        column.Assign(*line);
+    return QString();
+}
+
+QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns)
+{
+    m_refusalIcon = clsInformation::IconStop;
+    const std::shared_ptr<dbConnection> connection = Connection();
+    dbCatalog* catalog = connection ? &connection->catalog() : nullptr;
+    for (const auto* list : {&keys, &columns}) {
+        for (const clsRecordColumn& column : *list) {
+            if (column.IsFixed())
+                continue;
+            const QString caption = column.Caption().isEmpty() ? ColumnCaption(column.Name()) : column.Caption();
+            if (!column.Fits())
+                return dbFieldLimits::OutOfRange(caption, column.Minimum(), column.Maximum());
+            if (!catalog)
+                continue;
+            // What the table's column holds: a text's length, a byte's or 16-bit number's range.
+            QString refusal;
+            try {
+                switch (catalog->columnType(Table(), column.Name())) {
+                case dbJetType::Text:
+                    refusal = OneLineRefusal(column, caption);
+                    if (refusal.isEmpty())
+                        refusal = dbFieldLimits::Refusal(caption, column.StoredValue(),
+                                                         catalog->definedSize(Table(), column.Name()), false, 0, 0);
+                    break;
+                case dbJetType::Byte:
+                    refusal = dbFieldLimits::Refusal(caption, column.Value(), 0, true, RecordRange::ByteMin,
+                                                     RecordRange::ByteMax);
+                    break;
+                case dbJetType::Integer:
+                    refusal = dbFieldLimits::Refusal(caption, column.Value(), 0, true, RecordRange::IntMin,
+                                                     RecordRange::IntMax);
+                    break;
+                default:
+                    break;
+                }
+            } catch (...) {
+                // A catalog that cannot be read leaves the value to the write's own checks.
+            }
+            if (!refusal.isEmpty())
+                return refusal;
+        }
+    }
+    return QString();
 }
 
 bool clsRecord::Write(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns, bool inserting)

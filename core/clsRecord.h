@@ -158,6 +158,9 @@ protected:
     // transaction, after ControlToClass, so it may read the database; it may also settle
     // OperationMode (whether the save inserts) from the rows it finds.
     virtual QString CheckValues() { return QString(); }
+    // The name of the field a column stores, for a refusal of its value: the column's own
+    // caption, else the kind's name for it, else the column's name in words.
+    virtual QString ColumnCaption(const QString& column) const;
     // Work inside the save's transaction before ControlToClass (a modified voucher first
     // takes its old rows out; a row set, once its old rows are out, before its first row).
     virtual void PrepareSave() {}
@@ -209,6 +212,8 @@ private:
     bool SaveOne();
     bool SaveRowSet();
     bool Write(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns, bool inserting);
+    // The first value past its column's length or range, in the field's words (empty: none).
+    QString LimitRefusal(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns);
     // The kind's check and the ranges; a refusal rolls the transaction back, then is shown.
     bool Acceptable(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns,
                     dbGroupTransaction& group);

@@ -83,6 +83,18 @@ clsRecordColumn& clsRecordColumn::NewCode(const QString& condition)
     return *this;
 }
 
+clsRecordColumn& clsRecordColumn::Named(const QString& caption)
+{
+    m_caption = caption;
+    return *this;
+}
+
+clsRecordColumn& clsRecordColumn::MultiLine()
+{
+    m_multiLine = true;
+    return *this;
+}
+
 bool clsRecordColumn::IsWritten(bool inserting) const
 {
     switch (m_writes) {

@@ -40,6 +40,14 @@ public:
     // A whole-number key that a new row takes as the largest stored value plus 1 (among the
     // rows of the condition, a constant of the program), allocated inside the save.
     clsRecordColumn& NewCode(const QString& condition = QString());
+    // The name of the field the column stores, as a refusal of its value names it ("Width");
+    // without it the record names the column itself.
+    clsRecordColumn& Named(const QString& caption);
+    const QString& Caption() const { return m_caption; }
+    // A text of several lines (a label's printing format): its line breaks and tabs are kept.
+    // Any other text column holds one line (clsString::OneLine).
+    clsRecordColumn& MultiLine();
+    bool IsMultiLine() const { return m_multiLine; }
 
     const QString& Name() const { return m_name; }
     bool IsFixed() const { return std::holds_alternative<std::monostate>(m_member); }
@@ -90,6 +98,8 @@ private:
     mutable QVariant m_stored;
     bool m_newCode = false;
     QString m_newCodeCondition;
+    QString m_caption;
+    bool m_multiLine = false;
 };
 
 // Whole-number ranges of the column types.

@@ -178,6 +178,37 @@ QString clsString::PlainDecimal(double value)
     return value < 0 ? u'-' + result : result;
 }
 
+std::optional<QString> clsString::OneLine(const QString& text, QChar* refused, bool keepListMark)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t code = c.unicode();
+        if (code == u'\r' || code == u'\n' || code == u'\t') {
+            // CR LF is one line break.
+            if (code == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            line += u' ';
+            continue;
+        }
+        if ((code < 0x20 && !(keepListMark && code == ListMark)) || code == 0x7F || (code >= 0x80 && code < 0xA0)) {
+            if (refused)
+                *refused = c;
+            return std::nullopt;
+        }
+        line += c;
+    }
+    return line;
+}
+
+QString clsString::ControlCharacterRefusal(const QString& caption, QChar refused)
+{
+    return QStringLiteral("%1 Takes No Control Character: The Character Of Code %2 Is Not Taken.")
+        .arg(caption)
+        .arg(int(refused.unicode()));
+}
+
 bool clsString::ParseNumber(const QString& text, double* value)
 {
     // Typed and displayed amounts may carry grouping commas ("12,34,567.50").

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <QVariant>
 #include <functional>
 
@@ -51,6 +52,16 @@ public:
     static bool ParseNumber(const QString& text, double* value);
     // Leading and trailing blanks removed; blanks are spaces only (tabs and line breaks stay).
     static QString TrimBlanks(const QString& text);
+    // A text as a one-line field stores it: each line break (CR, LF or CR LF) and each tab
+    // becomes one blank. Any other control character makes it none the field stores: the
+    // result is then empty and `refused` (when given) holds that character; the mark the
+    // program's own "None" and "N/A" entries begin with (ListMark) is text when keepListMark.
+    // Every road that stores a one-line text (typing, pasting, the grids' cells, the records)
+    // goes through it.
+    static std::optional<QString> OneLine(const QString& text, QChar* refused = nullptr, bool keepListMark = false);
+    static constexpr char16_t ListMark = 20;
+    // The refusal of a text holding a control character, naming the field.
+    static QString ControlCharacterRefusal(const QString& caption, QChar refused);
 
 private:
     QString ConvertNumberToString(const QString& numberText, int mode, const QString& pointWord) const;

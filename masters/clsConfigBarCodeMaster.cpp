@@ -13,13 +13,13 @@ clsConfigBarCodeMaster::clsConfigBarCodeMaster() : clsMasterRecord(kObject, Kind
 
 std::vector<clsRecordColumn> clsConfigBarCodeMaster::KindColumns()
 {
-    return {{"CM1", m_width, 0, 0, kMaxLength},
-            {"CM2", m_itemName, 0, 0, kMaxLength},
-            {"CM3", m_shade, 0, 0, kMaxLength},
-            {"CM4", m_size, 0, 0, kMaxLength},
-            {"CM5", m_mrp, 0, 0, kMaxLength},
-            PrintNameColumn(),
-            {"C1", m_printFormat},
+    return {clsRecordColumn("CM1", m_width, 0, 0, kMaxLength).Named(QStringLiteral("Width")),
+            clsRecordColumn("CM2", m_itemName, 0, 0, kMaxLength).Named(QStringLiteral("Item Name")),
+            clsRecordColumn("CM3", m_shade, 0, 0, kMaxLength).Named(QStringLiteral("Shade")),
+            clsRecordColumn("CM4", m_size, 0, 0, kMaxLength).Named(QStringLiteral("Size")),
+            clsRecordColumn("CM5", m_mrp, 0, 0, kMaxLength).Named(QStringLiteral("MRP")),
+            PrintNameColumn().Named(QStringLiteral("BarCode String")),
+            clsRecordColumn("C1", m_printFormat).Named(QStringLiteral("Label Printing Format")).MultiLine(),
             {"B2", m_itemSerial}};
 }
 

@@ -104,25 +104,28 @@ bool clsDisplayAccBooks::DeleteBookVoucher(const QString& object, qint32 VchType
         if (!password.isEmpty() && (!PromptHook() || !PromptHook()(password)))
             return false;
 
-        dbGroupTransaction group(*db);
         const QVariantList billByBill{qint64(lngVchCode),
                                       int(DataManager().Constants().REC_TYPE_DETAIL_BILL_BY_BILL())};
-        if (kind == Deletion::AccountingLines) {
-            // Noted before its rows go; its lines' optional fields stay.
-            modCarriedYear::NoteVouchers(*db, {lngVchCode});
-            if (!MasterObject().UpdateMonthlyBalanceList({lngVchCode}, false))
-                throw std::runtime_error("the voucher's balances could not be taken out");
-            db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), {qint64(lngVchCode)});
-            db->execute(QStringLiteral("DELETE FROM Trans2 WHERE VchCode = ?"), {qint64(lngVchCode)});
-        } else {
-            // An invoice goes with all its side rows; an accounting voucher keeps them, but not
-            // its bill-by-bill references.
-            modVoucherPosting::RemoveVouchers(*db, {lngVchCode}, kind == Deletion::Inventory);
-        }
-        if (kind != Deletion::Inventory)
-            db->execute(QStringLiteral("DELETE FROM Trans3 WHERE VchCode = ? AND RecType = ?"), billByBill);
-        group.commit();
-        return true;
+        // Another copy saving meanwhile: nothing was removed, and Retry begins again.
+        return clsError::RetryOnLock([&] {
+            dbGroupTransaction group(*db);
+            if (kind == Deletion::AccountingLines) {
+                // Noted before its rows go; its lines' optional fields stay.
+                modCarriedYear::NoteVouchers(*db, {lngVchCode});
+                if (!MasterObject().UpdateMonthlyBalanceList({lngVchCode}, false))
+                    throw std::runtime_error("the voucher's balances could not be taken out");
+                db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), {qint64(lngVchCode)});
+                db->execute(QStringLiteral("DELETE FROM Trans2 WHERE VchCode = ?"), {qint64(lngVchCode)});
+            } else {
+                // An invoice goes with all its side rows; an accounting voucher keeps them, but not
+                // its bill-by-bill references.
+                modVoucherPosting::RemoveVouchers(*db, {lngVchCode}, kind == Deletion::Inventory);
+            }
+            if (kind != Deletion::Inventory)
+                db->execute(QStringLiteral("DELETE FROM Trans3 WHERE VchCode = ? AND RecType = ?"), billByBill);
+            group.commit();
+            return true;
+        });
     } catch (const clsTransExiseDetail::RemovalRefused& refused) {
         // Nothing was deleted.
         Refuse(refused.Text(QStringLiteral("this voucher")));

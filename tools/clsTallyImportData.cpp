@@ -1,3 +1,4 @@
+#include "db/dbFileCheck.h"
 #include "clsTallyImportData.h"
 #include "modRights.h"
 #include "clsTallyKeywordLine.h"
@@ -785,6 +786,8 @@ bool clsTallyImportData::Export(const QString& procedure, const QString& fileNam
             return ExportRefused{QStringLiteral("The file %1 cannot be written: %2")
                                      .arg(QDir::toNativeSeparators(m_result.path), reason)};
         };
+        if (const QString wrong = dbFileCheck::NewFileRefusal(m_result.path); !wrong.isEmpty())
+            throw unwritable(wrong);
         if (!out.open())
             throw unwritable(out.errorString().isEmpty() ? QStringLiteral("it is no file name")
                                                          : out.errorString());

@@ -6,6 +6,7 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include <optional>
 #include "clsInformation.h"
 #include "clsRecordColumn.h"
 #include "clsTransExiseDetail.h"
@@ -31,7 +32,15 @@ const QString kObject = QStringLiteral("clsTransInvoiceDetail");
 bool clsTransInvoiceDetail::DeleteVoucher(long lngVchCode, const ConfirmDelete& confirmDelete)
 {
     try {
-        return DeleteWholeVoucher(lngVchCode, m_vchDate, confirmDelete);
+        // Another copy saving meanwhile: nothing was removed, and Retry begins again without
+        // asking the password a second time.
+        std::optional<bool> confirmed;
+        const ConfirmDelete once = [&] {
+            if (!confirmed)
+                confirmed = DeleteConfirmed(confirmDelete);
+            return *confirmed;
+        };
+        return clsError::RetryOnLock([&] { return DeleteWholeVoucher(lngVchCode, m_vchDate, once); });
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("DeleteVoucher"));
     }
@@ -81,10 +90,14 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
             }
         }
         if (!deleting.isEmpty()) {
-            dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
-            RemoveVouchers(*db, deleting, true, [] { StepBusyNoText(); });
-            group.commit();
-            deleted = true;
+            // Another copy saving meanwhile: nothing was removed, and Retry begins again.
+            deleted = clsError::RetryOnLock([&] {
+                ShowBusy(QStringLiteral("Deleteing ..."));
+                dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
+                RemoveVouchers(*db, deleting, true, [] { StepBusyNoText(); });
+                group.commit();
+                return true;
+            });
         }
         HideBusy();
     } catch (const clsTransExiseDetail::RemovalRefused& refused) {

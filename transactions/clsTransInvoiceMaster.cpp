@@ -26,10 +26,6 @@ namespace {
 
 const QString kObject = QStringLiteral("clsTransInvoiceMaster");
 
-// A remembered entry is a hint for the next voucher: it is cut to its column rather than
-// failing the voucher.
-constexpr int kEntryValueSize = 100;
-
 QString DueDateText(const QVariant& stored)
 {
     const QDate date = clsRecordColumn::StoredDate(stored);
@@ -248,8 +244,8 @@ void clsTransInvoiceMaster::SaveData(dbConnection& db)
     const QString typeCode = modGloble::VoucherTypeCode(int(m_vchType));
     clsDataManager& hub = DataManager();
     if (!hub.SaveEntryConfigs({{QStringLiteral("LastEntry"), typeCode, m_vchDate.toString(QStringLiteral("dd/MM/yyyy"))},
-                               {QStringLiteral("LastNarration"), typeCode, m_narration.left(kEntryValueSize)},
-                               {QStringLiteral("LastType"), typeCode, m_billTypeName.left(kEntryValueSize)},
+                               {QStringLiteral("LastNarration"), typeCode, m_narration},
+                               {QStringLiteral("LastType"), typeCode, m_billTypeName},
                                {QStringLiteral("LastInvoice"), QString(), QString::number(m_vchType)}}))
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The last entries could not be remembered"), ObjectName());
     PostVoucher(db);

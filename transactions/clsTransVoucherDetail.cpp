@@ -262,10 +262,13 @@ bool clsTransVoucherDetail::DeleteVoucher(long lngVchCode, const PasswordCheck& 
     m_vchDate = stored;
     if (confirm && !confirm())
         return false;
-    dbGroupTransaction group(*db);
-    RemoveVoucher(*db, lngVchCode);
-    group.commit();
-    return true;
+    // Another copy saving meanwhile: nothing was removed, and Retry begins again.
+    return clsError::RetryOnLock([&] {
+        dbGroupTransaction group(*db);
+        RemoveVoucher(*db, lngVchCode);
+        group.commit();
+        return true;
+    });
 }
 
 bool clsTransVoucherDetail::DeleteVoucherList(const QString& strVchCodeList, const PasswordCheck& confirm)
@@ -290,18 +293,30 @@ bool clsTransVoucherDetail::DeleteVoucherList(const QString& strVchCodeList, con
     QStringList kept;
     bool deleted = false;
     try {
-        dbGroupTransaction group(*db);
-        for (long code : codes) {
-            const QDate stored = StoredVoucherDate(*db, code);
-            if (stored.isValid() && Frozen(stored)) {
-                kept << db->scalar(QStringLiteral("SELECT VchNo FROM Trans1 WHERE VchCode = ?"), {qint64(code)}).toString();
-                continue;
+        // Another copy saving meanwhile: nothing was removed, and Retry begins again.
+        const bool ran = clsError::RetryOnLock([&] {
+            kept.clear();
+            deleted = false;
+            ::ShowBusy(QStringLiteral("Deleteing ..."));
+            dbGroupTransaction group(*db);
+            for (long code : codes) {
+                const QDate stored = StoredVoucherDate(*db, code);
+                if (stored.isValid() && Frozen(stored)) {
+                    kept << db->scalar(QStringLiteral("SELECT VchNo FROM Trans1 WHERE VchCode = ?"), {qint64(code)})
+                                .toString();
+                    continue;
+                }
+                RemoveVoucher(*db, code);
+                deleted = deleted || stored.isValid();
+                ::StepBusyNoText();
             }
-            RemoveVoucher(*db, code);
-            deleted = deleted || stored.isValid();
-            ::StepBusyNoText();
+            group.commit();
+            return true;
+        });
+        if (!ran) {
+            ::HideBusy();
+            return false;
         }
-        group.commit();
     } catch (...) {
         ::HideBusy();
         throw;

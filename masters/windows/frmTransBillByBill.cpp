@@ -834,15 +834,23 @@ void frmTransBillByBill::GridKeyPress(int& keyAscii)
             modEntryFunction::TextBox1_Let(*m_dueBox, QVariant(clsRecordColumn::DayFirstDate(g.TextMatrix(row, ColDueDate))));
             OpenEditor(m_dueBox, ch);
             return;
-        case ColAmount:
-            if (!digit && keyAscii != '.')
+        case ColAmount: {
+            // Any other character opens the editor too, which tells it is not taken (a first
+            // minus would otherwise vanish without a word).
+            const bool amountKey = digit || keyAscii == '.';
+            if (!amountKey && keyAscii <= ' ')
                 return;
             keyAscii = 0;
-            if (method == 4 || named)
-                OpenEditor(m_amountBox, ch);
-            else
+            if (!(method == 4 || named)) {
                 Notice(QStringLiteral("Please Enter Ref Number First"), row, ColName);
+            } else if (amountKey) {
+                OpenEditor(m_amountBox, ch);
+            } else {
+                OpenEditor(m_amountBox, QString());
+                m_amountBox->TypeKey(ch.at(0));
+            }
             return;
+        }
         case ColSide: {
             const bool debit = QStringLiteral("dD0").contains(ch);
             const bool credit = QStringLiteral("cC/").contains(ch);

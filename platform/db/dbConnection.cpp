@@ -3,6 +3,7 @@
 #include "db/dbCommitMark.h"
 #include "db/dbJetDdl.h"
 #include "db/dbKeyProvider.h"
+#include "db/dbFieldLimits.h"
 #include "db/dbFileCheck.h"
 #include "db/dbRecordset.h"
 #include "db/dbValue.h"
@@ -630,6 +631,16 @@ void dbConnection::fail(int rc, const QString& sqlForErrors) const
         throw dvError(kInternal, QStringLiteral("A statement of this program still holds the table: %1").arg(message),
                       kSource);
     case SQLITE_CONSTRAINT:
+        // A value written from the statement's own text past a column's length or range: the
+        // table's check names only the table, in the database's words.
+        if (m_db && sqlite3_extended_errcode(m_db) == SQLITE_CONSTRAINT_CHECK) {
+            const QString table = message.section(QLatin1Char(':'), 1).trimmed();
+            throw dvError(dvErr::ConstraintFailed,
+                          QStringLiteral("A value is longer or larger than its field of %1 holds: nothing was written.")
+                              .arg(table.isEmpty() ? QStringLiteral("the table") : table),
+                          kSource);
+        }
+        throw dvError(dvErr::ConstraintFailed, message, kSource);
     case SQLITE_TOOBIG:
     case SQLITE_MISMATCH:
         throw dvError(dvErr::ConstraintFailed, message, kSource);
@@ -768,6 +779,21 @@ bool storedDateDirect(const QVariant& value, QByteArray& out)
 
 } // namespace
 
+// A value past its column's length or range is refused before it is written, naming the
+// field and its limit; the table's own check would only name the table.
+static void refuseOutsideLimits(const dbWritePlan& plan, const dbWritePlan::Column& column, const QVariant& value)
+{
+    const bool byte = column.type == dbJetType::Byte;
+    const bool whole = byte || column.type == dbJetType::Integer;
+    const int length = column.type == dbJetType::Text ? column.size : 0;
+    // Every bound value passes here: the field's name is worked out only for a refusal.
+    const auto refusal = [&](const QString& caption) {
+        return dbFieldLimits::Refusal(caption, value, length, whole, byte ? 0 : -32768, byte ? 255 : 32767);
+    };
+    if (!refusal(QString()).isEmpty())
+        throw dvError(dvErr::FieldLimit, refusal(dbFieldLimits::Caption(plan.table(), column.name)), kSource);
+}
+
 void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan,
                                   std::vector<QByteArray>* texts)
 {
@@ -785,6 +811,8 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
         QByteArray* buffer = texts ? &(*texts)[size_t(i)] : nullptr;
         const dbJetType type = i < planned ? plan->parameters()[size_t(i)].type : dbJetType::Unknown;
         const int id = value.typeId();
+        if (type == dbJetType::Text || type == dbJetType::Byte || type == dbJetType::Integer)
+            refuseOutsideLimits(*plan, plan->parameters()[size_t(i)], value);
         int rc;
         if (type == dbJetType::Unknown && id == QMetaType::QString) {
             // A null QString inside a QVariant is text (empty), as Qt 6 counts it.
@@ -843,7 +871,7 @@ dbConnection::Cached* dbConnection::actionStatement(const QString& key, const QS
         auto plan = std::make_shared<dbWritePlan>(dbWritePlan::make(sqliteSql, [this](const QString& table) {
             std::vector<dbWritePlan::Column> columns;
             for (const auto& c : catalog().columns(table))
-                columns.push_back({c.name, c.type});
+                columns.push_back({c.name, c.type, c.type == dbJetType::Text ? c.size : 0});
             return columns;
         }));
         entry->sql = plan->sql();

@@ -34,6 +34,27 @@ bool Writable(const QString& filePath)
     return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 
+QString NewFileRefusal(const QString& filePath)
+{
+    const QString name = filePath.trimmed();
+    if (name.isEmpty())
+        return QStringLiteral("no file name was given");
+    const QFileInfo file(name);
+    const QString last = QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (file.isDir() || last.isEmpty() || last == QLatin1String(".") || last == QLatin1String(".."))
+        return QStringLiteral("it names a folder, not a file: give the file a name");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (!folder.isDir())
+        return QStringLiteral("%1 is a file, not a folder").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("the file is read-only");
+    if (!folder.isWritable())
+        return QStringLiteral("the folder %1 cannot be written").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    return QString();
+}
+
 QString ReadOnlyNotice(const QString& filePath)
 {
     const QFileInfo file(filePath);

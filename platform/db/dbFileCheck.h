@@ -16,6 +16,11 @@ QString Damage(const QString& filePath);
 
 // Whether the file and its folder can be written (the write-ahead log lives beside the file).
 bool Writable(const QString& filePath);
+// Empty when a file can be written under the path (made, or replaced); otherwise what is wrong
+// with the name, as the end of a sentence about the file ("names a folder, not a file"): a
+// name that is a folder, ends in a folder's mark or is none, a folder that does not exist or
+// cannot be written, a file that is read-only.
+QString NewFileRefusal(const QString& filePath);
 // What the user is told of a database that can be read but not written: names the folder, or
 // the file when only the file is read-only.
 QString ReadOnlyNotice(const QString& filePath);

@@ -16,6 +16,18 @@ bool isNormalised(dbJetType type)
     return type == dbJetType::Date || type == dbJetType::YesNo;
 }
 
+// A column whose bound values are checked against its limits before they are written.
+bool isLimited(const dbWritePlan::Column& column)
+{
+    return (column.type == dbJetType::Text && column.size > 0) || column.type == dbJetType::Byte ||
+           column.type == dbJetType::Integer;
+}
+
+bool isPlanned(const dbWritePlan::Column& column)
+{
+    return isNormalised(column.type) || isLimited(column);
+}
+
 QString sqlText(const QString& text)
 {
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
@@ -72,10 +84,12 @@ public:
     std::vector<dbWritePlan::Column> parameters() const
     {
         for (const auto& p : m_parameters)
-            if (isNormalised(p.type))
+            if (isPlanned(p))
                 return m_parameters;
         return {};
     }
+
+    const QString& table() const { return m_table; }
 
     const QString& rewrittenWhole() const { return m_whole; }
     bool oneRow() const { return m_oneRow; }
@@ -160,6 +174,7 @@ private:
             for (const auto& a : all)
                 if (a.name.compare(n, Qt::CaseInsensitive) == 0) {
                     c.type = a.type;
+                    c.size = a.size;
                     break;
                 }
             chosen.push_back(c);
@@ -197,8 +212,9 @@ private:
         }
         if (i < m_n && m_t[size_t(i)].kw == Kw::Values && i + 1 < m_n && m_t[size_t(i + 1)].kind == Kind::LParen)
             m_oneRow = m_t[size_t(i + 1)].match == m_n - 1;
+        m_table = table;
         const std::vector<dbWritePlan::Column> columns = targetColumns(table, names);
-        if (std::none_of(columns.begin(), columns.end(), [](const auto& c) { return isNormalised(c.type); }))
+        if (std::none_of(columns.begin(), columns.end(), [](const auto& c) { return isPlanned(c); }))
             return;
         if (i >= m_n || word(i, "DEFAULT"))
             return;
@@ -220,6 +236,9 @@ private:
             }
             return;
         }
+        // The rows of a SELECT are left to the table's own checks for their limits.
+        if (std::none_of(columns.begin(), columns.end(), [](const auto& c) { return isNormalised(c.type); }))
+            return;
         wrapSelect(i, columns);
     }
 
@@ -260,8 +279,9 @@ private:
             i += 2;
         if (i >= m_n || m_t[size_t(i)].kw != Kw::Set)
             return;
+        m_table = table;
         const std::vector<dbWritePlan::Column> all = m_columnsOf(table);
-        if (std::none_of(all.begin(), all.end(), [](const auto& c) { return isNormalised(c.type); }))
+        if (std::none_of(all.begin(), all.end(), [](const auto& c) { return isPlanned(c); }))
             return;
         for (++i; i < m_n;) {
             QString name;
@@ -285,7 +305,7 @@ private:
     // normalised when bound, anything else passes the normalising function.
     void value(int a, int b, const dbWritePlan::Column& column)
     {
-        if (!isNormalised(column.type) || b <= a)
+        if (!isPlanned(column) || b <= a)
             return;
         const bool date = column.type == dbJetType::Date;
         if (b - a == 1 && m_parameterAt.contains(a) && m_plainParameters) {
@@ -295,6 +315,9 @@ private:
             m_parameters[size_t(index)] = column;
             return;
         }
+        // A literal or an expression is left to the table's own checks for its limits.
+        if (!isNormalised(column.type))
+            return;
         if (b - a == 1 && m_t[size_t(a)].kw == Kw::Null)
             return;
         QVariant literal;
@@ -330,6 +353,7 @@ private:
     std::vector<dbWritePlan::Column> m_parameters;
     std::vector<Edit> m_edits;
     QString m_whole; // the whole statement rewritten (INSERT ... SELECT)
+    QString m_table;
     bool m_oneRow = false;
 };
 
@@ -423,6 +447,7 @@ dbWritePlan dbWritePlan::make(const QString& sqliteSql, const ColumnsOf& columns
     }
     plan.m_sql = planner.sql();
     plan.m_parameters = planner.parameters();
+    plan.m_table = planner.table();
     return plan;
 }
 

@@ -21,6 +21,7 @@ public:
     {
         QString name;
         dbJetType type = dbJetType::Unknown;
+        int size = 0; // a Text column's largest length
     };
     // The columns of a table in their order; empty when there is no such table.
     using ColumnsOf = std::function<std::vector<Column>(const QString& table)>;
@@ -31,8 +32,11 @@ public:
     // The statement as it is run.
     const QString& sql() const { return m_sql; }
     // For each ? parameter in order: the column it is written to when that column is a
-    // Date or Yes/No column (type Unknown otherwise). Empty when no parameter needs it.
+    // Date or Yes/No column, a Text column of a length or a Byte or 16-bit column (type
+    // Unknown otherwise). Empty when no parameter needs it.
     const std::vector<Column>& parameters() const { return m_parameters; }
+    // The table the statement writes (empty when it is no INSERT or UPDATE the plan reads).
+    const QString& table() const { return m_table; }
     // An INSERT of one row of values: it writes the row or, failing, nothing at all, so it
     // needs no savepoint of its own inside a transaction.
     bool writesOneRow() const { return m_oneRow; }
@@ -43,5 +47,6 @@ public:
 private:
     QString m_sql;
     std::vector<Column> m_parameters;
+    QString m_table;
     bool m_oneRow = false;
 };

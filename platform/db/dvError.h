@@ -43,5 +43,6 @@ constexpr long InvalidPropertyIndex = 381;
 constexpr long OperationNotAllowedWhenOpen = 3705;
 constexpr long LockConflict = -2147467259;    // 0x80004005: busy or locked database
 constexpr long ConstraintFailed = -2147217873; // 0x80040E2F: constraint or size refused
+constexpr long FieldLimit = 3163;             // a value past its field's length or range, refused before writing
 constexpr long Disconnected = -2147417848;    // 0x80010108
 } // namespace dvErr

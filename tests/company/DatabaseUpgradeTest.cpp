@@ -252,7 +252,7 @@ TEST_F(DatabaseUpgrade, TheRepairsOfARevisionZeroDatabaseHoldTheOlderConventions
     EXPECT_EQ(d.scalar("SELECT Alias FROM Master WHERE Code = 2").toString(), "Bank OCC A/c");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 32 AND Name = 'Outstanding Liabilities'"), 1);
     EXPECT_EQ(d.scalar("SELECT TIN FROM BillingDet WHERE VchCode = 1").toString(), "");
-    EXPECT_EQ(d.catalog().definedSize("ENTRY_CONFIG", "CONFIG_VALUE"), 100);
+    EXPECT_EQ(d.catalog().definedSize("ENTRY_CONFIG", "CONFIG_VALUE"), 255);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code BETWEEN 221 AND 224 AND Name = 'Genral'"), 4);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 900 AND CM6 = 221 AND CM7 = 222 AND CM8 = 223 "
                     "AND CM9 = 224"),

@@ -1,6 +1,8 @@
 #include "support/CompanyFixture.h"
 
 #include "clsDataManager.h"
+#include "clsExchangeFile.h"
+#include "support/MessageScript.h"
 #include "db/dbConnection.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +64,7 @@ TEST_F(EntryConfig, TwoRowsOfOnePairReadTheFirstAndSaveBoth)
 TEST_F(EntryConfig, AValueTooLongIsRefusedAndTheOldOneStays)
 {
     ASSERT_TRUE(hub().SaveEntryConfig("Test", "On", "kept"));
-    EXPECT_FALSE(hub().SaveEntryConfig("Test", "On", QString(101, 'x')));
+    EXPECT_FALSE(hub().SaveEntryConfig("Test", "On", QString(256, 'x')));
     EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "kept");
 }
 
@@ -132,7 +134,21 @@ TEST_F(EntryConfig, SeveralValuesAreSavedTogether)
 TEST_F(EntryConfig, SeveralValuesAreSavedAllOrNone)
 {
     ASSERT_TRUE(hub().SaveEntryConfig("Test", "On", "kept"));
-    EXPECT_FALSE(hub().SaveEntryConfigs({{"Test", "On", "changed"}, {"CurrentYear", "", QString(101, 'x')}}));
+    EXPECT_FALSE(hub().SaveEntryConfigs({{"Test", "On", "changed"}, {"CurrentYear", "", QString(256, 'x')}}));
     EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "kept");
     EXPECT_EQ(hub().GetEntryConfig("CurrentYear", ""), "2007");
+}
+
+// A file's path is remembered whole for the next exchange, or not at all: a path longer than
+// the remembered entry holds is not offered again, and the user is not troubled about it.
+TEST_F(EntryConfig, AnExchangeFilesPathIsRememberedWholeOrNotAtAll)
+{
+    MessageScript script;
+    const QString fits = QStringLiteral("/exports/") + QString(200, QLatin1Char('f')) + QStringLiteral(".SDF");
+    const QString past = QStringLiteral("/exports/") + QString(300, QLatin1Char('p')) + QStringLiteral(".SDF");
+    EXPECT_TRUE(clsExchangeFile::Remember(clsExchangeFile::Masters45, fits));
+    EXPECT_EQ(clsExchangeFile::Proposed(clsExchangeFile::Masters45), fits);
+    EXPECT_FALSE(clsExchangeFile::Remember(clsExchangeFile::Masters45, past));
+    EXPECT_EQ(clsExchangeFile::Proposed(clsExchangeFile::Masters45), fits);
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
 }

@@ -194,9 +194,11 @@ TEST_F(ExportTest, AFailedExportSaysSoAndLeavesNoFile)
     ASSERT_EQ(script.shown().size(), 2u);
     EXPECT_EQ(script.shown()[0].text, "File Allready Open !!!\r\nPlease Close this File Before Exporting.");
     EXPECT_TRUE(QDir(programFolder()).entryList(QDir::Files).isEmpty());
-    // A folder that does not exist is reported too, and writes nothing.
+    // A folder that does not exist is refused naming it, and writes nothing.
     EXPECT_FALSE(exporter.ExportToHTMLFile(QDir(programFolder()).filePath("missing/x.htm"), g));
     ASSERT_GT(script.shown().size(), 2u);
-    EXPECT_TRUE(script.shown().back().text.contains("ExportToHTMLFile")) << script.shown().back().text.toStdString();
+    EXPECT_EQ(script.shown().back().text,
+              QStringLiteral("The file %1 cannot be written: the folder %2 does not exist.")
+                  .arg(QDir(programFolder()).filePath("missing/x.htm"), QDir(programFolder()).filePath("missing")));
     EXPECT_FALSE(QDir(programFolder()).exists("missing"));
 }

@@ -273,3 +273,37 @@ TEST(StringNumberTexts, WholeNumbersKeepTheirDigits)
 }
 
 } // namespace
+
+// A one-line field's text: line breaks (CR, LF, CR LF) and tabs are one blank each; any other
+// control character makes it none the field stores, and is named.
+TEST(StringOneLine, LineBreaksAndTabsAreBlanksOtherControlCharactersAreRefused)
+{
+    struct Case
+    {
+        QString text;
+        std::optional<QString> line;
+        QChar refused;
+    } const cases[] = {
+        {QStringLiteral("Ram Lal"), QStringLiteral("Ram Lal"), QChar()},
+        {QStringLiteral("Ram\tLal"), QStringLiteral("Ram Lal"), QChar()},
+        {QStringLiteral("line one\r\nline two"), QStringLiteral("line one line two"), QChar()},
+        {QStringLiteral("a\n\nb\rc"), QStringLiteral("a  b c"), QChar()},
+        {QStringLiteral("\u20b9 500 \u0928\u093e\u092e"), QStringLiteral("\u20b9 500 \u0928\u093e\u092e"), QChar()},
+        {QStringLiteral("ding\a"), std::nullopt, QChar(7)},
+        {QStringLiteral("esc\x1b[0m"), std::nullopt, QChar(0x1b)},
+        {QStringLiteral("del\x7f"), std::nullopt, QChar(0x7f)},
+        {QString(QChar(0x85)), std::nullopt, QChar(0x85)},
+    };
+    for (const Case& c : cases) {
+        QChar refused;
+        EXPECT_EQ(clsString::OneLine(c.text, &refused), c.line) << c.text.toStdString();
+        EXPECT_EQ(refused, c.refused) << c.text.toStdString();
+    }
+    // The mark of the program's own "N/A" entries is text where the program keeps it.
+    const QString none = QString(QChar(20)) + QStringLiteral(" N/A");
+    EXPECT_EQ(clsString::OneLine(none), std::nullopt);
+    EXPECT_EQ(clsString::OneLine(none, nullptr, true), none);
+    EXPECT_EQ(clsString::OneLine(none + QChar(7), nullptr, true), std::nullopt);
+    EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Narration"), QChar(7)),
+              QStringLiteral("Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
+}

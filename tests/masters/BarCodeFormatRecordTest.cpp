@@ -160,4 +160,62 @@ TEST_F(BarCodeFormatRecordTest, PartLengthsThatDoNotMakeTheWidthAreRefused)
     }
 }
 
+// A value past what its column holds is refused by the record before anything is written, in
+// the words of the field: a name, a bar code string or a label format too long, a width past
+// its range; a value at the limit is stored whole.
+TEST_F(BarCodeFormatRecordTest, AValuePastItsColumnIsRefusedNamingTheFieldAndItsLimit)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(clsConfigBarCodeMaster&)> set;
+        const char* refusal;
+        const char* storedName = nullptr;
+    } const cases[] = {
+        {"name of 150", [](auto& r) { r.setName1(QString(150, QLatin1Char('n'))); }, nullptr},
+        {"name with a tab and a line break", [](auto& r) { r.setName1(QStringLiteral("Shoe\tBox\r\nLarge")); }, nullptr,
+         "Shoe Box Large"},
+        {"name with a bell", [](auto& r) { r.setName1(QStringLiteral("Shoe\aBox")); },
+         "Name Takes No Control Character: The Character Of Code 7 Is Not Taken."},
+        {"name of 300", [](auto& r) { r.setName1(QString(300, QLatin1Char('n'))); },
+         "Name Takes At Most 150 Characters: A Text Of 300 Characters Is Not Taken."},
+        {"bar code string of 151",
+         [](auto& r) { r.setBarCodeString(QStringLiteral("<MRP>") + QString(146, QLatin1Char('s'))); },
+         "BarCode String Takes At Most 150 Characters: A Text Of 151 Characters Is Not Taken."},
+        {"label format of 256", [](auto& r) { r.setPrintForamt(QString(256, QLatin1Char('f'))); },
+         "Label Printing Format Takes At Most 255 Characters: A Text Of 256 Characters Is Not Taken."},
+        {"width of 2^31 - 1",
+         [](auto& r) {
+             r.setWidth(2147483647);
+             r.setItemName(0);
+             r.setShade(0);
+             r.setSize(0);
+             r.setMRP(0);
+             r.setItemSerialNumber(true);
+         },
+         "Width Must Be Between 0 And 32767"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageScript script;
+        const qint64 before = count("SELECT COUNT(*) FROM Master WHERE MasterType = 61");
+        Window w;
+        w.record.setOperationMode(1);
+        fill(w.record, QStringLiteral("Limits %1").arg(++n));
+        c.set(w.record);
+        const QString name = w.record.Name1();
+        EXPECT_EQ(w.record.Save(), c.refusal == nullptr);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 61"), before + (c.refusal ? 0 : 1));
+        if (c.refusal) {
+            EXPECT_EQ(script.texts(), QStringList{QString::fromLatin1(c.refusal)});
+        } else {
+            EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
+            EXPECT_EQ(column("Name", w.record.Code()).toString(), c.storedName ? QString::fromLatin1(c.storedName) : name);
+            // The label's format keeps its lines.
+            EXPECT_EQ(column("C1", w.record.Code()).toString(), "<ITEM_NAME>\r\n<BARCODE_STRING>");
+        }
+    }
+}
+
 } // namespace

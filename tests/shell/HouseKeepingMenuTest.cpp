@@ -3,6 +3,8 @@
 
 #include "clsWindowOpener.h"
 #include "clsError.h"
+#include "support/AnotherCopy.h"
+#include "clsBalanceBooks.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
 #include "clsConfigFeatureAccount.h"
@@ -326,26 +328,12 @@ TEST_F(HouseKeepingMenuTest, AFailedRenumberingChangesNothingAndToldNoSuccess)
 TEST_F(HouseKeepingMenuTest, WhileAnotherCopySavesTheRenumberingAsksRetryAndRetryRenumbers)
 {
     HkSales({"4", "5", "6"});
-    db().setBusyTimeoutMs(50); // the program's 2 s, shortened
-    const QString file = db().filePath();
-    auto other = dbConnection::create();
-    other->open(file, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(file)), false);
-    other->beginGroup();
-    other->execute("UPDATE Master SET Name = 'Held' WHERE Code = 1");
+    AnotherCopy other(db());
+    other.StartSaving();
     QStringList texts;
-    int asked = 0;
     QStringList afterCancel;
     bool offeredAfterCancel = false;
-    clsInformation::SetAnswerer([&](const InformationMessage& m) {
-        texts << m.text;
-        if (m.text != clsError::LockedQuestion())
-            return 0;
-        EXPECT_EQ(m.captions, (QStringList{"&Retry", "&Cancel"}));
-        if (++asked == 1)
-            return 1;
-        other->rollbackGroup(); // the other copy finishes before the user answers
-        return 0;
-    });
+    AnswerLockQuestions(texts, CancelThenRetryOnceFinished(other));
     {
         ModalDriver driver({[&](QWidget* w) {
                                 HkStart(w);
@@ -367,6 +355,35 @@ TEST_F(HouseKeepingMenuTest, WhileAnotherCopySavesTheRenumberingAsksRetryAndRetr
     EXPECT_EQ(afterCancel, QStringList({"4/4/4/", "5/5/5/", "6/6/6/"}));
     EXPECT_TRUE(offeredAfterCancel);
     EXPECT_EQ(HkNumbers(), QStringList({"1/1/1/", "2/2/2/", "3/3/3/"}));
+}
+
+// Another copy holds the company in a save of its own when Rewrite Books runs: asked the same
+// Retry or Cancel as a save. Cancel rewrites nothing; Retry, once the other copy has
+// finished, rewrites the books.
+TEST_F(HouseKeepingMenuTest, WhileAnotherCopySavesRewriteBooksAsksRetryAndRetryRewrites)
+{
+    InstallMasters(hub()); // what the program installs at start-up
+    // A balance row without a kind, which the rewrite removes.
+    db().execute("INSERT INTO Trans21 (MasterCode, S1, S2) VALUES (1, '2007', '')");
+    const auto strayRows = [this] { return db().scalar("SELECT COUNT(*) FROM Trans21 WHERE S2 = ''").toInt(); };
+    AnotherCopy other(db());
+    for (const int answer : {1, 0}) {
+        SCOPED_TRACE(answer == 0 ? "Retry" : "Cancel");
+        other.StartSaving();
+        QStringList texts;
+        // The other copy finishes before the user answers.
+        AnswerLockQuestions(texts, [&](int) {
+            other.Finish();
+            return answer;
+        });
+        {
+            ModalDriver driver({HkPassword("own#1")});
+            main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 21)->trigger();
+        }
+        clsInformation::SetAnswerer({});
+        EXPECT_EQ(texts, QStringList{clsError::LockedQuestion()});
+        EXPECT_EQ(strayRows(), answer == 0 ? 0 : 1);
+    }
 }
 
 // Update Doc Ref.: F4 ticks the vouchers without a reference, F5 inverts; only the ticked

@@ -439,6 +439,33 @@ TEST_F(TallyImportTest, AFileTheExportCannotWriteIsToldWithWhyAndNothingIsWritte
     }
 }
 
+// A name that makes no file (a folder's name, a folder that is not there) is refused naming
+// what is wrong with it, never "Unknown error", and nothing is written.
+TEST_F(TallyImportTest, AFileNameThatNamesAFolderOrNoFileIsRefusedSayingWhy)
+{
+    ASSERT_TRUE(QDir(programFile(QString())).mkpath(QStringLiteral("EXPORTS")));
+    const struct
+    {
+        const char* name;
+        QString why;
+    } cases[] = {
+        {" .. ", QStringLiteral("it names a folder, not a file: give the file a name")},
+        {".", QStringLiteral("it names a folder, not a file: give the file a name")},
+        {"EXPORTS", QStringLiteral("it names a folder, not a file: give the file a name")},
+        {"/nowhere-at-all/LEDLIST.SDF", QStringLiteral("the folder /nowhere-at-all does not exist")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageScript script({0});
+        clsTallyImportData exchange;
+        EXPECT_FALSE(exchange.ExportMasters(QString::fromLatin1(c.name), true, 0));
+        EXPECT_FALSE(exchange.LastResult().completed);
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].endsWith(QStringLiteral(" cannot be written: ") + c.why)) << qPrintable(script.texts()[0]);
+        EXPECT_FALSE(script.texts()[0].contains(QStringLiteral("Unknown error")));
+    }
+}
+
 // An import of the file knows a cut name by its first characters: the user is told which.
 TEST_F(TallyImportTest, NamesCutToTheirFieldsAreToldAndTheFileIsStillWritten)
 {

@@ -2,6 +2,7 @@
 #include "StoredVouchers.h"
 
 #include "SmartTextBox.h"
+#include "support/AnotherCopy.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayVoucher.h"
 #include "ui/VSFlexGrid.h"
@@ -14,6 +15,12 @@ namespace {
 class VchMenuTest : public OpenCompanyTest
 {
 protected:
+    // Alt+F5 in the voucher window the menu opened: the month's list of its type.
+    static void ListTheMonth(QWidget* w)
+    {
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(target, Qt::Key_F5, Qt::AltModifier);
+    }
     // A payment of 250 in cash numbered "7", dated the company's working day.
     QDate payment()
     {
@@ -69,10 +76,7 @@ TEST_F(VchMenuTest, AltF5OfTheVoucherWindowListsTheMonthAndEnterOpensTheVoucher)
     QString heading;
     MessageScript answers({0, 0});
     {
-        ModalDriver driver({[&](QWidget* w) {
-                                QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-                                QTest::keyClick(target, Qt::Key_F5, Qt::AltModifier);
-                            },
+        ModalDriver driver({ListTheMonth,
                             [&](QWidget* w) {
                                 auto* list = qobject_cast<frmDisplayVoucher*>(w);
                                 ASSERT_NE(list, nullptr);
@@ -164,6 +168,42 @@ TEST_F(VchMenuTest, AltCInTheListOpensTheEntryWindowAndReloads)
     EXPECT_EQ(entryType, 19);
     EXPECT_EQ(rowsBefore, 1);
     EXPECT_EQ(rowsAfter, 3);
+}
+
+// Alt+D in the list while another copy holds the company in a save of its own: asked the same
+// Retry or Cancel as a save. Cancel deletes nothing; Retry, once the other copy has finished,
+// deletes the voucher.
+TEST_F(VchMenuTest, AltDInTheListWhileAnotherCopySavesAsksRetryAndRetryDeletes)
+{
+    payment();
+    AnotherCopy other(db());
+    const auto payments = [this] { return db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19").toInt(); };
+    int afterCancel = -1;
+    QStringList texts;
+    AnswerLockQuestions(texts, CancelThenRetryOnceFinished(other));
+    {
+        ModalDriver driver({ListTheMonth,
+                            [&](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(list, nullptr);
+                                for (int i = 0; i < 2; ++i) {
+                                    other.StartSaving();
+                                    list->Grid()->setRow(1);
+                                    QTest::keyClick(list->Grid(), Qt::Key_D, Qt::AltModifier);
+                                    if (i == 0)
+                                        afterCancel = payments();
+                                    other.Finish();
+                                }
+                                QTest::keyClick(list->Grid(), Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) { w->close(); }});
+        main->MenuItem(QStringLiteral("mnuTransPayment"), 1)->trigger();
+    }
+    clsInformation::SetAnswerer({});
+    const QString question = "Do You Want Delete Voucher ???";
+    EXPECT_EQ(texts.mid(0, 4), (QStringList{question, clsError::LockedQuestion(), question, clsError::LockedQuestion()}));
+    EXPECT_EQ(afterCancel, 1);
+    EXPECT_EQ(payments(), 0);
 }
 
 } // namespace

@@ -505,18 +505,11 @@ void frmHouseDisplay::RunCommand()
     }
     // Another copy saving meanwhile: the command wrote nothing, and Retry runs it again.
     clsHouseCommandResult result;
-    const bool ran = clsError::RetryWhileLocked([&](bool& locked) {
+    const bool ran = clsError::RetryOnLock([&] {
         ShowBusy(busy);
         QApplication::processEvents();
-        try {
-            result = command();
-            return true;
-        } catch (...) {
-            if (!clsError::LockConflictPending())
-                throw;
-            locked = true;
-            return false;
-        }
+        result = command();
+        return true;
     });
     HideBusy();
     if (!ran)

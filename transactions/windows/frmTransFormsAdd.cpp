@@ -1,3 +1,4 @@
+#include "clsString.h"
 #include "frmTransFormsAdd.h"
 
 #include "SmartComboList.h"
@@ -29,9 +30,10 @@ namespace {
 
 constexpr int kInitialRows = 100;
 
+// At the 15 digits a figure holds, as the amount was typed.
 QString Money(double value)
 {
-    return QString::number(value, 'f', 2);
+    return clsString::FormatFixed(value, 2);
 }
 
 void Refuse(const QString& text)

@@ -51,9 +51,11 @@ constexpr quint32 DesignBackColor = 0xD8E9EC;
 
 enum CaptionState { AddState = 1, ModifyState = 2, DuplicateState = 3 };
 
+// An amount as its cell shows it: at the 15 digits a figure holds, so that what was typed is
+// what shows (99999999999999.9 is 99999999999999.90, never the .91 of its binary form).
 QString Money(double value)
 {
-    return QString::number(std::round(value * 100) / 100, 'f', 2);
+    return clsString::FormatFixed(value, 2);
 }
 
 const clsCompany* Company()
@@ -135,6 +137,7 @@ void frmTransVoucherAdd::BuildWindow()
         narration->setObjectName(QStringLiteral("txtSmartText_%1").arg(index));
         narration->setTag(QStringLiteral("P"));
         narration->setMaxLength(255);
+        narration->setCaption(narrationCaption->text());
         narration->installEventFilter(this);
         outer->addWidget(narration);
     }

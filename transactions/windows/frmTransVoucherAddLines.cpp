@@ -13,6 +13,10 @@
 #include "clsFocusRules.h"
 #include "clsInformation.h"
 #include "clsString.h"
+#include "db/dbConnection.h"
+#include "db/dbCatalog.h"
+#include "db/dbFieldLimits.h"
+#include "clsTextEntry.h"
 #include "clsVoucherAccountRules.h"
 #include "clsWindowOpener.h"
 #include "frmTransBillByBill.h"
@@ -32,9 +36,11 @@ namespace {
 constexpr modTwips::Unit Twips{};
 constexpr int LastLine = frmTransVoucherAdd::GridRows - 1;
 
+// An amount as its cell shows it: at the 15 digits a figure holds, so that what was typed is
+// what shows (99999999999999.9 is 99999999999999.90, never the .91 of its binary form).
 QString Money(double value)
 {
-    return QString::number(std::round(value * 100) / 100, 'f', 2);
+    return clsString::FormatFixed(value, 2);
 }
 
 // The kept columns of a line (side to clearing date).
@@ -63,6 +69,34 @@ void frmTransVoucherAdd::ConnectGrid()
         // An open editor stays over its cell.
         if (EditorOpen())
             cancel = true;
+    });
+    // A line's narration is one line its row can hold: a pasted line break or tab is a blank,
+    // another control character or a text past the row's length is refused under the cell,
+    // the editor kept open.
+    connect(m_grid, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
+        if (col != ColNarration)
+            return;
+        const QString caption = m_grid->TextMatrix(0, ColNarration).trimmed();
+        QChar refused;
+        const std::optional<QString> line = clsString::OneLine(m_grid->EditText(), &refused);
+        QString refusal;
+        if (!line) {
+            refusal = clsString::ControlCharacterRefusal(caption, refused);
+        } else {
+            const dbConnection* db = DataManager().CompanyConnection();
+            const int length = db ? const_cast<dbConnection*>(db)->catalog().definedSize(QStringLiteral("Trans2"),
+                                                                                           QStringLiteral("ShortNarr"))
+                                  : 0;
+            if (length > 0 && line->size() > length)
+                refusal = dbFieldLimits::TooLong(caption, length, int(line->size()));
+            else if (*line != m_grid->EditText())
+                m_grid->setEditText(*line);
+        }
+        if (refusal.isEmpty())
+            return;
+        cancel = true;
+        const QPoint below(m_grid->ColPos(col) / Twips, (m_grid->RowPos(row) + m_grid->RowHeight(row)) / Twips);
+        clsTextEntry::ShowNotice(*m_grid, below, refusal);
     });
     // The narration is typed in the grid's own editor; Enter ends it, on the next line.
     connect(m_grid, &VSFlexGrid::AfterEdit, this, [this](int row, int) {
@@ -352,8 +386,11 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
         }
         if (col == ColDebit || col == ColCredit) {
             const bool amountKey = key.isDigit() || key == QLatin1Char('.');
+            // Any other character goes to the editor too, which tells it is not taken ("-500"
+            // would otherwise save 500 without a word).
+            const bool typed = amountKey || keyAscii > 32;
             keyAscii = 0;
-            if (!amountKey)
+            if (!typed)
                 return;
             if (!RowHasAccount(row)) {
                 Message(QStringLiteral("Please Enter Account Name"), clsInformation::IconStop, clsInformation::StyleOk);
@@ -363,7 +400,12 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
             const QString side = m_grid->TextMatrix(row, ColSide);
             if ((side == QLatin1String("D") && col == ColCredit) || (side == QLatin1String("C") && col == ColDebit))
                 return;
-            OpenAmountEditor(QString(key));
+            if (amountKey) {
+                OpenAmountEditor(QString(key));
+            } else {
+                OpenAmountEditor(QString());
+                m_amountEditor->TypeKey(key);
+            }
             return;
         }
         if (col == ColSide) {

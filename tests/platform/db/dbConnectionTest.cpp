@@ -179,6 +179,21 @@ TEST_F(DbConnectionTest, TextComparesWithoutCaseAndSizeLimitsHold)
               dvErr::ConstraintFailed);
     EXPECT_EQ(errorNumber([&] { db->execute("INSERT INTO Items (Code) VALUES (1)"); }), dvErr::ConstraintFailed);
     EXPECT_EQ(count(), 2);
+    // Written from the statement's text, the refusal is told in words, naming the table.
+    try {
+        db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'Eleven chars')");
+        ADD_FAILURE() << "the long name was taken";
+    } catch (const dvError& e) {
+        EXPECT_EQ(e.Description(), "A value is longer or larger than its field of Items holds: nothing was written.");
+    }
+    // Bound, it is refused before it is written, naming the field and its limit.
+    try {
+        db->execute("INSERT INTO Items (Code, Name, Qty) VALUES (3, ?, ?)", {QStringLiteral("Eleven chars"), 1});
+        ADD_FAILURE() << "the long name was taken";
+    } catch (const dvError& e) {
+        EXPECT_EQ(e.Number(), dvErr::FieldLimit);
+        EXPECT_EQ(e.Description(), "Name Takes At Most 10 Characters: A Text Of 12 Characters Is Not Taken.");
+    }
 }
 
 TEST_F(DbConnectionTest, GroupTransactionCommitsOnlyWhenTold)

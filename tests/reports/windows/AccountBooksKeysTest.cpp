@@ -1,3 +1,4 @@
+#include "support/AnotherCopy.h"
 #include "../BooksFixture.h"
 #include "EntryWindowsRegistered.h"
 #include "MessageScript.h"
@@ -98,6 +99,28 @@ protected:
 
     std::unique_ptr<frmDisplayAccountBooks> window;
 };
+
+// Alt+D while another copy holds the company in a save of its own: asked the same Retry or
+// Cancel as a save. Cancel deletes nothing; Retry, once the other copy has finished, deletes.
+TEST_F(AccountBooksKeys, AltDWhileAnotherCopySavesAsksRetryAndRetryDeletes)
+{
+    voucher(1, 19, day(10), "1", {{kRent, -50}, {kCash, 50}});
+    open(8);
+    AnotherCopy other(db());
+    QStringList texts;
+    AnswerLockQuestions(texts, CancelThenRetryOnceFinished(other));
+    for (int i = 0; i < 2; ++i) {
+        other.StartSaving();
+        press(1, Qt::Key_D, Qt::AltModifier);
+        if (i == 0)
+            EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchCode = 1"), 1);
+        other.Finish();
+    }
+    clsInformation::SetAnswerer({});
+    EXPECT_EQ(texts, (QStringList{"Delete Voucher ???", clsError::LockedQuestion(), "Delete Voucher ???",
+                                  clsError::LockedQuestion()}));
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchCode = 1"), 0);
+}
 
 TEST_F(AccountBooksKeys, AltDDeletesAfterTheQuestionOnlyFromTheFreezeDateOn)
 {

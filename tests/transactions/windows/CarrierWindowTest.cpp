@@ -316,18 +316,18 @@ TEST_F(CarrierWindowTest, AFailedLineLeavesTheStoredVoucherAsItWasAndTellsNoSucc
 {
     const long code = carStoreVoucher();
     const QStringList before = everything();
-    MessageScript messages({0, 0, 0});
+    MessageScript messages({0, 0});
     carInWindow({{QStringLiteral("FormType"), 34}, {QStringLiteral("InvoiceCode"), int(code)}},
                 [&](frmTransCarrier& window) {
                     window.ItemGrid().setTextMatrix(2, carGrid::Item::ItemName, QString(60, QLatin1Char('x')));
                     carPressSave(window);
                     EXPECT_TRUE(window.isVisible());
                 });
-    // The failure reported (its two messages), then the quit question: no success.
+    // The refusal naming the field and its limit, then the quit question: no success.
     const QStringList texts = messages.texts();
-    ASSERT_EQ(texts.size(), 3);
-    EXPECT_TRUE(texts[1].contains("clsTransCarrierDetail")) << texts[1].toStdString();
-    EXPECT_EQ(texts[2], "Do You Want Quit Now ???");
+    ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts[0], "Line Description Takes At Most 50 Characters: A Text Of 60 Characters Is Not Taken.");
+    EXPECT_EQ(texts[1], "Do You Want Quit Now ???");
     EXPECT_EQ(everything(), before);
 }
 
