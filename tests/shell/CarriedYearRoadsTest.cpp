@@ -227,14 +227,15 @@ TEST_F(CarriedYearRoadsTest, EveryRoadThatChangesACarriedYearOffersToCarryAgainA
          {"Do You Want Delete Voucher ???"}, -3000, 5000},
         {"the sales return list's Alt+D", kSalesReturn, list(kSalesReturn, Qt::AltModifier), {0},
          {"Do You Want Delete Voucher ???"}, -3000, 5000},
-        {"the day book's Alt+D", kPayment, books(1, {}), {0}, {"Delete Voucher ???"}, -3000, 5000},
-        {"the bank's ledger's Alt+D", kPayment, books(2, {{"AccountCode", bank}}), {0}, {"Delete Voucher ???"}, -3000,
-         5000},
+        {"the day book's Alt+D", kPayment, books(1, {}), {0}, {"Delete Voucher ???\r\nPayment No. 7 Dated 12-04-2026"},
+         -3000, 5000},
+        {"the bank's ledger's Alt+D", kPayment, books(2, {{"AccountCode", bank}}), {0},
+         {"Delete Voucher ???\r\nPayment No. 7 Dated 12-04-2026"}, -3000, 5000},
         {"the sales return register's Alt+D", kSalesReturn, 
          [&](const std::vector<ModalDriver::Step>& carry) {
              onMenuReport("mnuDisplayAccBook", 61, press(Qt::AltModifier), carry);
          },
-         {0}, {"Delete Voucher ???"}, -3000, 5000},
+         {0}, {"Delete Voucher ???\r\nSales Return No. 7 Dated 12-04-2026"}, -3000, 5000},
         {"the entry window's save", kPayment,
          [&](const std::vector<ModalDriver::Step>& carry) {
              inEntryWindow(kPayment, [](frmTransVoucherAdd&) { PressAtFocus(Qt::Key_F12); }, carry);
