@@ -117,8 +117,8 @@ TEST_F(AccountBooksKeys, AltDWhileAnotherCopySavesAsksRetryAndRetryDeletes)
         other.Finish();
     }
     clsInformation::SetAnswerer({});
-    EXPECT_EQ(texts, (QStringList{"Delete Voucher ???", clsError::LockedQuestion(), "Delete Voucher ???",
-                                  clsError::LockedQuestion()}));
+    const QString question = QStringLiteral("Delete Voucher ???\r\nPayment No. 1 Dated 10-06-2007");
+    EXPECT_EQ(texts, (QStringList{question, clsError::LockedQuestion(), question, clsError::LockedQuestion()}));
     EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchCode = 1"), 0);
 }
 
