@@ -33,6 +33,21 @@ void MakeCurrent(IPickList& list, int row)
     list.ShowCell(row, 0);
 }
 
+// The keys refused since the text last began an entry: once one is refused, the name typed is
+// none of the list's, and the keys after it are refused with it (a name typed on would
+// otherwise begin afresh at a later letter and pick an entry of that letter).
+constexpr const char* kRefused = "dvPickRefused";
+
+QString Refused(const SmartTextBox& box)
+{
+    return box.property(kRefused).toString();
+}
+
+void SetRefused(SmartTextBox& box, const QString& keys)
+{
+    box.setProperty(kRefused, keys.isEmpty() ? QVariant() : QVariant(keys));
+}
+
 } // namespace
 
 int clsPickListEntry::FindVisible(const IPickList& list, const QString& text, int from)
@@ -122,6 +137,7 @@ int clsPickListEntry::PageSize(const IPickList& list)
 
 void clsPickListEntry::GotFocus(SmartTextBox& box, IPickList& list)
 {
+    SetRefused(box, QString());
     box.setBackColor(FocusColor);
     modEntryFunction::EntryText = box.Text();
     if (list.Rows() > 0 && list.Row() < 0) {
@@ -295,6 +311,7 @@ void clsPickListEntry::KeyDown(SmartTextBox& box, IPickList& list, int& keyCode)
 void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAscii, int startRow)
 {
     if (keyAscii == 8) {
+        SetRefused(box, QString());
         if (box.CaretAtStart()) {
             if (!list.ListVisible()) {
                 if (list.Row() >= 0)
@@ -372,21 +389,29 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
         search = QString(QChar(keyAscii));
         row = FindVisible(list, search, 0);
     }
-    if (row < 0 && keyAscii >= 32 && startRow == -1) {
+    const QString refusedBefore = Refused(box);
+    if (keyAscii >= 32 && startRow == -1 && (row < 0 || !refusedBefore.isEmpty())) {
         // A key no entry's name goes on with is taken by none, and the list no longer offers
         // the entry the text began: a name that is in no list picks nothing, and says so,
         // where it picked that entry without a word ("Purchase" took "Plant & Machinery").
+        const QString refused = (refusedBefore.isEmpty() ? search : refusedBefore + QChar(keyAscii));
         keyAscii = 0;
         // A whole name typed or shown keeps its entry: only a part of one is no name.
         const int current = list.Row();
         const bool whole = current >= 0 && current < list.Rows()
                            && list.TextMatrix(current, 0).trimmed().compare(box.Text().trimmed(), Qt::CaseInsensitive) == 0;
         if (!whole) {
-            list.setRow(-1);
-            if (ColourMode())
-                PlainColouring(list);
+            // An empty field picks nothing whatever row the list stands on.
+            if (!box.Text().isEmpty()) {
+                list.setRow(-1);
+                if (ColourMode())
+                    PlainColouring(list);
+            }
+            // A selection the key left in place is still what the next key replaces.
+            if (!box.hasSelectedText())
+                SetRefused(box, refused);
         }
-        box.ShowNotice(QStringLiteral("No Name In The List Begins With \"%1\"").arg(search));
+        box.ShowNotice(QStringLiteral("No Name In The List Begins With \"%1\"").arg(refused));
         return;
     }
     if (row < 0 || keyAscii < 32) {

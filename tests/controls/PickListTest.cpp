@@ -126,13 +126,17 @@ TEST_P(PickList, AKeyThatBeginsNoVisibleEntryIsConsumedAndPicksNothing)
     EXPECT_EQ(Get(), "");
     EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), "No Name In The List Begins With \"bz\"");
     QToolTip::hideText();
+    // The keys after a refused one are refused with it: "bzl" is no name, though "bl" begins
+    // one; BackSpace takes the refusal back.
     Type("l");
+    EXPECT_EQ(box->Text(), "b");
+    EXPECT_EQ(list->Row(), -1);
+    EXPECT_EQ(QToolTip::text(), "No Name In The List Begins With \"bzl\"");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->Text(), "");
+    Type("bl");
     EXPECT_EQ(box->Text(), "bl");
     EXPECT_EQ(list->Row(), 4);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Backspace);
-    Type("f");
-    EXPECT_EQ(box->Text(), "");
     QToolTip::hideText();
 }
 
@@ -145,9 +149,16 @@ TEST_P(PickList, TheFirstKeyReplacesAFilledBox)
     Type("x");
     EXPECT_EQ(box->Text(), "");
     EXPECT_TRUE(list->ListVisible());
+    // "xk" is no name of the list, though "k" begins one: nothing is picked until BackSpace
+    // takes the refused keys back.
+    Type("k");
+    EXPECT_EQ(box->Text(), "");
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), "No Name In The List Begins With \"xk\"");
+    QTest::keyClick(box, Qt::Key_Backspace);
     Type("k");
     EXPECT_EQ(box->Text(), "k");
     EXPECT_EQ(Get(), "Kiwi");
+    QToolTip::hideText();
 }
 
 TEST_P(PickList, ASelectionIsReplacedByTheKey)

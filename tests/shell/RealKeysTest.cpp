@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QToolTip>
 #include <cmath>
 
 namespace {
@@ -155,4 +156,29 @@ TEST_F(RealKeysTest, AltCOnAnEmptyItemCellOpensTheItemMaster)
     });
     EXPECT_EQ(opened, "Item Master - Add");
     EXPECT_EQ(cell, "");
+}
+
+// A sundry's name typed after the last line, where Enter on the empty line opened the item
+// list: no item is made of it (its "t" picked Toor Dal, the earlier letters refused without a
+// word), the refusal names what was typed, and the next Enter goes on to the sundries.
+TEST_F(RealKeysTest, ASundryNameTypedIntoTheItemListIsToldAndMakesNoLine)
+{
+    QString told;
+    QString secondLine;
+    QString after;
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransEntryWindow*>(w);
+        ASSERT_NE(window, nullptr);
+        VSFlexGrid& g = window->ItemGrid();
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(&g));
+        keys.Type("Brass Diya\n2\n15\n\n\nFreight");
+        told = QToolTip::isVisible() ? QToolTip::text() : QString();
+        keys.Press(Qt::Key_Return);
+        secondLine = g.TextMatrix(2, modInvoiceColumns::Item::ItemName);
+        after = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }, {0});
+    EXPECT_EQ(told, "No Name In The List Begins With \"Freight\"");
+    EXPECT_EQ(secondLine, "");
+    EXPECT_EQ(after, "vsfSundryDetail");
 }
