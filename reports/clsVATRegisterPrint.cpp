@@ -789,9 +789,18 @@ void clsVATRegisterPrint::PrintVATReturn10()
     TitleBlockStyle style;
     style.registerTitle = true;
     style.subHeading = m_sheet.subHeading;
-    file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
-    file.WriteLine(QString());
+    const auto heading = [&] {
+        file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
+        file.WriteLine(QString());
+    };
+    heading();
     const auto w = [&file](const QString& line) { file.WriteLine(line); };
+    // The form's fixed page breaks: each further page opens with the heading and its number.
+    const auto nextPage = [&](int page) {
+        w(VatReturnBox::Contd(page));
+        ++file.PageNo;
+        heading();
+    };
 
     // Page 1: the office box, items 1 to 3.
     const QString officeEdge = VatBlanks(43) + QStringLiteral("+") + VatRepeat('-', 35) + QStringLiteral("+");
@@ -878,7 +887,7 @@ void clsVATRegisterPrint::PrintVATReturn10()
     w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::BlankItem(), QStringLiteral("[See Rule 17(3)]"))));
     w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::Item("7.4"), QStringLiteral("In any other case (Please specify)"))));
     w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::Item("7.5"), QStringLiteral("TOTAL"))));
-    w(VatReturnBox::Contd(2));
+    nextPage(2);
     w(box.Rule());
 
     // Page 2, items 8 and 9: input tax on goods and on capital goods.
@@ -998,7 +1007,7 @@ void clsVATRegisterPrint::PrintVATReturn10()
         {"15.5", "Balance carried forward [(12.3) - (15.1 to 15.4)]"}};
     for (const auto& [item, caption] : adjustments)
         w(box.Under(VatReturnBox::Item(item) + VatReturnBox::R(QLatin1String(caption), 49) + bar + b10 + bar + b10 + bar));
-    w(VatReturnBox::Contd(3));
+    nextPage(3);
 
     // Page 3: refunds, items 17 and 18, enclosures, signature and verification.
     w(box.Rule());
@@ -1047,7 +1056,7 @@ void clsVATRegisterPrint::PrintVATReturn10()
     for (const char* label : {"| Status  : ", "| Date    : ", "| Place   : "})
         w(QLatin1String(label) + VatBlanks(67) + bar);
     w(box.Under(emptyBox));
-    w(VatReturnBox::Contd(4));
+    nextPage(4);
 
     // Page 4: acknowledgement with the seal box, and the instructions.
     w(QString());
