@@ -5,6 +5,7 @@
 # fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
 # and items show as letters, not boxes. lintian checks the Debian package; openbox is the real
 # window manager the desktop tests run the windows under (on Xvfb), x11-utils their xprop and xwininfo.
+# poppler-utils gives the tests pdftotext, which reads a page printer's PDF back line by line.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -17,7 +18,7 @@ packages=(
   xvfb xauth
   fonts-lohit-deva fonts-dejavu-core
   dpkg-dev fakeroot file desktop-file-utils lintian
-  openbox x11-utils
+  openbox x11-utils poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
