@@ -152,6 +152,17 @@ static void checkIndex(bool ok, const char* member, int value)
                       QLatin1String(kSource));
 }
 
+QStyleOptionViewItem VSFlexGrid::CellLook(int row, int col) const
+{
+    checkCell(row, col, "CellLook");
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = indexOf(row, col);
+    option.rect = visualRect(index);
+    m_delegate->CellStyle(&option, index);
+    return option;
+}
+
 QModelIndex VSFlexGrid::indexOf(int row, int col) const
 {
     if (row < FixedRows() || !validCell(row, col))

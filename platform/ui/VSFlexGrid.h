@@ -1,4 +1,5 @@
 #pragma once
+#include <QStyleOptionViewItem>
 #include "ui/modTwips.h"
 #include <functional>
 #include <memory>
@@ -128,6 +129,9 @@ public:
     // The text a cell shows on screen: its format and its column's shown text applied; in the
     // first fixed row, the column's shown heading.
     QString ScreenText(int row, int col) const;
+    // How the grid draws a body cell: its text, its font (a text too wide for its cell is
+    // drawn smaller) and its rectangle on the viewport.
+    QStyleOptionViewItem CellLook(int row, int col) const;
     int ColSort(int col) const;
     void setColSort(int col, int order);
     void AutoSize(int col1, int col2 = -1, bool equal = false, int extraSpaceTwips = 0);
