@@ -789,17 +789,20 @@ void clsVATRegisterPrint::PrintVATReturn10()
     TitleBlockStyle style;
     style.registerTitle = true;
     style.subHeading = m_sheet.subHeading;
-    const auto heading = [&] {
-        file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
-        file.WriteLine(QString());
-    };
-    heading();
+    file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
+    file.WriteLine(QString());
     const auto w = [&file](const QString& line) { file.WriteLine(line); };
-    // The form's fixed page breaks: each further page opens with the heading and its number.
+    // The form's fixed page breaks. Each further page opens with the title and its page
+    // number in one line: the pages of the form have no line to spare.
     const auto nextPage = [&](int page) {
         w(VatReturnBox::Contd(page));
         ++file.PageNo;
-        heading();
+        if (m_options.PrintPageNumber)
+            w(box.B1 + clsPrintFile::CPad(m_options.ReportTitle, 70) + box.B0 +
+              clsPrintFile::RPad(QStringLiteral("Page : ") + QString::number(file.PageNo), 10));
+        else
+            w(box.B1 + clsPrintFile::CPad(m_options.ReportTitle, 80) + box.B0);
+        ++file.LineCount;
     };
 
     // Page 1: the office box, items 1 to 3.
