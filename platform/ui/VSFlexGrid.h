@@ -358,7 +358,6 @@ private:
     int m_userResized = -1;
     QList<int> m_spareCols;
     bool m_spareFitPending = false;
-    bool m_spareOverRun = false;
     // The columns the user gave a width by dragging: they keep it where the grid is short.
     QSet<int> m_userSizedCols;
     int m_lastTop = -1;

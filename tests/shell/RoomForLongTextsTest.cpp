@@ -208,8 +208,9 @@ TEST_F(RoomForLongTextsTest, TheLineGridsColumnsTakeTheGridsWidth)
 }
 
 // A sale's line of crores typed by keys: its price and amount stand whole in their cells, on
-// this screen and on one of 1024 by 768 (ctest's desktop.RoomForLongTextsTest.1024x768), where
-// the columns have no room to give and the figures are set a little smaller instead.
+// this screen, where their columns widen into the name column's room, and on one of 1024 by 768
+// (ctest's desktop.RoomForLongTextsTest.1024x768), where the columns have no room to give and
+// the figures are set a little smaller instead.
 TEST_F(RoomForLongTextsTest, APriceAndAmountOfCroresShowWholeInTheirCells)
 {
     QStringList cut;
@@ -226,6 +227,11 @@ TEST_F(RoomForLongTextsTest, APriceAndAmountOfCroresShowWholeInTheirCells)
         price = g.ScreenText(1, roomCol::Item::Price);
         amount = g.ScreenText(1, roomCol::Item::Amount);
         cut = CutCells(&window);
+        // Where the name column has room to give, the figures' columns widen to them.
+        if (roomScreenWidth() >= 1366)
+            for (int column : {int(roomCol::Item::Price), int(roomCol::Item::Amount)})
+                EXPECT_GE(g.columnWidth(column), g.fontMetrics().horizontalAdvance(g.ScreenText(1, column)) + 6)
+                    << g.ScreenText(0, column).toStdString();
     });
     EXPECT_EQ(price, QStringLiteral("1,23,45,678.00"));
     EXPECT_EQ(amount, QStringLiteral("1,23,45,678.00"));
