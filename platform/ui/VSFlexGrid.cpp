@@ -894,13 +894,15 @@ void VSFlexGrid::fitSpareWidth()
         int taken = 0, given = 0;
         for (int c : shown)
             if (slack.contains(c) && taken < moved) {
-                const int part = std::min(moved - taken, int((qint64(moved) * slack[c] + slackTotal - 1) / slackTotal));
+                const int part =
+                    std::min(moved - taken, int((qint64(moved) * slack[c] + slackTotal - 1) / slackTotal));
                 width[c] -= part;
                 taken += part;
             }
         for (int c : shown)
             if (lack.contains(c) && given < taken) {
-                const int part = std::min(taken - given, int((qint64(taken) * lack[c] + lackTotal - 1) / lackTotal));
+                const int part =
+                    std::min(taken - given, int((qint64(taken) * lack[c] + lackTotal - 1) / lackTotal));
                 width[c] += part;
                 given += part;
             }

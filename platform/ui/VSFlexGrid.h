@@ -1,14 +1,14 @@
 #pragma once
-#include <QStyleOptionViewItem>
-#include "ui/modTwips.h"
-#include <functional>
-#include <memory>
 #include "ui/VSFlexDataSource.h"
 #include "ui/VSFlexGridConstants.h"
+#include "ui/modTwips.h"
 #include <QColor>
 #include <QSet>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVariant>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class VSFlexGridModel;

@@ -144,11 +144,13 @@ void VSFlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
 
 void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
 {
-    if (option->text.isEmpty() || option->rect.width() <= 0 || !(option->features & QStyleOptionViewItem::HasDisplay))
+    if (option->text.isEmpty() || option->rect.width() <= 0 ||
+        !(option->features & QStyleOptionViewItem::HasDisplay))
         return;
     const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
     // The room the style leaves the text: its margin on either side, and a decoration's width.
-    int room = option->rect.width() - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1);
+    int room = option->rect.width() -
+               2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1);
     if (option->features & QStyleOptionViewItem::HasDecoration)
         room -= option->decorationSize.width() + 4;
     if (option->features & QStyleOptionViewItem::HasCheckIndicator)

@@ -28,7 +28,10 @@ public:
     // The look a cell is drawn with (its text, font and rectangle), from the option the view
     // gives: a text wider than its cell is drawn in a smaller face, a half point at a time
     // down to SmallestPointSize, so that a figure is shown whole and never cut with dots.
-    void CellStyle(QStyleOptionViewItem* option, const QModelIndex& index) const { initStyleOption(option, index); }
+    void CellStyle(QStyleOptionViewItem* option, const QModelIndex& index) const
+    {
+        initStyleOption(option, index);
+    }
     static constexpr double SmallestPointSize = 5.0;
 
     // The outline column draws the tree (indent and the node's button) before the text.

@@ -165,7 +165,8 @@ int clsPagePrinter::Print(const clsPrintPages& pages, const Job& job, QString* e
         return 0;
     const clsConstants codes;
     const auto fill = [&](QTextDocument& document, int page) {
-        clsPageDocument::Fill(document, clsPageFormatter::FormatPage(pages.Page(page).value_or(QByteArray()), codes),
+        clsPageDocument::Fill(document,
+                              clsPageFormatter::FormatPage(pages.Page(page).value_or(QByteArray()), codes),
                               job.FontName);
     };
     // The face is chosen once for the whole file by its widest line, so every page of it
@@ -228,7 +229,8 @@ int clsPagePrinter::PrintDrawn(const PageDrawer& draw, double pixelsPerInch, con
 bool clsPagePrinter::PrintDocument(QTextDocument& document, const Job& job, QString* error)
 {
     Sheets sheets;
-    if (!sheets.Begin(job, error, [&document](QPaintDevice* device) { return NaturalWidth(document, device); }))
+    if (!sheets.Begin(job, error,
+                      [&document](QPaintDevice* device) { return NaturalWidth(document, device); }))
         return false;
     sheets.Draw(document);
     return sheets.End();

@@ -13,10 +13,10 @@
 #include "clsConfigFeatureSalesTax.h"
 #include "frmTransCarrier.h"
 #include "frmTransInvAdd.h"
-#include "support/GridCutCells.h"
 #include "frmTransProduction.h"
 #include "modFeatureMenus.h"
 #include "modInvoiceColumns.h"
+#include "support/GridCutCells.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
@@ -216,7 +216,8 @@ TEST_F(RoomForLongTextsTest, APriceAndAmountOfCroresShowWholeInTheirCells)
     QStringList cut;
     QString price, amount;
     onFirstLine([&](frmTransInvAdd& window, VSFlexGrid& g) {
-        for (const auto& [column, keys] : {std::pair{int(roomCol::Item::Qty), "1"}, std::pair{int(roomCol::Item::Price), "12345678"}}) {
+        for (const auto& [column, keys] :
+             {std::pair{int(roomCol::Item::Qty), "1"}, std::pair{int(roomCol::Item::Price), "12345678"}}) {
             for (int i = 0; i < 30 && g.Row() == 1 && g.Col() != column; ++i)
                 PressAtFocus(Qt::Key_Return);
             ASSERT_EQ(g.Col(), column);
@@ -230,7 +231,8 @@ TEST_F(RoomForLongTextsTest, APriceAndAmountOfCroresShowWholeInTheirCells)
         // Where the name column has room to give, the figures' columns widen to them.
         if (roomScreenWidth() >= 1366)
             for (int column : {int(roomCol::Item::Price), int(roomCol::Item::Amount)})
-                EXPECT_GE(g.columnWidth(column), g.fontMetrics().horizontalAdvance(g.ScreenText(1, column)) + 6)
+                EXPECT_GE(g.columnWidth(column),
+                          g.fontMetrics().horizontalAdvance(g.ScreenText(1, column)) + 6)
                     << g.ScreenText(0, column).toStdString();
     });
     EXPECT_EQ(price, QStringLiteral("1,23,45,678.00"));

@@ -32,12 +32,14 @@ inline QStringList CutCells(QWidget* window)
                         span += grid->columnWidth(k);
                 // The text in the face the grid draws it in, and the few pixels the grid keeps
                 // either side of it.
-                const int need = QFontMetrics(grid->CellLook(r, c).font).horizontalAdvance(text.trimmed()) + 6;
+                const int need =
+                    QFontMetrics(grid->CellLook(r, c).font).horizontalAdvance(text.trimmed()) + 6;
                 if (need > span)
                     faults << QStringLiteral("%1 row %2 under \"%3\": \"%4\" is %5 wide for %6")
                                   .arg(grid->objectName())
                                   .arg(r)
-                                  .arg(grid->FixedRows() > 0 ? grid->ScreenText(0, c) : QString::number(c), text)
+                                  .arg(grid->FixedRows() > 0 ? grid->ScreenText(0, c) : QString::number(c),
+                                       text)
                                   .arg(span)
                                   .arg(need);
             }

@@ -54,7 +54,8 @@ protected:
         const clsPrintPages pages(bytes);
         QStringList lines;
         for (int page = 1; page <= pages.PageCount(); ++page) {
-            const QString text = clsPageFormatter::PlainText(clsPageFormatter::FormatPage(*pages.Page(page), codes));
+            const QString text =
+                clsPageFormatter::PlainText(clsPageFormatter::FormatPage(*pages.Page(page), codes));
             for (QString line : text.split(QLatin1Char('\n'))) {
                 line.remove(controlPictures);
                 if (!line.trimmed().isEmpty())
@@ -71,7 +72,8 @@ protected:
                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(reader.waitForFinished(60000));
         QStringList lines;
-        for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split(QRegularExpression("[\n\f]")))
+        for (const QString& line :
+             QString::fromUtf8(reader.readAllStandardOutput()).split(QRegularExpression("[\n\f]")))
             if (!line.trimmed().isEmpty())
                 lines << line.trimmed();
         return lines;
@@ -87,8 +89,9 @@ TEST_F(WidePrintPdf, EveryLineOfAWidePrintStaysOneLineOnThePage)
     // among them.
     for (const char* name : {"invsumm_daily_sale.txt", "summary_transaction.txt", "vat_form8_part2_pages.txt",
                              "vat_return12_pages.txt"})
-        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const QString& f) { return f.endsWith(name); }))
-            << name;
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const QString& f) {
+            return f.endsWith(name);
+        })) << name;
     SavePrinter(QStringLiteral("PDF File"));
     company.general()->setPrintingMode(QStringLiteral("WINDOWS"));
     for (const QString& path : files) {
@@ -106,10 +109,13 @@ TEST_F(WidePrintPdf, EveryLineOfAWidePrintStaysOneLineOnThePage)
         EXPECT_EQ(printed.size(), expected.size());
         const qsizetype n = std::min(printed.size(), expected.size());
         // pdftotext spaces the text out by its positions: the lines are compared without blanks.
-        const auto solid = [](QString line) { return line.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        const auto solid = [](QString line) {
+            return line.remove(QRegularExpression(QStringLiteral("\\s")));
+        };
         for (qsizetype i = 0; i < n; ++i)
             if (solid(printed[i]) != solid(expected[i])) {
-                ADD_FAILURE() << "line " << i + 1 << " printed as\n" << printed[i].toStdString() << "\nnot\n"
+                ADD_FAILURE() << "line " << i + 1 << " printed as\n"
+                              << printed[i].toStdString() << "\nnot\n"
                               << expected[i].toStdString();
                 break;
             }
