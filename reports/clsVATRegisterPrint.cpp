@@ -792,6 +792,18 @@ void clsVATRegisterPrint::PrintVATReturn10()
     file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
     file.WriteLine(QString());
     const auto w = [&file](const QString& line) { file.WriteLine(line); };
+    // The form's fixed page breaks. Each further page opens with the title and its page
+    // number in one line: the pages of the form have no line to spare.
+    const auto nextPage = [&](int page) {
+        w(VatReturnBox::Contd(page));
+        ++file.PageNo;
+        if (m_options.PrintPageNumber)
+            w(box.B1 + clsPrintFile::CPad(m_options.ReportTitle, 70) + box.B0 +
+              clsPrintFile::RPad(QStringLiteral("Page : ") + QString::number(file.PageNo), 10));
+        else
+            w(box.B1 + clsPrintFile::CPad(m_options.ReportTitle, 80) + box.B0);
+        ++file.LineCount;
+    };
 
     // Page 1: the office box, items 1 to 3.
     const QString officeEdge = VatBlanks(43) + QStringLiteral("+") + VatRepeat('-', 35) + QStringLiteral("+");
@@ -878,7 +890,7 @@ void clsVATRegisterPrint::PrintVATReturn10()
     w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::BlankItem(), QStringLiteral("[See Rule 17(3)]"))));
     w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::Item("7.4"), QStringLiteral("In any other case (Please specify)"))));
     w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::Item("7.5"), QStringLiteral("TOTAL"))));
-    w(VatReturnBox::Contd(2));
+    nextPage(2);
     w(box.Rule());
 
     // Page 2, items 8 and 9: input tax on goods and on capital goods.
@@ -998,7 +1010,7 @@ void clsVATRegisterPrint::PrintVATReturn10()
         {"15.5", "Balance carried forward [(12.3) - (15.1 to 15.4)]"}};
     for (const auto& [item, caption] : adjustments)
         w(box.Under(VatReturnBox::Item(item) + VatReturnBox::R(QLatin1String(caption), 49) + bar + b10 + bar + b10 + bar));
-    w(VatReturnBox::Contd(3));
+    nextPage(3);
 
     // Page 3: refunds, items 17 and 18, enclosures, signature and verification.
     w(box.Rule());
@@ -1047,7 +1059,7 @@ void clsVATRegisterPrint::PrintVATReturn10()
     for (const char* label : {"| Status  : ", "| Date    : ", "| Place   : "})
         w(QLatin1String(label) + VatBlanks(67) + bar);
     w(box.Under(emptyBox));
-    w(VatReturnBox::Contd(4));
+    nextPage(4);
 
     // Page 4: acknowledgement with the seal box, and the instructions.
     w(QString());

@@ -77,11 +77,8 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent)
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int s, int o, int n) { onSectionResized(s, o, n, Qt::Horizontal); });
     connect(m_model, &QAbstractItemModel::dataChanged, this, &VSFlexGrid::scheduleSpans);
-    // A text that no longer fits where the columns were narrowed widens its column again.
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
-        if (m_spareOverRun)
-            scheduleSpareFit();
-    });
+    // A text that no longer fits its column (a figure of crores typed in) widens it again.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &VSFlexGrid::scheduleSpareFit);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &VSFlexGrid::scheduleSpans);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &VSFlexGrid::scheduleSpans);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &VSFlexGrid::scheduleSpans);
@@ -150,6 +147,17 @@ static void checkIndex(bool ok, const char* member, int value)
         throw dvError(dvErr::InvalidPropertyValue,
                       QStringLiteral("Invalid %1 value: %2").arg(QLatin1String(member)).arg(value),
                       QLatin1String(kSource));
+}
+
+QStyleOptionViewItem VSFlexGrid::CellLook(int row, int col) const
+{
+    checkCell(row, col, "CellLook");
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = indexOf(row, col);
+    option.rect = visualRect(index);
+    m_delegate->CellStyle(&option, index);
+    return option;
 }
 
 QModelIndex VSFlexGrid::indexOf(int row, int col) const
@@ -824,7 +832,6 @@ void VSFlexGrid::fitSpareWidth()
     for (int c : shown)
         width.insert(c, givenWidthPx(c));
     const int room = viewport()->width();
-    m_spareOverRun = used > room;
     if (used <= room) {
         // The spare width to the name columns.
         const int spare = room - used;
@@ -857,42 +864,51 @@ void VSFlexGrid::fitSpareWidth()
                 given += more;
             }
     }
-    // A column whose texts are wider than it takes what the other columns do not
-    // need (a long text beside a column that holds little), each giving in proportion to what
-    // it can give and each cut one taking in proportion to what it lacks; the spare-width
-    // columns keep what they were given.
-    {
+    // A column whose texts are wider than it takes what the other columns do not need (a long
+    // text beside a column that holds little), each giving in proportion to what it can give
+    // and each cut one taking in proportion to what it lacks; the spare-width columns keep what
+    // they were given. Then a figure column still cut (a figure of crores) takes what the
+    // spare-width columns' own texts do not need.
+    const auto figure = [this](int c) {
+        const int a = ColAlignment(c);
+        return a == flexAlignRightCenter || a == flexAlignRightTop || a == flexAlignRightBottom;
+    };
+    const auto share = [&](bool fromSpare) {
         QHash<int, int> lack, slack;
         int lackTotal = 0, slackTotal = 0;
         for (int c : shown) {
             if (m_userSizedCols.contains(c) || width[c] <= 0)
                 continue;
             const int need = neededWidthPx(c);
-            if (need > width[c] && neededWidthPx(c, false) > width[c]) {
+            if (need > width[c] && neededWidthPx(c, false) > width[c] && (!fromSpare || figure(c))) {
                 lack.insert(c, need - width[c]);
                 lackTotal += need - width[c];
-            } else if (need < width[c] && !m_spareCols.contains(c)) {
+            } else if (need < width[c] && m_spareCols.contains(c) == fromSpare) {
                 slack.insert(c, width[c] - need);
                 slackTotal += width[c] - need;
             }
         }
         const int moved = std::min(lackTotal, slackTotal);
-        if (moved > 0) {
-            int taken = 0, given = 0;
-            for (int c : shown)
-                if (slack.contains(c) && taken < moved) {
-                    const int part = std::min(moved - taken, int((qint64(moved) * slack[c] + slackTotal - 1) / slackTotal));
-                    width[c] -= part;
-                    taken += part;
-                }
-            for (int c : shown)
-                if (lack.contains(c) && given < taken) {
-                    const int part = std::min(taken - given, int((qint64(taken) * lack[c] + lackTotal - 1) / lackTotal));
-                    width[c] += part;
-                    given += part;
-                }
-        }
-    }
+        if (moved <= 0)
+            return;
+        int taken = 0, given = 0;
+        for (int c : shown)
+            if (slack.contains(c) && taken < moved) {
+                const int part =
+                    std::min(moved - taken, int((qint64(moved) * slack[c] + slackTotal - 1) / slackTotal));
+                width[c] -= part;
+                taken += part;
+            }
+        for (int c : shown)
+            if (lack.contains(c) && given < taken) {
+                const int part =
+                    std::min(taken - given, int((qint64(taken) * lack[c] + lackTotal - 1) / lackTotal));
+                width[c] += part;
+                given += part;
+            }
+    };
+    share(false);
+    share(true);
     bool changed = false;
     {
         FlagGuard g(m_programmaticResize);

@@ -1,13 +1,14 @@
 #pragma once
-#include "ui/modTwips.h"
-#include <functional>
-#include <memory>
 #include "ui/VSFlexDataSource.h"
 #include "ui/VSFlexGridConstants.h"
+#include "ui/modTwips.h"
 #include <QColor>
 #include <QSet>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVariant>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class VSFlexGridModel;
@@ -128,6 +129,9 @@ public:
     // The text a cell shows on screen: its format and its column's shown text applied; in the
     // first fixed row, the column's shown heading.
     QString ScreenText(int row, int col) const;
+    // How the grid draws a body cell: its text, its font (a text too wide for its cell is
+    // drawn smaller) and its rectangle on the viewport.
+    QStyleOptionViewItem CellLook(int row, int col) const;
     int ColSort(int col) const;
     void setColSort(int col, int order);
     void AutoSize(int col1, int col2 = -1, bool equal = false, int extraSpaceTwips = 0);
@@ -354,7 +358,6 @@ private:
     int m_userResized = -1;
     QList<int> m_spareCols;
     bool m_spareFitPending = false;
-    bool m_spareOverRun = false;
     // The columns the user gave a width by dragging: they keep it where the grid is short.
     QSet<int> m_userSizedCols;
     int m_lastTop = -1;

@@ -137,7 +137,47 @@ void VSFlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
         const int count = std::max(1, (option->rect.width() - 2 * margin) / advance);
         option->text = QString(count, rule);
         option->textElideMode = Qt::ElideNone;
+        return;
     }
+    ShrinkToFit(option);
+}
+
+void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
+{
+    if (option->text.isEmpty() || option->rect.width() <= 0 ||
+        !(option->features & QStyleOptionViewItem::HasDisplay))
+        return;
+    const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+    // The room the style leaves the text: its margin on either side, and a decoration's width.
+    int room = option->rect.width() -
+               2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1);
+    if (option->features & QStyleOptionViewItem::HasDecoration)
+        room -= option->decorationSize.width() + 4;
+    if (option->features & QStyleOptionViewItem::HasCheckIndicator)
+        room -= style->pixelMetric(QStyle::PM_IndicatorWidth, option, option->widget) + 4;
+    const QStringList lines = option->text.split(QLatin1Char('\n'));
+    const auto widest = [&lines](const QFontMetrics& metrics) {
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    if (widest(option->fontMetrics) <= room)
+        return;
+    QFont font = option->font;
+    double size = font.pointSizeF();
+    if (size <= 0)
+        return;
+    bool fits = false;
+    while (!fits && size - 0.5 >= SmallestPointSize) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+        fits = widest(QFontMetrics(font)) <= room;
+    }
+    option->font = font;
+    option->fontMetrics = QFontMetrics(font);
+    if (fits)
+        option->textElideMode = Qt::ElideNone;
 }
 
 QChar VSFlexGridDelegate::RuleCharacter(const QString& text)

@@ -25,6 +25,15 @@ public:
     // The character a rule is made of ("=" of "=====", spaces aside); none for any other text.
     static QChar RuleCharacter(const QString& text);
 
+    // The look a cell is drawn with (its text, font and rectangle), from the option the view
+    // gives: a text wider than its cell is drawn in a smaller face, a half point at a time
+    // down to SmallestPointSize, so that a figure is shown whole and never cut with dots.
+    void CellStyle(QStyleOptionViewItem* option, const QModelIndex& index) const
+    {
+        initStyleOption(option, index);
+    }
+    static constexpr double SmallestPointSize = 5.0;
+
     // The outline column draws the tree (indent and the node's button) before the text.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -33,6 +42,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    // A text wider than the option's cell: the option's font made smaller until it fits.
+    static void ShrinkToFit(QStyleOptionViewItem* option);
     // Whether the grid shows its selection now (HighLight, and for "with focus" the focus).
     bool SelectionShown() const;
     VSFlexGrid* m_grid;

@@ -11,15 +11,38 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
+
+// Below this share of its own size a print too wide for a portrait sheet goes on a landscape
+// one, where its face stays larger.
+constexpr double LandscapeBelow = 0.6;
+// The widest line is brought a hair inside the sheet, so that rounding never wraps it.
+constexpr double WidthSlack = 0.995;
+
+// The width of a document's widest line with its margins, laid out for a device without
+// wrapping, in the device's pixels.
+qreal NaturalWidth(QTextDocument& document, QPaintDevice* device)
+{
+    document.documentLayout()->setPaintDevice(device);
+    document.setTextWidth(-1);
+    return document.size().width();
+}
 
 // One print job: the sheets of every document drawn, one after the other.
 class Sheets
 {
 public:
-    bool Begin(const clsPagePrinter::Job& job, QString* error)
+    // widest: the width of the widest line of what is to be printed, in the printer's pixels
+    // (NaturalWidth); 0 when what is drawn is not text. A line that would run past the
+    // printable width is not wrapped: the whole print is set in a smaller face (a condensed
+    // print is already narrower), turned to a landscape sheet when the portrait face would be
+    // too small.
+    using Widest = std::function<qreal(QPaintDevice*)>;
+    bool Begin(const clsPagePrinter::Job& job, QString* error, const Widest& widest = {})
     {
         if (job.PrinterName == clsPagePrinter::PdfPrinterName()) {
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -37,6 +60,8 @@ public:
         }
         m_printer->setPageOrientation(job.Orientation);
         m_scale = (job.Zoom > 0 ? job.Zoom : 100) / 100.0;
+        if (widest)
+            FitWidth(widest(m_printer.get()));
         if (!m_painter.begin(m_printer.get()))
             return Fail(error, QStringLiteral("The printer \"%1\" could not be used.").arg(job.PrinterName));
         return true;
@@ -80,6 +105,27 @@ public:
     bool End() { return m_painter.end(); }
 
 private:
+    double PrintableWidth() const
+    {
+        return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width();
+    }
+    void FitWidth(qreal natural)
+    {
+        if (natural <= 0)
+            return;
+        const double set = m_scale;
+        double fit = std::min(set, WidthSlack * PrintableWidth() / natural);
+        if (fit < LandscapeBelow * set && m_printer->pageLayout().orientation() == QPageLayout::Portrait) {
+            m_printer->setPageOrientation(QPageLayout::Landscape);
+            const double landscape = std::min(set, WidthSlack * PrintableWidth() / natural);
+            if (landscape > fit)
+                fit = landscape;
+            else
+                m_printer->setPageOrientation(QPageLayout::Portrait);
+        }
+        m_scale = fit;
+    }
+
     static bool Fail(QString* error, const QString& text)
     {
         if (error)
@@ -117,16 +163,31 @@ int clsPagePrinter::Print(const clsPrintPages& pages, const Job& job, QString* e
     const auto range = clsPrintPages::Bounded(job.First, job.Last, pages.PageCount());
     if (!range)
         return 0;
-    Sheets sheets;
-    if (!sheets.Begin(job, error))
-        return 0;
     const clsConstants codes;
+    const auto fill = [&](QTextDocument& document, int page) {
+        clsPageDocument::Fill(document,
+                              clsPageFormatter::FormatPage(pages.Page(page).value_or(QByteArray()), codes),
+                              job.FontName);
+    };
+    // The face is chosen once for the whole file by its widest line, so every page of it
+    // (and a page printed alone) is set alike.
+    const auto widest = [&](QPaintDevice* device) {
+        qreal width = 0;
+        for (int page = 1; page <= pages.PageCount(); ++page) {
+            QTextDocument document;
+            fill(document, page);
+            width = std::max(width, NaturalWidth(document, device));
+        }
+        return width;
+    };
+    Sheets sheets;
+    if (!sheets.Begin(job, error, widest))
+        return 0;
     const int copies = job.Copies < 1 ? 1 : job.Copies;
     int printed = 0;
     for (int page = range->First; page <= range->Last; ++page) {
         QTextDocument document;
-        clsPageDocument::Fill(document, clsPageFormatter::FormatPage(pages.Page(page).value_or(QByteArray()), codes),
-                              job.FontName);
+        fill(document, page);
         for (int copy = 0; copy < copies; ++copy) {
             sheets.Draw(document);
             ++printed;
@@ -168,7 +229,8 @@ int clsPagePrinter::PrintDrawn(const PageDrawer& draw, double pixelsPerInch, con
 bool clsPagePrinter::PrintDocument(QTextDocument& document, const Job& job, QString* error)
 {
     Sheets sheets;
-    if (!sheets.Begin(job, error))
+    if (!sheets.Begin(job, error,
+                      [&document](QPaintDevice* device) { return NaturalWidth(document, device); }))
         return false;
     sheets.Draw(document);
     return sheets.End();

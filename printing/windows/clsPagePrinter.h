@@ -12,7 +12,10 @@ class QTextDocument;
 // Prints pages of a print file on a page printer: a CUPS printer chosen by its name, or a PDF
 // file when the name is the list's "PDF File". Each page is rendered as the preview shows it
 // (the printer codes and tags turned into formatting, never sent as bytes), scaled by the
-// zoom; a page longer than the paper goes on over as many sheets as it needs. Copies of a
+// zoom; a page longer than the paper goes on over as many sheets as it needs. A print whose
+// widest line would run past the paper is set in a smaller face, the same for all its pages,
+// so that every line stays one line (on a landscape sheet where a portrait one would make the
+// face too small); a print that fits keeps its size. Copies of a
 // page follow each other before the next page: page 1, page 1, page 2, page 2.
 class clsPagePrinter
 {

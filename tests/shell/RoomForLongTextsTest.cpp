@@ -16,6 +16,7 @@
 #include "frmTransProduction.h"
 #include "modFeatureMenus.h"
 #include "modInvoiceColumns.h"
+#include "support/GridCutCells.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
@@ -83,6 +84,21 @@ protected:
                 w->close();
         }});
         main->MenuItem(QString::fromLatin1(menu), index)->trigger();
+    }
+    // A sale opened from the menu, the long item taken on its first line by keys; then the work.
+    void onFirstLine(const std::function<void(frmTransInvAdd&, VSFlexGrid&)>& work)
+    {
+        inWindow("mnuTransSales", 1, [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransInvAdd*>(w);
+            ASSERT_NE(window, nullptr);
+            VSFlexGrid& g = window->ItemGrid();
+            for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), &g);
+            TypeAtFocus(QStringLiteral("Cotton"));
+            PressAtFocus(Qt::Key_Return);
+            work(*window, g);
+        });
     }
 };
 
@@ -182,21 +198,46 @@ TEST_F(RoomForLongTextsTest, TheLineGridsColumnsTakeTheGridsWidth)
         return;
     int cell = 0, text = 0;
     QString taken;
-    inWindow("mnuTransSales", 1, [&](QWidget* w) {
-        auto* window = qobject_cast<frmTransInvAdd*>(w);
-        ASSERT_NE(window, nullptr);
-        VSFlexGrid& g = window->ItemGrid();
-        for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
-            PressAtFocus(Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), &g);
-        TypeAtFocus(QStringLiteral("Cotton"));
-        PressAtFocus(Qt::Key_Return);
+    onFirstLine([&](frmTransInvAdd&, VSFlexGrid& g) {
         taken = g.TextMatrix(1, roomCol::Item::ItemName);
         cell = g.columnWidth(roomCol::Item::ItemName);
         text = g.fontMetrics().horizontalAdvance(taken);
     });
     EXPECT_EQ(taken, QString::fromLatin1(kRoomItem));
     EXPECT_GE(cell, text + 8);
+}
+
+// A sale's line of crores typed by keys: its price and amount stand whole in their cells, on
+// this screen, where their columns widen into the name column's room, and on one of 1024 by 768
+// (ctest's desktop.RoomForLongTextsTest.1024x768), where the columns have no room to give and
+// the figures are set a little smaller instead.
+TEST_F(RoomForLongTextsTest, APriceAndAmountOfCroresShowWholeInTheirCells)
+{
+    QStringList cut;
+    QString price, amount;
+    onFirstLine([&](frmTransInvAdd& window, VSFlexGrid& g) {
+        for (const auto& [column, keys] :
+             {std::pair{int(roomCol::Item::Qty), "1"}, std::pair{int(roomCol::Item::Price), "12345678"}}) {
+            for (int i = 0; i < 30 && g.Row() == 1 && g.Col() != column; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(g.Col(), column);
+            TypeAtFocus(QString::fromLatin1(keys));
+            PressAtFocus(Qt::Key_Return);
+        }
+        QApplication::processEvents();
+        price = g.ScreenText(1, roomCol::Item::Price);
+        amount = g.ScreenText(1, roomCol::Item::Amount);
+        cut = CutCells(&window);
+        // Where the name column has room to give, the figures' columns widen to them.
+        if (roomScreenWidth() >= 1366)
+            for (int column : {int(roomCol::Item::Price), int(roomCol::Item::Amount)})
+                EXPECT_GE(g.columnWidth(column),
+                          g.fontMetrics().horizontalAdvance(g.ScreenText(1, column)) + 6)
+                    << g.ScreenText(0, column).toStdString();
+    });
+    EXPECT_EQ(price, QStringLiteral("1,23,45,678.00"));
+    EXPECT_EQ(amount, QStringLiteral("1,23,45,678.00"));
+    EXPECT_EQ(cut, QStringList());
 }
 
 // The dealer's day (tests/support/DealerDayFixture.h) written into a company made on the main

@@ -1,4 +1,5 @@
 #include "../BooksFixture.h"
+#include "support/GridCutCells.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
@@ -120,6 +121,14 @@ TEST_P(NarrowHeadings, ThePrintReadsEachHeadingAsWrittenOnOneLine)
     const QByteArray bytes = fileBytes(programFile(QString::fromLatin1(GetParam().printFile)));
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(LoneLineFeeds(bytes), 0);
+}
+
+// The figures of crores stand whole in their cells, on the narrow screen too (a face smaller
+// where the columns cannot widen), the balances and totals of the last columns as well.
+TEST_P(NarrowHeadings, EveryFigureOfCroresIsShownWhole)
+{
+    openNarrow(GetParam().make());
+    EXPECT_EQ(CutCells(window.get()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(

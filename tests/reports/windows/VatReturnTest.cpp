@@ -320,6 +320,17 @@ TEST_F(VatReturn, TheFourPagesPrintAsTheGoldenFileShows)
     EXPECT_EQ(VrtVisible(lines[2]).trimmed(), QStringLiteral("[See Rule 19]"));
     EXPECT_EQ(VrtVisible(lines[3]).trimmed(), QStringLiteral("Quarterly Return"));
     EXPECT_EQ(lines[4], QString(70, ' ') + QStringLiteral("Page : 1  "));
+    // Pages 2 to 4 open with the title and their own page number in one line.
+    for (int page = 2; page <= 4; ++page) {
+        const qsizetype contd =
+            lines.indexOf(QStringLiteral("contd. on page %1 ...").arg(page).rightJustified(80) + QChar(12));
+        ASSERT_GT(contd, 0);
+        ASSERT_LT(contd + 1, lines.size());
+        EXPECT_EQ(VrtVisible(lines[contd + 1]), QString(30, ' ') + QStringLiteral("Form VAT-10") +
+                                                    QString(29, ' ') +
+                                                    QStringLiteral("Page : %1").arg(page).leftJustified(10))
+            << page;
+    }
     // Every box line stands in 80 columns on paper.
     int boxLines = 0;
     for (const QString& line : lines) {

@@ -1,0 +1,125 @@
+#include "printing/windows/PreviewFixture.h"
+
+#include "clsConstants.h"
+#include "clsPageFormatter.h"
+#include "clsPrintPages.h"
+#include "modPrintFileToPrinter.h"
+#include "support/MessageScript.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+
+// The prints the reports write, on the page printer: every print file the report and printing
+// tests keep as golden files goes through the page-printer mode of the program's print road
+// into a PDF, which pdftotext reads back. Each line of the print file stays one line on paper:
+// the PDF holds the file's lines, in order, and no more.
+class WidePrintPdf : public PreviewTest
+{
+protected:
+    // The print files whose widest line runs past 80 columns: wider than a portrait page.
+    static QStringList WidePrintFiles()
+    {
+        QStringList files;
+        for (const char* folder : {"reports/golden", "printing/golden", "shell/golden"}) {
+            const QDir dir(testSourceFolder(QString::fromLatin1(folder)));
+            for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+                QFile file(dir.filePath(name));
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray bytes = file.readAll();
+                if (!bytes.contains('\f'))
+                    continue; // not a print file
+                int widest = 0;
+                for (const QString& line : PrintedLines(bytes, false))
+                    widest = std::max(widest, int(line.size()));
+                if (widest > 80)
+                    files << dir.filePath(name);
+            }
+        }
+        return files;
+    }
+    // The lines of a print file that show something, as its pages show them, trimmed unless
+    // `trimmed` is false. A printer code the page does not know shows as its control picture,
+    // which no printer's font draws: it is left out.
+    static QStringList PrintedLines(const QByteArray& bytes, bool trimmed = true)
+    {
+        static const QRegularExpression controlPictures(QStringLiteral("[\\x{2400}-\\x{243F}]"));
+        const clsConstants codes;
+        const clsPrintPages pages(bytes);
+        QStringList lines;
+        for (int page = 1; page <= pages.PageCount(); ++page) {
+            const QString text =
+                clsPageFormatter::PlainText(clsPageFormatter::FormatPage(*pages.Page(page), codes));
+            for (QString line : text.split(QLatin1Char('\n'))) {
+                line.remove(controlPictures);
+                if (!line.trimmed().isEmpty())
+                    lines << (trimmed ? line.trimmed() : line);
+            }
+        }
+        return lines;
+    }
+    // The lines of a PDF that show something, as pdftotext lays them out.
+    static QStringList PdfLines(const QString& pdf)
+    {
+        QProcess reader;
+        reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(reader.waitForFinished(60000));
+        QStringList lines;
+        for (const QString& line :
+             QString::fromUtf8(reader.readAllStandardOutput()).split(QRegularExpression("[\n\f]")))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        return lines;
+    }
+};
+
+TEST_F(WidePrintPdf, EveryLineOfAWidePrintStaysOneLineOnThePage)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext (poppler-utils, installed by scripts/setup.sh) reads the PDF back";
+    const QStringList files = WidePrintFiles();
+    // The daily sales report, the transaction summary, VAT Form-8 Part II and Form VAT-12
+    // among them.
+    for (const char* name : {"invsumm_daily_sale.txt", "summary_transaction.txt", "vat_form8_part2_pages.txt",
+                             "vat_return12_pages.txt"})
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const QString& f) {
+            return f.endsWith(name);
+        })) << name;
+    SavePrinter(QStringLiteral("PDF File"));
+    company.general()->setPrintingMode(QStringLiteral("WINDOWS"));
+    for (const QString& path : files) {
+        SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+        QFile golden(path);
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+        const QByteArray bytes = golden.readAll();
+        WriteFile(QStringLiteral("Wide.tmp"), bytes);
+        QFile::remove(programFile(QStringLiteral("Wide.pdf")));
+        MessageScript messages;
+        modRegister::PrintFileToPrinter(QStringLiteral("Wide.tmp"), 1);
+        ASSERT_TRUE(QFileInfo::exists(programFile(QStringLiteral("Wide.pdf"))));
+        const QStringList expected = PrintedLines(bytes);
+        const QStringList printed = PdfLines(programFile(QStringLiteral("Wide.pdf")));
+        EXPECT_EQ(printed.size(), expected.size());
+        const qsizetype n = std::min(printed.size(), expected.size());
+        // pdftotext spaces the text out by its positions: the lines are compared without blanks.
+        const auto solid = [](QString line) {
+            return line.remove(QRegularExpression(QStringLiteral("\\s")));
+        };
+        for (qsizetype i = 0; i < n; ++i)
+            if (solid(printed[i]) != solid(expected[i])) {
+                ADD_FAILURE() << "line " << i + 1 << " printed as\n"
+                              << printed[i].toStdString() << "\nnot\n"
+                              << expected[i].toStdString();
+                break;
+            }
+    }
+}
+
+} // namespace
