@@ -132,6 +132,26 @@ TEST_F(RealKeysTest, ASaleOfThreeLinesTypedByRoteStoresEveryLine)
     EXPECT_EQ(lines, QStringList({"Brass Diya 2 x 15", "Toor Dal 3 x 120", "Brass Diya 1 x 16.5"}));
 }
 
+// The next item typed on the line's amount, where the price's Enter left the keys, begins the
+// next line: it was dropped without a word, and only its digits reached a cell.
+TEST_F(RealKeysTest, AnItemTypedOnTheLinesAmountBeginsTheNextLine)
+{
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransEntryWindow*>(w);
+        ASSERT_NE(window, nullptr);
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
+        keys.Type("Brass Diya\n2\n15\nToor Dal\n3\n120\n\n\n");
+        keys.Press(Qt::Key_F12);
+    }, {0, 1});
+    QStringList lines;
+    auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                         "WHERE t.RecType = 2 ORDER BY t.SrNumber");
+    for (; !rs->isEOF(); rs->MoveNext())
+        lines << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(std::abs(rs->doubleValue(1))).arg(rs->doubleValue(2));
+    EXPECT_EQ(lines, QStringList({"Brass Diya 2 x 15", "Toor Dal 3 x 120"}));
+}
+
 // Alt+C on an empty item cell, as a keyboard sends it (with the letter's text), opens Item
 // Master - Add: it typed a "c" into the cell.
 TEST_F(RealKeysTest, AltCOnAnEmptyItemCellOpensTheItemMaster)

@@ -15,6 +15,7 @@
 #include "clsFocusRules.h"
 #include "clsInformation.h"
 #include "clsMaster.h"
+#include "clsTextEntry.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
@@ -552,8 +553,26 @@ void frmTransEntryWindow::ItemGridKeyPress(VSFlexGrid& g, int& KeyAscii)
     }
     if (!IsItemNumberColumn(column))
         return;
-    if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != '.')
+    if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != '.') {
+        // A letter in a line's figures: on its amount, where Enter goes on to the next line, it
+        // begins the next line's item, as a clerk typing the next item means; elsewhere it is
+        // told. It was dropped without a word, and the item typed after an amount was lost.
+        if (!KeysLetterOrDigit(KeyAscii) || !LineHasItem(g, row))
+            return;
+        if (column >= LastEntryColumn(g) && row + 1 < g.Rows()) {
+            g.Select(row + 1, ItemStartColumn());
+            g.ShowCell(row + 1, ItemStartColumn());
+            ItemGridKeyPress(g, KeyAscii);
+            return;
+        }
+        const QRect cell = g.visualRect(g.model()->index(row, column));
+        clsTextEntry::ShowNotice(g, cell.bottomLeft(),
+                                 QStringLiteral("\"%1\" Is Not Taken: %2 Takes A Number.")
+                                     .arg(QChar(KeyAscii))
+                                     .arg(g.TextMatrix(0, column).trimmed()));
+        KeyAscii = 0;
         return;
+    }
     auto inventory = KeysInventory();
     if (inventory && inventory->DiffActualBillQty() && (column == m_columns.figures.qty || column == m_columns.figures.price))
         return;
