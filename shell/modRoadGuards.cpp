@@ -39,6 +39,9 @@ std::vector<Guard> MakeGuards()
         Opened("frmHouseVoucherReOrder", "ZERO_VALUE_ITEMS", "frmHouseDisplay", "ZERO_VALUE_ITEMS"),
         // The accounts' address book: the account list.
         AsKind("frmMasterList", {{QStringLiteral("Flag"), QStringLiteral("ADDRESS")}}, "frmMasterList"),
+        // The plain list of a kind as its master window's F5 opens it, without the balances:
+        // the kind's List item (the kinds whose menus open it so, the bar codes, have theirs).
+        AsKind("frmMasterList", {{QStringLiteral("Flag"), QStringLiteral("LIST")}}, "frmMasterList"),
         // A voucher's figures from the voucher statistics: the statistics.
         Opened("frmDisplayMISReport", "8", "frmDisplayMISReport", "7"),
         // A salesman's day from his date-wise or monthly summary: either summary.

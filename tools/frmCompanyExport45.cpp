@@ -304,7 +304,7 @@ bool frmCompanyExport45::cmdSmartButton_Click()
         cmdSmartButton(0)->setEnabled(false);
         // A refused or failed export has told why; a written file is named with what it holds.
         if (done)
-            modGloble::ShowMessage(exchange.LastResult().Summary(), clsInformation::IconWarning,
+            modGloble::ShowMessage(exchange.LastResult().Summary(), clsInformation::IconInformation,
                                    clsInformation::StyleOk);
         return done;
     } catch (...) {

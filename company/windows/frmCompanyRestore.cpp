@@ -323,7 +323,7 @@ bool frmCompanyRestore::RunImport()
         // Imported vouchers may be later than the last one entered: the main window says so.
         if (IMainWindow* main = IMainWindow::Current())
             main->ShowCompanyCaptions();
-        modGloble::ShowMessage(job.summary, clsInformation::IconWarning, clsInformation::StyleOk);
+        modGloble::ShowMessage(job.summary, clsInformation::IconInformation, clsInformation::StyleOk);
     }
     return done;
 }

@@ -114,3 +114,52 @@ TEST_F(MasterListMenuTest, TheListAltersAndCreatesOnlyWhatTheUsersMenusOffer)
     EXPECT_EQ(answers.texts(), QStringList({refused, refused, refused}));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 8").toInt(), 3);
 }
+
+// F5 in a master window opens the list of its kind to every user the kind's List item lets
+// list them, the super user included, and to no other: the list is guarded by the kind's list,
+// whatever the window gives it besides.
+TEST_F(MasterListMenuTest, F5InAMasterWindowOpensItsKindsListAsTheListItemAllows)
+{
+    company->ConfigInventory()->setMaintainItemSplFeature(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    const struct
+    {
+        const char* array;
+        int masterType;
+    } cases[] = {{"mnuAdminMasterAccount", 2},          {"mnuAdminMasterProductCompany", 101},
+                 {"mnuAdminMasterProductType", 102},     {"mnuAdminMasterProductStyle", 103},
+                 {"mnuAdminMasterDepartment", 104},      {"mnuAdminMasterCityRegion", 105},
+                 {"mnuAdminMasterCustCategory", 108}};
+    for (const bool listed : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.array) + (listed ? " listed" : " not listed"));
+            main->setMenuVisible(QString::fromLatin1(c.array), 3, listed);
+            MessageScript answers;
+            QString listTitle;
+            int listType = 0;
+            {
+                std::vector<ModalDriver::Step> steps{[&](QWidget* w) {
+                    pressKey(w, Qt::Key_F5);
+                    pressEscTwice(w);
+                    if (w->isVisible())
+                        w->close();
+                }};
+                if (listed)
+                    steps.push_back([&](QWidget* list) {
+                        listTitle = list->windowTitle();
+                        listType = list->property("FormType").toInt();
+                        list->close();
+                    });
+                ModalDriver driver(steps);
+                modMenuBar::Click(QString::fromLatin1(c.array), 1, main.get());
+            }
+            if (listed) {
+                EXPECT_EQ(answers.texts(), QStringList()) << listTitle.toStdString();
+                EXPECT_EQ(listType, c.masterType);
+            } else {
+                EXPECT_EQ(answers.texts(), QStringList{QStringLiteral("You are not allowed to list these masters.")});
+            }
+            main->setMenuVisible(QString::fromLatin1(c.array), 3, true);
+        }
+    }
+}

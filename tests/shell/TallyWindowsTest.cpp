@@ -104,6 +104,8 @@ TEST_F(TallyWindowsTest, MastersExportedFromOneCompanyImportIntoAFreshOne)
         importMasters(source, QStringLiteral("Combine Opening Balances"));
         ASSERT_EQ(shown(answers).size(), 1);
         EXPECT_TRUE(shown(answers)[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 3"))) << qPrintable(shown(answers)[0]);
+        // A task done is told with the information icon, never the warning a refusal carries.
+        EXPECT_EQ(answers.shown()[0].icon, clsInformation::IconInformation);
     }
     const QStringList imported = masters(names);
     ASSERT_EQ(imported, QStringList({QStringLiteral("1 North Debtors /  "), QStringLiteral("2 Ram Traders / North Debtors -1500"),
@@ -126,6 +128,9 @@ TEST_F(TallyWindowsTest, MastersExportedFromOneCompanyImportIntoAFreshOne)
         EXPECT_TRUE(shown(answers)[1].startsWith(QStringLiteral("Successfully Completed.\r\nFile written : ") +
                                                  programFile(QStringLiteral("LEDLIST.SDF"))))
             << qPrintable(shown(answers)[1]);
+        // The names cut are a warning; the file written is a task done.
+        EXPECT_EQ(answers.shown()[0].icon, clsInformation::IconWarning);
+        EXPECT_EQ(answers.shown()[1].icon, clsInformation::IconInformation);
     }
     ASSERT_TRUE(QFile::exists(programFile(QStringLiteral("LEDLIST.SDF"))));
 

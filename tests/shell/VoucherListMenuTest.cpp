@@ -207,3 +207,48 @@ TEST_F(VchMenuTest, AltDInTheListWhileAnotherCopySavesAsksRetryAndRetryDeletes)
 }
 
 } // namespace
+
+// After the voucher's window is left, the choice window is in front with its number: the keys
+// typed on (Enter) do not open the voucher again, its number typed anew does.
+TEST_F(VchMenuTest, TheVoucherLeftOpensAgainOnlyForItsNumberTypedAnew)
+{
+    payment();
+    // Leaving each opened voucher asks whether to quit: yes.
+    MessageScript answers({0, 0});
+    int opened = 0;
+    bool reopenedByEnter = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                QTest::keyClick(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1")), Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                ++opened;
+                                w->close();
+                            },
+                            [&](QWidget* w) {
+                                auto* number = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1"));
+                                EXPECT_EQ(number->text(), QStringLiteral("7"));
+                                number->setFocus();
+                                QTest::keyClick(number, Qt::Key_Return);
+                                QApplication::processEvents();
+                                reopenedByEnter = QApplication::activeModalWidget() != w;
+                                // Typed anew, the number opens its voucher.
+                                number->setFocus();
+                                number->selectAll();
+                                QTest::keyClicks(number, QStringLiteral("7"));
+                                QTest::keyClick(number, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                EXPECT_EQ(w->objectName(), QStringLiteral("frmTransVoucherAdd"));
+                                ++opened;
+                                w->close();
+                            },
+                            [&](QWidget* w) {
+                                EXPECT_EQ(w->objectName(), QStringLiteral("frmTransModify"));
+                                pressEscTwice(w);
+                            }});
+        main->MenuItem(QStringLiteral("mnuTransPayment"), 2)->trigger();
+    }
+    EXPECT_FALSE(reopenedByEnter);
+    EXPECT_EQ(opened, 2);
+}

@@ -104,6 +104,7 @@ frmTransModify::frmTransModify(QWidget* owner) : frmEntryDialog(owner, "frmTrans
     setTabOrder(number, cmdSmartButton(0));
     connect(number, &SmartTextBox::Validate, this, [this](bool& cancel) { ValidateNumber(cancel); });
     connect(number, &SmartTextBox::LostFocus, this, [this] { NumberLeft(); });
+    connect(number, &QLineEdit::textEdited, this, [this] { m_numberLeft.clear(); });
     connect(series, &SmartTextBox::LostFocus, this, [this] { SuggestNumber(); });
 }
 
@@ -203,6 +204,12 @@ bool frmTransModify::AcceptNumber()
 
 void frmTransModify::ValidateNumber(bool& cancel)
 {
+    if (!m_numberLeft.isEmpty() && txtSmartText(kNumber)->text() == m_numberLeft) {
+        // The voucher just left: it opens again only for its number typed anew.
+        m_chosenCode = 0;
+        return;
+    }
+    m_numberLeft.clear();
     if (!AcceptNumber()) {
         cancel = true;
         return;
@@ -254,6 +261,12 @@ void frmTransModify::OpenChosen()
         if (window.isEmpty())
             window = QStringLiteral("frmTransVoucherAdd");
         clsWindowOpener::Open(window, properties, this);
+        // Back in front with the number still shown, whole selected so that the next number
+        // typed replaces it.
+        m_numberLeft = txtSmartText(kNumber)->text();
+        if (m_numberLeft.isEmpty())
+            m_numberLeft = QStringLiteral(" ");
+        txtSmartText(kNumber)->selectAll();
     } catch (...) {
         DataManager().Error().ErrorHandler(objectName(), QStringLiteral("cmdSmartButton_Click"));
     }

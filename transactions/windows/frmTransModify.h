@@ -52,4 +52,7 @@ private:
     int m_formType = 0;
     qint32 m_chosenCode = 0;
     bool m_setUp = false;
+    // The number of the voucher whose window has just closed, while the field still shows it
+    // untouched: keys typed on after that window was left do not open it again.
+    QString m_numberLeft;
 };
