@@ -202,3 +202,37 @@ TEST_F(RealKeysTest, ASundryNameTypedIntoTheItemListIsToldAndMakesNoLine)
     EXPECT_EQ(secondLine, "");
     EXPECT_EQ(after, "vsfSundryDetail");
 }
+
+// Esc twice through the X server leaves the Printing Controls, the Tally export windows and the
+// forms windows as it leaves every other, with nothing asked of an untouched window.
+TEST_F(RealKeysTest, EscTwiceLeavesTheWindowsThatKeptTheKeys)
+{
+    const struct
+    {
+        const char* array;
+        int index;
+    } menus[] = {{"mnuAdminConf", 55}, {"mnuAdminUtil", 60}, {"mnuAdminUtil", 65}, {"mnuTransFormsRect", 1},
+                 {"mnuTransFormsIssued", 1}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(m.array).arg(m.index).toStdString());
+        QAction* item = main->MenuItem(QString::fromLatin1(m.array), m.index);
+        ASSERT_NE(item, nullptr);
+        QString title;
+        bool left = false;
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                title = w->windowTitle();
+                keys.Settle(200);
+                keys.Press(Qt::Key_Escape);
+                keys.Press(Qt::Key_Escape);
+                keys.Settle(200);
+                left = !w->isVisible();
+                if (!left)
+                    w->close();
+            }});
+            item->trigger();
+        }
+        EXPECT_TRUE(left) << title.toStdString() << " | " << shown(answers).join(" / ").toStdString();
+    }
+}
