@@ -904,6 +904,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {62, "retired account index", stepReportIndexes},
         {63, "retired voucher-line, day book and ledger indexes", stepReportIndexes},
         {64, "party index without account lines", stepReportIndexes},
+        {65, "stock indexes without the voucher number", stepReportIndexes},
     };
     return steps;
 }
