@@ -9,9 +9,37 @@ QString Moves(const QString& table)
 
 QString Owns(const QString& table)
 {
-    return QStringLiteral("((%1.RecType = %2 AND %1.VchType NOT IN (4, 11)) OR %1.RecType = 5)")
+    // An approval adjustment is written only on the bill against the approval (a sale or a
+    // purchase), never on an approval voucher.
+    return QStringLiteral("(%1.RecType IN (%2, %3) AND %1.VchType NOT IN (%4, %5))")
         .arg(table)
-        .arg(MovingRecType);
+        .arg(MovingRecType)
+        .arg(BilledRecType)
+        .arg(ApprovalReceipt)
+        .arg(ApprovalIssue);
+}
+
+namespace {
+
+QString Trade(const QString& table, bool typeOutOfIndex, const char* types)
+{
+    return QStringLiteral("%1.RecType IN (%2, %3) AND %4%1.VchType IN (%5)")
+        .arg(table)
+        .arg(MovingRecType)
+        .arg(BilledRecType)
+        .arg(typeOutOfIndex ? QStringLiteral("+") : QString(), QLatin1String(types));
+}
+
+} // namespace
+
+QString Sales(const QString& table, bool typeOutOfIndex)
+{
+    return Trade(table, typeOutOfIndex, "9, 3");
+}
+
+QString Purchases(const QString& table, bool typeOutOfIndex)
+{
+    return Trade(table, typeOutOfIndex, "2, 10");
 }
 
 QString Centre(const QString& table)

@@ -14,11 +14,27 @@ constexpr int MovingRecType = 2;
 // The condition keeping the lines of the table (or alias) to those that move stock.
 QString Moves(const QString& table = QStringLiteral("Trans2"));
 
-// The condition keeping the lines of the table (or alias) to those that move the company's own
-// goods, the lines a valuation prices: the stock rows but the approvals' own (goods received on
-// approval are the supplier's, goods issued on approval still ours), and the bills made against
-// approvals, which make the goods the company's or a customer's.
+// What the company owns is another matter than what it holds. Goods issued on approval stay
+// the company's until they are billed, goods received on approval stay the supplier's: an
+// approval's own lines (Approval Issue 11, Approval Receipt 4) move goods but buy or sell
+// nothing, while a bill made against an approval buys or sells them without moving them.
+// The trade readers (analyses of sales and purchases, the product analysis, the salesman
+// summary, the sales-tax detail) read the stock rows and the approval adjustments beside them,
+// less the approvals' own lines; the readers of stock in hand read Moves alone.
+constexpr int ApprovalIssue = 11;
+constexpr int ApprovalReceipt = 4;
+// The record type of a line billed against an approval.
+constexpr int BilledRecType = 5;
+
+// The condition keeping the lines of the table (or alias) to those that change what the
+// company owns: stock rows and approval adjustments, not the lines of an approval voucher.
 QString Owns(const QString& table = QStringLiteral("Trans2"));
+
+// The same kept to the sales and sales returns (9, 3), or to the purchases and purchase
+// returns (2, 10). With typeOutOfIndex the type is kept out of the index choice (SQLite's
+// unary "+"), for a statement that reaches the lines through one item's or party's index.
+QString Sales(const QString& table = QStringLiteral("Trans2"), bool typeOutOfIndex = false);
+QString Purchases(const QString& table = QStringLiteral("Trans2"), bool typeOutOfIndex = false);
 
 // The material centre of the stock lines of the table (or alias) as an SQL expression: the
 // line's own (MasterCode2). The opening-stock, excess and shortage vouchers name their centre

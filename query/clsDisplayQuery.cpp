@@ -99,12 +99,16 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
         where.Add(QStringLiteral("Trans1.VchDate >= ?"), {StartingDate});
         where.Add(QStringLiteral("Trans1.VchDate <= ?"), {EndingDate});
         // Orders keep their lines as order items, which move no stock: only an order query
-        // lists them. The other vouchers keep stock and approval lines.
+        // lists them. The other vouchers keep stock and approval lines; every type at once
+        // lists only what moved stock, so a bill made against an approval does not move the
+        // approval's goods a second time.
         const qint32 stock = constants.REC_TYPE_STOCK_LEDGER();
         const qint32 approval = constants.REC_TYPE_APPROVAL_ADJUSTMENT();
         const qint32 orders = constants.REC_TYPE_ITEM_ORDERS();
         if (VchType == 12 || VchType == 13)
             where.Equals(QStringLiteral("Trans2.RecType"), orders);
+        else if (every)
+            where.Add(modStockLine::Moves());
         else
             where.Add(QStringLiteral("Trans2.RecType IN (?, ?)"), {stock, approval});
         if (VchType != 0)

@@ -9,6 +9,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modAccBooksRead.h"
+#include "modStockLine.h"
 
 #include <QSet>
 #include <QStringList>
@@ -77,10 +78,9 @@ public:
             where(QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column), {path, CodeString::RangeEnd(path)});
         return *this;
     }
-    // Stock and approval-adjustment lines of the period, both days included.
+    // The lines of the period, both days included (which lines: AnTypeCondition).
     AnStatement& linesOf(const QDate& from, const QDate& to)
     {
-        where(QStringLiteral("Trans2.RecType IN (2, 5)"));
         return where(QStringLiteral("Trans2.VchDate >= ?"), {from}).where(QStringLiteral("Trans2.VchDate <= ?"), {to});
     }
     AnStatement& groupBy(const QStringList& fields)
@@ -106,17 +106,20 @@ private:
     QVariantList m_params;
 };
 
-// The voucher types of a kind. When the lines are those of one item or one party, their own
-// index serves: the type is then kept out of the index choice (SQLite's unary "+").
+// The lines of a kind: the sales or purchases of the company's goods (those billed against an
+// approval among them, the approvals' own lines not), or the approvals with the lines billed
+// against them. When the lines are those of one item or one party, their own index serves: the
+// type is then kept out of the index choice (SQLite's unary "+").
 QString AnTypeCondition(Kind kind, bool oneMaster = false)
 {
     const QString type = oneMaster ? QStringLiteral("+Trans2.VchType") : QStringLiteral("Trans2.VchType");
     switch (kind) {
-    case Kind::Sale: return type + QStringLiteral(" IN (9, 3)");
-    case Kind::Purchase: return type + QStringLiteral(" IN (2, 10)");
+    case Kind::Sale: return modStockLine::Sales(QStringLiteral("Trans2"), oneMaster);
+    case Kind::Purchase: return modStockLine::Purchases(QStringLiteral("Trans2"), oneMaster);
     case Kind::Issue:
         // Approval issues and receipts, and the invoice lines adjusted against them.
-        return QStringLiteral("(%1 IN (11, 4) OR (%1 IN (9, 2, 3, 10) AND Trans2.I1 = -2))").arg(type);
+        return QStringLiteral("Trans2.RecType IN (2, 5) AND (%1 IN (11, 4) OR (%1 IN (9, 2, 3, 10) AND Trans2.I1 = -2))")
+            .arg(type);
     }
     return {};
 }
@@ -264,9 +267,7 @@ std::optional<Rows> AnClassLoad(const char* procedure, const QString& TransFlag,
         for (int i = 0; i < 4; ++i)
             statement.whereCode(QLatin1String(filterColumns[i]), filters[i]);
         statement.where(QStringLiteral("Trans2.VchDate >= ?"), {from}).where(QStringLiteral("Trans2.VchDate <= ?"), {to});
-        statement.where(QStringLiteral("Trans2.RecType IN (2, 5)"));
-        statement.where(*kind == Kind::Sale ? QStringLiteral("Trans2.VchType IN (9, 3)")
-                                            : QStringLiteral("Trans2.VchType IN (2, 10)"));
+        statement.where(AnTypeCondition(*kind));
         statement.groupBy(names);
         // Sizes by their number, the others by name; the item's name at its place.
         for (const AnClass* c : used)

@@ -6,6 +6,7 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
+#include "modStockLine.h"
 
 std::optional<clsDisplayOrderReport::Rows>
 clsDisplayOrderReport::LoadOrderPartyWise(qint32 lngAccountCode, const QDate& StartingDate,
@@ -15,8 +16,11 @@ clsDisplayOrderReport::LoadOrderPartyWise(qint32 lngAccountCode, const QDate& St
     return modAccBooksRead::RunLoader<Rows>(
         QStringLiteral("clsDisplayOrderReport"), "LoadOrderPartyWise", [&](dbConnection& db, Rows& rows) {
             const clsConstants& k = DataManager().Constants();
-            // One select per side, both on the party's lines of one record type in a period;
-            // the unit joined on the left so that an item whose unit is gone still counts.
+            // One select per side, both on the party's lines of one record type in a period:
+            // the ordered side's order items, the supplied side's lines that moved stock with the
+            // party (goods issued or received on approval among them, the bill made against an
+            // approval not again); the unit joined on the left so that an item whose unit is
+            // gone still counts.
             const QString side = QStringLiteral(
                 "SELECT %1 AS OpCode, Trans2.MasterCode1 AS ItemCode, Master.Name AS ItemName, "
                 "UnitMaster.Name AS UnitName, Sum(Trans2.Value1) AS Balance "
@@ -31,7 +35,7 @@ clsDisplayOrderReport::LoadOrderPartyWise(qint32 lngAccountCode, const QDate& St
                                 QStringLiteral(" ORDER BY 3, 2, 1");
             const QVariantList params{
                 lngAccountCode, int(k.REC_TYPE_ITEM_ORDERS()),  StartingDate,  EndingDate,
-                lngAccountCode, int(k.REC_TYPE_STOCK_LEDGER()), tStartingDate, tEndingDate};
+                lngAccountCode, modStockLine::MovingRecType, tStartingDate, tEndingDate};
             Row current;
             bool open = false;
             const auto finish = [&] {

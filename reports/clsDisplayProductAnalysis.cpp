@@ -10,6 +10,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modAccBooksRead.h"
+#include "modStockLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,9 +92,10 @@ public:
             m_classLevel == 0 ? QString()
                               : QLatin1String(opening ? filter.opening[m_classLevel - 1] : filter.lines[m_classLevel - 1]);
         m_sql.AddField(classColumn.isEmpty() ? QStringLiteral("0 AS KeyClass") : classColumn + QStringLiteral(" AS KeyClass"));
-        static const char* const names[] = {"Qty1", "Qty2", "Amt1", "Amt2"};
-        for (int i = 0; i < 4; ++i)
-            m_sql.AddField(QStringLiteral("%1 AS %2").arg(sums[i], QLatin1String(names[i])));
+        static const char* const names[] = {"Qty1", "Qty2", "Amt1", "Amt2", "OpenQty", "OpenAmt"};
+        for (int i = 0; i < 6; ++i)
+            m_sql.AddField(QStringLiteral("%1 AS %2").arg(i < sums.size() ? sums[i] : QStringLiteral("0"),
+                                                         QLatin1String(names[i])));
         m_sql.AddWhereClauseComplex(opening ? QStringLiteral("Trans22.MasterCode = ItemMaster.Code")
                                             : QStringLiteral("Trans2.MasterCode1 = ItemMaster.Code"));
         for (const QString& c : conditions)
@@ -138,23 +140,35 @@ private:
     QVariantList m_params;
 };
 
-// The stock that came in or went out otherwise than by a sale, as stored: purchases and their
-// returns (types 2, 10), what production made and used (6) and every other stock line (approvals,
-// transfers, stock journals, opening, excess and shortage stock after the openings); and the
-// sales (9, 3, sign reversed). Each unit in hand has come in on one of them, so the average
-// rate never leaves stock in hand without its value. A Null counts 0.
-QStringList PaMovementSums(bool mrp)
+// The stock the company owns that came in or went out otherwise than by a sale, as stored:
+// purchases and their returns (types 2, 10), what production made and used (6) and every other
+// line of its own goods (transfers, stock journals, opening, excess and shortage stock after the
+// openings); and the sales (9, 3, sign reversed). Each unit owned has come in on one of them, so
+// the average rate never leaves stock without its value. A Null counts 0.
+// Before the start date (beforeStart) the opening-stock, excess and shortage vouchers are no
+// movement but opening stock: summed apart, as stock in (OpenQty, OpenAmt), in the same
+// reading of the lines.
+QStringList PaMovementSums(bool mrp, bool beforeStart = false)
 {
     const QString amount = mrp ? QStringLiteral("Trans2.Value1 * Trans2.D8") : QStringLiteral("Trans2.Value3");
-    const QString in = QStringLiteral("Trans2.VchType NOT IN (9, 3)");
+    const QString in = beforeStart ? QStringLiteral("Trans2.VchType NOT IN (9, 3, 31, 32, 33)")
+                                   : QStringLiteral("Trans2.VchType NOT IN (9, 3)");
     const QString out = QStringLiteral("Trans2.VchType IN (9, 3)");
-    return {QStringLiteral("Total(CASE WHEN %1 THEN Trans2.Value1 ELSE 0 END)").arg(in),
-            QStringLiteral("Total(CASE WHEN %1 THEN -Trans2.Value1 ELSE 0 END)").arg(out),
-            QStringLiteral("Total(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(in, amount),
-            QStringLiteral("Total(CASE WHEN %1 THEN -(%2) ELSE 0 END)").arg(out, amount)};
+    QStringList sums{QStringLiteral("Total(CASE WHEN %1 THEN Trans2.Value1 ELSE 0 END)").arg(in),
+                     QStringLiteral("Total(CASE WHEN %1 THEN -Trans2.Value1 ELSE 0 END)").arg(out),
+                     QStringLiteral("Total(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(in, amount),
+                     QStringLiteral("Total(CASE WHEN %1 THEN -(%2) ELSE 0 END)").arg(out, amount)};
+    if (beforeStart) {
+        const QString opening = QStringLiteral("Trans2.VchType IN (31, 32, 33)");
+        sums << QStringLiteral("Total(CASE WHEN %1 THEN Trans2.Value1 ELSE 0 END)").arg(opening)
+             << QStringLiteral("Total(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(opening, amount);
+    }
+    return sums;
 }
 
-const QString kPaStockLines = QStringLiteral("Trans2.RecType IN (2, 5)");
+// The lines of the goods the company owns: goods on approval are bought and sold by the bills
+// made against the approvals, not by the approvals themselves.
+const QString kPaStockLines = modStockLine::Owns();
 
 void PaCheck(double value)
 {
@@ -172,7 +186,6 @@ struct PaFigures
     QString codeString;
     double openingQty = 0, openingAmt = 0, purchaseQty = 0, purchaseAmt = 0, salesQty = 0, salesAmt = 0;
     double value = 0, consumption = 0;
-    bool hadEarlier = false;
 };
 
 // Builds the statement for the period, reads it once and hands over each key's figures.
@@ -191,33 +204,28 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
                       QStringLiteral("0")},
                      {QStringLiteral("Trans22.S1 = ?"), QStringLiteral("ItemMaster.MasterType = 6")},
                      {clsMaster::CurrentYear()});
-    // The opening-stock, excess and shortage vouchers between two days, as stock in.
-    const auto openingVouchers = [&](int opCode, const QString& fromCondition, const QDate& from, const QDate& to) {
-        statement.Branch(false, opCode,
-                         {QStringLiteral("Total(Trans2.Value1)"), QStringLiteral("0"),
-                          mrp ? QStringLiteral("Total(Trans2.Value1 * Trans2.D8)") : QStringLiteral("Total(Trans2.Value3)"),
-                          QStringLiteral("0")},
-                         {kPaStockLines, QStringLiteral("Trans2.VchType IN (31, 32, 33)"), fromCondition,
-                          QStringLiteral("Trans2.VchDate <= ?")},
-                         {from, to});
-    };
-    // Those up to the start date, both days included.
-    openingVouchers(1, QStringLiteral("Trans2.VchDate >= ?"), yearFrom, StartDate);
-    const QStringList movements = PaMovementSums(mrp);
-    // The opening, excess and shortage vouchers up to the start date are openings above; those
-    // after it come in (or go out) in the period.
-    const QString notOpening = QStringLiteral("Trans2.VchType NOT IN (31, 32, 33)");
+    // The opening-stock, excess and shortage vouchers from the year's first day to the start
+    // date, both days included, are opening stock: those of the start date itself here, as
+    // stock in, those before it with the lines before the start (below).
+    statement.Branch(false, 1,
+                     {QStringLiteral("Total(Trans2.Value1)"), QStringLiteral("0"),
+                      mrp ? QStringLiteral("Total(Trans2.Value1 * Trans2.D8)") : QStringLiteral("Total(Trans2.Value3)"),
+                      QStringLiteral("0")},
+                     {kPaStockLines, QStringLiteral("Trans2.VchType IN (31, 32, 33)"),
+                      QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
+                     {std::max(yearFrom, StartDate), StartDate});
+    // What was bought and sold before the start date, read once with the openings among them.
     if (StartDate > yearFrom)
-        statement.Branch(false, 2, movements,
-                         {kPaStockLines, notOpening, QStringLiteral("Trans2.VchDate >= ?"),
-                          QStringLiteral("Trans2.VchDate < ?")},
+        statement.Branch(false, 2, PaMovementSums(mrp, true),
+                         {kPaStockLines, QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate < ?")},
                          {yearFrom, StartDate});
-    statement.Branch(false, 3, movements,
-                     {kPaStockLines, notOpening, QStringLiteral("Trans2.VchDate >= ?"),
-                      QStringLiteral("Trans2.VchDate <= ?")},
-                     {StartDate, EndDate});
-    // Those after the start date come in during the period.
-    openingVouchers(3, QStringLiteral("Trans2.VchDate > ?"), StartDate, EndDate);
+    // The period's movements; the opening, excess and shortage vouchers after the start date
+    // come in (or go out) with them, in one reading of the lines.
+    const QString notOpening = QStringLiteral("Trans2.VchType NOT IN (31, 32, 33)");
+    statement.Branch(false, 3, PaMovementSums(mrp),
+                     {kPaStockLines, QStringLiteral("(%1 OR Trans2.VchDate > ?)").arg(notOpening),
+                      QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
+                     {StartDate, StartDate, EndDate});
 
     auto rs = db.query(statement.Text(), statement.Params(), dbCursor::ForwardOnly);
     while (!rs->isEOF()) {
@@ -226,12 +234,14 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
         f.cls = qint32(rs->intValue(5));
         f.name = rs->textValue(2);
         f.codeString = rs->textValue(3);
-        constexpr int q1 = 6, q2 = 7, a1 = 8, a2 = 9;
+        constexpr int q1 = 6, q2 = 7, a1 = 8, a2 = 9, oq = 10, oa = 11;
         // Stock on the start date: the openings, then what was bought and sold before it.
         while (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(5) == f.cls && rs->intValue(0) != 3) {
             const double qty1 = rs->doubleValue(q1), qty2 = rs->doubleValue(q2);
             const double amt1 = rs->doubleValue(a1), amt2 = rs->doubleValue(a2);
-            f.hadEarlier = f.hadEarlier || rs->intValue(0) == 2;
+            // Openings read with the lines before the start count as openings do, first.
+            f.openingQty += rs->doubleValue(oq);
+            f.openingAmt += rs->doubleValue(oa);
             if (qty2 == 0 && amt2 == 0) {
                 f.openingQty += qty1;
                 f.openingAmt += amt1;

@@ -9,6 +9,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modAccBooksRead.h"
+#include "modStockLine.h"
 
 #include <functional>
 
@@ -54,15 +55,12 @@ clsSmartSQL& StartSelect(const QStringList& tables, const QStringList& keyFields
     return sql;
 }
 
-// Sales and sales returns, their stock and approval-adjustment lines (cancelled vouchers'
-// lines carry other record types), both period bounds included.
+// Sales and sales returns, their stock and approval-adjustment lines (a sale billed against an
+// approval sells; cancelled vouchers' lines carry other record types), both period bounds
+// included.
 void AddSharedConditions(clsSmartSQL& sql, const QDate& from, const QDate& to)
 {
-    const clsConstants& k = DataManager().Constants();
-    sql.AddWhereClauseComplex(QStringLiteral("Trans2.VchType In (9, 3) "));
-    sql.AddWhereClauseComplex(QStringLiteral("Trans2.RecType = %1 Or Trans2.RecType = %2")
-                                  .arg(k.REC_TYPE_STOCK_LEDGER())
-                                  .arg(k.REC_TYPE_APPROVAL_ADJUSTMENT()));
+    sql.AddWhereClauseComplex(modStockLine::Sales());
     sql.AddWhereClauseSimple(QStringLiteral("VchDate"), from, QStringLiteral("Trans2"), clsSmartSQL::OpGreaterEqual);
     sql.AddWhereClauseSimple(QStringLiteral("VchDate"), to, QStringLiteral("Trans2"), clsSmartSQL::OpLessEqual);
 }

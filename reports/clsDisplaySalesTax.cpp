@@ -7,6 +7,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modAccBooksRead.h"
+#include "modStockLine.h"
 
 #include <QHash>
 #include <cmath>
@@ -251,10 +252,13 @@ std::optional<clsDisplaySalesTax::DetailRows> clsDisplaySalesTax::LoadTaxTypeDet
         const auto db = CompanyConnection();
         if (!db)
             return rows;
+        // The item lines of the type's bills, those billed against an approval among them, as the
+        // rate detail counts them.
         ForEach(*db,
-                QStringLiteral("SELECT CM5, Sum(Value3) AS Sales FROM Trans2 WHERE CM4 = ? AND RecType = ? "
-                               "AND VchDate >= ? AND VchDate <= ? AND VchType = ? GROUP BY CM5 ORDER BY CM5"),
-                {lngTransType, TaxConstants().REC_TYPE_STOCK_LEDGER(), StartingDate, EndingDate, option.vchType},
+                QStringLiteral("SELECT CM5, Sum(Value3) AS Sales FROM Trans2 WHERE CM4 = ? AND %1 "
+                               "AND VchDate >= ? AND VchDate <= ? AND VchType = ? GROUP BY CM5 ORDER BY CM5")
+                    .arg(modStockLine::Owns()),
+                {lngTransType, StartingDate, EndingDate, option.vchType},
                 [&rows](const dbRecordset& rs) {
                     static const char* const labels[] = {"Taxable", "TaxPaid", "TaxFree"};
                     const qint64 kind = rs.intValue(0);

@@ -431,8 +431,9 @@ int clsTransInvoiceDetail::LoadPartyAppro(long eVchType, long lngAccountCode, co
         const QString vdate = QStringLiteral("IIf(Trans2.VchType = 9,Format(Trans2.ShortNarr2,'dd-mm-yyyy'),"
                                              "Format(Trans2.VchDate,'dd-mm-yyyy'))");
         QString sql = QStringLiteral(
-                          "SELECT Trans2.MasterCode1, Master.Name, Master.D15, Trans2.D8, Trans2.CM2, "
-                          "Master.CM1 AS MainUnitCode, First(Trans2.CM3) AS SalesManCode, UnitMaster.Name, Trans2.D2, "
+                          "SELECT Trans2.MasterCode1, Master.Name, Master.D15, Trans2.D8, First(Trans2.CM2), "
+                          "Master.CM1 AS MainUnitCode, First(Trans2.CM3) AS SalesManCode, First(UnitMaster.Name), "
+                          "Trans2.D2, "
                           "Master.CM3, Master.CM4, Trans2.CM5, Trans2.CM6, ShadeMaster.Name, Trans2.CM7, "
                           "SizeMaster.Name, Master.ParentGrp, ParentGroup.Name, First(Trans2.ShortNarr) AS Narration, "
                           "Trans2.D3, %1, %2, %3, %4")
@@ -452,10 +453,12 @@ int clsTransInvoiceDetail::LoadPartyAppro(long eVchType, long lngAccountCode, co
             sql += QStringLiteral(" AND Trans2.CM1 = ? AND Trans2.") + clsCompanySchema::PartyLines();
             params << qint64(lngAccountCode);
         }
+        // Every line keeps its quantity, price and MRP in the item's unit, whatever unit it was
+        // typed in (an approval issued as 2 Box of 10 Pcs. is 20 Pcs.), and a bill against the
+        // approval keeps the item's unit: the lines net in the item's unit, not by their own.
         sql += QStringLiteral(" GROUP BY Master.ParentGrp, ParentGroup.Name, Trans2.MasterCode1, Master.Name, "
-                              "Master.D15, Trans2.CM7, SizeMaster.Name, Trans2.CM6, ShadeMaster.Name, Trans2.CM2, "
-                              "UnitMaster.Name, Master.CM1, Trans2.D8, Trans2.D2, Master.CM3, Master.CM4, "
-                              "Trans2.CM5, Trans2.D3");
+                              "Master.D15, Trans2.CM7, SizeMaster.Name, Trans2.CM6, ShadeMaster.Name, "
+                              "Master.CM1, Trans2.D8, Trans2.D2, Master.CM3, Master.CM4, Trans2.CM5, Trans2.D3");
         if (bWithChallan)
             sql += QStringLiteral(", %1, %2 ORDER BY %1, %2, Master.Name").arg(vno, vdate);
         else

@@ -6,6 +6,8 @@
 #include "clsMaster.h"
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -48,11 +50,12 @@ protected:
                      {item, clsMaster::CurrentYear(), qty, amount, mrp});
     }
     // A stock line: quantity and amount positive inward, negative outward.
-    void paLine(int type, const QDate& date, qint32 item, double qty, double amount, double mrp = 0)
+    // A bill made against an approval keeps its lines as approval adjustments (RecType 5).
+    void paLine(int type, const QDate& date, qint32 item, double qty, double amount, double mrp = 0, int recType = 2)
     {
         db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, Value3, D8) "
-                     "VALUES (2, 1, ?, ?, 1, ?, ?, ?, ?)",
-                     {type, date, item, qty, amount, mrp});
+                     "VALUES (?, 1, ?, ?, 1, ?, ?, ?, ?)",
+                     {recType, type, date, item, qty, amount, mrp});
     }
     clsDisplayProductAnalysis::Valuation value(qint32 item, const QDate& from = QDate(2007, 4, 1))
     {
@@ -134,6 +137,32 @@ TEST_F(ProductAnalysis, EqualOpeningsBothCount)
     EXPECT_NEAR(rows[0].OpeningAmt(), 200, 1e-9);
 }
 
+// From a later start, opening-stock vouchers before it and on the start date itself are part
+// of the opening, averaged with what was sold before the start: 10 worth 100 on the master, 5
+// worth 80 on 10 April and 3 worth 33 on the start date make 18 worth 213.00; 4 sold on 1 May
+// leave 14 at 11.83 (165.62); 2 sold after cost 23.66, and 12 are left worth 141.96.
+TEST_F(ProductAnalysis, OpeningVouchersUpToTheStartAreTheOpening)
+{
+    paOpening(kPaSandal, 10, 100);
+    paLine(31, QDate(2007, 4, 10), kPaSandal, 5, 80);
+    paLine(9, QDate(2007, 5, 1), kPaSandal, -4, -60);
+    paLine(31, QDate(2007, 6, 1), kPaSandal, 3, 33);
+    paLine(9, QDate(2007, 7, 1), kPaSandal, -2, -30);
+    PaCodes sandal;
+    sandal.code[4] = kPaSandal;
+    for (int level : {5, 1}) {
+        SCOPED_TRACE(level);
+        const PaRows rows = load(level, sandal, QDate(2007, 6, 1));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].OpeningQty(), 14);
+        EXPECT_NEAR(rows[0].OpeningAmt(), 165.62, 1e-9);
+        EXPECT_EQ(rows[0].PurchaseQty(), 0);
+        EXPECT_EQ(rows[0].SalesQty(), 2);
+        EXPECT_NEAR(rows[0].ClosingAmt(), 141.96, 1e-9);
+        EXPECT_NEAR(rows[0].ConsumptionAmt(), 23.66, 1e-9);
+    }
+}
+
 TEST_F(ProductAnalysis, OpeningVouchersOfTheYearsFirstDayCountInQuantityAndValue)
 {
     paLine(31, QDate(2007, 4, 1), kPaSandal, 4, 40);
@@ -181,7 +210,6 @@ TEST_F(ProductAnalysis, EveryStockLineBesideTheSalesCountsInTheAverage)
         {"an opening-stock voucher after the start", 31, 10, 150, 16, 200, 50},
         {"excess stock", 32, 10, 150, 16, 200, 50},
         {"shortage stock", 33, -2, -20, 4, 40, 40},
-        {"an approval receipt", 4, 10, 150, 16, 200, 50},
         {"a stock journal", 8, 10, 150, 16, 200, 50},
         {"a consumption", 23, -2, -20, 4, 40, 40},
     };
@@ -206,6 +234,48 @@ TEST_F(ProductAnalysis, EveryStockLineBesideTheSalesCountsInTheAverage)
         EXPECT_DOUBLE_EQ(later[0].OpeningQty(), 10 + c.qty);
         EXPECT_NEAR(later[0].OpeningAmt(), 100 + c.amount, 1e-9);
         EXPECT_NEAR(later[0].ClosingAmt(), c.closingAmt, 1e-9);
+    }
+}
+
+// Goods on approval are bought and sold by the bills made against the approvals: the Sandal
+// opens with 10 worth 100; 5 at 10 received on approval count nothing until a purchase bills
+// them (5 for 50); 4 issued on approval stay the company's until a sale bills them (4 for 80).
+// The figures agree with the final accounts, which value only the goods the company owns.
+TEST_F(ProductAnalysis, GoodsOnApprovalAreBoughtAndSoldByTheirBills)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::tuple<int, int, double, double>> lines; // record type, voucher type, qty, amount
+        double purchaseQty, purchaseAmt, salesQty, salesAmt, closingAmt;
+    } cases[] = {
+        {"an approval receipt", {{2, 4, 5, 50}}, 0, 0, 0, 0, 100},
+        {"an approval issue", {{2, 11, -4, -40}}, 0, 0, 0, 0, 100},
+        {"an approval receipt billed by a purchase", {{2, 4, 5, 50}, {5, 2, 5, 50}}, 5, 50, 0, 0, 150},
+        {"an approval issue billed by a sale", {{2, 11, -4, -40}, {5, 9, -4, -80}}, 0, 0, 4, 80, 60},
+        {"an approval receipt returned", {{2, 4, 5, 50}, {2, 11, -5, -50}}, 0, 0, 0, 0, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Trans2");
+        db().execute("DELETE FROM Trans22");
+        paOpening(kPaSandal, 10, 100);
+        for (const auto& [recType, type, qty, amount] : c.lines)
+            paLine(type, QDate(2007, 5, 1), kPaSandal, qty, amount, 0, recType);
+        PaCodes sandal;
+        sandal.code[4] = kPaSandal;
+        for (int level : {5, 1}) {
+            SCOPED_TRACE(level);
+            const PaRows rows = load(level, sandal);
+            ASSERT_EQ(rows.size(), 1u);
+            const clsDisplayProductAnalysis& r = rows[0];
+            EXPECT_DOUBLE_EQ(r.PurchaseQty(), c.purchaseQty);
+            EXPECT_NEAR(r.PurchaseAmt(), c.purchaseAmt, 1e-9);
+            EXPECT_DOUBLE_EQ(r.SalesQty(), c.salesQty);
+            EXPECT_NEAR(r.SalesAmt(), c.salesAmt, 1e-9);
+            EXPECT_NEAR(r.ClosingAmt(), c.closingAmt, 1e-9);
+        }
+        EXPECT_NEAR(value(kPaSandal).value, c.closingAmt, 1e-9);
     }
 }
 

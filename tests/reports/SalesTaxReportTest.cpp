@@ -181,6 +181,26 @@ TEST_F(SalesTaxData, TypeDetailTakesTheDeductionOffTheFirstLineAsNumbers)
     EXPECT_EQ(none->front().tax, 0.0);
 }
 
+// A sale billed against an approval keeps its lines as approval adjustments: its 1,000.00 of
+// taxable goods count in the type detail as in the rate detail; the approval issue is no sale.
+TEST_F(SalesTaxData, TheTypeDetailCountsASaleBilledAgainstAnApproval)
+{
+    stSale(402, 9, day(6), kVatFourSale, 1000, 40);
+    for (const auto& [recType, vchType, value] : {std::tuple{5, 9, -1000.0}, std::tuple{2, 11, -1000.0}})
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, CM4, CM5, Value3, "
+                     "D3, D4, I1) VALUES (?, 402, ?, ?, 21, 0, ?, 1, ?, 4, 40, -2)",
+                     {recType, vchType, day(6), kVatFourSale, value});
+    clsDisplaySalesTax data;
+    const auto types = data.LoadTaxTypeDetail(day(1), day(30), kVatFourSale, QStringLiteral("SALES"));
+    ASSERT_TRUE(types);
+    ASSERT_EQ(types->size(), 1u);
+    EXPECT_EQ((*types)[0].label, "Taxable");
+    EXPECT_DOUBLE_EQ((*types)[0].amount, 1000.0);
+    const auto rates = data.LoadTaxPercentDetail(day(1), day(30), kVatFourSale, QStringLiteral("SALES"));
+    ASSERT_TRUE(rates);
+    EXPECT_DOUBLE_EQ(rates->back().amount, 1000.0);
+}
+
 TEST_F(SalesTaxData, ALoaderThatFailsReportsAndGivesNoList)
 {
     MessageScript messages;

@@ -3,6 +3,7 @@
 #include "support/WindowKeys.h"
 
 #include "SmartTextBox.h"
+#include "db/dbRecordset.h"
 #include "frmTransCarrier.h"
 #include "modCarrierColumns.h"
 #include "modInvoiceColumns.h"

@@ -60,7 +60,7 @@ constexpr qint32 Debtors = 27;
 constexpr qint32 Creditors = 26;
 
 // One item line of a voucher: item, quantity, price, shade, size and its number (a production
-// numbers what it uses from 501).
+// numbers what it uses from 501); a line billed against an approval has the inventory code -2.
 struct Line
 {
     qint32 item;
@@ -69,6 +69,7 @@ struct Line
     qint32 shade;
     qint32 size;
     int serial;
+    int inventory = 1;
 };
 
 inline QDate Day(int day, int month = 4, int year = 2007)
@@ -179,7 +180,7 @@ public:
             detail.setActualQuantity(l.quantity);
             detail.setPrice(l.price * m_priceScale);
             detail.setAmount(l.quantity * l.price * m_priceScale);
-            detail.setInventoryCode(1);
+            detail.setInventoryCode(l.inventory);
             detail.setShadeCode(l.shade);
             detail.setSizeCode(l.size);
             last = fed == lines.size();

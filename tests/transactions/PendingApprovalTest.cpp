@@ -87,6 +87,35 @@ TEST_F(PendingApprovalTest, AnApprovalInAnotherUnitIsPendingInTheItemsUnit)
     EXPECT_EQ(pending(9, kParty, QDate(2007, 6, 4)), QStringList{"1 Item 0 24 240 10 12 -2"});
 }
 
+// Issued on approval as 2 Box of an item kept in Pcs. (Box -> Pcs. 10): the stock row keeps 20
+// Pcs. at 300 under the unit Box; a sale billing it (Alt+A) keeps the item's unit. Billed in
+// full nothing is pending, billed in part what is left, and with the bill gone all of it again.
+TEST_F(PendingApprovalTest, ABillInTheItemsUnitSettlesAnApprovalTypedInAnother)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (7795, 8, 'Box')");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, D1) VALUES (7796, 16, '', 7795, ?, 10)",
+                 {kUnit});
+    row(2, 11, 1, QDate(2007, 6, 1), kParty, -20, 300, "A/1");
+    db().execute("UPDATE Trans2 SET CM2 = 7795 WHERE VchCode = 1");
+    const struct
+    {
+        const char* what;
+        double billed;
+        QStringList pending;
+    } cases[] = {
+        {"billed in full", -20, {}},
+        {"billed in part", -5, {"1 Item 0 15 4500 300 225 -2"}},
+        {"the bill deleted", 0, {"1 Item 0 20 6000 300 300 -2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Trans2 WHERE VchCode = 2");
+        if (c.billed != 0)
+            row(5, 9, 2, QDate(2007, 6, 5), kParty, c.billed, 300, "S/1");
+        EXPECT_EQ(pending(9, kParty, QDate(2007, 6, 30)), c.pending);
+    }
+}
+
 TEST_F(PendingApprovalTest, ReceivedOnApprovalForAPurchase)
 {
     row(2, 4, 1, QDate(2007, 6, 1), kParty, 6, 50);
