@@ -236,24 +236,27 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         {"Trans2", false, "REPORT_06", {"CM1", "VchDate"}},
         // The stock lines of the sale, purchase and approval types of a period with all the
         // analysis sums: the item, group, party and salesman (CM3) analyses read them without
-        // the rows; with the voucher, line, number, quantities, unit, rate and amount the
-        // type's register reads them without the rows too (a year's register would otherwise
-        // fetch a row from nearly every page of the table).
+        // the rows; with the voucher, line, quantities, unit, rate and amount the type's
+        // register reads them without the rows too (a year's register would otherwise fetch a
+        // row from nearly every page of the table). Not the voucher number, which the register
+        // takes from the voucher: a renumbering rewrites the number on every line, and every
+        // index holding it.
         {"Trans2", false, "REPORT_07",
          {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3", "CM3", "VchCode",
-          "SrNumber", "VchNo", "D1", "D9", "CM2", "D2", "D4", "D5"}},
+          "SrNumber", "D1", "D9", "CM2", "D2", "D4", "D5"}},
         // A party's order and stock lines of a period by item, as the order status sums them.
         // Without the account lines, which no statement reads through it: saving, deleting
         // or moving an account's lines to another account does not touch it.
         {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}, PartyLines()},
         // The lines of a period in date order with their item, shade, size, centre, quantity
         // and rate: the current stock, the valuation's layers and the shade and size summary
-        // read them without the rows, and so does the day book (with the voucher's number),
-        // which sorts only the vouchers of one day. By date first: led by the record type, the
-        // planner (which has no statistics) would take it for every statement of one record
-        // type.
+        // read them without the rows, and so does the day book (which takes the voucher's
+        // number from the voucher it reads for its stamps: a renumbering rewrites the number
+        // on every line, and every index holding it), sorting only the vouchers of one day. By
+        // date first: led by the record type, the planner (which has no statistics) would take
+        // it for every statement of one record type.
         {"Trans2", false, "STOCK_01", {"VchDate", "RecType", "MasterCode1", "CM6", "CM7", "MasterCode2", "Value1", "D2",
-                                       "VchCode", "SrNumber", "VchType", "VchNo"}},
+                                       "VchCode", "SrNumber", "VchType"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The openings of a year with their values: the valuation's oldest layer of every item.
         {"Trans21", false, "OPENING_01", {"S1", "S2", "MasterCode", "D1", "D15"}},

@@ -915,6 +915,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {63, "retired voucher-line, day book and ledger indexes", stepReportIndexes},
         {64, "party index without account lines", stepReportIndexes},
         {65, "remembered values of 255 characters", stepRememberedValuesWhole},
+        {66, "stock indexes without the voucher number", stepReportIndexes},
     };
     return steps;
 }

@@ -387,15 +387,16 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
         if (!db)
             return rows;
         // The period's lines are walked in their date index, each with its voucher and account:
-        // only the lines of one day are sorted, never the whole period.
+        // only the lines of one day are sorted, never the whole period. The number is the
+        // voucher's (the date index does not hold it).
         const QString statement = QStringLiteral(
-            "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Trans2.MasterCode1, "
+            "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans1.VchNo, Trans2.MasterCode1, "
             "IIF(Value1>0,Value1,0) as Credit, IIF(Value1<0,-Value1,0) as Debit, Trans1.CreatedBy, "
             "Trans1.CreationTime, Trans1.ModifiedBy, Trans1.ModificationTime, Trans1.AthourisedBy, "
             "Trans1.AthourisationTime FROM Trans2 CROSS JOIN Trans1"
             " WHERE Trans2.VchDate >= ? AND Trans2.VchDate <= ? AND Trans2.RecType = ?"
             " AND Trans1.VchCode = Trans2.VchCode"
-            " ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
+            " ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans1.VchNo, Trans2.VchCode, "
             "Trans2.SrNumber");
         const QVariantList params = {StartingDate, EndingDate, LedgerLine()};
         int f[14] = {};

@@ -314,7 +314,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadRegister(const s
     const qint32 VchType = VchTypes.size() == 1 ? VchTypes.front() : 0;
     const bool transfer = VchType == 5;
     QVariantList params;
-    QString sql = QStringLiteral("SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+    // The number is the voucher's (the lines' index does not hold it).
+    QString sql = QStringLiteral("SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans1.VchNo, "
                                  "AccountMaster.Name, ItemMaster.Name, ItemMaster.CodeString, ItemMaster.I6, "
                                  "Trans2.D1, Trans2.D9, UnitMaster.Name");
     sql += transfer ? QStringLiteral(", MCenter.Name") : QStringLiteral(", Trans2.D2, Trans2.D4, Trans2.D5");

@@ -1072,21 +1072,23 @@ void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QString& 
     // The vouchers the file holds: those with account postings in the range.
     const QString written = QStringLiteral("SELECT DISTINCT T2.VchCode FROM Trans2 AS T2 INNER JOIN Trans1 AS T1 ON "
                                            "T2.VchCode = T1.VchCode WHERE ") + where;
-    const auto count = [&](const QString& sql, const QVariantList& more) {
-        QVariantList all = params;
-        all << more;
-        return db.scalar(sql, all).toLongLong();
-    };
-    const qint64 items = count(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchCode IN (") + written +
-                                   QStringLiteral(") AND VchCode IN (SELECT VchCode FROM Trans2 WHERE RecType IN (?, ?))"),
-                               {modVoucherPosting::RecStock, modVoucherPosting::RecApprovalAdjustment});
+    // Both counts of the written vouchers in one reading of them.
+    QVariantList countParams{modVoucherPosting::RecStock, modVoucherPosting::RecApprovalAdjustment};
+    countParams << params;
+    qint64 items = 0, types = 0;
+    auto counted = db.query(QStringLiteral("SELECT Total(CASE WHEN VchCode IN (SELECT VchCode FROM Trans2 WHERE RecType "
+                                           "IN (?, ?)) THEN 1 ELSE 0 END), Total(CASE WHEN VchType IN (2, 3, 9, 10) "
+                                           "AND CM1 <> 0 THEN 1 ELSE 0 END) FROM Trans1 WHERE VchCode IN (") +
+                                written + QLatin1Char(')'),
+                            countParams);
+    if (!counted->isEOF()) {
+        items = qint64(counted->doubleValue(0));
+        types = qint64(counted->doubleValue(1));
+    }
     if (items)
         m_result.notCarried << QStringLiteral("Not carried by the file, which holds account postings only : the item "
                                               "lines and stock of %1 voucher(s)")
                                    .arg(items);
-    const qint64 types = count(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchCode IN (") + written +
-                                   QStringLiteral(") AND VchType IN (2, 3, 9, 10) AND CM1 <> 0"),
-                               {});
     if (types)
         m_result.notCarried << QStringLiteral("Not carried by the file : the sale and purchase types of %1 voucher(s)")
                                    .arg(types);

@@ -357,7 +357,7 @@ TEST_F(CompanyObjectTest, AReportIndexMadeWithFewerColumnsIsMadeAgainWhenTheFile
         if (existing.name == QLatin1String("REPORT_07")) {
             ++found;
             EXPECT_EQ(existing.columns.join(','),
-                      QStringLiteral("VchType,VchDate,RecType,MasterCode1,CM1,I1,Value1,Value3,CM3,VchCode,SrNumber,VchNo,D1,D9,CM2,"
+                      QStringLiteral("VchType,VchDate,RecType,MasterCode1,CM1,I1,Value1,Value3,CM3,VchCode,SrNumber,D1,D9,CM2,"
                                      "D2,D4,D5"));
         } else if (existing.name == QLatin1String("REPORT_08")) {
             ++found;
@@ -368,8 +368,8 @@ TEST_F(CompanyObjectTest, AReportIndexMadeWithFewerColumnsIsMadeAgainWhenTheFile
 }
 
 // A file made with the indexes that others now stand for has them dropped when it is opened,
-// and its stock index made again with the day book's column; a new company is made without
-// them.
+// and its stock index made again without the voucher number (a file made while it held the
+// day book's number); a new company is made without them.
 TEST_F(CompanyObjectTest, ARetiredIndexIsDroppedWhenTheFileIsOpened)
 {
     for (const clsCompanySchema::Key& index : clsCompanySchema::RetiredIndexes())
@@ -383,7 +383,7 @@ TEST_F(CompanyObjectTest, ARetiredIndexIsDroppedWhenTheFileIsOpened)
     db().execute(QStringLiteral("CREATE INDEX REPORT_01 ON Trans2 (MasterCode1, RecType, VchDate, Value1)"));
     db().execute(QStringLiteral("DROP INDEX STOCK_01 ON Trans2"));
     db().execute(QStringLiteral("CREATE INDEX STOCK_01 ON Trans2 (VchDate, RecType, MasterCode1, CM6, CM7, MasterCode2, "
-                                "Value1, D2, VchCode, SrNumber, VchType)"));
+                                "Value1, D2, VchCode, SrNumber, VchType, VchNo)"));
     db().execute(QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = '61' WHERE CONFIG_TYPE = 'Version' AND "
                                 "CONFIG_ON = 'Revision'"));
     hub().closeCompanyConnection();
@@ -400,7 +400,7 @@ TEST_F(CompanyObjectTest, ARetiredIndexIsDroppedWhenTheFileIsOpened)
     remade.sort();
     EXPECT_EQ(remade, QStringList({QStringLiteral("REPORT_01: MasterCode1,RecType,VchDate,Value1,CM3,VchCode,SrNumber"),
                                    QStringLiteral("STOCK_01: VchDate,RecType,MasterCode1,CM6,CM7,MasterCode2,Value1,D2,"
-                                                  "VchCode,SrNumber,VchType,VchNo")}));
+                                                  "VchCode,SrNumber,VchType")}));
 }
 
 // An item's bar code is a 32-bit column in a new company, and a file made when it was 16-bit

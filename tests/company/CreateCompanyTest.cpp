@@ -398,11 +398,11 @@ TEST_F(CreateCompany, ReportStatementsOverMostOfATableReadACoveringIndexOrScan)
         "SELECT Count(*), Sum(IIf(CM3 = 2, 1, 0)), group_concat(IIf(CM3 > 2, VchCode, Null)) FROM Trans2 "
         "WHERE MasterCode1 = 56 AND RecType = 1 AND VchDate >= #04/01/2007# AND VchDate <= #03/31/2008#",
         // The day book of a month.
-        "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Trans2.MasterCode1, "
+        "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans1.VchNo, Trans2.MasterCode1, "
         "IIF(Value1>0,Value1,0) as Credit, IIF(Value1<0,-Value1,0) as Debit, Trans1.CreatedBy FROM Trans2 CROSS JOIN "
         "Trans1 WHERE Trans2.VchDate >= #04/01/2007# AND Trans2.VchDate <= #04/30/2007# AND Trans2.RecType = 1 "
         "AND Trans1.VchCode = Trans2.VchCode ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, "
-        "Trans2.VchNo, Trans2.VchCode, Trans2.SrNumber",
+        "Trans1.VchNo, Trans2.VchCode, Trans2.SrNumber",
     };
     const QRegularExpression table(QStringLiteral(R"(\bTABLE (Trans2|Trans21)\b)"));
     for (const QString& statement : statements) {

@@ -149,9 +149,12 @@ TEST_F(InvBooksTest, RegisterOrdersTheLinesOfADayByNumberThenVoucherAndLine)
     db().execute("UPDATE Trans1 SET AutoVchNo = 1 WHERE VchCode = 2");
     db().execute("UPDATE Trans1 SET AutoVchNo = NULL WHERE VchCode = 4");
     db().execute("UPDATE Trans1 SET AutoVchNo = 3 WHERE VchCode IN (5, 6)");
-    db().execute("UPDATE Trans2 SET VchNo = '2b' WHERE VchCode = 5");
-    db().execute("UPDATE Trans2 SET VchNo = '2B' WHERE VchCode = 6");
-    db().execute("UPDATE Trans2 SET VchNo = '3' WHERE VchCode = 1");
+    // A voucher's number stands on the voucher and on each of its lines.
+    for (const char* table : {"Trans1", "Trans2"}) {
+        db().execute(QStringLiteral("UPDATE %1 SET VchNo = '2b' WHERE VchCode = 5").arg(QLatin1String(table)));
+        db().execute(QStringLiteral("UPDATE %1 SET VchNo = '2B' WHERE VchCode = 6").arg(QLatin1String(table)));
+        db().execute(QStringLiteral("UPDATE %1 SET VchNo = '3' WHERE VchCode = 1").arg(QLatin1String(table)));
+    }
     clsDisplayInvBooks books;
     const auto rows = books.LoadInventoryRegister(9, 0, day(1), day(30));
     ASSERT_TRUE(rows);
