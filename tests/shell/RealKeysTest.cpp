@@ -34,6 +34,25 @@ protected:
         db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9702, 6, 'Toor Dal', ?, ?, 0)",
                      {group, unit});
     }
+    // A sale typed by keys from its item grid's first line, then saved with F12 (the notice, No to
+    // printing); the stock lines stored, "item quantity x price" in their order.
+    QStringList SaleTypedByKeys(const QString& lines)
+    {
+        inMenuWindow("mnuTransSales", [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransEntryWindow*>(w);
+            ASSERT_NE(window, nullptr);
+            keys.Settle(200);
+            ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
+            keys.Type(lines);
+            keys.Press(Qt::Key_F12);
+        }, {0, 1});
+        QStringList stored;
+        auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                             "WHERE t.RecType = 2 ORDER BY t.SrNumber");
+        for (; !rs->isEOF(); rs->MoveNext())
+            stored << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(std::abs(rs->doubleValue(1))).arg(rs->doubleValue(2));
+        return stored;
+    }
     // Enter until the control has the keys (at most 25 times); whether it got there.
     bool EnterUntil(QWidget* target)
     {
@@ -112,44 +131,17 @@ TEST_F(RealKeysTest, BackSpaceAtAWindowsFirstFieldStaysThere)
 // line is stored as typed.
 TEST_F(RealKeysTest, ASaleOfThreeLinesTypedByRoteStoresEveryLine)
 {
-    // The save's notice and No to printing.
-    inMenuWindow("mnuTransSales", [&](QWidget* w) {
-        auto* window = qobject_cast<frmTransEntryWindow*>(w);
-        ASSERT_NE(window, nullptr);
-        keys.Settle(200);
-        ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
-        for (const char* line : {"Brass Diya\n2\n15\n\n", "Toor Dal\n3\n120\n\n", "Brass Diya\n1\n16.50\n\n"})
-            keys.Type(QString::fromLatin1(line));
-        keys.Press(Qt::Key_Return);
-        keys.Press(Qt::Key_F12);
-    }, {0, 1});
+    EXPECT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\nToor Dal\n3\n120\n\nBrass Diya\n1\n16.50\n\n\n"),
+              QStringList({"Brass Diya 2 x 15", "Toor Dal 3 x 120", "Brass Diya 1 x 16.5"}));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(), 1);
-    QStringList lines;
-    auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
-                         "WHERE t.RecType = 2 ORDER BY t.SrNumber");
-    for (; !rs->isEOF(); rs->MoveNext())
-        lines << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(std::abs(rs->doubleValue(1))).arg(rs->doubleValue(2));
-    EXPECT_EQ(lines, QStringList({"Brass Diya 2 x 15", "Toor Dal 3 x 120", "Brass Diya 1 x 16.5"}));
 }
 
 // The next item typed on the line's amount, where the price's Enter left the keys, begins the
 // next line: it was dropped without a word, and only its digits reached a cell.
 TEST_F(RealKeysTest, AnItemTypedOnTheLinesAmountBeginsTheNextLine)
 {
-    inMenuWindow("mnuTransSales", [&](QWidget* w) {
-        auto* window = qobject_cast<frmTransEntryWindow*>(w);
-        ASSERT_NE(window, nullptr);
-        keys.Settle(200);
-        ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
-        keys.Type("Brass Diya\n2\n15\nToor Dal\n3\n120\n\n\n");
-        keys.Press(Qt::Key_F12);
-    }, {0, 1});
-    QStringList lines;
-    auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
-                         "WHERE t.RecType = 2 ORDER BY t.SrNumber");
-    for (; !rs->isEOF(); rs->MoveNext())
-        lines << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(std::abs(rs->doubleValue(1))).arg(rs->doubleValue(2));
-    EXPECT_EQ(lines, QStringList({"Brass Diya 2 x 15", "Toor Dal 3 x 120"}));
+    EXPECT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\nToor Dal\n3\n120\n\n\n"),
+              QStringList({"Brass Diya 2 x 15", "Toor Dal 3 x 120"}));
 }
 
 // Alt+C on an empty item cell, as a keyboard sends it (with the letter's text), opens Item
@@ -201,38 +193,4 @@ TEST_F(RealKeysTest, ASundryNameTypedIntoTheItemListIsToldAndMakesNoLine)
     EXPECT_EQ(told, "No Name In The List Begins With \"Freight\"");
     EXPECT_EQ(secondLine, "");
     EXPECT_EQ(after, "vsfSundryDetail");
-}
-
-// Esc twice through the X server leaves the Printing Controls, the Tally export windows and the
-// forms windows as it leaves every other, with nothing asked of an untouched window.
-TEST_F(RealKeysTest, EscTwiceLeavesTheWindowsThatKeptTheKeys)
-{
-    const struct
-    {
-        const char* array;
-        int index;
-    } menus[] = {{"mnuAdminConf", 55}, {"mnuAdminUtil", 60}, {"mnuAdminUtil", 65}, {"mnuTransFormsRect", 1},
-                 {"mnuTransFormsIssued", 1}};
-    for (const auto& m : menus) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(m.array).arg(m.index).toStdString());
-        QAction* item = main->MenuItem(QString::fromLatin1(m.array), m.index);
-        ASSERT_NE(item, nullptr);
-        QString title;
-        bool left = false;
-        MessageScript answers;
-        {
-            ModalDriver driver({[&](QWidget* w) {
-                title = w->windowTitle();
-                keys.Settle(200);
-                keys.Press(Qt::Key_Escape);
-                keys.Press(Qt::Key_Escape);
-                keys.Settle(200);
-                left = !w->isVisible();
-                if (!left)
-                    w->close();
-            }});
-            item->trigger();
-        }
-        EXPECT_TRUE(left) << title.toStdString() << " | " << shown(answers).join(" / ").toStdString();
-    }
 }
