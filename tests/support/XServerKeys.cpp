@@ -1,9 +1,20 @@
 #include "XServerKeys.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
+
+// Before the X headers, whose macros take Qt's event names.
+bool XServerKeys::Releases::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key reaches the program at its window first; a widget's own copy is not counted again.
+    if (event->type() == QEvent::KeyRelease && watched->isWindowType())
+        ++read;
+    return false;
+}
 
 #ifdef DOVRANE_XTEST
 #include <X11/XKBlib.h>
@@ -72,6 +83,8 @@ XServerKeys::XServerKeys()
         d = nullptr;
     }
     m_display = d;
+    if (m_display)
+        qApp->installEventFilter(&m_releases);
 #endif
 }
 
@@ -157,8 +170,16 @@ void XServerKeys::Settle(int quietMs)
     if (m_display)
         XSync(display(m_display), False);
 #endif
+    // Until every key sent has been read (at most 10 s: a key the window manager gave no
+    // window is never read), then a quiet moment for what the keys started.
     QElapsedTimer clock;
     clock.start();
+    while (m_releases.read < m_sent && clock.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(2);
+    }
+    m_releases.read = m_sent = std::max(m_releases.read, m_sent);
+    clock.restart();
     while (clock.elapsed() < quietMs) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qSleep(2);
@@ -186,8 +207,10 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask)
     const KeyCode code = XKeysymToKeycode(d, sym);
     if (code == 0)
         return;
-    const auto hold = [d](KeySym modifier, bool down) {
+    const auto hold = [this, d](KeySym modifier, bool down) {
         XTestFakeKeyEvent(d, XKeysymToKeycode(d, modifier), down ? True : False, 0);
+        if (!down)
+            ++m_sent;
     };
     if (mask & ShiftMask)
         hold(XK_Shift_L, true);
@@ -197,6 +220,7 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask)
         hold(XK_Alt_L, true);
     XTestFakeKeyEvent(d, code, True, 0);
     XTestFakeKeyEvent(d, code, False, 0);
+    ++m_sent;
     if (mask & Mod1Mask)
         hold(XK_Alt_L, false);
     if (mask & ControlMask)

@@ -7,6 +7,7 @@
 //
 // Only where the program runs on a real X screen (the desktop tests run it under Xvfb with
 // openbox); elsewhere `Available()` is false and the tests that need it skip.
+#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -27,8 +28,8 @@ public:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The same key pressed several times, each read before the next comes.
     void PressTimes(Qt::Key key, int times);
-    // Lets the program read what the server holds: the keys sent reach their windows, and
-    // whatever they opened shows.
+    // Lets the program read what the server holds: every key sent reaches its window (on a
+    // busy machine the program may read them late), and whatever they opened shows.
     void Settle(int quietMs = 80);
 
 private:
@@ -36,4 +37,14 @@ private:
     void Tap(unsigned long sym, unsigned mask);
     bool Shifted(unsigned long sym) const;
     void* m_display = nullptr;
+    // The key releases sent and those the program's windows have read: each key sent is
+    // released, so when the two are equal every key has arrived.
+    class Releases : public QObject
+    {
+    public:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+        long long read = 0;
+    };
+    Releases m_releases;
+    long long m_sent = 0;
 };
