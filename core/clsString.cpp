@@ -192,7 +192,7 @@ std::optional<QString> clsString::OneLine(const QString& text, QChar* refused, b
             line += u' ';
             continue;
         }
-        if ((code < 0x20 && !(keepListMark && code == ListMark)) || code == 0x7F || (code >= 0x80 && code < 0xA0)) {
+        if (IsControlCharacter(c) && !(keepListMark && code == ListMark)) {
             if (refused)
                 *refused = c;
             return std::nullopt;

@@ -60,6 +60,13 @@ public:
     // goes through it.
     static std::optional<QString> OneLine(const QString& text, QChar* refused = nullptr, bool keepListMark = false);
     static constexpr char16_t ListMark = 20;
+    // A character a printer or a report line would obey rather than show: those below a blank,
+    // DEL and the C1 characters.
+    static bool IsControlCharacter(QChar c)
+    {
+        const char16_t code = c.unicode();
+        return code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0);
+    }
     // The refusal of a text holding a control character, naming the field.
     static QString ControlCharacterRefusal(const QString& caption, QChar refused);
 

@@ -1,17 +1,16 @@
 #include "modTextCheck.h"
 
 #include "clsError.h"
+#include "clsString.h"
 
 namespace modTextCheck
 {
 
 qsizetype ControlCharacter(QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (clsString::IsControlCharacter(text[i]))
             return i;
-    }
     return -1;
 }
 

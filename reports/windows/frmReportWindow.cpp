@@ -21,6 +21,7 @@
 #include "modVoucherType.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
+#include "db/dbRecordset.h"
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
@@ -529,9 +530,13 @@ bool frmReportWindow::AskDeleteVoucher(qint32 vchType, qint32 vchCode)
         return false;
     QString named;
     if (dbConnection* db = DataManager().CompanyConnection()) {
-        const QVariant number = db->scalar(QStringLiteral("SELECT VchNo FROM Trans1 WHERE VchCode = ?"), {vchCode});
-        const QDate date =
-            db->scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"), {vchCode}).toDateTime().date();
+        QVariant number;
+        QDate date;
+        if (auto stored = db->query(QStringLiteral("SELECT VchNo, VchDate FROM Trans1 WHERE VchCode = ?"), {vchCode});
+            !stored->isEOF()) {
+            number = stored->Value(0);
+            date = clsRecordColumn::StoredDate(stored->Value(1));
+        }
         named = modGloble::VoucherTypeNameOrEmpty(vchType);
         if (!number.toString().trimmed().isEmpty())
             named += QStringLiteral(" No. ") + number.toString().trimmed();
