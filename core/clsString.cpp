@@ -178,13 +178,12 @@ QString clsString::PlainDecimal(double value)
     return value < 0 ? u'-' + result : result;
 }
 
-std::optional<QString> clsString::OneLine(const QString& text, QChar* refused, bool keepListMark)
+QString clsString::BreaksAsBlanks(const QString& text)
 {
     QString line;
     line.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const char16_t code = c.unicode();
+        const char16_t code = text.at(i).unicode();
         if (code == u'\r' || code == u'\n' || code == u'\t') {
             // CR LF is one line break.
             if (code == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
@@ -192,12 +191,20 @@ std::optional<QString> clsString::OneLine(const QString& text, QChar* refused, b
             line += u' ';
             continue;
         }
-        if (IsControlCharacter(c) && !(keepListMark && code == ListMark)) {
+        line += text.at(i);
+    }
+    return line;
+}
+
+std::optional<QString> clsString::OneLine(const QString& text, QChar* refused, bool keepListMark)
+{
+    const QString line = BreaksAsBlanks(text);
+    for (const QChar c : line) {
+        if (IsControlCharacter(c) && !(keepListMark && c.unicode() == ListMark)) {
             if (refused)
                 *refused = c;
             return std::nullopt;
         }
-        line += c;
     }
     return line;
 }

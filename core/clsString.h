@@ -59,6 +59,9 @@ public:
     // Every road that stores a one-line text (typing, pasting, the grids' cells, the records)
     // goes through it.
     static std::optional<QString> OneLine(const QString& text, QChar* refused = nullptr, bool keepListMark = false);
+    // The first step of OneLine alone: each line break and each tab one blank, every other
+    // character as it is.
+    static QString BreaksAsBlanks(const QString& text);
     static constexpr char16_t ListMark = 20;
     // A character a printer or a report line would obey rather than show: those below a blank,
     // DEL and the C1 characters.

@@ -2,6 +2,7 @@
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
 #include "ui/VSFlexGridOutline.h"
+#include "clsString.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -9,7 +10,30 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QValidator>
 #include <algorithm>
+
+namespace {
+
+// A cell holds one line: a line break or tab pasted into the editor is one blank as it
+// lands, as in the one-line text fields. Another control character is left to the cell's
+// validation, which refuses it naming the column.
+class OneLineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString line = clsString::BreaksAsBlanks(input);
+        if (line != input) {
+            pos = int(clsString::BreaksAsBlanks(input.left(pos)).size());
+            input = line;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 VSFlexGridDelegate::VSFlexGridDelegate(VSFlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
@@ -20,6 +44,7 @@ QWidget* VSFlexGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     auto* e = new QLineEdit(parent);
     e->setObjectName(QStringLiteral("gridEditor"));
     e->setFrame(false);
+    e->setValidator(new OneLineValidator(e));
     m_editor = e;
     m_editRow = index.row() + m_grid->FixedRows();
     m_editCol = index.column();

@@ -179,7 +179,7 @@ TEST_F(TypedLimitsTest, PastedLineBreaksAndTabsAreBlanksAndOtherControlCharacter
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QApplication::processEvents();
     };
-    QString bellNotice, keptAfterBell, cellNotice;
+    QString bellNotice, keptAfterBell, cellNotice, cellAsPasted;
     MessageScript script({0, 1, 0});
     inReceipt(
         [&](WVoucher& w) {
@@ -190,6 +190,8 @@ TEST_F(TypedLimitsTest, PastedLineBreaksAndTabsAreBlanksAndOtherControlCharacter
                 paste(QStringLiteral("ash\tsale"));
                 QLineEdit* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                 ASSERT_NE(editor, nullptr);
+                // The tab is a blank as it lands, before any Enter.
+                cellAsPasted = editor->text();
                 editor->insert(QStringLiteral("\a"));
                 QToolTip::hideText();
                 PressAtFocus(Qt::Key_Return);
@@ -210,6 +212,7 @@ TEST_F(TypedLimitsTest, PastedLineBreaksAndTabsAreBlanksAndOtherControlCharacter
         },
         script);
     QToolTip::hideText();
+    EXPECT_EQ(cellAsPasted, QStringLiteral("cash sale"));
     EXPECT_EQ(cellNotice, QStringLiteral("Short Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
     EXPECT_EQ(bellNotice, QStringLiteral("Long Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
     EXPECT_EQ(keptAfterBell, QStringLiteral("Ram Lal"));
