@@ -3,6 +3,7 @@
 // run, master step and voucher writer.
 #include "clsTallyImportData.h"
 #include "clsTallyKeywordLine.h"
+#include "db/dbConnection.h"
 #include "modBusy.h"
 #include "modVoucherPosting.h"
 
@@ -155,6 +156,8 @@ bool clsTallyImportData::ImportVouchers54(const QString& strFileName, long lngIm
         if (open && typed && voucher.vchType) {
             if (!voucher.date.isValid() && own.isEmpty())
                 own.append({voucher.line, QStringLiteral("the voucher \"%1\" has no date").arg(voucher.number)});
+            if (dbConnection* db = modVoucherPosting::Connection())
+                VoucherLengths(*db, voucher, own);
             faults << own;
         }
         if (open && typed)
@@ -209,14 +212,15 @@ bool clsTallyImportData::ImportVouchers54(const QString& strFileName, long lngIm
             } else if (key == QLatin1String("Voucher Number")) {
                 // A reference, where there is one, is the number the voucher is known by.
                 if (voucher.number.isEmpty())
-                    voucher.number = line.value.left(25);
+                    voucher.number = line.value;
             } else if (key == QLatin1String("Reference")) {
-                voucher.number = line.value.left(25);
+                voucher.number = line.value;
             } else if (key == QLatin1String("Party Ledger Name")) {
                 voucher.party = line.value;
             } else if (key == QLatin1String("Narration")) {
+                // Its first 80 characters are the first line, all the rest the second.
                 voucher.narration1 = line.rawValue.mid(0, 80).trimmed();
-                voucher.narration2 = line.rawValue.mid(80, 80).trimmed().left(70);
+                voucher.narration2 = line.rawValue.mid(80).trimmed();
             }
             return;
         }

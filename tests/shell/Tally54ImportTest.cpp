@@ -193,6 +193,12 @@ TEST_F(Tally54ImportTest, AFaultyFileIsRefusedByItsLineAndChangesNothing)
 {
     addParties();
     const QStringList receipt = K54Voucher(1, "Receipt", "20070415", "R-1", {{"Cash", "-10"}, {"Ram Traders", "10"}});
+    // A text one past its column is refused naming the field and its limit, never cut to fit.
+    const auto ledgerWith = [](const char* keyword, const QString& value) {
+        return K54Ledger(1, "Gopal", "Sundry Debtors", "10") << K54Field(1, keyword, value);
+    };
+    QStringList longNarration = receipt;
+    longNarration.insert(3, K54Field(1, "Narration", QString(80, QLatin1Char('a')) + QString(256, QLatin1Char('b'))));
     const struct
     {
         const char* what;
@@ -223,6 +229,24 @@ TEST_F(Tally54ImportTest, AFaultyFileIsRefusedByItsLineAndChangesNothing)
          "Line 4: the line holds a NUL byte"},
         {"a line of 5,000 characters", true, K54Group(1, QString(5000, QLatin1Char('x'))),
          "Line 2: the line is longer than 4096 characters"},
+        {"an address past its column", true, ledgerWith("Address", QString(81, QLatin1Char('a'))),
+         "Line 1: the account \"Gopal\": Address 1 Takes At Most 80 Characters: A Text Of 81 Characters Is Not Taken."},
+        {"a TIN past its column", true, ledgerWith("Sales Tax Number", QString(31, QLatin1Char('1'))),
+         "Line 1: the account \"Gopal\": TIN Takes At Most 30 Characters: A Text Of 31 Characters Is Not Taken."},
+        {"a PAN past its column", true, ledgerWith("Income Tax Number", QString(31, QLatin1Char('P'))),
+         "Line 1: the account \"Gopal\": PAN Takes At Most 30 Characters: A Text Of 31 Characters Is Not Taken."},
+        {"an additional name past its column", true, ledgerWith("Additional Name", QString(51, QLatin1Char('n'))),
+         "Additional Name Takes At Most 50 Characters: A Text Of 51 Characters Is Not Taken."},
+        {"an alias past its column", true, ledgerWith("Name", QString(41, QLatin1Char('g'))),
+         "Line 1: the account \"Gopal\": Alias Takes At Most 40 Characters: A Text Of 41 Characters Is Not Taken."},
+        {"a name past its column", true, K54Group(1, QString(151, QLatin1Char('x'))),
+         "Name Takes At Most 150 Characters: A Text Of 151 Characters Is Not Taken."},
+        {"a voucher number past its column", false,
+         K54Voucher(1, "Receipt", "20070415", QString(26, QLatin1Char('7')), {{"Cash", "-10"}, {"Ram Traders", "10"}}),
+         "Line 1: the voucher \"77777777777777777777777777\": Voucher Number Takes At Most 25 Characters: A Text Of 26 "
+         "Characters Is Not Taken."},
+        {"a narration past its column", false, longNarration,
+         "Line 1: the voucher \"R-1\": Narration Takes At Most 255 Characters: A Text Of 256 Characters Is Not Taken."},
     };
     for (const auto& c : cases) {
         const QStringList before = snapshot();
@@ -244,7 +268,8 @@ TEST_F(Tally54ImportTest, VouchersTakeEveryEntryTheirPartyAndTheirRowCounts)
     const double cashApril = april(kK54Cash);
     QStringList lines =
         K54Voucher(1, "Receipt", "20070415", "R-1", {{"Cash", "-1000"}, {"Ram Traders", "600"}, {"Shyam Traders", "400"}}, "Ram Traders");
-    // The reference is the number, whatever comes after it; the narration is read in two pieces.
+    // The reference is the number, whatever comes after it; the narration is read in two pieces,
+    // the first 80 characters and all the rest.
     lines << K54Line("VCH", 2, 0) << K54Field(2, "Voucher Type Name", "Payment") << K54Field(2, "Date", "20070416")
           << K54Field(2, "Reference", "REF-9") << K54Field(2, "Voucher Number", "P-1")
           << K54Field(2, "Narration", QString(80, QLatin1Char('a')) + QString(80, QLatin1Char('b')))
@@ -284,7 +309,7 @@ TEST_F(Tally54ImportTest, VouchersTakeEveryEntryTheirPartyAndTheirRowCounts)
     EXPECT_EQ(rowsOf("S-1").size(), 3);
     EXPECT_EQ(value("SELECT MasterCode1 FROM Trans1 WHERE VchNo = 'R-1'").toInt(), ram);
     EXPECT_EQ(value("SELECT Narration1 FROM Trans1 WHERE VchNo = 'REF-9'").toString(), QString(80, QLatin1Char('a')));
-    EXPECT_EQ(value("SELECT Narration2 FROM Trans1 WHERE VchNo = 'REF-9'").toString(), QString(70, QLatin1Char('b')));
+    EXPECT_EQ(value("SELECT Narration2 FROM Trans1 WHERE VchNo = 'REF-9'").toString(), QString(80, QLatin1Char('b')));
     EXPECT_EQ(value("SELECT VchType FROM Trans1 WHERE VchNo = 'S-1'").toInt(), 27);
     EXPECT_DOUBLE_EQ(april(kK54Cash), cashApril - 1000 + 250);
 }
