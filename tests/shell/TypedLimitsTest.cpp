@@ -1,8 +1,7 @@
 // What a user types into the accounting voucher window, opened from the Transactions menu of a
 // company made by the company creation: every key a real key press, the message box answered
 // by script. What the window takes is stored as typed; what it does not take is told.
-#include "MainWindowFixture.h"
-#include "support/WindowKeys.h"
+#include "ReceiptKeys.h"
 
 #include "SmartTextBox.h"
 #include "clsString.h"
@@ -24,45 +23,7 @@ namespace {
 using namespace WindowKeys;
 using WVoucher = frmTransVoucherAdd;
 
-class TypedLimitsTest : public OpenCompanyTest
-{
-protected:
-    // The receipt the menu opens, handed to work; the answers scripted for the whole visit.
-    void inReceipt(const std::function<void(WVoucher&)>& work, MessageScript& script)
-    {
-        ModalDriver driver({[&](QWidget* window) {
-            auto* w = qobject_cast<WVoucher*>(window);
-            ASSERT_NE(w, nullptr);
-            work(*w);
-            for (int i = 0; i < 3 && window->isVisible(); ++i)
-                window->close();
-        }});
-        main->MenuItem(QStringLiteral("mnuTransReceipt"), 1)->trigger();
-        (void)script;
-    }
-    // Line 1 credits Sales with the keys typed into its amount cell; line 2 takes the cash
-    // debit proposed; the cursor ends in the first narration.
-    static void typeLines(WVoucher& w, const QString& amountKeys, const std::function<void()>& lineNarration = {})
-    {
-        ASSERT_TRUE(EnterUntil(w.AccountEditor()));
-        TypeAtFocus(QStringLiteral("Sales"));
-        PressAtFocus(Qt::Key_Return);
-        TypeAtFocus(amountKeys);
-        PressAtFocus(Qt::Key_Return); // amount: on to the line's narration
-        if (lineNarration)
-            lineNarration();
-        PressAtFocus(Qt::Key_Return); // narration: the next line
-        PressAtFocus(Qt::Key_Return); // side: the account editor
-        TypeAtFocus(QStringLiteral("Cash"));
-        PressAtFocus(Qt::Key_Return);
-        PressAtFocus(Qt::Key_Return); // amount proposed: on to the narration
-        PressAtFocus(Qt::Key_Return);
-        PressAtFocus(Qt::Key_Return); // a line without side and equal totals: out of the grid
-        ASSERT_EQ(QApplication::focusWidget(), w.Text(WVoucher::Narration1));
-    }
-    QString stored(const char* sql) { return db().scalar(QString::fromLatin1(sql)).toString(); }
-    static QString told() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
-};
+using TypedLimitsTest = ReceiptKeysTest;
 
 // A narration of 200 characters in each line is saved whole and remembered whole for the next
 // receipt.

@@ -1,0 +1,388 @@
+// Every limited column a user's value reaches, on each road that writes it: the window's field,
+// the record layer, each import format and the house-keeping jobs. A value at the road's limit
+// is stored whole; one past it is refused naming the field and its limit, never cut and never
+// in a database's words (a CHECK constraint, "Unknown error"). A road that cannot bring a value
+// past the column says why, and the test checks that reason against the column's length.
+// (tests/company/ColumnLimitsTest.cpp drives the database layer over every column of every table.)
+#include "ReceiptKeys.h"
+#include "TallyFiles.h"
+#include "TallyKeywordLines.h"
+#include "TallyXmlLines.h"
+
+#include "clsCompany.h"
+#include "clsMasterAccount.h"
+#include "clsTallyFile.h"
+#include "clsTallyImportData.h"
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+#include "db/dbFieldLimits.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// What a road did with a value: what the column holds afterwards and every text shown.
+struct Outcome
+{
+    QString stored;
+    QStringList told;
+};
+
+class ColumnLimitRoadsTest : public ReceiptKeysTest
+{
+protected:
+    int limitOf(const char* table, const char* column)
+    {
+        return db().catalog().definedSize(QString::fromLatin1(table), QString::fromLatin1(column));
+    }
+    QString value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params).toString(); }
+    // A name no earlier case used.
+    QString fresh() { return QStringLiteral("Road %1").arg(++m_serial); }
+    QString lastOfAccount(const char* table, const char* column, const QString& name)
+    {
+        const QString key = QLatin1String(table) == QLatin1String("Master") ? QStringLiteral("Code") : QStringLiteral("MasterCode");
+        return value(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = (SELECT Code FROM Master WHERE Name = ?)")
+                         .arg(QLatin1String(column), QLatin1String(table), key),
+                     {name});
+    }
+
+    // ---- the record layer: an account saved by its record
+    Outcome accountRecord(const std::function<void(clsMasterAccount&, const QString&)>& set, const char* column,
+                          const QString& text)
+    {
+        MessageScript script;
+        const QString name = fresh();
+        clsMasterAccount account;
+        account.setOperationMode(1);
+        account.setName1(name);
+        account.setPrintName(name);
+        account.setParentGrpCode(long(db().scalar("SELECT Code FROM Master WHERE Name = 'Sundry Debtors'").toLongLong()));
+        set(account, text);
+        const bool saved = account.Save();
+        Outcome o{saved ? value(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)),
+                                {qint64(account.Code())})
+                        : QString(),
+                  shown(script)};
+        return o;
+    }
+
+    // ---- the imports
+    Outcome import(bool (clsTallyImportData::*run)(const QString&, long), const QStringList& lines,
+                   const std::function<QString()>& stored)
+    {
+        const QString path = WriteTallyFile(programFile(QStringLiteral("ROADS.TXT")), TallyBytes(lines));
+        MessageScript script;
+        clsTallyImportData exchange;
+        (exchange.*run)(path, clsTallyImportData::Modify);
+        return {stored(), shown(script)};
+    }
+    Outcome importXml(const QStringList& masters, const std::function<QString()>& stored)
+    {
+        const QString path = WriteTallyFile(programFile(QStringLiteral("ROADS.XML")), TallyBytes(XmlFile(masters)));
+        MessageScript script;
+        clsTallyImportData exchange;
+        clsTallyXmlGrid grid;
+        exchange.ImportMastersXML(grid, path, clsTallyImportData::Modify);
+        return {stored(), shown(script)};
+    }
+    // A ledger of the keyword text with one more field.
+    static QStringList ledger54(const QString& name, const char* keyword = nullptr, const QString& text = {})
+    {
+        QStringList lines = K54Ledger(1, name, QStringLiteral("Sundry Debtors"));
+        if (keyword)
+            lines << K54Field(1, keyword, text);
+        return lines;
+    }
+    // A receipt of the keyword text on the first day of the open company's year.
+    static QStringList receipt54(const QString& number, const QString& narration = {})
+    {
+        const QByteArray day = OpenCompany()->FinYearFrom().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        QStringList lines = K54Voucher(1, "Receipt", day.constData(), number, {{"Cash", "-10"}, {"Sales", "10"}});
+        if (!narration.isEmpty())
+            lines.insert(3, K54Field(1, "Narration", narration));
+        return lines;
+    }
+    // A ledger of the XML master file with one more tag, or an address.
+    static QStringList ledgerXml(const QString& name, const char* tag = nullptr, const QString& text = {})
+    {
+        XmlTags tags{{QStringLiteral("PARENT"), QStringLiteral("Sundry Debtors")}};
+        if (tag && QLatin1String(tag) != QLatin1String("ADDRESS"))
+            tags.append({QString::fromLatin1(tag), text});
+        QStringList lines = XmlMaster("LEDGER", {name}, tags);
+        if (tag && QLatin1String(tag) == QLatin1String("ADDRESS")) {
+            lines.insert(lines.size() - 1, QStringLiteral(" <ADDRESS.LIST>"));
+            lines.insert(lines.size() - 1, XmlTag(QStringLiteral("ADDRESS"), text, 2));
+            lines.insert(lines.size() - 1, QStringLiteral(" </ADDRESS.LIST>"));
+        }
+        return lines;
+    }
+
+    // ---- the receipt window: a text pasted into a narration, then F12
+    static void paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    Outcome receiptNarration(int line, const QString& text, const char* storedSql)
+    {
+        QStringList notices;
+        MessageScript script({0, 1, 0});
+        inReceipt(
+            [&](frmTransVoucherAdd& w) {
+                typeLines(w, QStringLiteral("500"));
+                if (HasFatalFailure())
+                    return;
+                if (line == 2) {
+                    WindowKeys::TypeAtFocus(QStringLiteral("first line"));
+                    WindowKeys::PressAtFocus(Qt::Key_Return);
+                    ASSERT_EQ(QApplication::focusWidget(), w.Text(frmTransVoucherAdd::Narration2));
+                }
+                QToolTip::hideText();
+                paste(text);
+                notices << told();
+                WindowKeys::PressAtFocus(Qt::Key_F12);
+            },
+            script);
+        QToolTip::hideText();
+        return {value(QString::fromLatin1(storedSql)), notices + shown(script)};
+    }
+    // The same into the first line's own narration, in the grid's editor, ended by Enter.
+    Outcome lineNarration(const QString& text)
+    {
+        QStringList notices;
+        MessageScript script({0, 1, 0});
+        inReceipt(
+            [&](frmTransVoucherAdd& w) {
+                typeLines(w, QStringLiteral("500"), [&] {
+                    QToolTip::hideText();
+                    // Its first key opens the cell's editor; the rest is pasted there.
+                    WindowKeys::TypeAtFocus(text.left(1));
+                    paste(text.mid(1));
+                    WindowKeys::PressAtFocus(Qt::Key_Return);
+                    notices << told();
+                    // A refused text keeps the editor open: emptied, Enter goes on.
+                    if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                        editor && editor->objectName() == QLatin1String("gridEditor"))
+                        editor->clear();
+                });
+                if (HasFatalFailure())
+                    return;
+                WindowKeys::PressAtFocus(Qt::Key_F12);
+            },
+            script);
+        QToolTip::hideText();
+        return {value(QStringLiteral("SELECT TOP 1 ShortNarr FROM Trans2 WHERE VchType = 14 AND Value1 > 0 "
+                                     "ORDER BY VchCode DESC")),
+                notices + shown(script)};
+    }
+
+private:
+    int m_serial = 0;
+};
+
+TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePastInTheFieldsWords)
+{
+    using File = clsTallyFile;
+    using Drive = std::function<Outcome(const QString&)>;
+    // How a road refuses: the windows' and records' words, or the XML reader's naming its tag.
+    const auto inWords = [](const char* caption) {
+        return [caption](int limit) { return dbFieldLimits::TooLong(QString::fromLatin1(caption), limit, limit + 1); };
+    };
+    const auto byTag = [](const char* tag) {
+        return [tag](int limit) {
+            return QStringLiteral("the <%1> \"%2\" is %3 characters long; its column holds %4")
+                .arg(QLatin1String(tag), QString(limit + 1, QLatin1Char('b')))
+                .arg(limit + 1)
+                .arg(limit);
+        };
+    };
+    const auto account = [this](const char* column, void (clsMasterAccount::*set)(const QString&)) -> Drive {
+        return [=, this](const QString& text) {
+            return accountRecord([set](clsMasterAccount& a, const QString& t) { (a.*set)(t); }, column, text);
+        };
+    };
+    const struct
+    {
+        const char* table;
+        const char* column;
+        const char* road;
+        // The road's own limit where it is narrower than the column (0: the column's).
+        int roadLimit;
+        Drive drive;
+        std::function<QString(int)> refusal;
+        // A road that cannot bring a value past the column: why, and the longest it brings.
+        const char* unreachable = nullptr;
+        int longest = 0;
+    } cases[] = {
+        // The record layer.
+        {"Master", "Name", "record", 0, account("Name", &clsMasterAccount::setName1), inWords("Name")},
+        {"Master", "Alias", "record", 0, account("Alias", &clsMasterAccount::setAliasName), inWords("Alias")},
+        {"Master", "PrintName", "record", 0, account("PrintName", &clsMasterAccount::setPrintName),
+         inWords("Print Name")},
+        // The receipt window's fields, and the narrations its save remembers.
+        {"Trans1", "Narration1", "window", 0,
+         [this](const QString& t) {
+             return receiptNarration(1, t, "SELECT TOP 1 Narration1 FROM Trans1 WHERE VchType = 14 ORDER BY VchCode DESC");
+         },
+         inWords("Long Narration")},
+        {"Trans1", "Narration2", "window", 0,
+         [this](const QString& t) {
+             return receiptNarration(2, t, "SELECT TOP 1 Narration2 FROM Trans1 WHERE VchType = 14 ORDER BY VchCode DESC");
+         },
+         inWords("Long Narration")},
+        {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration (LastNarration1)", 0,
+         [this](const QString& t) {
+             return receiptNarration(1, t, "SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration1' "
+                                           "AND CONFIG_ON = 'Rcpt'");
+         },
+         inWords("Long Narration")},
+        {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration (LastNarration2)", 0,
+         [this](const QString& t) {
+             return receiptNarration(2, t, "SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration2' "
+                                           "AND CONFIG_ON = 'Rcpt'");
+         },
+         inWords("Long Narration")},
+        {"Trans2", "ShortNarr", "window (the grid's cell)", 0, [this](const QString& t) { return lineNarration(t); },
+         inWords("Short Narration")},
+        // The keyword text of Tally 5.4.
+        {"Master", "Name", "Tally 5.4 masters", 0,
+         [this](const QString& t) {
+             return import(&clsTallyImportData::ImportMasters54, ledger54(t),
+                           [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
+         },
+         inWords("Name")},
+        {"Master", "Alias", "Tally 5.4 masters", 0,
+         [this](const QString& t) {
+             const QString name = fresh();
+             return import(&clsTallyImportData::ImportMasters54, ledger54(name, "Name", t),
+                           [=, this] { return lastOfAccount("Master", "Alias", name); });
+         },
+         inWords("Alias")},
+        {"MasterAddressInfo", "S21", "Tally 5.4 masters", 0,
+         [this](const QString& t) {
+             const QString name = fresh();
+             return import(&clsTallyImportData::ImportMasters54, ledger54(name, "Address", t),
+                           [=, this] { return lastOfAccount("MasterAddressInfo", "S21", name); });
+         },
+         inWords("Address 1")},
+        {"MasterAddressInfo", "S3", "Tally 5.4 masters", 0,
+         [this](const QString& t) {
+             const QString name = fresh();
+             return import(&clsTallyImportData::ImportMasters54, ledger54(name, "Sales Tax Number", t),
+                           [=, this] { return lastOfAccount("MasterAddressInfo", "S3", name); });
+         },
+         inWords("TIN")},
+        {"MasterAddressInfo", "S4", "Tally 5.4 masters", 0,
+         [this](const QString& t) {
+             const QString name = fresh();
+             return import(&clsTallyImportData::ImportMasters54, ledger54(name, "Income Tax Number", t),
+                           [=, this] { return lastOfAccount("MasterAddressInfo", "S4", name); });
+         },
+         inWords("PAN")},
+        {"MasterAddressInfo", "S14", "Tally 5.4 masters", 0,
+         [this](const QString& t) {
+             const QString name = fresh();
+             return import(&clsTallyImportData::ImportMasters54, ledger54(name, "Additional Name", t),
+                           [=, this] { return lastOfAccount("MasterAddressInfo", "S14", name); });
+         },
+         inWords("Additional Name")},
+        {"Trans1", "VchNo", "Tally 5.4 day book", 0,
+         [this](const QString& t) {
+             return import(&clsTallyImportData::ImportVouchers54, receipt54(t),
+                           [=, this] { return value("SELECT VchNo FROM Trans1 WHERE VchNo = ?", {t}); });
+         },
+         inWords("Voucher Number")},
+        {"Trans1", "Narration2", "Tally 5.4 day book", 0,
+         [this](const QString& t) {
+             const QString number = fresh();
+             return import(&clsTallyImportData::ImportVouchers54, receipt54(number, QString(80, QLatin1Char('n')) + t),
+                           [=, this] { return value("SELECT Narration2 FROM Trans1 WHERE VchNo = ?", {number}); });
+         },
+         inWords("Narration")},
+        {"Trans1", "Narration1", "Tally 5.4 day book", 0, {}, {},
+         "the first line of a narration is its first 80 characters", 80},
+        // The XML master file: its reader holds a name to 40 characters, as the windows do.
+        {"Master", "Name", "Tally XML masters", 40,
+         [this](const QString& t) {
+             return importXml(ledgerXml(t), [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
+         },
+         byTag("NAME")},
+        {"MasterAddressInfo", "S21", "Tally XML masters", 0,
+         [this](const QString& t) {
+             const QString name = fresh();
+             return importXml(ledgerXml(name, "ADDRESS", t),
+                              [=, this] { return lastOfAccount("MasterAddressInfo", "S21", name); });
+         },
+         byTag("ADDRESS")},
+        {"MasterAddressInfo", "S3", "Tally XML masters", 0,
+         [this](const QString& t) {
+             const QString name = fresh();
+             return importXml(ledgerXml(name, "VATTINNUMBER", t),
+                              [=, this] { return lastOfAccount("MasterAddressInfo", "S3", name); });
+         },
+         byTag("VATTINNUMBER")},
+        {"MasterAddressInfo", "S14", "Tally XML masters", 0,
+         [this](const QString& t) {
+             const QString name = fresh();
+             return importXml(ledgerXml(name, "ADDITIONALNAME", t),
+                              [=, this] { return lastOfAccount("MasterAddressInfo", "S14", name); });
+         },
+         byTag("ADDITIONALNAME")},
+        // The fixed-width files of Tally 4.5: every field is narrower than its column.
+        {"Master", "Name", "Tally 4.5 masters", 0, {}, {}, "the file's name field", File::Master::Name.width},
+        {"Master", "Alias", "Tally 4.5 masters", 0, {}, {}, "the file's alias field", File::Master::Alias.width},
+        {"MasterAddressInfo", "S21", "Tally 4.5 masters", 0, {}, {}, "the file's address fields",
+         File::Master::Address1.width},
+        {"MasterAddressInfo", "S4", "Tally 4.5 masters", 0, {}, {}, "the file's PAN field", File::Master::ITPAN.width},
+        {"MasterAddressInfo", "S3", "Tally 4.5 masters", 0, {}, {}, "the file's TIN field", File::Master::TIN.width},
+        {"Trans1", "VchNo", "Tally 4.5 day book", 0, {}, {}, "the file's number field", File::DayBook::Number.width},
+        {"Trans1", "Narration1", "Tally 4.5 day book", 0, {}, {}, "the file's first narration field",
+         File::DayBook::Narration1.width},
+        {"Trans1", "Narration2", "Tally 4.5 day book", 0, {}, {}, "the file's second narration field",
+         File::DayBook::Narration2.width},
+        // House-keeping: what the jobs derive themselves.
+        {"Trans1", "VchNo", "renumbering", 0, {}, {}, "a new number is the digits of a whole number of 32 bits", 10},
+        {"Trans2", "VchNo", "renumbering", 0, {}, {}, "a new number is the digits of a whole number of 32 bits", 10},
+        {"Master", "PrintName", "print name of an import", 0, {}, {}, "an imported master's print name is its name",
+         limitOf("Master", "Name")},
+        {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration", 0, {}, {},
+         "a voucher's narration line, remembered whole", limitOf("Trans1", "Narration1")},
+    };
+    int driven = 0;
+    for (const auto& c : cases) {
+        const int column = limitOf(c.table, c.column);
+        const std::string where = std::string(c.table) + "." + c.column + " by " + c.road;
+        ASSERT_GT(column, 0) << where;
+        if (c.unreachable) {
+            EXPECT_LE(c.longest, column) << where << ": " << c.unreachable;
+            continue;
+        }
+        const int limit = c.roadLimit ? c.roadLimit : column;
+        EXPECT_LE(limit, column) << where;
+        // What fits, in one letter; what is one past, in another, so that a cut shows.
+        const QString fits(limit, QLatin1Char('a'));
+        const QString past(limit + 1, QLatin1Char('b'));
+        const Outcome taken = c.drive(fits);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(taken.stored, fits) << where << "\n" << taken.told.join(" | ").toStdString();
+        const Outcome refused = c.drive(past);
+        if (HasFatalFailure())
+            return;
+        const QString told = refused.told.join(QStringLiteral(" | "));
+        EXPECT_FALSE(refused.stored.contains(QLatin1Char('b'))) << where << ": " << refused.stored.size() << " stored";
+        EXPECT_TRUE(told.contains(c.refusal(limit))) << where << "\n" << told.toStdString();
+        for (const QString& technical : {QStringLiteral("CHECK"), QStringLiteral("Unknown error"),
+                                         QStringLiteral("UnHandle")})
+            EXPECT_FALSE(told.contains(technical)) << where << "\n" << told.toStdString();
+        ++driven;
+    }
+    EXPECT_EQ(driven, 20);
+}
+
+} // namespace
