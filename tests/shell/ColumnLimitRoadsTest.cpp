@@ -11,6 +11,8 @@
 
 #include "clsCompany.h"
 #include "clsMasterAccount.h"
+#include "frmMasterAccountAdd.h"
+#include "modMenuBar.h"
 #include "clsTallyFile.h"
 #include "clsTallyImportData.h"
 #include "db/dbCatalog.h"
@@ -18,6 +20,7 @@
 #include "db/dbFieldLimits.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -30,6 +33,15 @@ struct Outcome
     QString stored;
     QStringList told;
 };
+
+// Pastes the text where the focus is, as Ctrl+V does.
+void paste(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+}
 
 class ColumnLimitRoadsTest : public ReceiptKeysTest
 {
@@ -67,6 +79,50 @@ protected:
                         : QString(),
                   shown(script)};
         return o;
+    }
+
+    // ---- the account window the Administration menu opens: a text pasted into a field of it
+    // (an account of a group without an address) or of the address window its save opens for a
+    // party; then F12.
+    Outcome accountWindow(const char* box, const char* table, const char* column, const QString& text,
+                          bool address = false)
+    {
+        const bool naming = !address && QLatin1String(box) == QLatin1String("txtSmartText_0");
+        const QString name = naming ? text : fresh();
+        QStringList notices;
+        MessageScript script;
+        const auto pasteInto = [&](QWidget* w, const char* into) {
+            SmartTextBox* target = field(w, QString::fromLatin1(into));
+            ASSERT_NE(target, nullptr);
+            target->setFocus();
+            target->clear();
+            QToolTip::hideText();
+            paste(text);
+            notices << told();
+        };
+        std::vector<ModalDriver::Step> steps{[&](QWidget* w) {
+            if (!naming)
+                type(w, "txtSmartText_0", name);
+            if (!address)
+                pasteInto(w, box);
+            chooseIn(w, frmMasterAccountAdd::Group,
+                     address ? QStringLiteral("Sundry Debtors") : QStringLiteral("Capital Account"));
+            pressKey(w, Qt::Key_F12);
+            pressEscTwice(w);
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+                dialog->reject();
+        }};
+        if (address)
+            steps.push_back([&](QWidget* w) {
+                pasteInto(w, box);
+                pressKey(w, Qt::Key_F12);
+            });
+        {
+            ModalDriver driver(steps);
+            modMenuBar::Click(QStringLiteral("mnuAdminMasterAccount"), 1, main.get());
+        }
+        QToolTip::hideText();
+        return {lastOfAccount(table, column, name), notices + shown(script)};
     }
 
     // ---- the imports
@@ -121,13 +177,6 @@ protected:
     }
 
     // ---- the receipt window: a text pasted into a narration, then F12
-    static void paste(const QString& text)
-    {
-        QApplication::clipboard()->setText(text);
-        QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QApplication::processEvents();
-    }
     Outcome receiptNarration(int line, const QString& text, const char* storedSql)
     {
         QStringList notices;
@@ -196,7 +245,7 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
     const auto byTag = [](const char* tag) {
         return [tag](int limit) {
             return QStringLiteral("the <%1> \"%2\" is %3 characters long; its column holds %4")
-                .arg(QLatin1String(tag), QString(limit + 1, QLatin1Char('b')))
+                .arg(QLatin1String(tag), QString(limit + 1, QLatin1Char('Z')))
                 .arg(limit + 1)
                 .arg(limit);
         };
@@ -224,6 +273,20 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
         {"Master", "Alias", "record", 0, account("Alias", &clsMasterAccount::setAliasName), inWords("Alias")},
         {"Master", "PrintName", "record", 0, account("PrintName", &clsMasterAccount::setPrintName),
          inWords("Print Name")},
+        // The account window: its name fields hold what a pick list shows, 40 characters.
+        {"Master", "Name", "account window", 40,
+         [this](const QString& t) { return accountWindow("txtSmartText_0", "Master", "Name", t); }, inWords("Name")},
+        {"Master", "Alias", "account window", 25,
+         [this](const QString& t) { return accountWindow("txtSmartText_1", "Master", "Alias", t); }, inWords("Alias")},
+        {"Master", "PrintName", "account window", 40,
+         [this](const QString& t) { return accountWindow("txtSmartText_2", "Master", "PrintName", t); },
+         inWords("Print Name")},
+        {"MasterAddressInfo", "S21", "account's address window", 0,
+         [this](const QString& t) { return accountWindow("txtSmartText_0", "MasterAddressInfo", "S21", t, true); },
+         inWords("Address")},
+        {"MasterAddressInfo", "S3", "account's address window", 0,
+         [this](const QString& t) { return accountWindow("txtSmartText_10", "MasterAddressInfo", "S3", t, true); },
+         inWords("TIN No")},
         // The receipt window's fields, and the narrations its save remembers.
         {"Trans1", "Narration1", "window", 0,
          [this](const QString& t) {
@@ -253,6 +316,12 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
         {"Master", "Name", "Tally 5.4 masters", 0,
          [this](const QString& t) {
              return import(&clsTallyImportData::ImportMasters54, ledger54(t),
+                           [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
+         },
+         inWords("Name")},
+        {"Master", "Name", "Tally 5.4 masters (a group)", 0,
+         [this](const QString& t) {
+             return import(&clsTallyImportData::ImportMasters54, K54Group(1, t),
                            [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
          },
          inWords("Name")},
@@ -312,6 +381,23 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
              return importXml(ledgerXml(t), [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
          },
          byTag("NAME")},
+        {"Master", "Alias", "Tally XML masters", 0,
+         [this](const QString& t) {
+             const QString name = fresh();
+             return importXml(XmlMaster("LEDGER", {name, t}, {{QStringLiteral("PARENT"), QStringLiteral("Sundry Debtors")}}),
+                              [=, this] { return lastOfAccount("Master", "Alias", name); });
+         },
+         byTag("NAME")},
+        {"Master", "Name", "Tally XML masters (a unit)", 10,
+         [this](const QString& t) {
+             return importXml(XmlNamed("UNIT", t), [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
+         },
+         byTag("NAME")},
+        {"Master", "Name", "Tally XML masters (a stock item)", 40,
+         [this](const QString& t) {
+             return importXml(XmlItem(t), [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
+         },
+         byTag("NAME")},
         {"MasterAddressInfo", "S21", "Tally XML masters", 0,
          [this](const QString& t) {
              const QString name = fresh();
@@ -365,8 +451,9 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
         const int limit = c.roadLimit ? c.roadLimit : column;
         EXPECT_LE(limit, column) << where;
         // What fits, in one letter; what is one past, in another, so that a cut shows.
-        const QString fits(limit, QLatin1Char('a'));
-        const QString past(limit + 1, QLatin1Char('b'));
+        // (A letter of each case's own, so that names and aliases of earlier cases never meet.)
+        const QString fits(limit, QChar(char16_t(u'A' + driven % 25)));
+        const QString past(limit + 1, QLatin1Char('Z'));
         const Outcome taken = c.drive(fits);
         if (HasFatalFailure())
             return;
@@ -375,14 +462,14 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
         if (HasFatalFailure())
             return;
         const QString told = refused.told.join(QStringLiteral(" | "));
-        EXPECT_FALSE(refused.stored.contains(QLatin1Char('b'))) << where << ": " << refused.stored.size() << " stored";
+        EXPECT_FALSE(refused.stored.contains(QLatin1Char('Z'))) << where << ": " << refused.stored.size() << " stored";
         EXPECT_TRUE(told.contains(c.refusal(limit))) << where << "\n" << told.toStdString();
         for (const QString& technical : {QStringLiteral("CHECK"), QStringLiteral("Unknown error"),
                                          QStringLiteral("UnHandle")})
             EXPECT_FALSE(told.contains(technical)) << where << "\n" << told.toStdString();
         ++driven;
     }
-    EXPECT_EQ(driven, 20);
+    EXPECT_EQ(driven, 29);
 }
 
 } // namespace
