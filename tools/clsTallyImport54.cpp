@@ -157,7 +157,7 @@ bool clsTallyImportData::ImportVouchers54(const QString& strFileName, long lngIm
             if (!voucher.date.isValid() && own.isEmpty())
                 own.append({voucher.line, QStringLiteral("the voucher \"%1\" has no date").arg(voucher.number)});
             if (dbConnection* db = modVoucherPosting::Connection())
-                VoucherLengths(*db, voucher, own);
+                VoucherTexts(*db, voucher, own);
             faults << own;
         }
         if (open && typed)

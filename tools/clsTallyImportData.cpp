@@ -68,7 +68,7 @@ void SaveAddress(dbConnection& db, long code, const clsTallyImportData::MasterLi
 {
     QStringList columns{QStringLiteral("S21"), QStringLiteral("S22"), QStringLiteral("S23"), QStringLiteral("S24"),
                         QStringLiteral("S3")};
-    // The lengths were checked before the run wrote anything (MasterLengths).
+    // The texts were checked before the run wrote anything (MasterTexts).
     QVariantList values{line.address[0], line.address[1], line.address[2], line.address[3], line.salesTaxNumber};
     if (line.hasAdditionalName) {
         columns << QStringLiteral("S14");
@@ -197,11 +197,16 @@ void clsTallyImportData::NoControlCharacters(int line, std::initializer_list<std
 
 namespace {
 
-// A fault when a text of a file is longer than the column that keeps it: the field's name and
-// limit in the words the windows use, and whose text it is.
-void LengthFault(dbConnection& db, int line, const QString& whose, const char* table, const char* column,
+// A fault when a text of a file holds a control character or is longer than the column that
+// keeps it: the field's name (and limit, in the words the windows use), and whose text it is.
+void TextFault(dbConnection& db, int line, const QString& whose, const char* table, const char* column,
                  const char* caption, const QString& text, QList<Fault>& faults)
 {
+    const QString control = modTextCheck::ControlCharacterFault(QString::fromLatin1(caption), text);
+    if (!control.isEmpty()) {
+        faults.append({line, QStringLiteral("%1: %2").arg(whose, control)});
+        return;
+    }
     const int limit = db.catalog().definedSize(QString::fromLatin1(table), QString::fromLatin1(column));
     if (limit <= 0 || text.size() <= limit)
         return;
@@ -217,34 +222,34 @@ QString Shown(const QString& name)
 
 } // namespace
 
-void clsTallyImportData::MasterLengths(dbConnection& db, const MasterLine& line, QList<Fault>& faults)
+void clsTallyImportData::MasterTexts(dbConnection& db, const MasterLine& line, QList<Fault>& faults)
 {
     const QString whose =
         QStringLiteral("the %1 \"%2\"").arg(line.group ? QStringLiteral("group") : QStringLiteral("account"),
-                                            Shown(line.name));
-    LengthFault(db, line.line, whose, "Master", "Name", "Name", line.name, faults);
-    LengthFault(db, line.line, whose, "Master", "Alias", "Alias", line.alias, faults);
+                                            clsError::EscapeControls(Shown(line.name)));
+    TextFault(db, line.line, whose, "Master", "Name", "Name", line.name, faults);
+    TextFault(db, line.line, whose, "Master", "Alias", "Alias", line.alias, faults);
     if (line.group)
         return;
     if (line.hasAddress) {
         const char* columns[] = {"S21", "S22", "S23", "S24"};
         const char* captions[] = {"Address 1", "Address 2", "Address 3", "Address 4"};
         for (int i = 0; i < 4; ++i)
-            LengthFault(db, line.line, whose, "MasterAddressInfo", columns[i], captions[i], line.address[i], faults);
-        LengthFault(db, line.line, whose, "MasterAddressInfo", "S3", "TIN", line.salesTaxNumber, faults);
+            TextFault(db, line.line, whose, "MasterAddressInfo", columns[i], captions[i], line.address[i], faults);
+        TextFault(db, line.line, whose, "MasterAddressInfo", "S3", "TIN", line.salesTaxNumber, faults);
     }
     if (line.hasAdditionalName)
-        LengthFault(db, line.line, whose, "MasterAddressInfo", "S14", "Additional Name", line.additionalName, faults);
+        TextFault(db, line.line, whose, "MasterAddressInfo", "S14", "Additional Name", line.additionalName, faults);
     if (line.hasIncomeTaxNumber)
-        LengthFault(db, line.line, whose, "MasterAddressInfo", "S4", "PAN", line.incomeTaxNumber, faults);
+        TextFault(db, line.line, whose, "MasterAddressInfo", "S4", "PAN", line.incomeTaxNumber, faults);
 }
 
-void clsTallyImportData::VoucherLengths(dbConnection& db, const Voucher& voucher, QList<Fault>& faults)
+void clsTallyImportData::VoucherTexts(dbConnection& db, const Voucher& voucher, QList<Fault>& faults)
 {
-    const QString whose = QStringLiteral("the voucher \"%1\"").arg(Shown(voucher.number));
-    LengthFault(db, voucher.line, whose, "Trans1", "VchNo", "Voucher Number", voucher.number, faults);
-    LengthFault(db, voucher.line, whose, "Trans1", "Narration1", "Narration", voucher.narration1, faults);
-    LengthFault(db, voucher.line, whose, "Trans1", "Narration2", "Narration", voucher.narration2, faults);
+    const QString whose = QStringLiteral("the voucher \"%1\"").arg(clsError::EscapeControls(Shown(voucher.number)));
+    TextFault(db, voucher.line, whose, "Trans1", "VchNo", "Voucher Number", voucher.number, faults);
+    TextFault(db, voucher.line, whose, "Trans1", "Narration1", "Narration", voucher.narration1, faults);
+    TextFault(db, voucher.line, whose, "Trans1", "Narration2", "Narration", voucher.narration2, faults);
 }
 
 QStringList clsTallyImportData::ReadEach(const QString& path, QList<Fault>& faults,
@@ -482,10 +487,10 @@ long clsTallyImportData::SaveGroup(int groupType, const MasterLine& line, long e
 bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>& lines, long option,
                                       QList<Fault>& faults)
 {
-    // A text longer than its column refuses the run before anything is written.
+    // A text its column cannot keep refuses the run before anything is written.
     const int before = int(faults.size());
     for (const MasterLine& line : lines)
-        MasterLengths(db, line, faults);
+        MasterTexts(db, line, faults);
     if (faults.size() != before)
         return false;
     clsTallyNameIndex groups;

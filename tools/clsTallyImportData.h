@@ -246,10 +246,11 @@ private:
     static QStringList ReadEach(const QString& path, QList<clsTallyFile::Fault>& faults,
                                 const std::function<void(int, const QString&)>& take,
                                 int longest = clsTallyFile::LongestLine);
-    // A fault for each text of a master or voucher of a file longer than the column it is
-    // stored in, naming the field, its length and whose it is; nothing is ever cut to fit.
-    static void MasterLengths(dbConnection& db, const MasterLine& line, QList<clsTallyFile::Fault>& faults);
-    static void VoucherLengths(dbConnection& db, const Voucher& voucher, QList<clsTallyFile::Fault>& faults);
+    // A fault for each text of a master or voucher of a file that its column cannot keep as it
+    // stands: one holding a control character (a tab, a line break ...), or one longer than the
+    // column, naming the field, its length and whose it is; nothing is ever cut to fit.
+    static void MasterTexts(dbConnection& db, const MasterLine& line, QList<clsTallyFile::Fault>& faults);
+    static void VoucherTexts(dbConnection& db, const Voucher& voucher, QList<clsTallyFile::Fault>& faults);
     // A fault for each of the texts of a file's line that holds a control character (a tab,
     // a line break ...), which no stored name or narration may hold; each text named by what.
     static void NoControlCharacters(int line, std::initializer_list<std::pair<const char*, QString>> texts,

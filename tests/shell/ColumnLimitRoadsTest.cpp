@@ -434,6 +434,12 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
         // House-keeping: what the jobs derive themselves.
         {"Trans1", "VchNo", "renumbering", 0, {}, {}, "a new number is the digits of a whole number of 32 bits", 10},
         {"Trans2", "VchNo", "renumbering", 0, {}, {}, "a new number is the digits of a whole number of 32 bits", 10},
+        {"Trans1", "RefNo", "reference numbers from the voucher numbers", 0, {}, {},
+         "a voucher's reference becomes its number", limitOf("Trans1", "VchNo")},
+        {"Trans21", "S1", "rewrite books, carried balances", 0, {}, {}, "a year's code, four digits", 4},
+        {"Trans21", "S2", "rewrite books, carried balances", 0, {}, {},
+         "the names of the balance kinds (OPBAL, DRBAL, CRBAL, BUDGET, TARGET)", 6},
+        {"Trans22", "S1", "the new year's opening stock", 0, {}, {}, "a year's code, four digits", 4},
         {"Master", "PrintName", "print name of an import", 0, {}, {}, "an imported master's print name is its name",
          limitOf("Master", "Name")},
         {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration", 0, {}, {},

@@ -241,6 +241,14 @@ TEST_F(Tally54ImportTest, AFaultyFileIsRefusedByItsLineAndChangesNothing)
          "Line 1: the account \"Gopal\": Alias Takes At Most 40 Characters: A Text Of 41 Characters Is Not Taken."},
         {"a name past its column", true, K54Group(1, QString(151, QLatin1Char('x'))),
          "Name Takes At Most 150 Characters: A Text Of 151 Characters Is Not Taken."},
+        {"a tab in an address", true, ledgerWith("Address", QStringLiteral("Shop\t4")),
+         "Line 1: the account \"Gopal\": Address 1 \"Shop\\t4\" holds a tab"},
+        {"a bell in a narration", false, [&] {
+             QStringList lines = receipt;
+             lines.insert(3, K54Field(1, "Narration", QStringLiteral("paid\a")));
+             return lines;
+         }(),
+         "Line 1: the voucher \"R-1\": Narration \"paid\\x07\" holds the control character 0x07"},
         {"a voucher number past its column", false,
          K54Voucher(1, "Receipt", "20070415", QString(26, QLatin1Char('7')), {{"Cash", "-10"}, {"Ram Traders", "10"}}),
          "Line 1: the voucher \"77777777777777777777777777\": Voucher Number Takes At Most 25 Characters: A Text Of 26 "
