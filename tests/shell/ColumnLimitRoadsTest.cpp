@@ -200,6 +200,29 @@ protected:
         QToolTip::hideText();
         return {value(QString::fromLatin1(storedSql)), notices + shown(script)};
     }
+    // The same into a field of the voucher's head, before its lines are typed.
+    Outcome receiptHead(int index, const QString& text, const char* storedSql)
+    {
+        QStringList notices;
+        MessageScript script({0, 1, 0});
+        inReceipt(
+            [&](frmTransVoucherAdd& w) {
+                SmartTextBox* box = w.Text(index);
+                ASSERT_NE(box, nullptr);
+                box->setFocus();
+                box->clear();
+                QToolTip::hideText();
+                paste(text);
+                notices << told();
+                typeLines(w, QStringLiteral("500"));
+                if (HasFatalFailure())
+                    return;
+                WindowKeys::PressAtFocus(Qt::Key_F12);
+            },
+            script);
+        QToolTip::hideText();
+        return {value(QString::fromLatin1(storedSql)), notices + shown(script)};
+    }
     // The same into the first line's own narration, in the grid's editor, ended by Enter.
     Outcome lineNarration(const QString& text)
     {
@@ -298,6 +321,18 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
              return receiptNarration(2, t, "SELECT TOP 1 Narration2 FROM Trans1 WHERE VchType = 14 ORDER BY VchCode DESC");
          },
          inWords("Long Narration")},
+        {"Trans1", "VchNo", "window", 0,
+         [this](const QString& t) {
+             return receiptHead(frmTransVoucherAdd::VchNumber, t,
+                                "SELECT TOP 1 VchNo FROM Trans1 WHERE VchType = 14 ORDER BY VchCode DESC");
+         },
+         inWords("Voucher Number")},
+        {"Trans1", "RefNo", "window", 0,
+         [this](const QString& t) {
+             return receiptHead(frmTransVoucherAdd::RefNumber, t,
+                                "SELECT TOP 1 RefNo FROM Trans1 WHERE VchType = 14 ORDER BY VchCode DESC");
+         },
+         inWords("Cheque/ DD/ Doc Ref. No")},
         {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration (LastNarration1)", 0,
          [this](const QString& t) {
              return receiptNarration(1, t, "SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration1' "
@@ -475,7 +510,7 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
             EXPECT_FALSE(told.contains(technical)) << where << "\n" << told.toStdString();
         ++driven;
     }
-    EXPECT_EQ(driven, 29);
+    EXPECT_EQ(driven, 31);
 }
 
 } // namespace
