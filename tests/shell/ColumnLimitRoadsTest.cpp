@@ -11,13 +11,13 @@
 
 #include "clsCompany.h"
 #include "clsMasterAccount.h"
-#include "frmMasterAccountAdd.h"
-#include "modMenuBar.h"
 #include "clsTallyFile.h"
 #include "clsTallyImportData.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbFieldLimits.h"
+#include "frmMasterAccountAdd.h"
+#include "modMenuBar.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -50,20 +50,24 @@ protected:
     {
         return db().catalog().definedSize(QString::fromLatin1(table), QString::fromLatin1(column));
     }
-    QString value(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params).toString(); }
+    QString value(const QString& sql, const QVariantList& params = {})
+    {
+        return db().scalar(sql, params).toString();
+    }
     // A name no earlier case used.
     QString fresh() { return QStringLiteral("Road %1").arg(++m_serial); }
     QString lastOfAccount(const char* table, const char* column, const QString& name)
     {
-        const QString key = QLatin1String(table) == QLatin1String("Master") ? QStringLiteral("Code") : QStringLiteral("MasterCode");
+        const QString key = QLatin1String(table) == QLatin1String("Master") ? QStringLiteral("Code")
+                                                                            : QStringLiteral("MasterCode");
         return value(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = (SELECT Code FROM Master WHERE Name = ?)")
                          .arg(QLatin1String(column), QLatin1String(table), key),
                      {name});
     }
 
     // ---- the record layer: an account saved by its record
-    Outcome accountRecord(const std::function<void(clsMasterAccount&, const QString&)>& set, const char* column,
-                          const QString& text)
+    Outcome accountRecord(const std::function<void(clsMasterAccount&, const QString&)>& set,
+                          const char* column, const QString& text)
     {
         MessageScript script;
         const QString name = fresh();
@@ -71,13 +75,15 @@ protected:
         account.setOperationMode(1);
         account.setName1(name);
         account.setPrintName(name);
-        account.setParentGrpCode(long(db().scalar("SELECT Code FROM Master WHERE Name = 'Sundry Debtors'").toLongLong()));
+        account.setParentGrpCode(
+            long(db().scalar("SELECT Code FROM Master WHERE Name = 'Sundry Debtors'").toLongLong()));
         set(account, text);
         const bool saved = account.Save();
-        Outcome o{saved ? value(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)),
-                                {qint64(account.Code())})
-                        : QString(),
-                  shown(script)};
+        Outcome o{
+            saved ? value(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)),
+                          {qint64(account.Code())})
+                  : QString(),
+            shown(script)};
         return o;
     }
 
@@ -137,7 +143,8 @@ protected:
     }
     Outcome importXml(const QStringList& masters, const std::function<QString()>& stored)
     {
-        const QString path = WriteTallyFile(programFile(QStringLiteral("ROADS.XML")), TallyBytes(XmlFile(masters)));
+        const QString path =
+            WriteTallyFile(programFile(QStringLiteral("ROADS.XML")), TallyBytes(XmlFile(masters)));
         MessageScript script;
         clsTallyImportData exchange;
         clsTallyXmlGrid grid;
@@ -156,7 +163,8 @@ protected:
     static QStringList receipt54(const QString& number, const QString& narration = {})
     {
         const QByteArray day = OpenCompany()->FinYearFrom().toString(QStringLiteral("yyyyMMdd")).toLatin1();
-        QStringList lines = K54Voucher(1, "Receipt", day.constData(), number, {{"Cash", "-10"}, {"Sales", "10"}});
+        QStringList lines =
+            K54Voucher(1, "Receipt", day.constData(), number, {{"Cash", "-10"}, {"Sales", "10"}});
         if (!narration.isEmpty())
             lines.insert(3, K54Field(1, "Narration", narration));
         return lines;
@@ -263,7 +271,9 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
     using Drive = std::function<Outcome(const QString&)>;
     // How a road refuses: the windows' and records' words, or the XML reader's naming its tag.
     const auto inWords = [](const char* caption) {
-        return [caption](int limit) { return dbFieldLimits::TooLong(QString::fromLatin1(caption), limit, limit + 1); };
+        return [caption](int limit) {
+            return dbFieldLimits::TooLong(QString::fromLatin1(caption), limit, limit + 1);
+        };
     };
     const auto byTag = [](const char* tag) {
         return [tag](int limit) {
@@ -298,27 +308,35 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
          inWords("Print Name")},
         // The account window: its name fields hold what a pick list shows, 40 characters.
         {"Master", "Name", "account window", 40,
-         [this](const QString& t) { return accountWindow("txtSmartText_0", "Master", "Name", t); }, inWords("Name")},
+         [this](const QString& t) { return accountWindow("txtSmartText_0", "Master", "Name", t); },
+         inWords("Name")},
         {"Master", "Alias", "account window", 25,
-         [this](const QString& t) { return accountWindow("txtSmartText_1", "Master", "Alias", t); }, inWords("Alias")},
+         [this](const QString& t) { return accountWindow("txtSmartText_1", "Master", "Alias", t); },
+         inWords("Alias")},
         {"Master", "PrintName", "account window", 40,
          [this](const QString& t) { return accountWindow("txtSmartText_2", "Master", "PrintName", t); },
          inWords("Print Name")},
         {"MasterAddressInfo", "S21", "account's address window", 0,
-         [this](const QString& t) { return accountWindow("txtSmartText_0", "MasterAddressInfo", "S21", t, true); },
+         [this](const QString& t) {
+             return accountWindow("txtSmartText_0", "MasterAddressInfo", "S21", t, true);
+         },
          inWords("Address")},
         {"MasterAddressInfo", "S3", "account's address window", 0,
-         [this](const QString& t) { return accountWindow("txtSmartText_10", "MasterAddressInfo", "S3", t, true); },
+         [this](const QString& t) {
+             return accountWindow("txtSmartText_10", "MasterAddressInfo", "S3", t, true);
+         },
          inWords("TIN No")},
         // The receipt window's fields, and the narrations its save remembers.
         {"Trans1", "Narration1", "window", 0,
          [this](const QString& t) {
-             return receiptNarration(1, t, "SELECT TOP 1 Narration1 FROM Trans1 WHERE VchType = 14 ORDER BY VchCode DESC");
+             return receiptNarration(
+                 1, t, "SELECT TOP 1 Narration1 FROM Trans1 WHERE VchType = 14 ORDER BY VchCode DESC");
          },
          inWords("Long Narration")},
         {"Trans1", "Narration2", "window", 0,
          [this](const QString& t) {
-             return receiptNarration(2, t, "SELECT TOP 1 Narration2 FROM Trans1 WHERE VchType = 14 ORDER BY VchCode DESC");
+             return receiptNarration(
+                 2, t, "SELECT TOP 1 Narration2 FROM Trans1 WHERE VchType = 14 ORDER BY VchCode DESC");
          },
          inWords("Long Narration")},
         {"Trans1", "VchNo", "window", 0,
@@ -335,18 +353,22 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
          inWords("Cheque/ DD/ Doc Ref. No")},
         {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration (LastNarration1)", 0,
          [this](const QString& t) {
-             return receiptNarration(1, t, "SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration1' "
-                                           "AND CONFIG_ON = 'Rcpt'");
+             return receiptNarration(
+                 1, t,
+                 "SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration1' "
+                 "AND CONFIG_ON = 'Rcpt'");
          },
          inWords("Long Narration")},
         {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration (LastNarration2)", 0,
          [this](const QString& t) {
-             return receiptNarration(2, t, "SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration2' "
-                                           "AND CONFIG_ON = 'Rcpt'");
+             return receiptNarration(
+                 2, t,
+                 "SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastNarration2' "
+                 "AND CONFIG_ON = 'Rcpt'");
          },
          inWords("Long Narration")},
-        {"Trans2", "ShortNarr", "window (the grid's cell)", 0, [this](const QString& t) { return lineNarration(t); },
-         inWords("Short Narration")},
+        {"Trans2", "ShortNarr", "window (the grid's cell)", 0,
+         [this](const QString& t) { return lineNarration(t); }, inWords("Short Narration")},
         // The keyword text of Tally 5.4.
         {"Master", "Name", "Tally 5.4 masters", 0,
          [this](const QString& t) {
@@ -404,33 +426,44 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
         {"Trans1", "Narration2", "Tally 5.4 day book", 0,
          [this](const QString& t) {
              const QString number = fresh();
-             return import(&clsTallyImportData::ImportVouchers54, receipt54(number, QString(80, QLatin1Char('n')) + t),
-                           [=, this] { return value("SELECT Narration2 FROM Trans1 WHERE VchNo = ?", {number}); });
+             return import(
+                 &clsTallyImportData::ImportVouchers54, receipt54(number, QString(80, QLatin1Char('n')) + t),
+                 [=, this] { return value("SELECT Narration2 FROM Trans1 WHERE VchNo = ?", {number}); });
          },
          inWords("Narration")},
-        {"Trans1", "Narration1", "Tally 5.4 day book", 0, {}, {},
-         "the first line of a narration is its first 80 characters", 80},
+        {"Trans1",
+         "Narration1",
+         "Tally 5.4 day book",
+         0,
+         {},
+         {},
+         "the first line of a narration is its first 80 characters",
+         80},
         // The XML master file: its reader holds a name to 40 characters, as the windows do.
         {"Master", "Name", "Tally XML masters", 40,
          [this](const QString& t) {
-             return importXml(ledgerXml(t), [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
+             return importXml(ledgerXml(t),
+                              [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
          },
          byTag("NAME")},
         {"Master", "Alias", "Tally XML masters", 0,
          [this](const QString& t) {
              const QString name = fresh();
-             return importXml(XmlMaster("LEDGER", {name, t}, {{QStringLiteral("PARENT"), QStringLiteral("Sundry Debtors")}}),
+             return importXml(XmlMaster("LEDGER", {name, t},
+                                        {{QStringLiteral("PARENT"), QStringLiteral("Sundry Debtors")}}),
                               [=, this] { return lastOfAccount("Master", "Alias", name); });
          },
          byTag("NAME")},
         {"Master", "Name", "Tally XML masters (a unit)", 10,
          [this](const QString& t) {
-             return importXml(XmlNamed("UNIT", t), [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
+             return importXml(XmlNamed("UNIT", t),
+                              [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
          },
          byTag("NAME")},
         {"Master", "Name", "Tally XML masters (a stock item)", 40,
          [this](const QString& t) {
-             return importXml(XmlItem(t), [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
+             return importXml(XmlItem(t),
+                              [=, this] { return value("SELECT Name FROM Master WHERE Name = ?", {t}); });
          },
          byTag("NAME")},
         {"MasterAddressInfo", "S21", "Tally XML masters", 0,
@@ -456,29 +489,113 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
          byTag("ADDITIONALNAME")},
         // The fixed-width files of Tally 4.5: every field is narrower than its column.
         {"Master", "Name", "Tally 4.5 masters", 0, {}, {}, "the file's name field", File::Master::Name.width},
-        {"Master", "Alias", "Tally 4.5 masters", 0, {}, {}, "the file's alias field", File::Master::Alias.width},
-        {"MasterAddressInfo", "S21", "Tally 4.5 masters", 0, {}, {}, "the file's address fields",
+        {"Master",
+         "Alias",
+         "Tally 4.5 masters",
+         0,
+         {},
+         {},
+         "the file's alias field",
+         File::Master::Alias.width},
+        {"MasterAddressInfo",
+         "S21",
+         "Tally 4.5 masters",
+         0,
+         {},
+         {},
+         "the file's address fields",
          File::Master::Address1.width},
-        {"MasterAddressInfo", "S4", "Tally 4.5 masters", 0, {}, {}, "the file's PAN field", File::Master::ITPAN.width},
-        {"MasterAddressInfo", "S3", "Tally 4.5 masters", 0, {}, {}, "the file's TIN field", File::Master::TIN.width},
-        {"Trans1", "VchNo", "Tally 4.5 day book", 0, {}, {}, "the file's number field", File::DayBook::Number.width},
-        {"Trans1", "Narration1", "Tally 4.5 day book", 0, {}, {}, "the file's first narration field",
+        {"MasterAddressInfo",
+         "S4",
+         "Tally 4.5 masters",
+         0,
+         {},
+         {},
+         "the file's PAN field",
+         File::Master::ITPAN.width},
+        {"MasterAddressInfo",
+         "S3",
+         "Tally 4.5 masters",
+         0,
+         {},
+         {},
+         "the file's TIN field",
+         File::Master::TIN.width},
+        {"Trans1",
+         "VchNo",
+         "Tally 4.5 day book",
+         0,
+         {},
+         {},
+         "the file's number field",
+         File::DayBook::Number.width},
+        {"Trans1",
+         "Narration1",
+         "Tally 4.5 day book",
+         0,
+         {},
+         {},
+         "the file's first narration field",
          File::DayBook::Narration1.width},
-        {"Trans1", "Narration2", "Tally 4.5 day book", 0, {}, {}, "the file's second narration field",
+        {"Trans1",
+         "Narration2",
+         "Tally 4.5 day book",
+         0,
+         {},
+         {},
+         "the file's second narration field",
          File::DayBook::Narration2.width},
         // House-keeping: what the jobs derive themselves.
-        {"Trans1", "VchNo", "renumbering", 0, {}, {}, "a new number is the digits of a whole number of 32 bits", 10},
-        {"Trans2", "VchNo", "renumbering", 0, {}, {}, "a new number is the digits of a whole number of 32 bits", 10},
-        {"Trans1", "RefNo", "reference numbers from the voucher numbers", 0, {}, {},
-         "a voucher's reference becomes its number", limitOf("Trans1", "VchNo")},
+        {"Trans1",
+         "VchNo",
+         "renumbering",
+         0,
+         {},
+         {},
+         "a new number is the digits of a whole number of 32 bits",
+         10},
+        {"Trans2",
+         "VchNo",
+         "renumbering",
+         0,
+         {},
+         {},
+         "a new number is the digits of a whole number of 32 bits",
+         10},
+        {"Trans1",
+         "RefNo",
+         "reference numbers from the voucher numbers",
+         0,
+         {},
+         {},
+         "a voucher's reference becomes its number",
+         limitOf("Trans1", "VchNo")},
         {"Trans21", "S1", "rewrite books, carried balances", 0, {}, {}, "a year's code, four digits", 4},
-        {"Trans21", "S2", "rewrite books, carried balances", 0, {}, {},
-         "the names of the balance kinds (OPBAL, DRBAL, CRBAL, BUDGET, TARGET)", 6},
+        {"Trans21",
+         "S2",
+         "rewrite books, carried balances",
+         0,
+         {},
+         {},
+         "the names of the balance kinds (OPBAL, DRBAL, CRBAL, BUDGET, TARGET)",
+         6},
         {"Trans22", "S1", "the new year's opening stock", 0, {}, {}, "a year's code, four digits", 4},
-        {"Master", "PrintName", "print name of an import", 0, {}, {}, "an imported master's print name is its name",
+        {"Master",
+         "PrintName",
+         "print name of an import",
+         0,
+         {},
+         {},
+         "an imported master's print name is its name",
          limitOf("Master", "Name")},
-        {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration", 0, {}, {},
-         "a voucher's narration line, remembered whole", limitOf("Trans1", "Narration1")},
+        {"ENTRY_CONFIG",
+         "CONFIG_VALUE",
+         "remembered narration",
+         0,
+         {},
+         {},
+         "a voucher's narration line, remembered whole",
+         limitOf("Trans1", "Narration1")},
     };
     int driven = 0;
     for (const auto& c : cases) {
@@ -503,10 +620,11 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
         if (HasFatalFailure())
             return;
         const QString told = refused.told.join(QStringLiteral(" | "));
-        EXPECT_FALSE(refused.stored.contains(QLatin1Char('Z'))) << where << ": " << refused.stored.size() << " stored";
+        EXPECT_FALSE(refused.stored.contains(QLatin1Char('Z')))
+            << where << ": " << refused.stored.size() << " stored";
         EXPECT_TRUE(told.contains(c.refusal(limit))) << where << "\n" << told.toStdString();
-        for (const QString& technical : {QStringLiteral("CHECK"), QStringLiteral("Unknown error"),
-                                         QStringLiteral("UnHandle")})
+        for (const QString& technical :
+             {QStringLiteral("CHECK"), QStringLiteral("Unknown error"), QStringLiteral("UnHandle")})
             EXPECT_FALSE(told.contains(technical)) << where << "\n" << told.toStdString();
         ++driven;
     }

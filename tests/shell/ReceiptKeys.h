@@ -28,7 +28,8 @@ protected:
     }
     // Line 1 credits Sales with the keys typed into its amount cell; line 2 takes the cash
     // debit proposed; the cursor ends in the first narration.
-    static void typeLines(frmTransVoucherAdd& w, const QString& amountKeys, const std::function<void()>& lineNarration = {})
+    static void typeLines(frmTransVoucherAdd& w, const QString& amountKeys,
+                          const std::function<void()>& lineNarration = {})
     {
         ASSERT_TRUE(WindowKeys::EnterUntil(w.AccountEditor()));
         WindowKeys::TypeAtFocus(QStringLiteral("Sales"));
