@@ -4,6 +4,8 @@
 // Each save is timed apart: the first and the median of the rest, with the commit's flush to
 // disk (synchronous 1, as every company runs) and without it (0). Modifying re-saves the
 // voucher just saved: the stamp compare, the old lines taken out and the new ones written.
+// A save is measured against the bare insert of the same rows (BareInsertOfTheSameRows); each
+// timed commit also counts the pages it wrote to the log (log_pages).
 // Before the timed saves, every statement of a few saves is timed by the database and the
 // costliest are printed with their time per save.
 #include "BenchCalls.h"
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <chrono>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -49,12 +53,30 @@ dbConnection* SettledCompany(benchmark::State& state)
     return &db;
 }
 
+// Runs call as a timed commit and counts the pages it wrote to the log: what the commit
+// encrypts and writes (a log started again holds only the pages of the commit that started it).
+std::function<void()> CountingLogPages(const dbConnection& db, double& pages, const std::function<void()>& call)
+{
+    return [&db, &pages, call] {
+        const int before = db.logPages();
+        call();
+        pages += db.logPages() >= before ? db.logPages() - before : db.logPages();
+    };
+}
+
 void Save(benchmark::State& state, bool modify)
 {
     dbConnection* company = SettledCompany(state);
     if (!company)
         return;
     dbConnection& db = *company;
+    // kept:0 saves with the log's copier and the commit mark switched off: what keeping them
+    // costs the save.
+    const bool kept = state.range(1) != 0;
+    if (!kept) {
+        db.setLogCopiedBeside(false);
+        db.stopMarkingCommits();
+    }
     Journal journal(2);
     static int saved = 0;
     bool failed = false;
@@ -69,8 +91,13 @@ void Save(benchmark::State& state, bool modify)
     // Saved one after another: each save's own work. (The log's check-point waits for idle
     // time, which these saves leave none of; their log stays short of the length the copier
     // copies.)
-    BenchFirstAndMedian(state, kSaves, nullptr, [&] { failed = failed || !SaveOnce(journal, saved, modify); });
+    double pages = 0;
+    BenchFirstAndMedian(state, kSaves, nullptr,
+                        CountingLogPages(db, pages, [&] { failed = failed || !SaveOnce(journal, saved, modify); }));
+    state.counters["log_pages"] = pages / kSaves;
     db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
+    db.setLogCopiedBeside(true);
+    db.markCommits();
     if (failed)
         state.SkipWithError("a save failed");
 }
@@ -90,6 +117,66 @@ void BareInsert(benchmark::State& state)
     db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
 }
 BENCHMARK(BareInsert)->ArgName("sync")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The rows a save of a journal of two lines writes as a voucher (its header row and its two
+// ledger lines, into the same tables with the same indexes), inserted by plain SQL in one
+// transaction, its statements prepared once: what the save's own rows cost to commit, against
+// which the save is measured. Straight on the database, so nothing of the connection's own
+// keeping of the log and its mark is in it.
+void BareInsertOfTheSameRows(benchmark::State& state)
+{
+    dbConnection* company = SettledCompany(state);
+    if (!company)
+        return;
+    dbConnection& db = *company;
+    sqlite3* handle = db.handle();
+    static qint64 code = 0;
+    code = std::max(code, db.scalar(QStringLiteral("SELECT MAX(VchCode) FROM Trans1")).toLongLong());
+    const char* texts[] = {
+        "BEGIN IMMEDIATE",
+        "INSERT INTO Trans1 (VchCode, Stamp, CreatedBy, CreationTime, VchType, VchSeriesCode, VchDate, "
+        "StockUpdationDate, VchNo, RefDate, RefNo, Narration1, Narration2, D102, AutoVchNo) "
+        "VALUES (?, 1, 'Admin', '2007-09-01 10:00:00', 16, 0, '2007-09-01 00:00:00', '2007-09-01 00:00:00', ?, "
+        "NULL, '', '', '', 0, ?)",
+        "INSERT INTO Trans2 (RecType, VchCode, VchType, VchSeriesCode, VchDate, VchNo, SrNumber, MasterCode1, CM1, "
+        "Value1, CM2, CM3, ShortNarr, ClearDate) VALUES (1, ?, 16, 0, '2007-09-01 00:00:00', ?, ?, ?, 0, ?, ?, 0, '', NULL)",
+        "COMMIT"};
+    sqlite3_stmt* stmts[4] = {};
+    bool failed = false;
+    for (int i = 0; i < 4; ++i)
+        failed = failed || sqlite3_prepare_v2(handle, texts[i], -1, &stmts[i], nullptr) != SQLITE_OK;
+    const auto run = [&](sqlite3_stmt* stmt) {
+        failed = failed || sqlite3_step(stmt) != SQLITE_DONE;
+        sqlite3_reset(stmt);
+    };
+    double pages = 0;
+    if (!failed)
+        BenchFirstAndMedian(state, kSaves, nullptr, CountingLogPages(db, pages, [&] {
+            const QByteArray number = "B-" + QByteArray::number(++code);
+            run(stmts[0]);
+            sqlite3_bind_int64(stmts[1], 1, code);
+            sqlite3_bind_text(stmts[1], 2, number.constData(), int(number.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(stmts[1], 3, code);
+            run(stmts[1]);
+            for (int line = 1; line <= 2; ++line) {
+                sqlite3_bind_int64(stmts[2], 1, code);
+                sqlite3_bind_text(stmts[2], 2, number.constData(), int(number.size()), SQLITE_STATIC);
+                sqlite3_bind_int(stmts[2], 3, line);
+                sqlite3_bind_int64(stmts[2], 4, kFirstAccount + line * 101);
+                sqlite3_bind_double(stmts[2], 5, line == 1 ? -100.0 : 100.0);
+                sqlite3_bind_int64(stmts[2], 6, kFirstAccount + 202);
+                run(stmts[2]);
+            }
+            run(stmts[3]);
+        }));
+    state.counters["log_pages"] = pages / kSaves;
+    for (sqlite3_stmt* stmt : stmts)
+        sqlite3_finalize(stmt);
+    db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
+    if (failed)
+        state.SkipWithError("an insert failed");
+}
+BENCHMARK(BareInsertOfTheSameRows)->ArgName("sync")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A long run of saves with no idle time between them (an import): the mean save and the longest
 // the log grew, with the log copied into the file beside the saves once it is long (beside:1)
@@ -126,12 +213,26 @@ void SaveAJournalOfTwoLines(benchmark::State& state)
 {
     Save(state, false);
 }
-BENCHMARK(SaveAJournalOfTwoLines)->ArgName("sync")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SaveAJournalOfTwoLines)
+    ->ArgNames({"sync", "kept"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void ModifyAJournalOfTwoLines(benchmark::State& state)
 {
     Save(state, true);
 }
-BENCHMARK(ModifyAJournalOfTwoLines)->ArgName("sync")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ModifyAJournalOfTwoLines)
+    ->ArgNames({"sync", "kept"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -475,6 +475,17 @@ void dbConnection::markCommits()
     m_mark = std::make_unique<dbCommitMark>(m_path);
 }
 
+void dbConnection::stopMarkingCommits() noexcept
+{
+    if (!m_mark)
+        return;
+    // The copier flushes the mark it was given: it goes with it.
+    m_copier.reset();
+    m_mark->Flush();
+    m_mark.reset();
+    m_markPending = 0;
+}
+
 qint64 dbConnection::commitCount()
 {
     requireOpenConnection();

@@ -126,6 +126,9 @@ public:
     // Keeps the mark of the last commit beside the file (see dbCommitMark): from now on each
     // commit that changes rows raises the count the file keeps, and the mark follows it.
     void markCommits();
+    // Stops marking commits until markCommits() again; the file's count and its mark stay
+    // as they are, equal.
+    void stopMarkingCommits() noexcept;
     bool marksCommits() const { return m_mark != nullptr; }
     // The count of marked commits the file holds.
     qint64 commitCount();
