@@ -88,9 +88,14 @@ dbCommitMark::~dbCommitMark()
 
 void dbCommitMark::Write(qint64 count, const QDateTime& time) noexcept
 {
+    Write(count, time.toMSecsSinceEpoch());
+}
+
+void dbCommitMark::Write(qint64 count, qint64 msecsSinceEpoch) noexcept
+{
     if (m_fd < 0)
         return;
-    const QByteArray numbers = numbersOf(count, time.toMSecsSinceEpoch());
+    const QByteArray numbers = numbersOf(count, msecsSinceEpoch);
     QByteArray record = QByteArray(kHeading) + '\n' + numbers + '\n' + QByteArray::number(checkOf(numbers), 16) + '\n';
     record = record.leftJustified(kRecordSize - 1, ' ') + '\n';
     // One write of the whole record in place: the file never holds less than a record.

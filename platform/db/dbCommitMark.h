@@ -42,6 +42,8 @@ public:
     dbCommitMark& operator=(const dbCommitMark&) = delete;
 
     void Write(qint64 count, const QDateTime& time) noexcept;
+    // The same with the time in milliseconds since the epoch (UTC), as a commit writes it.
+    void Write(qint64 count, qint64 msecsSinceEpoch) noexcept;
     // Puts what was written on the disk (from any thread).
     void Flush() noexcept;
 
