@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -64,6 +65,71 @@ std::function<void()> CountingLogPages(const dbConnection& db, double& pages, co
     };
 }
 
+// The rows a save of a journal of two lines writes as a voucher (its header row and its two
+// ledger lines, into the same tables with the same indexes), inserted by plain SQL in one
+// transaction, its statements prepared once: what the save's own rows cost to commit, against
+// which the save is measured. Straight on the database, so nothing of the connection's own
+// keeping of the log and its mark is in it.
+class BareRows
+{
+public:
+    explicit BareRows(sqlite3* db)
+    {
+        const char* texts[] = {
+            "BEGIN IMMEDIATE",
+            "INSERT INTO Trans1 (VchCode, Stamp, CreatedBy, CreationTime, VchType, VchSeriesCode, VchDate, "
+            "StockUpdationDate, VchNo, RefDate, RefNo, Narration1, Narration2, D102, AutoVchNo) "
+            "VALUES (?, 1, 'Admin', '2007-09-01 10:00:00', 16, 0, '2007-09-01 00:00:00', '2007-09-01 00:00:00', ?, "
+            "NULL, '', '', '', 0, ?)",
+            "INSERT INTO Trans2 (RecType, VchCode, VchType, VchSeriesCode, VchDate, VchNo, SrNumber, MasterCode1, CM1, "
+            "Value1, CM2, CM3, ShortNarr, ClearDate) VALUES (1, ?, 16, 0, '2007-09-01 00:00:00', ?, ?, ?, 0, ?, ?, 0, '', "
+            "NULL)",
+            "COMMIT"};
+        for (int i = 0; i < 4; ++i)
+            m_failed = m_failed || sqlite3_prepare_v2(db, texts[i], -1, &m_stmts[i], nullptr) != SQLITE_OK;
+    }
+    ~BareRows()
+    {
+        for (sqlite3_stmt* stmt : m_stmts)
+            sqlite3_finalize(stmt);
+    }
+    BareRows(const BareRows&) = delete;
+    BareRows& operator=(const BareRows&) = delete;
+    bool failed() const { return m_failed; }
+
+    // The voucher `code`'s three rows, committed.
+    void insert(qint64 code)
+    {
+        if (m_failed)
+            return;
+        const QByteArray number = "B-" + QByteArray::number(code);
+        run(m_stmts[0]);
+        sqlite3_bind_int64(m_stmts[1], 1, code);
+        sqlite3_bind_text(m_stmts[1], 2, number.constData(), int(number.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(m_stmts[1], 3, code);
+        run(m_stmts[1]);
+        for (int line = 1; line <= 2; ++line) {
+            sqlite3_bind_int64(m_stmts[2], 1, code);
+            sqlite3_bind_text(m_stmts[2], 2, number.constData(), int(number.size()), SQLITE_STATIC);
+            sqlite3_bind_int(m_stmts[2], 3, line);
+            sqlite3_bind_int64(m_stmts[2], 4, kFirstAccount + line * 101);
+            sqlite3_bind_double(m_stmts[2], 5, line == 1 ? -100.0 : 100.0);
+            sqlite3_bind_int64(m_stmts[2], 6, kFirstAccount + 202);
+            run(m_stmts[2]);
+        }
+        run(m_stmts[3]);
+    }
+
+private:
+    void run(sqlite3_stmt* stmt)
+    {
+        m_failed = m_failed || sqlite3_step(stmt) != SQLITE_DONE;
+        sqlite3_reset(stmt);
+    }
+    sqlite3_stmt* m_stmts[4] = {};
+    bool m_failed = false;
+};
+
 void Save(benchmark::State& state, bool modify)
 {
     dbConnection* company = SettledCompany(state);
@@ -88,13 +154,29 @@ void Save(benchmark::State& state, bool modify)
             failed = !SaveOnce(journal, saved, modify);
         times.print(modify ? "modify a journal of two lines" : "save a journal of two lines", 10);
     }
-    // Saved one after another: each save's own work. (The log's check-point waits for idle
-    // time, which these saves leave none of; their log stays short of the length the copier
-    // copies.)
+    // Saved one after another: each save's own work (the log's check-point waits for idle
+    // time, which these saves leave none of). After each save, untimed in its figures, the bare
+    // insert of the same rows is timed (bare_median_ms), so that a machine whose load changes
+    // while the benchmark runs weighs on both alike: ratio is the save's median over the bare
+    // insert's.
+    BareRows bare(db.handle());
+    std::vector<double> bareMs;
     double pages = 0;
-    BenchFirstAndMedian(state, kSaves, nullptr,
-                        CountingLogPages(db, pages, [&] { failed = failed || !SaveOnce(journal, saved, modify); }));
+    BenchFirstAndMedian(
+        state, kSaves, nullptr,
+        CountingLogPages(db, pages, [&] { failed = failed || !SaveOnce(journal, saved, modify); }), [&] {
+            const qint64 code = db.scalar(QStringLiteral("SELECT MAX(VchCode) FROM Trans1")).toLongLong() + 1;
+            const auto start = std::chrono::steady_clock::now();
+            bare.insert(code);
+            bareMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        });
     state.counters["log_pages"] = pages / kSaves;
+    if (!bareMs.empty() && !bare.failed() && state.counters.count("median_ms")) {
+        const double bareMedian = BenchFirstAndMedianOf(bareMs).second;
+        state.counters["bare_median_ms"] = bareMedian;
+        state.counters["ratio"] = state.counters["median_ms"] / bareMedian;
+    }
+    failed = failed || bare.failed();
     db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
     db.setLogCopiedBeside(true);
     db.markCommits();
@@ -118,62 +200,20 @@ void BareInsert(benchmark::State& state)
 }
 BENCHMARK(BareInsert)->ArgName("sync")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The rows a save of a journal of two lines writes as a voucher (its header row and its two
-// ledger lines, into the same tables with the same indexes), inserted by plain SQL in one
-// transaction, its statements prepared once: what the save's own rows cost to commit, against
-// which the save is measured. Straight on the database, so nothing of the connection's own
-// keeping of the log and its mark is in it.
 void BareInsertOfTheSameRows(benchmark::State& state)
 {
     dbConnection* company = SettledCompany(state);
     if (!company)
         return;
     dbConnection& db = *company;
-    sqlite3* handle = db.handle();
-    static qint64 code = 0;
-    code = std::max(code, db.scalar(QStringLiteral("SELECT MAX(VchCode) FROM Trans1")).toLongLong());
-    const char* texts[] = {
-        "BEGIN IMMEDIATE",
-        "INSERT INTO Trans1 (VchCode, Stamp, CreatedBy, CreationTime, VchType, VchSeriesCode, VchDate, "
-        "StockUpdationDate, VchNo, RefDate, RefNo, Narration1, Narration2, D102, AutoVchNo) "
-        "VALUES (?, 1, 'Admin', '2007-09-01 10:00:00', 16, 0, '2007-09-01 00:00:00', '2007-09-01 00:00:00', ?, "
-        "NULL, '', '', '', 0, ?)",
-        "INSERT INTO Trans2 (RecType, VchCode, VchType, VchSeriesCode, VchDate, VchNo, SrNumber, MasterCode1, CM1, "
-        "Value1, CM2, CM3, ShortNarr, ClearDate) VALUES (1, ?, 16, 0, '2007-09-01 00:00:00', ?, ?, ?, 0, ?, ?, 0, '', NULL)",
-        "COMMIT"};
-    sqlite3_stmt* stmts[4] = {};
-    bool failed = false;
-    for (int i = 0; i < 4; ++i)
-        failed = failed || sqlite3_prepare_v2(handle, texts[i], -1, &stmts[i], nullptr) != SQLITE_OK;
-    const auto run = [&](sqlite3_stmt* stmt) {
-        failed = failed || sqlite3_step(stmt) != SQLITE_DONE;
-        sqlite3_reset(stmt);
-    };
+    BareRows bare(db.handle());
+    qint64 code = db.scalar(QStringLiteral("SELECT MAX(VchCode) FROM Trans1")).toLongLong();
     double pages = 0;
-    if (!failed)
-        BenchFirstAndMedian(state, kSaves, nullptr, CountingLogPages(db, pages, [&] {
-            const QByteArray number = "B-" + QByteArray::number(++code);
-            run(stmts[0]);
-            sqlite3_bind_int64(stmts[1], 1, code);
-            sqlite3_bind_text(stmts[1], 2, number.constData(), int(number.size()), SQLITE_STATIC);
-            sqlite3_bind_int64(stmts[1], 3, code);
-            run(stmts[1]);
-            for (int line = 1; line <= 2; ++line) {
-                sqlite3_bind_int64(stmts[2], 1, code);
-                sqlite3_bind_text(stmts[2], 2, number.constData(), int(number.size()), SQLITE_STATIC);
-                sqlite3_bind_int(stmts[2], 3, line);
-                sqlite3_bind_int64(stmts[2], 4, kFirstAccount + line * 101);
-                sqlite3_bind_double(stmts[2], 5, line == 1 ? -100.0 : 100.0);
-                sqlite3_bind_int64(stmts[2], 6, kFirstAccount + 202);
-                run(stmts[2]);
-            }
-            run(stmts[3]);
-        }));
+    if (!bare.failed())
+        BenchFirstAndMedian(state, kSaves, nullptr, CountingLogPages(db, pages, [&] { bare.insert(++code); }));
     state.counters["log_pages"] = pages / kSaves;
-    for (sqlite3_stmt* stmt : stmts)
-        sqlite3_finalize(stmt);
     db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
-    if (failed)
+    if (bare.failed())
         state.SkipWithError("an insert failed");
 }
 BENCHMARK(BareInsertOfTheSameRows)->ArgName("sync")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
