@@ -516,33 +516,72 @@ bool clsDataManager::SaveEntryConfigs(const std::vector<EntryConfigValue>& value
             return false;
         // A key is stored as an empty text, never a null, as SaveEntryConfig stores it.
         auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
-        QString cases;
+        const qsizetype count = qsizetype(values.size());
+        QString which;
         QString pairs;
-        QVariantList params;
         QVariantList keys;
-        for (const EntryConfigValue& v : values) {
-            cases += QStringLiteral(" WHEN CONFIG_TYPE = ? AND CONFIG_ON = ? THEN ?");
-            params << text(v.type) << text(v.on) << v.value.trimmed();
+        for (qsizetype i = 0; i < count; ++i) {
+            const EntryConfigValue& v = values[size_t(i)];
+            which += QStringLiteral(" WHEN CONFIG_TYPE = ? AND CONFIG_ON = ? THEN %1").arg(i);
             pairs += (pairs.isEmpty() ? QStringLiteral("(") : QStringLiteral(" OR (")) +
                      QStringLiteral("CONFIG_TYPE = ? AND CONFIG_ON = ?)");
             keys << text(v.type) << text(v.on);
         }
         dbConnection& db = *m_ado->GetConnection(2);
-        const qint64 changed = db.execute(
-            QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = CASE%1 END WHERE %2").arg(cases, pairs), params + keys);
-        // Every pair had its one row: done. Otherwise (a missing pair, or a pair stored twice)
-        // the pairs without a row get one.
-        if (changed == qint64(values.size()))
-            return true;
+        // The stored rows of the pairs, each with the pair it belongs to (the first one given
+        // that names it), read in one statement: a pair whose rows hold its value already is
+        // not written again, so a save that remembers what the one before it remembered
+        // leaves the table's page out of its commit.
+        std::vector<int> rows(values.size(), 0);
+        std::vector<bool> differs(values.size(), false);
+        {
+            const auto rs = db.query(QStringLiteral("SELECT CASE%1 END, CONFIG_VALUE FROM ENTRY_CONFIG WHERE %2")
+                                         .arg(which, pairs),
+                                     keys + keys);
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                const qint64 pair = rs->intValue(0);
+                if (pair < 0 || pair >= count)
+                    continue;
+                ++rows[size_t(pair)];
+                const QVariant stored = rs->Value(1);
+                if (stored.isNull() || stored.toString() != values[size_t(pair)].value.trimmed())
+                    differs[size_t(pair)] = true;
+            }
+        }
+        // Every pair stored with its value: nothing to write.
         QString missing;
-        QVariantList rows;
-        for (const EntryConfigValue& v : values) {
+        QVariantList fresh;
+        std::vector<qsizetype> changed;
+        for (qsizetype i = 0; i < count; ++i) {
+            const EntryConfigValue& v = values[size_t(i)];
+            if (differs[size_t(i)])
+                changed.push_back(i);
+            if (rows[size_t(i)] > 0)
+                continue;
+            // A pair without a row gets one (a pair given twice has the row of its first).
             missing += (missing.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) +
                        QStringLiteral("SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM ENTRY_CONFIG WHERE "
                                       "CONFIG_TYPE = ? AND CONFIG_ON = ?)");
-            rows << text(v.type) << text(v.on) << v.value.trimmed() << text(v.type) << text(v.on);
+            fresh << text(v.type) << text(v.on) << v.value.trimmed() << text(v.type) << text(v.on);
         }
-        db.execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) ") + missing, rows);
+        if (changed.empty() && missing.isEmpty())
+            return true;
+        const auto write = [&] {
+            // A pair stored twice has both its rows written.
+            for (const qsizetype i : changed) {
+                const EntryConfigValue& v = values[size_t(i)];
+                db.execute(QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = ? WHERE CONFIG_TYPE = ? AND CONFIG_ON = ?"),
+                           {v.value.trimmed(), text(v.type), text(v.on)});
+            }
+            if (!missing.isEmpty())
+                db.execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) ") + missing,
+                           fresh);
+        };
+        // All of them or none.
+        if (changed.size() + (missing.isEmpty() ? 0 : 1) > 1)
+            db.transaction(write);
+        else
+            write();
         return true;
     } catch (...) {
         Error().ErrorHandler(kModule, QStringLiteral("Update"));

@@ -114,9 +114,9 @@ public:
                 const QString& strWhereClause);
     // Stores a remembered value; a key pair without a row gets one.
     bool SaveEntryConfig(const QString& strConfigType, const QString& strConfigOn, const QString& strConfigValue);
-    // Several remembered values at once (type, on, value): one statement updates every pair
-    // that has a row, and only a pair without one costs a second. Inside a group transaction
-    // they are part of it.
+    // Several remembered values at once (type, on, value), all of them or none: one statement
+    // reads the pairs' rows, and only a pair whose value changed, or that has no row yet, is
+    // written. Inside a group transaction they are part of it.
     struct EntryConfigValue
     {
         QString type;

@@ -226,13 +226,14 @@ bool clsVoucherHeader::MovesNothing(dbConnection& db, long code)
     // Account and sundry rows carry their amount in Value1; item lines their quantities
     // (Value1, the billed Value2, the actual D1) and their amount (Value3). A header without
     // rows is left to its kind: the entry windows refuse a voucher without lines themselves.
-    const auto rs = db.query(QStringLiteral("SELECT COUNT(*), Sum(IIf((RecType IN (1, 10, 101, 110) AND "
-                                            "Abs(Value1) >= 0.005) OR (RecType NOT IN (1, 10, 101, 110) AND "
-                                            "(Abs(Value1) >= 0.0005 OR Abs(Nz(Value2, 0)) >= 0.0005 OR "
-                                            "Abs(Nz(D1, 0)) >= 0.0005 OR Abs(Value3) >= 0.005)), 1, 0)) "
-                                            "FROM Trans2 WHERE VchCode = ?"),
-                             {qint64(code)});
-    return !rs->isEOF() && rs->Value(0).toLongLong() > 0 && rs->Value(1).toLongLong() == 0;
+    // One value, read as a scalar inside every save: 1 when there are rows and none moves.
+    return db.scalar(QStringLiteral("SELECT IIf(COUNT(*) > 0 AND Sum(IIf((RecType IN (1, 10, 101, 110) AND "
+                                    "Abs(Value1) >= 0.005) OR (RecType NOT IN (1, 10, 101, 110) AND "
+                                    "(Abs(Value1) >= 0.0005 OR Abs(Nz(Value2, 0)) >= 0.0005 OR "
+                                    "Abs(Nz(D1, 0)) >= 0.0005 OR Abs(Value3) >= 0.005)), 1, 0)) = 0, 1, 0) "
+                                    "FROM Trans2 WHERE VchCode = ?"),
+                     {qint64(code)})
+               .toLongLong() == 1;
 }
 
 bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)

@@ -88,18 +88,28 @@ dbCommitMark::~dbCommitMark()
 
 void dbCommitMark::Write(qint64 count, const QDateTime& time) noexcept
 {
+    Write(count, time.toMSecsSinceEpoch());
+}
+
+void dbCommitMark::Write(qint64 count, qint64 msecsSinceEpoch) noexcept
+{
     if (m_fd < 0)
         return;
-    const QByteArray numbers = numbersOf(count, time.toMSecsSinceEpoch());
+    const QByteArray numbers = numbersOf(count, msecsSinceEpoch);
     QByteArray record = QByteArray(kHeading) + '\n' + numbers + '\n' + QByteArray::number(checkOf(numbers), 16) + '\n';
     record = record.leftJustified(kRecordSize - 1, ' ') + '\n';
     // One write of the whole record in place: the file never holds less than a record.
     if (::pwrite(m_fd, record.constData(), size_t(record.size()), 0) != record.size())
         return; // the mark stays behind: never an alarm, only a missed one
+    ++m_written;
 }
 
 void dbCommitMark::Flush() noexcept
 {
-    if (m_fd >= 0)
-        ::fdatasync(m_fd);
+    const quint64 written = m_written.load();
+    if (m_fd < 0 || written == m_flushed.load())
+        return;
+    // A record written meanwhile is not counted as flushed: the next flush takes it.
+    if (::fdatasync(m_fd) == 0)
+        m_flushed.store(written);
 }

@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <atomic>
+
 // The mark of a company database's last commit, kept in a small file beside it (Data.db-mark),
 // outside its write-ahead log: how many commits the database holds and when the last one was
 // made. Each commit that changes rows raises the count the database itself keeps (SQLite's
@@ -42,9 +44,14 @@ public:
     dbCommitMark& operator=(const dbCommitMark&) = delete;
 
     void Write(qint64 count, const QDateTime& time) noexcept;
-    // Puts what was written on the disk (from any thread).
+    // The same with the time in milliseconds since the epoch (UTC), as a commit writes it.
+    void Write(qint64 count, qint64 msecsSinceEpoch) noexcept;
+    // Puts what was written on the disk (from any thread); nothing when nothing was written
+    // since the last time.
     void Flush() noexcept;
 
 private:
     int m_fd = -1;
+    std::atomic<quint64> m_written{0}; // records written, and of them put on disk
+    std::atomic<quint64> m_flushed{0};
 };

@@ -363,6 +363,15 @@ public:
         }
         m_wake.notify_one();
     }
+    // Asks for the mark alone to be put on disk, for a log copied by the program's own commit.
+    void flushMark()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_flush = true;
+        }
+        m_wake.notify_one();
+    }
     // Whether the last copy, of this generation of the log, left at most `tail` of its `pages`.
     bool copiedAllBut(quint32 generation, int pages, int tail) const
     {
@@ -377,17 +386,20 @@ private:
         sqlite3* db = nullptr;
         for (;;) {
             quint32 generation = 0;
+            bool wanted = false;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_wanted || m_stop; });
+                m_wake.wait(lock, [this] { return m_wanted || m_flush || m_stop; });
                 if (m_stop)
                     break;
+                wanted = m_wanted;
                 m_wanted = false;
+                m_flush = false;
                 generation = m_generation;
             }
-            if (!db)
+            if (wanted && !db)
                 db = openOwn();
-            if (db) {
+            if (wanted && db) {
                 int logged = 0, copied = 0;
                 if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) == SQLITE_OK &&
                     copied >= 0)
@@ -419,6 +431,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_wanted = false;
+    bool m_flush = false;
     bool m_stop = false;
     quint32 m_generation = 0;
     std::atomic<quint64> m_done{0}; // generation << 32 | pages copied, of the last copy
@@ -446,9 +459,11 @@ int dbConnection::logCommitted(void* self, sqlite3*, const char*, int pages)
     // way to wait for), so that the next commit starts the log again from its beginning: the
     // copier alone never finds the gap between two commits of a long run.
     if (pages >= LogShortPages && !full && connection->m_logCopiedBeside) {
-        if (connection->m_copier && connection->m_copier->copiedAllBut(connection->m_logGeneration, pages, LogTailPages))
-            connection->checkpointNow();
-        else
+        if (connection->m_copier && connection->m_copier->copiedAllBut(connection->m_logGeneration, pages, LogTailPages)) {
+            // The mark follows to disk beside the work, as after the copier's own copies.
+            connection->checkpointNow(false);
+            connection->m_copier->flushMark();
+        } else
             connection->copyLogBeside();
     }
     return SQLITE_OK;
@@ -473,6 +488,17 @@ void dbConnection::markCommits()
     // The copier flushes the mark it was given: it starts again with this one.
     m_copier.reset();
     m_mark = std::make_unique<dbCommitMark>(m_path);
+}
+
+void dbConnection::stopMarkingCommits() noexcept
+{
+    if (!m_mark)
+        return;
+    // The copier flushes the mark it was given: it goes with it.
+    m_copier.reset();
+    m_mark->Flush();
+    m_mark.reset();
+    m_markPending = 0;
 }
 
 qint64 dbConnection::commitCount()
@@ -513,7 +539,7 @@ void dbConnection::raiseCommitCount()
 void dbConnection::committedOutermost() noexcept
 {
     if (m_mark && m_markPending > 0)
-        m_mark->Write(m_markPending, QDateTime::currentDateTime());
+        m_mark->Write(m_markPending, QDateTime::currentMSecsSinceEpoch());
     m_markPending = 0;
 }
 
@@ -539,13 +565,13 @@ bool dbConnection::checkpointWhenIdle()
     return true;
 }
 
-void dbConnection::checkpointNow() noexcept
+void dbConnection::checkpointNow(bool flushMark) noexcept
 {
     // Passive: whatever other copies of the program still read stays in the log for a later
     // check-point; a failure loses nothing, the pages stay in the log.
     if (m_db)
         sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (m_mark)
+    if (flushMark && m_mark)
         m_mark->Flush();
 }
 
@@ -1234,8 +1260,10 @@ void dbConnection::commitGroup()
         exec("RELEASE dv_group_" + QByteArray::number(m_groupDepth));
         return;
     }
+    qint64 pages = 0;
     try {
         raiseCommitCount();
+        pages = filePages();
         control(Control::Commit);
     } catch (...) {
         m_markPending = 0;
@@ -1245,7 +1273,7 @@ void dbConnection::commitGroup()
         throw;
     }
     committedOutermost();
-    growCacheWithFile();
+    growCacheWithFile(pages);
     runAfterCommit();
     runAfterGroup();
 }
@@ -1265,21 +1293,30 @@ qint64 dbConnection::dataVersion()
     return version;
 }
 
-void dbConnection::growCacheWithFile() noexcept
+qint64 dbConnection::filePages() noexcept
+{
+    // Only a cache sized to the file asks (not a read-only one).
+    if (!m_db || m_cacheKiB <= 0)
+        return 0;
+    // Asked in every save, under its write transaction (no read transaction of its own after
+    // the commit): prepared once.
+    if (!m_pageCount && sqlite3_prepare_v2(m_db, "PRAGMA page_count", -1, &m_pageCount, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_pageCount);
+        m_pageCount = nullptr;
+        return 0;
+    }
+    const qint64 pages = sqlite3_step(m_pageCount) == SQLITE_ROW ? sqlite3_column_int64(m_pageCount, 0) : 0;
+    sqlite3_reset(m_pageCount);
+    return pages;
+}
+
+void dbConnection::growCacheWithFile(qint64 pages) noexcept
 {
     // The cache was sized to the file as it was opened; a file that has grown well past it
     // since (an import, a year of vouchers entered in one session) gets the cache it would
     // get if opened now. A cache only grows: nothing read is let go.
-    if (!m_db || m_cacheKiB <= 0)
+    if (!m_db || m_cacheKiB <= 0 || pages <= 0)
         return;
-    // Asked after every save: prepared once.
-    if (!m_pageCount && sqlite3_prepare_v2(m_db, "PRAGMA page_count", -1, &m_pageCount, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(m_pageCount);
-        m_pageCount = nullptr;
-        return;
-    }
-    const qint64 pages = sqlite3_step(m_pageCount) == SQLITE_ROW ? sqlite3_column_int64(m_pageCount, 0) : 0;
-    sqlite3_reset(m_pageCount);
     const qint64 wanted = PageCacheKiBFor(pages * kPageBytes);
     if (wanted < m_cacheKiB + m_cacheKiB / 4)
         return;

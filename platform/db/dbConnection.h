@@ -126,6 +126,9 @@ public:
     // Keeps the mark of the last commit beside the file (see dbCommitMark): from now on each
     // commit that changes rows raises the count the file keeps, and the mark follows it.
     void markCommits();
+    // Stops marking commits until markCommits() again; the file's count and its mark stay
+    // as they are, equal.
+    void stopMarkingCommits() noexcept;
     bool marksCommits() const { return m_mark != nullptr; }
     // The count of marked commits the file holds.
     qint64 commitCount();
@@ -202,12 +205,14 @@ private:
     // The page cache in KiB as sized to the file (0: not sized, a read-only file).
     qint64 m_cacheKiB = 0;
     sqlite3_stmt* m_pageCount = nullptr; // PRAGMA page_count, kept
-    void growCacheWithFile() noexcept;
+    qint64 filePages() noexcept; // the pages of the file (0: not asked, or unknown)
+    void growCacheWithFile(qint64 pages) noexcept;
     // The idle check-point: scheduled after each commit by the log's hook.
     std::unique_ptr<QTimer> m_checkpointTimer;
     static int logCommitted(void* self, sqlite3* db, const char* name, int pages);
     bool checkpointWhenIdle(); // false: this thread has no idle time to wait for
-    void checkpointNow() noexcept;
+    // With flushMark, the mark of the last commit is put on disk after the copy.
+    void checkpointNow(bool flushMark = true) noexcept;
     // The copier of a long log, started at the first long log.
     class LogCopier;
     std::unique_ptr<LogCopier> m_copier;

@@ -6,6 +6,7 @@
 #include "db/dbConnection.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using EntryConfig = CompanyTest;
 
@@ -128,6 +129,28 @@ TEST_F(EntryConfig, SeveralValuesAreSavedTogether)
     ASSERT_TRUE(hub().SaveEntryConfigs({{"Missing", "On", "again"}, {"Test", "On", "third"}}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG"), rows);
     EXPECT_EQ(hub().GetEntryConfig("Missing", "On"), "again");
+}
+
+// A pair already holding its value is not written again (the save's commit leaves its page
+// out); a value that differs only in its letters' case, or a stored null, is written.
+TEST_F(EntryConfig, AValueAlreadyStoredIsNotWrittenAgain)
+{
+    ASSERT_TRUE(hub().SaveEntryConfigs({{"Test", "On", "same"}, {"CurrentYear", "", "2007"}}));
+    const auto written = [&] { return sqlite3_total_changes(db().handle()); };
+    const int before = written();
+    ASSERT_TRUE(hub().SaveEntryConfigs({{"Test", "On", " same "}, {"CurrentYear", QString(), "2007"}}));
+    EXPECT_EQ(written(), before) << "nothing written";
+    struct Case { const char* stored; const char* saved; };
+    for (const Case c : {Case{"same", "SAME"}, Case{nullptr, ""}}) {
+        if (!c.stored)
+            db().execute("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = NULL WHERE CONFIG_TYPE = 'Test'");
+        const int start = written();
+        ASSERT_TRUE(hub().SaveEntryConfigs({{"Test", "On", QString::fromLatin1(c.saved)}, {"CurrentYear", "", "2007"}}));
+        EXPECT_EQ(written(), start + 1) << c.saved;
+        const QVariant stored = db().scalar(QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE %1").arg(kPair));
+        EXPECT_FALSE(stored.isNull()) << c.saved;
+        EXPECT_EQ(stored.toString(), QString::fromLatin1(c.saved));
+    }
 }
 
 // A value too long refuses the whole call: no value of it is kept.
