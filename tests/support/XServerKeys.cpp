@@ -5,14 +5,17 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 
 // Before the X headers, whose macros take Qt's event names.
 bool XServerKeys::Releases::eventFilter(QObject* watched, QEvent* event)
 {
     // A key reaches the program at its window first; a widget's own copy is not counted again.
-    if (event->type() == QEvent::KeyRelease && watched->isWindowType())
+    if (event->type() == QEvent::KeyRelease && watched->isWindowType()) {
         ++read;
+        window = watched;
+    }
     return false;
 }
 
@@ -34,6 +37,7 @@ KeySym SymOfChar(QChar c)
     case ' ': return XK_space;
     case '\n': return XK_Return;
     case '\t': return XK_Tab;
+    case 0x1b: return XK_Escape;
     default: return static_cast<KeySym>(c.toLatin1()); // Latin-1 key symbols are their codes
     }
 }
@@ -128,6 +132,7 @@ void XServerKeys::AwaitFocus()
 void XServerKeys::Type(const QString& text)
 {
     AwaitFocus();
+    m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
     for (const QChar c : text) {
         const KeySym sym = SymOfChar(c);
@@ -142,6 +147,7 @@ void XServerKeys::Type(const QString& text)
 void XServerKeys::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     AwaitFocus();
+    m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
     unsigned mask = 0;
     if (modifiers & Qt::ShiftModifier)
@@ -185,6 +191,14 @@ void XServerKeys::Settle(int quietMs)
         QTest::qSleep(2);
     }
     QApplication::processEvents();
+}
+
+QWidget* XServerKeys::LastReader() const
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (m_releases.window && w->windowHandle() == m_releases.window.data())
+            return w;
+    return nullptr;
 }
 
 bool XServerKeys::Shifted(unsigned long sym) const

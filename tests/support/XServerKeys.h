@@ -8,8 +8,11 @@
 // Only where the program runs on a real X screen (the desktop tests run it under Xvfb with
 // openbox); elsewhere `Available()` is false and the tests that need it skip.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <Qt>
+
+class QWidget;
 
 class XServerKeys
 {
@@ -22,7 +25,7 @@ public:
     bool Available() const { return m_display != nullptr; }
 
     // Text typed at once, as a clerk types by rote: every key is in the server before the
-    // program reads the first.
+    // program reads the first ("\x1b" is Esc: two of them are a double press).
     void Type(const QString& text);
     // One key with its modifiers (Qt::Key_Return, Qt::Key_F12, Qt::Key_C with Alt...).
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -31,6 +34,8 @@ public:
     // Lets the program read what the server holds: every key sent reaches its window (on a
     // busy machine the program may read them late), and whatever they opened shows.
     void Settle(int quietMs = 80);
+    // The window that read the last key sent (its top-level widget), or none.
+    QWidget* LastReader() const;
 
 private:
     void AwaitFocus();
@@ -44,6 +49,7 @@ private:
     public:
         bool eventFilter(QObject* watched, QEvent* event) override;
         long long read = 0;
+        QPointer<QObject> window; // that read the last
     };
     Releases m_releases;
     long long m_sent = 0;

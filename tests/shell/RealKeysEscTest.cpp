@@ -1,0 +1,60 @@
+// Esc typed through the X server, as a keyboard sends it, in every window the menus open: each
+// window is opened as the program opens it, a few keys are typed into the field that has the
+// cursor, and Esc pressed twice leaves it (the quit question told Yes where the window asks
+// it); the key typed after reaches the main window, never a window behind or left open. These
+// run on the desktop (Xvfb with openbox); with no X screen they skip. The windows are shared
+// out among a few shards, each a test of its own, so that a shard's run stays short.
+#include "EscSweep.h"
+#include "MainWindowFixture.h"
+#include "support/XServerKeys.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <iostream>
+
+namespace {
+
+constexpr int Shards = 4;
+
+class RealKeysEscSweep : public OpenCompanyTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        if (!keys.Available())
+            GTEST_SKIP() << "no X screen with the test extension";
+        OpenCompanyTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (keys.Available())
+            OpenCompanyTest::TearDown();
+    }
+    XServerKeys keys;
+};
+
+} // namespace
+
+TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWindow)
+{
+    offerEveryWindow();
+    EscSweep::Keys through;
+    through.press = [this](QDialog*, Qt::Key key) { keys.Press(key); };
+    through.typeFirst = [this](QDialog* w) {
+        keys.Settle(0);
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (field && field->window() == w && field->isEnabled() && !field->isReadOnly())
+            keys.Type(QStringLiteral("12"));
+    };
+    through.escTwice = [this](QDialog*) { keys.Type(QStringLiteral("\x1b\x1b")); };
+    through.after = [this] {
+        keys.Press(Qt::Key_Down);
+        return keys.LastReader();
+    };
+    const EscSweep::Walk walk = EscSweep::EveryWindow(*main, through, GetParam(), Shards);
+    std::cout << walk.windows << " windows left by Esc through the X server, " << walk.faults.size() << " faults\n";
+    EXPECT_GT(walk.windows, 300 / Shards);
+    EXPECT_TRUE(walk.faults.isEmpty()) << walk.faults.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, RealKeysEscSweep, ::testing::Range(0, Shards));
