@@ -40,11 +40,15 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
     offerEveryWindow();
     EscSweep::Keys through;
     through.press = [this](QDialog*, Qt::Key key) { keys.Press(key); };
-    through.typeFirst = [this](QDialog* w) {
-        keys.Settle(0);
-        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (field && field->window() == w && field->isEnabled() && !field->isReadOnly())
+    int typed = 0;
+    through.typeFirst = [this, &typed](QDialog* w) {
+        // The field the window put the cursor in as it opened (the window may not yet be the
+        // active one: the keys wait for it).
+        auto* field = qobject_cast<QLineEdit*>(w->focusWidget());
+        if (field && field->isVisible() && field->isEnabled() && !field->isReadOnly()) {
             keys.Type(QStringLiteral("12"));
+            ++typed;
+        }
     };
     through.escTwice = [this](QDialog*) { keys.Type(QStringLiteral("\x1b\x1b")); };
     through.after = [this] {
@@ -52,7 +56,8 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
         return keys.LastReader();
     };
     const EscSweep::Walk walk = EscSweep::EveryWindow(*main, through, GetParam(), Shards);
-    std::cout << walk.windows << " windows left by Esc through the X server, " << walk.faults.size() << " faults\n";
+    std::cout << walk.windows << " windows left by Esc through the X server (typed into " << typed << "), "
+              << walk.faults.size() << " faults\n";
     EXPECT_GT(walk.windows, 300 / Shards);
     EXPECT_TRUE(walk.faults.isEmpty()) << walk.faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -11,11 +11,19 @@
 // Before the X headers, whose macros take Qt's event names.
 bool XServerKeys::Releases::eventFilter(QObject* watched, QEvent* event)
 {
-    // A key reaches the program at its window first; a widget's own copy is not counted again.
-    if (event->type() == QEvent::KeyRelease && watched->isWindowType()) {
-        ++read;
+    // A key reaches the program at its window first; a widget's own copy is not looked at.
+    if (event->type() == QEvent::KeyRelease && watched->isWindowType())
         window = watched;
-    }
+    return false;
+}
+
+bool XServerKeys::Releases::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    // Every release the program takes from the server, the one meant for a window that a
+    // window opened by the key's press now blocks too (Qt hands that one to no window).
+    constexpr quint8 KeyRelease = 3; // the X protocol's event code
+    if (eventType == "xcb_generic_event_t" && (*static_cast<const quint8*>(message) & 0x7f) == KeyRelease)
+        ++read;
     return false;
 }
 
@@ -87,8 +95,10 @@ XServerKeys::XServerKeys()
         d = nullptr;
     }
     m_display = d;
-    if (m_display)
+    if (m_display) {
         qApp->installEventFilter(&m_releases);
+        qApp->installNativeEventFilter(&m_releases);
+    }
 #endif
 }
 

@@ -7,6 +7,7 @@
 //
 // Only where the program runs on a real X screen (the desktop tests run it under Xvfb with
 // openbox); elsewhere `Available()` is false and the tests that need it skip.
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -42,12 +43,13 @@ private:
     void Tap(unsigned long sym, unsigned mask);
     bool Shifted(unsigned long sym) const;
     void* m_display = nullptr;
-    // The key releases sent and those the program's windows have read: each key sent is
+    // The key releases sent and those the program has read from the server: each key sent is
     // released, so when the two are equal every key has arrived.
-    class Releases : public QObject
+    class Releases : public QObject, public QAbstractNativeEventFilter
     {
     public:
         bool eventFilter(QObject* watched, QEvent* event) override;
+        bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
         long long read = 0;
         QPointer<QObject> window; // that read the last
     };
