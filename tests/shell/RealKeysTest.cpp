@@ -194,3 +194,52 @@ TEST_F(RealKeysTest, ASundryNameTypedIntoTheItemListIsToldAndMakesNoLine)
     EXPECT_EQ(secondLine, "");
     EXPECT_EQ(after, "vsfSundryDetail");
 }
+
+// Esc pressed twice through the X server leaves the windows that kept the keys once something
+// is typed in them: the forms windows, the Tally export windows and the Printing Controls, the
+// quit question told Yes where the window asks it; the key typed after goes to the main window.
+TEST_F(RealKeysTest, EscTwiceLeavesTheWindowsThatKeptTheKeys)
+{
+    const struct
+    {
+        const char* array;
+        int index;
+    } menus[] = {{"mnuTransFormsRect", 1}, {"mnuTransFormsIssued", 1}, {"mnuAdminUtil", 60}, {"mnuAdminUtil", 65},
+                 {"mnuAdminConf", 55}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(m.array).arg(m.index).toStdString());
+        QAction* item = main->MenuItem(QString::fromLatin1(m.array), m.index);
+        ASSERT_NE(item, nullptr);
+        QString title;
+        QString opened;
+        QString left;
+        QWidget* after = nullptr;
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                title = w->windowTitle();
+                opened = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+                // Typed at once as the window opens: the first field's digits, Enter, the next's.
+                keys.Type(QStringLiteral("1\n12"));
+                const std::size_t told = answers.shown().size();
+                keys.Type(QStringLiteral("\x1b\x1b"));
+                if (w->isVisible() && answers.shown().size() > told &&
+                    answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
+                    answers.answer({0});
+                    keys.Type(QStringLiteral("\x1b\x1b"));
+                }
+                if (w->isVisible()) {
+                    left = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none");
+                    answers.answer({0});
+                    w->close();
+                }
+            }});
+            item->trigger();
+        }
+        keys.Press(Qt::Key_Down);
+        after = keys.LastReader();
+        EXPECT_EQ(left, "") << title.toStdString() << " opened on " << opened.toStdString() << " | "
+                            << shown(answers).join(" / ").toStdString();
+        EXPECT_EQ(after, main.get()) << (after ? after->objectName().toStdString() : "no window");
+    }
+}
