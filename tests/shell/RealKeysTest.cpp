@@ -8,6 +8,7 @@
 #include "SmartTextBox.h"
 #include "db/dbRecordset.h"
 #include "frmTransInvAdd.h"
+#include "frmTransVoucherAdd.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
@@ -242,4 +243,45 @@ TEST_F(RealKeysTest, EscTwiceLeavesTheWindowsThatKeptTheKeys)
                             << shown(answers).join(" / ").toStdString();
         EXPECT_EQ(after, main.get()) << (after ? after->objectName().toStdString() : "no window");
     }
+}
+
+// A payment typed by keys and saved with F12 leaves the window empty for the next; Esc pressed
+// twice there leaves it as from any window (it took four), and the next key reaches the main
+// window.
+TEST_F(RealKeysTest, EscTwiceLeavesAnEmptyPaymentWindowAfterASave)
+{
+    // The save's notice, No to printing it.
+    MessageScript answers({0, 1});
+    bool left = false;
+    int saved = 0;
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            keys.Settle(200);
+            if (EnterUntil(w->AccountEditor())) {
+                keys.Type("Office Rent\n500\n\n\nCash\n\n\n\n");
+                keys.Press(Qt::Key_F12);
+            }
+            saved = db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19").toInt();
+            const std::size_t told = answers.shown().size();
+            keys.Type(QStringLiteral("\x1b\x1b"));
+            if (w->isVisible() && answers.shown().size() > told &&
+                answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
+                // The same keys again, told Yes.
+                answers.answer({0});
+                keys.Type(QStringLiteral("\x1b\x1b"));
+            }
+            left = !w->isVisible();
+            if (!left) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        main->MenuItem(QStringLiteral("mnuTransPayment"), 1)->trigger();
+    }
+    keys.Press(Qt::Key_Down);
+    EXPECT_EQ(saved, 1) << shown(answers).join(" / ").toStdString();
+    EXPECT_TRUE(left) << shown(answers).join(" / ").toStdString();
+    EXPECT_EQ(keys.LastReader(), main.get());
 }
