@@ -9,6 +9,8 @@
 #include "db/dbRecordset.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
+#include "frmDisplaySalesTax.h"
+#include "SalesAwaitingForms.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
@@ -283,5 +285,124 @@ TEST_F(RealKeysTest, EscTwiceLeavesAnEmptyPaymentWindowAfterASave)
     keys.Press(Qt::Key_Down);
     EXPECT_EQ(saved, 1) << shown(answers).join(" / ").toStdString();
     EXPECT_TRUE(left) << shown(answers).join(" / ").toStdString();
+    EXPECT_EQ(keys.LastReader(), main.get());
+}
+
+// The Forms Receivable report over bills waiting for their form, through the X server: Enter on
+// a bill drills down to it, and Esc pressed twice leaves each window in turn, the bill (the quit
+// question told Yes where asked), the report, then its options, each one with one pair; the key
+// typed after reaches the main window, and no bill opens again.
+TEST_F(RealKeysTest, EscTwiceLeavesAReportsDrillDownTheReportAndItsOptionsOneByOne)
+{
+    StMenuSeed(db());
+    MessageScript answers;
+    QString drilled;
+    bool drillLeft = false, reportAfterDrill = false, reportLeft = false, optionsAfterReport = false,
+         optionsLeft = false;
+    int rows = 0;
+    int opened = 0;
+    // Esc twice; told Yes and pressed again where the window asks whether to quit.
+    const auto leave = [&](QWidget* w) {
+        const std::size_t told = answers.shown().size();
+        keys.Type(QStringLiteral("\x1b\x1b"));
+        if (w->isVisible() && answers.shown().size() > told &&
+            answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
+            answers.answer({0});
+            keys.Type(QStringLiteral("\x1b\x1b"));
+        }
+        const bool left = !w->isVisible();
+        if (!left) {
+            answers.answer({0});
+            w->close();
+        }
+        return left;
+    };
+    {
+        ModalDriver driver({[&](QWidget* options) {
+                                EXPECT_EQ(options->objectName(), "frmDisplayInDate");
+                                keys.Settle(200);
+                                keys.Press(Qt::Key_F12);
+                                optionsAfterReport = options->isVisible();
+                                optionsLeft = leave(options);
+                            },
+                            [&](QWidget* report) {
+                                ++opened;
+                                if (auto* r = qobject_cast<frmDisplaySalesTax*>(report))
+                                    rows = r->Grid()->Rows() - r->Grid()->FixedRows();
+                                keys.Settle(100);
+                                keys.Press(Qt::Key_Return);
+                                reportAfterDrill = report->isVisible();
+                                reportLeft = leave(report);
+                            },
+                            [&](QWidget* bill) {
+                                ++opened;
+                                drilled = bill->windowTitle();
+                                keys.Settle(100);
+                                drillLeft = leave(bill);
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptFormRec"), 4);
+    }
+    NeverShown again({"frmTransInvAdd", "frmDisplaySalesTax"});
+    keys.Press(Qt::Key_Down);
+    EXPECT_EQ(keys.LastReader(), main.get());
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(drilled, "Sales - Modify");
+    EXPECT_TRUE(drillLeft);
+    EXPECT_TRUE(reportAfterDrill);
+    EXPECT_TRUE(reportLeft);
+    EXPECT_TRUE(optionsAfterReport);
+    EXPECT_TRUE(optionsLeft);
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(again.seen().isEmpty()) << again.seen().join(" ").toStdString();
+}
+
+// A sale modified through the X server: Sales - Modify chooses the bill by its number, the
+// bill is saved again with F12, and the voucher choice back in front opens it no more on the
+// keys typed on (Enter); Esc twice leaves the choice, and the next key reaches the main window.
+TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheNextKeysOpenItNoMore)
+{
+    ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n"), QStringList({"Brass Diya 2 x 15"}));
+    // The notice of the change, No to printing.
+    MessageScript answers({0, 1});
+    int opened = 0;
+    QString modified;
+    QString choiceBack;
+    bool choiceLeft = false;
+    int reopened = -1;
+    {
+        ModalDriver driver({[&](QWidget* choice) {
+                                keys.Settle(200);
+                                for (int i = 0; i < 3 && opened == 0 && choice->isVisible(); ++i)
+                                    keys.Press(Qt::Key_Return);
+                                choiceBack = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle()
+                                                                               : QString();
+                                NeverShown again({"frmTransInvAdd"});
+                                keys.Press(Qt::Key_Return);
+                                keys.Settle(200);
+                                reopened = int(again.seen().size());
+                                keys.Type(QStringLiteral("\x1b\x1b"));
+                                choiceLeft = !choice->isVisible();
+                                if (!choiceLeft)
+                                    choice->close();
+                            },
+                            [&](QWidget* bill) {
+                                ++opened;
+                                modified = bill->windowTitle();
+                                keys.Settle(200);
+                                keys.Press(Qt::Key_F12);
+                                if (bill->isVisible()) {
+                                    answers.answer({0});
+                                    bill->close();
+                                }
+                            }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 2)->trigger();
+    }
+    keys.Press(Qt::Key_Down);
+    EXPECT_EQ(modified, "Sales - Modify");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shown(answers).value(0), "Invoice Successfully Modified") << shown(answers).join(" / ").toStdString();
+    EXPECT_TRUE(choiceBack.startsWith("Select Voucher For Modify")) << choiceBack.toStdString();
+    EXPECT_EQ(reopened, 0);
+    EXPECT_TRUE(choiceLeft);
     EXPECT_EQ(keys.LastReader(), main.get());
 }
