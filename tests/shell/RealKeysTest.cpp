@@ -406,3 +406,57 @@ TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheNextKeysOpenItNoMore)
     EXPECT_TRUE(choiceLeft);
     EXPECT_EQ(keys.LastReader(), main.get());
 }
+
+// The Printing Controls with a setting typed, left by Esc twice through the X server (the
+// quit question told Yes where asked): the window is gone, and F12 typed next saves nothing (it
+// went into the window left half open and stored the settings without a word).
+TEST_F(RealKeysTest, F12AfterEscFromThePrintingControlsSavesNothing)
+{
+    const auto settings = [this] {
+        QStringList values;
+        auto rs = db().query("SELECT * FROM PrintConfig ORDER BY MasterType, MasterCode");
+        for (; !rs->isEOF(); rs->MoveNext())
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                values << rs->stringValue(i);
+        return values.join(QLatin1Char('|'));
+    };
+    const QString before = settings();
+    MessageScript answers;
+    QString title;
+    bool left = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            title = w->windowTitle();
+            keys.Settle(200);
+            // The first document's action: Direct Print.
+            keys.Type(QStringLiteral("\np"));
+            const std::size_t told = answers.shown().size();
+            keys.Type(QStringLiteral("\x1b\x1b"));
+            if (w->isVisible() && answers.shown().size() > told &&
+                answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
+                answers.answer({0});
+                keys.Type(QStringLiteral("\x1b\x1b"));
+            }
+            left = !w->isVisible();
+            if (!left) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        main->MenuItem(QStringLiteral("mnuAdminConf"), 55)->trigger();
+    }
+    // F12 is the main window's own key there: it opens the inventory features.
+    QString afterF12;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            afterF12 = w->objectName();
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+        }});
+        keys.Press(Qt::Key_F12);
+    }
+    EXPECT_EQ(title, "Voucher/ Invoice Printing Options");
+    EXPECT_TRUE(left) << shown(answers).join(" / ").toStdString();
+    EXPECT_EQ(afterF12, "frmConfigFeatureInventory");
+    EXPECT_EQ(settings(), before);
+}
