@@ -50,7 +50,9 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
             ++typed;
         }
     };
-    through.escTwice = [this](QDialog*) { keys.Type(QStringLiteral("\x1b\x1b")); };
+    // A hand's double press: the second Esc comes when the window the first left has gone and
+    // the window manager has given the keys to the one behind.
+    through.escTwice = [this](QDialog*) { keys.PressTwice(Qt::Key_Escape); };
     through.after = [this] {
         keys.Press(Qt::Key_Down);
         return keys.LastReader();

@@ -203,14 +203,18 @@ TEST_F(RealKeysTest, ASundryNameTypedIntoTheItemListIsToldAndMakesNoLine)
 // quit question told Yes where the window asks it; the key typed after goes to the main window.
 TEST_F(RealKeysTest, EscTwiceLeavesTheWindowsThatKeptTheKeys)
 {
+    // Typed at once as the window opens: the first field's digits, Enter, the next field's; in
+    // the forms windows the date as it stands, and the form's pick list opened on its letter.
     const struct
     {
         const char* array;
         int index;
-    } menus[] = {{"mnuTransFormsRect", 1}, {"mnuTransFormsIssued", 1}, {"mnuAdminUtil", 60}, {"mnuAdminUtil", 65},
-                 {"mnuAdminConf", 55}};
+        const char* typed;
+    } menus[] = {{"mnuTransFormsRect", 1, "1\n12"},  {"mnuTransFormsIssued", 1, "1\n12"}, {"mnuTransFormsRect", 1, "\nC"},
+                 {"mnuTransFormsIssued", 1, "\nC"}, {"mnuAdminUtil", 60, "1\n12"},       {"mnuAdminUtil", 65, "1\n12"},
+                 {"mnuAdminConf", 55, "1\n12"}};
     for (const auto& m : menus) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(m.array).arg(m.index).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(m.array).arg(m.index).arg(m.typed).toStdString());
         QAction* item = main->MenuItem(QString::fromLatin1(m.array), m.index);
         ASSERT_NE(item, nullptr);
         QString title;
@@ -222,8 +226,7 @@ TEST_F(RealKeysTest, EscTwiceLeavesTheWindowsThatKeptTheKeys)
             ModalDriver driver({[&](QWidget* w) {
                 title = w->windowTitle();
                 opened = w->focusWidget() ? w->focusWidget()->objectName() : QString();
-                // Typed at once as the window opens: the first field's digits, Enter, the next's.
-                keys.Type(QStringLiteral("1\n12"));
+                keys.Type(QString::fromLatin1(m.typed));
                 const std::size_t told = answers.shown().size();
                 keys.Type(QStringLiteral("\x1b\x1b"));
                 if (w->isVisible() && answers.shown().size() > told &&

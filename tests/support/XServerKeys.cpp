@@ -174,6 +174,21 @@ void XServerKeys::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     Settle();
 }
 
+void XServerKeys::PressTwice(Qt::Key key, int apartMs)
+{
+    AwaitFocus();
+    m_releases.window = nullptr;
+#ifdef DOVRANE_XTEST
+    Tap(SymOfKey(key), 0);
+    // The server holds the second press back (and every request after it) for the time given.
+    Tap(SymOfKey(key), 0, static_cast<unsigned long>(apartMs));
+#else
+    Q_UNUSED(key);
+    Q_UNUSED(apartMs);
+#endif
+    Settle();
+}
+
 void XServerKeys::PressTimes(Qt::Key key, int times)
 {
     for (int i = 0; i < times; ++i)
@@ -222,7 +237,7 @@ bool XServerKeys::Shifted(unsigned long sym) const
 #endif
 }
 
-void XServerKeys::Tap(unsigned long sym, unsigned mask)
+void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs)
 {
 #ifdef DOVRANE_XTEST
     Display* d = display(m_display);
@@ -242,7 +257,7 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask)
         hold(XK_Control_L, true);
     if (mask & Mod1Mask)
         hold(XK_Alt_L, true);
-    XTestFakeKeyEvent(d, code, True, 0);
+    XTestFakeKeyEvent(d, code, True, delayMs);
     XTestFakeKeyEvent(d, code, False, 0);
     ++m_sent;
     if (mask & Mod1Mask)
@@ -255,5 +270,6 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask)
 #else
     Q_UNUSED(sym);
     Q_UNUSED(mask);
+    Q_UNUSED(delayMs);
 #endif
 }

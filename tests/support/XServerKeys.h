@@ -30,6 +30,9 @@ public:
     void Type(const QString& text);
     // One key with its modifiers (Qt::Key_Return, Qt::Key_F12, Qt::Key_C with Alt...).
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The key pressed twice as a hand presses it twice: the second `apartMs` after the first by
+    // the server's clock, whether or not the program has read the first by then.
+    void PressTwice(Qt::Key key, int apartMs = 150);
     // The same key pressed several times, each read before the next comes.
     void PressTimes(Qt::Key key, int times);
     // Lets the program read what the server holds: every key sent reaches its window (on a
@@ -40,7 +43,7 @@ public:
 
 private:
     void AwaitFocus();
-    void Tap(unsigned long sym, unsigned mask);
+    void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0);
     bool Shifted(unsigned long sym) const;
     void* m_display = nullptr;
     // The key releases sent and those the program has read from the server: each key sent is
