@@ -50,8 +50,8 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
             ++typed;
         }
     };
-    // A hand's double press: the second Esc comes when the window the first left has gone and
-    // the window manager has given the keys to the one behind.
+    // A hand's double press: the second Esc 150 ms after the first by the server's clock,
+    // well within the time of a double press.
     through.escTwice = [this](QDialog*) { keys.PressTwice(Qt::Key_Escape); };
     through.after = [this] {
         keys.Press(Qt::Key_Down);
