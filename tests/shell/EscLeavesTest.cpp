@@ -6,7 +6,7 @@
 #include "frmMasterWindow.h"
 #include "modCommon.h"
 #include "modMenuBar.h"
-#include "WindowSweep.h"
+#include "EscSweep.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,109 +108,30 @@ TEST_F(OpenCompanyTest, EscTwiceRightAfterASaveLeavesTheMasterWindows)
     }
 }
 
-namespace {
-
-// What Esc pressed twice did to each window a menu item opens, and to the windows the report
-// options open with F12: every fault names the window and what stayed wrong.
-QStringList EscFaults(frmMain& main, const modMenuBar::Row& row, int* windows)
-{
-    QStringList faults;
-    MessageScript answers;
-    QSet<QWidget*> handled;
-    QSet<QWidget*> finished; // whose keys have all been pressed
-    QTimer poll;
-    poll.setInterval(2);
-    const auto fault = [&](QWidget* w, const QString& what) {
-        faults << QStringLiteral("%1 %2 (%3 \"%4\"): %5")
-                      .arg(row.array)
-                      .arg(row.index)
-                      .arg(w->objectName(), w->windowTitle(), what);
-    };
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible())
-            return;
-        if (finished.contains(window)) {
-            // Left open by the keys (or a window the keys opened in turn): closed for the next,
-            // told yes when it asks whether to quit.
-            if (!answers.shown().empty() && answers.shown().back().text == QLatin1String("Do You Want Quit Now ???") &&
-                answers.unusedAnswers() == 0)
-                answers.answer({0});
-            window->done(QDialog::Rejected);
-            return;
-        }
-        if (handled.contains(window))
-            return;
-        handled.insert(window);
-        QPointer<QDialog> behind;
-        for (QWidget* w : handled)
-            if (w != window && w->isVisible())
-                behind = qobject_cast<QDialog*>(w);
-        QTimer::singleShot(0, window, [&, w = QPointer<QDialog>(window), behind] {
-            if (!w || !w->isVisible())
-                return;
-            ++*windows;
-            const auto escTwice = [&] {
-                // Through the window system, as a keyboard types them: the window with the
-                // focus takes each, with the time it was typed; the second of a window that
-                // left on the first goes to the window now in front.
-                for (int i = 0; i < 2; ++i) {
-                    QWindow* at = w && w->isVisible() && w->windowHandle() ? w->windowHandle()
-                                                                           : QGuiApplication::focusWindow();
-                    if (at)
-                        QTest::keyClick(at, Qt::Key_Escape);
-                    QApplication::processEvents();
-                }
-            };
-            if (w->objectName() == QLatin1String("frmDisplayInDate")) {
-                // The report of the options, left as any other window, then the options.
-                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_F12);
-                QApplication::processEvents();
-                if (!w || !w->isVisible())
-                    return;
-            }
-            const std::size_t told = answers.shown().size();
-            escTwice();
-            if (w && w->isVisible() && answers.shown().size() > told &&
-                answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
-                // Told No, the window stays; the same keys told Yes leave it.
-                answers.answer({0});
-                escTwice();
-            }
-            if (w && w->isVisible())
-                fault(w, QStringLiteral("still open after Esc twice"));
-            else if (behind && !behind->isVisible())
-                fault(behind, QStringLiteral("left by the Esc that left the window over it"));
-            else if (!modGloble::EscControlName().isEmpty())
-                faults << QStringLiteral("%1 %2: after leaving \"%3\" an Esc waits in %4 of the window behind")
-                              .arg(row.array)
-                              .arg(row.index)
-                              .arg(w ? w->windowTitle() : QString(), modGloble::EscControlName());
-            if (w)
-                finished.insert(w);
-        });
-    });
-    poll.start();
-    main.MenuClick(row.array, row.index);
-    poll.stop();
-    return faults;
-}
-
-} // namespace
-
 // Esc twice leaves every window the menus open, and the report the options open, asking the
 // quit question where the window has one; the keys go no further than the window they leave.
 TEST_F(OpenCompanyTest, EscTwiceLeavesEveryWindowOfTheMenus)
 {
     offerEveryWindow();
-    int windows = 0;
-    QStringList faults;
-    WindowSweep::ForEachMenuWindow(*main, [&](const modMenuBar::Row& row) {
-        faults << EscFaults(*main, row, &windows);
-        EXPECT_TRUE(main->CompanyOpen()) << row.array.toStdString() << " " << row.index;
-        return main->CompanyOpen();
-    });
-    std::cout << windows << " windows left by Esc, " << faults.size() << " faults\n";
-    EXPECT_GT(windows, 300);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EscSweep::Keys keys;
+    keys.press = [](QDialog* w, Qt::Key key) {
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, key);
+        QApplication::processEvents();
+    };
+    keys.escTwice = [](QDialog* window) {
+        // Through the window system, as a keyboard types them: the window with the focus takes
+        // each, with the time it was typed; the second of a window that left on the first goes
+        // to the window now in front.
+        const QPointer<QDialog> w = window;
+        for (int i = 0; i < 2; ++i) {
+            QWindow* at = w && w->isVisible() && w->windowHandle() ? w->windowHandle() : QGuiApplication::focusWindow();
+            if (at)
+                QTest::keyClick(at, Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+    };
+    const EscSweep::Walk walk = EscSweep::EveryWindow(*main, keys);
+    std::cout << walk.windows << " windows left by Esc, " << walk.faults.size() << " faults\n";
+    EXPECT_GT(walk.windows, 300);
+    EXPECT_TRUE(walk.faults.isEmpty()) << walk.faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -8,6 +8,9 @@
 #include "SmartTextBox.h"
 #include "db/dbRecordset.h"
 #include "frmTransInvAdd.h"
+#include "frmTransVoucherAdd.h"
+#include "frmDisplaySalesTax.h"
+#include "SalesAwaitingForms.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
@@ -193,4 +196,270 @@ TEST_F(RealKeysTest, ASundryNameTypedIntoTheItemListIsToldAndMakesNoLine)
     EXPECT_EQ(told, "No Name In The List Begins With \"Freight\"");
     EXPECT_EQ(secondLine, "");
     EXPECT_EQ(after, "vsfSundryDetail");
+}
+
+// Esc pressed twice through the X server leaves the windows that kept the keys once something
+// is typed in them: the forms windows, the Tally export windows and the Printing Controls, the
+// quit question told Yes where the window asks it; the key typed after goes to the main window.
+TEST_F(RealKeysTest, EscTwiceLeavesTheWindowsThatKeptTheKeys)
+{
+    // Typed at once as the window opens: the first field's digits, Enter, the next field's; in
+    // the forms windows the date as it stands, and the form's pick list opened on its letter.
+    const struct
+    {
+        const char* array;
+        int index;
+        const char* typed;
+    } menus[] = {{"mnuTransFormsRect", 1, "1\n12"},  {"mnuTransFormsIssued", 1, "1\n12"}, {"mnuTransFormsRect", 1, "\nC"},
+                 {"mnuTransFormsIssued", 1, "\nC"}, {"mnuAdminUtil", 60, "1\n12"},       {"mnuAdminUtil", 65, "1\n12"},
+                 {"mnuAdminConf", 55, "1\n12"}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(m.array).arg(m.index).arg(m.typed).toStdString());
+        QAction* item = main->MenuItem(QString::fromLatin1(m.array), m.index);
+        ASSERT_NE(item, nullptr);
+        QString title;
+        QString opened;
+        QString left;
+        QWidget* after = nullptr;
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                title = w->windowTitle();
+                opened = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+                keys.Type(QString::fromLatin1(m.typed));
+                const std::size_t told = answers.shown().size();
+                keys.Type(QStringLiteral("\x1b\x1b"));
+                if (w->isVisible() && answers.shown().size() > told &&
+                    answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
+                    answers.answer({0});
+                    keys.Type(QStringLiteral("\x1b\x1b"));
+                }
+                if (w->isVisible()) {
+                    left = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none");
+                    answers.answer({0});
+                    w->close();
+                }
+            }});
+            item->trigger();
+        }
+        keys.Press(Qt::Key_Down);
+        after = keys.LastReader();
+        EXPECT_EQ(left, "") << title.toStdString() << " opened on " << opened.toStdString() << " | "
+                            << shown(answers).join(" / ").toStdString();
+        EXPECT_EQ(after, main.get()) << (after ? after->objectName().toStdString() : "no window");
+    }
+}
+
+// A payment typed by keys and saved with F12 leaves the window empty for the next; Esc pressed
+// twice there leaves it as from any window (it took four), and the next key reaches the main
+// window.
+TEST_F(RealKeysTest, EscTwiceLeavesAnEmptyPaymentWindowAfterASave)
+{
+    // The save's notice, No to printing it.
+    MessageScript answers({0, 1});
+    bool left = false;
+    int saved = 0;
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            keys.Settle(200);
+            if (EnterUntil(w->AccountEditor())) {
+                keys.Type("Office Rent\n500\n\n\nCash\n\n\n\n");
+                keys.Press(Qt::Key_F12);
+            }
+            saved = db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19").toInt();
+            const std::size_t told = answers.shown().size();
+            keys.Type(QStringLiteral("\x1b\x1b"));
+            if (w->isVisible() && answers.shown().size() > told &&
+                answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
+                // The same keys again, told Yes.
+                answers.answer({0});
+                keys.Type(QStringLiteral("\x1b\x1b"));
+            }
+            left = !w->isVisible();
+            if (!left) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        main->MenuItem(QStringLiteral("mnuTransPayment"), 1)->trigger();
+    }
+    keys.Press(Qt::Key_Down);
+    EXPECT_EQ(saved, 1) << shown(answers).join(" / ").toStdString();
+    EXPECT_TRUE(left) << shown(answers).join(" / ").toStdString();
+    EXPECT_EQ(keys.LastReader(), main.get());
+}
+
+// The Forms Receivable report over bills waiting for their form, through the X server: Enter on
+// a bill drills down to it, and Esc pressed twice leaves each window in turn, the bill (the quit
+// question told Yes where asked), the report, then its options, each one with one pair; the key
+// typed after reaches the main window, and no bill opens again.
+TEST_F(RealKeysTest, EscTwiceLeavesAReportsDrillDownTheReportAndItsOptionsOneByOne)
+{
+    StMenuSeed(db());
+    MessageScript answers;
+    QString drilled;
+    bool drillLeft = false, reportAfterDrill = false, reportLeft = false, optionsAfterReport = false,
+         optionsLeft = false;
+    int rows = 0;
+    int opened = 0;
+    // Esc twice; told Yes and pressed again where the window asks whether to quit.
+    const auto leave = [&](QWidget* w) {
+        const std::size_t told = answers.shown().size();
+        keys.Type(QStringLiteral("\x1b\x1b"));
+        if (w->isVisible() && answers.shown().size() > told &&
+            answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
+            answers.answer({0});
+            keys.Type(QStringLiteral("\x1b\x1b"));
+        }
+        const bool left = !w->isVisible();
+        if (!left) {
+            answers.answer({0});
+            w->close();
+        }
+        return left;
+    };
+    {
+        ModalDriver driver({[&](QWidget* options) {
+                                EXPECT_EQ(options->objectName(), "frmDisplayInDate");
+                                keys.Settle(200);
+                                keys.Press(Qt::Key_F12);
+                                optionsAfterReport = options->isVisible();
+                                optionsLeft = leave(options);
+                            },
+                            [&](QWidget* report) {
+                                ++opened;
+                                if (auto* r = qobject_cast<frmDisplaySalesTax*>(report))
+                                    rows = r->Grid()->Rows() - r->Grid()->FixedRows();
+                                keys.Settle(100);
+                                keys.Press(Qt::Key_Return);
+                                reportAfterDrill = report->isVisible();
+                                reportLeft = leave(report);
+                            },
+                            [&](QWidget* bill) {
+                                ++opened;
+                                drilled = bill->windowTitle();
+                                keys.Settle(100);
+                                drillLeft = leave(bill);
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptFormRec"), 4);
+    }
+    NeverShown again({"frmTransInvAdd", "frmDisplaySalesTax"});
+    keys.Press(Qt::Key_Down);
+    EXPECT_EQ(keys.LastReader(), main.get());
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(drilled, "Sales - Modify");
+    EXPECT_TRUE(drillLeft);
+    EXPECT_TRUE(reportAfterDrill);
+    EXPECT_TRUE(reportLeft);
+    EXPECT_TRUE(optionsAfterReport);
+    EXPECT_TRUE(optionsLeft);
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(again.seen().isEmpty()) << again.seen().join(" ").toStdString();
+}
+
+// A sale modified through the X server: Sales - Modify chooses the bill by its number, the
+// bill is saved again with F12, and the voucher choice back in front opens it no more on the
+// keys typed on (Enter); Esc twice leaves the choice, and the next key reaches the main window.
+TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheNextKeysOpenItNoMore)
+{
+    ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n"), QStringList({"Brass Diya 2 x 15"}));
+    // The notice of the change, No to printing.
+    MessageScript answers({0, 1});
+    int opened = 0;
+    QString modified;
+    QString choiceBack;
+    bool choiceLeft = false;
+    int reopened = -1;
+    {
+        ModalDriver driver({[&](QWidget* choice) {
+                                keys.Settle(200);
+                                for (int i = 0; i < 3 && opened == 0 && choice->isVisible(); ++i)
+                                    keys.Press(Qt::Key_Return);
+                                choiceBack = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle()
+                                                                               : QString();
+                                NeverShown again({"frmTransInvAdd"});
+                                keys.Press(Qt::Key_Return);
+                                keys.Settle(200);
+                                reopened = int(again.seen().size());
+                                keys.Type(QStringLiteral("\x1b\x1b"));
+                                choiceLeft = !choice->isVisible();
+                                if (!choiceLeft)
+                                    choice->close();
+                            },
+                            [&](QWidget* bill) {
+                                ++opened;
+                                modified = bill->windowTitle();
+                                keys.Settle(200);
+                                keys.Press(Qt::Key_F12);
+                                if (bill->isVisible()) {
+                                    answers.answer({0});
+                                    bill->close();
+                                }
+                            }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 2)->trigger();
+    }
+    keys.Press(Qt::Key_Down);
+    EXPECT_EQ(modified, "Sales - Modify");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shown(answers).value(0), "Invoice Successfully Modified") << shown(answers).join(" / ").toStdString();
+    EXPECT_TRUE(choiceBack.startsWith("Select Voucher For Modify")) << choiceBack.toStdString();
+    EXPECT_EQ(reopened, 0);
+    EXPECT_TRUE(choiceLeft);
+    EXPECT_EQ(keys.LastReader(), main.get());
+}
+
+// The Printing Controls with a setting typed, left by Esc twice through the X server (the
+// quit question told Yes where asked): the window is gone, and F12 typed next saves nothing (it
+// went into the window left half open and stored the settings without a word).
+TEST_F(RealKeysTest, F12AfterEscFromThePrintingControlsSavesNothing)
+{
+    const auto settings = [this] {
+        QStringList values;
+        auto rs = db().query("SELECT * FROM PrintConfig ORDER BY MasterType, MasterCode");
+        for (; !rs->isEOF(); rs->MoveNext())
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                values << rs->stringValue(i);
+        return values.join(QLatin1Char('|'));
+    };
+    const QString before = settings();
+    MessageScript answers;
+    QString title;
+    bool left = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            title = w->windowTitle();
+            keys.Settle(200);
+            // The first document's action: Direct Print.
+            keys.Type(QStringLiteral("\np"));
+            const std::size_t told = answers.shown().size();
+            keys.Type(QStringLiteral("\x1b\x1b"));
+            if (w->isVisible() && answers.shown().size() > told &&
+                answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
+                answers.answer({0});
+                keys.Type(QStringLiteral("\x1b\x1b"));
+            }
+            left = !w->isVisible();
+            if (!left) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        main->MenuItem(QStringLiteral("mnuAdminConf"), 55)->trigger();
+    }
+    // F12 is the main window's own key there: it opens the inventory features.
+    QString afterF12;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            afterF12 = w->objectName();
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+        }});
+        keys.Press(Qt::Key_F12);
+    }
+    EXPECT_EQ(title, "Voucher/ Invoice Printing Options");
+    EXPECT_TRUE(left) << shown(answers).join(" / ").toStdString();
+    EXPECT_EQ(afterF12, "frmConfigFeatureInventory");
+    EXPECT_EQ(settings(), before);
 }

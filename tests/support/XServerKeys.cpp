@@ -5,13 +5,24 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 
 // Before the X headers, whose macros take Qt's event names.
 bool XServerKeys::Releases::eventFilter(QObject* watched, QEvent* event)
 {
-    // A key reaches the program at its window first; a widget's own copy is not counted again.
+    // A key reaches the program at its window first; a widget's own copy is not looked at.
     if (event->type() == QEvent::KeyRelease && watched->isWindowType())
+        window = watched;
+    return false;
+}
+
+bool XServerKeys::Releases::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    // Every release the program takes from the server, the one meant for a window that a
+    // window opened by the key's press now blocks too (Qt hands that one to no window).
+    constexpr quint8 KeyRelease = 3; // the X protocol's event code
+    if (eventType == "xcb_generic_event_t" && (*static_cast<const quint8*>(message) & 0x7f) == KeyRelease)
         ++read;
     return false;
 }
@@ -34,6 +45,7 @@ KeySym SymOfChar(QChar c)
     case ' ': return XK_space;
     case '\n': return XK_Return;
     case '\t': return XK_Tab;
+    case 0x1b: return XK_Escape;
     default: return static_cast<KeySym>(c.toLatin1()); // Latin-1 key symbols are their codes
     }
 }
@@ -83,8 +95,10 @@ XServerKeys::XServerKeys()
         d = nullptr;
     }
     m_display = d;
-    if (m_display)
+    if (m_display) {
         qApp->installEventFilter(&m_releases);
+        qApp->installNativeEventFilter(&m_releases);
+    }
 #endif
 }
 
@@ -128,6 +142,7 @@ void XServerKeys::AwaitFocus()
 void XServerKeys::Type(const QString& text)
 {
     AwaitFocus();
+    m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
     for (const QChar c : text) {
         const KeySym sym = SymOfChar(c);
@@ -142,6 +157,7 @@ void XServerKeys::Type(const QString& text)
 void XServerKeys::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     AwaitFocus();
+    m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
     unsigned mask = 0;
     if (modifiers & Qt::ShiftModifier)
@@ -154,6 +170,21 @@ void XServerKeys::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 #else
     Q_UNUSED(key);
     Q_UNUSED(modifiers);
+#endif
+    Settle();
+}
+
+void XServerKeys::PressTwice(Qt::Key key, int apartMs)
+{
+    AwaitFocus();
+    m_releases.window = nullptr;
+#ifdef DOVRANE_XTEST
+    Tap(SymOfKey(key), 0);
+    // The server holds the second press back (and every request after it) for the time given.
+    Tap(SymOfKey(key), 0, static_cast<unsigned long>(apartMs));
+#else
+    Q_UNUSED(key);
+    Q_UNUSED(apartMs);
 #endif
     Settle();
 }
@@ -187,6 +218,14 @@ void XServerKeys::Settle(int quietMs)
     QApplication::processEvents();
 }
 
+QWidget* XServerKeys::LastReader() const
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (m_releases.window && w->windowHandle() == m_releases.window.data())
+            return w;
+    return nullptr;
+}
+
 bool XServerKeys::Shifted(unsigned long sym) const
 {
 #ifdef DOVRANE_XTEST
@@ -198,7 +237,7 @@ bool XServerKeys::Shifted(unsigned long sym) const
 #endif
 }
 
-void XServerKeys::Tap(unsigned long sym, unsigned mask)
+void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs)
 {
 #ifdef DOVRANE_XTEST
     Display* d = display(m_display);
@@ -218,7 +257,7 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask)
         hold(XK_Control_L, true);
     if (mask & Mod1Mask)
         hold(XK_Alt_L, true);
-    XTestFakeKeyEvent(d, code, True, 0);
+    XTestFakeKeyEvent(d, code, True, delayMs);
     XTestFakeKeyEvent(d, code, False, 0);
     ++m_sent;
     if (mask & Mod1Mask)
@@ -231,5 +270,6 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask)
 #else
     Q_UNUSED(sym);
     Q_UNUSED(mask);
+    Q_UNUSED(delayMs);
 #endif
 }

@@ -7,9 +7,13 @@
 //
 // Only where the program runs on a real X screen (the desktop tests run it under Xvfb with
 // openbox); elsewhere `Available()` is false and the tests that need it skip.
+#include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <Qt>
+
+class QWidget;
 
 class XServerKeys
 {
@@ -22,28 +26,35 @@ public:
     bool Available() const { return m_display != nullptr; }
 
     // Text typed at once, as a clerk types by rote: every key is in the server before the
-    // program reads the first.
+    // program reads the first ("\x1b" is Esc: two of them are a double press).
     void Type(const QString& text);
     // One key with its modifiers (Qt::Key_Return, Qt::Key_F12, Qt::Key_C with Alt...).
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The key pressed twice as a hand presses it twice: the second `apartMs` after the first by
+    // the server's clock, whether or not the program has read the first by then.
+    void PressTwice(Qt::Key key, int apartMs = 150);
     // The same key pressed several times, each read before the next comes.
     void PressTimes(Qt::Key key, int times);
     // Lets the program read what the server holds: every key sent reaches its window (on a
     // busy machine the program may read them late), and whatever they opened shows.
     void Settle(int quietMs = 80);
+    // The window that read the last key sent (its top-level widget), or none.
+    QWidget* LastReader() const;
 
 private:
     void AwaitFocus();
-    void Tap(unsigned long sym, unsigned mask);
+    void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0);
     bool Shifted(unsigned long sym) const;
     void* m_display = nullptr;
-    // The key releases sent and those the program's windows have read: each key sent is
+    // The key releases sent and those the program has read from the server: each key sent is
     // released, so when the two are equal every key has arrived.
-    class Releases : public QObject
+    class Releases : public QObject, public QAbstractNativeEventFilter
     {
     public:
         bool eventFilter(QObject* watched, QEvent* event) override;
+        bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
         long long read = 0;
+        QPointer<QObject> window; // that read the last
     };
     Releases m_releases;
     long long m_sent = 0;

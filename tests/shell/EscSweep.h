@@ -1,0 +1,146 @@
+#pragma once
+// Esc pressed twice in every window the menus open, and in the windows they open in turn: the
+// walk the sweep that gives the keys to Qt and the sweep that types them through the X server
+// share. Each window is left by the one rule (the quit question answered Yes where the window
+// asks it), and every fault names the menu row, the window and what stayed wrong.
+#include "WindowSweep.h"
+#include "frmMain.h"
+#include "modCommon.h"
+#include "modMenuBar.h"
+#include "support/MessageScript.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+namespace EscSweep {
+
+// How the keys reach the windows.
+struct Keys
+{
+    // A key at the window in front (F12, which shows the report of the options).
+    std::function<void(QDialog* window, Qt::Key key)> press;
+    // Esc twice, as a keyboard's double press: the second of a window that left on the first
+    // goes to the window now in front.
+    std::function<void(QDialog* window)> escTwice;
+    // A few keys typed into the field that has the cursor as the window opens, where it takes
+    // typing; none, nothing typed.
+    std::function<void(QDialog* window)> typeFirst;
+    // A key typed once the row's window and every window over it have gone: the window that
+    // read it; none, not looked at.
+    std::function<QWidget*()> after;
+};
+
+// What Esc pressed twice did to each window a menu row opens, and to the windows the report
+// options open with F12.
+inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* windows, const Keys& keys)
+{
+    QStringList faults;
+    MessageScript answers;
+    QSet<QWidget*> handled;
+    QSet<QWidget*> finished; // whose keys have all been pressed
+    QTimer poll;
+    poll.setInterval(2);
+    const auto fault = [&](const QString& window, const QString& what) {
+        faults << QStringLiteral("%1 %2 (%3): %4").arg(row.array).arg(row.index).arg(window, what);
+    };
+    const auto named = [](QWidget* w) {
+        return w ? QStringLiteral("%1 \"%2\"").arg(w->objectName(), w->windowTitle()) : QStringLiteral("no window");
+    };
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        if (finished.contains(window)) {
+            // Left open by the keys (or a window the keys opened in turn): closed for the next,
+            // told yes when it asks whether to quit.
+            if (!answers.shown().empty() && answers.shown().back().text == QLatin1String("Do You Want Quit Now ???") &&
+                answers.unusedAnswers() == 0)
+                answers.answer({0});
+            window->done(QDialog::Rejected);
+            return;
+        }
+        if (handled.contains(window))
+            return;
+        handled.insert(window);
+        QPointer<QDialog> behind;
+        for (QWidget* w : handled)
+            if (w != window && w->isVisible())
+                behind = qobject_cast<QDialog*>(w);
+        QTimer::singleShot(0, window, [&, w = QPointer<QDialog>(window), behind] {
+            if (!w || !w->isVisible())
+                return;
+            ++*windows;
+            const QString name = named(w);
+            if (w->objectName() == QLatin1String("frmDisplayInDate")) {
+                // The report of the options, left as any other window, then the options.
+                keys.press(w, Qt::Key_F12);
+                if (!w || !w->isVisible())
+                    return;
+            } else if (keys.typeFirst) {
+                keys.typeFirst(w);
+                if (!w || !w->isVisible())
+                    return;
+            }
+            const std::size_t told = answers.shown().size();
+            keys.escTwice(w);
+            if (w && w->isVisible() && answers.shown().size() > told &&
+                answers.shown().back().text == QLatin1String("Do You Want Quit Now ???")) {
+                // Told No, the window stays; the same keys told Yes leave it.
+                answers.answer({0});
+                keys.escTwice(w);
+            }
+            if (w && w->isVisible())
+                fault(name, QStringLiteral("still open after Esc twice"));
+            else if (behind && !behind->isVisible())
+                fault(named(behind), QStringLiteral("left by the Esc that left the window over it"));
+            else if (!modGloble::EscControlName().isEmpty())
+                fault(name, QStringLiteral("after leaving it an Esc waits in %1 of the window behind")
+                                .arg(modGloble::EscControlName()));
+            else if (!behind && keys.after && !QApplication::activeModalWidget()) {
+                // The row's own window gone, and none the program opens after it: the keys
+                // typed next are the main window's.
+                QWidget* reader = keys.after();
+                if (reader != &main)
+                    fault(name, QStringLiteral("after leaving it the next key went to %1").arg(named(reader)));
+            }
+            if (w)
+                finished.insert(w);
+        });
+    });
+    poll.start();
+    main.MenuClick(row.array, row.index);
+    poll.stop();
+    return faults;
+}
+
+// What a walk of the menus found: the windows left by Esc and the faults.
+struct Walk
+{
+    int windows = 0;
+    QStringList faults;
+};
+
+// Every window of the menus (WindowSweep::ForEachMenuWindow), or the rows of one shard of
+// them (the row's place in the walk, modulo `shards`), left by Esc through `keys`; the company
+// stays open throughout.
+inline Walk EveryWindow(frmMain& main, const Keys& keys, int shard = 0, int shards = 1)
+{
+    Walk walk;
+    int place = 0;
+    WindowSweep::ForEachMenuWindow(main, [&](const modMenuBar::Row& row) {
+        if (place++ % shards != shard)
+            return true;
+        walk.faults << Faults(main, row, &walk.windows, keys);
+        EXPECT_TRUE(main.CompanyOpen()) << row.array.toStdString() << " " << row.index;
+        return main.CompanyOpen();
+    });
+    return walk;
+}
+
+} // namespace EscSweep
