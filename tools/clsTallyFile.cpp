@@ -221,7 +221,7 @@ bool clsTallyFile::Writer::open()
 
 void clsTallyFile::Writer::write(const QString& line)
 {
-    m_impl->buffer += modCodePage::ToWindows1252(line);
+    modCodePage::AppendWindows1252(m_impl->buffer, line);
     m_impl->buffer += "\r\n";
     // Written in large pieces: a year's postings are hundreds of megabytes.
     if (m_impl->buffer.size() >= (1 << 20)) {

@@ -916,15 +916,18 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
             where += QStringLiteral(" AND T1.VchType = ?");
             params << int(btVoucherType);
         }
+        // The voucher's number from the voucher (the lines hold the same): the lines' index
+        // then answers for them without their rows. With what the summary counts of each
+        // voucher written: whether it has a sale or purchase type.
         auto rs = db->query(
             QStringLiteral(
-                "SELECT T2.VchCode, T2.VchDate, T2.VchType, T2.VchNo, M.Name, M.CodeString, T2.Value1, "
-                "T1.Narration1, T1.Narration2 FROM (Trans2 AS T2 INNER JOIN Master AS M ON T2.MasterCode1 = "
-                "M.Code) "
+                "SELECT T2.VchCode, T2.VchDate, T2.VchType, T1.VchNo, M.Name, M.CodeString, T2.Value1, "
+                "T1.Narration1, T1.Narration2, (T1.VchType IN (2, 3, 9, 10) AND T1.CM1 <> 0) FROM (Trans2 AS T2 "
+                "INNER JOIN Master AS M ON T2.MasterCode1 = M.Code) "
                 "INNER JOIN Trans1 AS T1 ON T2.VchCode = T1.VchCode WHERE ") +
                 where +
                 QStringLiteral(
-                    " ORDER BY T2.VchDate, T2.VchType, T1.AutoVchNo, T2.VchNo, T2.VchCode, T2.SrNumber"),
+                    " ORDER BY T2.VchDate, T2.VchType, T1.AutoVchNo, T1.VchNo, T2.VchCode, T2.SrNumber"),
             params, dbCursor::ForwardOnly);
 
         struct Row
@@ -941,6 +944,8 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         qint64 running = 0;
         // The vouchers written under a kind other than their own type's, by type.
         QMap<int, int> rewritten;
+        // Every voucher written, by its code, and whether it has a sale or purchase type.
+        std::vector<Written> written;
         auto PostingAmount = [](const Row& row, const QString& account) {
             return ExportAmount(File::DayBook::Amount, row.amount,
                                 QStringLiteral("the posting to \"%1\" in voucher %2 of %3")
@@ -1023,10 +1028,13 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         const bool cashKnown = CodeString::IsPath(cashPath);
         for (; !rs->isEOF(); rs->MoveNext()) {
             const qint64 code = rs->intValue(0);
-            if (code != voucher) {
+            const bool next = code != voucher;
+            if (next) {
                 writeVoucher();
                 voucher = code;
             }
+            if (next)
+                written.push_back({code, rs->intValue(9) != 0});
             Row row;
             row.date = rs->dateValue(1);
             row.type = int(rs->intValue(2));
@@ -1038,12 +1046,12 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
             rows.push_back(std::move(row));
         }
         writeVoucher();
-        NoteDayBookLeftBehind(*db, where, params, rewritten);
+        NoteDayBookLeftBehind(*db, params, rewritten, written);
     });
 }
 
-void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QString& where, const QVariantList& params,
-                                              const QMap<int, int>& rewritten)
+void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QVariantList& params,
+                                              const QMap<int, int>& rewritten, std::vector<Written>& written)
 {
     const auto typeName = [](int type) {
         const QString name = modGloble::VoucherTypeNameOrEmpty(type);
@@ -1069,22 +1077,27 @@ void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QString& 
     if (!journals.isEmpty())
         m_result.notCarried << QStringLiteral("Written as journals, the file having no kind for them : %1")
                                    .arg(byType(journals));
-    // The vouchers the file holds: those with account postings in the range.
-    const QString written = QStringLiteral("SELECT DISTINCT T2.VchCode FROM Trans2 AS T2 INNER JOIN Trans1 AS T1 ON "
-                                           "T2.VchCode = T1.VchCode WHERE ") + where;
-    // Both counts of the written vouchers in one reading of them.
-    QVariantList countParams{modVoucherPosting::RecStock, modVoucherPosting::RecApprovalAdjustment};
-    countParams << params;
-    qint64 items = 0, types = 0;
-    auto counted = db.query(QStringLiteral("SELECT Total(CASE WHEN VchCode IN (SELECT VchCode FROM Trans2 WHERE RecType "
-                                           "IN (?, ?)) THEN 1 ELSE 0 END), Total(CASE WHEN VchType IN (2, 3, 9, 10) "
-                                           "AND CM1 <> 0 THEN 1 ELSE 0 END) FROM Trans1 WHERE VchCode IN (") +
-                                written + QLatin1Char(')'),
-                            countParams);
-    if (!counted->isEOF()) {
-        items = qint64(counted->doubleValue(0));
-        types = qint64(counted->doubleValue(1));
-    }
+    // A voucher whose lines do not follow one another in the export's order is written as
+    // more than one; it is counted once.
+    std::sort(written.begin(), written.end(), [](const Written& a, const Written& b) { return a.code < b.code; });
+    written.erase(std::unique(written.begin(), written.end(),
+                              [](const Written& a, const Written& b) { return a.code == b.code; }),
+                  written.end());
+    const auto isWritten = [&written](qint64 code) {
+        const auto at = std::lower_bound(written.begin(), written.end(), code,
+                                         [](const Written& w, qint64 c) { return w.code < c; });
+        return at != written.end() && at->code == code;
+    };
+    // The vouchers with item lines (of any date), of those written.
+    qint64 items = 0;
+    auto stock = db.query(QStringLiteral("SELECT DISTINCT VchCode FROM Trans2 WHERE RecType IN (?, ?)"),
+                          {modVoucherPosting::RecStock, modVoucherPosting::RecApprovalAdjustment},
+                          dbCursor::ForwardOnly);
+    for (; !stock->isEOF(); stock->MoveNext())
+        if (isWritten(stock->intValue(0)))
+            ++items;
+    const qint64 types =
+        std::count_if(written.begin(), written.end(), [](const Written& w) { return w.typed; });
     if (items)
         m_result.notCarried << QStringLiteral("Not carried by the file, which holds account postings only : the item "
                                               "lines and stock of %1 voucher(s)")
@@ -1092,20 +1105,28 @@ void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QString& 
     if (types)
         m_result.notCarried << QStringLiteral("Not carried by the file : the sale and purchase types of %1 voucher(s)")
                                    .arg(types);
-    // The vouchers of the range that have no account postings are not in the file at all.
-    QString range = QStringLiteral("T1.VchDate >= ? AND T1.VchDate <= ?");
+    // The vouchers of the range that have no account postings are not in the file at all: of
+    // those of the range not written, the ones without an account posting of any date.
+    QString range = QStringLiteral("VchDate >= ? AND VchDate <= ?");
     QVariantList rangeParams{params.value(0), params.value(1)};
     if (params.size() > 3) {
-        range += QStringLiteral(" AND T1.VchType = ?");
+        range += QStringLiteral(" AND VchType = ?");
         rangeParams << params.value(3);
     }
     QMap<int, int> without;
-    auto rs = db.query(QStringLiteral("SELECT T1.VchType, Count(*) FROM Trans1 AS T1 WHERE ") + range +
-                           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Trans2 WHERE Trans2.VchCode = T1.VchCode "
-                                          "AND Trans2.RecType = ?) GROUP BY T1.VchType ORDER BY T1.VchType"),
-                       rangeParams << modVoucherPosting::RecLedger);
-    for (; !rs->isEOF(); rs->MoveNext())
-        without.insert(int(rs->intValue(0)), int(rs->intValue(1)));
+    auto rs = db.query(QStringLiteral("SELECT VchCode, VchType FROM Trans1 WHERE ") + range, rangeParams,
+                       dbCursor::ForwardOnly);
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const qint64 code = rs->intValue(0);
+        if (isWritten(code))
+            continue;
+        const bool posted = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Trans2 WHERE VchCode = ? AND "
+                                                     "RecType = ?)"),
+                                      {code, modVoucherPosting::RecLedger})
+                                .toLongLong() != 0;
+        if (!posted)
+            ++without[int(rs->intValue(1))];
+    }
     if (!without.isEmpty())
         m_result.notCarried << QStringLiteral("Left out, having no account postings : %1").arg(byType(without));
 }
