@@ -15,6 +15,8 @@ struct CodePage
     // without a look in the hash.
     std::array<uchar, 256> low{};
     std::array<bool, 256> lowKnown{};
+    // Whether ASCII is its own bytes: text of it is copied eight characters at a time.
+    bool ascii = false;
 };
 
 const CodePage& Windows1252()
@@ -36,6 +38,9 @@ const CodePage& Windows1252()
                 page.low[it.key()] = it.value();
                 page.lowKnown[it.key()] = true;
             }
+        page.ascii = true;
+        for (char32_t c = 0; c < 0x80; ++c)
+            page.ascii = page.ascii && page.lowKnown[c] && page.low[c] == c;
         return page;
     }();
     return table;
@@ -60,6 +65,18 @@ void AppendWindows1252(QByteArray& bytes, QStringView text)
     const char16_t* unit = text.utf16();
     const char16_t* const end = unit + text.size();
     while (unit < end) {
+        if (page.ascii && end - unit >= 8) {
+            char16_t any = 0;
+            for (int i = 0; i < 8; ++i)
+                any |= unit[i];
+            if (any < 0x80) {
+                for (int i = 0; i < 8; ++i)
+                    out[i] = char(unit[i]);
+                unit += 8;
+                out += 8;
+                continue;
+            }
+        }
         char32_t point = *unit++;
         if (point < 0x100) {
             *out++ = page.lowKnown[point] ? char(page.low[point]) : '?';

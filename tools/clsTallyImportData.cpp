@@ -761,13 +761,14 @@ QString clsTallyImportData::ExportName(const clsTallyFile::Field& field, const Q
     return trimmed;
 }
 
-QString clsTallyImportData::ExportAmount(const clsTallyFile::Field& field, double amount, const QString& whose)
+QString clsTallyImportData::ExportAmount(const clsTallyFile::Field& field, double amount,
+                                         const std::function<QString()>& whose)
 {
     const QString text = File::Amount(amount);
     // A cut amount would be another amount in the other program's books.
     if (!File::Fits(field, text))
         throw ExportRefused{QStringLiteral("The amount %1 of %2 is wider than the %3 characters of its field.")
-                                .arg(text, whose)
+                                .arg(text, whose())
                                 .arg(field.width)};
     return text;
 }
@@ -879,8 +880,9 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
                 line.set(File::Master::Alias, ExportName(File::Master::Alias, rs->textValue(2)))
                     .set(File::Master::ParentAlias, ExportName(File::Master::ParentAlias, rs->textValue(4)))
                     .set(File::Master::Opening,
-                         ExportAmount(File::Master::Opening, bIncludeOpeing ? rs->doubleValue(11) : 0.0,
-                                      QStringLiteral("the opening balance of the account \"%1\"").arg(name.trimmed())))
+                         ExportAmount(File::Master::Opening, bIncludeOpeing ? rs->doubleValue(11) : 0.0, [&name] {
+                             return QStringLiteral("the opening balance of the account \"%1\"").arg(name.trimmed());
+                         }))
                     .set(File::Master::Constant, QStringLiteral("0.00"))
                     .set(File::Master::YearEnd, File::Date(yearEnd));
             }
@@ -946,11 +948,20 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         QMap<int, int> rewritten;
         // Every voucher written, by its code, and whether it has a sale or purchase type.
         std::vector<Written> written;
+        // The accounts' names as the file has them, each looked at (and noted when cut) once.
+        QHash<QString, QString> names;
+        auto accountName = [&](const QString& account) {
+            auto at = names.constFind(account);
+            if (at == names.cend())
+                at = names.insert(account, ExportName(File::DayBook::Account, account));
+            return *at;
+        };
         auto PostingAmount = [](const Row& row, const QString& account) {
-            return ExportAmount(File::DayBook::Amount, row.amount,
-                                QStringLiteral("the posting to \"%1\" in voucher %2 of %3")
-                                    .arg(account.trimmed(), row.number.trimmed(),
-                                         row.date.toString(QStringLiteral("dd-MM-yyyy"))));
+            // The posting is described only for the message of an amount too wide.
+            return ExportAmount(File::DayBook::Amount, row.amount, [&] {
+                return QStringLiteral("the posting to \"%1\" in voucher %2 of %3")
+                    .arg(account.trimmed(), row.number.trimmed(), row.date.toString(QStringLiteral("dd-MM-yyyy")));
+            });
         };
         auto headLine = [&](const Row& row, const QString& kind, const QString& account) {
             File::Line line;
@@ -959,7 +970,7 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
                 .set(File::DayBook::Kind, kind)
                 .set(File::DayBook::Number, row.number)
                 .set(File::DayBook::Reference, row.number)
-                .set(File::DayBook::Account, ExportName(File::DayBook::Account, account))
+                .set(File::DayBook::Account, accountName(account))
                 .set(File::DayBook::Amount, PostingAmount(row, account))
                 .set(File::DayBook::Zero, QStringLiteral("0"))
                 .set(File::DayBook::Narration, row.narration);
@@ -969,7 +980,7 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         auto ledgerLine = [&](const Row& row, const QString& account) {
             File::Line line;
             line.set(File::DayBook::Running, File::Running(running))
-                .set(File::DayBook::Account, ExportName(File::DayBook::Account, account))
+                .set(File::DayBook::Account, accountName(account))
                 .set(File::DayBook::Amount, PostingAmount(row, account))
                 .set(File::DayBook::Zero, QStringLiteral("0"));
             out.write(line.text());
@@ -1025,24 +1036,27 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
                 StepBusy(QStringLiteral("Export Vouchers ... %1").arg(running));
         };
         qint64 voucher = 0;
+        QString number;
+        QString narration;
         const bool cashKnown = CodeString::IsPath(cashPath);
         for (; !rs->isEOF(); rs->MoveNext()) {
             const qint64 code = rs->intValue(0);
-            const bool next = code != voucher;
-            if (next) {
+            // What comes from the voucher is read at its first line.
+            if (code != voucher) {
                 writeVoucher();
                 voucher = code;
-            }
-            if (next)
                 written.push_back({code, rs->intValue(9) != 0});
+                number = rs->textValue(3);
+                narration = rs->textValue(7) + QLatin1Char(' ') + rs->textValue(8);
+            }
             Row row;
             row.date = rs->dateValue(1);
             row.type = int(rs->intValue(2));
-            row.number = rs->textValue(3);
+            row.number = number;
             row.account = rs->textValue(4);
             row.cash = cashKnown && CodeString::Within(rs->textValue(5), cashPath);
             row.amount = rs->doubleValue(6);
-            row.narration = rs->textValue(7) + QLatin1Char(' ') + rs->textValue(8);
+            row.narration = narration;
             rows.push_back(std::move(row));
         }
         writeVoucher();

@@ -244,7 +244,8 @@ private:
     QString ExportName(const clsTallyFile::Field& field, const QString& name);
     // An amount's text for a field of an export; one too wide for it refuses the export, and
     // whose it is (a master, a voucher's posting) is told.
-    static QString ExportAmount(const clsTallyFile::Field& field, double amount, const QString& whose);
+    static QString ExportAmount(const clsTallyFile::Field& field, double amount,
+                                const std::function<QString()>& whose);
     void Refuse(const QString& logName, bool appendLog, const QString& heading,
                 const QList<clsTallyFile::Fault>& faults);
     static void WriteLog(const QString& logName, bool append, const QStringList& lines);

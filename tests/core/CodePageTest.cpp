@@ -34,7 +34,7 @@ TEST(CodePage, EachCharacterIsOneByteItsOwnOrAQuestionMark)
     for (char32_t point = 1; point < 0x10000; ++point) {
         if (QChar::isSurrogate(point))
             continue;
-        const QString text(QChar(char16_t(point)));
+        const QString text = QString(QChar(char16_t(point)));
         const QByteArray bytes = modCodePage::ToWindows1252(text);
         ASSERT_EQ(bytes.size(), 1) << "U+" << std::hex << unsigned(point);
         const bool own = modCodePage::FromWindows1252(bytes) == text;
