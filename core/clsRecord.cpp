@@ -14,7 +14,6 @@
 #include "db/dvError.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -431,42 +430,38 @@ QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const 
             if (!catalog)
                 continue;
             // What the table's column holds: a text's length, a byte's or 16-bit number's range.
-            std::function<QString(const QString&)> check;
-            try {
-                const auto stored = catalog->constFind(column.Name().toLower());
-                switch (stored == catalog->cend() ? dbJetType::Unknown : stored->type) {
+            auto stored = catalog->constFind(column.Name());
+            if (stored == catalog->cend())
+                stored = catalog->constFind(column.Name().toLower());
+            if (stored == catalog->cend())
+                continue;
+            const dbJetType type = stored->type;
+            const int length = stored->size;
+            const auto check = [&column, type, length](const QString& named) {
+                switch (type) {
                 case dbJetType::Text: {
-                    const int length = stored->size;
-                    check = [&column, length](const QString& named) {
-                        QString refusal = OneLineRefusal(column, named);
-                        if (refusal.isEmpty())
-                            refusal = dbFieldLimits::Refusal(named, column.StoredValue(), length, false, 0, 0);
-                        return refusal;
-                    };
-                    break;
+                    QString refusal = OneLineRefusal(column, named);
+                    if (refusal.isEmpty())
+                        refusal = dbFieldLimits::Refusal(named, column.StoredValue(), length, false, 0, 0);
+                    return refusal;
                 }
                 case dbJetType::Byte:
-                    check = [&column](const QString& named) {
-                        return dbFieldLimits::Refusal(named, column.Value(), 0, true, RecordRange::ByteMin,
-                                                      RecordRange::ByteMax);
-                    };
-                    break;
+                    return dbFieldLimits::Refusal(named, column.Value(), 0, true, RecordRange::ByteMin,
+                                                  RecordRange::ByteMax);
                 case dbJetType::Integer:
-                    check = [&column](const QString& named) {
-                        return dbFieldLimits::Refusal(named, column.Value(), 0, true, RecordRange::IntMin,
-                                                      RecordRange::IntMax);
-                    };
-                    break;
+                    return dbFieldLimits::Refusal(named, column.Value(), 0, true, RecordRange::IntMin,
+                                                  RecordRange::IntMax);
                 default:
-                    break;
+                    return QString();
                 }
-                if (check && check(QString()).isEmpty())
-                    check = nullptr;
+            };
+            bool refused = false;
+            try {
+                refused = !check(QString()).isEmpty();
             } catch (...) {
-                // A catalog that cannot be read leaves the value to the write's own checks.
-                check = nullptr;
+                // A value that cannot be measured is left to the write's own checks.
             }
-            if (check)
+            if (refused)
                 return check(caption());
         }
     }

@@ -394,11 +394,10 @@ std::shared_ptr<const dbCatalog::ColumnMap> dbCatalog::columnMap(const QString& 
     if (const auto found = m_columnMaps.constFind(key); found != m_columnMaps.constEnd())
         return found.value();
     auto map = std::make_shared<ColumnMap>();
-    for (const Column& column : columns(real)) {
-        const QString name = column.name.toLower();
-        if (!map->contains(name))
-            map->insert(name, column);
-    }
+    for (const Column& column : columns(real))
+        for (const QString& name : {column.name.toLower(), column.name})
+            if (!map->contains(name))
+                map->insert(name, column);
     m_columnMaps.insert(key, map);
     return map;
 }

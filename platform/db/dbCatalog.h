@@ -44,9 +44,9 @@ public:
     bool columnExists(const QString& table, const QString& column);
     QStringList tables();
     std::vector<Column> columns(const QString& table);
-    // A table's columns by lower-case name, read once while the schema stays as it is (null
-    // for no such table): a record's save measures each of its values against them with one
-    // look at the schema, not one for each column.
+    // A table's columns by lower-case name and by the name as stored, read once while the
+    // schema stays as it is (null for no such table): a record's save measures each of its
+    // values against them with one look at the schema, not one for each column.
     using ColumnMap = QHash<QString, Column>;
     std::shared_ptr<const ColumnMap> columnMap(const QString& table);
     dbJetType columnType(const QString& table, const QString& column);
