@@ -56,12 +56,15 @@ TEST_F(DbCatalogTest, TheColumnsByNameFollowTheSchema)
     EXPECT_EQ(cat().columnMap("Nope"), nullptr);
     const auto before = cat().columnMap("MASTER");
     ASSERT_NE(before, nullptr);
-    EXPECT_EQ(before->size(), 6);
-    for (const auto& c : cat().columns("Master")) {
-        ASSERT_TRUE(before->contains(c.name.toLower())) << qPrintable(c.name);
-        EXPECT_EQ(before->value(c.name.toLower()).type, c.type) << qPrintable(c.name);
-        EXPECT_EQ(before->value(c.name.toLower()).size, c.size) << qPrintable(c.name);
-    }
+    // Every column under its name as stored and in lower case, and nothing else.
+    EXPECT_EQ(before->size(), 12);
+    for (const auto& c : cat().columns("Master"))
+        for (const QString& name : {c.name, c.name.toLower()}) {
+            ASSERT_TRUE(before->contains(name)) << qPrintable(name);
+            EXPECT_EQ(before->value(name).name, c.name) << qPrintable(name);
+            EXPECT_EQ(before->value(name).type, c.type) << qPrintable(name);
+            EXPECT_EQ(before->value(name).size, c.size) << qPrintable(name);
+        }
     EXPECT_EQ(before->value("name").size, 40);
     EXPECT_EQ(cat().columnMap("Master"), before); // read once while the schema stands still
 
