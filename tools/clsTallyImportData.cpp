@@ -33,6 +33,7 @@
 #include <QMap>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -64,40 +65,56 @@ QString Closing()
 // name the file does not give is never cleared.
 void SaveAddress(dbConnection& db, long code, const clsTallyImportData::MasterLine& line)
 {
-    QStringList columns{QStringLiteral("S21"), QStringLiteral("S22"), QStringLiteral("S23"), QStringLiteral("S24"),
-                        QStringLiteral("S3")};
+    // The statements of each shape (with or without the additional name and the PAN), made once.
+    struct Statements
+    {
+        QString update;
+        QString insert;
+        int given = 0; // the columns given; the insert's others are blank
+    };
+    static const auto shapes = [] {
+        std::array<Statements, 4> made;
+        for (int shape = 0; shape < 4; ++shape) {
+            QStringList columns{QStringLiteral("S21"), QStringLiteral("S22"), QStringLiteral("S23"),
+                                QStringLiteral("S24"), QStringLiteral("S3")};
+            if (shape & 1)
+                columns << QStringLiteral("S14");
+            if (shape & 2)
+                columns << QStringLiteral("S4");
+            Statements& s = made[size_t(shape)];
+            s.given = int(columns.size());
+            s.update = QStringLiteral("UPDATE MasterAddressInfo SET ") + columns.join(QStringLiteral(" = ?, ")) +
+                       QStringLiteral(" = ? WHERE MasterCode = ?");
+            QStringList all = columns;
+            for (const char* blank : {"S21", "S22", "S23", "S24", "S14", "S3", "S4", "S11", "S12", "S13", "S1", "S2", "S5"})
+                if (!all.contains(QLatin1String(blank)))
+                    all << QString::fromLatin1(blank);
+            all.prepend(QStringLiteral("MasterCode"));
+            QStringList marks;
+            for (int i = 0; i < all.size(); ++i)
+                marks << QStringLiteral("?");
+            s.insert = QStringLiteral("INSERT INTO MasterAddressInfo (") + all.join(QStringLiteral(", ")) +
+                       QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+        }
+        return made;
+    }();
+    const Statements& statements = shapes[size_t((line.hasAdditionalName ? 1 : 0) | (line.hasIncomeTaxNumber ? 2 : 0))];
     QVariantList values{line.address[0].left(80), line.address[1].left(80), line.address[2].left(80),
                         line.address[3].left(80), line.salesTaxNumber.left(30)};
-    if (line.hasAdditionalName) {
-        columns << QStringLiteral("S14");
+    if (line.hasAdditionalName)
         values << line.additionalName.left(50);
-    }
-    if (line.hasIncomeTaxNumber) {
-        columns << QStringLiteral("S4");
+    if (line.hasIncomeTaxNumber)
         values << line.incomeTaxNumber.left(30);
-    }
     QVariantList update = values;
     update << qint64(code);
-    if (db.execute(QStringLiteral("UPDATE MasterAddressInfo SET ") + columns.join(QStringLiteral(" = ?, ")) +
-                       QStringLiteral(" = ? WHERE MasterCode = ?"),
-                   update) > 0)
+    if (db.execute(statements.update, update) > 0)
         return;
     // A new row: every text column empty but those given.
-    QStringList all = columns;
     QVariantList insert = values;
-    for (const char* blank : {"S21", "S22", "S23", "S24", "S14", "S3", "S4", "S11", "S12", "S13", "S1", "S2", "S5"})
-        if (!all.contains(QLatin1String(blank))) {
-            all << QString::fromLatin1(blank);
-            insert << QString();
-        }
-    all.prepend(QStringLiteral("MasterCode"));
     insert.prepend(qint64(code));
-    QStringList marks;
-    for (int i = 0; i < all.size(); ++i)
-        marks << QStringLiteral("?");
-    db.execute(QStringLiteral("INSERT INTO MasterAddressInfo (") + all.join(QStringLiteral(", ")) +
-                   QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-               insert);
+    for (int i = statements.given; i < 13; ++i)
+        insert << QString();
+    db.execute(statements.insert, insert);
 }
 
 } // namespace
