@@ -132,10 +132,11 @@ clsRecord::Limits clsRecord::ColumnLimits(const QString& column)
         const std::shared_ptr<dbConnection> connection = Connection();
         if (!connection)
             return limits;
-        dbCatalog& catalog = connection->catalog();
-        switch (catalog.columnType(Table(), column)) {
+        const std::shared_ptr<const dbCatalog::ColumnMap> table = connection->catalog().columnMap(Table());
+        const dbCatalog::Column stored = table ? table->value(column.toLower()) : dbCatalog::Column();
+        switch (stored.type) {
         case dbJetType::Text:
-            limits.length = catalog.definedSize(Table(), column);
+            limits.length = stored.size;
             break;
         case dbJetType::Byte:
             limits.minimum = std::max<qint64>(limits.whole ? limits.minimum : RecordRange::ByteMin, RecordRange::ByteMin);
@@ -407,42 +408,61 @@ QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const 
 {
     m_refusalIcon = clsInformation::IconStop;
     const std::shared_ptr<dbConnection> connection = Connection();
-    dbCatalog* catalog = connection ? &connection->catalog() : nullptr;
+    // The table's columns, looked up once for the whole record.
+    std::shared_ptr<const dbCatalog::ColumnMap> catalog;
+    try {
+        if (connection)
+            catalog = connection->catalog().columnMap(Table());
+    } catch (...) {
+        // A catalog that cannot be read leaves the values to the write's own checks.
+    }
     for (const auto* list : {&keys, &columns}) {
         for (const clsRecordColumn& column : *list) {
             if (column.IsFixed())
                 continue;
-            const QString caption = column.Caption().isEmpty() ? ColumnCaption(column.Name()) : column.Caption();
+            // The field's caption is worked out for a refusal alone: each check runs without it
+            // first, and again with it only when it refuses.
+            const auto caption = [&] {
+                return column.Caption().isEmpty() ? ColumnCaption(column.Name()) : column.Caption();
+            };
             if (!column.Fits())
-                return dbFieldLimits::OutOfRange(caption, column.Minimum(), column.Maximum());
+                return dbFieldLimits::OutOfRange(caption(), column.Minimum(), column.Maximum());
             if (!catalog)
                 continue;
             // What the table's column holds: a text's length, a byte's or 16-bit number's range.
-            QString refusal;
-            try {
-                switch (catalog->columnType(Table(), column.Name())) {
-                case dbJetType::Text:
-                    refusal = OneLineRefusal(column, caption);
+            auto stored = catalog->constFind(column.Name());
+            if (stored == catalog->cend())
+                stored = catalog->constFind(column.Name().toLower());
+            if (stored == catalog->cend())
+                continue;
+            const dbJetType type = stored->type;
+            const int length = stored->size;
+            const auto check = [&column, type, length](const QString& named) {
+                switch (type) {
+                case dbJetType::Text: {
+                    QString refusal = OneLineRefusal(column, named);
                     if (refusal.isEmpty())
-                        refusal = dbFieldLimits::Refusal(caption, column.StoredValue(),
-                                                         catalog->definedSize(Table(), column.Name()), false, 0, 0);
-                    break;
-                case dbJetType::Byte:
-                    refusal = dbFieldLimits::Refusal(caption, column.Value(), 0, true, RecordRange::ByteMin,
-                                                     RecordRange::ByteMax);
-                    break;
-                case dbJetType::Integer:
-                    refusal = dbFieldLimits::Refusal(caption, column.Value(), 0, true, RecordRange::IntMin,
-                                                     RecordRange::IntMax);
-                    break;
-                default:
-                    break;
+                        refusal = dbFieldLimits::Refusal(named, column.StoredValue(), length, false, 0, 0);
+                    return refusal;
                 }
+                case dbJetType::Byte:
+                    return dbFieldLimits::Refusal(named, column.Value(), 0, true, RecordRange::ByteMin,
+                                                  RecordRange::ByteMax);
+                case dbJetType::Integer:
+                    return dbFieldLimits::Refusal(named, column.Value(), 0, true, RecordRange::IntMin,
+                                                  RecordRange::IntMax);
+                default:
+                    return QString();
+                }
+            };
+            bool refused = false;
+            try {
+                refused = !check(QString()).isEmpty();
             } catch (...) {
-                // A catalog that cannot be read leaves the value to the write's own checks.
+                // A value that cannot be measured is left to the write's own checks.
             }
-            if (!refusal.isEmpty())
-                return refusal;
+            if (refused)
+                return check(caption());
         }
     }
     return QString();

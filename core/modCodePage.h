@@ -12,6 +12,8 @@ bool InWindows1252(char32_t ch);
 // The text as Windows-1252 bytes, one byte per character; a character the code page lacks
 // becomes "?". NUL and the control characters of printer codes pass unchanged.
 QByteArray ToWindows1252(const QString& text);
+// The same appended to bytes, without a byte array of its own: the way of a file of many lines.
+void AppendWindows1252(QByteArray& bytes, QStringView text);
 // Windows-1252 bytes as text.
 QString FromWindows1252(const QByteArray& bytes);
 // Whether the bytes are all ASCII; whether they all form UTF-8 characters.

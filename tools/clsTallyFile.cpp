@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,7 +57,14 @@ clsTallyFile::Line::Line() : m_text(LineLength, QLatin1Char(' ')) {}
 
 clsTallyFile::Line& clsTallyFile::Line::set(const Field& field, const QString& value)
 {
-    m_text.replace(field.start - 1, field.width, Pad(value, field.width, field.right));
+    // As Pad makes it, written in place: a file of a million lines makes no text per field.
+    const QStringView trimmed = QStringView(value).trimmed();
+    const qsizetype length = std::min<qsizetype>(trimmed.size(), field.width);
+    QChar* const at = m_text.data() + (field.start - 1);
+    const qsizetype gap = field.width - length;
+    QChar* const text = field.right ? at + gap : at;
+    std::fill(field.right ? at : at + length, field.right ? at + gap : at + field.width, QLatin1Char(' '));
+    std::copy(trimmed.begin(), trimmed.begin() + length, text);
     return *this;
 }
 
@@ -221,7 +229,7 @@ bool clsTallyFile::Writer::open()
 
 void clsTallyFile::Writer::write(const QString& line)
 {
-    m_impl->buffer += modCodePage::ToWindows1252(line);
+    modCodePage::AppendWindows1252(m_impl->buffer, line);
     m_impl->buffer += "\r\n";
     // Written in large pieces: a year's postings are hundreds of megabytes.
     if (m_impl->buffer.size() >= (1 << 20)) {

@@ -35,6 +35,7 @@
 #include <QMap>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -66,40 +67,56 @@ QString Closing()
 // name the file does not give is never cleared.
 void SaveAddress(dbConnection& db, long code, const clsTallyImportData::MasterLine& line)
 {
-    QStringList columns{QStringLiteral("S21"), QStringLiteral("S22"), QStringLiteral("S23"), QStringLiteral("S24"),
-                        QStringLiteral("S3")};
+    // The statements of each shape (with or without the additional name and the PAN), made once.
+    struct Statements
+    {
+        QString update;
+        QString insert;
+        int given = 0; // the columns given; the insert's others are blank
+    };
+    static const auto shapes = [] {
+        std::array<Statements, 4> made;
+        for (int shape = 0; shape < 4; ++shape) {
+            QStringList columns{QStringLiteral("S21"), QStringLiteral("S22"), QStringLiteral("S23"),
+                                QStringLiteral("S24"), QStringLiteral("S3")};
+            if (shape & 1)
+                columns << QStringLiteral("S14");
+            if (shape & 2)
+                columns << QStringLiteral("S4");
+            Statements& s = made[size_t(shape)];
+            s.given = int(columns.size());
+            s.update = QStringLiteral("UPDATE MasterAddressInfo SET ") + columns.join(QStringLiteral(" = ?, ")) +
+                       QStringLiteral(" = ? WHERE MasterCode = ?");
+            QStringList all = columns;
+            for (const char* blank : {"S21", "S22", "S23", "S24", "S14", "S3", "S4", "S11", "S12", "S13", "S1", "S2", "S5"})
+                if (!all.contains(QLatin1String(blank)))
+                    all << QString::fromLatin1(blank);
+            all.prepend(QStringLiteral("MasterCode"));
+            QStringList marks;
+            for (int i = 0; i < all.size(); ++i)
+                marks << QStringLiteral("?");
+            s.insert = QStringLiteral("INSERT INTO MasterAddressInfo (") + all.join(QStringLiteral(", ")) +
+                       QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+        }
+        return made;
+    }();
+    const Statements& statements = shapes[size_t((line.hasAdditionalName ? 1 : 0) | (line.hasIncomeTaxNumber ? 2 : 0))];
     // The texts were checked before the run wrote anything (MasterTexts).
     QVariantList values{line.address[0], line.address[1], line.address[2], line.address[3], line.salesTaxNumber};
-    if (line.hasAdditionalName) {
-        columns << QStringLiteral("S14");
+    if (line.hasAdditionalName)
         values << line.additionalName;
-    }
-    if (line.hasIncomeTaxNumber) {
-        columns << QStringLiteral("S4");
+    if (line.hasIncomeTaxNumber)
         values << line.incomeTaxNumber;
-    }
     QVariantList update = values;
     update << qint64(code);
-    if (db.execute(QStringLiteral("UPDATE MasterAddressInfo SET ") + columns.join(QStringLiteral(" = ?, ")) +
-                       QStringLiteral(" = ? WHERE MasterCode = ?"),
-                   update) > 0)
+    if (db.execute(statements.update, update) > 0)
         return;
     // A new row: every text column empty but those given.
-    QStringList all = columns;
     QVariantList insert = values;
-    for (const char* blank : {"S21", "S22", "S23", "S24", "S14", "S3", "S4", "S11", "S12", "S13", "S1", "S2", "S5"})
-        if (!all.contains(QLatin1String(blank))) {
-            all << QString::fromLatin1(blank);
-            insert << QString();
-        }
-    all.prepend(QStringLiteral("MasterCode"));
     insert.prepend(qint64(code));
-    QStringList marks;
-    for (int i = 0; i < all.size(); ++i)
-        marks << QStringLiteral("?");
-    db.execute(QStringLiteral("INSERT INTO MasterAddressInfo (") + all.join(QStringLiteral(", ")) +
-                   QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-               insert);
+    for (int i = statements.given; i < 13; ++i)
+        insert << QString();
+    db.execute(statements.insert, insert);
 }
 
 } // namespace
@@ -826,13 +843,14 @@ QString clsTallyImportData::ExportName(const clsTallyFile::Field& field, const Q
     return trimmed;
 }
 
-QString clsTallyImportData::ExportAmount(const clsTallyFile::Field& field, double amount, const QString& whose)
+QString clsTallyImportData::ExportAmount(const clsTallyFile::Field& field, double amount,
+                                         const std::function<QString()>& whose)
 {
     const QString text = File::Amount(amount);
     // A cut amount would be another amount in the other program's books.
     if (!File::Fits(field, text))
         throw ExportRefused{QStringLiteral("The amount %1 of %2 is wider than the %3 characters of its field.")
-                                .arg(text, whose)
+                                .arg(text, whose())
                                 .arg(field.width)};
     return text;
 }
@@ -944,8 +962,9 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
                 line.set(File::Master::Alias, ExportName(File::Master::Alias, rs->textValue(2)))
                     .set(File::Master::ParentAlias, ExportName(File::Master::ParentAlias, rs->textValue(4)))
                     .set(File::Master::Opening,
-                         ExportAmount(File::Master::Opening, bIncludeOpeing ? rs->doubleValue(11) : 0.0,
-                                      QStringLiteral("the opening balance of the account \"%1\"").arg(name.trimmed())))
+                         ExportAmount(File::Master::Opening, bIncludeOpeing ? rs->doubleValue(11) : 0.0, [&name] {
+                             return QStringLiteral("the opening balance of the account \"%1\"").arg(name.trimmed());
+                         }))
                     .set(File::Master::Constant, QStringLiteral("0.00"))
                     .set(File::Master::YearEnd, File::Date(yearEnd));
             }
@@ -981,15 +1000,18 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
             where += QStringLiteral(" AND T1.VchType = ?");
             params << int(btVoucherType);
         }
+        // The voucher's number from the voucher (the lines hold the same): the lines' index
+        // then answers for them without their rows. With what the summary counts of each
+        // voucher written: whether it has a sale or purchase type.
         auto rs = db->query(
             QStringLiteral(
-                "SELECT T2.VchCode, T2.VchDate, T2.VchType, T2.VchNo, M.Name, M.CodeString, T2.Value1, "
-                "T1.Narration1, T1.Narration2 FROM (Trans2 AS T2 INNER JOIN Master AS M ON T2.MasterCode1 = "
-                "M.Code) "
+                "SELECT T2.VchCode, T2.VchDate, T2.VchType, T1.VchNo, M.Name, M.CodeString, T2.Value1, "
+                "T1.Narration1, T1.Narration2, (T1.VchType IN (2, 3, 9, 10) AND T1.CM1 <> 0) FROM (Trans2 AS T2 "
+                "INNER JOIN Master AS M ON T2.MasterCode1 = M.Code) "
                 "INNER JOIN Trans1 AS T1 ON T2.VchCode = T1.VchCode WHERE ") +
                 where +
                 QStringLiteral(
-                    " ORDER BY T2.VchDate, T2.VchType, T1.AutoVchNo, T2.VchNo, T2.VchCode, T2.SrNumber"),
+                    " ORDER BY T2.VchDate, T2.VchType, T1.AutoVchNo, T1.VchNo, T2.VchCode, T2.SrNumber"),
             params, dbCursor::ForwardOnly);
 
         struct Row
@@ -1006,11 +1028,22 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         qint64 running = 0;
         // The vouchers written under a kind other than their own type's, by type.
         QMap<int, int> rewritten;
+        // Every voucher written, by its code, and whether it has a sale or purchase type.
+        std::vector<Written> written;
+        // The accounts' names as the file has them, each looked at (and noted when cut) once.
+        QHash<QString, QString> names;
+        auto accountName = [&](const QString& account) {
+            auto at = names.constFind(account);
+            if (at == names.cend())
+                at = names.insert(account, ExportName(File::DayBook::Account, account));
+            return *at;
+        };
         auto PostingAmount = [](const Row& row, const QString& account) {
-            return ExportAmount(File::DayBook::Amount, row.amount,
-                                QStringLiteral("the posting to \"%1\" in voucher %2 of %3")
-                                    .arg(account.trimmed(), row.number.trimmed(),
-                                         row.date.toString(QStringLiteral("dd-MM-yyyy"))));
+            // The posting is described only for the message of an amount too wide.
+            return ExportAmount(File::DayBook::Amount, row.amount, [&] {
+                return QStringLiteral("the posting to \"%1\" in voucher %2 of %3")
+                    .arg(account.trimmed(), row.number.trimmed(), row.date.toString(QStringLiteral("dd-MM-yyyy")));
+            });
         };
         auto headLine = [&](const Row& row, const QString& kind, const QString& account) {
             File::Line line;
@@ -1019,7 +1052,7 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
                 .set(File::DayBook::Kind, kind)
                 .set(File::DayBook::Number, row.number)
                 .set(File::DayBook::Reference, row.number)
-                .set(File::DayBook::Account, ExportName(File::DayBook::Account, account))
+                .set(File::DayBook::Account, accountName(account))
                 .set(File::DayBook::Amount, PostingAmount(row, account))
                 .set(File::DayBook::Zero, QStringLiteral("0"))
                 .set(File::DayBook::Narration, row.narration);
@@ -1029,7 +1062,7 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         auto ledgerLine = [&](const Row& row, const QString& account) {
             File::Line line;
             line.set(File::DayBook::Running, File::Running(running))
-                .set(File::DayBook::Account, ExportName(File::DayBook::Account, account))
+                .set(File::DayBook::Account, accountName(account))
                 .set(File::DayBook::Amount, PostingAmount(row, account))
                 .set(File::DayBook::Zero, QStringLiteral("0"));
             out.write(line.text());
@@ -1085,30 +1118,36 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
                 StepBusy(QStringLiteral("Export Vouchers ... %1").arg(running));
         };
         qint64 voucher = 0;
+        QString number;
+        QString narration;
         const bool cashKnown = CodeString::IsPath(cashPath);
         for (; !rs->isEOF(); rs->MoveNext()) {
             const qint64 code = rs->intValue(0);
+            // What comes from the voucher is read at its first line.
             if (code != voucher) {
                 writeVoucher();
                 voucher = code;
+                written.push_back({code, rs->intValue(9) != 0});
+                number = rs->textValue(3);
+                narration = rs->textValue(7) + QLatin1Char(' ') + rs->textValue(8);
             }
             Row row;
             row.date = rs->dateValue(1);
             row.type = int(rs->intValue(2));
-            row.number = rs->textValue(3);
+            row.number = number;
             row.account = rs->textValue(4);
             row.cash = cashKnown && CodeString::Within(rs->textValue(5), cashPath);
             row.amount = rs->doubleValue(6);
-            row.narration = rs->textValue(7) + QLatin1Char(' ') + rs->textValue(8);
+            row.narration = narration;
             rows.push_back(std::move(row));
         }
         writeVoucher();
-        NoteDayBookLeftBehind(*db, where, params, rewritten);
+        NoteDayBookLeftBehind(*db, params, rewritten, written);
     });
 }
 
-void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QString& where, const QVariantList& params,
-                                              const QMap<int, int>& rewritten)
+void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QVariantList& params,
+                                              const QMap<int, int>& rewritten, std::vector<Written>& written)
 {
     const auto typeName = [](int type) {
         const QString name = modGloble::VoucherTypeNameOrEmpty(type);
@@ -1134,22 +1173,27 @@ void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QString& 
     if (!journals.isEmpty())
         m_result.notCarried << QStringLiteral("Written as journals, the file having no kind for them : %1")
                                    .arg(byType(journals));
-    // The vouchers the file holds: those with account postings in the range.
-    const QString written = QStringLiteral("SELECT DISTINCT T2.VchCode FROM Trans2 AS T2 INNER JOIN Trans1 AS T1 ON "
-                                           "T2.VchCode = T1.VchCode WHERE ") + where;
-    // Both counts of the written vouchers in one reading of them.
-    QVariantList countParams{modVoucherPosting::RecStock, modVoucherPosting::RecApprovalAdjustment};
-    countParams << params;
-    qint64 items = 0, types = 0;
-    auto counted = db.query(QStringLiteral("SELECT Total(CASE WHEN VchCode IN (SELECT VchCode FROM Trans2 WHERE RecType "
-                                           "IN (?, ?)) THEN 1 ELSE 0 END), Total(CASE WHEN VchType IN (2, 3, 9, 10) "
-                                           "AND CM1 <> 0 THEN 1 ELSE 0 END) FROM Trans1 WHERE VchCode IN (") +
-                                written + QLatin1Char(')'),
-                            countParams);
-    if (!counted->isEOF()) {
-        items = qint64(counted->doubleValue(0));
-        types = qint64(counted->doubleValue(1));
-    }
+    // A voucher whose lines do not follow one another in the export's order is written as
+    // more than one; it is counted once.
+    std::sort(written.begin(), written.end(), [](const Written& a, const Written& b) { return a.code < b.code; });
+    written.erase(std::unique(written.begin(), written.end(),
+                              [](const Written& a, const Written& b) { return a.code == b.code; }),
+                  written.end());
+    const auto isWritten = [&written](qint64 code) {
+        const auto at = std::lower_bound(written.begin(), written.end(), code,
+                                         [](const Written& w, qint64 c) { return w.code < c; });
+        return at != written.end() && at->code == code;
+    };
+    // The vouchers with item lines (of any date), of those written.
+    qint64 items = 0;
+    auto stock = db.query(QStringLiteral("SELECT DISTINCT VchCode FROM Trans2 WHERE RecType IN (?, ?)"),
+                          {modVoucherPosting::RecStock, modVoucherPosting::RecApprovalAdjustment},
+                          dbCursor::ForwardOnly);
+    for (; !stock->isEOF(); stock->MoveNext())
+        if (isWritten(stock->intValue(0)))
+            ++items;
+    const qint64 types =
+        std::count_if(written.begin(), written.end(), [](const Written& w) { return w.typed; });
     if (items)
         m_result.notCarried << QStringLiteral("Not carried by the file, which holds account postings only : the item "
                                               "lines and stock of %1 voucher(s)")
@@ -1157,20 +1201,28 @@ void clsTallyImportData::NoteDayBookLeftBehind(dbConnection& db, const QString& 
     if (types)
         m_result.notCarried << QStringLiteral("Not carried by the file : the sale and purchase types of %1 voucher(s)")
                                    .arg(types);
-    // The vouchers of the range that have no account postings are not in the file at all.
-    QString range = QStringLiteral("T1.VchDate >= ? AND T1.VchDate <= ?");
+    // The vouchers of the range that have no account postings are not in the file at all: of
+    // those of the range not written, the ones without an account posting of any date.
+    QString range = QStringLiteral("VchDate >= ? AND VchDate <= ?");
     QVariantList rangeParams{params.value(0), params.value(1)};
     if (params.size() > 3) {
-        range += QStringLiteral(" AND T1.VchType = ?");
+        range += QStringLiteral(" AND VchType = ?");
         rangeParams << params.value(3);
     }
     QMap<int, int> without;
-    auto rs = db.query(QStringLiteral("SELECT T1.VchType, Count(*) FROM Trans1 AS T1 WHERE ") + range +
-                           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Trans2 WHERE Trans2.VchCode = T1.VchCode "
-                                          "AND Trans2.RecType = ?) GROUP BY T1.VchType ORDER BY T1.VchType"),
-                       rangeParams << modVoucherPosting::RecLedger);
-    for (; !rs->isEOF(); rs->MoveNext())
-        without.insert(int(rs->intValue(0)), int(rs->intValue(1)));
+    auto rs = db.query(QStringLiteral("SELECT VchCode, VchType FROM Trans1 WHERE ") + range, rangeParams,
+                       dbCursor::ForwardOnly);
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const qint64 code = rs->intValue(0);
+        if (isWritten(code))
+            continue;
+        const bool posted = db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Trans2 WHERE VchCode = ? AND "
+                                                     "RecType = ?)"),
+                                      {code, modVoucherPosting::RecLedger})
+                                .toLongLong() != 0;
+        if (!posted)
+            ++without[int(rs->intValue(1))];
+    }
     if (!without.isEmpty())
         m_result.notCarried << QStringLiteral("Left out, having no account postings : %1").arg(byType(without));
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class clsMasterRecord;
 class dbConnection;
@@ -227,16 +228,24 @@ private:
     // cut to their field are told once the file is written.
     bool Export(const QString& procedure, const QString& fileName,
                 const std::function<void(dbConnection*, clsTallyFile::Writer&)>& write);
-    // The summary's lines of what a day book of the range (where and params: the export's
-    // selection of postings) leaves behind: the vouchers written under another kind, the item
-    // lines and types of those written, the vouchers without account postings.
-    void NoteDayBookLeftBehind(dbConnection& db, const QString& where, const QVariantList& params,
-                               const QMap<int, int>& rewritten);
+    // A voucher a day book wrote: its code and whether it has a sale or purchase type.
+    struct Written
+    {
+        qint64 code = 0;
+        bool typed = false;
+    };
+    // The summary's lines of what a day book of the range (params: the export's selection of
+    // postings, from and to date, record type, voucher type when one) leaves behind: the
+    // vouchers written under another kind, the item lines and types of those written (in any
+    // order, as the export's pass met them), the vouchers without account postings.
+    void NoteDayBookLeftBehind(dbConnection& db, const QVariantList& params, const QMap<int, int>& rewritten,
+                               std::vector<Written>& written);
     // A name for a field of an export, noted in the result when the field cuts it.
     QString ExportName(const clsTallyFile::Field& field, const QString& name);
     // An amount's text for a field of an export; one too wide for it refuses the export, and
     // whose it is (a master, a voucher's posting) is told.
-    static QString ExportAmount(const clsTallyFile::Field& field, double amount, const QString& whose);
+    static QString ExportAmount(const clsTallyFile::Field& field, double amount,
+                                const std::function<QString()>& whose);
     void Refuse(const QString& logName, bool appendLog, const QString& heading,
                 const QList<clsTallyFile::Fault>& faults);
     static void WriteLog(const QString& logName, bool append, const QStringList& lines);

@@ -148,6 +148,7 @@ void dbCatalog::refresh()
     if (version == m_schemaVersion)
         return;
     m_definitions.clear();
+    m_columnMaps.clear();
     m_realNames.clear();
     m_tableNames.clear();
     sqlite3_stmt* stmt =
@@ -382,6 +383,23 @@ std::vector<dbCatalog::Column> dbCatalog::columns(const QString& table)
         result.push_back(column);
     }
     return result;
+}
+
+std::shared_ptr<const dbCatalog::ColumnMap> dbCatalog::columnMap(const QString& table)
+{
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        return nullptr;
+    const QString key = asciiLower(real);
+    if (const auto found = m_columnMaps.constFind(key); found != m_columnMaps.constEnd())
+        return found.value();
+    auto map = std::make_shared<ColumnMap>();
+    for (const Column& column : columns(real))
+        for (const QString& name : {column.name.toLower(), column.name})
+            if (!map->contains(name))
+                map->insert(name, column);
+    m_columnMaps.insert(key, map);
+    return map;
 }
 
 bool dbCatalog::columnExists(const QString& table, const QString& column)

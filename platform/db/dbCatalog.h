@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class dbConnection;
@@ -43,6 +44,11 @@ public:
     bool columnExists(const QString& table, const QString& column);
     QStringList tables();
     std::vector<Column> columns(const QString& table);
+    // A table's columns by lower-case name and by the name as stored, read once while the
+    // schema stays as it is (null for no such table): a record's save measures each of its
+    // values against them with one look at the schema, not one for each column.
+    using ColumnMap = QHash<QString, Column>;
+    std::shared_ptr<const ColumnMap> columnMap(const QString& table);
     dbJetType columnType(const QString& table, const QString& column);
     int definedSize(const QString& table, const QString& column);
     std::vector<Index> indexes(const QString& table);
@@ -100,6 +106,7 @@ private:
     sqlite3_stmt* m_versionStatement = nullptr;
     qint64 m_schemaVersion = -1;
     QHash<QString, TableDef> m_definitions; // by lower-case table name
+    QHash<QString, std::shared_ptr<const ColumnMap>> m_columnMaps; // the same
     QHash<QString, QString> m_realNames;    // lower-case table name -> stored name
     QStringList m_tableNames;
 };

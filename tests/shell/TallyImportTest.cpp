@@ -10,6 +10,7 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modCodePage.h"
+#include "modVoucherPosting.h"
 
 #include <QDir>
 #include <QFile>
@@ -626,4 +627,63 @@ TEST_F(TallyImportTest, ReturnsGoOutAsNotesOtherTypesAsJournalsAndReadBackWhole)
     EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchType = 18 AND VchNo IN ('SR-1', 'SRV-1')"), 2);
     EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchType = 17 AND VchNo IN ('PR-1', 'PRV-1')"), 2);
     EXPECT_DOUBLE_EQ(value("SELECT D102 FROM Trans1 WHERE VchType = 18 AND VchNo = 'SR-1'").toDouble(), 500);
+}
+
+// What the summary says the day book leaves behind counts the vouchers it writes (of the range
+// and type asked for): the item lines of any date and the sale and purchase types of those
+// written, and the vouchers of the range without an account posting of any date.
+TEST_F(TallyImportTest, TheDayBookTellsWhatItLeavesBehindOfTheVouchersItWrites)
+{
+    addParties();
+    const qint32 ram = codeOf("Ram Traders");
+    constexpr qint32 sales = 82;
+    const QDate may(2007, 5, 2);
+    const auto itemLine = [&](qint32 code, int recType, const QDate& date) {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1) "
+                     "SELECT ?, VchCode, VchType, ?, 9, ?, 0 FROM Trans1 WHERE VchCode = ?",
+                     {recType, date, ram, code});
+    };
+    // A sale of a sale type with an item line; one without a type whose item line (goods on
+    // approval) is dated after the year; a journal.
+    StoreVoucher(db(), 911, 9, may, "S-1", {{ram, -500}, {sales, 500}});
+    db().execute("UPDATE Trans1 SET CM1 = 1 WHERE VchCode = 911");
+    itemLine(911, modVoucherPosting::RecStock, may);
+    StoreVoucher(db(), 912, 9, may, "S-2", {{ram, -200}, {sales, 200}});
+    itemLine(912, modVoucherPosting::RecApprovalAdjustment, QDate(2008, 6, 1));
+    StoreVoucher(db(), 913, 16, may, "J-1", {{ram, -10}, {sales, 10}});
+    // After the range: a typed sale with an item line, not written and not counted.
+    StoreVoucher(db(), 914, 9, QDate(2008, 5, 1), "S-3", {{ram, -50}, {sales, 50}});
+    db().execute("UPDATE Trans1 SET CM1 = 1 WHERE VchCode = 914");
+    itemLine(914, modVoucherPosting::RecStock, QDate(2008, 5, 1));
+    // An order with an item line and no account posting: left out.
+    StoreVoucher(db(), 915, 12, may, "SO-1", {});
+    itemLine(915, modVoucherPosting::RecStock, may);
+    // A sale of the range whose account lines are dated after it: not written, but posted.
+    StoreVoucher(db(), 916, 9, may, "S-4", {{ram, -70}, {sales, 70}});
+    db().execute("UPDATE Trans2 SET VchDate = ? WHERE VchCode = 916", {QDate(2008, 4, 2)});
+
+    const QString items = QStringLiteral("the item lines and stock of %1 voucher(s)");
+    const QString types = QStringLiteral("the sale and purchase types of %1 voucher(s)");
+    const QString leftOut = QStringLiteral("Left out, having no account postings : ");
+    const struct
+    {
+        quint8 type;
+        QStringList told;
+        QStringList untold;
+    } cases[] = {
+        {0, {items.arg(2), types.arg(1), leftOut + "1 (Sales Order 1)"}, {}},
+        {9, {items.arg(2), types.arg(1)}, {leftOut}},
+        {16, {}, {items.section('%', 0, 0), types.section('%', 0, 0), leftOut}},
+    };
+    for (const auto& c : cases) {
+        clsTallyImportData exchange;
+        ASSERT_TRUE(exchange.ExportVouchers("DAYBOOK.SDF", false, c.type, QString(), QString(), QDate(2007, 4, 1),
+                                            QDate(2008, 3, 31), false, false));
+        const QString summary = exchange.LastResult().Summary();
+        for (const QString& told : c.told)
+            EXPECT_TRUE(summary.contains(told)) << int(c.type) << " " << qPrintable(told) << "\n" << qPrintable(summary);
+        for (const QString& untold : c.untold)
+            EXPECT_FALSE(summary.contains(untold))
+                << int(c.type) << " " << qPrintable(untold) << "\n" << qPrintable(summary);
+    }
 }

@@ -49,6 +49,38 @@ TEST_F(DbCatalogTest, ReportsTypesAndSizes)
     EXPECT_THROW(db->execute("INSERT INTO Master (Code, Kind) VALUES (99, 256)"), dvError);
 }
 
+// A table's columns by name are those the schema holds now: a map taken before a change keeps
+// what it was, and one taken after it has the columns added, widened and dropped.
+TEST_F(DbCatalogTest, TheColumnsByNameFollowTheSchema)
+{
+    EXPECT_EQ(cat().columnMap("Nope"), nullptr);
+    const auto before = cat().columnMap("MASTER");
+    ASSERT_NE(before, nullptr);
+    // Every column under its name as stored and in lower case, and nothing else.
+    EXPECT_EQ(before->size(), 12);
+    for (const auto& c : cat().columns("Master"))
+        for (const QString& name : {c.name, c.name.toLower()}) {
+            ASSERT_TRUE(before->contains(name)) << qPrintable(name);
+            EXPECT_EQ(before->value(name).name, c.name) << qPrintable(name);
+            EXPECT_EQ(before->value(name).type, c.type) << qPrintable(name);
+            EXPECT_EQ(before->value(name).size, c.size) << qPrintable(name);
+        }
+    EXPECT_EQ(before->value("name").size, 40);
+    EXPECT_EQ(cat().columnMap("Master"), before); // read once while the schema stands still
+
+    db->execute("ALTER TABLE Master ADD COLUMN Note Text(12)");
+    db->execute("Alter Table Master ALTER COLUMN Name Char(60)");
+    db->execute("ALTER TABLE Master DROP COLUMN Amount");
+    const auto after = cat().columnMap("Master");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->value("note").type, dbJetType::Text);
+    EXPECT_EQ(after->value("note").size, 12);
+    EXPECT_EQ(after->value("name").size, 60);
+    EXPECT_FALSE(after->contains("amount"));
+    EXPECT_EQ(before->value("name").size, 40);
+    EXPECT_TRUE(before->contains("amount"));
+}
+
 TEST_F(DbCatalogTest, SchemaChangesRebuildAndKeepEveryRow)
 {
     db->execute("Create Index INDEX_01 On Master (Kind, Name)");
