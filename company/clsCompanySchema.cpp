@@ -254,9 +254,12 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // number from the voucher it reads for its stamps: a renumbering rewrites the number
         // on every line, and every index holding it), sorting only the vouchers of one day. By
         // date first: led by the record type, the planner (which has no statistics) would take
-        // it for every statement of one record type.
-        {"Trans2", false, "STOCK_01", {"VchDate", "RecType", "MasterCode1", "CM6", "CM7", "MasterCode2", "Value1", "D2",
-                                       "VchCode", "SrNumber", "VchType"}},
+        // it for every statement of one record type. Within a day by type, voucher and line,
+        // the day book's own order: a voucher's lines come together, so the day book finds
+        // each voucher's header beside the last one read and its sort of a day's lines meets
+        // them nearly in order (by item, each line sought its voucher afresh).
+        {"Trans2", false, "STOCK_01", {"VchDate", "RecType", "VchType", "VchCode", "SrNumber", "MasterCode1", "CM6", "CM7",
+                                       "MasterCode2", "Value1", "D2"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The openings of a year with their values: the valuation's oldest layer of every item.
         {"Trans21", false, "OPENING_01", {"S1", "S2", "MasterCode", "D1", "D15"}},

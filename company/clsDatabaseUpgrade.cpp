@@ -916,6 +916,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {64, "party index without account lines", stepReportIndexes},
         {65, "remembered values of 255 characters", stepRememberedValuesWhole},
         {66, "stock indexes without the voucher number", stepReportIndexes},
+        {67, "stock index in the day book's order", stepReportIndexes},
     };
     return steps;
 }

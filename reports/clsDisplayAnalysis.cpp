@@ -100,6 +100,14 @@ public:
     {
         modAccBooksRead::ForEach(db, m_sql.SQL(), m_params, each);
     }
+    // A statement over this one's rows, named by the alias and followed by the joins; this
+    // one's bound values come first, as its text does.
+    AnStatement over(const QString& alias, const QString& joins)
+    {
+        AnStatement outer(QStringLiteral("(%1) AS %2 %3").arg(m_sql.SQL(), alias, joins));
+        outer.m_params = m_params;
+        return outer;
+    }
 
 private:
     clsSmartSQL m_sql;
@@ -321,10 +329,20 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisItem(qint32 lngAccountCode, 
     return AnLoad("LoadAnalysisItem", [&](dbConnection& db, Rows& rows) {
         const Kind kind = AnKindOrRefuse(TransFlag);
         const bool groups = Flag == QLatin1String("AIG");
-        AnStatement statement(
-            groups ? QStringLiteral("Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
+        // The lines are summed by item first, and the items then joined to their masters and
+        // groups: each item is looked up once instead of on each of its lines.
+        AnStatement lines(QStringLiteral("Trans2"));
+        lines.field(QStringLiteral("Trans2.MasterCode1 AS ItemCode")).linesOf(StartingDate, EndingDate);
+        AnKind(lines, kind, true, lngAccountCode != 0);
+        lines.whereAnyParty(lngAccountCode)
+            .whereCode(QStringLiteral("Trans2.CM6"), m_shadeCode)
+            .whereCode(QStringLiteral("Trans2.CM7"), m_sizeCode)
+            .groupBy({QStringLiteral("Trans2.MasterCode1")});
+        AnStatement statement = lines.over(
+            QStringLiteral("Lines"),
+            groups ? QStringLiteral("INNER JOIN Master ON Lines.ItemCode = Master.Code "
                                     "LEFT JOIN Master AS Grp ON Grp.Code = Master.ParentGrp")
-                   : QStringLiteral("Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
+                   : QStringLiteral("INNER JOIN Master ON Lines.ItemCode = Master.Code "
                                     "LEFT JOIN Master AS Unit ON Unit.Code = Master.CM1 AND Unit.MasterType = 8"));
         if (groups)
             statement.field(QStringLiteral("Master.ParentGrp AS GroupCode"))
@@ -334,17 +352,14 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisItem(qint32 lngAccountCode, 
             statement.field(QStringLiteral("Master.Code AS ItemCode"))
                 .field(QStringLiteral("Master.Name AS ItemName"))
                 .field(QStringLiteral("IFNULL(First(Unit.Name), '') AS UnitName"));
-        statement.linesOf(StartingDate, EndingDate);
-        AnKind(statement, kind, true, lngAccountCode != 0);
+        for (const char* sum : {"QTY_OUT", "QTY_IN", "AMT_OUT", "AMT_IN"})
+            statement.field(QStringLiteral("Total(Lines.%1) AS %1").arg(QLatin1String(sum)));
         statement.under(QStringLiteral("Master.CodeString"), strCodeString1)
-            .whereAnyParty(lngAccountCode)
             .whereCode(QStringLiteral("Master.CM6"), lngDeptCode)
             .whereCode(QStringLiteral("Master.CM7"), lngBrandCode)
             .whereCode(QStringLiteral("Master.CM8"), lngTypeCode)
             .whereCode(QStringLiteral("Master.CM9"), lngStyleCode)
-            .whereCode(QStringLiteral("Master.CM5"), m_soleCode)
-            .whereCode(QStringLiteral("Trans2.CM6"), m_shadeCode)
-            .whereCode(QStringLiteral("Trans2.CM7"), m_sizeCode);
+            .whereCode(QStringLiteral("Master.CM5"), m_soleCode);
         if (groups)
             statement.groupBy({QStringLiteral("Master.ParentGrp")});
         else

@@ -368,8 +368,8 @@ TEST_F(CompanyObjectTest, AReportIndexMadeWithFewerColumnsIsMadeAgainWhenTheFile
 }
 
 // A file made with the indexes that others now stand for has them dropped when it is opened,
-// and its stock index made again without the voucher number (a file made while it held the
-// day book's number); a new company is made without them.
+// and its stock index made again with its present columns (a file made while it held the day
+// book's number and its lines by item within a day); a new company is made without them.
 TEST_F(CompanyObjectTest, ARetiredIndexIsDroppedWhenTheFileIsOpened)
 {
     for (const clsCompanySchema::Key& index : clsCompanySchema::RetiredIndexes())
@@ -399,8 +399,8 @@ TEST_F(CompanyObjectTest, ARetiredIndexIsDroppedWhenTheFileIsOpened)
             remade << index.name + ": " + index.columns.join(',');
     remade.sort();
     EXPECT_EQ(remade, QStringList({QStringLiteral("REPORT_01: MasterCode1,RecType,VchDate,Value1,CM3,VchCode,SrNumber"),
-                                   QStringLiteral("STOCK_01: VchDate,RecType,MasterCode1,CM6,CM7,MasterCode2,Value1,D2,"
-                                                  "VchCode,SrNumber,VchType")}));
+                                   QStringLiteral("STOCK_01: VchDate,RecType,VchType,VchCode,SrNumber,MasterCode1,CM6,"
+                                                  "CM7,MasterCode2,Value1,D2")}));
 }
 
 // An item's bar code is a 32-bit column in a new company, and a file made when it was 16-bit

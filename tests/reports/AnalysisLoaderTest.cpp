@@ -141,6 +141,53 @@ TEST_F(AnalysisLoader, ItemGroupRowsStandForTheGroupThatHoldsTheItems)
     EXPECT_EQ(sandals[0].MasterName(), "Sandal");
 }
 
+TEST_F(AnalysisLoader, AnItemGroupRowSumsEveryItemOfTheGroupWithinTheLineAndItemFilters)
+{
+    constexpr qint32 kBoot = 7823; // a second item of Footwear, of no brand
+    addMaster(kBoot, 6, "Boot", kAlFootwear);
+    const QDate day(2007, 6, 5);
+    alLine(9, day, kAlShoe, -5, -500, kParty, 0, kAlSize10);
+    alLine(9, day, kAlShoe, -1, -90, kSupplier, 0, kAlSize6);
+    alLine(9, day, kBoot, -2, -220, kParty, 0, kAlSize10);
+    alLine(3, day, kBoot, 1, 110, kParty, 0, kAlSize10); // a sales return
+    alLine(9, day, kAlSandal, -1, -80, kParty, 0, kAlSize10);
+    alLine(11, day, kBoot, -3, -300);  // goods on approval: no sale
+    alLine(2, day, kAlShoe, 10, 900);  // a purchase
+    struct Case
+    {
+        const char* what;
+        qint32 party, brand, size;
+        double footwearOut, footwearAmtOut, footwearAmtIn;
+        int groups;
+    };
+    const Case cases[] = {
+        {"every line", 0, 0, 0, 8, 810, 110, 2},
+        {"one size", 0, 0, kAlSize10, 7, 720, 110, 2},
+        {"one party", kSupplier, 0, 0, 1, 90, 0, 1},
+        {"one brand", 0, kAlBata, 0, 6, 590, 0, 1},
+        {"one brand and size", 0, kAlBata, kAlSize10, 5, 500, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsDisplayAnalysis loader;
+        loader.setSizeCode(c.size);
+        auto rows = loader.LoadAnalysisItem(c.party, {}, kAlFrom, kAlTo, "AIG", "Sale", 0, c.brand);
+        ASSERT_TRUE(rows.has_value());
+        ASSERT_EQ(rows->size(), c.groups);
+        std::sort(rows->begin(), rows->end(), [](const auto& a, const auto& b) { return a.Code() < b.Code(); });
+        const clsDisplayAnalysis& footwear = rows->front();
+        EXPECT_EQ(footwear.Code(), kAlFootwear);
+        EXPECT_DOUBLE_EQ(footwear.QuantityOut(), c.footwearOut);
+        EXPECT_DOUBLE_EQ(footwear.AmountOut(), c.footwearAmtOut);
+        EXPECT_DOUBLE_EQ(footwear.AmountIn(), c.footwearAmtIn);
+        EXPECT_DOUBLE_EQ(footwear.QuantityIn(), c.footwearAmtIn > 0 ? 1 : 0);
+        if (c.groups == 2) {
+            EXPECT_EQ(rows->back().Code(), kAlSandals);
+            EXPECT_DOUBLE_EQ(rows->back().AmountOut(), 80);
+        }
+    }
+}
+
 TEST_F(AnalysisLoader, PartyRowsGiveQuantitiesOnlyForOneItem)
 {
     alLine(9, QDate(2007, 6, 5), kAlShoe, -5, -500);
