@@ -254,3 +254,40 @@ TEST_F(RealKeysTest, ACashSaleTypedByRoteKeepsTheKeysTypedAheadOfTheNarrationLis
         stored << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(std::abs(rs->doubleValue(1))).arg(rs->doubleValue(2));
     EXPECT_EQ(stored, QStringList({"Brass Diya 2 x 15"}));
 }
+
+// Alt+C on the empty party field opens the account master; left by Esc with nothing saved, the
+// field's list stands on its first row again, and Enter picks it and goes on. The field had
+// no row left (its empty text is no row), and every Enter was refused without a word.
+TEST_F(RealKeysTest, AfterAltCAndEscOnThePartyItsListStandsOnARowAndEnterGoesOn)
+{
+    namespace H = modInvoiceColumns::Header;
+    QString master;
+    int row = -2;
+    QString picked;
+    QWidget* after = nullptr;
+    QWidget* party = nullptr;
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransInvAdd*>(w);
+        ASSERT_NE(window, nullptr);
+        party = window->Combo(H::Party);
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(party));
+        {
+            ModalDriver driver({[&](QWidget* m) {
+                master = m->windowTitle();
+                for (int i = 0; i < 3 && m->isVisible(); ++i)
+                    keys.Press(Qt::Key_Escape);
+            }});
+            keys.Press(Qt::Key_C, Qt::AltModifier);
+            keys.Settle(200);
+        }
+        row = window->ComboList(H::Party)->Row();
+        keys.Press(Qt::Key_Return);
+        picked = window->Combo(H::Party)->text();
+        after = QApplication::focusWidget();
+    }, {0});
+    EXPECT_EQ(master, "Account Master - Add");
+    EXPECT_EQ(row, 0);
+    EXPECT_FALSE(picked.isEmpty());
+    EXPECT_NE(after, party);
+}
