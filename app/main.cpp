@@ -10,6 +10,7 @@
 #include "modSelfCheck.h"
 #include "modStartup.h"
 #include "ui/modTwips.h"
+#include "ui/modTypeAhead.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     icon.addFile(QStringLiteral(":/icons/dovrane.png"));
     QApplication::setWindowIcon(icon);
     modTwips::UseProgramFont();
+    // Keys typed ahead of a window that opens reach it, never the window it blocks.
+    modTypeAhead::Install();
     if (check)
         return modSelfCheck::Run();
     // The engine asks its questions through clsInformation; this is the window it shows.

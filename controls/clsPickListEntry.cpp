@@ -434,6 +434,16 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
         list.setTopRow(row);
 }
 
+void clsPickListEntry::TakeBack(SmartTextBox& box, IPickList& list)
+{
+    Let(box, list, box.Text());
+    if (!box.Text().isEmpty() || list.Rows() == 0)
+        return;
+    const int first = VisibleAtOrBelow(list, 0);
+    if (first >= 0)
+        MakeCurrent(list, first);
+}
+
 bool clsPickListEntry::ShowsEnteredRow(const SmartTextBox& box, const IPickList& list, const QString& kept)
 {
     if (kept.isEmpty() || kept != box.Text() || kept != modEntryFunction::EntryText)

@@ -231,6 +231,12 @@ void modEntryFunction::Let(SmartTextBox& Box, const QVariant& Value)
         Guard(name, [&] { clsPickListEntry::Let(Box, *Box.List(), Value.toString()); });
 }
 
+void modEntryFunction::TakeBack(SmartTextBox& Box)
+{
+    if (!IsTextFamily(Box.Family()) && Box.Family() != EntryFamily::None && Box.List())
+        Guard(FamilyPrefix(Box.Family()) + QStringLiteral("_Let"), [&] { clsPickListEntry::TakeBack(Box, *Box.List()); });
+}
+
 void modEntryFunction::DataCombo_GotFocuse(SmartTextBox& Box, IPickList& List)
 {
     Guard(QStringLiteral("DataCombo_GotFocuse"), [&] { clsPickListEntry::GotFocus(Box, List); });

@@ -88,4 +88,7 @@ public:
     static void LostFocus(SmartTextBox& Box);
     static QVariant Get(SmartTextBox& Box);
     static void Let(SmartTextBox& Box, const QVariant& Value);
+    // A pick-list field after a window opened from it was left with nothing new
+    // (clsPickListEntry::TakeBack); other fields keep their text.
+    static void TakeBack(SmartTextBox& Box);
 };

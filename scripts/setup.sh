@@ -5,7 +5,8 @@
 # fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
 # and items show as letters, not boxes. lintian checks the Debian package; openbox is the real
 # window manager the desktop tests run the windows under (on Xvfb), x11-utils their xprop and xwininfo,
-# libxtst-dev the X test extension through which the key tests type as a keyboard does.
+# libxtst-dev the X test extension through which the key tests type as a keyboard does, libxcb1-dev
+# the X connection on which the program holds keys typed ahead of a window that opens.
 # poppler-utils gives the tests pdftotext, which reads a page printer's PDF back line by line.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,7 +20,7 @@ packages=(
   xvfb xauth
   fonts-lohit-deva fonts-dejavu-core
   dpkg-dev fakeroot file desktop-file-utils lintian
-  openbox x11-utils libxtst-dev poppler-utils
+  openbox x11-utils libxtst-dev libxcb1-dev poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

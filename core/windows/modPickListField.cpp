@@ -200,7 +200,7 @@ void CreateMaster(QWidget* owner, SmartTextBox& field, const QString& window, QV
             modEntryFunction::Let(field, created);
             modGloble::setSavedMasterName(QString());
         } else {
-            modEntryFunction::Let(field, field.Text());
+            modEntryFunction::TakeBack(field);
         }
     } catch (...) {
         modGloble::setSubMasterOpen(false);

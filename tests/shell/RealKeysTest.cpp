@@ -6,6 +6,7 @@
 #include "support/XServerKeys.h"
 
 #include "SmartTextBox.h"
+#include "clsConfigFeatureVoucherEntry.h"
 #include "db/dbRecordset.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
@@ -16,7 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 
@@ -442,6 +445,45 @@ TEST_F(RealKeysTest, F12AfterEscFromThePrintingControlsSavesNothing)
             }
             left = !w->isVisible();
             if (!left) {
+
+// A cash sale typed by rote where the narration list comes up on the way (the narration list
+// setting on): the Enter after the customer's opens it, the next Enter takes its narration,
+// and the first line follows at once. Every key typed while the list was opening went nowhere
+// (the window behind the list dropped them), the list waited on, and the line was lost.
+TEST_F(RealKeysTest, ACashSaleTypedByRoteKeepsTheKeysTypedAheadOfTheNarrationList)
+{
+    company->ConfigVoucherEntry()->setShowNarrList(true);
+    db().execute("INSERT INTO StdNarr (Code, VchType, Narration1, Narration2) VALUES (1, 9, 'Counter sale', '')");
+    QString stillOpen;
+    MessageScript answers({0, 1});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransInvAdd*>(w);
+            ASSERT_NE(window, nullptr);
+            keys.Settle(200);
+            // A list that kept waiting on keys that never reached it is noted and closed (after
+            // as long as the keys are waited for), so that the test fails instead of waiting on.
+            QElapsedTimer listUp;
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* list = QApplication::activeModalWidget();
+                if (!list || list == w) {
+                    listUp.invalidate();
+                } else if (!listUp.isValid()) {
+                    listUp.start();
+                } else if (listUp.elapsed() > 10000) {
+                    stillOpen = list->objectName();
+                    list->close();
+                }
+            });
+            watch.start(50);
+            // Date, number, tax type, the cash party, the customer, the narration list, the
+            // narration, the salesman; the line; Enter on the empty line and F12.
+            keys.Type("\n\n\nCash\n\n\n\n\nBrass Diya\n2\n15\n\n");
+            keys.Press(Qt::Key_F12);
+            w->close();
+            // A sale left unsaved asks before the window goes: Yes.
+            if (w->isVisible()) {
                 answers.answer({0});
                 w->close();
             }
@@ -462,4 +504,55 @@ TEST_F(RealKeysTest, F12AfterEscFromThePrintingControlsSavesNothing)
     EXPECT_TRUE(left) << shown(answers).join(" / ").toStdString();
     EXPECT_EQ(afterF12, "frmConfigFeatureInventory");
     EXPECT_EQ(settings(), before);
+
+        main->MenuItem("mnuTransSales", 1)->trigger();
+    }
+    EXPECT_EQ(stillOpen, "");
+    EXPECT_EQ(shown(answers), QStringList({"Invoice Successfully Saved", "Do You Want Print Now ???"}));
+    EXPECT_EQ(db().scalar("SELECT m.Name FROM Trans1 t JOIN Master m ON m.Code = t.MasterCode1 WHERE t.VchType = 9").toString(),
+              "Cash");
+    EXPECT_EQ(db().scalar("SELECT Narration1 FROM Trans1 WHERE VchType = 9").toString().trimmed(), "Counter sale");
+    QStringList stored;
+    auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                         "WHERE t.RecType = 2 ORDER BY t.SrNumber");
+    for (; !rs->isEOF(); rs->MoveNext())
+        stored << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(std::abs(rs->doubleValue(1))).arg(rs->doubleValue(2));
+    EXPECT_EQ(stored, QStringList({"Brass Diya 2 x 15"}));
+}
+
+// Alt+C on the empty party field opens the account master; left by Esc with nothing saved, the
+// field's list stands on its first row again, and Enter picks it and goes on. The field had
+// no row left (its empty text is no row), and every Enter was refused without a word.
+TEST_F(RealKeysTest, AfterAltCAndEscOnThePartyItsListStandsOnARowAndEnterGoesOn)
+{
+    namespace H = modInvoiceColumns::Header;
+    QString master;
+    int row = -2;
+    QString picked;
+    QWidget* after = nullptr;
+    QWidget* party = nullptr;
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransInvAdd*>(w);
+        ASSERT_NE(window, nullptr);
+        party = window->Combo(H::Party);
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(party));
+        {
+            ModalDriver driver({[&](QWidget* m) {
+                master = m->windowTitle();
+                for (int i = 0; i < 3 && m->isVisible(); ++i)
+                    keys.Press(Qt::Key_Escape);
+            }});
+            keys.Press(Qt::Key_C, Qt::AltModifier);
+            keys.Settle(200);
+        }
+        row = window->ComboList(H::Party)->Row();
+        keys.Press(Qt::Key_Return);
+        picked = window->Combo(H::Party)->text();
+        after = QApplication::focusWidget();
+    }, {0});
+    EXPECT_EQ(master, "Account Master - Add");
+    EXPECT_EQ(row, 0);
+    EXPECT_FALSE(picked.isEmpty());
+    EXPECT_NE(after, party);
 }

@@ -3,6 +3,7 @@
 #ifdef DOVRANE_TEST_WINDOWS
 #include "frmMessageBox.h"
 #include "ui/modTwips.h"
+#include "ui/modTypeAhead.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
         QFile::remove(screenConfig);
     // The program's own font, as the program sets it.
     modTwips::UseProgramFont();
+    modTypeAhead::Install();
     frmMessageBox::InstallAsMessageWindow();
 #endif
     ::testing::InitGoogleTest(&argc, argv);

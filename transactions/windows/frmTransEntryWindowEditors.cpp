@@ -6,6 +6,7 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsPickListEntry.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureVoucherEntry.h"
@@ -132,7 +133,7 @@ void frmTransEntryWindow::txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Sh
     if (!modGloble::SavedMasterName().isEmpty())
         RefreshEditorList(Index);
     else
-        modEntryFunction::DataCombo1_Let(*editor, *list, editor->Text());
+        clsPickListEntry::TakeBack(*editor, *list);
     if (editor->isVisible())
         editor->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "modWindowRights.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsPickListEntry.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
@@ -243,7 +244,7 @@ void frmTransInvAdd::txtSmartCombo_KeyDown(int Index, int& KeyCode, int& Shift)
         return;
     auto takeBack = [&] {
         if (modGloble::SavedMasterName().isEmpty())
-            modEntryFunction::DataCombo_Let(*field, *list, field->text());
+            clsPickListEntry::TakeBack(*field, *list);
         else
             RefreshFieldList(Index);
     };
