@@ -445,6 +445,27 @@ TEST_F(RealKeysTest, F12AfterEscFromThePrintingControlsSavesNothing)
             }
             left = !w->isVisible();
             if (!left) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        main->MenuItem(QStringLiteral("mnuAdminConf"), 55)->trigger();
+    }
+    // F12 is the main window's own key there: it opens the inventory features.
+    QString afterF12;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            afterF12 = w->objectName();
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+        }});
+        keys.Press(Qt::Key_F12);
+    }
+    EXPECT_EQ(title, "Voucher/ Invoice Printing Options");
+    EXPECT_TRUE(left) << shown(answers).join(" / ").toStdString();
+    EXPECT_EQ(afterF12, "frmConfigFeatureInventory");
+    EXPECT_EQ(settings(), before);
+}
 
 // A cash sale typed by rote where the narration list comes up on the way (the narration list
 // setting on): the Enter after the customer's opens it, the next Enter takes its narration,
@@ -488,23 +509,6 @@ TEST_F(RealKeysTest, ACashSaleTypedByRoteKeepsTheKeysTypedAheadOfTheNarrationLis
                 w->close();
             }
         }});
-        main->MenuItem(QStringLiteral("mnuAdminConf"), 55)->trigger();
-    }
-    // F12 is the main window's own key there: it opens the inventory features.
-    QString afterF12;
-    {
-        ModalDriver driver({[&](QWidget* w) {
-            afterF12 = w->objectName();
-            if (auto* dialog = qobject_cast<QDialog*>(w))
-                dialog->reject();
-        }});
-        keys.Press(Qt::Key_F12);
-    }
-    EXPECT_EQ(title, "Voucher/ Invoice Printing Options");
-    EXPECT_TRUE(left) << shown(answers).join(" / ").toStdString();
-    EXPECT_EQ(afterF12, "frmConfigFeatureInventory");
-    EXPECT_EQ(settings(), before);
-
         main->MenuItem("mnuTransSales", 1)->trigger();
     }
     EXPECT_EQ(stillOpen, "");
