@@ -161,6 +161,10 @@ private:
         m_lost.start();
     }
 
+public:
+    int Pending() const { return int(m_held.size()) + m_returning; }
+
+private:
     xcb_connection_t* m_connection;
     std::deque<QByteArray> m_held;
     // A key given to Qt and not yet seen to, or handed on and not yet back.
@@ -171,9 +175,17 @@ private:
 
 } // namespace
 
+namespace {
+QPointer<TypeAhead> installed;
+}
+
+int modTypeAhead::Pending()
+{
+    return installed ? installed->Pending() : 0;
+}
+
 void modTypeAhead::Install()
 {
-    static QPointer<TypeAhead> installed;
     if (installed || !qApp || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -14,4 +14,8 @@ namespace modTypeAhead {
 // Installs the holding of typed-ahead keys for the application (once; later calls do nothing).
 void Install();
 
+// The keys held back or handed on and not yet back: 0 once every key read from the server has
+// reached its window (and always where nothing is installed).
+int Pending();
+
 } // namespace modTypeAhead

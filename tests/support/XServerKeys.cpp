@@ -1,5 +1,7 @@
 #include "XServerKeys.h"
 
+#include "ui/modTypeAhead.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QElapsedTimer>
@@ -20,9 +22,10 @@ bool XServerKeys::Releases::eventFilter(QObject* watched, QEvent* event)
 bool XServerKeys::Releases::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     // Every release the program takes from the server, the one meant for a window that a
-    // window opened by the key's press now blocks too (Qt hands that one to no window).
+    // window opened by the key's press now blocks too (Qt hands that one to no window). A key
+    // the program holds back and hands on comes back marked as sent: it was counted when read.
     constexpr quint8 KeyRelease = 3; // the X protocol's event code
-    if (eventType == "xcb_generic_event_t" && (*static_cast<const quint8*>(message) & 0x7f) == KeyRelease)
+    if (eventType == "xcb_generic_event_t" && *static_cast<const quint8*>(message) == KeyRelease)
         ++read;
     return false;
 }
@@ -201,11 +204,12 @@ void XServerKeys::Settle(int quietMs)
     if (m_display)
         XSync(display(m_display), False);
 #endif
-    // Until every key sent has been read (at most 10 s: a key the window manager gave no
+    // Until every key sent has been read and reached its window, the keys the program holds
+    // back while a window opens included (at most 10 s: a key the window manager gave no
     // window is never read), then a quiet moment for what the keys started.
     QElapsedTimer clock;
     clock.start();
-    while (m_releases.read < m_sent && clock.elapsed() < 10000) {
+    while ((m_releases.read < m_sent || modTypeAhead::Pending() > 0) && clock.elapsed() < 10000) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qSleep(2);
     }
