@@ -17,7 +17,11 @@
 #include "db/dbConnection.h"
 #include "db/dbFieldLimits.h"
 #include "frmMasterAccountAdd.h"
+#include "frmTransInvAdd.h"
+#include "modInvoiceColumns.h"
+#include "modVoucherType.h"
 #include "modMenuBar.h"
+#include "ui/VSFlexGrid.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -261,6 +265,67 @@ protected:
                 notices + shown(script)};
     }
 
+    // ---- the invoice windows the Transactions menu opens (Sales or Purchase - Add): a text
+    // pasted into a field of the head, a line of an item typed, then F12.
+    Outcome invoiceHead(const char* menu, int index, const QString& text, const QString& storedSql,
+                        const QVariantList& params = {})
+    {
+        namespace col = modInvoiceColumns;
+        if (db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 6 AND Name = 'Bread'").toInt() == 0) {
+            const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+            const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+            db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) "
+                         "VALUES (9701, 6, 'Bread', ?, ?, 0)",
+                         {group, unit});
+        }
+        QStringList notices;
+        // The save's notice; a sale then asks whether to print it: No.
+        const bool sale = QLatin1String(menu) == QLatin1String("mnuTransSales");
+        MessageScript script(sale ? std::vector<int>{0, 1} : std::vector<int>{0});
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                ASSERT_NE(w, nullptr);
+                SmartTextBox* party = w->Combo(col::Header::Party);
+                party->setFocus();
+                WindowKeys::Retype(party, QStringLiteral("Cash"));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                SmartTextBox* box = w->Text(index);
+                ASSERT_NE(box, nullptr);
+                box->setFocus();
+                box->clear();
+                QToolTip::hideText();
+                paste(text);
+                notices << told();
+                VSFlexGrid& g = w->ItemGrid();
+                ASSERT_TRUE(WindowKeys::EnterUntil(&g));
+                WindowKeys::TypeAtFocus(QStringLiteral("Bread"));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                for (int i = 0; i < 10 && g.Col() != col::Item::Qty; ++i)
+                    WindowKeys::PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(g.Col(), col::Item::Qty);
+                WindowKeys::TypeAtFocus(QStringLiteral("2"));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                WindowKeys::TypeAtFocus(QStringLiteral("10"));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                WindowKeys::PressAtFocus(Qt::Key_F12);
+                for (int i = 0; i < 3 && window->isVisible(); ++i)
+                    window->close();
+            }});
+            main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
+        }
+        QToolTip::hideText();
+        return {value(storedSql, params), notices + shown(script)};
+    }
+    Outcome invoiceHead(const char* menu, int index, const QString& text, const char* column)
+    {
+        const int type = QLatin1String(menu) == QLatin1String("mnuTransSales") ? 9 : 2;
+        return invoiceHead(menu, index, text,
+                           QStringLiteral("SELECT TOP 1 %1 FROM Trans1 WHERE VchType = %2 ORDER BY VchCode DESC")
+                               .arg(QLatin1String(column))
+                               .arg(type));
+    }
+
 private:
     int m_serial = 0;
 };
@@ -487,6 +552,32 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
                               [=, this] { return lastOfAccount("MasterAddressInfo", "S14", name); });
          },
          byTag("ADDITIONALNAME")},
+        // The invoice windows: the head's typed texts, and the narration a sale remembers.
+        {"Trans1", "VchNo", "sales window", 0,
+         [this](const QString& t) { return invoiceHead("mnuTransSales", modInvoiceColumns::Header::VchNo, t, "VchNo"); },
+         inWords("Vch No.")},
+        {"Trans1", "Narration1", "sales window", 0,
+         [this](const QString& t) {
+             return invoiceHead("mnuTransSales", modInvoiceColumns::Header::Narration, t, "Narration1");
+         },
+         inWords("Narration")},
+        {"Trans1", "VchNo", "purchase window", 0,
+         [this](const QString& t) { return invoiceHead("mnuTransPurch", modInvoiceColumns::Header::VchNo, t, "VchNo"); },
+         inWords("Vch No.")},
+        {"Trans1", "Narration1", "purchase window", 0,
+         [this](const QString& t) {
+             return invoiceHead("mnuTransPurch", modInvoiceColumns::Header::Narration, t, "Narration1");
+         },
+         inWords("Narration")},
+        {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration of a sale (LastNarration)",
+         limitOf("Trans1", "Narration1"),
+         [this](const QString& t) {
+             return invoiceHead("mnuTransSales", modInvoiceColumns::Header::Narration, t,
+                                QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = "
+                                               "'LastNarration' AND CONFIG_ON = ?"),
+                                {modGloble::VoucherTypeCode(9)});
+         },
+         inWords("Narration")},
         // The fixed-width files of Tally 4.5: every field is narrower than its column.
         {"Master", "Name", "Tally 4.5 masters", 0, {}, {}, "the file's name field", File::Master::Name.width},
         {"Master",
@@ -628,7 +719,7 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
             EXPECT_FALSE(told.contains(technical)) << where << "\n" << told.toStdString();
         ++driven;
     }
-    EXPECT_EQ(driven, 31);
+    EXPECT_EQ(driven, 36);
 }
 
 } // namespace

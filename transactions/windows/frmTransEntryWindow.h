@@ -821,6 +821,9 @@ protected:
     QMenu* mnuPopup = nullptr;
 
 private:
+    // The head's typed texts held to the lengths of the columns they are stored in, each
+    // named by its caption, so that a text past one is refused at its field.
+    void LimitHeadTexts();
     // The rows behind the item list of a kind that keeps no list of its own.
     std::shared_ptr<dbRecordset> m_itemListRows;
     QString m_unitAtFocus;
