@@ -13,6 +13,8 @@
 #include "clsMasterAccount.h"
 #include "clsTallyFile.h"
 #include "clsTallyImportData.h"
+#include "clsTransVoucherDetail.h"
+#include "clsTransVoucherMaster.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbFieldLimits.h"
@@ -326,6 +328,57 @@ protected:
                                .arg(type));
     }
 
+    // ---- the voucher records the windows save through: a receipt crediting Sales and
+    // debiting Cash, its header and first line set by `set`, saved as the receipt window does
+    // (the header's Saved feeds the lines and saves them).
+    Outcome voucherRecord(const std::function<void(clsTransVoucherMaster&, clsTransVoucherDetail&)>& set,
+                          const char* table, const char* column)
+    {
+        MessageScript script;
+        const QString number = fresh();
+        clsTransVoucherMaster header;
+        clsTransVoucherDetail detail;
+        const qint64 sales = db().scalar("SELECT Code FROM Master WHERE Name = 'Sales'").toLongLong();
+        const qint64 cash = db().scalar("SELECT Code FROM Master WHERE Name = 'Cash'").toLongLong();
+        const std::pair<qint64, double> lines[] = {{sales, 500.0}, {cash, -500.0}};
+        std::size_t fed = 0;
+        header.Events().Saved = [&] {
+            detail.setCode(header.Code());
+            detail.setVchType(header.VchType());
+            detail.setVchDate(header.VchDate());
+            detail.setVchNumber(header.VchNumber());
+            detail.setSeriesCode(header.SeriesCode());
+            detail.setDetailRecCount(2);
+            fed = 0;
+            detail.Save();
+        };
+        detail.Events().ControlToClass = [&](bool& last) {
+            const auto& [account, amount] = lines[fed];
+            detail.setSerialNumber(long(++fed));
+            detail.setAccountCode(long(account));
+            detail.setAmount(amount);
+            detail.setLedgerAccCode(long(lines[fed % 2].first));
+            detail.setNarration(QString());
+            if (fed == 1)
+                set(header, detail);
+            last = fed == 2;
+        };
+        header.setOperationMode(1);
+        header.setVchType(14);
+        header.setVchDate(OpenCompany()->FinYearFrom());
+        header.setVchNumber(number);
+        set(header, detail);
+        const bool saved = header.Save();
+        // (Only the first line carries the value: the most of the voucher's rows is its.)
+        return {saved ? value(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE VchCode = ?")
+                                  .arg(QLatin1String(column), QLatin1String(table)),
+                              {qint64(header.Code())})
+                      : value(QStringLiteral("SELECT COUNT(*) FROM Trans1 WHERE VchNo = ?"), {number}) == "0"
+                            ? QString()
+                            : QStringLiteral("half-written Z"),
+                shown(script)};
+    }
+
 private:
     int m_serial = 0;
 };
@@ -578,6 +631,37 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
                                 {modGloble::VoucherTypeCode(9)});
          },
          inWords("Narration")},
+        // The voucher records the windows save through.
+        {"Trans1", "VchNo", "voucher record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster& h, clsTransVoucherDetail&) { h.setVchNumber(t); },
+                                  "Trans1", "VchNo");
+         },
+         inWords("Voucher Number")},
+        {"Trans1", "RefNo", "voucher record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster& h, clsTransVoucherDetail&) { h.setRefNumber(t); },
+                                  "Trans1", "RefNo");
+         },
+         inWords("Reference Number")},
+        {"Trans1", "Narration1", "voucher record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster& h, clsTransVoucherDetail&) { h.setNarration1(t); },
+                                  "Trans1", "Narration1");
+         },
+         inWords("Narration")},
+        {"Trans1", "Narration2", "voucher record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster& h, clsTransVoucherDetail&) { h.setNarration2(t); },
+                                  "Trans1", "Narration2");
+         },
+         inWords("Narration")},
+        {"Trans2", "ShortNarr", "voucher line record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster&, clsTransVoucherDetail& d) { d.setNarration(t); },
+                                  "Trans2", "ShortNarr");
+         },
+         inWords("Line Description")},
         // The fixed-width files of Tally 4.5: every field is narrower than its column.
         {"Master", "Name", "Tally 4.5 masters", 0, {}, {}, "the file's name field", File::Master::Name.width},
         {"Master",
@@ -719,7 +803,7 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
             EXPECT_FALSE(told.contains(technical)) << where << "\n" << told.toStdString();
         ++driven;
     }
-    EXPECT_EQ(driven, 36);
+    EXPECT_EQ(driven, 41);
 }
 
 } // namespace
