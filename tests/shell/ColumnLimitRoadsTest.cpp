@@ -268,7 +268,8 @@ protected:
     }
 
     // ---- the invoice windows the Transactions menu opens (Sales or Purchase - Add): a text
-    // pasted into a field of the head, a line of an item typed, then F12.
+    // pasted into a field of the head (none when index is negative), a line of an item typed,
+    // then F12.
     Outcome invoiceHead(const char* menu, int index, const QString& text, const QString& storedSql,
                         const QVariantList& params = {})
     {
@@ -281,9 +282,9 @@ protected:
                          {group, unit});
         }
         QStringList notices;
-        // The save's notice; a sale then asks whether to print it: No.
-        const bool sale = QLatin1String(menu) == QLatin1String("mnuTransSales");
-        MessageScript script(sale ? std::vector<int>{0, 1} : std::vector<int>{0});
+        // The save's notice (a sale's print question then gets the safe answer, No); a voucher
+        // refused is left, its quit question answered Yes.
+        MessageScript script({0});
         {
             ModalDriver driver({[&](QWidget* window) {
                 auto* w = qobject_cast<frmTransInvAdd*>(window);
@@ -292,13 +293,15 @@ protected:
                 party->setFocus();
                 WindowKeys::Retype(party, QStringLiteral("Cash"));
                 WindowKeys::PressAtFocus(Qt::Key_Return);
-                SmartTextBox* box = w->Text(index);
-                ASSERT_NE(box, nullptr);
-                box->setFocus();
-                box->clear();
-                QToolTip::hideText();
-                paste(text);
-                notices << told();
+                if (index >= 0) {
+                    SmartTextBox* box = w->Text(index);
+                    ASSERT_NE(box, nullptr);
+                    box->setFocus();
+                    box->clear();
+                    QToolTip::hideText();
+                    paste(text);
+                    notices << told();
+                }
                 VSFlexGrid& g = w->ItemGrid();
                 ASSERT_TRUE(WindowKeys::EnterUntil(&g));
                 WindowKeys::TypeAtFocus(QStringLiteral("Bread"));
@@ -311,6 +314,8 @@ protected:
                 WindowKeys::TypeAtFocus(QStringLiteral("10"));
                 WindowKeys::PressAtFocus(Qt::Key_Return);
                 WindowKeys::PressAtFocus(Qt::Key_F12);
+                if (!shown(script).contains(QStringLiteral("Invoice Successfully Saved")))
+                    script.answer({0});
                 for (int i = 0; i < 3 && window->isVisible(); ++i)
                     window->close();
             }});
@@ -318,6 +323,26 @@ protected:
         }
         QToolTip::hideText();
         return {value(storedSql, params), notices + shown(script)};
+    }
+    // A sale numbered in a series whose prefix (its print name) is the text: what the number
+    // stored holds before its digits.
+    Outcome seriesPrefix(const QString& prefix)
+    {
+        const QVariant code = 9801;
+        if (db().scalar("SELECT COUNT(*) FROM Master WHERE Code = ?", {code}).toInt() == 0)
+            db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, PrintName, B11) "
+                         "VALUES (?, 21, 'Long Series', 9, ?, 0)",
+                         {code, prefix});
+        else
+            db().execute("UPDATE Master SET PrintName = ? WHERE Code = ?", {prefix, code});
+        company->ConfigAccount()->setMaintainVoucherSeries(true);
+        Outcome o = invoiceHead("mnuTransSales", -1, prefix,
+                                QStringLiteral("SELECT VchNo FROM Trans1 WHERE VchSeriesCode = ? AND VchNo LIKE ?"),
+                                {code, prefix + QLatin1Char('%')});
+        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        while (!o.stored.isEmpty() && o.stored.back().isDigit())
+            o.stored.chop(1);
+        return o;
     }
     Outcome invoiceHead(const char* menu, int index, const QString& text, const char* column)
     {
@@ -631,6 +656,10 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
                                 {modGloble::VoucherTypeCode(9)});
          },
          inWords("Narration")},
+        // A series' prefix makes the numbers it proposes longer: a number of one digit here.
+        {"Trans1", "VchNo", "sales window, a series prefix", limitOf("Trans1", "VchNo") - 1,
+         [this](const QString& t) { return seriesPrefix(t); },
+         [](int limit) { return dbFieldLimits::TooLong(QStringLiteral("Vch No."), limit + 1, limit + 2); }},
         // The voucher records the windows save through.
         {"Trans1", "VchNo", "voucher record", 0,
          [this](const QString& t) {
@@ -803,7 +832,7 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
             EXPECT_FALSE(told.contains(technical)) << where << "\n" << told.toStdString();
         ++driven;
     }
-    EXPECT_EQ(driven, 41);
+    EXPECT_EQ(driven, 42);
 }
 
 } // namespace
