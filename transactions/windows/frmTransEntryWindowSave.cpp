@@ -256,13 +256,13 @@ void frmTransEntryWindow::GridRowToSundry(bool& Cancel)
     Cancel = r + 1 >= g.Rows() || g.TextMatrix(r + 1, S::Name).isEmpty();
 }
 
-// Only the voucher being modified may keep its own number: the record still knows the voucher
-// saved before, whose number a new one must not take unasked.
 void frmTransEntryWindow::ShowVoucherNumber(const QString& number)
 {
     Text(col::Header::VchNo)->setText(number.toUpper());
 }
 
+// Only the voucher being modified may keep its own number: the record still knows the voucher
+// saved before, whose number a new one must not take unasked.
 bool frmTransEntryWindow::VoucherNumberAccepted()
 {
     // A head text past its column (a number a long series prefix made) is refused at its field.
