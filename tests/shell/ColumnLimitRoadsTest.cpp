@@ -271,7 +271,7 @@ protected:
     // pasted into a field of the head (none when index is negative), a line of an item typed,
     // then F12.
     Outcome invoiceHead(const char* menu, int index, const QString& text, const QString& storedSql,
-                        const QVariantList& params = {})
+                        const QVariantList& params = {}, const std::function<void(VSFlexGrid&)>& onLine = {})
     {
         namespace col = modInvoiceColumns;
         if (db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 6 AND Name = 'Bread'").toInt() == 0) {
@@ -313,6 +313,10 @@ protected:
                 WindowKeys::PressAtFocus(Qt::Key_Return);
                 WindowKeys::TypeAtFocus(QStringLiteral("10"));
                 WindowKeys::PressAtFocus(Qt::Key_Return);
+                if (onLine)
+                    onLine(g);
+                if (HasFatalFailure())
+                    return;
                 WindowKeys::PressAtFocus(Qt::Key_F12);
                 if (!shown(script).contains(QStringLiteral("Invoice Successfully Saved")))
                     script.answer({0});
@@ -323,6 +327,33 @@ protected:
         }
         QToolTip::hideText();
         return {value(storedSql, params), notices + shown(script)};
+    }
+    // A sale whose line takes a description: its first key opens the cell's editor, the rest
+    // is pasted there, Enter ends it.
+    Outcome saleLineDescription(const QString& text)
+    {
+        company->ConfigInventory()->setItemNarrForInv(true);
+        QStringList notices;
+        Outcome o = invoiceHead(
+            "mnuTransSales", -1, text,
+            QStringLiteral("SELECT TOP 1 ShortNarr FROM Trans2 WHERE VchType = 9 AND ShortNarr LIKE ? ORDER BY VchCode DESC"),
+            {text.left(1) + QLatin1Char('%')}, [&](VSFlexGrid& g) {
+                for (int i = 0; i < 20 && g.Col() != modInvoiceColumns::Item::Narration; ++i)
+                    WindowKeys::PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(g.Col(), modInvoiceColumns::Item::Narration);
+                QToolTip::hideText();
+                WindowKeys::TypeAtFocus(text.left(1));
+                paste(text.mid(1));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                notices << told();
+                // A refused text keeps the editor open: emptied, Enter goes on.
+                if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    editor && g.isAncestorOf(editor))
+                    editor->clear();
+            });
+        company->ConfigInventory()->setItemNarrForInv(false);
+        o.told = notices + o.told;
+        return o;
     }
     // A sale numbered in a series whose prefix (its print name) is the text: what the number
     // stored holds before its digits.
@@ -656,6 +687,9 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
                                 {modGloble::VoucherTypeCode(9)});
          },
          inWords("Narration")},
+        // (The cell takes any length; its save refuses one past the column in the record's words.)
+        {"Trans2", "ShortNarr", "sales window (a line's description)", 0,
+         [this](const QString& t) { return saleLineDescription(t); }, inWords("Line Description")},
         // A series' prefix makes the numbers it proposes longer: a number of one digit here.
         {"Trans1", "VchNo", "sales window, a series prefix", limitOf("Trans1", "VchNo") - 1,
          [this](const QString& t) { return seriesPrefix(t); },
@@ -832,7 +866,7 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
             EXPECT_FALSE(told.contains(technical)) << where << "\n" << told.toStdString();
         ++driven;
     }
-    EXPECT_EQ(driven, 42);
+    EXPECT_EQ(driven, 43);
 }
 
 } // namespace
