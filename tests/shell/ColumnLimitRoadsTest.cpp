@@ -13,11 +13,17 @@
 #include "clsMasterAccount.h"
 #include "clsTallyFile.h"
 #include "clsTallyImportData.h"
+#include "clsTransVoucherDetail.h"
+#include "clsTransVoucherMaster.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbFieldLimits.h"
 #include "frmMasterAccountAdd.h"
+#include "frmTransInvAdd.h"
+#include "modInvoiceColumns.h"
+#include "modVoucherType.h"
 #include "modMenuBar.h"
+#include "ui/VSFlexGrid.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -261,6 +267,174 @@ protected:
                 notices + shown(script)};
     }
 
+    // ---- the invoice windows the Transactions menu opens (Sales or Purchase - Add): a text
+    // pasted into a field of the head (none when index is negative), a line of an item typed,
+    // then F12.
+    Outcome invoiceHead(const char* menu, int index, const QString& text, const QString& storedSql,
+                        const QVariantList& params = {}, const std::function<void(VSFlexGrid&)>& onLine = {})
+    {
+        namespace col = modInvoiceColumns;
+        if (db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 6 AND Name = 'Bread'").toInt() == 0) {
+            const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+            const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+            db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) "
+                         "VALUES (9701, 6, 'Bread', ?, ?, 0)",
+                         {group, unit});
+        }
+        QStringList notices;
+        // The save's notice (a sale's print question then gets the safe answer, No); a voucher
+        // refused is left, its quit question answered Yes.
+        MessageScript script({0});
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                ASSERT_NE(w, nullptr);
+                SmartTextBox* party = w->Combo(col::Header::Party);
+                party->setFocus();
+                WindowKeys::Retype(party, QStringLiteral("Cash"));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                if (index >= 0) {
+                    SmartTextBox* box = w->Text(index);
+                    ASSERT_NE(box, nullptr);
+                    box->setFocus();
+                    box->clear();
+                    QToolTip::hideText();
+                    paste(text);
+                    notices << told();
+                }
+                VSFlexGrid& g = w->ItemGrid();
+                ASSERT_TRUE(WindowKeys::EnterUntil(&g));
+                WindowKeys::TypeAtFocus(QStringLiteral("Bread"));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                for (int i = 0; i < 10 && g.Col() != col::Item::Qty; ++i)
+                    WindowKeys::PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(g.Col(), col::Item::Qty);
+                WindowKeys::TypeAtFocus(QStringLiteral("2"));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                WindowKeys::TypeAtFocus(QStringLiteral("10"));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                if (onLine)
+                    onLine(g);
+                if (HasFatalFailure())
+                    return;
+                WindowKeys::PressAtFocus(Qt::Key_F12);
+                if (!shown(script).contains(QStringLiteral("Invoice Successfully Saved")))
+                    script.answer({0});
+                for (int i = 0; i < 3 && window->isVisible(); ++i)
+                    window->close();
+            }});
+            main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
+        }
+        QToolTip::hideText();
+        return {value(storedSql, params), notices + shown(script)};
+    }
+    // A sale whose line takes a description: its first key opens the cell's editor, the rest
+    // is pasted there, Enter ends it.
+    Outcome saleLineDescription(const QString& text)
+    {
+        company->ConfigInventory()->setItemNarrForInv(true);
+        QStringList notices;
+        Outcome o = invoiceHead(
+            "mnuTransSales", -1, text,
+            QStringLiteral("SELECT TOP 1 ShortNarr FROM Trans2 WHERE VchType = 9 AND ShortNarr LIKE ? ORDER BY VchCode DESC"),
+            {text.left(1) + QLatin1Char('%')}, [&](VSFlexGrid& g) {
+                for (int i = 0; i < 20 && g.Col() != modInvoiceColumns::Item::Narration; ++i)
+                    WindowKeys::PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(g.Col(), modInvoiceColumns::Item::Narration);
+                QToolTip::hideText();
+                WindowKeys::TypeAtFocus(text.left(1));
+                paste(text.mid(1));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+                notices << told();
+                // A refused text keeps the editor open: emptied, Enter goes on.
+                if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    editor && g.isAncestorOf(editor))
+                    editor->clear();
+            });
+        company->ConfigInventory()->setItemNarrForInv(false);
+        o.told = notices + o.told;
+        return o;
+    }
+    // A sale numbered in a series whose prefix (its print name) is the text: what the number
+    // stored holds before its digits.
+    Outcome seriesPrefix(const QString& prefix)
+    {
+        const QVariant code = 9801;
+        if (db().scalar("SELECT COUNT(*) FROM Master WHERE Code = ?", {code}).toInt() == 0)
+            db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, PrintName, B11) "
+                         "VALUES (?, 21, 'Long Series', 9, ?, 0)",
+                         {code, prefix});
+        else
+            db().execute("UPDATE Master SET PrintName = ? WHERE Code = ?", {prefix, code});
+        company->ConfigAccount()->setMaintainVoucherSeries(true);
+        Outcome o = invoiceHead("mnuTransSales", -1, prefix,
+                                QStringLiteral("SELECT VchNo FROM Trans1 WHERE VchSeriesCode = ? AND VchNo LIKE ?"),
+                                {code, prefix + QLatin1Char('%')});
+        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        while (!o.stored.isEmpty() && o.stored.back().isDigit())
+            o.stored.chop(1);
+        return o;
+    }
+    Outcome invoiceHead(const char* menu, int index, const QString& text, const char* column)
+    {
+        const int type = QLatin1String(menu) == QLatin1String("mnuTransSales") ? 9 : 2;
+        return invoiceHead(menu, index, text,
+                           QStringLiteral("SELECT TOP 1 %1 FROM Trans1 WHERE VchType = %2 ORDER BY VchCode DESC")
+                               .arg(QLatin1String(column))
+                               .arg(type));
+    }
+
+    // ---- the voucher records the windows save through: a receipt crediting Sales and
+    // debiting Cash, its header and first line set by `set`, saved as the receipt window does
+    // (the header's Saved feeds the lines and saves them).
+    Outcome voucherRecord(const std::function<void(clsTransVoucherMaster&, clsTransVoucherDetail&)>& set,
+                          const char* table, const char* column)
+    {
+        MessageScript script;
+        const QString number = fresh();
+        clsTransVoucherMaster header;
+        clsTransVoucherDetail detail;
+        const qint64 sales = db().scalar("SELECT Code FROM Master WHERE Name = 'Sales'").toLongLong();
+        const qint64 cash = db().scalar("SELECT Code FROM Master WHERE Name = 'Cash'").toLongLong();
+        const std::pair<qint64, double> lines[] = {{sales, 500.0}, {cash, -500.0}};
+        std::size_t fed = 0;
+        header.Events().Saved = [&] {
+            detail.setCode(header.Code());
+            detail.setVchType(header.VchType());
+            detail.setVchDate(header.VchDate());
+            detail.setVchNumber(header.VchNumber());
+            detail.setSeriesCode(header.SeriesCode());
+            detail.setDetailRecCount(2);
+            fed = 0;
+            detail.Save();
+        };
+        detail.Events().ControlToClass = [&](bool& last) {
+            const auto& [account, amount] = lines[fed];
+            detail.setSerialNumber(long(++fed));
+            detail.setAccountCode(long(account));
+            detail.setAmount(amount);
+            detail.setLedgerAccCode(long(lines[fed % 2].first));
+            detail.setNarration(QString());
+            if (fed == 1)
+                set(header, detail);
+            last = fed == 2;
+        };
+        header.setOperationMode(1);
+        header.setVchType(14);
+        header.setVchDate(OpenCompany()->FinYearFrom());
+        header.setVchNumber(number);
+        set(header, detail);
+        const bool saved = header.Save();
+        // (Only the first line carries the value: the most of the voucher's rows is its.)
+        return {saved ? value(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE VchCode = ?")
+                                  .arg(QLatin1String(column), QLatin1String(table)),
+                              {qint64(header.Code())})
+                      : value(QStringLiteral("SELECT COUNT(*) FROM Trans1 WHERE VchNo = ?"), {number}) == "0"
+                            ? QString()
+                            : QStringLiteral("half-written Z"),
+                shown(script)};
+    }
+
 private:
     int m_serial = 0;
 };
@@ -487,6 +661,70 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
                               [=, this] { return lastOfAccount("MasterAddressInfo", "S14", name); });
          },
          byTag("ADDITIONALNAME")},
+        // The invoice windows: the head's typed texts, and the narration a sale remembers.
+        {"Trans1", "VchNo", "sales window", 0,
+         [this](const QString& t) { return invoiceHead("mnuTransSales", modInvoiceColumns::Header::VchNo, t, "VchNo"); },
+         inWords("Vch No.")},
+        {"Trans1", "Narration1", "sales window", 0,
+         [this](const QString& t) {
+             return invoiceHead("mnuTransSales", modInvoiceColumns::Header::Narration, t, "Narration1");
+         },
+         inWords("Narration")},
+        {"Trans1", "VchNo", "purchase window", 0,
+         [this](const QString& t) { return invoiceHead("mnuTransPurch", modInvoiceColumns::Header::VchNo, t, "VchNo"); },
+         inWords("Vch No.")},
+        {"Trans1", "Narration1", "purchase window", 0,
+         [this](const QString& t) {
+             return invoiceHead("mnuTransPurch", modInvoiceColumns::Header::Narration, t, "Narration1");
+         },
+         inWords("Narration")},
+        {"ENTRY_CONFIG", "CONFIG_VALUE", "remembered narration of a sale (LastNarration)",
+         limitOf("Trans1", "Narration1"),
+         [this](const QString& t) {
+             return invoiceHead("mnuTransSales", modInvoiceColumns::Header::Narration, t,
+                                QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = "
+                                               "'LastNarration' AND CONFIG_ON = ?"),
+                                {modGloble::VoucherTypeCode(9)});
+         },
+         inWords("Narration")},
+        // (The cell takes any length; its save refuses one past the column in the record's words.)
+        {"Trans2", "ShortNarr", "sales window (a line's description)", 0,
+         [this](const QString& t) { return saleLineDescription(t); }, inWords("Line Description")},
+        // A series' prefix makes the numbers it proposes longer: a number of one digit here.
+        {"Trans1", "VchNo", "sales window, a series prefix", limitOf("Trans1", "VchNo") - 1,
+         [this](const QString& t) { return seriesPrefix(t); },
+         [](int limit) { return dbFieldLimits::TooLong(QStringLiteral("Vch No."), limit + 1, limit + 2); }},
+        // The voucher records the windows save through.
+        {"Trans1", "VchNo", "voucher record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster& h, clsTransVoucherDetail&) { h.setVchNumber(t); },
+                                  "Trans1", "VchNo");
+         },
+         inWords("Voucher Number")},
+        {"Trans1", "RefNo", "voucher record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster& h, clsTransVoucherDetail&) { h.setRefNumber(t); },
+                                  "Trans1", "RefNo");
+         },
+         inWords("Reference Number")},
+        {"Trans1", "Narration1", "voucher record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster& h, clsTransVoucherDetail&) { h.setNarration1(t); },
+                                  "Trans1", "Narration1");
+         },
+         inWords("Narration")},
+        {"Trans1", "Narration2", "voucher record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster& h, clsTransVoucherDetail&) { h.setNarration2(t); },
+                                  "Trans1", "Narration2");
+         },
+         inWords("Narration")},
+        {"Trans2", "ShortNarr", "voucher line record", 0,
+         [this](const QString& t) {
+             return voucherRecord([t](clsTransVoucherMaster&, clsTransVoucherDetail& d) { d.setNarration(t); },
+                                  "Trans2", "ShortNarr");
+         },
+         inWords("Line Description")},
         // The fixed-width files of Tally 4.5: every field is narrower than its column.
         {"Master", "Name", "Tally 4.5 masters", 0, {}, {}, "the file's name field", File::Master::Name.width},
         {"Master",
@@ -628,7 +866,7 @@ TEST_F(ColumnLimitRoadsTest, EveryRoadStoresAValueAtItsLimitWholeAndRefusesOnePa
             EXPECT_FALSE(told.contains(technical)) << where << "\n" << told.toStdString();
         ++driven;
     }
-    EXPECT_EQ(driven, 31);
+    EXPECT_EQ(driven, 43);
 }
 
 } // namespace

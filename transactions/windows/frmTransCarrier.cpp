@@ -399,7 +399,7 @@ void frmTransCarrier::ProposeNewVoucher()
     namespace H = col::Header;
     ProposeDate();
     Text(H::StockDate)->setText(Text(H::Date)->text());
-    modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, true));
+    ShowVoucherNumber(ProposedVoucherNumber(m_formType, true));
     modEntryFunction::DataCombo_Let(
         *Combo(H::SaleType), *ComboList(H::SaleType),
         DataManager().GetEntryConfig(QStringLiteral("LastType"), modGloble::VoucherTypeCode(m_formType)));
@@ -473,7 +473,7 @@ void frmTransCarrier::ClearControls()
         namespace H = col::Header;
         const clsCompany* company = OpenCompany();
         auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-        modEntryFunction::TextBox_Let(*Text(H::VchNo), QString());
+        ShowVoucherNumber(QString());
         Combo(H::Party)->setText(QString());
         Label(col::Label::Balance)->setText(QStringLiteral("Current Balance = 0.00"));
         if (entry && entry->ClearNarrInv())

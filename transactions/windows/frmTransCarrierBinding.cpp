@@ -119,7 +119,7 @@ void frmTransCarrier::HeaderToControls()
     Label(col::Label::DateWeekDay)->setText(weekDay(m_master.VchDate()));
     modEntryFunction::TextBox_Let(*Text(H::StockDate), m_master.StockDate());
     Label(col::Label::StockDateWeekDay)->setText(weekDay(m_master.StockDate()));
-    modEntryFunction::TextBox_Let(*Text(H::VchNo), m_master.VchNumber());
+    ShowVoucherNumber(m_master.VchNumber());
     modEntryFunction::DataCombo_Let(*Combo(H::SaleType), *ComboList(H::SaleType), m_master.BillTypeName());
     // The stored sundries stand for the stored tax type until the user changes it.
     m_sundriesTaxType = ChosenTaxType();

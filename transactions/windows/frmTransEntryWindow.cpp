@@ -10,6 +10,9 @@
 #include "clsCompany.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigGridSetting.h"
+#include "clsDataManager.h"
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
 #include "clsInvoiceCalculation.h"
 #include "clsOleColor.h"
 #include "modBusy.h"
@@ -210,10 +213,33 @@ void frmTransEntryWindow::Form_Load()
             });
         }
         LoadWindow();
+        LimitHeadTexts();
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("Form_Load"));
     }
     ::HideBusy();
+}
+
+void frmTransEntryWindow::LimitHeadTexts()
+{
+    dbConnection* db = DataManager().CompanyConnection();
+    if (!db)
+        return;
+    const struct
+    {
+        int index;
+        const char* column;
+    } texts[] = {{modInvoiceColumns::Header::VchNo, "VchNo"}, {modInvoiceColumns::Header::Narration, "Narration1"}};
+    for (const auto& t : texts) {
+        SmartTextBox* field = Text(t.index);
+        if (!field)
+            continue;
+        const int length = db->catalog().definedSize(QStringLiteral("Trans1"), QString::fromLatin1(t.column));
+        if (length > 0 && (field->MaxLength() == 0 || field->MaxLength() > length))
+            field->setMaxLength(length);
+        if (const QLabel* caption = Label(t.index); caption && !caption->text().trimmed().isEmpty())
+            field->setCaption(caption->text().trimmed());
+    }
 }
 
 bool frmTransEntryWindow::LoadOpenedVoucher()

@@ -680,6 +680,10 @@ protected:
     // The next number of the type in the series chosen (its print name before it); with
     // showSeries the series field shows the series the number is of.
     QString ProposedVoucherNumber(int voucherType, bool showSeries);
+    // A voucher number (proposed, stored or none) shown whole in the number field, however long
+    // its series' prefix makes it: one past the field's length is refused by the save at the
+    // field, never cut to another number.
+    void ShowVoucherNumber(const QString& number);
     // A new voucher's date: the type's last entry date where the settings ask for it and there
     // is one, else the company's working date.
     void ProposeDate();
@@ -821,6 +825,9 @@ protected:
     QMenu* mnuPopup = nullptr;
 
 private:
+    // The head's typed texts held to the lengths of the columns they are stored in, each
+    // named by its caption, so that a text past one is refused at its field.
+    void LimitHeadTexts();
     // The rows behind the item list of a kind that keeps no list of its own.
     std::shared_ptr<dbRecordset> m_itemListRows;
     QString m_unitAtFocus;

@@ -88,7 +88,7 @@ bool frmTransEntryWindow::HeaderTextKey(int Index, int& KeyCode, int Shift)
         } else {
             number = QString::number(m_master.NextVoucherNumber(m_formType, 0));
         }
-        modEntryFunction::TextBox_Let(*Text(textField::VchNo), number);
+        ShowVoucherNumber(number);
         KeyCode = 0;
         return true;
     }

@@ -199,7 +199,7 @@ bool frmTransEntryWindow::PartyBookKey(int Index, int& KeyCode, int Shift)
 void frmTransEntryWindow::SeriesFieldLeft()
 {
     if (SelectedSeriesCode() != m_master.SeriesCode())
-        modEntryFunction::TextBox_Let(*Text(col::Header::VchNo), ProposedVoucherNumber(m_formType, false));
+        ShowVoucherNumber(ProposedVoucherNumber(m_formType, false));
     const clsCompany* company = OpenCompany();
     if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate()
         && QApplication::focusWidget() == Text(col::Header::Date))

@@ -16,6 +16,7 @@
 #include "modCommon.h"
 #include "modInvoiceCells.h"
 #include "modVoucherPosting.h"
+#include "clsTextEntry.h"
 #include "modInvoiceColumns.h"
 #include "modEntryFunction.h"
 #include "SmartComboList.h"
@@ -255,10 +256,26 @@ void frmTransEntryWindow::GridRowToSundry(bool& Cancel)
     Cancel = r + 1 >= g.Rows() || g.TextMatrix(r + 1, S::Name).isEmpty();
 }
 
+void frmTransEntryWindow::ShowVoucherNumber(const QString& number)
+{
+    Text(col::Header::VchNo)->setText(number.toUpper());
+}
+
 // Only the voucher being modified may keep its own number: the record still knows the voucher
 // saved before, whose number a new one must not take unasked.
 bool frmTransEntryWindow::VoucherNumberAccepted()
 {
+    // A head text past its column (a number a long series prefix made) is refused at its field.
+    for (int index : {col::Header::VchNo, col::Header::Narration}) {
+        SmartTextBox* text = Text(index);
+        if (!text)
+            continue;
+        if (const QString refusal = clsTextEntry::Refusal(*text); !refusal.isEmpty()) {
+            modGloble::ShowMessage(refusal, clsInformation::IconStop, clsInformation::StyleOk);
+            text->setFocus();
+            return false;
+        }
+    }
     SmartTextBox& field = *Text(col::Header::VchNo);
     const QString number = modEntryFunction::TextBox_Get(field).toString();
     if (number.trimmed().isEmpty())

@@ -214,7 +214,7 @@ void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
                                clsInformation::StyleOk);
         m_sundry.setSerialNumber(0);
         clear();
-        modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, false));
+        ShowVoucherNumber(ProposedVoucherNumber(m_formType, false));
         if (!Combo(H::Series)->isHidden()) {
             Combo(H::Series)->setFocus();
         } else {

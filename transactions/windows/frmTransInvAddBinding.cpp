@@ -125,7 +125,7 @@ void frmTransInvAdd::HeaderToControls()
                 Label(col::Label::StockDateWeekDay)->setText(weekDay(date.toDate()));
         }
     }
-    modEntryFunction::TextBox_Let(*Text(H::VchNo), m_master.VchNumber());
+    ShowVoucherNumber(m_master.VchNumber());
     pick(H::SaleType, m_master.BillTypeName());
     // The stored sundries stand for the stored tax type until the user changes it.
     m_sundriesTaxType = ChosenTaxType();
@@ -262,7 +262,7 @@ void frmTransInvAdd::ClearControls()
         const clsCompany* company = Company();
         auto inventory = company ? company->ConfigInventory() : nullptr;
         auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-        modEntryFunction::TextBox_Let(*Text(H::VchNo), QString());
+        ShowVoucherNumber(QString());
         if (!m_saveFromGrid && !m_savePrintFromGrid)
             Combo(H::Party)->setText(QString());
         Label(H::Customer)->setEnabled(false);

@@ -431,8 +431,7 @@ void frmTransInvAdd::txtSmartCombo_LostFocus(int Index)
                         .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
                                              clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
                         .toString();
-                modEntryFunction::TextBox_Let(*Text(H::VchNo),
-                                              prefix + QString::number(m_master.NextVoucherNumber(m_formType, code)));
+                ShowVoucherNumber(prefix + QString::number(m_master.NextVoucherNumber(m_formType, code)));
             }
             if (entry && entry->SkipDate() && now == Text(H::Date))
                 Text(H::Date)->MoveFocus(true);

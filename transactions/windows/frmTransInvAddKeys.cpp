@@ -383,7 +383,7 @@ void frmTransInvAdd::SwitchType(int VchType)
     // one could not be found again).
     const bool seriesHidden = Combo(H::Series)->isHidden();
     if (newVoucher)
-        modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(VchType, seriesHidden));
+        ShowVoucherNumber(ProposedVoucherNumber(VchType, seriesHidden));
     else if (seriesHidden)
         ProposedVoucherNumber(VchType, true);
 

@@ -515,8 +515,7 @@ void frmTransInvAdd::FinishSave()
                              .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
                                                   clsMaster::Conditions{{QStringLiteral("Code"), qint64(seriesCode)}})
                              .toString();
-            modEntryFunction::TextBox_Let(*Text(col::Header::VchNo),
-                                          prefix + QString::number(m_master.NextVoucherNumber(m_formType, seriesCode)));
+            ShowVoucherNumber(prefix + QString::number(m_master.NextVoucherNumber(m_formType, seriesCode)));
         }
         if (!Combo(col::Header::Series)->isHidden()) {
             Combo(col::Header::Series)->setFocus();

@@ -511,7 +511,7 @@ void frmTransInvAdd::ProposeNewVoucher()
     // A purchase takes the supplier's number, so none is proposed.
     const QString number = ProposedVoucherNumber(m_formType, true);
     if (m_formType != 2)
-        modEntryFunction::TextBox_Let(*Text(col::Header::VchNo), number);
+        ShowVoucherNumber(number);
 
     modEntryFunction::DataCombo_Let(*Combo(col::Header::SaleType), *ComboList(col::Header::SaleType),
                                     DataManager().GetEntryConfig(QStringLiteral("LastType"),

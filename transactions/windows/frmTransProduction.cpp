@@ -409,7 +409,7 @@ void frmTransProduction::ProposeNewVoucher()
     if (shown.typeId() == QMetaType::QDate && shown.toDate().isValid())
         Label(col::Label::DateWeekDay)
             ->setText(QLatin1Char('(') + DataManager().String1().GetWeekDay(shown.toDate(), QStringLiteral("H")) + QLatin1Char(')'));
-    modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, true));
+    ShowVoucherNumber(ProposedVoucherNumber(m_formType, true));
     OfferNewVoucher(QStringLiteral("Production"), [this] { CalculateProduction(); });
 }
 
@@ -443,7 +443,7 @@ void frmTransProduction::SwitchType(int VchType)
     LoadGridWidths(*vsfRawDetail, 1);
     modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
     if (m_invoiceCode == 0)
-        modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(VchType, false));
+        ShowVoucherNumber(ProposedVoucherNumber(VchType, false));
     CalculateProduction();
 }
 
@@ -523,7 +523,7 @@ void frmTransProduction::ClearControls()
         namespace H = col::Header;
         const clsCompany* company = OpenCompany();
         auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-        modEntryFunction::TextBox_Let(*Text(H::VchNo), QString());
+        ShowVoucherNumber(QString());
         Combo(FirstCentreField)->setText(QString());
         Label(col::Label::Balance)->setText(QStringLiteral("Current Balance = 0.00"));
         if (entry && entry->ClearNarrInv())

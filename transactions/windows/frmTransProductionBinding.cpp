@@ -73,7 +73,7 @@ void frmTransProduction::HeaderToControls()
     modEntryFunction::TextBox_Let(*Text(H::Date), m_master.VchDate());
     Label(col::Label::DateWeekDay)
         ->setText(QLatin1Char('(') + text.GetWeekDay(m_master.VchDate(), QStringLiteral("H")) + QLatin1Char(')'));
-    modEntryFunction::TextBox_Let(*Text(H::VchNo), m_master.VchNumber());
+    ShowVoucherNumber(m_master.VchNumber());
     modEntryFunction::DataCombo_Let(*Combo(FirstCentreField), *ComboList(FirstCentreField), m_master.AccountName());
     modEntryFunction::DataCombo_Let(*Combo(H::MatCentre), *ComboList(H::MatCentre), m_master.MatCntName());
     Text(H::Narration)->setText(m_master.Narration());

@@ -98,7 +98,7 @@ void frmTransProduction::txtSmartCombo_LostFocus(int Index)
         if (Index == H::Series) {
             // Another series numbers the voucher anew.
             if (SelectedSeriesCode() != m_master.SeriesCode())
-                modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, false));
+                ShowVoucherNumber(ProposedVoucherNumber(m_formType, false));
             const clsCompany* company = OpenCompany();
             if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate()
                 && QApplication::focusWidget() == Text(H::Date))
