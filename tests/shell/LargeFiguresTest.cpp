@@ -8,6 +8,8 @@
 #include "support/DealerDayFixture.h"
 #include "support/GridCutCells.h"
 
+#include "clsWindowOpener.h"
+
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QRegularExpression>
@@ -35,6 +37,10 @@ protected:
             modGloble::ApplySavedSettings(QString::fromLatin1(settings));
         day.DayMasters();
         day.DayVouchers();
+        // A sale of crores: a price of 1,23,45,678.00 on a line of 12,34,56,780.00.
+        DealerDayData(*company, *hub().CompanyConnection())
+            .storeVoucher(9, dealerDay::Day(17), QStringLiteral("S-2"), dealerDay::Delhi, dealerDay::Factory,
+                            {{dealerDay::Shirt, 10, 12345678, dealerDay::Red, dealerDay::Size40, 1}});
         // The sale and the purchase at the company's VAT 12.5 % types, for the tax reports.
         hub().CompanyConnection()->execute("UPDATE Trans1 SET CM1 = 504 WHERE VchType = 9");
         hub().CompanyConnection()->execute("UPDATE Trans1 SET CM1 = 534 WHERE VchType = 2");
@@ -111,11 +117,87 @@ TEST_F(LargeFiguresTest, TheReportsOfTheDayShowTheirHeadingsAndFiguresWhole)
     const WindowSweep::Sweep sweep = WindowSweep::SweepMenus(*main, [&](const modMenuBar::Row& row) {
         if (!qEnvironmentVariableIsSet("DOVRANE_ALL_REPORTS") && !arrays.contains(row.array))
             return std::vector<WindowSweep::Seen>{};
-        return WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, look);
+        // A query's options show its list too, with the options as they open.
+        return WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, look,
+                                   {{QStringLiteral("frmOptionsQuery"), {{Qt::Key_F12}}}});
     });
     std::cout << sweep.windows << " windows looked at, " << sweep.faults.size() << " faults\n";
     EXPECT_GT(sweep.windows, 20);
     EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The day's sale of crores (a price of 1,23,45,678.00, a line of 12,34,56,780.00) in the
+// windows that show it: the summaries and VAT forms from their menus (options as they open, then
+// F12), the query's List Of Sales Invoice and the debtors' Transaction Summary as the program
+// opens them. Every cell that holds a figure of crores or the "Grand Total" caption shows it
+// whole as the screen paints it, no dots and no part cut off, at the screen's size (ctest's
+// desktop.EveryWindowWithData at 1366x768 and 1024x768). The day's vouchers carry no tax lines,
+// so VAT Form-8 shows its Grand Total caption over figures of 0.00.
+TEST_F(LargeFiguresTest, TheReportsOfTheDayShowItsCroresWholeWhereverTheyStand)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), WindowSweep::ExpectedScreen());
+    static const QRegularExpression crores(QStringLiteral("\\d{1,2},\\d{2},\\d{2},\\d{3}\\.\\d{2}|Grand Total"));
+    QMap<QString, QStringList> whole; // by window title, the texts it shows whole
+    QStringList cut, looked;
+    const auto look = [&](QWidget* window) {
+        looked << window->windowTitle();
+        for (VSFlexGrid* grid : window->findChildren<VSFlexGrid*>()) {
+            if (!grid->isVisibleTo(window))
+                continue;
+            for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+                for (int c = 0; c < grid->Cols() && !grid->RowHidden(r); ++c) {
+                    int r1 = r, c1 = c, r2 = r, c2 = c;
+                    grid->GetMergedRange(r, c, r1, c1, r2, c2);
+                    if (grid->ColHidden(c) || grid->ColWidth(c) <= 0 || c1 != c)
+                        continue;
+                    const QString text = grid->CellLook(r, c).text;
+                    if (!crores.match(text).hasMatch())
+                        continue;
+                    if (const QString shown = ShownCellText(*grid, r, c); shown == text)
+                        whole[window->windowTitle()] << text.trimmed();
+                    else
+                        cut << QStringLiteral("%1, %2 row %3 under \"%4\": \"%5\" is shown \"%6\"")
+                                   .arg(window->windowTitle(), grid->objectName())
+                                   .arg(r)
+                                   .arg(grid->FixedRows() > 0 ? grid->ScreenText(0, c) : QString::number(c), text,
+                                        shown);
+                }
+        }
+        return QStringList();
+    };
+    const QStringList arrays = {QStringLiteral("mnuDisplayAccSumary"), QStringLiteral("mnuDisplayInvSummary"),
+                                QStringLiteral("mnuDisplaySTRptRJVATForm")};
+    WindowSweep::SweepMenus(*main, [&](const modMenuBar::Row& row) {
+        if (!arrays.contains(row.array))
+            return std::vector<WindowSweep::Seen>{};
+        return WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, look);
+    });
+    // The query's list of the sales, as its options open it, and the transaction summary of the
+    // debtors' group, as a group's summary opens it.
+    for (auto [window, properties] :
+         {std::pair{"frmDisplayQuery", QVariantMap{{QStringLiteral("FormType"), 9}}},
+          std::pair{"frmDisplayAccountSummary",
+                    QVariantMap{{QStringLiteral("FormType"), 5}, {QStringLiteral("AccountCode"), dealerDay::Debtors},
+                                {QStringLiteral("AccountName"), QString()}, {QStringLiteral("Flag"), QStringLiteral("GROUP")}}}})
+        WindowSweep::Follow([&] { clsWindowOpener::Open(QString::fromLatin1(window), properties, main.get()); }, look);
+    EXPECT_EQ(cut, QStringList());
+    // Each window named showed, whole, the figures named (a line's price, a balance of crores).
+    const auto shows = [&](const QString& title, const QRegularExpression& figure) {
+        for (auto seen = whole.cbegin(); seen != whole.cend(); ++seen)
+            if (seen.key().contains(title, Qt::CaseInsensitive))
+                for (const QString& text : seen.value())
+                    if (figure.match(text).hasMatch())
+                        return true;
+        return false;
+    };
+    const QRegularExpression tenCrores(QStringLiteral("^\\d{2},\\d{2},\\d{2},\\d{3}\\.\\d{2}$"));
+    const QString titles = looked.join(QLatin1Char('\n'));
+    EXPECT_TRUE(shows(QStringLiteral("List Of Sales Invoice"), QRegularExpression(QStringLiteral("^1,23,45,678\\.00$"))))
+        << titles.toStdString();
+    EXPECT_TRUE(shows(QStringLiteral("List Of Sales Invoice"), tenCrores));
+    EXPECT_TRUE(shows(QStringLiteral("Transaction Summary"), tenCrores)) << titles.toStdString();
+    EXPECT_TRUE(shows(QStringLiteral("VAT Form - 8"), QRegularExpression(QStringLiteral("^Grand Total$"))))
+        << titles.toStdString();
 }
 
 } // namespace

@@ -207,7 +207,8 @@ TEST_F(RoomForLongTextsTest, TheLineGridsColumnsTakeTheGridsWidth)
     EXPECT_GE(cell, text + 8);
 }
 
-// A sale's line of crores typed by keys: its price and amount stand whole in their cells, on
+// A sale's line of crores typed by keys (a price of 1,23,45,678.00, an amount over ten crores):
+// its price and amount stand whole in their cells as the screen paints them, on
 // this screen, where their columns widen into the name column's room, and on one of 1024 by 768
 // (ctest's desktop.RoomForLongTextsTest.1024x768), where the columns have no room to give and
 // the figures are set a little smaller instead.
@@ -217,7 +218,7 @@ TEST_F(RoomForLongTextsTest, APriceAndAmountOfCroresShowWholeInTheirCells)
     QString price, amount;
     onFirstLine([&](frmTransInvAdd& window, VSFlexGrid& g) {
         for (const auto& [column, keys] :
-             {std::pair{int(roomCol::Item::Qty), "1"}, std::pair{int(roomCol::Item::Price), "12345678"}}) {
+             {std::pair{int(roomCol::Item::Qty), "10"}, std::pair{int(roomCol::Item::Price), "12345678"}}) {
             for (int i = 0; i < 30 && g.Row() == 1 && g.Col() != column; ++i)
                 PressAtFocus(Qt::Key_Return);
             ASSERT_EQ(g.Col(), column);
@@ -236,7 +237,7 @@ TEST_F(RoomForLongTextsTest, APriceAndAmountOfCroresShowWholeInTheirCells)
                     << g.ScreenText(0, column).toStdString();
     });
     EXPECT_EQ(price, QStringLiteral("1,23,45,678.00"));
-    EXPECT_EQ(amount, QStringLiteral("1,23,45,678.00"));
+    EXPECT_EQ(amount, QStringLiteral("12,34,56,780.00"));
     EXPECT_EQ(cut, QStringList());
 }
 

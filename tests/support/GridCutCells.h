@@ -4,10 +4,38 @@
 
 #include <QFontMetrics>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
-// The cells of a window's grids, as the screen draws them, whose text is wider than their cell
-// (a merged cell's whole width): the first rows and the last (a totals row).
+// What a grid's cell shows of its text as the screen paints it: the look the grid draws the
+// cell with (CellLook: its face, set smaller where the text is wide, and how it is cut), each
+// line of the text cut as the style cuts it to the room it leaves the text (its text rectangle
+// less the style's margin either side). A text with no cutting that is wider than the room is
+// shown clipped: its shown text is the part that fits.
+inline QString ShownCellText(const VSFlexGrid& grid, int row, int col)
+{
+    const QStyleOptionViewItem look = grid.CellLook(row, col);
+    const QStyle* style = grid.style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &look, &grid).width() - 2 * margin;
+    const QFontMetrics metrics(look.font);
+    QStringList shown;
+    for (const QString& line : look.text.split(QLatin1Char('\n'))) {
+        if (look.textElideMode != Qt::ElideNone) {
+            shown << metrics.elidedText(line, look.textElideMode, room);
+            continue;
+        }
+        QString fits = line;
+        while (!fits.isEmpty() && metrics.horizontalAdvance(fits) > room)
+            fits.chop(1);
+        shown << fits;
+    }
+    return shown.join(QLatin1Char('\n'));
+}
+
+// The cells of a window's grids, as the screen draws them, whose text is not shown whole: cut
+// with dots or clipped by their cell (a merged cell's whole width), or wider than the cell's
+// width in the face the grid draws it in; the first rows and the last (a totals row).
 inline QStringList CutCells(QWidget* window)
 {
     QStringList faults;
@@ -26,6 +54,13 @@ inline QStringList CutCells(QWidget* window)
                 grid->GetMergedRange(r, c, r1, c1, r2, c2);
                 if (c1 != c)
                     continue;
+                const auto fault = [&](const QString& what) {
+                    faults << QStringLiteral("%1 row %2 under \"%3\": \"%4\" %5")
+                                  .arg(grid->objectName())
+                                  .arg(r)
+                                  .arg(grid->FixedRows() > 0 ? grid->ScreenText(0, c) : QString::number(c), text,
+                                       what);
+                };
                 int span = 0;
                 for (int k = c1; k <= c2; ++k)
                     if (!grid->ColHidden(k))
@@ -34,14 +69,16 @@ inline QStringList CutCells(QWidget* window)
                 // either side of it.
                 const int need =
                     QFontMetrics(grid->CellLook(r, c).font).horizontalAdvance(text.trimmed()) + 6;
-                if (need > span)
-                    faults << QStringLiteral("%1 row %2 under \"%3\": \"%4\" is %5 wide for %6")
-                                  .arg(grid->objectName())
-                                  .arg(r)
-                                  .arg(grid->FixedRows() > 0 ? grid->ScreenText(0, c) : QString::number(c),
-                                       text)
-                                  .arg(span)
-                                  .arg(need);
+                if (need > span) {
+                    fault(QStringLiteral("is %1 wide for %2").arg(span).arg(need));
+                    continue;
+                }
+                // A cell scrolled out of the grid's view is painted nowhere.
+                if (grid->visualRect(grid->model()->index(r - grid->FixedRows(), c)).isEmpty())
+                    continue;
+                const QString painted = grid->CellLook(r, c).text;
+                if (const QString shown = ShownCellText(*grid, r, c); shown != painted)
+                    fault(QStringLiteral("is shown \"%1\"").arg(shown));
             }
         };
         for (int r = grid->FixedRows(); r < grid->Rows() && r < grid->FixedRows() + 100; ++r)
