@@ -248,6 +248,13 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // Without the account lines, which no statement reads through it: saving, deleting
         // or moving an account's lines to another account does not touch it.
         {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}, PartyLines()},
+        // The approvals' lines and those billed against them, by item and party, as the stock
+        // valuation sums what is pending on approval at a date: a handful beside the books'
+        // million lines, read without touching the others (through the account index, every
+        // line of the table was sought for its voucher type). Any other line saved pays only
+        // the test of the condition.
+        {"Trans2", false, "APPROVAL_01", {"MasterCode1", "CM1", "VchDate", "RecType", "VchType", "Value1"},
+         ApprovalLines()},
         // The lines of a period in date order with their item, shade, size, centre, quantity
         // and rate: the current stock, the valuation's layers and the shade and size summary
         // read them without the rows, and so does the day book (which takes the voucher's
@@ -288,6 +295,11 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
 QString clsCompanySchema::PartyLines()
 {
     return QStringLiteral("RecType <> 1");
+}
+
+QString clsCompanySchema::ApprovalLines()
+{
+    return QStringLiteral("(RecType = 5 OR (RecType = 2 AND VchType IN (4, 11)))");
 }
 
 const std::vector<clsCompanySchema::Key>& clsCompanySchema::RetiredIndexes()

@@ -50,6 +50,11 @@ public:
     // statement over a party's stock or order lines states it beside its own record types:
     // SQLite takes a partial index only for a statement that names its condition word for word.
     static QString PartyLines();
+    // The condition of the lines the approval index holds: an approval's own lines (the stock
+    // rows of the approval receipt 4 and issue 11) and the lines billed against an approval
+    // (record type 5). What is pending on approval is read from these alone; a statement
+    // states it word for word, as it states the party lines.
+    static QString ApprovalLines();
     // Indexes files were once made with that another index now stands for: dropped when the
     // file is opened.
     static const std::vector<Key>& RetiredIndexes();

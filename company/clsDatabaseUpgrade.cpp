@@ -917,6 +917,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {65, "remembered values of 255 characters", stepRememberedValuesWhole},
         {66, "stock indexes without the voucher number", stepReportIndexes},
         {67, "stock index in the day book's order", stepReportIndexes},
+        {68, "approval lines index", stepReportIndexes},
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 #include "clsStock.h"
 
 #include "clsCompany.h"
+#include "clsCompanySchema.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
@@ -17,9 +18,10 @@ namespace {
 
 const QString kModule = QStringLiteral("clsStock");
 constexpr int kStock = 2;
-constexpr int kApprovalAdjustment = 5;
-constexpr int kApprovalReceipt = 4;
-constexpr int kApprovalIssue = 11;
+// The approval index's condition (clsCompanySchema::ApprovalLines) names these record and
+// voucher types as numbers.
+static_assert(modStockLine::MovingRecType == kStock && modStockLine::BilledRecType == 5 &&
+              modStockLine::ApprovalReceipt == 4 && modStockLine::ApprovalIssue == 11);
 
 double Round2(double value)
 {
@@ -106,12 +108,14 @@ std::unordered_map<qint32, clsStock::Pending> clsStock::PendingOnApproval(dbConn
 {
     // An approval's own lines (receipts in, issues out) are stock rows; a bill made against it
     // keeps its lines as approval adjustments with the approval's sign, settling it. What a
-    // party holds of ours or we of its is the net of its lines.
+    // party holds of ours or we of its is the net of its lines. Those lines alone are in the
+    // approval index, which the statement reaches by naming its condition.
     std::unordered_map<qint32, Pending> pending;
-    auto rs = db.query(QStringLiteral("SELECT MasterCode1, Sum(CASE WHEN RecType = ? THEN Value1 ELSE -Value1 END) "
-                                      "FROM Trans2 WHERE VchDate <= ? AND ((RecType = ? AND VchType IN (?, ?)) "
-                                      "OR RecType = ?) GROUP BY MasterCode1, CM1"),
-                       {kStock, AsOnDate, kStock, kApprovalReceipt, kApprovalIssue, kApprovalAdjustment});
+    auto rs = db.query(QStringLiteral("SELECT MasterCode1, Sum(CASE WHEN RecType = %1 THEN Value1 ELSE -Value1 END) "
+                                      "FROM Trans2 WHERE VchDate <= ? AND %2 GROUP BY MasterCode1, CM1")
+                           .arg(kStock)
+                           .arg(clsCompanySchema::ApprovalLines()),
+                       {AsOnDate});
     for (; !rs->isEOF(); rs->MoveNext()) {
         const double q = rs->Value(1).toDouble();
         if (std::round(q * 1000) == 0)

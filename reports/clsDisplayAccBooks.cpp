@@ -463,17 +463,16 @@ clsDisplayAccBooks::LedgerLines clsDisplayAccBooks::CountLedgerLines(dbConnectio
     // The index holds the kind of voucher (CM3: 2 simple, above 2 compound) and the voucher of
     // each line; the type of voucher only the rows hold, so the compound vouchers of one type
     // are asked apart. A compound voucher's repeated lines are told apart here: the database's
-    // distinct list would look up every simple line's null.
+    // distinct list would look up every simple line's null. The simple lines are not counted
+    // apart: the index does not lead with the kind, so each line would be tested for it.
     const QString compound = eVchType == 0 ? QStringLiteral(", group_concat(IIf(CM3 > 2, VchCode, Null))") : QString();
-    ForEach(db, QStringLiteral("SELECT Count(*), Sum(IIf(CM3 = 2, 1, 0))") + compound + lineOf, params,
-            [&](const dbRecordset& rs) {
-                lines.all = rs.Value(0).toLongLong();
-                lines.simple = rs.Value(1).toLongLong();
-                if (eVchType == 0 && !rs.Value(2).isNull()) {
-                    lines.compound = rs.Value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
-                    lines.compound.removeDuplicates();
-                }
-            });
+    ForEach(db, QStringLiteral("SELECT Count(*)") + compound + lineOf, params, [&](const dbRecordset& rs) {
+        lines.all = rs.Value(0).toLongLong();
+        if (eVchType == 0 && !rs.Value(1).isNull()) {
+            lines.compound = rs.Value(1).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+            lines.compound.removeDuplicates();
+        }
+    });
     if (eVchType != 0)
         ForEach(db, QStringLiteral("SELECT DISTINCT VchCode") + lineOf + QStringLiteral(" AND CM3 > 2") +
                         TypeCondition(eVchType),
@@ -641,12 +640,12 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
             AppendRows(*ReadLedger(*db, statement, params), rows);
             return rows;
         }
-        // An account's ledger has a row for each of its lines of the period in a simple voucher,
-        // and more in a compound one: the simple ones counted in the index their statement reads
-        // (its pages are then at hand), the list is made that large at once.
+        // An account's ledger has about a row for each of its lines of the period: counted in
+        // the index its statement reads (its pages are then at hand), the list is made that
+        // large at once.
         const qint64 version = db->dataVersion();
         LedgerLines count = CountLedgerLines(*db, lngAccountCode, StartingDate, EndingDate, eVchType);
-        const qint64 lines = count.simple;
+        const qint64 lines = count.all;
         rows.reserve(std::size_t(lines));
         // A long ledger's lines are read in two halves at once, the later on a connection
         // beside the company's own that reads the same state of the file; every statement of
@@ -659,9 +658,10 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
                                                               bGroupNarration, eVchType, count.compound);
         if (beside) {
             // The date of the middle line as stored; its date's lines all go to the later half.
+            // Any of the account's lines: the compound vouchers' rows are split at the same date.
             const QVariant laterFrom =
                 db->scalar(QStringLiteral("SELECT VchDate || '' FROM Trans2 WHERE MasterCode1 = ? AND RecType = ? AND "
-                                          "CM3 = 2 AND VchDate >= ? AND VchDate <= ? ORDER BY VchDate LIMIT 1 OFFSET ?"),
+                                          "VchDate >= ? AND VchDate <= ? ORDER BY VchDate LIMIT 1 OFFSET ?"),
                            {lngAccountCode, LedgerLine(), StartingDate, EndingDate, lines / 2});
             if (!laterFrom.isNull()) {
                 ReadAccountLedgerInTwo(*db, beside->connection(), statements, laterFrom, rows);

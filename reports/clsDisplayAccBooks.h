@@ -177,12 +177,11 @@ private:
         QVariantList compoundParams;
     };
     // What an account's ledger reads before its statements, in one pass over the account's
-    // lines of the period in the balances index: how many there are, how many of them are in
-    // simple vouchers, and the compound vouchers among them (of the type, when one is asked).
+    // lines of the period in the balances index: how many there are and the compound vouchers
+    // among them (of the type, when one is asked).
     struct LedgerLines
     {
         qint64 all = 0;
-        qint64 simple = 0;
         QStringList compound;
     };
     static LedgerLines CountLedgerLines(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,

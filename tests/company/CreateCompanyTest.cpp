@@ -395,7 +395,7 @@ TEST_F(CreateCompany, ReportStatementsOverMostOfATableReadACoveringIndexOrScan)
         "SELECT Master.Code, Sum(Trans21.D1) AS OpBal FROM Trans21, Master WHERE Trans21.MasterCode = Master.Code "
         "AND Trans21.S1 = '2007-2008' AND Trans21.S2 = 'OPBAL' AND Master.MasterType = 2 GROUP BY Master.Code",
         // What an account's ledger counts of its lines before reading them.
-        "SELECT Count(*), Sum(IIf(CM3 = 2, 1, 0)), group_concat(IIf(CM3 > 2, VchCode, Null)) FROM Trans2 "
+        "SELECT Count(*), group_concat(IIf(CM3 > 2, VchCode, Null)) FROM Trans2 "
         "WHERE MasterCode1 = 56 AND RecType = 1 AND VchDate >= #04/01/2007# AND VchDate <= #03/31/2008#",
         // The day book of a month.
         "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans1.VchNo, Trans2.MasterCode1, "

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -229,6 +232,51 @@ TEST_F(StockTest, ClosingValueCountsTheGoodsTheCompanyOwns)
         EXPECT_DOUBLE_EQ(stocks[0].ownedQty, step.owned) << vch;
         EXPECT_DOUBLE_EQ(stockValues.GetItemsClosingValue(kTo), step.owned * step.rate) << vch;
     }
+}
+
+// What is pending on approval at a date is the net of each party's approval lines and the
+// lines billed against them up to the date; a purchase, a cancelled approval line and a later
+// one count for nothing. The statement reads those lines alone, from the approval index.
+TEST_F(StockTest, PendingOnApprovalIsReadFromTheApprovalLinesAlone)
+{
+    const auto line = [&](qint32 vch, int recType, int vchType, qint32 party, const QDate& date, double qty) {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchNo, MasterCode1, CM1, VchDate, VchType, Value1, D2) "
+                     "VALUES (?, ?, ?, 5102, ?, ?, ?, ?, 40)",
+                     {recType, vch, QString::number(vch), party, date, vchType, qty});
+    };
+    line(60, 2, 4, 6001, QDate(2007, 7, 1), 8);     // received on approval
+    line(61, 5, 2, 6001, QDate(2007, 7, 5), 5);     // 5 of them bought against it
+    line(62, 2, 11, 6002, QDate(2007, 7, 6), -4);   // issued on approval
+    line(63, 2, 11, 6003, QDate(2007, 7, 7), -2);   // issued to another
+    line(64, 5, 9, 6003, QDate(2007, 7, 8), -2);    // and sold to it in full
+    line(65, 102, 4, 6001, QDate(2007, 7, 9), 50);  // a cancelled approval line
+    line(66, 2, 2, 6001, QDate(2007, 7, 10), 30);   // a purchase
+    line(67, 2, 4, 6001, QDate(2008, 4, 2), 9);     // after the date
+    std::vector<std::string> statements;
+    sqlite3_trace_v2(
+        db().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* seen, void* stmt, void*) {
+            const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+            if (sql.find("Trans2") != std::string::npos)
+                static_cast<std::vector<std::string>*>(seen)->push_back(sql);
+            return 0;
+        },
+        &statements);
+    const auto pending = clsStock::PendingOnApproval(db(), kTo);
+    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+    ASSERT_EQ(pending.size(), 1u);
+    ASSERT_EQ(pending.count(5102), 1u);
+    EXPECT_DOUBLE_EQ(pending.at(5102).receivedQty, 3);
+    EXPECT_DOUBLE_EQ(pending.at(5102).issuedQty, 4);
+    ASSERT_EQ(statements.size(), 1u);
+    const std::string explain = "EXPLAIN QUERY PLAN " + statements.front();
+    sqlite3_stmt* plan = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db().handle(), explain.c_str(), -1, &plan, nullptr), SQLITE_OK) << explain;
+    QStringList lines;
+    while (sqlite3_step(plan) == SQLITE_ROW)
+        lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+    sqlite3_finalize(plan);
+    EXPECT_TRUE(lines.join('\n').contains("USING COVERING INDEX Trans2__APPROVAL_01")) << lines.join('\n').toStdString();
 }
 
 } // namespace
