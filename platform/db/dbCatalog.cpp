@@ -412,20 +412,34 @@ bool dbCatalog::columnExists(const QString& table, const QString& column)
     }();
 }
 
+const dbCatalog::Column* dbCatalog::findColumn(const ColumnMap* map, const QString& column)
+{
+    if (!map)
+        return nullptr;
+    // Held under its stored and its lower-case name: any other spelling is looked up in lower
+    // case, and a name beyond ASCII (never one of this program's) by comparing.
+    if (const auto found = map->constFind(column); found != map->constEnd())
+        return &found.value();
+    if (const auto found = map->constFind(column.toLower()); found != map->constEnd())
+        return &found.value();
+    for (const Column& c : *map)
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
 dbJetType dbCatalog::columnType(const QString& table, const QString& column)
 {
-    for (const auto& c : columns(table))
-        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
-            return c.type;
-    return dbJetType::Unknown;
+    const std::shared_ptr<const ColumnMap> map = columnMap(table);
+    const Column* found = findColumn(map.get(), column);
+    return found ? found->type : dbJetType::Unknown;
 }
 
 int dbCatalog::definedSize(const QString& table, const QString& column)
 {
-    for (const auto& c : columns(table))
-        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
-            return c.size;
-    return 0;
+    const std::shared_ptr<const ColumnMap> map = columnMap(table);
+    const Column* found = findColumn(map.get(), column);
+    return found ? found->size : 0;
 }
 
 std::vector<dbCatalog::Index> dbCatalog::indexes(const QString& table)

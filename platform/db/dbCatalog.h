@@ -105,6 +105,9 @@ private:
     dbConnection& m_connection;
     sqlite3_stmt* m_versionStatement = nullptr;
     qint64 m_schemaVersion = -1;
+    // A column of a table's map by its name in any case; null when the table has none such.
+    static const Column* findColumn(const ColumnMap* map, const QString& column);
+
     QHash<QString, TableDef> m_definitions; // by lower-case table name
     QHash<QString, std::shared_ptr<const ColumnMap>> m_columnMaps; // the same
     QHash<QString, QString> m_realNames;    // lower-case table name -> stored name

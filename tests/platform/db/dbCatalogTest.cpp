@@ -45,7 +45,14 @@ TEST_F(DbCatalogTest, ReportsTypesAndSizes)
                           {"Flag", dbJetType::YesNo},  {"Opened", dbJetType::Date}, {"Amount", dbJetType::Double}};
     for (const auto& c : cases)
         EXPECT_EQ(cat().columnType("Master", c.column), c.type) << c.column;
-    EXPECT_EQ(cat().definedSize("Master", "Name"), 40);
+    // A column is found by its name in any case; a name the table lacks has no type or size.
+    for (const char* name : {"Name", "NAME", "name", "nAmE"}) {
+        EXPECT_EQ(cat().definedSize("master", name), 40) << name;
+        EXPECT_EQ(cat().columnType("MASTER", name), dbJetType::Text) << name;
+    }
+    EXPECT_EQ(cat().definedSize("Master", "Nope"), 0);
+    EXPECT_EQ(cat().columnType("Master", "Nope"), dbJetType::Unknown);
+    EXPECT_EQ(cat().definedSize("Nope", "Name"), 0);
     EXPECT_THROW(db->execute("INSERT INTO Master (Code, Kind) VALUES (99, 256)"), dvError);
 }
 
@@ -77,6 +84,9 @@ TEST_F(DbCatalogTest, TheColumnsByNameFollowTheSchema)
     EXPECT_EQ(after->value("note").size, 12);
     EXPECT_EQ(after->value("name").size, 60);
     EXPECT_FALSE(after->contains("amount"));
+    EXPECT_EQ(cat().definedSize("Master", "NOTE"), 12);
+    EXPECT_EQ(cat().definedSize("Master", "Name"), 60);
+    EXPECT_EQ(cat().columnType("Master", "Amount"), dbJetType::Unknown);
     EXPECT_EQ(before->value("name").size, 40);
     EXPECT_TRUE(before->contains("amount"));
 }
