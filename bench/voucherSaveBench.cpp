@@ -249,30 +249,23 @@ void SaveManyJournalsInARow(benchmark::State& state)
 }
 BENCHMARK(SaveManyJournalsInARow)->ArgName("beside")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Each save with the commit's flush to disk and without, with the log kept short and marked and without.
+void SyncAndKept(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"sync", "kept"})->Args({1, 1})->Args({0, 1})->Args({1, 0})->Args({0, 0});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
 void SaveAJournalOfTwoLines(benchmark::State& state)
 {
     Save(state, false);
 }
-BENCHMARK(SaveAJournalOfTwoLines)
-    ->ArgNames({"sync", "kept"})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(SaveAJournalOfTwoLines)->Apply(SyncAndKept);
 
 void ModifyAJournalOfTwoLines(benchmark::State& state)
 {
     Save(state, true);
 }
-BENCHMARK(ModifyAJournalOfTwoLines)
-    ->ArgNames({"sync", "kept"})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(ModifyAJournalOfTwoLines)->Apply(SyncAndKept);
 
 } // namespace
