@@ -133,10 +133,10 @@ clsRecord::Limits clsRecord::ColumnLimits(const QString& column)
         if (!connection)
             return limits;
         const std::shared_ptr<const dbCatalog::ColumnMap> table = connection->catalog().columnMap(Table());
-        const dbCatalog::Column stored = table ? table->value(column.toLower()) : dbCatalog::Column();
-        switch (stored.type) {
+        const dbCatalog::Column* stored = dbCatalog::findColumn(table.get(), column);
+        switch (stored ? stored->type : dbJetType::Unknown) {
         case dbJetType::Text:
-            limits.length = stored.size;
+            limits.length = stored->size;
             break;
         case dbJetType::Byte:
             limits.minimum = std::max<qint64>(limits.whole ? limits.minimum : RecordRange::ByteMin, RecordRange::ByteMin);
@@ -430,10 +430,8 @@ QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const 
             if (!catalog)
                 continue;
             // What the table's column holds: a text's length, a byte's or 16-bit number's range.
-            auto stored = catalog->constFind(column.Name());
-            if (stored == catalog->cend())
-                stored = catalog->constFind(column.Name().toLower());
-            if (stored == catalog->cend())
+            const dbCatalog::Column* stored = dbCatalog::findColumn(catalog.get(), column.Name());
+            if (!stored)
                 continue;
             const dbJetType type = stored->type;
             const int length = stored->size;

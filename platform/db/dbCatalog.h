@@ -49,6 +49,8 @@ public:
     // values against them with one look at the schema, not one for each column.
     using ColumnMap = QHash<QString, Column>;
     std::shared_ptr<const ColumnMap> columnMap(const QString& table);
+    // A column of a table's map by its name in any case; null when the table has none such.
+    static const Column* findColumn(const ColumnMap* map, const QString& column);
     dbJetType columnType(const QString& table, const QString& column);
     int definedSize(const QString& table, const QString& column);
     std::vector<Index> indexes(const QString& table);
@@ -105,9 +107,6 @@ private:
     dbConnection& m_connection;
     sqlite3_stmt* m_versionStatement = nullptr;
     qint64 m_schemaVersion = -1;
-    // A column of a table's map by its name in any case; null when the table has none such.
-    static const Column* findColumn(const ColumnMap* map, const QString& column);
-
     QHash<QString, TableDef> m_definitions; // by lower-case table name
     QHash<QString, std::shared_ptr<const ColumnMap>> m_columnMaps; // the same
     QHash<QString, QString> m_realNames;    // lower-case table name -> stored name
