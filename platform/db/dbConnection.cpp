@@ -616,6 +616,7 @@ void dbConnection::close()
     m_joinedRolledBack = false;
     m_afterGroup.clear();
     m_afterCommit.clear();
+    m_beforeCommit.clear();
 }
 
 QString dbConnection::translate(const QString& jetSql)
@@ -1113,24 +1114,41 @@ std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QV
     requireOpenConnection();
     auto rs = std::make_shared<dbRecordset>();
     if (cursor == dbCursor::ForwardOnly || cursor == dbCursor::ReadAhead) {
-        // The set steps its own statement for as long as it lives; only the layout is kept.
-        const QString& sql = translated(jetSql);
-        sqlite3_stmt* stmt = prepare(sql, jetSql);
-        std::shared_ptr<const dbQueryLayout> layout;
+        // The set steps the statement for as long as its rows last. The one kept with the
+        // layout is lent to it when no other set is stepping it, and comes back when the rows
+        // are read or the set goes; a second set of the same text at once gets one of its own.
+        Cached* known = m_layouts->find(jetSql);
+        if (!known) {
+            auto entry = std::make_unique<Cached>();
+            entry->sql = translated(jetSql);
+            entry->stmt = prepare(entry->sql, jetSql);
+            entry->layout = layoutOf(entry->stmt, QString());
+            known = m_layouts->insert(jetSql, std::move(entry));
+        }
+        const bool lent = !known->busy && known->stmt;
+        sqlite3_stmt* stmt = lent ? known->stmt : prepare(known->sql.isEmpty() ? translated(jetSql) : known->sql, jetSql);
+        std::function<void(sqlite3_stmt*)> giveBack;
+        if (lent) {
+            known->busy = true;
+            giveBack = [known](sqlite3_stmt* done) {
+                sqlite3_reset(done);
+                known->busy = false;
+                if (known->orphaned)
+                    delete known;
+            };
+        }
+        const std::shared_ptr<const dbQueryLayout> layout = known->layout;
         try {
             bind(stmt, params);
-            Cached* known = m_layouts->find(jetSql);
-            if (!known) {
-                auto entry = std::make_unique<Cached>();
-                entry->layout = layoutOf(stmt, QString());
-                known = m_layouts->insert(jetSql, std::move(entry));
-            }
-            layout = known->layout;
         } catch (...) {
-            sqlite3_finalize(stmt);
+            if (giveBack)
+                giveBack(stmt);
+            else
+                sqlite3_finalize(stmt);
             throw;
         }
-        rs->openForwardOnly(weak_from_this().lock(), stmt, *layout, jetSql, cursor == dbCursor::ReadAhead);
+        rs->openForwardOnly(weak_from_this().lock(), stmt, *layout, jetSql, cursor == dbCursor::ReadAhead,
+                            std::move(giveBack));
         return rs;
     }
     Cached* entry = m_snapshots->find(jetSql);
@@ -1244,6 +1262,20 @@ void dbConnection::commitGroup()
 {
     if (m_groupDepth <= 0)
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("No transaction is open."), kSource);
+    // Written while the group is still open, so that they join it as its own saves did. One
+    // may ask for another: taken until none is left. What fails rolls the group back whole.
+    try {
+        while (m_groupDepth == 1 && !m_beforeCommit.empty()) {
+            std::vector<std::pair<const void*, std::function<void()>>> pending;
+            pending.swap(m_beforeCommit);
+            for (const auto& waiting : pending)
+                waiting.second();
+        }
+    } catch (...) {
+        m_beforeCommit.clear();
+        rollbackGroup();
+        throw;
+    }
     if (m_joiningDepth > 0 && m_groupDepth > m_joiningDepth) {
         --m_groupDepth;
         return;
@@ -1269,6 +1301,7 @@ void dbConnection::commitGroup()
         m_markPending = 0;
         controlQuietly(Control::Rollback);
         m_afterCommit.clear();
+        m_beforeCommit.clear();
         runAfterGroup();
         throw;
     }
@@ -1346,6 +1379,7 @@ void dbConnection::rollbackGroup()
     } else {
         controlQuietly(Control::Rollback);
         m_afterCommit.clear();
+        m_beforeCommit.clear();
         runAfterGroup();
     }
 }
@@ -1369,6 +1403,20 @@ void dbConnection::whenCommitted(const void* key, std::function<void()> told)
         if (waiting.first == key)
             return;
     m_afterCommit.emplace_back(key, std::move(told));
+}
+
+void dbConnection::whenCommitting(const void* key, std::function<void()> told)
+{
+    if (m_groupDepth == 0) {
+        told();
+        return;
+    }
+    for (auto& waiting : m_beforeCommit)
+        if (waiting.first == key) {
+            waiting.second = std::move(told);
+            return;
+        }
+    m_beforeCommit.emplace_back(key, std::move(told));
 }
 
 void dbConnection::runAfterCommit()

@@ -107,6 +107,12 @@ public:
     // open, else after the outermost group commits; forgotten when it rolls back. A second
     // one of the same key before then is the one already waiting.
     void whenCommitted(const void* key, std::function<void()> told);
+    // Runs told just before the outermost group commits, inside its transaction (at once when
+    // no group is open): what a run of saves rewrites each time, as a remembered last entry,
+    // is written once for the run. A later one of the same key before then takes the place
+    // of the one waiting; all are forgotten when the group rolls back. What told throws
+    // fails the commit.
+    void whenCommitting(const void* key, std::function<void()> told);
 
     // A second connection on the same file, for reading only, that sees exactly what this one
     // sees while the returned hold lives, so that a statement can be stepped on each at once
@@ -233,6 +239,7 @@ private:
     void runAfterGroup();
     std::vector<std::pair<const void*, std::function<void()>>> m_afterCommit;
     void runAfterCommit();
+    std::vector<std::pair<const void*, std::function<void()>>> m_beforeCommit;
     std::unique_ptr<dbCatalog> m_catalog;
     // Column type and size by lower-case "table\ncolumn".
     QHash<QString, std::pair<dbJetType, int>> m_columnCache;

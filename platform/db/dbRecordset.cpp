@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -516,6 +517,7 @@ struct dbRecordset::Data
     bool hasRowId = false;
     bool forwardOnly = false;
     sqlite3_stmt* stmt = nullptr; // forward-only: the statement being stepped, its row the current one
+    std::function<void(sqlite3_stmt*)> giveBack; // takes a kept statement back; else it is finalized
     bool stepDone = false;
     // Read ahead: the rows stepped on their own thread, the batch the current row is in.
     bool readAhead = false;
@@ -530,7 +532,15 @@ struct dbRecordset::Data
     ~Data()
     {
         ahead.reset(); // the thread stops before its statement goes
-        sqlite3_finalize(stmt);
+        releaseStatement();
+    }
+    void releaseStatement()
+    {
+        sqlite3_stmt* done = std::exchange(stmt, nullptr);
+        if (done && giveBack)
+            giveBack(done);
+        else
+            sqlite3_finalize(done);
     }
     int width() const { return static_cast<int>(fields.size()); }
     int rowCount() const { return width() ? static_cast<int>(cells.size() / width()) : static_cast<int>(rowids.size()); }
@@ -780,11 +790,13 @@ void dbRecordset::openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3
 }
 
 void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt,
-                                  const dbQueryLayout& layout, const QString& source, bool readAhead)
+                                  const dbQueryLayout& layout, const QString& source, bool readAhead,
+                                  std::function<void(sqlite3_stmt*)> giveBack)
 {
     Close();
     auto data = std::make_shared<Data>();
-    data->stmt = stmt; // finalized with the set's rows
+    data->stmt = stmt; // released with the set's rows
+    data->giveBack = std::move(giveBack);
     data->forwardOnly = true;
     m_data = data;
     adoptLayout(layout);
@@ -852,8 +864,7 @@ void dbRecordset::stepForward()
         return;
     }
     d.stepDone = true;
-    sqlite3_finalize(d.stmt);
-    d.stmt = nullptr;
+    d.releaseStatement();
     if (rc != SQLITE_DONE) {
         if (m_connection)
             m_connection->fail(rc, m_source);

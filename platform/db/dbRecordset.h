@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,8 +52,11 @@ public:
     void openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
                       const QString& source);
     // readAhead: the statement is stepped on a thread of its own (dbCursor::ReadAhead).
+    // giveBack, when set, takes the statement back once its rows are read or the set goes
+    // (a statement the connection keeps for reuse); without it the set finalizes it.
     void openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
-                         const QString& source, bool readAhead = false);
+                         const QString& source, bool readAhead = false,
+                         std::function<void(sqlite3_stmt*)> giveBack = {});
     // Opens a set built in memory from its appended fields.
     void Open();
     void Close();

@@ -433,6 +433,96 @@ TEST_F(DbConnectionTest, WhatWaitsForACommitRunsOnceAfterItAndNeverAfterARollbac
     EXPECT_EQ(told, 2);
 }
 
+// What is written as the group commits is written once, by the last one told of its key,
+// inside the transaction: it goes with a rollback, and one that fails rolls the whole group
+// back and leaves the connection free for the next.
+TEST_F(DbConnectionTest, WhatIsWrittenAsAGroupCommitsIsTheLastOfItsKeyAndFailsTheGroupWhole)
+{
+    static const char key = 0;
+    static const char other = 0;
+    const auto remember = [&](int code) { return [this, code] { db->execute("INSERT INTO Items (Code) VALUES (?)", {code}); }; };
+    {
+        dbGroupTransaction outer(*db, dbGroupTransaction::Nested::Joined);
+        for (int code = 1; code <= 3; ++code) {
+            dbGroupTransaction save(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (?)", {100 + code});
+            db->whenCommitting(&key, remember(code));
+            save.commit();
+        }
+        db->whenCommitting(&other, remember(50));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code < 100"), 0);
+        outer.commit();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code < 100"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 3 OR Code = 50"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code > 100"), 3);
+
+    {
+        dbGroupTransaction rolledBack(*db);
+        db->whenCommitting(&key, remember(4));
+    }
+    {
+        dbGroupTransaction next(*db);
+        next.commit();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 4"), 0);
+
+    // The code of the save's own row is taken again by what is written at the commit.
+    {
+        dbGroupTransaction save(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (200)");
+        db->whenCommitting(&key, remember(200));
+        EXPECT_THROW(save.commit(), dvError);
+    }
+    EXPECT_EQ(db->groupDepth(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 200"), 0);
+    db->execute("INSERT INTO Items (Code) VALUES (201)");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 201"), 1);
+
+    // Outside a group at once.
+    db->whenCommitting(&key, remember(5));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 5"), 1);
+}
+
+// A forward-only set of a text asked for again steps the statement kept for it once the one
+// before has let it go, and one of its own while the one before still reads: each reads its
+// own rows, and a set left open past the schema's change or the connection's close keeps its
+// row.
+TEST_F(DbConnectionTest, ForwardOnlySetsOfOneTextEachReadTheirOwnRows)
+{
+    for (int code = 1; code <= 4; ++code)
+        db->execute("INSERT INTO Items (Code, Name) VALUES (?, ?)", {code, QString("n%1").arg(code)});
+    const QString sql = "SELECT Name FROM Items WHERE Code >= ? ORDER BY Code";
+    auto first = db->query(sql, {2}, dbCursor::ForwardOnly);
+    auto second = db->query(sql, {3}, dbCursor::ForwardOnly);
+    EXPECT_EQ(first->Value(0).toString(), "n2");
+    EXPECT_EQ(second->Value(0).toString(), "n3");
+    first->MoveNext();
+    EXPECT_EQ(first->Value(0).toString(), "n3");
+    first.reset();
+    for (int round = 0; round < 3; ++round) {
+        auto again = db->query(sql, {1 + round}, dbCursor::ForwardOnly);
+        int rows = 0;
+        for (; !again->isEOF(); again->MoveNext())
+            ++rows;
+        EXPECT_EQ(rows, 4 - round);
+    }
+    second->MoveNext();
+    EXPECT_EQ(second->Value(0).toString(), "n4");
+    // Read to its end, the statement is back: the next set reads from the start.
+    auto partly = db->query(sql, {1}, dbCursor::ForwardOnly);
+    EXPECT_EQ(partly->Value(0).toString(), "n1");
+    EXPECT_EQ(db->query(sql, {4}, dbCursor::ForwardOnly)->Value(0).toString(), "n4");
+    EXPECT_EQ(partly->Value(0).toString(), "n1");
+    db->execute("CREATE TABLE Other (Code Long)");
+    EXPECT_EQ(db->query(sql, {2}, dbCursor::ForwardOnly)->Value(0).toString(), "n2");
+    partly->MoveNext();
+    EXPECT_EQ(partly->Value(0).toString(), "n2");
+    db->close();
+    partly.reset();
+    second.reset();
+}
+
 TEST_F(DbConnectionTest, ProgramDefaultBusyTimeoutIsTwoSeconds)
 {
     EXPECT_EQ(dbConnection().busyTimeoutMs(), 2000);
