@@ -288,6 +288,10 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // What an account's ledger shows of each voucher's header, read by voucher without the
         // wide rows.
         {"Trans1", false, "LEDGER_01", {"VchCode", "AutoVchNo", "Narration1", "Narration2"}},
+        // A remembered value by its kind and what it is remembered on, read and written by
+        // every save that remembers one (an account's group, a voucher's last date and
+        // narrations): without it each reads all the remembered values and settings.
+        {"ENTRY_CONFIG", false, "CONFIG_01", {"CONFIG_TYPE", "CONFIG_ON"}},
     };
     return indexes;
 }

@@ -918,6 +918,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {66, "stock indexes without the voucher number", stepReportIndexes},
         {67, "stock index in the day book's order", stepReportIndexes},
         {68, "approval lines index", stepReportIndexes},
+        {69, "remembered values index", stepReportIndexes},
     };
     return steps;
 }

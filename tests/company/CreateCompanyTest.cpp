@@ -116,7 +116,11 @@ TEST_F(CreateCompany, HasThePrimaryKeysAndIndexes)
     for (const char* retired : {"INDEX_01", "INDEX_02", "REPORT_02", "REPORT_04"})
         EXPECT_FALSE(db().catalog().indexExists("Trans2", retired)) << retired;
     EXPECT_TRUE(db().catalog().indexes("Trans3").empty());
-    EXPECT_TRUE(db().catalog().indexes("ENTRY_CONFIG").empty());
+    // The remembered values only by their kind and what they are remembered on.
+    const auto remembered = db().catalog().indexes("ENTRY_CONFIG");
+    ASSERT_EQ(remembered.size(), 1u);
+    EXPECT_EQ(remembered.front().columns.join(","), "CONFIG_TYPE,CONFIG_ON");
+    EXPECT_FALSE(remembered.front().unique);
 
     // The keys hold: a second balance row of one master, year and kind is refused.
     EXPECT_THROW(db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (56, 2, '2007', 'OPBAL')"),
