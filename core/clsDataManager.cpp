@@ -458,53 +458,7 @@ bool clsDataManager::Delete(const QString& strTableName, const QString& strField
 bool clsDataManager::SaveEntryConfig(const QString& strConfigType, const QString& strConfigOn,
                                      const QString& strConfigValue)
 {
-    try {
-        if (!dbConnect())
-            return false;
-        clsSmartSQL& sql = dbBuilder();
-        sql.Reset();
-        sql.AddTable(QStringLiteral("ENTRY_CONFIG"));
-        sql.AddField(QStringLiteral("CONFIG_VALUE"));
-        sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
-        sql.AddWhereClauseSimple(QStringLiteral("CONFIG_ON"), strConfigOn);
-        const QString value = strConfigValue.trimmed();
-        bool exists = false;
-        bool same = true;
-        const auto rs = dbQueryBuilt();
-        // A row that could not be read (told already) may exist: no second one is added.
-        if (!readable(rs))
-            return false;
-        if (!isEmpty(rs)) {
-            exists = true;
-            for (; same && !rs->isEOF(); rs->MoveNext()) {
-                const QVariant stored = rs->Value(0);
-                same = stored.typeId() == QMetaType::QString && stored.toString() == value;
-            }
-        }
-        // A value already stored as it is (in every row of the pair) is not written again: the
-        // write would cost a commit's flush to disk for nothing.
-        if (exists && same)
-            return true;
-        sql.Reset();
-        sql.AddTable(QStringLiteral("ENTRY_CONFIG"));
-        if (exists) {
-            sql.setStatementType(clsSmartSQL::Update);
-            // Bound: a value that changes with each save keeps the one statement.
-            sql.setBindValues(true);
-            sql.AddField(QStringLiteral("CONFIG_VALUE"));
-            sql.AddValue(value);
-            sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
-            sql.AddWhereClauseSimple(QStringLiteral("CONFIG_ON"), strConfigOn);
-        } else {
-            sql.setStatementType(clsSmartSQL::Insert);
-            sql.AddFields({QStringLiteral("CONFIG_TYPE"), QStringLiteral("CONFIG_ON"), QStringLiteral("CONFIG_VALUE")});
-            sql.AddValues({strConfigType, strConfigOn, value});
-        }
-        return dbExecuteBuilt();
-    } catch (...) {
-        Error().ErrorHandler(kModule, QStringLiteral("Update"));
-    }
-    return false;
+    return SaveEntryConfigs({{strConfigType, strConfigOn, strConfigValue}});
 }
 
 bool clsDataManager::SaveEntryConfigs(const std::vector<EntryConfigValue>& values)
@@ -514,79 +468,84 @@ bool clsDataManager::SaveEntryConfigs(const std::vector<EntryConfigValue>& value
             return true;
         if (!dbConnect())
             return false;
-        // A key is stored as an empty text, never a null, as SaveEntryConfig stores it.
-        auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
-        const qsizetype count = qsizetype(values.size());
-        QString which;
-        QString pairs;
-        QVariantList keys;
-        for (qsizetype i = 0; i < count; ++i) {
-            const EntryConfigValue& v = values[size_t(i)];
-            which += QStringLiteral(" WHEN CONFIG_TYPE = ? AND CONFIG_ON = ? THEN %1").arg(i);
-            pairs += (pairs.isEmpty() ? QStringLiteral("(") : QStringLiteral(" OR (")) +
-                     QStringLiteral("CONFIG_TYPE = ? AND CONFIG_ON = ?)");
-            keys << text(v.type) << text(v.on);
-        }
-        dbConnection& db = *m_ado->GetConnection(2);
-        // The stored rows of the pairs, each with the pair it belongs to (the first one given
-        // that names it), read in one statement: a pair whose rows hold its value already is
-        // not written again, so a save that remembers what the one before it remembered
-        // leaves the table's page out of its commit.
-        std::vector<int> rows(values.size(), 0);
-        std::vector<bool> differs(values.size(), false);
-        {
-            const auto rs = db.query(QStringLiteral("SELECT CASE%1 END, CONFIG_VALUE FROM ENTRY_CONFIG WHERE %2")
-                                         .arg(which, pairs),
-                                     keys + keys);
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                const qint64 pair = rs->intValue(0);
-                if (pair < 0 || pair >= count)
-                    continue;
-                ++rows[size_t(pair)];
-                const QVariant stored = rs->Value(1);
-                if (stored.isNull() || stored.toString() != values[size_t(pair)].value.trimmed())
-                    differs[size_t(pair)] = true;
-            }
-        }
-        // Every pair stored with its value: nothing to write.
-        QString missing;
-        QVariantList fresh;
-        std::vector<qsizetype> changed;
-        for (qsizetype i = 0; i < count; ++i) {
-            const EntryConfigValue& v = values[size_t(i)];
-            if (differs[size_t(i)])
-                changed.push_back(i);
-            if (rows[size_t(i)] > 0)
-                continue;
-            // A pair without a row gets one (a pair given twice has the row of its first).
-            missing += (missing.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) +
-                       QStringLiteral("SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM ENTRY_CONFIG WHERE "
-                                      "CONFIG_TYPE = ? AND CONFIG_ON = ?)");
-            fresh << text(v.type) << text(v.on) << v.value.trimmed() << text(v.type) << text(v.on);
-        }
-        if (changed.empty() && missing.isEmpty())
-            return true;
-        const auto write = [&] {
-            // A pair stored twice has both its rows written.
-            for (const qsizetype i : changed) {
-                const EntryConfigValue& v = values[size_t(i)];
-                db.execute(QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = ? WHERE CONFIG_TYPE = ? AND CONFIG_ON = ?"),
-                           {v.value.trimmed(), text(v.type), text(v.on)});
-            }
-            if (!missing.isEmpty())
-                db.execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) ") + missing,
-                           fresh);
-        };
-        // All of them or none.
-        if (changed.size() + (missing.isEmpty() ? 0 : 1) > 1)
-            db.transaction(write);
-        else
-            write();
+        WriteEntryConfigs(*m_ado->GetConnection(2), values);
         return true;
     } catch (...) {
         Error().ErrorHandler(kModule, QStringLiteral("Update"));
     }
     return false;
+}
+
+void clsDataManager::WriteEntryConfigs(dbConnection& db, const std::vector<EntryConfigValue>& values)
+{
+    // A key is stored as an empty text, never a null, as SaveEntryConfig stores it.
+    auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    const qsizetype count = qsizetype(values.size());
+    QString which;
+    QString pairs;
+    QVariantList keys;
+    for (qsizetype i = 0; i < count; ++i) {
+        const EntryConfigValue& v = values[size_t(i)];
+        which += QStringLiteral(" WHEN CONFIG_TYPE = ? AND CONFIG_ON = ? THEN %1").arg(i);
+        pairs += (pairs.isEmpty() ? QStringLiteral("(") : QStringLiteral(" OR (")) +
+                 QStringLiteral("CONFIG_TYPE = ? AND CONFIG_ON = ?)");
+        keys << text(v.type) << text(v.on);
+    }
+    // The stored rows of the pairs, each with the pair it belongs to (the first one given
+    // that names it), read in one statement: a pair whose rows hold its value already is
+    // not written again, so a save that remembers what the one before it remembered
+    // leaves the table's page out of its commit.
+    std::vector<int> rows(values.size(), 0);
+    std::vector<bool> differs(values.size(), false);
+    {
+        const auto rs = db.query(QStringLiteral("SELECT CASE%1 END, CONFIG_VALUE FROM ENTRY_CONFIG WHERE %2")
+                                     .arg(which, pairs),
+                                 keys + keys);
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const qint64 pair = rs->intValue(0);
+            if (pair < 0 || pair >= count)
+                continue;
+            ++rows[size_t(pair)];
+            const QVariant stored = rs->Value(1);
+            if (stored.isNull() || stored.typeId() != QMetaType::QString ||
+                stored.toString() != values[size_t(pair)].value.trimmed())
+                differs[size_t(pair)] = true;
+        }
+    }
+    // Every pair stored with its value: nothing to write.
+    QString missing;
+    QVariantList fresh;
+    std::vector<qsizetype> changed;
+    for (qsizetype i = 0; i < count; ++i) {
+        const EntryConfigValue& v = values[size_t(i)];
+        if (differs[size_t(i)])
+            changed.push_back(i);
+        if (rows[size_t(i)] > 0)
+            continue;
+        // A pair without a row gets one (a pair given twice has the row of its first).
+        missing += (missing.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) +
+                   QStringLiteral("SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM ENTRY_CONFIG WHERE "
+                                  "CONFIG_TYPE = ? AND CONFIG_ON = ?)");
+        fresh << text(v.type) << text(v.on) << v.value.trimmed() << text(v.type) << text(v.on);
+    }
+    if (changed.empty() && missing.isEmpty())
+        return;
+    const auto write = [&] {
+        // A pair stored twice has both its rows written.
+        for (const qsizetype i : changed) {
+            const EntryConfigValue& v = values[size_t(i)];
+            db.execute(QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = ? WHERE CONFIG_TYPE = ? AND CONFIG_ON = ?"),
+                       {v.value.trimmed(), text(v.type), text(v.on)});
+        }
+        if (!missing.isEmpty())
+            db.execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) ") + missing,
+                       fresh);
+    };
+    // All of them or none.
+    if (changed.size() + (missing.isEmpty() ? 0 : 1) > 1)
+        db.transaction(write);
+    else
+        write();
 }
 
 QString clsDataManager::GetEntryConfig(const QString& strConfigType, const QString& strConfigOn)

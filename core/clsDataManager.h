@@ -124,6 +124,8 @@ public:
         QString value;
     };
     bool SaveEntryConfigs(const std::vector<EntryConfigValue>& values);
+    // The same on the given connection, throwing what fails instead of telling it.
+    static void WriteEntryConfigs(dbConnection& db, const std::vector<EntryConfigValue>& values);
     // The remembered value (a date comes back as "dd-mm-yyyy"); creates a missing row.
     QString GetEntryConfig(const QString& strConfigType, const QString& strConfigOn);
 

@@ -48,9 +48,8 @@ void clsMasterAccount::AfterKindLoad()
 bool clsMasterAccount::WriteKindSideRows(bool inserted)
 {
     Q_UNUSED(inserted);
-    // Only a convenience for the next new account: its failure does not stop the save.
-    DataManager().SaveEntryConfig(QStringLiteral("LastEntry"), QStringLiteral("AccAddGrpName"),
-                                  QString::number(ParentGrpCode()));
+    static const char kind = 0;
+    RememberLastEntry(&kind, {{QStringLiteral("AccAddGrpName"), QString::number(ParentGrpCode())}});
     return PostOpeningBalance();
 }
 

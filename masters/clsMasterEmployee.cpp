@@ -42,8 +42,8 @@ QString clsMasterEmployee::KindDependantsRefusal()
 bool clsMasterEmployee::WriteKindSideRows(bool inserted)
 {
     Q_UNUSED(inserted);
-    // Only a convenience for the next new employee: its failure does not stop the save.
-    DataManager().SaveEntryConfig(kLastEntry, kGroupKey, QString::number(ParentGrpCode()));
+    static const char kind = 0;
+    RememberLastEntry(&kind, {{kGroupKey, QString::number(ParentGrpCode())}});
     return true;
 }
 

@@ -180,12 +180,11 @@ void clsMasterItem::AfterKindLoad()
 bool clsMasterItem::WriteKindSideRows(bool inserted)
 {
     Q_UNUSED(inserted);
-    const QString lastEntry = QStringLiteral("LastEntry");
-    // Both remembered values in one statement: an import saves a hundred thousand items.
-    return DataManager().SaveEntryConfigs(
-               {{lastEntry, QStringLiteral("ItemAddGrpName"), QString::number(ParentGrpCode())},
-                {lastEntry, QStringLiteral("ItemAddUnitName"), QString::number(m_unitCode)}})
-           && PostOpeningRow(m_openingBalance, true, {{QStringLiteral("D15"), m_openingValue}});
+    static const char kind = 0;
+    RememberLastEntry(&kind, {{QStringLiteral("ItemAddGrpName"), QString::number(ParentGrpCode())},
+                              {QStringLiteral("ItemAddUnitName"), QString::number(m_unitCode)}},
+                      true);
+    return PostOpeningRow(m_openingBalance, true, {{QStringLiteral("D15"), m_openingValue}});
 }
 
 QString clsMasterItem::KindDependantsRefusal()

@@ -31,9 +31,8 @@ QString clsMasterMaterialCenter::KindDependantsRefusal()
 bool clsMasterMaterialCenter::WriteKindSideRows(bool inserted)
 {
     Q_UNUSED(inserted);
-    // Only a convenience for the next new centre: its failure does not stop the save.
-    DataManager().SaveEntryConfig(QStringLiteral("LastEntry"), QStringLiteral("MatAddGrpName"),
-                                  QString::number(ParentGrpCode()));
+    static const char kind = 0;
+    RememberLastEntry(&kind, {{QStringLiteral("MatAddGrpName"), QString::number(ParentGrpCode())}});
     return true;
 }
 

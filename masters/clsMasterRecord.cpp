@@ -304,6 +304,26 @@ bool clsMasterRecord::PostOpeningRow(double opening, bool carryToTotal,
     return ado.Execute(ado.MySQL(), params);
 }
 
+void clsMasterRecord::RememberLastEntry(const void* key, const std::vector<std::pair<QString, QString>>& values,
+                                        bool required)
+{
+    std::vector<clsDataManager::EntryConfigValue> entries;
+    for (const auto& [on, value] : values)
+        entries.push_back({QStringLiteral("LastEntry"), on, value});
+    dbConnection* db = clsMaster::CompanyDb();
+    if (!db) {
+        DataManager().SaveEntryConfigs(entries);
+        return;
+    }
+    // Required: what fails fails the commit, and is told once, by the save.
+    db->whenCommitting(key, [db, entries, required] {
+        if (required)
+            clsDataManager::WriteEntryConfigs(*db, entries);
+        else
+            DataManager().SaveEntryConfigs(entries);
+    });
+}
+
 void clsMasterRecord::AfterLoad()
 {
     m_loadedStamp = m_stamp;

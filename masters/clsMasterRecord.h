@@ -164,6 +164,15 @@ protected:
     QVariant OpeningRowColumn(const QString& column) const;
     bool PostOpeningRow(double opening, bool carryToTotal, const std::vector<std::pair<QString, QVariant>>& more = {});
 
+    // Inside a save: the remembered "LastEntry" values (ConfigOn, value) the next new master
+    // of the kind starts from, written as the save commits and inside it. A run of saves in
+    // one transaction (an import of a hundred thousand masters) writes them once, with its
+    // last master's: key, one per kind, tells the run's values apart from another kind's.
+    // Without required only a convenience, whose failure does not stop the save; with it the
+    // save fails whole when they cannot be written.
+    static void RememberLastEntry(const void* key, const std::vector<std::pair<QString, QString>>& values,
+                                  bool required = false);
+
     // Inside a save, from the tree's checks on: the master's own path as stored before it
     // (empty when new), and the path it is being written with.
     const QString& StoredPath() const { return m_storedPath; }

@@ -163,6 +163,23 @@ TEST_F(TallyImportTest, MastersTakeTheNextCodesTheirPathsAndTheOpeningBalance)
     EXPECT_EQ(result.passedOver, 3);
 }
 
+// The next new account starts under the group of the last account the import wrote, as after
+// saving them one by one.
+TEST_F(TallyImportTest, TheNextNewAccountStartsUnderTheLastImportedAccountsGroup)
+{
+    DataManager().SaveEntryConfig("LastEntry", "AccAddGrpName", "0");
+    ASSERT_TRUE(importMasters({TallyMasterLine("G", "North Debtors", ""),
+                               TallyMasterLine("L", "Ram Traders", "North Debtors"),
+                               TallyMasterLine("L", "Shyam Traders", "Sundry Debtors"),
+                               TallyMasterLine("G", "South Debtors", "")},
+                              clsTallyImportData::Ignore));
+    EXPECT_EQ(DataManager().GetEntryConfig("LastEntry", "AccAddGrpName").toInt(),
+              value("SELECT ParentGrp FROM Master WHERE Name = 'Shyam Traders'").toInt());
+    EXPECT_NE(codeOf("North Debtors"), value("SELECT ParentGrp FROM Master WHERE Name = 'Shyam Traders'").toInt());
+    EXPECT_EQ(count("SELECT Count(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastEntry' AND CONFIG_ON = 'AccAddGrpName'"),
+              1);
+}
+
 TEST_F(TallyImportTest, ModifyingMovesAGroupWithEverythingUnderIt)
 {
     ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Combine));
