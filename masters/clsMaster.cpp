@@ -126,9 +126,21 @@ QString clsMaster::GetMasterName(qint32 Master, qint32 lngCode)
 
 QString clsMaster::GetMasterCodeString(qint32 Master, qint32 lngMasterCode)
 {
-    return GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("CodeString"),
-                               Conditions{{QStringLiteral("Code"), lngMasterCode}, {QStringLiteral("MasterType"), Master}})
-        .toString();
+    return StoredCodeString(Master, lngMasterCode).toString();
+}
+
+QVariant clsMaster::StoredCodeString(qint32 masterType, qint64 code)
+{
+    try {
+        dbConnection* db = CompanyDb();
+        if (!db)
+            return QVariant();
+        return firstValue(*db, QStringLiteral("SELECT CodeString FROM Master WHERE Code = ? AND MasterType = ?"),
+                          {qlonglong(code), masterType});
+    } catch (...) {
+        report(QStringLiteral("GetCustomFieldValue"));
+    }
+    return QVariant();
 }
 
 std::optional<QList<clsMaster::NameEntry>> clsMaster::LoadMasterName(qint32 Master)

@@ -54,6 +54,9 @@ public:
     std::optional<QList<NameEntry>> LoadMasterName(qint32 Master);
     // The code path (CodeString) of the master of that code and type; "" when none.
     QString GetMasterCodeString(qint32 Master, qint32 lngMasterCode);
+    // The stored CodeString of the master of that type and code; invalid when there is none.
+    // Asked in every master save (its parent's path): one kept statement, no built text.
+    QVariant StoredCodeString(qint32 masterType, qint64 code);
 
     // The value of one field of the first row meeting every condition (in the given order);
     // an invalid QVariant when no row matches. Table, field and order columns are the

@@ -155,7 +155,9 @@ void clsMasterRecord::AfterSave()
         // rollback leaves the stored stamp, and the one loaded, as they were.
         const long stamp = m_stamp;
         const long code = m_code;
-        db->whenNoGroup([this, db, stamp, code] {
+        db->whenNoGroup([this, alive = m_life.watch(), db, stamp, code] {
+            if (alive.expired())
+                return;
             if (db->scalar(QStringLiteral("SELECT Stamp FROM Master WHERE Code = ?"), {qlonglong(code)}).toLongLong() ==
                 stamp) {
                 m_loadedStamp = stamp;
@@ -171,10 +173,7 @@ void clsMasterRecord::AfterSave()
 QString clsMasterRecord::PlaceInTree()
 {
     if (m_parentGrpCode != 0) {
-        const QVariant parentPath = MasterObject().GetCustomFieldValue(
-            kMaster, QStringLiteral("CodeString"),
-            clsMaster::Conditions{{QStringLiteral("Code"), qlonglong(m_parentGrpCode)},
-                                  {QStringLiteral("MasterType"), ParentKind()}});
+        const QVariant parentPath = MasterObject().StoredCodeString(ParentKind(), m_parentGrpCode);
         if (!parentPath.isValid()) {
             setRefusalIcon(clsInformation::IconWarning);
             return QStringLiteral("Parent Group Not Found");

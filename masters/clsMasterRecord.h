@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class dbRecordset;
@@ -210,6 +211,20 @@ private:
     long m_stamp = 0;
     long m_loadedStamp = 0;
     long m_stampCode = 0;
+    // This record's own life, never shared with a copy: what waits for a larger save to end
+    // (the stamp it loaded) finds the record gone when it was a passing one, as an import's.
+    class Life
+    {
+    public:
+        Life() = default;
+        Life(const Life&) {}
+        Life& operator=(const Life&) { return *this; }
+        std::weak_ptr<const char> watch() const { return m_token; }
+
+    private:
+        std::shared_ptr<const char> m_token = std::make_shared<const char>(0);
+    };
+    Life m_life;
 
     // Worked out inside a save or a delete.
     QString m_parentPath;

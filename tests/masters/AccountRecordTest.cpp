@@ -3,7 +3,12 @@
 
 #include "CodeString.h"
 #include "clsMasterAccount.h"
+#include "db/dbGroupTransaction.h"
 #include "support/MessageScript.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -54,6 +59,41 @@ TEST_F(AccountRecordTest, ANewAccountsPathIsItsGroupsPathAndItsOwnLevel)
     addMaster(1234566, 2, "Far Away", kSundryDebtors);
     const long far = addAccount("Further", kSundryDebtors);
     EXPECT_EQ(pathOf(qint32(far)), pathOf(kSundryDebtors) + "1234567");
+}
+
+// Accounts saved inside a larger save and gone before it commits (an import's, one record a
+// line): what the save leaves to do once the larger one ends must not write into the memory
+// the records stood in.
+TEST_F(AccountRecordTest, APassingRecordSavedInsideALargerSaveIsNotWrittenToAfterItIsGone)
+{
+    alignas(clsMasterAccount) unsigned char place[sizeof(clsMasterAccount)];
+    {
+        dbGroupTransaction run(db(), dbGroupTransaction::Nested::Joined);
+        auto* account = new (place) clsMasterAccount;
+        account->setOperationMode(1);
+        account->setName1("Passing Traders");
+        account->setParentGrpCode(kSundryDebtors);
+        EXPECT_TRUE(account->Save());
+        account->~clsMasterAccount();
+        std::memset(place, 0x5A, sizeof place);
+        run.commit();
+    }
+    EXPECT_EQ(std::count(std::begin(place), std::end(place), 0x5A), qsizetype(sizeof place));
+    EXPECT_EQ(count("SELECT Count(*) FROM Master WHERE Name = 'Passing Traders'"), 1);
+
+    // One that lives on takes its stamp as the larger save commits.
+    Window w;
+    {
+        dbGroupTransaction run(db(), dbGroupTransaction::Nested::Joined);
+        w.record.setOperationMode(1);
+        w.record.setName1("Staying Traders");
+        w.record.setParentGrpCode(kSundryDebtors);
+        EXPECT_TRUE(w.record.Save());
+        run.commit();
+    }
+    w.record.setOperationMode(2);
+    w.record.setAliasName("Stayers");
+    EXPECT_TRUE(w.record.Save());
 }
 
 TEST_F(AccountRecordTest, EveryColumnRoundTripsAndTheOpeningComesFromTheBalanceRow)
