@@ -503,4 +503,66 @@ TEST_F(StockStatusTest, ShadeAndSizeVerticalAndHorizontal)
                                 "Shirt:Red:8:-2"}));
 }
 
+TEST_F(StockStatusTest, ShadeAndSizeSumEachItemShadeSizeAndCentreOverThePeriod)
+{
+    // Shirt, red, size 6: the year's opening 10 at centre A (an opening of the year before does
+    // not count), then 4 on 1 June and -1.5 on 3 June at A, 2 on 5 June at B, and 3 brought in at
+    // B by an opening-stock voucher of the day after the period, naming its centre as its party:
+    // 17.5, of which 12.5 at A. Size 7: -2 at B. Blue size 6: 5 in and 5 out. The cap's 0.5,
+    // 0.25 and -0.75 cancel out. Lines before the year, after the period, an opening-stock
+    // voucher two days after it and an approval adjustment do not count. At centre A alone the
+    // cap holds 0.75.
+    constexpr qint32 kCentreB = 8002;
+    addMaster(kCentreB, 11, "Centre B", 0);
+    openingDetail(kSstShirt, kSstSize6, 10, kSstShadeRed);
+    db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM4, D1, S1) VALUES (?, ?, ?, ?, 40, '2006')",
+                 {kSstShirt, kSstShadeRed, kSstSize6, kCentre});
+    const StockLine red6{kSstShirt, 4, 5, 1, 2, kSstSize6, kSstShadeRed};
+    auto at = [](StockLine line, double qty, qint32 centre, int srNumber = 1) {
+        line.qty = qty;
+        line.centre = centre;
+        line.srNumber = srNumber;
+        return line;
+    };
+    stockVoucher(1, 2, day(1), {red6, at(red6, 5, kCentre, 2), at(red6, 9, kCentre, 3)});
+    db().execute("UPDATE Trans2 SET CM6 = ? WHERE VchCode = 1 AND SrNumber = 2", {kSstShadeBlue});
+    db().execute("UPDATE Trans2 SET RecType = 5 WHERE VchCode = 1 AND SrNumber = 3");
+    stockVoucher(2, 9, day(3), {at(red6, -1.5, kCentre)});
+    stockVoucher(3, 2, day(5),
+                 {at(red6, 2, kCentreB), {kSstShirt, -2, 5, 2, 2, kSstSize7, kSstShadeRed, kCentreB},
+                  {kSstCap, 0.5, 5, 3, 2, kSstSize6, kSstShadeRed}});
+    stockVoucher(4, 9, day(8),
+                 {{kSstShirt, -5, 5, 1, 2, kSstSize6, kSstShadeBlue}, {kSstCap, 0.25, 5, 2, 2, kSstSize6, kSstShadeRed}});
+    stockVoucher(5, 9, day(12), {{kSstCap, -0.75, 5, 1, 2, kSstSize6, kSstShadeRed, kCentreB}});
+    stockVoucher(6, 2, QDate(2007, 3, 31), {at(red6, 50, kCentre)});
+    stockVoucher(7, 2, day(5, 7), {at(red6, 100, kCentre)});
+    stockVoucher(8, 31, day(1, 7), {at(red6, 3, 0)});
+    stockVoucher(9, 31, day(2, 7), {at(red6, 7, 0)});
+    db().execute("UPDATE Trans2 SET CM1 = ? WHERE VchCode IN (8, 9)", {kCentreB});
+
+    const QString centreA = db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kCentre}).toString();
+    const auto show = [](const std::optional<clsDisplayStockStatus::Rows>& rows) {
+        EXPECT_TRUE(rows);
+        QStringList out;
+        for (const clsDisplayStockStatus& r : rows ? *rows : clsDisplayStockStatus::Rows())
+            out << QStringLiteral("%1:%2:%3:%4").arg(r.Name1(), r.ShadeName(), r.SizeDetail()).arg(r.QuantityIn());
+        return out;
+    };
+    clsDisplayStockStatus loader;
+    const auto vertical = [&](bool shades, const QString& centre) {
+        return show(loader.LoadClosingStockAlphaShadeSize(0, kSstYearFrom, day(30), false, shades, 0, 0, 0, 0, 0, 0,
+                                                          0, centre));
+    };
+    EXPECT_EQ(vertical(false, QString()), QStringList{"Shirt::6/17.5, 7/-2:15.5"});
+    EXPECT_EQ(vertical(true, QString()), QStringList{"Shirt:Red:6/17.5, 7/-2:15.5"});
+    EXPECT_EQ(vertical(true, centreA), (QStringList{"Cap:Red:6/0.75:0.75", "Shirt:Red:6/12.5:12.5"}));
+
+    QStringList columns;
+    loader.setEvents({nullptr, [&](QString& size) { columns << size; }});
+    EXPECT_EQ(show(loader.LoadClosingStockShadeSizeHorizantal(0, kSstYearFrom, day(30), false, true, 0, 0, 0, 0, 0, 0,
+                                                              0, QString())),
+              (QStringList{"Shirt:Red:6:17.5", "Shirt:Red:7:-2"}));
+    EXPECT_EQ(columns, (QStringList{"6", "7"}));
+}
+
 } // namespace
