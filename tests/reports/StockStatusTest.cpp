@@ -115,6 +115,18 @@ protected:
         double qty;
         double value;
     };
+    // Each case valued by the item's own layers and by one pass over every item's layers.
+    template <std::size_t N> void expectValuedItemByItemAndInOnePass(const ItemValue (&cases)[N])
+    {
+        for (const ItemValue& c : cases) {
+            useMethod(c.method);
+            clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
+            onePass.ReadAllLayers();
+            EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
+            EXPECT_DOUBLE_EQ(onePass.GetStockValue(c.item, c.qty), c.value)
+                << "method " << c.method << " of " << c.qty;
+        }
+    }
     // Opening 10 at 5 and, on 1 June, a purchase of 10 at 6.
     void openingAndPurchase()
     {
@@ -205,13 +217,7 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
         {clsStockValuation::Fifo, kSstCap, 5, 20},
         {clsStockValuation::Lifo, kSstCap, 3, 12},
     };
-    for (const ItemValue& c : cases) {
-        useMethod(c.method);
-        clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
-        onePass.ReadAllLayers();
-        EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
-        EXPECT_DOUBLE_EQ(onePass.GetStockValue(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
-    }
+    expectValuedItemByItemAndInOnePass(cases);
     // Two lines alike but for their rate (2 caps at 9, then 2 at 3): the one written later is
     // the newer layer.
     stockVoucher(16, 2, day(25), {{kSstCap, 2, 9}, {kSstCap, 2, 3}});
@@ -219,6 +225,49 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
     clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
     onePass.ReadAllLayers();
     EXPECT_DOUBLE_EQ(onePass.GetStockValue(kSstCap, 2), 6);
+}
+
+TEST_F(StockStatusTest, OpeningLinesAreLayersByTheirNumberThenAsWritten)
+{
+    // The shirt's opening of 6 worth 55 carried as lines (written in this order): number 2, 1
+    // at 10; number 1, 2 at 15; number 1, 3 at 5. Oldest first the layers are 2 at 15, 3 at 5,
+    // 1 at 10. A line of the year before is no layer.
+    opening(kSstShirt, 6, 55);
+    struct OpeningLine
+    {
+        int number;
+        double qty;
+        double amount;
+        const char* year;
+    };
+    for (const OpeningLine& l : {OpeningLine{2, 1, 10, "2007"}, OpeningLine{1, 2, 30, "2007"},
+                                 OpeningLine{0, 4, 4, "2006"}, OpeningLine{1, 3, 15, "2007"}})
+        db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, D6, S1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                     {kSstShirt, kSstShadeRed, kSstSize6, l.number, kCentre, l.qty, l.amount, l.year});
+    const ItemValue cases[] = {
+        {clsStockValuation::Fifo, kSstShirt, 1, 10}, // 1 x 10
+        {clsStockValuation::Fifo, kSstShirt, 3, 20}, // 1 x 10, 2 x 5
+        {clsStockValuation::Fifo, kSstShirt, 5, 40}, // 1 x 10, 3 x 5, 1 x 15
+        {clsStockValuation::Lifo, kSstShirt, 2, 30}, // 2 x 15
+        {clsStockValuation::Lifo, kSstShirt, 4, 40}, // 2 x 15, 2 x 5
+    };
+    expectValuedItemByItemAndInOnePass(cases);
+}
+
+TEST_F(StockStatusTest, ADaysLayersFollowTheVoucherNumbersHoweverFarApartTheVouchersCodes)
+{
+    // On 1 June voucher 900000 (number 1) brings 4 at 6 and voucher 5 (number 2) 2 at 9: the
+    // second is the newer layer.
+    stockVoucher(900000, 2, day(1), {{kSstShirt, 4, 6}});
+    stockVoucher(5, 2, day(1), {{kSstShirt, 2, 9}});
+    db().execute("UPDATE Trans1 SET AutoVchNo = 1 WHERE VchCode = 900000");
+    db().execute("UPDATE Trans1 SET AutoVchNo = 2 WHERE VchCode = 5");
+    const ItemValue cases[] = {
+        {clsStockValuation::Fifo, kSstShirt, 2, 18}, // 2 x 9
+        {clsStockValuation::Fifo, kSstShirt, 5, 36}, // 2 x 9, 3 x 6
+        {clsStockValuation::Lifo, kSstShirt, 5, 33}, // 4 x 6, 1 x 9
+    };
+    expectValuedItemByItemAndInOnePass(cases);
 }
 
 TEST_F(StockStatusTest, APassOverSomeItemsValuesThemAsTheirOwnReadsAndLeavesTheOthersToThem)
