@@ -86,7 +86,8 @@ double LineRate(double qty, double amount)
 
 // The stock is valued for the whole company: a stock transfer's line into its centre moves
 // goods the company already holds, at their old cost, and prices nothing of its own.
-const QString kNotTransferred = QStringLiteral(" AND Trans2.VchType <> 5");
+constexpr int kStockTransfer = 5;
+const QString kNotTransferred = QStringLiteral(" AND Trans2.VchType <> %1").arg(kStockTransfer);
 
 // The order of an item's lines: by date, voucher number, voucher and line (lines alike up to
 // there by quantity).
@@ -511,11 +512,13 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
     // that index rather than seeking each item's lines and reading their rows).
     if (!itemList.isEmpty())
         bounds += QStringLiteral(" AND +Trans2.MasterCode1 IN (%1)").arg(itemList);
-    // Lines alike in every sort key keep the table's order, whatever order the index gives.
+    // Lines alike in every sort key keep the table's order, whatever order the index gives. The
+    // lines of the record types that change what the company owns, their voucher types tested
+    // here (StockRecTypes, not a stock transfer).
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
-                                        "Trans2.Value1, Trans2.D2, Trans2.rowid FROM Trans2 "
+                                        "Trans2.Value1, Trans2.D2, Trans2.rowid, Trans2.VchType FROM Trans2 "
                                         "WHERE %1 AND Trans2.Value1 > 0%2")
-                             .arg(StockRecTypes(), bounds + kNotTransferred),
+                             .arg(modStockLine::OwnedRecTypes(), bounds),
                          params, dbCursor::ForwardOnly);
     // The index gives a day's lines together and a voucher's lines together: the last date
     // and voucher are looked up once for all their lines.
@@ -525,6 +528,9 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
     qint64 lastNumber = 0;
     bool voucherKnown = false;
     for (; !rs->isEOF(); rs->MoveNext()) {
+        const qint64 type = rs->intValue(7);
+        if (!modStockLine::OwnsType(type) || type == kStockTransfer || (type == 0 && rs->isNull(7)))
+            continue;
         const qint64 voucher = rs->intValue(2);
         if (!voucherKnown || voucher != lastVoucher) {
             lastVoucher = voucher;
