@@ -35,6 +35,49 @@ double OpeningRate(double qty, double value)
     return qty != 0 ? value / qty : value;
 }
 
+// Every voucher's number (AutoVchNo) by its code, read once: where the codes run nearly
+// unbroken, as the program gives them, a table indexed by code, else a hash of them. A code of
+// no voucher has the number 0.
+class VoucherNumbers
+{
+public:
+    explicit VoucherNumbers(dbConnection& db)
+    {
+        std::vector<std::pair<qint64, qint64>> read;
+        auto rs = db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1"), {}, dbCursor::ForwardOnly);
+        for (; !rs->isEOF(); rs->MoveNext())
+            read.emplace_back(rs->intValue(0), rs->intValue(1));
+        if (read.empty())
+            return;
+        const auto [low, high] = std::minmax_element(read.begin(), read.end());
+        m_first = low->first;
+        const quint64 span = quint64(high->first) - quint64(low->first);
+        if (span < 2 * read.size() + 4096) {
+            m_table.assign(std::size_t(span) + 1, 0);
+            // In reverse: the first of a code read twice is kept, as the hash keeps it.
+            for (auto at = read.rbegin(); at != read.rend(); ++at)
+                m_table[std::size_t(at->first - m_first)] = at->second;
+            return;
+        }
+        for (const auto& [code, number] : read)
+            m_hash.emplace(code, number);
+    }
+    qint64 of(qint64 code) const
+    {
+        if (!m_table.empty()) {
+            const quint64 at = quint64(code) - quint64(m_first);
+            return at < m_table.size() ? m_table[std::size_t(at)] : 0;
+        }
+        const auto found = m_hash.find(code);
+        return found == m_hash.end() ? 0 : found->second;
+    }
+
+private:
+    qint64 m_first = 0;
+    std::vector<qint64> m_table;
+    std::unordered_map<qint64, qint64> m_hash;
+};
+
 // The rate of an opening line (none for a line without quantity).
 double LineRate(double qty, double amount)
 {
@@ -43,7 +86,8 @@ double LineRate(double qty, double amount)
 
 // The stock is valued for the whole company: a stock transfer's line into its centre moves
 // goods the company already holds, at their old cost, and prices nothing of its own.
-const QString kNotTransferred = QStringLiteral(" AND Trans2.VchType <> 5");
+constexpr int kStockTransfer = 5;
+const QString kNotTransferred = QStringLiteral(" AND Trans2.VchType <> %1").arg(kStockTransfer);
 
 // The order of an item's lines: by date, voucher number, voucher and line (lines alike up to
 // there by quantity).
@@ -394,16 +438,35 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
         }
     }
     if (m_options.openingLayer) {
+        // The year's opening lines of each item by their number (CM3) and as written, put in
+        // that order here rather than by the database's sort of them all.
         std::unordered_map<qint32, std::vector<Layer>> lines;
         {
-            auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D6 FROM Trans22 WHERE S1 = ? "
-                                                "ORDER BY MasterCode, CM3, rowid"),
+            struct OpeningLine
+            {
+                bool item; // the item is not Null
+                qint32 code;
+                bool numbered; // the number is not Null
+                qint64 number;
+                qint64 row;
+                double qty;
+                double amount;
+            };
+            std::vector<OpeningLine> read;
+            auto rs = m_db.query(QStringLiteral("SELECT MasterCode, CM3, rowid, D1, D6 FROM Trans22 WHERE S1 = ?"),
                                  {m_options.yearLabel}, dbCursor::ForwardOnly);
             for (; !rs->isEOF(); rs->MoveNext()) {
                 const qint32 item = qint32(rs->intValue(0));
                 if (InPass(item))
-                    lines[item].push_back({rs->doubleValue(1), LineRate(rs->doubleValue(1), rs->doubleValue(2))});
+                    read.push_back({!rs->isNull(0), item, !rs->isNull(1), rs->intValue(1), rs->intValue(2),
+                                    rs->doubleValue(3), rs->doubleValue(4)});
             }
+            std::sort(read.begin(), read.end(), [](const OpeningLine& a, const OpeningLine& b) {
+                return std::tie(a.item, a.code, a.numbered, a.number, a.row) <
+                       std::tie(b.item, b.code, b.numbered, b.number, b.row);
+            });
+            for (const OpeningLine& line : read)
+                lines[line.code].push_back({line.qty, LineRate(line.qty, line.amount)});
         }
         static const std::vector<Layer> noLines;
         auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
@@ -420,21 +483,17 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
             layers.insert(layers.end(), opening.begin(), opening.end());
         }
     }
-    // The stock lines of the period read from the index that holds them whole (no row fetched)
-    // and the inward lines sorted here once. The voucher numbers come from the headers read once.
-    std::unordered_map<qint64, qint64> numbers;
-    {
-        auto rs = m_db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1"), {}, dbCursor::ForwardOnly);
-        for (; !rs->isEOF(); rs->MoveNext())
-            numbers.emplace(rs->intValue(0), rs->intValue(1));
-    }
+    // The stock lines of the period read from the index that holds them whole (no row fetched),
+    // in its order, and the inward lines of each item put in their order here. The voucher
+    // numbers come from the headers read once.
+    const VoucherNumbers numbers(m_db);
     // The dates (a few hundred distinct texts) numbered as read and ranked once in their text
     // order, so that the lines sort on numbers.
     QHash<QByteArray, int> dateIds;
     std::vector<QByteArray> dates;
     struct Line
     {
-        qint32 item;
+        int item; // the item's place among the items read
         int date;
         qint64 number;
         qint64 voucher;
@@ -444,29 +503,58 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
         qint64 row;
     };
     std::vector<Line> lines;
+    std::unordered_map<qint32, int> itemPlaces;
+    std::vector<qint32> items;
+    std::vector<std::size_t> itemLines;
     QVariantList params;
     QString bounds = DateBounds(m_options.from, params);
     // The items tested on the lines the stock lines' index gives (the + keeps the planner on
     // that index rather than seeking each item's lines and reading their rows).
     if (!itemList.isEmpty())
         bounds += QStringLiteral(" AND +Trans2.MasterCode1 IN (%1)").arg(itemList);
-    // Lines alike in every sort key keep the table's order, whatever order the index gives.
+    // Lines alike in every sort key keep the table's order, whatever order the index gives. The
+    // lines of the record types that change what the company owns, their voucher types tested
+    // here (StockRecTypes, not a stock transfer).
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
-                                        "Trans2.Value1, Trans2.D2, Trans2.rowid FROM Trans2 "
+                                        "Trans2.Value1, Trans2.D2, Trans2.rowid, Trans2.VchType FROM Trans2 "
                                         "WHERE %1 AND Trans2.Value1 > 0%2")
-                             .arg(StockRecTypes(), bounds + kNotTransferred),
+                             .arg(modStockLine::OwnedRecTypes(), bounds),
                          params, dbCursor::ForwardOnly);
+    // The index gives a day's lines together and a voucher's lines together: the last date
+    // and voucher are looked up once for all their lines.
+    QByteArray lastDate;
+    int lastDateId = -1;
+    qint64 lastVoucher = 0;
+    qint64 lastNumber = 0;
+    bool voucherKnown = false;
     for (; !rs->isEOF(); rs->MoveNext()) {
+        const qint64 type = rs->intValue(7);
+        if (!modStockLine::OwnsType(type) || type == kStockTransfer || (type == 0 && rs->isNull(7)))
+            continue;
         const qint64 voucher = rs->intValue(2);
-        const auto number = numbers.find(voucher);
-        const QByteArrayView date = rs->storedText(1);
-        auto id = dateIds.constFind(QByteArray::fromRawData(date.data(), date.size()));
-        if (id == dateIds.constEnd()) {
-            dates.push_back(date.toByteArray());
-            id = dateIds.insert(dates.back(), int(dates.size()) - 1);
+        if (!voucherKnown || voucher != lastVoucher) {
+            lastVoucher = voucher;
+            lastNumber = numbers.of(voucher);
+            voucherKnown = true;
         }
-        lines.push_back({qint32(rs->intValue(0)), *id,
-                         number == numbers.end() ? 0 : number->second, voucher, rs->intValue(3), rs->doubleValue(4),
+        const QByteArrayView date = rs->storedText(1);
+        if (lastDateId < 0 || date != QByteArrayView(lastDate)) {
+            auto id = dateIds.constFind(QByteArray::fromRawData(date.data(), date.size()));
+            if (id == dateIds.constEnd()) {
+                dates.push_back(date.toByteArray());
+                id = dateIds.insert(dates.back(), int(dates.size()) - 1);
+            }
+            lastDate = date.toByteArray();
+            lastDateId = *id;
+        }
+        const qint32 item = qint32(rs->intValue(0));
+        const auto [place, added] = itemPlaces.try_emplace(item, int(items.size()));
+        if (added) {
+            items.push_back(item);
+            itemLines.push_back(0);
+        }
+        ++itemLines[std::size_t(place->second)];
+        lines.push_back({place->second, lastDateId, lastNumber, voucher, rs->intValue(3), rs->doubleValue(4),
                          rs->doubleValue(5), rs->intValue(6)});
     }
     std::vector<int> byText(dates.size());
@@ -475,14 +563,47 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
     std::vector<int> rankOf(dates.size());
     for (std::size_t i = 0; i < byText.size(); ++i)
         rankOf[byText[i]] = int(i);
-    for (Line& line : lines)
-        line.date = rankOf[line.date];
-    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
-        return std::tie(a.item, a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
-               std::tie(b.item, b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
-    });
-    for (const Line& line : lines)
-        m_allLayers[line.item].push_back({line.qty, line.rate});
+    // Each item's lines together, in the order read (a count of each item's lines, then each
+    // line put after the item's lines before it), then by date, voucher number, voucher, line,
+    // quantity and row. Read in date order, an item's lines need sorting only among those of
+    // one day.
+    std::vector<std::size_t> starts(items.size() + 1, 0);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        starts[i + 1] = starts[i] + itemLines[i];
+    std::vector<Line> byItem(lines.size());
+    {
+        std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+        for (Line& line : lines) {
+            line.date = rankOf[std::size_t(line.date)];
+            byItem[next[std::size_t(line.item)]++] = line;
+        }
+    }
+    lines.clear();
+    lines.shrink_to_fit();
+    const auto before = [](const Line& a, const Line& b) {
+        return std::tie(a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
+               std::tie(b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto first = byItem.begin() + long(starts[i]);
+        const auto last = byItem.begin() + long(starts[i + 1]);
+        const bool byDate =
+            std::is_sorted(first, last, [](const Line& a, const Line& b) { return a.date < b.date; });
+        if (!byDate)
+            std::sort(first, last, before);
+        else
+            for (auto day = first; day != last;) {
+                const auto dayEnd =
+                    std::find_if(day, last, [&](const Line& line) { return line.date != day->date; });
+                if (dayEnd - day > 1)
+                    std::sort(day, dayEnd, before);
+                day = dayEnd;
+            }
+        std::vector<Layer>& layers = m_allLayers[items[i]];
+        layers.reserve(layers.size() + itemLines[i]);
+        for (auto line = first; line != last; ++line)
+            layers.push_back({line->qty, line->rate});
+    }
     m_allLayersRead = true;
 }
 

@@ -11,12 +11,15 @@ QString Owns(const QString& table)
 {
     // An approval adjustment is written only on the bill against the approval (a sale or a
     // purchase), never on an approval voucher.
-    return QStringLiteral("(%1.RecType IN (%2, %3) AND %1.VchType NOT IN (%4, %5))")
-        .arg(table)
-        .arg(MovingRecType)
-        .arg(BilledRecType)
+    return QStringLiteral("(%1 AND %2.VchType NOT IN (%3, %4))")
+        .arg(OwnedRecTypes(table), table)
         .arg(ApprovalReceipt)
         .arg(ApprovalIssue);
+}
+
+QString OwnedRecTypes(const QString& table)
+{
+    return QStringLiteral("%1.RecType IN (%2, %3)").arg(table).arg(MovingRecType).arg(BilledRecType);
 }
 
 namespace {

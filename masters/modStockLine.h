@@ -29,6 +29,14 @@ constexpr int BilledRecType = 5;
 // The condition keeping the lines of the table (or alias) to those that change what the
 // company owns: stock rows and approval adjustments, not the lines of an approval voucher.
 QString Owns(const QString& table = QStringLiteral("Trans2"));
+// The same in two halves, for a reader of a year's lines that reads each line's voucher type
+// (a test of the type on every line in the statement costs it more than reading it): the
+// statement keeps the record types (OwnedRecTypes), the reader the voucher types (OwnsType).
+QString OwnedRecTypes(const QString& table = QStringLiteral("Trans2"));
+constexpr bool OwnsType(qint64 vchType)
+{
+    return vchType != ApprovalReceipt && vchType != ApprovalIssue;
+}
 
 // The same kept to the sales and sales returns (9, 3), or to the purchases and purchase
 // returns (2, 10). With typeOutOfIndex the type is kept out of the index choice (SQLite's

@@ -15,7 +15,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
+#include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -97,6 +100,151 @@ private:
     QString m_size;
     double m_qty = 0;
     QString m_text;
+};
+
+// The lines of one part of the shade and size summary (item, shade, size, centre and quantity):
+// each on its own in the order read, or summed by item, shade, size and centre in the order
+// read, as the database's grouping sums them, and then in the order of those. A line without
+// an item, size or centre (or a shade, when shades are shown) meets no master and is left out.
+struct ShadeSizeLines
+{
+    struct Sum
+    {
+        qint64 item;
+        qint64 shade;
+        qint64 size;
+        qint64 centre;
+        bool noShade; // a shade of Null
+        double qty;
+        bool counted; // some line of it has a quantity
+    };
+    std::vector<Sum> sums;
+
+    static ShadeSizeLines Read(dbConnection& db, const QString& select, const QVariantList& params, bool withShade,
+                               bool summed)
+    {
+        ShadeSizeLines lines;
+        // The sums' places (plus one; 0 for none) by their key's hash, a power of two of them
+        // kept at most half full: a few thousand sums over hundreds of thousands of lines.
+        std::vector<std::uint32_t> table(summed ? 1024 : 0);
+        auto slotOf = [&](const Sum& line) {
+            std::uint64_t h = std::uint64_t(line.item) * 0x9E3779B97F4A7C15ull;
+            for (const qint64 v : {line.shade, line.size, line.centre, qint64(line.noShade)})
+                h = (h ^ std::uint64_t(v)) * 0xBF58476D1CE4E5B9ull;
+            std::size_t i = (h ^ (h >> 31)) & (table.size() - 1);
+            while (table[i] != 0) {
+                const Sum& sum = lines.sums[table[i] - 1];
+                if (sum.item == line.item && sum.shade == line.shade && sum.size == line.size &&
+                    sum.centre == line.centre && sum.noShade == line.noShade)
+                    break;
+                i = (i + 1) & (table.size() - 1);
+            }
+            return i;
+        };
+        auto rs = db.query(select, params, dbCursor::ForwardOnly);
+        // A Null reads as 0: only a 0 is asked whether it is Null.
+        auto code = [&](int field, bool& null) {
+            const qint64 v = rs->intValue(field);
+            null = v == 0 && rs->isNull(field);
+            return v;
+        };
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            bool noItem = false, noShade = false, noSize = false, noCentre = false;
+            Sum line{code(0, noItem), code(1, noShade), code(2, noSize), code(3, noCentre), false, 0, false};
+            if (noItem || noSize || noCentre || (noShade && withShade))
+                continue;
+            line.noShade = noShade;
+            line.qty = rs->doubleValue(4);
+            line.counted = line.qty != 0 || !rs->isNull(4);
+            if (!summed) {
+                lines.sums.push_back(line);
+                continue;
+            }
+            std::size_t slot = slotOf(line);
+            if (table[slot] == 0) {
+                if ((lines.sums.size() + 1) * 2 > table.size()) {
+                    table.assign(table.size() * 2, 0);
+                    for (std::size_t k = 0; k < lines.sums.size(); ++k)
+                        table[slotOf(lines.sums[k])] = std::uint32_t(k + 1);
+                    slot = slotOf(line);
+                }
+                lines.sums.push_back({line.item, line.shade, line.size, line.centre, line.noShade, 0, false});
+                table[slot] = std::uint32_t(lines.sums.size());
+            }
+            Sum& sum = lines.sums[table[slot] - 1];
+            if (line.counted) {
+                sum.qty += line.qty;
+                sum.counted = true;
+            }
+        }
+        // The grouping's order: a Null shade before any code.
+        if (summed)
+            std::sort(lines.sums.begin(), lines.sums.end(), [](const Sum& a, const Sum& b) {
+                return std::make_tuple(a.item, !a.noShade, a.shade, a.size, a.centre) <
+                       std::make_tuple(b.item, !b.noShade, b.shade, b.size, b.centre);
+            });
+        return lines;
+    }
+};
+
+// Masters read by their codes, each with its rank among them by the keys given (as dbRowOrder
+// ranks them: masters alike in every key share one).
+class ShadeSizeMasters
+{
+public:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    // `select` reads the code first, then the other fields, of the masters whose codes are
+    // listed at its %1 (numbers read from the lines, never text), bound with `params`.
+    static ShadeSizeMasters Read(dbConnection& db, const QString& select, const QVariantList& params,
+                                 std::vector<qint64> codes, std::vector<dbRowOrder::Key> keys)
+    {
+        ShadeSizeMasters masters;
+        std::sort(codes.begin(), codes.end());
+        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+        if (codes.empty())
+            return masters;
+        QString list;
+        list.reserve(int(codes.size()) * 8);
+        for (const qint64 code : codes) {
+            if (!list.isEmpty())
+                list += QLatin1Char(',');
+            list += QString::number(code);
+        }
+        dbRowOrder order(keys);
+        auto rs = db.query(select.arg(list), params, dbCursor::ForwardOnly);
+        masters.m_width = rs->FieldCount();
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            masters.m_at.emplace(rs->intValue(0), masters.m_codes.size());
+            masters.m_codes.push_back(rs->intValue(0));
+            for (int i = 0; i < masters.m_width; ++i) {
+                masters.m_texts.push_back(rs->textValue(i));
+                masters.m_numbers.push_back(rs->doubleValue(i));
+            }
+            if (!keys.empty())
+                order.add(*rs);
+        }
+        masters.m_ranks = keys.empty() ? std::vector<std::size_t>(masters.m_codes.size()) : order.ranks();
+        return masters;
+    }
+    // The place of a master read, kNone for a code none has.
+    std::size_t find(qint64 code) const
+    {
+        const auto found = m_at.find(code);
+        return found == m_at.end() ? kNone : found->second;
+    }
+    std::size_t rank(std::size_t at) const { return m_ranks[at]; }
+    qint64 code(std::size_t at) const { return m_codes[at]; }
+    const QString& text(std::size_t at, int field) const { return m_texts[at * std::size_t(m_width) + std::size_t(field)]; }
+    double number(std::size_t at, int field) const { return m_numbers[at * std::size_t(m_width) + std::size_t(field)]; }
+
+private:
+    int m_width = 0;
+    std::unordered_map<qint64, std::size_t> m_at;
+    std::vector<qint64> m_codes;
+    std::vector<QString> m_texts;
+    std::vector<double> m_numbers;
+    std::vector<std::size_t> m_ranks;
 };
 
 } // namespace
@@ -383,85 +531,128 @@ double clsDisplayStockStatus::GetItemGroupStockValue(clsStockValuation& valuatio
 std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeSize(dbConnection& db,
                                                                                    const ShadeSizeFilter& f)
 {
-    // The same filters on the opening lines (Trans22) and on the movements (Trans2); a line
-    // without a size or a material centre (or a shade, when shades are shown) does not count.
-    auto part = [&](bool opening, QVariantList& params, bool nextDay = false) {
-        // The lines as item, shade, size, centre and quantity: the opening lines of the year, or
-        // the movements of the period summed by those first (read from the stock lines' index,
-        // which covers them), or the opening-stock vouchers of the day after the period, dated a
-        // day later than the stock they bring in.
-        QString lines;
-        if (opening) {
-            lines = QStringLiteral("SELECT MasterCode AS Item, CM1 AS Shade, CM2 AS Size, CM4 AS Centre, D1 AS Qty "
-                                   "FROM Trans22 WHERE S1 = ? AND D1 <> 0");
-            params << f.year;
-        } else {
-            lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, %2 AS Centre, "
-                                   "Sum(Value1) AS Qty FROM Trans2 WHERE %1 ")
-                        .arg(modStockLine::Moves(), modStockLine::Centre());
-            if (nextDay) {
-                lines += QStringLiteral("AND VchType = ? AND VchDate > ? AND VchDate <= ?");
-                params << kOpeningStockVoucher << f.to << f.to.addDays(1);
-            } else {
-                lines += QStringLiteral("AND VchDate >= ? AND VchDate <= ?");
-                params << f.from << f.to;
+    // The same filters on the opening lines (Trans22) and on the movements (Trans2).
+    auto lines = [&](const QString& select, const char* shadeColumn, const char* sizeColumn, QVariantList params) {
+        Conditions c;
+        c.Add(f.shade, shadeColumn);
+        c.Add(f.size, sizeColumn);
+        params << c.params;
+        return std::make_pair(select + c.text, params);
+    };
+    // The opening lines of the year, each on its own; the movements of the period and the
+    // opening-stock vouchers of the day after it (dated a day later than the stock they bring
+    // in), summed by item, shade, size and centre. The movements are read in the stock lines'
+    // index order and summed here: the database would sort the year's lines for its grouping.
+    std::vector<ShadeSizeLines> parts;
+    {
+        const auto [select, params] = lines(QStringLiteral("SELECT MasterCode, CM1, CM2, CM4, D1 FROM Trans22 "
+                                                           "WHERE S1 = ? AND D1 <> 0"),
+                                            "CM1", "CM2", {f.year});
+        parts.push_back(ShadeSizeLines::Read(db, select, params, f.withShade, false));
+    }
+    const QString moves = QStringLiteral("SELECT MasterCode1, CM6, CM7, %1, Value1 FROM Trans2 WHERE %2 ")
+                              .arg(modStockLine::Centre(), modStockLine::Moves());
+    {
+        const auto [select, params] =
+            lines(moves + QStringLiteral("AND VchDate >= ? AND VchDate <= ?"), "CM6", "CM7", {f.from, f.to});
+        parts.push_back(ShadeSizeLines::Read(db, select, params, f.withShade, true));
+    }
+    {
+        const auto [select, params] = lines(moves + QStringLiteral("AND VchType = ? AND VchDate > ? AND VchDate <= ?"),
+                                            "CM6", "CM7", {kOpeningStockVoucher, f.to, f.to.addDays(1)});
+        parts.push_back(ShadeSizeLines::Read(db, select, params, f.withShade, true));
+    }
+
+    // The masters the lines name: an item (within the filters on items), shade, size or
+    // material centre (within the centre asked for) that is not there keeps its lines out.
+    std::vector<qint64> itemCodes, shadeCodes, sizeCodes, centreCodes;
+    for (const ShadeSizeLines& part : parts)
+        for (const ShadeSizeLines::Sum& sum : part.sums) {
+            itemCodes.push_back(sum.item);
+            shadeCodes.push_back(sum.shade);
+            sizeCodes.push_back(sum.size);
+            centreCodes.push_back(sum.centre);
+        }
+    Conditions onItems;
+    onItems.Add(f.dept, "Master.CM6");
+    onItems.Add(f.brand, "Master.CM7");
+    onItems.Add(f.type, "Master.CM8");
+    onItems.Add(f.style, "Master.CM9");
+    onItems.Add(f.sole, "Master.CM5");
+    onItems.Add(f.group, "Master.ParentGrp");
+    // Items in the report's order (by name, then code), shades by name, sizes by value, then
+    // name: names alike but for their case are one, as the report groups and orders them.
+    const ShadeSizeMasters items = ShadeSizeMasters::Read(
+        db, QStringLiteral("SELECT Master.Code, Master.Name, Master.Alias FROM Master WHERE Master.Code IN (%1)") +
+                onItems.text,
+        onItems.params, std::move(itemCodes), {{1, true}, {0}});
+    const ShadeSizeMasters shades =
+        f.withShade ? ShadeSizeMasters::Read(db, QStringLiteral("SELECT Code, Name FROM Master WHERE Code IN (%1)"),
+                                             {}, std::move(shadeCodes), {{1, true}})
+                    : ShadeSizeMasters();
+    const ShadeSizeMasters sizes =
+        ShadeSizeMasters::Read(db, QStringLiteral("SELECT Code, Name, CM1 FROM Master WHERE Code IN (%1)"), {},
+                               std::move(sizeCodes), {{2}, {1, true}});
+    Conditions onCentres;
+    if (!f.matCentre.isEmpty())
+        onCentres.Add(QStringLiteral(" AND MatCntMaster.CodeString >= ? AND MatCntMaster.CodeString < ?"),
+                      {f.matCentre, CodeString::RangeEnd(f.matCentre)});
+    const ShadeSizeMasters centres = ShadeSizeMasters::Read(
+        db, QStringLiteral("SELECT MatCntMaster.Code FROM Master AS MatCntMaster WHERE MatCntMaster.Code IN (%1)") +
+                onCentres.text,
+        onCentres.params, std::move(centreCodes), {});
+
+    // Each part's sums by item, shade name, size name and value, in the order the sums come
+    // (the names shown are those of the last); the movements only where they do not cancel
+    // out. Then all in the report's order, a part's row before the next part's of the same
+    // item, shade and size.
+    struct Row
+    {
+        std::size_t item, shade, size; // the masters' places in `items`, `shades`, `sizes`
+        int part;
+        double qty = 0;
+        bool counted = false;
+        std::size_t itemRank, shadeRank, sizeRank;
+    };
+    std::vector<Row> rows;
+    for (int part = 0; part < int(parts.size()); ++part) {
+        std::map<std::tuple<std::size_t, std::size_t, std::size_t>, std::size_t> grouped;
+        const std::size_t first = rows.size();
+        for (const ShadeSizeLines::Sum& sum : parts[std::size_t(part)].sums) {
+            const std::size_t item = items.find(sum.item);
+            const std::size_t shade = f.withShade ? shades.find(sum.shade) : 0;
+            const std::size_t size = sizes.find(sum.size);
+            if (item == ShadeSizeMasters::kNone || shade == ShadeSizeMasters::kNone || size == ShadeSizeMasters::kNone ||
+                centres.find(sum.centre) == ShadeSizeMasters::kNone)
+                continue;
+            const std::size_t shadeRank = f.withShade ? shades.rank(shade) : 0;
+            const auto [at, added] =
+                grouped.try_emplace({items.rank(item), shadeRank, sizes.rank(size)}, rows.size());
+            if (added)
+                rows.push_back({item, shade, size, part, 0, false, items.rank(item), shadeRank, sizes.rank(size)});
+            Row& row = rows[at->second];
+            row.shade = shade;
+            row.size = size;
+            if (sum.counted) {
+                row.qty += sum.qty;
+                row.counted = true;
             }
         }
-        const QString shadeColumn = opening ? QStringLiteral("CM1") : QStringLiteral("CM6");
-        const QString sizeColumn = opening ? QStringLiteral("CM2") : QStringLiteral("CM7");
-        if (f.shade != 0) {
-            lines += QStringLiteral(" AND %1 = ?").arg(shadeColumn);
-            params << f.shade;
-        }
-        if (f.size != 0) {
-            lines += QStringLiteral(" AND %1 = ?").arg(sizeColumn);
-            params << f.size;
-        }
-        if (!opening)
-            lines += QStringLiteral(" GROUP BY MasterCode1, CM6, CM7, Centre");
-        QString text = QStringLiteral("SELECT Master.Code%1, Master.Name%2, Master.Alias%3, %4%5, SizeMaster.Name%6, "
-                                      "SizeMaster.CM1%7, Sum(L.Qty)%8 FROM (%9) AS L "
-                                      "INNER JOIN Master ON L.Item = Master.Code ")
-                           .arg(opening ? QStringLiteral(" AS ItemCode") : QString(),
-                                opening ? QStringLiteral(" AS ItemName") : QString(),
-                                opening ? QStringLiteral(" AS Alias") : QString(),
-                                f.withShade ? QStringLiteral("ShadeMaster.Name") : QStringLiteral("''"),
-                                opening ? QStringLiteral(" AS ShadeName") : QString(),
-                                opening ? QStringLiteral(" AS SizeName") : QString(),
-                                opening ? QStringLiteral(" AS SizeValue") : QString(),
-                                opening ? QStringLiteral(" AS Balance") : QString(), lines);
-        if (f.withShade)
-            text += QStringLiteral("INNER JOIN Master AS ShadeMaster ON L.Shade = ShadeMaster.Code ");
-        text += QStringLiteral("INNER JOIN Master AS SizeMaster ON L.Size = SizeMaster.Code "
-                               "INNER JOIN Master AS MatCntMaster ON L.Centre = MatCntMaster.Code WHERE 1 = 1");
-        Conditions c;
-        if (!f.matCentre.isEmpty())
-            c.Add(QStringLiteral(" AND MatCntMaster.CodeString >= ? AND MatCntMaster.CodeString < ?"),
-                  {f.matCentre, CodeString::RangeEnd(f.matCentre)});
-        c.Add(f.dept, "Master.CM6");
-        c.Add(f.brand, "Master.CM7");
-        c.Add(f.type, "Master.CM8");
-        c.Add(f.style, "Master.CM9");
-        c.Add(f.sole, "Master.CM5");
-        c.Add(f.group, "Master.ParentGrp");
-        text += c.text;
-        params << c.params;
-        text += QStringLiteral(" GROUP BY Master.Code, Master.Name, Master.Alias, %1SizeMaster.Name, SizeMaster.CM1")
-                    .arg(f.withShade ? QStringLiteral("ShadeMaster.Name, ") : QString());
-        if (!opening)
-            text += QStringLiteral(" HAVING Sum(L.Qty) <> 0");
-        return text;
-    };
-    QVariantList params;
-    QString statement = part(true, params);
-    statement += QStringLiteral(" UNION ALL ") + part(false, params);
-    statement += QStringLiteral(" UNION ALL ") + part(false, params, true) +
-                 QStringLiteral(" ORDER BY ItemName, ItemCode, ShadeName, SizeValue, SizeName");
+        if (part > 0)
+            rows.erase(std::remove_if(rows.begin() + long(first), rows.end(),
+                                      [](const Row& r) { return !r.counted || r.qty == 0; }),
+                       rows.end());
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return std::tie(a.itemRank, a.shadeRank, a.sizeRank, a.part) <
+               std::tie(b.itemRank, b.shadeRank, b.sizeRank, b.part);
+    });
     std::vector<SizeRecord> records;
-    auto rs = db.query(statement, params);
-    for (; !rs->isEOF(); rs->MoveNext())
-        records.push_back({qint32(rs->intValue(0)), rs->textValue(1), rs->textValue(2), rs->textValue(3),
-                           rs->textValue(4), rs->doubleValue(5), rs->doubleValue(6)});
+    records.reserve(rows.size());
+    for (const Row& r : rows)
+        records.push_back({qint32(items.code(r.item)), items.text(r.item, 1), items.text(r.item, 2),
+                           f.withShade ? shades.text(r.shade, 1) : QString(), sizes.text(r.size, 1),
+                           sizes.number(r.size, 2), r.qty});
     return records;
 }
 

@@ -1838,3 +1838,16 @@ std::vector<std::size_t> dbRowOrder::order() const
                          [this](std::size_t x, std::size_t y) { return before(x, y, 1); });
     return order;
 }
+
+std::vector<std::size_t> dbRowOrder::ranks() const
+{
+    const std::vector<std::size_t> rows = order();
+    std::vector<std::size_t> rank(rows.size());
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && before(rows[i - 1], rows[i], 0))
+            ++place;
+        rank[rows[i]] = place;
+    }
+    return rank;
+}

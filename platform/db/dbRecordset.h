@@ -193,6 +193,9 @@ public:
     void add(const dbRecordset& rs);
     // The rows' numbers in their order, 0 the row added first.
     std::vector<std::size_t> order() const;
+    // Each row's place among the distinct keys of the rows in their order, 0 the first: rows
+    // whose keys are all equal (as a GROUP BY of the keys takes them together) share one.
+    std::vector<std::size_t> ranks() const;
 
 private:
     // A number, or where the text or blob lies in m_text.

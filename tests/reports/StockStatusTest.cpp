@@ -115,6 +115,18 @@ protected:
         double qty;
         double value;
     };
+    // Each case valued by the item's own layers and by one pass over every item's layers.
+    template <std::size_t N> void expectValuedItemByItemAndInOnePass(const ItemValue (&cases)[N])
+    {
+        for (const ItemValue& c : cases) {
+            useMethod(c.method);
+            clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
+            onePass.ReadAllLayers();
+            EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
+            EXPECT_DOUBLE_EQ(onePass.GetStockValue(c.item, c.qty), c.value)
+                << "method " << c.method << " of " << c.qty;
+        }
+    }
     // Opening 10 at 5 and, on 1 June, a purchase of 10 at 6.
     void openingAndPurchase()
     {
@@ -205,13 +217,7 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
         {clsStockValuation::Fifo, kSstCap, 5, 20},
         {clsStockValuation::Lifo, kSstCap, 3, 12},
     };
-    for (const ItemValue& c : cases) {
-        useMethod(c.method);
-        clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
-        onePass.ReadAllLayers();
-        EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
-        EXPECT_DOUBLE_EQ(onePass.GetStockValue(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
-    }
+    expectValuedItemByItemAndInOnePass(cases);
     // Two lines alike but for their rate (2 caps at 9, then 2 at 3): the one written later is
     // the newer layer.
     stockVoucher(16, 2, day(25), {{kSstCap, 2, 9}, {kSstCap, 2, 3}});
@@ -219,6 +225,49 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
     clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
     onePass.ReadAllLayers();
     EXPECT_DOUBLE_EQ(onePass.GetStockValue(kSstCap, 2), 6);
+}
+
+TEST_F(StockStatusTest, OpeningLinesAreLayersByTheirNumberThenAsWritten)
+{
+    // The shirt's opening of 6 worth 55 carried as lines (written in this order): number 2, 1
+    // at 10; number 1, 2 at 15; number 1, 3 at 5. Oldest first the layers are 2 at 15, 3 at 5,
+    // 1 at 10. A line of the year before is no layer.
+    opening(kSstShirt, 6, 55);
+    struct OpeningLine
+    {
+        int number;
+        double qty;
+        double amount;
+        const char* year;
+    };
+    for (const OpeningLine& l : {OpeningLine{2, 1, 10, "2007"}, OpeningLine{1, 2, 30, "2007"},
+                                 OpeningLine{0, 4, 4, "2006"}, OpeningLine{1, 3, 15, "2007"}})
+        db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, D6, S1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                     {kSstShirt, kSstShadeRed, kSstSize6, l.number, kCentre, l.qty, l.amount, l.year});
+    const ItemValue cases[] = {
+        {clsStockValuation::Fifo, kSstShirt, 1, 10}, // 1 x 10
+        {clsStockValuation::Fifo, kSstShirt, 3, 20}, // 1 x 10, 2 x 5
+        {clsStockValuation::Fifo, kSstShirt, 5, 40}, // 1 x 10, 3 x 5, 1 x 15
+        {clsStockValuation::Lifo, kSstShirt, 2, 30}, // 2 x 15
+        {clsStockValuation::Lifo, kSstShirt, 4, 40}, // 2 x 15, 2 x 5
+    };
+    expectValuedItemByItemAndInOnePass(cases);
+}
+
+TEST_F(StockStatusTest, ADaysLayersFollowTheVoucherNumbersHoweverFarApartTheVouchersCodes)
+{
+    // On 1 June voucher 900000 (number 1) brings 4 at 6 and voucher 5 (number 2) 2 at 9: the
+    // second is the newer layer.
+    stockVoucher(900000, 2, day(1), {{kSstShirt, 4, 6}});
+    stockVoucher(5, 2, day(1), {{kSstShirt, 2, 9}});
+    db().execute("UPDATE Trans1 SET AutoVchNo = 1 WHERE VchCode = 900000");
+    db().execute("UPDATE Trans1 SET AutoVchNo = 2 WHERE VchCode = 5");
+    const ItemValue cases[] = {
+        {clsStockValuation::Fifo, kSstShirt, 2, 18}, // 2 x 9
+        {clsStockValuation::Fifo, kSstShirt, 5, 36}, // 2 x 9, 3 x 6
+        {clsStockValuation::Lifo, kSstShirt, 5, 33}, // 4 x 6, 1 x 9
+    };
+    expectValuedItemByItemAndInOnePass(cases);
 }
 
 TEST_F(StockStatusTest, APassOverSomeItemsValuesThemAsTheirOwnReadsAndLeavesTheOthersToThem)
@@ -501,6 +550,68 @@ TEST_F(StockStatusTest, ShadeAndSizeVerticalAndHorizontal)
     EXPECT_EQ(columns, (QStringList{"6", "7", "8"}));
     EXPECT_EQ(out, (QStringList{"Cap:Blue:6:0", "Cap:Red:6:5", "Cap:Red:7:-5", "Shirt:Red:6:12", "Shirt:Red:7:3.5",
                                 "Shirt:Red:8:-2"}));
+}
+
+TEST_F(StockStatusTest, ShadeAndSizeSumEachItemShadeSizeAndCentreOverThePeriod)
+{
+    // Shirt, red, size 6: the year's opening 10 at centre A (an opening of the year before does
+    // not count), then 4 on 1 June and -1.5 on 3 June at A, 2 on 5 June at B, and 3 brought in at
+    // B by an opening-stock voucher of the day after the period, naming its centre as its party:
+    // 17.5, of which 12.5 at A. Size 7: -2 at B. Blue size 6: 5 in and 5 out. The cap's 0.5,
+    // 0.25 and -0.75 cancel out. Lines before the year, after the period, an opening-stock
+    // voucher two days after it and an approval adjustment do not count. At centre A alone the
+    // cap holds 0.75.
+    constexpr qint32 kCentreB = 8002;
+    addMaster(kCentreB, 11, "Centre B", 0);
+    openingDetail(kSstShirt, kSstSize6, 10, kSstShadeRed);
+    db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM4, D1, S1) VALUES (?, ?, ?, ?, 40, '2006')",
+                 {kSstShirt, kSstShadeRed, kSstSize6, kCentre});
+    const StockLine red6{kSstShirt, 4, 5, 1, 2, kSstSize6, kSstShadeRed};
+    auto at = [](StockLine line, double qty, qint32 centre, int srNumber = 1) {
+        line.qty = qty;
+        line.centre = centre;
+        line.srNumber = srNumber;
+        return line;
+    };
+    stockVoucher(1, 2, day(1), {red6, at(red6, 5, kCentre, 2), at(red6, 9, kCentre, 3)});
+    db().execute("UPDATE Trans2 SET CM6 = ? WHERE VchCode = 1 AND SrNumber = 2", {kSstShadeBlue});
+    db().execute("UPDATE Trans2 SET RecType = 5 WHERE VchCode = 1 AND SrNumber = 3");
+    stockVoucher(2, 9, day(3), {at(red6, -1.5, kCentre)});
+    stockVoucher(3, 2, day(5),
+                 {at(red6, 2, kCentreB), {kSstShirt, -2, 5, 2, 2, kSstSize7, kSstShadeRed, kCentreB},
+                  {kSstCap, 0.5, 5, 3, 2, kSstSize6, kSstShadeRed}});
+    stockVoucher(4, 9, day(8),
+                 {{kSstShirt, -5, 5, 1, 2, kSstSize6, kSstShadeBlue}, {kSstCap, 0.25, 5, 2, 2, kSstSize6, kSstShadeRed}});
+    stockVoucher(5, 9, day(12), {{kSstCap, -0.75, 5, 1, 2, kSstSize6, kSstShadeRed, kCentreB}});
+    stockVoucher(6, 2, QDate(2007, 3, 31), {at(red6, 50, kCentre)});
+    stockVoucher(7, 2, day(5, 7), {at(red6, 100, kCentre)});
+    stockVoucher(8, 31, day(1, 7), {at(red6, 3, 0)});
+    stockVoucher(9, 31, day(2, 7), {at(red6, 7, 0)});
+    db().execute("UPDATE Trans2 SET CM1 = ? WHERE VchCode IN (8, 9)", {kCentreB});
+
+    const QString centreA = db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kCentre}).toString();
+    const auto show = [](const std::optional<clsDisplayStockStatus::Rows>& rows) {
+        EXPECT_TRUE(rows);
+        QStringList out;
+        for (const clsDisplayStockStatus& r : rows ? *rows : clsDisplayStockStatus::Rows())
+            out << QStringLiteral("%1:%2:%3:%4").arg(r.Name1(), r.ShadeName(), r.SizeDetail()).arg(r.QuantityIn());
+        return out;
+    };
+    clsDisplayStockStatus loader;
+    const auto vertical = [&](bool shades, const QString& centre) {
+        return show(loader.LoadClosingStockAlphaShadeSize(0, kSstYearFrom, day(30), false, shades, 0, 0, 0, 0, 0, 0,
+                                                          0, centre));
+    };
+    EXPECT_EQ(vertical(false, QString()), QStringList{"Shirt::6/17.5, 7/-2:15.5"});
+    EXPECT_EQ(vertical(true, QString()), QStringList{"Shirt:Red:6/17.5, 7/-2:15.5"});
+    EXPECT_EQ(vertical(true, centreA), (QStringList{"Cap:Red:6/0.75:0.75", "Shirt:Red:6/12.5:12.5"}));
+
+    QStringList columns;
+    loader.setEvents({nullptr, [&](QString& size) { columns << size; }});
+    EXPECT_EQ(show(loader.LoadClosingStockShadeSizeHorizantal(0, kSstYearFrom, day(30), false, true, 0, 0, 0, 0, 0, 0,
+                                                              0, QString())),
+              (QStringList{"Shirt:Red:6:17.5", "Shirt:Red:7:-2"}));
+    EXPECT_EQ(columns, (QStringList{"6", "7"}));
 }
 
 } // namespace
