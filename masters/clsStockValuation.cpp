@@ -35,48 +35,26 @@ double OpeningRate(double qty, double value)
     return qty != 0 ? value / qty : value;
 }
 
-// Every voucher's number (AutoVchNo) by its code, read once: where the codes run nearly
-// unbroken, as the program gives them, a table indexed by code, else a hash of them. A code of
-// no voucher has the number 0.
-class VoucherNumbers
+// The numbers (AutoVchNo) of the vouchers of the codes given (each once, in order), read a
+// few thousand at a time by code; a code of no voucher has none in the map (the number 0).
+std::unordered_map<qint64, qint64> VoucherNumbers(dbConnection& db, const std::vector<qint64>& codes)
 {
-public:
-    explicit VoucherNumbers(dbConnection& db)
-    {
-        std::vector<std::pair<qint64, qint64>> read;
-        auto rs = db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1"), {}, dbCursor::ForwardOnly);
+    constexpr std::size_t kAtATime = 4000;
+    std::unordered_map<qint64, qint64> numbers;
+    for (std::size_t from = 0; from < codes.size(); from += kAtATime) {
+        QString list;
+        for (std::size_t i = from; i < codes.size() && i < from + kAtATime; ++i) {
+            if (!list.isEmpty())
+                list += QLatin1Char(',');
+            list += QString::number(codes[i]);
+        }
+        auto rs = db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1 WHERE VchCode IN (%1)").arg(list), {},
+                           dbCursor::ForwardOnly);
         for (; !rs->isEOF(); rs->MoveNext())
-            read.emplace_back(rs->intValue(0), rs->intValue(1));
-        if (read.empty())
-            return;
-        const auto [low, high] = std::minmax_element(read.begin(), read.end());
-        m_first = low->first;
-        const quint64 span = quint64(high->first) - quint64(low->first);
-        if (span < 2 * read.size() + 4096) {
-            m_table.assign(std::size_t(span) + 1, 0);
-            // In reverse: the first of a code read twice is kept, as the hash keeps it.
-            for (auto at = read.rbegin(); at != read.rend(); ++at)
-                m_table[std::size_t(at->first - m_first)] = at->second;
-            return;
-        }
-        for (const auto& [code, number] : read)
-            m_hash.emplace(code, number);
+            numbers.emplace(rs->intValue(0), rs->intValue(1));
     }
-    qint64 of(qint64 code) const
-    {
-        if (!m_table.empty()) {
-            const quint64 at = quint64(code) - quint64(m_first);
-            return at < m_table.size() ? m_table[std::size_t(at)] : 0;
-        }
-        const auto found = m_hash.find(code);
-        return found == m_hash.end() ? 0 : found->second;
-    }
-
-private:
-    qint64 m_first = 0;
-    std::vector<qint64> m_table;
-    std::unordered_map<qint64, qint64> m_hash;
-};
+    return numbers;
+}
 
 // The rate of an opening line (none for a line without quantity).
 double LineRate(double qty, double amount)
@@ -484,9 +462,7 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
         }
     }
     // The stock lines of the period read from the index that holds them whole (no row fetched),
-    // in its order, and the inward lines of each item put in their order here. The voucher
-    // numbers come from the headers read once.
-    const VoucherNumbers numbers(m_db);
+    // in its order, and the inward lines of each item put in their order here.
     // The dates (a few hundred distinct texts) numbered as read and ranked once in their text
     // order, so that the lines sort on numbers.
     QHash<QByteArray, int> dateIds;
@@ -520,23 +496,13 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
                                         "WHERE %1 AND Trans2.Value1 > 0%2")
                              .arg(modStockLine::OwnedRecTypes(), bounds),
                          params, dbCursor::ForwardOnly);
-    // The index gives a day's lines together and a voucher's lines together: the last date
-    // and voucher are looked up once for all their lines.
+    // The index gives a day's lines together: the last date is looked up once for all its lines.
     QByteArray lastDate;
     int lastDateId = -1;
-    qint64 lastVoucher = 0;
-    qint64 lastNumber = 0;
-    bool voucherKnown = false;
     for (; !rs->isEOF(); rs->MoveNext()) {
         const qint64 type = rs->intValue(7);
         if (!modStockLine::OwnsType(type) || type == kStockTransfer || (type == 0 && rs->isNull(7)))
             continue;
-        const qint64 voucher = rs->intValue(2);
-        if (!voucherKnown || voucher != lastVoucher) {
-            lastVoucher = voucher;
-            lastNumber = numbers.of(voucher);
-            voucherKnown = true;
-        }
         const QByteArrayView date = rs->storedText(1);
         if (lastDateId < 0 || date != QByteArrayView(lastDate)) {
             auto id = dateIds.constFind(QByteArray::fromRawData(date.data(), date.size()));
@@ -554,7 +520,7 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
             itemLines.push_back(0);
         }
         ++itemLines[std::size_t(place->second)];
-        lines.push_back({place->second, lastDateId, lastNumber, voucher, rs->intValue(3), rs->doubleValue(4),
+        lines.push_back({place->second, lastDateId, 0, rs->intValue(2), rs->intValue(3), rs->doubleValue(4),
                          rs->doubleValue(5), rs->intValue(6)});
     }
     std::vector<int> byText(dates.size());
@@ -580,25 +546,49 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
     }
     lines.clear();
     lines.shrink_to_fit();
-    const auto before = [](const Line& a, const Line& b) {
-        return std::tie(a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
-               std::tie(b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
+    // An item's lines of one day from more than one voucher are ordered by the vouchers'
+    // numbers: those vouchers' numbers alone are read. Lines not in date order are sorted
+    // whole, by their numbers.
+    std::vector<bool> whole(items.size(), false);
+    std::vector<qint64> numbered;
+    auto dayEnd = [](std::vector<Line>::iterator day, std::vector<Line>::iterator last) {
+        return std::find_if(day, last, [&](const Line& line) { return line.date != day->date; });
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto first = byItem.begin() + long(starts[i]);
         const auto last = byItem.begin() + long(starts[i + 1]);
-        const bool byDate =
-            std::is_sorted(first, last, [](const Line& a, const Line& b) { return a.date < b.date; });
-        if (!byDate)
-            std::sort(first, last, before);
-        else
-            for (auto day = first; day != last;) {
-                const auto dayEnd =
-                    std::find_if(day, last, [&](const Line& line) { return line.date != day->date; });
-                if (dayEnd - day > 1)
-                    std::sort(day, dayEnd, before);
-                day = dayEnd;
-            }
+        whole[i] = !std::is_sorted(first, last, [](const Line& a, const Line& b) { return a.date < b.date; });
+        for (auto day = first; day != last;) {
+            const auto end = whole[i] ? last : dayEnd(day, last);
+            if (std::any_of(day, end, [&](const Line& line) { return line.voucher != day->voucher; }))
+                for (auto line = day; line != end; ++line)
+                    numbered.push_back(line->voucher);
+            day = end;
+        }
+    }
+    std::sort(numbered.begin(), numbered.end());
+    numbered.erase(std::unique(numbered.begin(), numbered.end()), numbered.end());
+    const std::unordered_map<qint64, qint64> numbers = VoucherNumbers(m_db, numbered);
+    const auto before = [](const Line& a, const Line& b) {
+        return std::tie(a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
+               std::tie(b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
+    };
+    auto sortByNumbers = [&](std::vector<Line>::iterator from, std::vector<Line>::iterator to) {
+        for (auto line = from; line != to; ++line) {
+            const auto number = numbers.find(line->voucher);
+            line->number = number == numbers.end() ? 0 : number->second;
+        }
+        std::sort(from, to, before);
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto first = byItem.begin() + long(starts[i]);
+        const auto last = byItem.begin() + long(starts[i + 1]);
+        for (auto day = first; day != last;) {
+            const auto end = whole[i] ? last : dayEnd(day, last);
+            if (end - day > 1)
+                sortByNumbers(day, end);
+            day = end;
+        }
         std::vector<Layer>& layers = m_allLayers[items[i]];
         layers.reserve(layers.size() + itemLines[i]);
         for (auto line = first; line != last; ++line)
