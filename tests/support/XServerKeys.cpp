@@ -42,8 +42,17 @@ namespace {
 
 Display* display(void* d) { return static_cast<Display*>(d); }
 
+KeySym SymOfKey(Qt::Key key);
+
+// The characters `XServerKeys::Key` makes: the keys of Qt's special range, from the start of
+// the private use area.
+constexpr char16_t FirstKeyChar = 0xE000;
+constexpr int SpecialKeys = 0x01000000;
+
 KeySym SymOfChar(QChar c)
 {
+    if (c.unicode() >= FirstKeyChar && c.unicode() < FirstKeyChar + 0x200)
+        return SymOfKey(Qt::Key(SpecialKeys + (c.unicode() - FirstKeyChar)));
     switch (c.unicode()) {
     case ' ': return XK_space;
     case '\n': return XK_Return;
@@ -155,6 +164,16 @@ void XServerKeys::Type(const QString& text)
     Q_UNUSED(text);
 #endif
     Settle();
+}
+
+QString XServerKeys::Key(Qt::Key key)
+{
+    return QString(QChar(char16_t(0xE000 + (int(key) - 0x01000000))));
+}
+
+bool XServerKeys::Pending() const
+{
+    return m_releases.read < m_sent || modTypeAhead::Pending() > 0;
 }
 
 void XServerKeys::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
