@@ -1,0 +1,353 @@
+// Questions put by a command typed through the X server, with a key typed ahead of each: Enter,
+// Space, O, Y or N typed 20 ms and 150 ms after the key that puts the question answers nothing
+// (the question is still open once every key has been read, and nothing is deleted, quit or
+// printed); Y pressed while the question shows still answers Yes. These run on the desktop (Xvfb
+// with openbox); with no X screen they skip.
+#include "MainWindowFixture.h"
+#include "support/XServerKeys.h"
+
+#include "clsWindowOpener.h"
+#include "frmMessageBox.h"
+#include "frmReportWindow.h"
+#include "frmTransEntryWindow.h"
+#include "frmTransVoucherAdd.h"
+#include "ui/VSFlexGrid.h"
+#include "ui/modTypeAhead.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeySequence>
+#include <QLabel>
+#include <QTimer>
+#include <deque>
+#include <iostream>
+
+namespace questionkeys {
+
+// The program's own message boxes, each taken in turn by the next step as it shows (a box no
+// step is left for is closed without a button); the texts of all of them.
+class RealBoxes
+{
+public:
+    using Step = std::function<void(frmMessageBox*)>;
+
+    RealBoxes() : m_previous(clsInformation::CurrentAnswerer())
+    {
+        clsInformation::SetAnswerer([this](const InformationMessage& message) {
+            texts << message.text;
+            return clsInformation::ShowWindow;
+        });
+        QObject::connect(&m_watch, &QTimer::timeout, [this] { Poll(); });
+        m_watch.start(5);
+    }
+    ~RealBoxes() { clsInformation::SetAnswerer(m_previous); }
+
+    void then(Step step) { m_steps.push_back(std::move(step)); }
+    QStringList texts;
+    // When each box was first seen, since the first (ms).
+    std::vector<qint64> seenAt;
+
+private:
+    void Poll()
+    {
+        auto* box = qobject_cast<frmMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == m_seen.data())
+            return;
+        m_seen = box;
+        if (!m_clock.isValid())
+            m_clock.start();
+        seenAt.push_back(m_clock.elapsed());
+        if (m_steps.empty()) {
+            box->reject();
+            return;
+        }
+        Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        step(box);
+    }
+
+    clsInformation::Answerer m_previous;
+    QTimer m_watch;
+    std::deque<Step> m_steps;
+    QPointer<frmMessageBox> m_seen;
+    QElapsedTimer m_clock;
+};
+
+struct TypedAhead
+{
+    Qt::Key key;
+    int apartMs;
+};
+const TypedAhead kTypedAhead[] = {{Qt::Key_Return, 20}, {Qt::Key_Space, 20}, {Qt::Key_O, 20}, {Qt::Key_Y, 20},
+                                  {Qt::Key_N, 20},      {Qt::Key_Return, 150}, {Qt::Key_Space, 150},
+                                  {Qt::Key_O, 150},     {Qt::Key_Y, 150},    {Qt::Key_N, 150}};
+
+std::string Named(const TypedAhead& typed)
+{
+    return QKeySequence(typed.key).toString().toStdString() + " " + std::to_string(typed.apartMs) + " ms after";
+}
+
+class RealKeysQuestionTest : public OpenCompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!keys.Available())
+            GTEST_SKIP() << "no X screen with the test extension";
+        OpenCompanyTest::SetUp();
+        const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+        const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Brass Diya', ?, ?, 0)",
+                     {group, unit});
+    }
+    void TearDown() override
+    {
+        if (keys.Available())
+            OpenCompanyTest::TearDown();
+    }
+
+    // Once every key typed has been read and the question's first moment is over: its text when
+    // it is still open (else empty), then `answer` pressed while it shows.
+    RealBoxes::Step Asking(QString* open, Qt::Key answer)
+    {
+        return [this, open, answer](frmMessageBox* box) {
+            keys.Settle();
+            QElapsedTimer wait;
+            wait.start();
+            while (box->isVisible() && !modTypeAhead::TakesKeysNow(box) && wait.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            keys.Settle();
+            if (!box->isVisible())
+                return;
+            *open = box->findChild<QLabel*>(QStringLiteral("lblText"))->text();
+            keys.Press(answer);
+            if (box->isVisible())
+                box->reject();
+        };
+    }
+    // The command typed, each key of the table typed ahead of the question it puts: what is
+    // wrong, one line a key (the question gone, a text not beginning with `question`, `kept`
+    // false).
+    QStringList TypedAheadOfTheQuestion(RealBoxes& boxes, std::initializer_list<QKeyCombination> command,
+                                        const QString& question, const std::function<bool()>& kept)
+    {
+        QStringList faults;
+        for (const TypedAhead& typed : kTypedAhead) {
+            QString open;
+            boxes.then(Asking(&open, Qt::Key_N));
+            keys.PressThen(command, typed.key, typed.apartMs);
+            keys.Settle();
+            if (open.isEmpty() || !open.startsWith(question))
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
+                              (open.isEmpty() ? QStringLiteral("answered at once") : open);
+            else if (!kept())
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": not kept");
+        }
+        return faults;
+    }
+    // The command typed and the question answered with Y pressed while it shows: its text.
+    QString AnsweredY(RealBoxes& boxes, std::initializer_list<QKeyCombination> command)
+    {
+        QString open;
+        boxes.then(Asking(&open, Qt::Key_Y));
+        for (const QKeyCombination& key : command)
+            keys.Press(key.key(), key.keyboardModifiers());
+        return open;
+    }
+
+    // Enter until the control has the keys (at most 25 times); whether it got there.
+    bool EnterUntil(QWidget* target)
+    {
+        for (int i = 0; i < 25 && QApplication::focusWidget() != target; ++i)
+            keys.Press(Qt::Key_Return);
+        return QApplication::focusWidget() == target;
+    }
+    // A sale of one line typed by keys into the sales window that has the keys, saved with F12;
+    // the notice and the print question answered as the steps given say.
+    void TypeASale(frmTransEntryWindow& window)
+    {
+        ASSERT_TRUE(EnterUntil(&window.ItemGrid()));
+        keys.Type(QStringLiteral("Brass Diya\n2\n15\n\n\n"));
+    }
+    // One sale stored, typed by keys in Sales - Add (the notice OK, No to printing).
+    qint32 StoredSale()
+    {
+        inMenuWindow("mnuTransSales", [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransEntryWindow*>(w);
+            ASSERT_NE(window, nullptr);
+            keys.Settle(200);
+            TypeASale(*window);
+            keys.Press(Qt::Key_F12);
+        }, {0, 1});
+        return db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 9").toInt();
+    }
+    int Sales() { return db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(); }
+    // A report window opened as its menu item opens it, on the sale's row; `work` done in it, then
+    // Esc; `more` for the windows the work opens.
+    void OnTheSalesRow(const char* window, int formType, qint32 sale, const std::function<void(frmReportWindow&)>& work,
+                       std::vector<ModalDriver::Step> more = {})
+    {
+        const QDate date = db().scalar("SELECT VchDate FROM Trans1 WHERE VchCode = ?", {sale}).toDate();
+        std::vector<ModalDriver::Step> steps{[&](QWidget* w) {
+            auto* report = qobject_cast<frmReportWindow*>(w);
+            ASSERT_NE(report, nullptr) << w->objectName().toStdString();
+            keys.Settle(200);
+            VSFlexGrid& grid = *report->Grid();
+            int row = -1;
+            for (int r = grid.FixedRows(); r < grid.Rows() && row < 0; ++r)
+                if (const clsReportRow* line = report->ReportRow(r); line && line->VchCode() == sale)
+                    row = r;
+            ASSERT_GE(row, 1);
+            grid.Select(row, 0);
+            grid.setFocus();
+            work(*report);
+            if (report->isVisible())
+                report->close();
+        }};
+        steps.insert(steps.end(), more.begin(), more.end());
+        ModalDriver driver(steps);
+        QVariantMap properties{{QStringLiteral("FormType"), formType},
+                                     {QStringLiteral("StartingDate"), date},
+                                     {QStringLiteral("EndingDate"), date}};
+        EXPECT_TRUE(clsWindowOpener::Open(QString::fromLatin1(window), properties, main.get()));
+    }
+
+    XServerKeys keys;
+};
+
+} // namespace questionkeys
+
+using namespace questionkeys;
+
+// The questions that delete a stored sale, on every road: the sales list's Alt+D, the day book's
+// Alt+D, and Alt+D in the sale's own window opened by Enter on the list's row.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverDeleteAVoucher)
+{
+    const struct
+    {
+        const char* road;
+        const char* window;
+        int formType;
+        bool inItsWindow;
+        QString question;
+    } roads[] = {
+        {"the sales list's Alt+D", "frmDisplayVoucher", 9, false, "Do You Want Delete Voucher ???"},
+        {"the day book's Alt+D", "frmDisplayAccountBooks", 1, false, "Delete Voucher ???"},
+        {"Alt+D in the sale's window", "frmDisplayVoucher", 9, true, "Are You Want Delete"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const qint32 sale = StoredSale();
+        ASSERT_EQ(Sales(), 1);
+        const QString question = road.question;
+        QStringList faults;
+        QString yes;
+        int afterYes = -1;
+        const auto ask = [&](QWidget* w) {
+            RealBoxes boxes;
+            faults = TypedAheadOfTheQuestion(boxes, {Qt::AltModifier | Qt::Key_D}, question,
+                                             [&] { return Sales() == 1 && w->isVisible(); });
+            yes = AnsweredY(boxes, {Qt::AltModifier | Qt::Key_D});
+            keys.Settle(100);
+            afterYes = Sales();
+        };
+        if (road.inItsWindow) {
+            OnTheSalesRow(road.window, road.formType, sale, [&](frmReportWindow&) { keys.Press(Qt::Key_Return); },
+                          {[&](QWidget* w) {
+                              EXPECT_EQ(w->windowTitle(), "Sales - Modify");
+                              ask(w);
+                              if (w->isVisible())
+                                  w->close();
+                          }});
+        } else {
+            OnTheSalesRow(road.window, road.formType, sale, [&](frmReportWindow& report) { ask(&report); });
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(yes.startsWith(question)) << yes.toStdString();
+        EXPECT_EQ(afterYes, 0);
+        db().execute("DELETE FROM Trans1");
+        db().execute("DELETE FROM Trans2");
+    }
+}
+
+// Payment - Add with a voucher typed: Esc twice asks whether to quit; a key typed ahead of the
+// question never quits (the window stays with its voucher), Y pressed while it shows does.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverQuitAWindowWithTypedData)
+{
+    QStringList faults;
+    QString yes;
+    bool left = false;
+    QString account;
+    inMenuWindow("mnuTransPayment", [&](QWidget* window) {
+        auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+        ASSERT_NE(w, nullptr);
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(w->AccountEditor()));
+        keys.Type(QStringLiteral("Office Rent\n500\n"));
+        RealBoxes boxes;
+        faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Escape)},
+                                         QStringLiteral("Do You Want Quit Now ???"), [&] { return w->isVisible(); });
+        yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Escape)});
+        keys.Settle(100);
+        left = !w->isVisible();
+    }, {});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(yes, "Do You Want Quit Now ???");
+    EXPECT_TRUE(left);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
+}
+
+// Sales typed by rote, each saved with F12 and its notice closed by Enter: a key typed ahead of
+// "Do You Want Print Now ???" (after the notice's Enter) never prints; the question follows the
+// notice at once (the time from the notice to the question, typed F12 and Enter at once, is
+// written out: a measure, not a test).
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave)
+{
+    QStringList faults;
+    std::vector<qint64> noticeToQuestion;
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransEntryWindow*>(w);
+        ASSERT_NE(window, nullptr);
+        keys.Settle(200);
+        RealBoxes boxes;
+        for (const TypedAhead& typed : kTypedAhead) {
+            TypeASale(*window);
+            QString notice, open;
+            // The notice's Enter pressed while it shows, the key typed ahead of the question.
+            boxes.then([&](frmMessageBox* box) {
+                notice = box->findChild<QLabel*>(QStringLiteral("lblText"))->text();
+                while (box->isVisible() && !modTypeAhead::TakesKeysNow(box))
+                    QApplication::processEvents(QEventLoop::AllEvents, 10);
+                keys.PressThen({QKeyCombination(Qt::Key_Return)}, typed.key, typed.apartMs);
+            });
+            boxes.then(Asking(&open, Qt::Key_N));
+            keys.Press(Qt::Key_F12);
+            keys.Settle(100);
+            if (notice != "Invoice Successfully Saved" || open != "Do You Want Print Now ???")
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") + notice + QStringLiteral(" / ") +
+                              (open.isEmpty() ? QStringLiteral("answered at once") : open);
+        }
+        // F12 and the notice's Enter typed at once, as the clerk types them.
+        for (int i = 0; i < 3; ++i) {
+            TypeASale(*window);
+            QString open;
+            // The notice is closed by the Enter typed ahead of it.
+            boxes.then([](frmMessageBox*) {});
+            boxes.then(Asking(&open, Qt::Key_N));
+            const std::size_t seen = boxes.seenAt.size();
+            keys.PressThen({QKeyCombination(Qt::Key_F12)}, Qt::Key_Return, 20);
+            keys.Settle(100);
+            if (boxes.seenAt.size() >= seen + 2)
+                noticeToQuestion.push_back(boxes.seenAt[seen + 1] - boxes.seenAt[seen]);
+            if (open != "Do You Want Print Now ???")
+                faults << QStringLiteral("F12 and Enter at once: ") + (open.isEmpty() ? QStringLiteral("answered at once") : open);
+        }
+    }, {});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(), int(std::size(kTypedAhead)) + 3);
+    EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Inv.tmp"))));
+    std::cout << "notice to print question (ms):";
+    for (qint64 ms : noticeToQuestion)
+        std::cout << ' ' << ms;
+    std::cout << '\n';
+}
