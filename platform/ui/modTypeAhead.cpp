@@ -92,6 +92,9 @@ public:
             QCoreApplication::removePostedEvents(nullptr, type);
         DropHeldAfterAnswer();
         InFront();
+        // A window back in front may have the keys already: its moment starts now.
+        if (window->windowHandle() && window->windowHandle() == QGuiApplication::focusWindow())
+            AskTime(*shown);
     }
 
     bool TakesKeysNow(const QWidget* window) const

@@ -3,6 +3,9 @@
 #include "ui/modTypeAhead.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -164,6 +167,35 @@ void XServerKeys::Type(const QString& text)
     Q_UNUSED(text);
 #endif
     Settle();
+}
+
+QStringList XServerKeys::TypeByRote(const QString& text)
+{
+    QStringList leftOpen;
+    QTimer guard;
+    guard.setInterval(20);
+    int quiet = 0;
+    QPointer<QWidget> last;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || Pending() || w != last) {
+            last = w;
+            quiet = 0;
+            return;
+        }
+        if (++quiet < 50)
+            return;
+        quiet = 0;
+        leftOpen << w->windowTitle();
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->done(QDialog::Rejected);
+        else
+            w->hide();
+    });
+    guard.start();
+    Type(text);
+    Settle(200);
+    return leftOpen;
 }
 
 QString XServerKeys::Key(Qt::Key key)

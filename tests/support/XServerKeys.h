@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <initializer_list>
 
@@ -30,6 +31,11 @@ public:
     // program reads the first ("\x1b" is Esc: two of them are a double press; `Key` puts a
     // function or cursor key into the text).
     void Type(const QString& text);
+    // Text typed at once as `Type` types it, with no step of the test in between: back once
+    // every key has reached its window and what the keys started is done. A window the keys
+    // leave open (nothing on its way to it for a second) is closed so that the test goes on;
+    // the titles of those windows, in their order.
+    QStringList TypeByRote(const QString& text);
     // A key that is not a character (Qt::Key_F12, Qt::Key_Down ...) as one character of a text
     // to type.
     static QString Key(Qt::Key key);
