@@ -15,6 +15,7 @@
 #include "ui/modTypeAhead.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLabel>
@@ -43,6 +44,10 @@ public:
     ~RealBoxes() { clsInformation::SetAnswerer(m_previous); }
 
     void then(Step step) { m_steps.push_back(std::move(step)); }
+    // Windows of these names are closed as they show, and noted (a password asked for after a
+    // Yes).
+    QStringList closeOnSight;
+    QStringList closed;
     QStringList texts;
     // When each box was first seen, since the first (ms).
     std::vector<qint64> seenAt;
@@ -50,7 +55,13 @@ public:
 private:
     void Poll()
     {
-        auto* box = qobject_cast<frmMessageBox*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && closeOnSight.contains(modal->objectName())) {
+            closed << modal->objectName();
+            modal->close();
+            return;
+        }
+        auto* box = qobject_cast<frmMessageBox*>(modal);
         if (!box || !box->isVisible() || box == m_seen.data())
             return;
         m_seen = box;
@@ -350,4 +361,63 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave
     for (qint64 ms : noticeToQuestion)
         std::cout << ' ' << ms;
     std::cout << '\n';
+}
+
+// Company > Backup and Company > Restore, Enter on the company's row (and on its backup's row):
+// a key typed ahead of "Do You Want BackUp This Company Data ????" makes no backup, one typed
+// ahead of "Do You Want Restore This Company Data ????" restores nothing (nor asks the super
+// user's password); Y pressed while each shows answers Yes.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverBackUpNorRestoreACompany)
+{
+    const QDir folder(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001")));
+    const auto backups = [&] { return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const qsizetype before = backups();
+    QStringList faults;
+    QString yes;
+    qsizetype afterYes = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmCompany");
+            keys.Settle(200);
+            RealBoxes boxes;
+            faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_Return)},
+                                             QStringLiteral("Do You Want BackUp"), [&] { return backups() == before; });
+            yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_Return)});
+            keys.Settle(100);
+            afterYes = backups();
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuCompanySub"), 9)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(yes.startsWith("Do You Want BackUp")) << yes.toStdString();
+    EXPECT_EQ(afterYes, before + 1);
+
+    QStringList asked;
+    QStringList told;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmCompany");
+            keys.Settle(200);
+            // The company's backups.
+            keys.Press(Qt::Key_Return);
+            RealBoxes boxes;
+            boxes.closeOnSight << QStringLiteral("frmUserPassword");
+            faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_Return)}, QStringLiteral("Do You Want Restore"),
+                                             [&] { return boxes.closed.isEmpty(); });
+            yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_Return)});
+            keys.Settle(100);
+            asked = boxes.closed;
+            told = boxes.texts;
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuCompanySub"), 10)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(yes.startsWith("Do You Want Restore")) << yes.toStdString();
+    // Yes goes on to the super user's password, closed here: nothing is restored.
+    EXPECT_EQ(asked, QStringList({"frmUserPassword"})) << told.join(" / ").toStdString();
+    EXPECT_FALSE(told.contains("Data Restoration Successfully Completed"));
 }
