@@ -369,6 +369,9 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave
 // user's password); Y pressed while each shows answers Yes.
 TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverBackUpNorRestoreACompany)
 {
+    // The company list's jobs, on a closed company.
+    key(1, Qt::Key_Q);
+    ASSERT_FALSE(main->CompanyOpen());
     const QDir folder(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001")));
     const auto backups = [&] { return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
     const qsizetype before = backups();
