@@ -6,11 +6,13 @@
 #include "MainWindowFixture.h"
 #include "support/XServerKeys.h"
 
+#include "clsMasterAccount.h"
 #include "clsWindowOpener.h"
 #include "frmMessageBox.h"
 #include "frmReportWindow.h"
 #include "frmTransEntryWindow.h"
 #include "frmTransVoucherAdd.h"
+#include "frmUtilityMargeMaster.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/modTypeAhead.h"
 
@@ -423,4 +425,51 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverBackUpNorRestoreACompany)
     // Yes goes on to the super user's password, closed here: nothing is restored.
     EXPECT_EQ(asked, QStringList({"frmUserPassword"})) << told.join(" / ").toStdString();
     EXPECT_FALSE(told.contains("Data Restoration Successfully Completed"));
+}
+
+// Utilities > Merge Masters, two accounts typed by keys and F12: a key typed ahead of "Do You Want
+// Marge Masters ???" merges nothing (the merge is told); Y pressed while it shows merges them.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverMergeMasters)
+{
+    const qint64 creditors = db().scalar("SELECT Code FROM Master WHERE MasterType = 1 AND Name = 'Sundry Creditors'").toLongLong();
+    for (const char* name : {"Bombay Mills", "Mumbai Mills"}) {
+        clsMasterAccount account;
+        account.setOperationMode(1);
+        account.setName1(QString::fromLatin1(name));
+        account.setPrintName(QString::fromLatin1(name));
+        account.setParentGrpCode(creditors);
+        ASSERT_TRUE(account.Save()) << name;
+    }
+    const auto merged = [](const RealBoxes& boxes) {
+        return boxes.texts.contains(QStringLiteral("Source Master Successfully\r\nMarged With Target Master"));
+    };
+    QStringList faults;
+    QString yes;
+    bool mergedAfterYes = false;
+    QStringList told;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* merge = qobject_cast<frmUtilityMargeMaster*>(w);
+            ASSERT_NE(merge, nullptr);
+            keys.Settle(200);
+            ASSERT_TRUE(EnterUntil(merge->Combo(0)));
+            keys.Type(QStringLiteral("Bombay Mills\n"));
+            ASSERT_TRUE(EnterUntil(merge->Combo(1)));
+            keys.Type(QStringLiteral("Mumbai Mills\n"));
+            RealBoxes boxes;
+            faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_F12)},
+                                             QStringLiteral("Do You Want Marge Masters ???"),
+                                             [&] { return !merged(boxes); });
+            yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_F12)});
+            keys.Settle(100);
+            mergedAfterYes = merged(boxes);
+            told = boxes.texts;
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuUtilMargeMaster"), 2)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(yes, "Do You Want Marge Masters ???");
+    EXPECT_TRUE(mergedAfterYes) << told.join(" / ").toStdString();
 }
