@@ -46,6 +46,8 @@ public:
     ~RealBoxes() { clsInformation::SetAnswerer(m_previous); }
 
     void then(Step step) { m_steps.push_back(std::move(step)); }
+    // The steps no box took (a box answered before it was seen).
+    void forget() { m_steps.clear(); }
     // Windows of these names are closed as they show, and noted (a password asked for after a
     // Yes).
     QStringList closeOnSight;
@@ -150,6 +152,7 @@ protected:
             boxes.then(Asking(&open, Qt::Key_N));
             keys.PressThen(command, typed.key, typed.apartMs);
             keys.Settle();
+            boxes.forget();
             if (open.isEmpty() || !open.startsWith(question))
                 faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
                               (open.isEmpty() ? QStringLiteral("answered at once") : open);
@@ -165,6 +168,7 @@ protected:
         boxes.then(Asking(&open, Qt::Key_Y));
         for (const QKeyCombination& key : command)
             keys.Press(key.key(), key.keyboardModifiers());
+        boxes.forget();
         return open;
     }
 
@@ -336,6 +340,7 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave
             boxes.then(Asking(&open, Qt::Key_N));
             keys.Press(Qt::Key_F12);
             keys.Settle(100);
+            boxes.forget();
             if (notice != "Invoice Successfully Saved" || open != "Do You Want Print Now ???")
                 faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") + notice + QStringLiteral(" / ") +
                               (open.isEmpty() ? QStringLiteral("answered at once") : open);
@@ -350,6 +355,7 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave
             const std::size_t seen = boxes.seenAt.size();
             keys.PressThen({QKeyCombination(Qt::Key_F12)}, Qt::Key_Return, 20);
             keys.Settle(100);
+            boxes.forget();
             if (boxes.seenAt.size() >= seen + 2)
                 noticeToQuestion.push_back(boxes.seenAt[seen + 1] - boxes.seenAt[seen]);
             if (open != "Do You Want Print Now ???")
