@@ -6,6 +6,8 @@
 #include "MainWindowFixture.h"
 #include "support/XServerKeys.h"
 
+#include "clsBalanceBooks.h"
+#include "clsDisplayBalanceSheet.h"
 #include "clsMasterAccount.h"
 #include "clsWindowOpener.h"
 #include "frmMessageBox.h"
@@ -478,4 +480,56 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverMergeMasters)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(yes, "Do You Want Marge Masters ???");
     EXPECT_TRUE(mergedAfterYes) << told.join(" / ").toStdString();
+}
+
+// House-Keeping > Balance C/F to Next Year, the super user's password typed and Enter: a key typed
+// ahead of "Stock Transfer to Next Year ???" carries no stock; Y pressed while it shows answers
+// it.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerTheCarryForward)
+{
+    // What the program installs at start-up: the balance books and the year's profit.
+    InstallMasters(hub());
+    clsDisplayBalanceSheet::InstallYearEndProfit();
+    {
+        // The next year, made as the menu makes it: the balances carried, not the stock.
+        MessageScript answers({0, 1});
+        ModalDriver driver({[](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmUserPassword");
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
+        main->mnuChangeFinYear_Click(QStringLiteral("2026"));
+    }
+    ASSERT_EQ(company->CurrentYear(), "2026");
+    QAction* carry = main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 25);
+    ASSERT_NE(carry, nullptr);
+    ASSERT_TRUE(carry->isEnabled());
+    // The carry once: the password typed, `enter` pressing its Enter; the question's text while
+    // it is open, answered by `answer`.
+    const auto carried = [&](const std::function<void()>& enter, Qt::Key answer) {
+        RealBoxes boxes;
+        QString open;
+        boxes.then(Asking(&open, answer));
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmUserPassword");
+            keys.Settle(100);
+            keys.Type(QStringLiteral("own#1"));
+            enter();
+            keys.Settle();
+        }});
+        carry->trigger();
+        return open;
+    };
+    QStringList faults;
+    for (const TypedAhead& typed : kTypedAhead) {
+        const QString open = carried([&] { keys.PressThen({QKeyCombination(Qt::Key_Return)}, typed.key, typed.apartMs); },
+                                     Qt::Key_N);
+        if (open != "Stock Transfer to Next Year ???")
+            faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
+                          (open.isEmpty() ? QStringLiteral("answered at once") : open);
+    }
+    const QString yes = carried([&] { keys.Press(Qt::Key_Return); }, Qt::Key_Y);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(yes, "Stock Transfer to Next Year ???");
 }
