@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyleHints>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -81,8 +80,9 @@ public:
             return;
         Shown* shown = Find(window);
         if (!shown) {
-            m_shown.push_back({window, kind});
+            m_shown.emplace_back();
             shown = &m_shown.back();
+            shown->window = window;
         }
         shown->kind = kind;
         shown->focused = false;
@@ -305,7 +305,7 @@ private:
             key->accept();
             return true;
         }
-        m_held.push_back({event->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count()});
+        m_held.push_back({event->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), quint16(key->count())});
         return true;
     }
 
@@ -422,14 +422,6 @@ public:
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { Later(); });
         // A modal window closed before it had the focus frees the window that kept it.
         qApp->installEventFilter(this);
-        // A key handed on that never comes back (its window went meanwhile) holds the keys no longer.
-        m_lost.setSingleShot(true);
-        m_lost.setInterval(2000);
-        connect(&m_lost, &QTimer::timeout, this, [this] {
-            m_returning = 0;
-            m_busy = false;
-            Later();
-        });
         static const char name[] = "_DOVRANE_KEYS_FROM";
         xcb_intern_atom_reply_t* reply =
             xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, false, sizeof name - 1, name), nullptr);
@@ -437,6 +429,23 @@ public:
             m_timeAtom = reply->atom;
             std::free(reply);
         }
+        // A window of its own, never shown, whose property change follows each key handed on:
+        // the server reports the change after the key, so a key not back by then went nowhere
+        // (its window went meanwhile), and the keys behind it wait no longer.
+        const xcb_setup_t* setup = xcb_get_setup(m_connection);
+        const xcb_screen_iterator_t screen = xcb_setup_roots_iterator(setup);
+        if (screen.rem > 0 && m_timeAtom != XCB_ATOM_NONE) {
+            m_marker = xcb_generate_id(m_connection);
+            const uint32_t mask[] = {XCB_EVENT_MASK_PROPERTY_CHANGE};
+            xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_marker, screen.data->root, 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, mask);
+            xcb_flush(m_connection);
+        }
+    }
+    ~TypeAhead() override
+    {
+        if (m_marker != XCB_WINDOW_NONE)
+            xcb_destroy_window(m_connection, m_marker);
     }
 
     // The server's time now, told by the property change it reports on the window.
@@ -458,8 +467,13 @@ public:
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_PROPERTY_NOTIFY) {
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (notify->atom == m_timeAtom && m_timeAtom != XCB_ATOM_NONE)
-                KeyRoute::Instance().TimeKnown(notify->window, notify->time);
+            if (notify->atom != m_timeAtom || m_timeAtom == XCB_ATOM_NONE)
+                return false;
+            if (notify->window == m_marker) {
+                Marked();
+                return true;
+            }
+            KeyRoute::Instance().TimeKnown(notify->window, notify->time);
             return false;
         }
         if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
@@ -471,7 +485,6 @@ public:
             target = WindowOf(key->event);
         if (returning) {
             --m_returning;
-            m_lost.stop();
             if (Blocked(target)) {
                 // A window opened since it was handed on: it comes before the keys held after it.
                 m_held.push_front(Copy(key));
@@ -479,6 +492,7 @@ public:
                 Later();
                 return true;
             }
+            m_again = false;
             Delivered();
             return false;
         }
@@ -543,10 +557,33 @@ private:
         xcb_send_event(m_connection, false, key.event,
                        type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
                        reinterpret_cast<const char*>(&key));
+        if (m_marker != XCB_WINDOW_NONE)
+            xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, m_marker, m_timeAtom, XCB_ATOM_STRING, 8, 0, nullptr);
         xcb_flush(m_connection);
         m_busy = true;
         ++m_returning;
-        m_lost.start();
+        ++m_marks;
+        m_handedOn = held;
+    }
+
+    // The mark after a key handed on: the key, when not back, went to a window that went. It
+    // is handed once more, to where the keys are now; lost again, it is dropped.
+    void Marked()
+    {
+        if (m_marks > 0)
+            --m_marks;
+        if (m_marks > 0 || m_returning == 0)
+            return;
+        m_returning = 0;
+        m_busy = false;
+        if (!m_handedOn.isEmpty() && !m_again) {
+            m_held.push_front(m_handedOn);
+            m_again = true;
+        } else {
+            m_again = false;
+        }
+        m_handedOn.clear();
+        Later();
     }
 
 public:
@@ -555,11 +592,14 @@ public:
 private:
     xcb_connection_t* m_connection;
     xcb_atom_t m_timeAtom = XCB_ATOM_NONE;
+    xcb_window_t m_marker = XCB_WINDOW_NONE;
+    int m_marks = 0;         // marks asked for and not yet seen
+    QByteArray m_handedOn;   // the key handed on last, while not back
+    bool m_again = false;    // it is handed on a second time
     std::deque<QByteArray> m_held;
     // A key given to Qt and not yet seen to, or handed on and not yet back.
     bool m_busy = false;
     int m_returning = 0;
-    QTimer m_lost;
 };
 
 void KeyRoute::AskTime(Shown& shown)

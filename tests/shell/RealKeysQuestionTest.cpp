@@ -6,15 +6,20 @@
 #include "MainWindowFixture.h"
 #include "support/XServerKeys.h"
 
+#include "clsBalanceBooks.h"
+#include "clsDisplayBalanceSheet.h"
+#include "clsMasterAccount.h"
 #include "clsWindowOpener.h"
 #include "frmMessageBox.h"
 #include "frmReportWindow.h"
 #include "frmTransEntryWindow.h"
 #include "frmTransVoucherAdd.h"
+#include "frmUtilityMargeMaster.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/modTypeAhead.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLabel>
@@ -43,6 +48,12 @@ public:
     ~RealBoxes() { clsInformation::SetAnswerer(m_previous); }
 
     void then(Step step) { m_steps.push_back(std::move(step)); }
+    // The steps no box took (a box answered before it was seen).
+    void forget() { m_steps.clear(); }
+    // Windows of these names are closed as they show, and noted (a password asked for after a
+    // Yes).
+    QStringList closeOnSight;
+    QStringList closed;
     QStringList texts;
     // When each box was first seen, since the first (ms).
     std::vector<qint64> seenAt;
@@ -50,7 +61,13 @@ public:
 private:
     void Poll()
     {
-        auto* box = qobject_cast<frmMessageBox*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && closeOnSight.contains(modal->objectName())) {
+            closed << modal->objectName();
+            modal->close();
+            return;
+        }
+        auto* box = qobject_cast<frmMessageBox*>(modal);
         if (!box || !box->isVisible() || box == m_seen.data())
             return;
         m_seen = box;
@@ -137,6 +154,7 @@ protected:
             boxes.then(Asking(&open, Qt::Key_N));
             keys.PressThen(command, typed.key, typed.apartMs);
             keys.Settle();
+            boxes.forget();
             if (open.isEmpty() || !open.startsWith(question))
                 faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
                               (open.isEmpty() ? QStringLiteral("answered at once") : open);
@@ -152,6 +170,7 @@ protected:
         boxes.then(Asking(&open, Qt::Key_Y));
         for (const QKeyCombination& key : command)
             keys.Press(key.key(), key.keyboardModifiers());
+        boxes.forget();
         return open;
     }
 
@@ -323,6 +342,7 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave
             boxes.then(Asking(&open, Qt::Key_N));
             keys.Press(Qt::Key_F12);
             keys.Settle(100);
+            boxes.forget();
             if (notice != "Invoice Successfully Saved" || open != "Do You Want Print Now ???")
                 faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") + notice + QStringLiteral(" / ") +
                               (open.isEmpty() ? QStringLiteral("answered at once") : open);
@@ -337,6 +357,7 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave
             const std::size_t seen = boxes.seenAt.size();
             keys.PressThen({QKeyCombination(Qt::Key_F12)}, Qt::Key_Return, 20);
             keys.Settle(100);
+            boxes.forget();
             if (boxes.seenAt.size() >= seen + 2)
                 noticeToQuestion.push_back(boxes.seenAt[seen + 1] - boxes.seenAt[seen]);
             if (open != "Do You Want Print Now ???")
@@ -350,4 +371,165 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave
     for (qint64 ms : noticeToQuestion)
         std::cout << ' ' << ms;
     std::cout << '\n';
+}
+
+// Company > Backup and Company > Restore, Enter on the company's row (and on its backup's row):
+// a key typed ahead of "Do You Want BackUp This Company Data ????" makes no backup, one typed
+// ahead of "Do You Want Restore This Company Data ????" restores nothing (nor asks the super
+// user's password); Y pressed while each shows answers Yes.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverBackUpNorRestoreACompany)
+{
+    // The company list's jobs, on a closed company.
+    key(1, Qt::Key_Q);
+    ASSERT_FALSE(main->CompanyOpen());
+    const QDir folder(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001")));
+    const auto backups = [&] { return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const qsizetype before = backups();
+    QStringList faults;
+    QString yes;
+    qsizetype afterYes = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmCompany");
+            keys.Settle(200);
+            RealBoxes boxes;
+            faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_Return)},
+                                             QStringLiteral("Do You Want BackUp"), [&] { return backups() == before; });
+            yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_Return)});
+            keys.Settle(100);
+            afterYes = backups();
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuCompanySub"), 9)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(yes.startsWith("Do You Want BackUp")) << yes.toStdString();
+    EXPECT_EQ(afterYes, before + 1);
+
+    QStringList asked;
+    QStringList told;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmCompany");
+            keys.Settle(200);
+            // The company's backups.
+            keys.Press(Qt::Key_Return);
+            RealBoxes boxes;
+            boxes.closeOnSight << QStringLiteral("frmUserPassword");
+            faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_Return)}, QStringLiteral("Do You Want Restore"),
+                                             [&] { return boxes.closed.isEmpty(); });
+            yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_Return)});
+            keys.Settle(100);
+            asked = boxes.closed;
+            told = boxes.texts;
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuCompanySub"), 10)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(yes.startsWith("Do You Want Restore")) << yes.toStdString();
+    // Yes goes on to the super user's password, closed here: nothing is restored.
+    EXPECT_EQ(asked, QStringList({"frmUserPassword"})) << told.join(" / ").toStdString();
+    EXPECT_FALSE(told.contains("Data Restoration Successfully Completed"));
+}
+
+// Utilities > Merge Masters, two accounts typed by keys and F12: a key typed ahead of "Do You Want
+// Marge Masters ???" merges nothing (the merge is told); Y pressed while it shows merges them.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverMergeMasters)
+{
+    const qint64 creditors = db().scalar("SELECT Code FROM Master WHERE MasterType = 1 AND Name = 'Sundry Creditors'").toLongLong();
+    for (const char* name : {"Bombay Mills", "Mumbai Mills"}) {
+        clsMasterAccount account;
+        account.setOperationMode(1);
+        account.setName1(QString::fromLatin1(name));
+        account.setPrintName(QString::fromLatin1(name));
+        account.setParentGrpCode(creditors);
+        ASSERT_TRUE(account.Save()) << name;
+    }
+    const auto merged = [](const RealBoxes& boxes) {
+        return boxes.texts.contains(QStringLiteral("Source Master Successfully\r\nMarged With Target Master"));
+    };
+    QStringList faults;
+    QString yes;
+    bool mergedAfterYes = false;
+    QStringList told;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* merge = qobject_cast<frmUtilityMargeMaster*>(w);
+            ASSERT_NE(merge, nullptr);
+            keys.Settle(200);
+            ASSERT_TRUE(EnterUntil(merge->Combo(0)));
+            keys.Type(QStringLiteral("Bombay Mills\n"));
+            ASSERT_TRUE(EnterUntil(merge->Combo(1)));
+            keys.Type(QStringLiteral("Mumbai Mills\n"));
+            RealBoxes boxes;
+            faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_F12)},
+                                             QStringLiteral("Do You Want Marge Masters ???"),
+                                             [&] { return !merged(boxes); });
+            yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_F12)});
+            keys.Settle(100);
+            mergedAfterYes = merged(boxes);
+            told = boxes.texts;
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuUtilMargeMaster"), 2)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(yes, "Do You Want Marge Masters ???");
+    EXPECT_TRUE(mergedAfterYes) << told.join(" / ").toStdString();
+}
+
+// House-Keeping > Balance C/F to Next Year, the super user's password typed and Enter: a key typed
+// ahead of "Stock Transfer to Next Year ???" carries no stock; Y pressed while it shows answers
+// it.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerTheCarryForward)
+{
+    // What the program installs at start-up: the balance books and the year's profit.
+    InstallMasters(hub());
+    clsDisplayBalanceSheet::InstallYearEndProfit();
+    {
+        // The next year, made as the menu makes it: the balances carried, not the stock.
+        MessageScript answers({0, 1});
+        ModalDriver driver({[](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmUserPassword");
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
+        main->mnuChangeFinYear_Click(QStringLiteral("2026"));
+    }
+    ASSERT_EQ(company->CurrentYear(), "2026");
+    QAction* carry = main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 25);
+    ASSERT_NE(carry, nullptr);
+    ASSERT_TRUE(carry->isEnabled());
+    // The carry once: the password typed, `enter` pressing its Enter; the question's text while
+    // it is open, answered by `answer`.
+    const auto carried = [&](const std::function<void()>& enter, Qt::Key answer) {
+        RealBoxes boxes;
+        QString open;
+        boxes.then(Asking(&open, answer));
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmUserPassword");
+            keys.Settle(100);
+            keys.Type(QStringLiteral("own#1"));
+            enter();
+            keys.Settle();
+        }});
+        carry->trigger();
+        return open;
+    };
+    QStringList faults;
+    for (const TypedAhead& typed : kTypedAhead) {
+        const QString open = carried([&] { keys.PressThen({QKeyCombination(Qt::Key_Return)}, typed.key, typed.apartMs); },
+                                     Qt::Key_N);
+        if (open != "Stock Transfer to Next Year ???")
+            faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
+                          (open.isEmpty() ? QStringLiteral("answered at once") : open);
+    }
+    const QString yes = carried([&] { keys.Press(Qt::Key_Return); }, Qt::Key_Y);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(yes, "Stock Transfer to Next Year ???");
 }
