@@ -135,6 +135,13 @@ void BackByItself(QWidget* window, QWidget* field)
     if (!window || !field)
         return;
     modTypeAhead::TakeOnlyKeysPressedWhileShown(window, modTypeAhead::Shows::ByItself);
+    OneEscLeaves(field);
+}
+
+void OneEscLeaves(QWidget* field)
+{
+    if (!field)
+        return;
     // The Esc memory stands on the field, so that the first Esc is the pair's second.
     QString name;
     int index = 0;

@@ -115,3 +115,32 @@ TEST_F(RealKeysBackTest, AfterAPurchaseTypeIsAlteredTheKeysTypedAheadChangeNothi
     EXPECT_EQ(next, main.get()) << (next ? next->objectName().toStdString() : "no window");
     EXPECT_EQ(PurchaseTypes(), QStringList({"RJ VAT 14 L T 14"}));
 }
+
+// Gateway > Stock Summary, its options taken as they stand (the group list, y, Enter), F12 shows
+// the report, Enter on its first row (Item Group Summary); Esc pressed three times by rote leaves the
+// report on the first, the second is the pair's, and the third leaves the options, which stayed
+// (they took four) and took the next keys into the reports and a stored sale's narration. The key
+// typed after reaches the Gateway.
+TEST_F(RealKeysBackTest, EscThreeTimesLeavesAReportAndItsOptions)
+{
+    const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+    const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Brass Diya', ?, ?, 0)",
+                 {group, unit});
+    MessageScript answers;
+    answers.realWindowsAfter();
+    const struct
+    {
+        const char* esc;
+        QStringList left; // the windows the Escs leave open, innermost first
+    } cases[] = {{"\x1b", {"Report Options ( Stock Status - Closing Grouped )"}},
+                 {"\x1b\x1b", {"Report Options ( Stock Status - Closing Grouped )"}},
+                 {"\x1b\x1b\x1b", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromLatin1(c.esc).size());
+        EXPECT_EQ(keys.TypeByRote("s\n\ny\n" + F12 + "\n" + QString::fromLatin1(c.esc)), c.left);
+    }
+    keys.Press(Qt::Key_Down);
+    EXPECT_EQ(keys.LastReader(), main.get());
+    EXPECT_EQ(shown(answers), QStringList());
+}

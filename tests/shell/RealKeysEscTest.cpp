@@ -56,6 +56,7 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
     // A hand's double press: the second Esc 150 ms after the first by the server's clock,
     // well within the time of a double press.
     through.escTwice = [this](QDialog*) { keys.PressTwice(Qt::Key_Escape); };
+    through.escOnce = [this](QDialog*) { keys.Press(Qt::Key_Escape); };
     through.after = [this] {
         keys.Press(Qt::Key_Down);
         return keys.LastReader();
