@@ -92,6 +92,9 @@ public:
             QCoreApplication::removePostedEvents(nullptr, type);
         DropHeldAfterAnswer();
         InFront();
+        // A window that has the keys already counts from now.
+        if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
+            AskTime(*shown);
     }
 
     bool TakesKeysNow(const QWidget* window) const
