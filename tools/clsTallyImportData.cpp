@@ -482,6 +482,11 @@ QList<clsTallyImportData::MasterLine> clsTallyImportData::ParentsFirst(const QLi
     return ordered;
 }
 
+bool clsTallyImportData::NamesTallyTop(const QString& parent)
+{
+    return parent.trimmed().compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0;
+}
+
 long clsTallyImportData::SaveGroup(int groupType, const MasterLine& line, long existing, long parent,
                                    QList<Fault>& faults)
 {

@@ -140,10 +140,12 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
          QStringLiteral("Line %1: the <NAME> \"%2\" is 41 characters long; its column holds 40")
              .arg(name)
              .arg(QString(41, QLatin1Char('R')))},
-        {"a reference to a control character", ledger("  <NAME>Ram&#1;</NAME>"),
-         QStringLiteral("Line %1: the reference &#1; stands for the control character 0x01").arg(name)},
-        {"a tab in a name", ledger("  <NAME>Ram&#9;Sons</NAME>"),
+        {"a control character as it stands", ledger("  <NAME>Ram\x01</NAME>"),
+         QStringLiteral("Line %1: the <NAME> \"Ram\\x01\" holds the control character 0x01").arg(name)},
+        {"a tab in a name", ledger("  <NAME>Ram\tSons</NAME>"),
          QStringLiteral("Line %1: the <NAME> \"Ram\\tSons\" holds a tab").arg(name)},
+        {"a reference to no character", ledger("  <NAME>Ram&#xFFFF;</NAME>"),
+         QStringLiteral("Line %1: the file is not well-formed XML (Invalid character reference &#xFFFF;.)").arg(name)},
         {"an entity XML does not know", ledger("  <NAME>Ram&nbsp;Sons</NAME>"),
          QStringLiteral("Line %1: the file is not well-formed XML (Entity 'nbsp' not declared.)").arg(name)},
         {"a file cut just before its last line", cut,
@@ -160,7 +162,8 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
     }
 
     QStringList group = XmlGroup("Group B", "Sundry Debtors");
-    group[2] = QStringLiteral("  <NAME>Group &#65;</NAME>");
+    // A reference to a control character is read as none.
+    group[2] = QStringLiteral("  <NAME>&#4;Group &#65;&#1;</NAME>");
     const QString good = writeFile("GOOD.XML", XmlFile(XmlLedger("Ram", "Group A", "-500") + group +
                                                        QStringList{"<LEDGER>", " <NAME.LIST>",
                                                                    "  <NAME><![CDATA[Tom & Jerry <Kids>]]></NAME>",
