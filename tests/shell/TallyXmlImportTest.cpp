@@ -634,6 +634,40 @@ TEST_F(TallyXmlImportTest, ModifyingALedgerTakesItsTinAndKeepsItsPan)
     EXPECT_EQ(address->textValue(1), "AAAPR1234Q");
 }
 
+// A name the file writes in another Unicode form than the company keeps it is that master; a
+// name holding a control of writing direction refuses the file.
+TEST_F(TallyXmlImportTest, ANameInAnotherFormIsTheSameMasterAndADirectionControlRefusesTheFile)
+{
+    const auto utf8 = [this](const QStringList& masters, long option) {
+        return importBytes(TallyEncoded(XmlFile(masters), "UTF-8"), option);
+    };
+    ASSERT_TRUE(utf8(XmlGroup(QStringLiteral("Caf\u00e9 Debtors"), "Sundry Debtors") +
+                           XmlLedger(QStringLiteral("\u0929\u093E\u092E Traders"), QStringLiteral("Caf\u00e9 Debtors"), "100"),
+                       clsTallyImportData::Combine));
+    const qint64 group = codeOf(QStringLiteral("Caf\u00e9 Debtors"), 1);
+    const qint64 ledger = codeOf(QStringLiteral("\u0929\u093E\u092E Traders"), 2);
+    ASSERT_NE(ledger, 0);
+    // Decomposed, as another keyboard writes them: the group and the ledger the company has.
+    ASSERT_TRUE(utf8(XmlGroup(QStringLiteral("Cafe\u0301 Debtors"), "Sundry Debtors") +
+                           XmlLedger(QStringLiteral("\u0928\u093C\u093E\u092E Traders"), QStringLiteral("Cafe\u0301 Debtors"), "50"),
+                       clsTallyImportData::Combine));
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(result.changed, 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Master WHERE Name LIKE '%Traders' OR Name LIKE '%Debtors'"), 3);
+    EXPECT_EQ(opening(ledger), "150 150 0");
+    EXPECT_EQ(column("ParentGrp", ledger).toLongLong(), group);
+
+    const QStringList before = snapshot();
+    MessageScript script({0});
+    EXPECT_FALSE(utf8(XmlLedger(QStringLiteral("Ram \u202Esnart"), "Sundry Debtors", "10"), clsTallyImportData::Combine));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("Line %1: the <NAME> \"Ram \\u202Esnart\" holds the direction "
+                                                          "control U+202E")
+                                               .arg(kXmlFirstMasterLine + 2)))
+        << qPrintable(script.texts()[0]);
+}
+
 // A master file as Tally exports it, in UTF-16 as Tally writes it: every kind is written,
 // a group under Tally's top ("&#4; Primary") at the top of the tree, an item there in the
 // first item group, as one whose group is not given; the reserved group the company has is
