@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -78,35 +79,61 @@ QString clsTallyFile::Text(const QString& line, const Field& field)
     return Raw(line, field).trimmed();
 }
 
-std::optional<double> clsTallyFile::ReadAmount(const QString& text)
+namespace {
+
+// A plain number, blanks anywhere in it passed over ("- 12.50"): a sign first, digits with at
+// most one point among them. None for anything else; 0 for blanks alone. decimals: the digits
+// after the point without the zeros that end them.
+std::optional<double> PlainNumber(QStringView text, int& decimals)
 {
-    QString number = text;
-    number.remove(QLatin1Char(' '));
-    if (number.isEmpty())
+    QVarLengthArray<char, 32> digits;
+    bool digit = false;
+    bool point = false;
+    int after = 0;
+    decimals = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            continue;
+        if ((u == u'+' || u == u'-') && digits.isEmpty()) {
+            digits.append(char(u));
+        } else if (u >= u'0' && u <= u'9') {
+            digit = true;
+            digits.append(char(u));
+            if (point && (++after, u != u'0'))
+                decimals = after;
+        } else if (u == u'.' && !point) {
+            point = true;
+            digits.append('.');
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.isEmpty())
         return 0.0;
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!plain.match(number).hasMatch())
+    if (!digit)
         return std::nullopt;
     bool ok = false;
-    const double value = number.toDouble(&ok);
+    const double value = QByteArray::fromRawData(digits.constData(), digits.size()).toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
+} // namespace
+
+std::optional<double> clsTallyFile::ReadAmount(const QString& text)
+{
+    int decimals = 0;
+    return PlainNumber(text, decimals);
+}
+
 QString clsTallyFile::AmountFault(const QString& text)
 {
-    if (!ReadAmount(text))
+    int decimals = 0;
+    if (!PlainNumber(text, decimals))
         return QStringLiteral(" is not a number");
-    QString number = text;
-    number.remove(QLatin1Char(' '));
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return QString();
-    QString decimals = number.mid(point + 1);
-    while (decimals.endsWith(QLatin1Char('0')))
-        decimals.chop(1);
-    return decimals.size() > 2 ? QStringLiteral(" has more than two decimals") : QString();
+    return decimals > 2 ? QStringLiteral(" has more than two decimals") : QString();
 }
 
 std::optional<QDate> clsTallyFile::ReadDate(const QString& text)
@@ -213,20 +240,17 @@ bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& fa
     const bool marked = bytes.startsWith(bom);
     if (marked)
         bytes.remove(0, bom.size());
-    bool utf8 = true;
-    bool utf8Fault = false;
-    if (marked || !modCodePage::IsAscii(bytes)) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        text = decoder.decode(bytes);
-        utf8Fault = decoder.hasError();
-        utf8 = marked || !utf8Fault;
-    } else {
-        text = QString::fromLatin1(bytes);
-    }
+    // Decoded once; ASCII is UTF-8 too.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    const bool utf8Fault = decoder.hasError();
+    const bool utf8 = marked || !utf8Fault;
     const char* const data = bytes.constData();
+    // The lines are looked at for a NUL only in a file that holds one.
+    const bool nul = bytes.contains('\0');
     EachLine(data, bytes.size(), [&](int number, qsizetype start, qsizetype end) {
         const QByteArray line = QByteArray::fromRawData(data + start, end - start);
-        if (line.contains('\0')) {
+        if (nul && line.contains('\0')) {
             faults.append({number, QStringLiteral("the line holds a NUL byte; this is no Tally file")});
             return false;
         }

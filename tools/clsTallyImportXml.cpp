@@ -20,6 +20,7 @@
 #include "modCommon.h"
 #include "modTextCheck.h"
 
+#include <QVarLengthArray>
 #include <cmath>
 #include <span>
 
@@ -85,12 +86,30 @@ const Element kElements[] = {
     {"STOCKITEM", "I", "stock item", 0, false, kItemFields},
 };
 
+// Whether a tag's name is the one given; its length first, which tells most names apart.
+bool Is(QStringView name, QLatin1StringView tag)
+{
+    return name.size() == tag.size() && name == tag;
+}
+
 const Element* ElementOf(QStringView name)
 {
     for (const Element& element : kElements)
-        if (name == QLatin1StringView(element.tag))
+        if (Is(name, QLatin1StringView(element.tag)))
             return &element;
     return nullptr;
+}
+
+// The row kind's text of an element, made once.
+const QString& KindText(const Element& element)
+{
+    static const QList<QString> kinds = [] {
+        QList<QString> texts;
+        for (const Element& e : kElements)
+            texts << QString::fromLatin1(e.kind);
+        return texts;
+    }();
+    return kinds[&element - kElements];
 }
 
 // A number as text in its shortest form.
@@ -98,6 +117,20 @@ QString Shortest(double number)
 {
     return number == 0.0 ? QStringLiteral("0") : QString::number(number, 'g', 15);
 }
+
+// A value of the master being read, with the line that gave it.
+struct Taken
+{
+    int line = 0;
+    QString value;
+};
+
+// The value of a column's tag.
+struct FieldValue
+{
+    const Field* field = nullptr;
+    Taken taken;
+};
 
 // The reader of one file: walks its XML, fills the grid and notes the faults. After a fault in
 // the file's build it reads no further: what follows cannot be trusted.
@@ -133,12 +166,6 @@ private:
         Names,
         Addresses,
     };
-    // A value of the master being read, with the line that gave it.
-    struct Taken
-    {
-        int line = 0;
-        QString value;
-    };
     struct Master
     {
         const Element* element = nullptr;
@@ -151,9 +178,10 @@ private:
         qsizetype listDepth = 0;
         // Inside the element's LANGUAGENAME.LIST, where Tally writes the names in each language.
         bool languages = false;
-        QList<Taken> names;
-        QList<Taken> addresses;
-        QList<std::pair<const Field*, Taken>> fields;
+        // Held within the master for the few values a master has.
+        QVarLengthArray<Taken, 2> names;
+        QVarLengthArray<Taken, 4> addresses;
+        QVarLengthArray<FieldValue, 8> fields;
     };
 
     void stop(int line, const QString& reason)
@@ -187,14 +215,15 @@ private:
             return;
         const Element& master = *m_master.element;
         if (m_master.list != List::None && depth == m_master.listDepth + 1) {
-            const bool names = m_master.list == List::Names;
-            if (name == (names ? u"NAME" : u"ADDRESS"))
-                (names ? m_master.names : m_master.addresses).append({line, valueOf(xml)});
+            if (m_master.list == List::Names && Is(name, QLatin1StringView("NAME")))
+                m_master.names.append({line, valueOf(xml)});
+            else if (m_master.list == List::Addresses && Is(name, QLatin1StringView("ADDRESS")))
+                m_master.addresses.append({line, valueOf(xml)});
             return;
         }
         // The names stand in the element's own NAME.LIST, or in the first language's of its
         // LANGUAGENAME.LIST when it has none of its own.
-        if (master.rowName == 0 && name == u"NAME.LIST" &&
+        if (master.rowName == 0 && Is(name, QLatin1StringView("NAME.LIST")) &&
             (depth == m_master.depth + 1 ||
              (m_master.languages && depth == m_master.depth + 2 && !m_master.namesLine))) {
             beginList(List::Names, depth);
@@ -204,20 +233,20 @@ private:
         }
         if (depth != m_master.depth + 1)
             return;
-        if (master.rowName == 0 && name == u"LANGUAGENAME.LIST") {
+        if (master.rowName == 0 && Is(name, QLatin1StringView("LANGUAGENAME.LIST"))) {
             m_master.languages = true;
             return;
         }
-        if (master.addresses && name == u"ADDRESS.LIST") {
+        if (master.addresses && Is(name, QLatin1StringView("ADDRESS.LIST"))) {
             beginList(List::Addresses, depth);
             return;
         }
-        if (master.rowName > 0 && name == u"NAME") {
+        if (master.rowName > 0 && Is(name, QLatin1StringView("NAME"))) {
             m_master.names.append({line, valueOf(xml)});
             return;
         }
         for (const Field& field : master.fields)
-            if (name == QLatin1StringView(field.tag)) {
+            if (Is(name, QLatin1StringView(field.tag))) {
                 m_master.fields.append({&field, {line, valueOf(xml)}});
                 return;
             }
@@ -262,15 +291,18 @@ private:
 
     // A text value for a column that holds at most longest characters (0: a value that is not
     // stored); one that cannot be stored as it stands is a fault. The value as the cell shows it.
-    const QString& checked(const Taken& taken, const QString& tag, int longest)
+    const QString& checked(const Taken& taken, const char* tag, int longest)
     {
         if (longest == 0)
             return taken.value;
-        const QString what = QStringLiteral("the <%1>").arg(tag);
-        const QString control = modTextCheck::ControlCharacterFault(what, taken.value);
-        if (!control.isEmpty())
-            fault(taken.line, control);
-        else if (taken.value.size() > longest)
+        // The words of a fault are made for a fault alone.
+        const bool control = modTextCheck::ControlCharacter(taken.value) >= 0;
+        if (!control && taken.value.size() <= longest)
+            return taken.value;
+        const QString what = QStringLiteral("the <%1>").arg(QLatin1StringView(tag));
+        if (control)
+            fault(taken.line, modTextCheck::ControlCharacterFault(what, taken.value));
+        else
             fault(taken.line, QStringLiteral("%1 \"%2\" is %3 characters long; its column holds %4")
                                   .arg(what, taken.value)
                                   .arg(taken.value.size())
@@ -282,7 +314,7 @@ private:
     {
         Grid::Row row;
         row.line = line;
-        row.cell[Grid::Kind] = QString::fromLatin1(m_master.element->kind);
+        row.cell[Grid::Kind] = KindText(*m_master.element);
         m_grid.rows.append(row);
         return m_grid.rows.last();
     }
@@ -295,15 +327,15 @@ private:
             if (m_master.names.isEmpty())
                 beginRow(m_master.line);
             for (const Taken& name : m_master.names)
-                beginRow(name.line).cell[Grid::Name] = checked(name, QStringLiteral("NAME"), element.rowName);
+                beginRow(name.line).cell[Grid::Name] = checked(name, "NAME", element.rowName);
         } else {
             Grid::Row& row = beginRow(m_master.namesLine ? m_master.namesLine : m_master.line);
             // A third name has no column.
             for (int i = 0; i < m_master.names.size() && i < 2; ++i)
-                row.cell[Grid::Name + i] = checked(m_master.names[i], QStringLiteral("NAME"), kNameLongest);
+                row.cell[Grid::Name + i] = checked(m_master.names[i], "NAME", kNameLongest);
             // A fifth address has no column.
             for (int i = 0; i < m_master.addresses.size() && i < 4; ++i)
-                row.cell[Grid::Address1 + i] = checked(m_master.addresses[i], QStringLiteral("ADDRESS"), kAddressLongest);
+                row.cell[Grid::Address1 + i] = checked(m_master.addresses[i], "ADDRESS", kAddressLongest);
         }
         for (const auto& [field, taken] : m_master.fields)
             setCell(*field, taken);
@@ -315,7 +347,7 @@ private:
         QString& cell = m_grid.rows.last().cell[field.column];
         const QString& value = taken.value;
         if (field.value == Value::Text) {
-            cell = checked(taken, QString::fromLatin1(field.tag), field.longest);
+            cell = checked(taken, field.tag, field.longest);
             return;
         }
         // A quantity is followed by its unit.
