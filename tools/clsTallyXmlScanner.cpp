@@ -193,6 +193,12 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::next()
 clsTallyXmlScanner::Token clsTallyXmlScanner::markup()
 {
     const int line = m_line;
+    // Tags first: they are nearly all the markup of a file.
+    const char16_t second = m_at + 1 < m_text.size() ? m_text[m_at + 1].unicode() : u'\0';
+    if (NameStart(second))
+        return startTag();
+    if (second == u'/')
+        return endTag();
     if (startsWith(QLatin1StringView("<?"))) {
         m_at += 2;
         return skipPast(QLatin1StringView("?>")) ? End : failCut();
@@ -243,10 +249,6 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::markup()
         ++m_at;
         return End;
     }
-    if (startsWith(QLatin1StringView("</")))
-        return endTag();
-    if (m_at + 1 < m_text.size() && NameStart(m_text[m_at + 1].unicode()))
-        return startTag();
     if (m_at + 1 >= m_text.size())
         return failCut();
     return fail(QStringLiteral("A '<' stands where no tag begins."));

@@ -3,6 +3,7 @@
 
 #include "db/dbRecordset.h"
 
+#include <QFile>
 #include <QLabel>
 
 namespace {
@@ -177,6 +178,27 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
     EXPECT_EQ(db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf("Tom & Jerry <Kids>", 2)}).toLongLong(),
               groupA);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT D1 FROM Master WHERE Code = ?", {codeOf("Ram", 2)}).toDouble(), -500);
+}
+
+// A file as Tally exports it, in UTF-16 with its mark, "&#4;" before its reserved names and
+// attributes on its lines, imports through the Utilities menu whole.
+TEST_F(TallyXmlWindowsTest, ATallyExportInUtf16ImportsFromTheUtilitiesMenu)
+{
+    const QString path = programFile(QStringLiteral("TALLY16.XML"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(TallyEncoded(TallyExport(), "UTF-16LE"));
+    file.close();
+    QStringList shownRows;
+    const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, path, "Combine Opening Balances",
+                                               [&shownRows](QWidget* w) { shownRows = gridRows(w); });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 9\r\nChanged : 0\r\nPassed over "
+                                                  "(existing) : 1")))
+        << qPrintable(told[0]);
+    EXPECT_EQ(shownRows.value(1), QStringLiteral("G|Tally Top||Primary"));
+    EXPECT_EQ(db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf("Tally Top", 1)}).toLongLong(), 0);
+    EXPECT_NE(codeOf("Boot", 6), 0);
 }
 
 } // namespace
