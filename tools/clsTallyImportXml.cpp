@@ -3,13 +3,14 @@
 // other imports and go through the same master step, the stock rows through the stock step,
 // inside the same checked, single-transaction run.
 //
-// The file is read as XML as Tally writes it (clsTallyXmlScanner: UTF-8, UTF-16 or Windows-1252,
-// references to control characters read as none): a file that is still not readable (cut
-// short, a tag not closed, an entity XML does not know) is refused by the line that shows it,
-// before anything is stored. A master is one of the six master elements, wherever it stands;
-// its row takes the element's own tags (the names of its NAME.LIST, or of the first NAME.LIST
-// of its LANGUAGENAME.LIST, the addresses of its ADDRESS.LIST and the tags of the columns), in
-// any order. Other tags nested deeper (the lists of a ledger's bills, an item's batches) are no part of the row.
+// The file is read as XML as Tally writes it (clsTallyXmlScanner: UTF-8, UTF-16 or
+// Windows-1252, references to control characters read as none): a file that is still not
+// readable (cut short, a tag not closed, an entity XML does not know) is refused by the line
+// that shows it, before anything is stored. A master is one of the six master elements,
+// wherever it stands; its row takes the element's own tags (the names of its NAME.LIST, or of
+// the first NAME.LIST of its LANGUAGENAME.LIST, the addresses of its ADDRESS.LIST and the tags
+// of the columns), in any order. Other tags nested deeper (the lists of a ledger's bills, an
+// item's batches) are no part of the row.
 // Every value is checked before it is taken: one too long for its column, holding a control
 // character, or an amount that is no plain number or has more than two decimals, is named by
 // its line and refuses the file, never cut or rounded.
