@@ -151,8 +151,7 @@ namespace {
 
 // Each line of a text as the range it takes (line ends CR LF, LF or CR); stops when each gives
 // false.
-template <typename Unit, typename Each>
-void EachLine(const Unit* data, qsizetype size, Each each)
+template <typename Unit, typename Each> void EachLine(const Unit* data, qsizetype size, Each each)
 {
     qsizetype start = 0;
     int number = 0;
@@ -183,7 +182,8 @@ bool ReadUtf16(const QByteArray& bytes, QString& text, QList<clsTallyFile::Fault
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < units; ++i, in += 2)
         out[i] = little ? char16_t(in[0] | (in[1] << 8)) : char16_t((in[0] << 8) | in[1]);
-    const QString notUtf16 = QStringLiteral("the file is marked as UTF-16 text, but the line is not UTF-16 text");
+    const QString notUtf16 =
+        QStringLiteral("the file is marked as UTF-16 text, but the line is not UTF-16 text");
     int lines = 0;
     EachLine(out, units, [&](int number, qsizetype start, qsizetype end) {
         lines = number;
@@ -198,8 +198,9 @@ bool ReadUtf16(const QByteArray& bytes, QString& text, QList<clsTallyFile::Fault
         }
         for (qsizetype i = 0; i < line.size(); ++i) {
             const QChar c = line[i];
-            const bool paired = c.isHighSurrogate() ? i + 1 < line.size() && line[i + 1].isLowSurrogate()
-                                                    : !c.isLowSurrogate() || (i > 0 && line[i - 1].isHighSurrogate());
+            const bool paired = c.isHighSurrogate()
+                                    ? i + 1 < line.size() && line[i + 1].isLowSurrogate()
+                                    : !c.isLowSurrogate() || (i > 0 && line[i - 1].isHighSurrogate());
             if (!paired) {
                 faults.append({number, notUtf16});
                 return false;
@@ -208,8 +209,9 @@ bool ReadUtf16(const QByteArray& bytes, QString& text, QList<clsTallyFile::Fault
         return true;
     });
     if (faults.isEmpty() && bytes.size() % 2 != 0)
-        faults.append({std::max(lines, 1), QStringLiteral("the file is marked as UTF-16 text, but it ends in half a "
-                                                          "character")});
+        faults.append(
+            {std::max(lines, 1), QStringLiteral("the file is marked as UTF-16 text, but it ends in half a "
+                                                "character")});
     return faults.isEmpty();
 }
 

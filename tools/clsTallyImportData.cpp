@@ -145,10 +145,11 @@ QString clsTallyImportData::Result::Summary() const
         if (unlisted)
             parts << QStringLiteral("Passed over (voucher kind not known) : %1").arg(unlisted);
         if (asAccountVouchers)
-            parts << QStringLiteral("Taken as account vouchers of sales, purchases and returns, without a sale or "
-                                    "purchase type (Form VAT-10, the quarterly return, leaves them out, as the VAT "
-                                    "forms that class bills by those types do; the sales and purchase registers show "
-                                    "them) : %1")
+            parts << QStringLiteral(
+                         "Taken as account vouchers of sales, purchases and returns, without a sale or "
+                         "purchase type (Form VAT-10, the quarterly return, leaves them out, as the VAT "
+                         "forms that class bills by those types do; the sales and purchase registers show "
+                         "them) : %1")
                          .arg(asAccountVouchers);
         if (itemLinesLeft)
             parts << QStringLiteral("Item lines not taken (the accounts only are imported) : %1 voucher(s)")

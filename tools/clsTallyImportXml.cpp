@@ -14,9 +14,9 @@
 // Every value is checked before it is taken: one too long for its column, holding a control
 // character, or an amount that is no plain number or has more than two decimals, is named by
 // its line and refuses the file, never cut or rounded.
+#include "clsCompany.h"
 #include "clsTallyImportData.h"
 #include "clsTallyXmlScanner.h"
-#include "clsCompany.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modTextCheck.h"
@@ -283,11 +283,12 @@ private:
             return;
         const qsizetype depth = xml.open().size() - 1;
         if (depth == m_master.depth || (m_master.list != List::None && depth == m_master.listDepth))
-            stop(xml.line(), QStringLiteral("the line inside the <%1> of line %2 is no tag: \"%3\" stands outside "
-                                            "the tags of its values")
-                                 .arg(QLatin1String(m_master.element->tag))
-                                 .arg(m_master.line)
-                                 .arg(xml.text().trimmed().left(40)));
+            stop(xml.line(),
+                 QStringLiteral("the line inside the <%1> of line %2 is no tag: \"%3\" stands outside "
+                                "the tags of its values")
+                     .arg(QLatin1String(m_master.element->tag))
+                     .arg(m_master.line)
+                     .arg(xml.text().trimmed().left(40)));
     }
 
     // A text value for a column that holds at most longest characters (0: a value that is not
@@ -384,13 +385,15 @@ private:
             if (open.isEmpty())
                 stop(0, QStringLiteral("the file holds no XML"));
             else
-                stop(open.last().line, QStringLiteral("the <%1> opened on this line is not closed: the file is cut short")
-                                           .arg(open.last().name));
+                stop(open.last().line,
+                     QStringLiteral("the <%1> opened on this line is not closed: the file is cut short")
+                         .arg(open.last().name));
             return;
         }
         QString reason = QStringLiteral("the file is not well-formed XML (%1)").arg(xml.error());
         if (!open.isEmpty())
-            reason += QStringLiteral(", inside the <%1> of line %2").arg(open.last().name).arg(open.last().line);
+            reason +=
+                QStringLiteral(", inside the <%1> of line %2").arg(open.last().name).arg(open.last().line);
         stop(xml.errorLine(), reason);
     }
 

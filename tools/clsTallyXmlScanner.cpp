@@ -41,7 +41,8 @@ Reference ReadReference(QStringView rest)
 {
     Reference reference;
     qsizetype end = 1;
-    while (end < rest.size() && end < 64 && rest[end] != u';' && (NameCharacter(rest[end].unicode()) || rest[end] == u'#'))
+    while (end < rest.size() && end < 64 && rest[end] != u';' &&
+           (NameCharacter(rest[end].unicode()) || rest[end] == u'#'))
         ++end;
     if (end >= rest.size() || rest[end] != u';' || end == 1)
         return reference;
@@ -67,7 +68,8 @@ Reference ReadReference(QStringView rest)
     const QStringView digits = body.sliced(hex ? 2 : 1);
     bool ok = !digits.isEmpty() && digits.size() <= 8;
     for (const QChar c : digits)
-        ok = ok && (hex ? isxdigit(c.unicode()) != 0 && c.unicode() < 0x80 : c.isDigit() && c.unicode() < 0x80);
+        ok = ok &&
+             (hex ? isxdigit(c.unicode()) != 0 && c.unicode() < 0x80 : c.isDigit() && c.unicode() < 0x80);
     const uint code = ok ? digits.toUInt(&ok, hex ? 16 : 10) : 0;
     reference.kind = Reference::BadCharacter;
     if (!ok || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF || code == 0xFFFE || code == 0xFFFF)
@@ -93,7 +95,8 @@ QString Decode(QStringView text, bool references)
         if (c == u'&' && references) {
             const Reference reference = ReadReference(text.sliced(at));
             at += reference.length;
-            const bool lineFeedAfterCr = afterCr && reference.kind == Reference::Blank && reference.code == u'\n';
+            const bool lineFeedAfterCr =
+                afterCr && reference.kind == Reference::Blank && reference.code == u'\n';
             afterCr = reference.kind == Reference::Blank && reference.code == u'\r';
             if (reference.kind == Reference::Character)
                 decoded += QChar::fromUcs4(reference.code);
@@ -344,13 +347,15 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
         if (atEnd())
             return failCut();
         if (m_text[m_at] != u'=')
-            return fail(QStringLiteral("The attribute %1 of the tag <%2> has no value.").arg(attribute, name));
+            return fail(
+                QStringLiteral("The attribute %1 of the tag <%2> has no value.").arg(attribute, name));
         ++m_at;
         skipBlanks();
         if (atEnd())
             return failCut();
         if (m_text[m_at] != u'"' && m_text[m_at] != u'\'')
-            return fail(QStringLiteral("The value of the attribute %1 of the tag <%2> is not in quotes.").arg(attribute, name));
+            return fail(QStringLiteral("The value of the attribute %1 of the tag <%2> is not in quotes.")
+                            .arg(attribute, name));
         if (!attributeValue())
             return m_token;
     }

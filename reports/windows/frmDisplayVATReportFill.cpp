@@ -28,10 +28,11 @@ namespace {
 // whole: which accounts count, that these do not, and the two ways of counting them.
 QString LeftOutAccountsText(const QString& where, const QStringList& accounts)
 {
-    return QStringLiteral("Left out of %1: the postings of %2, accounts not included in the VAT reports (only "
-                          "accounts with \"Include in VAT Reports ?\" Yes count). Set it to Yes in these accounts, "
-                          "or, for the accounts a new company starts with, save Administration > Configuration > "
-                          "Sales Tax Features with \"Enable VAT\" Yes, to count their postings.")
+    return QStringLiteral(
+               "Left out of %1: the postings of %2, accounts not included in the VAT reports (only "
+               "accounts with \"Include in VAT Reports ?\" Yes count). Set it to Yes in these accounts, "
+               "or, for the accounts a new company starts with, save Administration > Configuration > "
+               "Sales Tax Features with \"Enable VAT\" Yes, to count their postings.")
         .arg(where, accounts.join(QStringLiteral(", ")));
 }
 

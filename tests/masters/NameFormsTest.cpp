@@ -21,7 +21,8 @@ TEST_F(NameFormsTest, ANameTypedInEitherFormIsKeptComposedAndFoundByBoth)
         QString composed;
     } cases[] = {
         {"an accented letter", QStringLiteral("Cafe\u0301 Box"), QStringLiteral("Caf\u00e9 Box")},
-        {"a consonant with its nukta", QStringLiteral("\u0928\u093C\u093E\u092E"), QStringLiteral("\u0929\u093E\u092E")},
+        {"a consonant with its nukta", QStringLiteral("\u0928\u093C\u093E\u092E"),
+         QStringLiteral("\u0929\u093E\u092E")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -31,7 +32,8 @@ TEST_F(NameFormsTest, ANameTypedInEitherFormIsKeptComposedAndFoundByBoth)
         first.record.setPrintName(c.decomposed);
         ASSERT_TRUE(first.record.Save());
         const long code = first.record.Code();
-        EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {qlonglong(code)}).toString(), c.composed);
+        EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {qlonglong(code)}).toString(),
+                  c.composed);
         EXPECT_EQ(MasterObject().ValidMasterName(kUnitType, c.decomposed), code);
         EXPECT_EQ(MasterObject().ValidMasterName(kUnitType, c.composed), code);
         EXPECT_EQ(MasterObject().GetMasterCode(kUnitType, c.decomposed), code);
@@ -44,11 +46,13 @@ TEST_F(NameFormsTest, ANameTypedInEitherFormIsKeptComposedAndFoundByBoth)
             MessageScript script;
             EXPECT_FALSE(second.record.Save());
             ASSERT_EQ(script.texts().size(), 1);
-            EXPECT_TRUE(script.texts()[0].startsWith(QStringLiteral("\"%1\" is already the name of another master")
-                                                         .arg(clsString::Composed(again))))
+            EXPECT_TRUE(
+                script.texts()[0].startsWith(QStringLiteral("\"%1\" is already the name of another master")
+                                                 .arg(clsString::Composed(again))))
                 << qPrintable(script.texts()[0]);
         }
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name = '%1'").arg(c.composed)),
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name = '%1'")
+                            .arg(c.composed)),
                   1);
     }
 }
@@ -62,9 +66,10 @@ TEST_F(NameFormsTest, AControlOfWritingDirectionInANameIsRefused)
         unit.record.setName1(QStringLiteral("Box") + QChar(control) + QStringLiteral("xoB"));
         MessageScript script;
         EXPECT_FALSE(unit.record.Save());
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Name Takes No Control Character: The Character Of Code %1 "
-                                                             "Is Not Taken.")
-                                                  .arg(int(control))});
+        EXPECT_EQ(script.texts(),
+                  QStringList{QStringLiteral("Name Takes No Control Character: The Character Of Code %1 "
+                                             "Is Not Taken.")
+                                  .arg(int(control))});
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name LIKE 'Box%'"), 0);
     }
 }

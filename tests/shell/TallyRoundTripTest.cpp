@@ -379,10 +379,11 @@ TEST_F(TallyRoundTripTest, TheTally45FilesCarryTheBooksWholeOrTellWhatStaysBehin
     // quarterly return, which counts the sales and purchases of its types only, shows no tax of
     // them and says so too.
     const int untyped = copy.kinds.value(27).count + copy.kinds.value(28).count;
-    EXPECT_TRUE(read.last().contains(QStringLiteral("without a sale or purchase type (Form VAT-10, the quarterly return, "
-                                                    "leaves them out, as the VAT forms that class bills by those types "
-                                                    "do; the sales and purchase registers show them) : %1")
-                                         .arg(untyped)))
+    EXPECT_TRUE(read.last().contains(
+        QStringLiteral("without a sale or purchase type (Form VAT-10, the quarterly return, "
+                       "leaves them out, as the VAT forms that class bills by those types "
+                       "do; the sales and purchase registers show them) : %1")
+            .arg(untyped)))
         << qPrintable(read.last());
     clsDisplayVATReport vat;
     const auto form = vat.LoadQuarterlyReturn(kTripFrom, kTripFrom.addMonths(3).addDays(-1));
@@ -431,13 +432,16 @@ TEST_F(TallyRoundTripTest, CashSalesWrittenWithTheExportsProposalsAreTakenBack)
     addVoucher(2, 6, "CP-1", {{kTripCash, 520}, {kTripPurchase, -500}, {kTripVatTax, -20}});
     const TripBooks before = books(kTripDayBookKinds);
     ASSERT_EQ(before.kinds.value(27).count, 1);
-    expectDone(exportThroughMenu(60, "Export Masters to Tally v4.5", "LEDLIST.SDF", "All Master's"), "the masters");
+    expectDone(exportThroughMenu(60, "Export Masters to Tally v4.5", "LEDLIST.SDF", "All Master's"),
+               "the masters");
     expectDone(exportThroughMenu(65, "Export Vouchers to Tally v4.5", "DAYBOOK.SDF", "All Voucher Types"),
                "the vouchers");
     intoNewCompany(QStringLiteral("Mehta Traders"));
-    expectDone(importThroughMenu(51, "Import Masters from Tally v4.5", programFile("LEDLIST.SDF"), "Ignore Duplicates"),
+    expectDone(importThroughMenu(51, "Import Masters from Tally v4.5", programFile("LEDLIST.SDF"),
+                                 "Ignore Duplicates"),
                "the masters' import");
-    expectDone(importThroughMenu(55, "Import Vouchers from Tally v4.5", programFile("DAYBOOK.SDF"), "Ignore Duplicates"),
+    expectDone(importThroughMenu(55, "Import Vouchers from Tally v4.5", programFile("DAYBOOK.SDF"),
+                                 "Ignore Duplicates"),
                "the vouchers' import");
     expectSameLedger(books({}), before);
 }

@@ -1,6 +1,6 @@
 #include "TallyImportWindow.h"
-#include "clsMasterAccount.h"
 #include "TallyKeywordLines.h"
+#include "clsMasterAccount.h"
 
 #include "clsTallyFile.h"
 #include "clsTallyImportData.h"
@@ -272,7 +272,8 @@ TEST_F(TallyWindowsTest, TheVoucherExportRemembersItsChoicesAndWritesTheDayBook)
                                                .arg(programFile(QStringLiteral("Tally/Data/DAYBOOK.SDF")))}));
     EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("Tally/Data/DAYBOOK.SDF"))));
     EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("SaleAsRcpt"), QStringLiteral("ExpVoucher45")), QStringLiteral("Yes"));
-    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("AccName"), QStringLiteral("ExpCashSale")), QStringLiteral("Counter Sale"));
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("AccName"), QStringLiteral("ExpCashSale")),
+              QStringLiteral("Counter Sale"));
     EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FromDate"), QStringLiteral("ExpVoucher45")), QStringLiteral("01-04-2026"));
 }
 
@@ -284,7 +285,8 @@ TEST_F(TallyWindowsTest, TheVoucherExportProposesTheCashSaleAccountTheCompanyHas
     account.setOperationMode(1);
     account.setName1(QStringLiteral("Cash Sale"));
     account.setPrintName(QStringLiteral("Cash Sale"));
-    account.setParentGrpCode(db().scalar("SELECT ParentGrp FROM Master WHERE MasterType = 2 AND Name = 'Cash'").toInt());
+    account.setParentGrpCode(
+        db().scalar("SELECT ParentGrp FROM Master WHERE MasterType = 2 AND Name = 'Cash'").toInt());
     ASSERT_TRUE(account.Save());
     QString sale, purchase;
     ModalDriver driver({[&](QWidget* w) {

@@ -178,13 +178,14 @@ TEST_F(TallyXmlReaderTest, ATallyExportIsReadInEachEncodingTallyWrites)
         "I 1=Sock 3=Primary 5=Nos"};
     for (const char* encoding : {"UTF-16LE", "UTF-16BE", "UTF-8", "Windows-1252"}) {
         EXPECT_EQ(read(TallyEncoded(TallyExport(), encoding)), expected) << encoding << "\n"
-                                                                        << qPrintable(XmlFaultText(faults));
+                                                                         << qPrintable(XmlFaultText(faults));
     }
     // A UTF-16 file that breaks off inside a character, or holds half a pair, is still refused.
     QByteArray odd = TallyEncoded(TallyExport(), "UTF-16LE");
     odd.chop(1);
     read(odd);
-    EXPECT_TRUE(XmlFaultText(faults).contains("the file is marked as UTF-16 text, but it ends in half a character"))
+    EXPECT_TRUE(
+        XmlFaultText(faults).contains("the file is marked as UTF-16 text, but it ends in half a character"))
         << qPrintable(XmlFaultText(faults));
     QByteArray half = TallyEncoded(TallyExport(), "UTF-16LE");
     // The lone high surrogate, written by hand.
@@ -194,7 +195,8 @@ TEST_F(TallyXmlReaderTest, ATallyExportIsReadInEachEncodingTallyWrites)
     const int line = int(TallyExport().indexOf(QStringLiteral("    <NAME>Boot</NAME>"))) + 1;
     read(half);
     EXPECT_TRUE(XmlFaultText(faults).contains(
-        QStringLiteral("Line %1: the file is marked as UTF-16 text, but the line is not UTF-16 text").arg(line)))
+        QStringLiteral("Line %1: the file is marked as UTF-16 text, but the line is not UTF-16 text")
+            .arg(line)))
         << qPrintable(XmlFaultText(faults));
 }
 
@@ -211,17 +213,36 @@ TEST_F(TallyXmlReaderTest, ReferencesToControlCharactersAreReadAsNoneAndOtherFau
     } cases[] = {
         {"Tally's reserved mark", "&#4; Primary", "Primary", {}},
         {"a control character in hex", "Ram&#x1F;&#127;&#x85; Traders", "Ram Traders", {}},
-        {"a tab and a line break", "Ram&#9;&amp;&#13;&#10;Sons&#10;Kota&#13;Road", "Ram & Sons Kota Road", {}},
+        {"a tab and a line break",
+         "Ram&#9;&amp;&#13;&#10;Sons&#10;Kota&#13;Road",
+         "Ram & Sons Kota Road",
+         {}},
         {"NUL by reference", "Ram&#0;", "Ram", {}},
         {"a letter by reference", "Caf&#233; &#x20AC;", "Caf\u00e9 \u20ac", {}},
-        {"a control character as it stands", "Ram\x04 Traders", {}, "the <PARENT> \"Ram\\x04 Traders\" holds the control character 0x04"},
-        {"a reference to half a pair", "Ram&#xD800;", {}, "the file is not well-formed XML (Invalid character reference &#xD800;.)"},
-        {"a reference past the last character", "Ram&#x110000;", {},
-         "the file is not well-formed XML (Invalid character reference &#x110000;.), inside the <PARENT> of line 13"},
-        {"an entity XML does not know", "Ram&nbsp;", {}, "the file is not well-formed XML (Entity 'nbsp' not declared.)"},
-        {"an ampersand of no reference", "Ram & Sons", {},
+        {"a control character as it stands",
+         "Ram\x04 Traders",
+         {},
+         "the <PARENT> \"Ram\\x04 Traders\" holds the control character 0x04"},
+        {"a reference to half a pair",
+         "Ram&#xD800;",
+         {},
+         "the file is not well-formed XML (Invalid character reference &#xD800;.)"},
+        {"a reference past the last character",
+         "Ram&#x110000;",
+         {},
+         "the file is not well-formed XML (Invalid character reference &#x110000;.), inside the <PARENT> of "
+         "line 13"},
+        {"an entity XML does not know",
+         "Ram&nbsp;",
+         {},
+         "the file is not well-formed XML (Entity 'nbsp' not declared.)"},
+        {"an ampersand of no reference",
+         "Ram & Sons",
+         {},
          "the file is not well-formed XML (An '&' begins no reference ended by ';'.)"},
-        {"a tag inside the value that is not closed", "Ram<B>Sons", {},
+        {"a tag inside the value that is not closed",
+         "Ram<B>Sons",
+         {},
          "the file is not well-formed XML (Opening and ending tag mismatch.), inside the <B> of line 13"},
     };
     const int parentLine = kXmlFirstMasterLine + 4;
@@ -230,12 +251,14 @@ TEST_F(TallyXmlReaderTest, ReferencesToControlCharactersAreReadAsNoneAndOtherFau
         group[4] = QStringLiteral(" <PARENT>%1</PARENT>").arg(c.value);
         const QStringList rows = read(group);
         if (!c.read.isEmpty()) {
-            EXPECT_EQ(rows, QStringList({"G 1=East 3=" + c.read})) << c.what << "\n" << qPrintable(XmlFaultText(faults));
+            EXPECT_EQ(rows, QStringList({"G 1=East 3=" + c.read})) << c.what << "\n"
+                                                                   << qPrintable(XmlFaultText(faults));
             continue;
         }
         EXPECT_FALSE(faults.isEmpty()) << c.what;
         EXPECT_TRUE(XmlFaultText(faults).contains(QStringLiteral("Line %1: ").arg(parentLine) + c.told))
-            << c.what << "\n" << qPrintable(XmlFaultText(faults));
+            << c.what << "\n"
+            << qPrintable(XmlFaultText(faults));
     }
     // A reference in an attribute is read by the same rules; one XML does not know refuses there too.
     QStringList group = XmlGroup(QStringLiteral("East"));
@@ -243,9 +266,10 @@ TEST_F(TallyXmlReaderTest, ReferencesToControlCharactersAreReadAsNoneAndOtherFau
     EXPECT_EQ(read(group), QStringList({"G 1=East"})) << qPrintable(XmlFaultText(faults));
     group[0] = QStringLiteral("<GROUP NAME=\"East&nbsp;\">");
     read(group);
-    EXPECT_TRUE(XmlFaultText(faults).contains(QStringLiteral("Line %1: the file is not well-formed XML (Entity 'nbsp' "
-                                                             "not declared.)")
-                                                  .arg(kXmlFirstMasterLine)))
+    EXPECT_TRUE(XmlFaultText(faults).contains(
+        QStringLiteral("Line %1: the file is not well-formed XML (Entity 'nbsp' "
+                       "not declared.)")
+            .arg(kXmlFirstMasterLine)))
         << qPrintable(XmlFaultText(faults));
 }
 
@@ -258,7 +282,10 @@ protected:
         SuperUserTest::SetUp();
         company->Load1();
     }
-    bool import(const QStringList& masters, long option) { return importBytes(TallyBytes(XmlFile(masters)), option); }
+    bool import(const QStringList& masters, long option)
+    {
+        return importBytes(TallyBytes(XmlFile(masters)), option);
+    }
     bool importBytes(const QByteArray& bytes, long option)
     {
         const QString path = WriteTallyFile(programFile(QStringLiteral("Master.xml")), bytes);
@@ -571,15 +598,17 @@ TEST_F(TallyXmlImportTest, ANameInAnotherFormIsTheSameMasterAndADirectionControl
         return importBytes(TallyEncoded(XmlFile(masters), "UTF-8"), option);
     };
     ASSERT_TRUE(utf8(XmlGroup(QStringLiteral("Caf\u00e9 Debtors"), "Sundry Debtors") +
-                           XmlLedger(QStringLiteral("\u0929\u093E\u092E Traders"), QStringLiteral("Caf\u00e9 Debtors"), "100"),
-                       clsTallyImportData::Combine));
+                         XmlLedger(QStringLiteral("\u0929\u093E\u092E Traders"),
+                                   QStringLiteral("Caf\u00e9 Debtors"), "100"),
+                     clsTallyImportData::Combine));
     const qint64 group = codeOf(QStringLiteral("Caf\u00e9 Debtors"), 1);
     const qint64 ledger = codeOf(QStringLiteral("\u0929\u093E\u092E Traders"), 2);
     ASSERT_NE(ledger, 0);
     // Decomposed, as another keyboard writes them: the group and the ledger the company has.
     ASSERT_TRUE(utf8(XmlGroup(QStringLiteral("Cafe\u0301 Debtors"), "Sundry Debtors") +
-                           XmlLedger(QStringLiteral("\u0928\u093C\u093E\u092E Traders"), QStringLiteral("Cafe\u0301 Debtors"), "50"),
-                       clsTallyImportData::Combine));
+                         XmlLedger(QStringLiteral("\u0928\u093C\u093E\u092E Traders"),
+                                   QStringLiteral("Cafe\u0301 Debtors"), "50"),
+                     clsTallyImportData::Combine));
     EXPECT_EQ(result.added, 0);
     EXPECT_EQ(result.changed, 1);
     EXPECT_EQ(count("SELECT Count(*) FROM Master WHERE Name LIKE '%Traders' OR Name LIKE '%Debtors'"), 3);
@@ -588,12 +617,14 @@ TEST_F(TallyXmlImportTest, ANameInAnotherFormIsTheSameMasterAndADirectionControl
 
     const QStringList before = snapshot();
     MessageScript script({0});
-    EXPECT_FALSE(utf8(XmlLedger(QStringLiteral("Ram \u202Esnart"), "Sundry Debtors", "10"), clsTallyImportData::Combine));
+    EXPECT_FALSE(utf8(XmlLedger(QStringLiteral("Ram \u202Esnart"), "Sundry Debtors", "10"),
+                      clsTallyImportData::Combine));
     EXPECT_EQ(snapshot(), before);
     ASSERT_EQ(script.texts().size(), 1);
-    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("Line %1: the <NAME> \"Ram \\u202Esnart\" holds the direction "
-                                                          "control U+202E")
-                                               .arg(kXmlFirstMasterLine + 2)))
+    EXPECT_TRUE(script.texts()[0].contains(
+        QStringLiteral("Line %1: the <NAME> \"Ram \\u202Esnart\" holds the direction "
+                       "control U+202E")
+            .arg(kXmlFirstMasterLine + 2)))
         << qPrintable(script.texts()[0]);
 }
 

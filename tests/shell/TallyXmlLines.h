@@ -107,46 +107,74 @@ inline constexpr int kXmlFirstMasterLine = 9;
 inline QStringList TallyExport()
 {
     const auto names = [](const QString& name) {
-        return QStringList{"  <LANGUAGENAME.LIST>", "   <NAME.LIST TYPE=\"String\">", "    <NAME>" + XmlText(name) + "</NAME>",
-                           "   </NAME.LIST>", "   <LANGUAGEID> 1033</LANGUAGEID>", "  </LANGUAGENAME.LIST>"};
+        return QStringList{"  <LANGUAGENAME.LIST>",
+                           "   <NAME.LIST TYPE=\"String\">",
+                           "    <NAME>" + XmlText(name) + "</NAME>",
+                           "   </NAME.LIST>",
+                           "   <LANGUAGEID> 1033</LANGUAGEID>",
+                           "  </LANGUAGENAME.LIST>"};
     };
-    const auto master = [&](const char* element, const QString& name, const char* reserved, const QStringList& tags) {
+    const auto master = [&](const char* element, const QString& name, const char* reserved,
+                            const QStringList& tags) {
         const QString tag = QString::fromLatin1(element);
-        return QStringList{QStringLiteral(" <%1 NAME=\"%2\" RESERVEDNAME=\"%3\">").arg(tag, XmlText(name), QLatin1String(reserved)),
-                           "  <GUID>6f1c2a9e-0001-4b7e-9e1d-" + QString::number(qHash(name), 16) + "</GUID>"} +
+        return QStringList{QStringLiteral(" <%1 NAME=\"%2\" RESERVEDNAME=\"%3\">")
+                               .arg(tag, XmlText(name), QLatin1String(reserved)),
+                           "  <GUID>6f1c2a9e-0001-4b7e-9e1d-" + QString::number(qHash(name), 16) +
+                               "</GUID>"} +
                tags + names(name) + QStringList{QStringLiteral(" </%1>").arg(tag)};
     };
     QStringList masters;
     masters << "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
-            << "<ENVELOPE>" << " <HEADER>" << "  <TALLYREQUEST>Import Data</TALLYREQUEST>" << " </HEADER>" << " <BODY>"
-            << "  <IMPORTDATA>" << "   <REQUESTDESC>" << "    <REPORTNAME>All Masters</REPORTNAME>"
-            << "    <STATICVARIABLES>" << "     <SVCURRENTCOMPANY>Mehta &amp; Sons</SVCURRENTCOMPANY>"
-            << "    </STATICVARIABLES>" << "   </REQUESTDESC>" << "   <REQUESTDATA>"
+            << "<ENVELOPE>"
+            << " <HEADER>"
+            << "  <TALLYREQUEST>Import Data</TALLYREQUEST>"
+            << " </HEADER>"
+            << " <BODY>"
+            << "  <IMPORTDATA>"
+            << "   <REQUESTDESC>"
+            << "    <REPORTNAME>All Masters</REPORTNAME>"
+            << "    <STATICVARIABLES>"
+            << "     <SVCURRENTCOMPANY>Mehta &amp; Sons</SVCURRENTCOMPANY>"
+            << "    </STATICVARIABLES>"
+            << "   </REQUESTDESC>"
+            << "   <REQUESTDATA>"
             << "    <TALLYMESSAGE xmlns:UDF=\"TallyUDF\">";
     // A reserved group as Tally exports it: the company has it, so it is passed over.
     masters << master("GROUP", "Sundry Debtors", "Sundry Debtors",
                       {"  <PARENT>&#4; Current Assets</PARENT>", "  <ISBILLWISEON>Yes</ISBILLWISEON>"});
-    masters << master("GROUP", "Tally Top", "", {"  <PARENT>&#4; Primary</PARENT>", "  <ISADDABLE>No</ISADDABLE>"});
+    masters << master("GROUP", "Tally Top", "",
+                      {"  <PARENT>&#4; Primary</PARENT>", "  <ISADDABLE>No</ISADDABLE>"});
     masters << master("GROUP", "North Debtors", "", {"  <PARENT>Sundry Debtors</PARENT>"});
     masters << master("LEDGER", "Caf\u00e9 Corner", "",
-                      {"  <ADDRESS.LIST TYPE=\"String\">", "   <ADDRESS>Shop 4, Station Road</ADDRESS>", "   <ADDRESS>Kota</ADDRESS>",
-                       "  </ADDRESS.LIST>", "  <MAILINGNAME.LIST TYPE=\"String\">", "   <MAILINGNAME>Caf\u00e9 Corner</MAILINGNAME>",
-                       "  </MAILINGNAME.LIST>", "  <PARENT>North Debtors</PARENT>", "  <VATTINNUMBER>08111222333</VATTINNUMBER>",
+                      {"  <ADDRESS.LIST TYPE=\"String\">", "   <ADDRESS>Shop 4, Station Road</ADDRESS>",
+                       "   <ADDRESS>Kota</ADDRESS>", "  </ADDRESS.LIST>",
+                       "  <MAILINGNAME.LIST TYPE=\"String\">",
+                       "   <MAILINGNAME>Caf\u00e9 Corner</MAILINGNAME>", "  </MAILINGNAME.LIST>",
+                       "  <PARENT>North Debtors</PARENT>", "  <VATTINNUMBER>08111222333</VATTINNUMBER>",
                        "  <ISBILLWISEON>Yes</ISBILLWISEON>", "  <OPENINGBALANCE>-1500.00</OPENINGBALANCE>",
-                       "  <BILLALLOCATIONS.LIST>", "   <NAME>1</NAME>", "   <OPENINGBALANCE>-1500.00</OPENINGBALANCE>",
-                       "  </BILLALLOCATIONS.LIST>"});
-    masters << master("LEDGER", "Ram & Sons", "",
-                      {"  <PARENT>&#4; Sundry Creditors</PARENT>", "  <OPENINGBALANCE>250.50</OPENINGBALANCE>"});
-    masters << " <UNIT NAME=\"Nos\" RESERVEDNAME=\"\">" << "  <NAME>Nos</NAME>"
-            << "  <ORIGINALSYMBOL>Numbers</ORIGINALSYMBOL>" << "  <ISSIMPLEUNIT>Yes</ISSIMPLEUNIT>" << " </UNIT>";
+                       "  <BILLALLOCATIONS.LIST>", "   <NAME>1</NAME>",
+                       "   <OPENINGBALANCE>-1500.00</OPENINGBALANCE>", "  </BILLALLOCATIONS.LIST>"});
+    masters << master(
+        "LEDGER", "Ram & Sons", "",
+        {"  <PARENT>&#4; Sundry Creditors</PARENT>", "  <OPENINGBALANCE>250.50</OPENINGBALANCE>"});
+    masters << " <UNIT NAME=\"Nos\" RESERVEDNAME=\"\">"
+            << "  <NAME>Nos</NAME>"
+            << "  <ORIGINALSYMBOL>Numbers</ORIGINALSYMBOL>"
+            << "  <ISSIMPLEUNIT>Yes</ISSIMPLEUNIT>"
+            << " </UNIT>";
     masters << master("STOCKGROUP", "Footwear", "", {"  <PARENT>&#4; Primary</PARENT>"});
     masters << master("STOCKGROUP", "Shoes", "", {"  <PARENT>Footwear</PARENT>"});
     masters << master("STOCKITEM", "Boot", "",
-                      {"  <PARENT>Shoes</PARENT>", "  <CATEGORY>&#4; Not Applicable</CATEGORY>", "  <BASEUNITS>Nos</BASEUNITS>",
-                       "  <OPENINGBALANCE> 10 Nos</OPENINGBALANCE>", "  <OPENINGVALUE>-1500.00</OPENINGVALUE>",
-                       "  <OPENINGRATE>150.00/Nos</OPENINGRATE>"});
-    masters << master("STOCKITEM", "Sock", "", {"  <PARENT>&#4; Primary</PARENT>", "  <BASEUNITS>Nos</BASEUNITS>"});
-    masters << "    </TALLYMESSAGE>" << "   </REQUESTDATA>" << "  </IMPORTDATA>" << " </BODY>" << "</ENVELOPE>";
+                      {"  <PARENT>Shoes</PARENT>", "  <CATEGORY>&#4; Not Applicable</CATEGORY>",
+                       "  <BASEUNITS>Nos</BASEUNITS>", "  <OPENINGBALANCE> 10 Nos</OPENINGBALANCE>",
+                       "  <OPENINGVALUE>-1500.00</OPENINGVALUE>", "  <OPENINGRATE>150.00/Nos</OPENINGRATE>"});
+    masters << master("STOCKITEM", "Sock", "",
+                      {"  <PARENT>&#4; Primary</PARENT>", "  <BASEUNITS>Nos</BASEUNITS>"});
+    masters << "    </TALLYMESSAGE>"
+            << "   </REQUESTDATA>"
+            << "  </IMPORTDATA>"
+            << " </BODY>"
+            << "</ENVELOPE>";
     return masters;
 }
 

@@ -129,11 +129,13 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
         {"an opening of three decimals", ledger({}, "12.345"),
          QStringLiteral("Line %1: the opening balance \"12.345\" has more than two decimals").arg(opening)},
         {"a stock value of three decimals", XmlFile(XmlItem("Boot", "", "", "", "1 Nos", "-10.005")),
-         QStringLiteral("Line %1: the opening value \"-10.005\" has more than two decimals").arg(kXmlFirstMasterLine + 8)},
+         QStringLiteral("Line %1: the opening value \"-10.005\" has more than two decimals")
+             .arg(kXmlFirstMasterLine + 8)},
         {"a stock quantity of more decimals than the company keeps",
          XmlFile(XmlItem("Boot", "", "", "", quantity + " Nos", "-10")),
-         QStringLiteral("Line %1: the opening quantity %2 of the stock item \"Boot\" has more decimals than the "
-                        "company's quantities (%3)")
+         QStringLiteral(
+             "Line %1: the opening quantity %2 of the stock item \"Boot\" has more decimals than the "
+             "company's quantities (%3)")
              .arg(kXmlFirstMasterLine + 1)
              .arg(quantity)
              .arg(decimals)},
@@ -146,7 +148,8 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
         {"a tab in a name", ledger("  <NAME>Ram\tSons</NAME>"),
          QStringLiteral("Line %1: the <NAME> \"Ram\\tSons\" holds a tab").arg(name)},
         {"a reference to no character", ledger("  <NAME>Ram&#xFFFF;</NAME>"),
-         QStringLiteral("Line %1: the file is not well-formed XML (Invalid character reference &#xFFFF;.)").arg(name)},
+         QStringLiteral("Line %1: the file is not well-formed XML (Invalid character reference &#xFFFF;.)")
+             .arg(name)},
         {"an entity XML does not know", ledger("  <NAME>Ram&nbsp;Sons</NAME>"),
          QStringLiteral("Line %1: the file is not well-formed XML (Entity 'nbsp' not declared.)").arg(name)},
         {"a file cut just before its last line", cut,
@@ -193,11 +196,13 @@ TEST_F(TallyXmlWindowsTest, ATallyExportInUtf16ImportsFromTheUtilitiesMenu)
     const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, path, "Combine Opening Balances",
                                                [&shownRows](QWidget* w) { shownRows = gridRows(w); });
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 9\r\nChanged : 0\r\nPassed over "
-                                                  "(existing) : 1")))
+    EXPECT_TRUE(told[0].startsWith(
+        QStringLiteral("Successfully Completed.\r\nAdded : 9\r\nChanged : 0\r\nPassed over "
+                       "(existing) : 1")))
         << qPrintable(told[0]);
     EXPECT_EQ(shownRows.value(1), QStringLiteral("G|Tally Top||Primary"));
-    EXPECT_EQ(db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf("Tally Top", 1)}).toLongLong(), 0);
+    EXPECT_EQ(
+        db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf("Tally Top", 1)}).toLongLong(), 0);
     EXPECT_NE(codeOf("Boot", 6), 0);
 }
 

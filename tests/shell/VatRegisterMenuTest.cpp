@@ -170,10 +170,11 @@ protected:
 };
 
 const QString kLeftOutStart = QStringLiteral("Left out of the tax of this return: the postings of ");
-const QString kLeftOutEnd = QStringLiteral(
-    ", accounts not included in the VAT reports (only accounts with \"Include in VAT Reports ?\" Yes count). Set it to "
-    "Yes in these accounts, or, for the accounts a new company starts with, save Administration > Configuration > Sales "
-    "Tax Features with \"Enable VAT\" Yes, to count their postings.");
+const QString kLeftOutEnd = QStringLiteral(", accounts not included in the VAT reports (only accounts with "
+                                           "\"Include in VAT Reports ?\" Yes count). Set it to "
+                                           "Yes in these accounts, or, for the accounts a new company starts "
+                                           "with, save Administration > Configuration > Sales "
+                                           "Tax Features with \"Enable VAT\" Yes, to count their postings.");
 const QString kRegisterLeftOutStart = QStringLiteral("Left out of this register: the postings of ");
 
 } // namespace
@@ -230,7 +231,8 @@ TEST_F(VatDefaultAccountsTest, TheReturnTellsTheAccountsItLeftOutWholeOnTheScree
                                 shown = line->contentsRect();
                                 // What the line paints of its text, as wide as it is.
                                 needed = line->fontMetrics().boundingRect(
-                                    QRect(0, 0, shown.width(), 100000), line->wordWrap() ? Qt::TextWordWrap : 0, text);
+                                    QRect(0, 0, shown.width(), 100000),
+                                    line->wordWrap() ? Qt::TextWordWrap : 0, text);
                                 right = line->geometry().right();
                                 windowWidth = w->width();
                                 w->close();
@@ -445,9 +447,10 @@ TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichVouchersItLeftOutForWantOfASale
                      {date, sr, account, value});
     const QStringList seen = Form8Shown(*main, company->FinYearFrom());
     ASSERT_EQ(seen.size(), 3);
-    EXPECT_EQ(seen[2], kRegisterLeftOutStart + "Sales" + kLeftOutEnd +
-                           " Left out of this register: 1 voucher(s) of the period without a sale or purchase type, "
-                           "which it classes its vouchers by.");
+    EXPECT_EQ(seen[2],
+              kRegisterLeftOutStart + "Sales" + kLeftOutEnd +
+                  " Left out of this register: 1 voucher(s) of the period without a sale or purchase type, "
+                  "which it classes its vouchers by.");
     // The quarterly return's tax by rate leaves it out too, and says so.
     QString told;
     ModalDriver driver({VatMenuFirstQuarter(company->FinYearFrom()), [&](QWidget* w) {

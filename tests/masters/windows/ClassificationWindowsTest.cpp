@@ -2,8 +2,8 @@
 #include "NewCompanyCodes.h"
 
 #include "MasterKind.h"
-#include "clsConfigInvLabel.h"
 #include "WindowKeys.h"
+#include "clsConfigInvLabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -276,6 +276,7 @@ TEST_F(ClassificationWindowsTest, ANameTypedInTwoFormsIsOneMasterAndADirectionCo
     EXPECT_NE(codeOf(MasterKind::Department, QStringLiteral("Caf\u00e9")), 0);
     EXPECT_EQ(masters(MasterKind::Department), 2);
     EXPECT_EQ(afterPaste, QStringLiteral("Shoe"));
-    EXPECT_TRUE(notice.contains(QStringLiteral("Takes No Control Character: The Character Of Code 8238 Is Not Taken")))
+    EXPECT_TRUE(notice.contains(
+        QStringLiteral("Takes No Control Character: The Character Of Code 8238 Is Not Taken")))
         << qPrintable(notice);
 }
