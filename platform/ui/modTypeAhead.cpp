@@ -92,8 +92,8 @@ public:
             QCoreApplication::removePostedEvents(nullptr, type);
         DropHeldAfterAnswer();
         InFront();
-        // A window back in front may have the keys already: its moment starts now.
-        if (window->windowHandle() && window->windowHandle() == QGuiApplication::focusWindow())
+        // A window that has the keys already counts from now.
+        if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
             AskTime(*shown);
     }
 

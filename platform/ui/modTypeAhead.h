@@ -44,7 +44,9 @@ enum class Shows {
 // From now until the window hides, keys typed before it showed are dropped for it (and reach
 // no window behind it): the keys held back or waiting in the server, keys posted to windows,
 // keys held after an earlier answer, and the keys pressed within ReadingMs of its getting the
-// keys. Where keys do not come from the X server (offscreen, Qt Test) nothing is dropped.
+// keys (from its next getting them, or from now when it has them already). Call it as the
+// window is about to show, or comes back. Where keys do not come from the X server (offscreen,
+// Qt Test) nothing is dropped.
 void TakeOnlyKeysPressedWhileShown(QWidget* window, Shows kind);
 // Whether a key pressed now reaches the window: false while its first moment lasts (and before
 // it has the keys). True for a window not named above, and where nothing is installed.

@@ -4,9 +4,11 @@
 // printed); Y pressed while the question shows still answers Yes. These run on the desktop (Xvfb
 // with openbox); with no X screen they skip.
 #include "MainWindowFixture.h"
+#include "support/AnotherCopy.h"
 #include "support/XServerKeys.h"
 
 #include "clsBalanceBooks.h"
+#include "clsError.h"
 #include "clsDisplayBalanceSheet.h"
 #include "clsMasterAccount.h"
 #include "clsWindowOpener.h"
@@ -532,4 +534,54 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerTheCarryForward)
     const QString yes = carried([&] { keys.Press(Qt::Key_Return); }, Qt::Key_Y);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(yes, "Stock Transfer to Next Year ???");
+}
+
+// The sales list's Alt+D, Y to its question while another copy of the program holds the company
+// in a save of its own: a key typed ahead of the Retry or Cancel that follows (after the Y)
+// neither retries nor deletes; Retry pressed while it shows, the other copy done, deletes.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverRetryALockedDelete)
+{
+    const qint32 sale = StoredSale();
+    ASSERT_EQ(Sales(), 1);
+    // As the message box shows it, one line a line.
+    const QString locked = clsError::LockedQuestion().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList faults;
+    QString retried;
+    int afterRetry = -1;
+    OnTheSalesRow("frmDisplayVoucher", 9, sale, [&](frmReportWindow& list) {
+        AnotherCopy other(db());
+        RealBoxes boxes;
+        // Y to the delete question pressed while it shows, then `then` on the lock question.
+        const auto deleteWhileLocked = [&](const std::function<void()>& yes, RealBoxes::Step then) {
+            other.StartSaving();
+            boxes.then([&](frmMessageBox* box) {
+                while (box->isVisible() && !modTypeAhead::TakesKeysNow(box))
+                    QApplication::processEvents(QEventLoop::AllEvents, 10);
+                yes();
+            });
+            boxes.then(std::move(then));
+            keys.Press(Qt::Key_D, Qt::AltModifier);
+            keys.Settle(100);
+            boxes.forget();
+        };
+        for (const TypedAhead& typed : kTypedAhead) {
+            QString open;
+            deleteWhileLocked([&] { keys.PressThen({QKeyCombination(Qt::Key_Y)}, typed.key, typed.apartMs); },
+                              Asking(&open, Qt::Key_C));
+            other.Finish();
+            if (open != locked)
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
+                              (open.isEmpty() ? QStringLiteral("answered at once") : open);
+            else if (Sales() != 1 || !list.isVisible())
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": not kept");
+        }
+        deleteWhileLocked([&] { keys.Press(Qt::Key_Y); }, [&](frmMessageBox* box) {
+            other.Finish();
+            Asking(&retried, Qt::Key_R)(box);
+        });
+        afterRetry = Sales();
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(retried, locked);
+    EXPECT_EQ(afterRetry, 0);
 }
