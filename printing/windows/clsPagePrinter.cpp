@@ -3,17 +3,22 @@
 #include "clsConstants.h"
 #include "clsPageDocument.h"
 #include "clsPageFormatter.h"
+#include "clsPrintFile.h"
 #include "clsPrintPages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,6 +35,95 @@ qreal NaturalWidth(QTextDocument& document, QPaintDevice* device)
     document.documentLayout()->setPaintDevice(device);
     document.setTextWidth(-1);
     return document.size().width();
+}
+
+// The most a character may take in the page's font at a face, in any of its looks: a printable
+// ASCII character (Plain), or any other character of the code page or picture of a control code
+// (Other), which may come from another font.
+struct Advances
+{
+    qreal Plain[clsPageFormatter::Faces] = {};
+    qreal Other[clsPageFormatter::Faces] = {};
+
+    Advances(const QString& family, QPaintDevice* device)
+    {
+        QString plain, other;
+        for (int byte = 32; byte < 127; ++byte)
+            plain += QChar(byte);
+        for (int byte = 127; byte < 256; ++byte)
+            other += clsPrintFile::Decode(QByteArray(1, char(byte)));
+        for (char16_t picture = 0x2400; picture <= 0x2421; ++picture)
+            other += QChar(picture);
+        for (int face = 0; face < clsPageFormatter::Faces; ++face) {
+            clsPrintRun run;
+            run.PointSize = clsPageFormatter::FaceSize(clsPageFormatter::Face(face));
+            for (const bool bold : {false, true})
+                for (const bool italic : {false, true}) {
+                    run.Bold = bold;
+                    run.Italic = italic;
+                    Plain[face] = std::max(Plain[face], Widest(run, plain, family, device));
+                    Other[face] = std::max(Other[face], Widest(run, other, family, device));
+                }
+            Other[face] = std::max(Other[face], Plain[face]);
+        }
+    }
+
+    qreal Bound(const clsPageFormatter::LineCount& line) const
+    {
+        qreal width = 0;
+        for (int face = 0; face < clsPageFormatter::Faces; ++face)
+            width += line.Plain[face] * Plain[face] + line.Other[face] * Other[face];
+        return width;
+    }
+
+private:
+    static qreal Widest(const clsPrintRun& run, const QString& characters, const QString& family, QPaintDevice* device)
+    {
+        const QFontMetricsF metrics(clsPageDocument::FontOf(run, family), device);
+        qreal widest = 0;
+        for (const QChar c : characters)
+            widest = std::max(widest, metrics.horizontalAdvance(QString(c)));
+        return widest;
+    }
+};
+
+// The widest line of a whole print file, as NaturalWidth lays out its widest page. The bytes of
+// each page bound its lines (LineExtent); pages are measured, widest bound first, only while a
+// bound could still pass the widest line found, so a print of a few pages of a long file costs
+// a few pages.
+clsPageDocument::Widest WidestOfFile(const clsPrintPages& pages, const QString& family, QPaintDevice* device)
+{
+    const clsConstants codes;
+    const Advances advances(family, device);
+    const qreal margin = clsPageDocument::MarginOn(device);
+    std::vector<std::pair<qreal, int>> bounds; // bound, page
+    bounds.reserve(std::size_t(pages.PageCount()));
+    for (int page = 1; page <= pages.PageCount(); ++page) {
+        const clsPageFormatter::Extent extent =
+            clsPageFormatter::LineExtent(pages.Page(page).value_or(QByteArray()), codes);
+        qreal bound = extent.Tagged ? std::numeric_limits<qreal>::infinity() : 0;
+        for (const clsPageFormatter::LineCount& line : extent.Lines)
+            bound = std::max(bound, advances.Bound(line));
+        bounds.emplace_back(bound + 2 * margin, page);
+    }
+    std::stable_sort(bounds.begin(), bounds.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    clsPageDocument::Widest widest;
+    for (const auto& [bound, page] : bounds) {
+        if (bound <= widest.Width)
+            break;
+        const QByteArray bytes = pages.Page(page).value_or(QByteArray());
+        const clsPrintRuns runs = clsPageFormatter::FormatPage(bytes, codes);
+        clsPageDocument::Widest measured = clsPageDocument::WidestLine(runs, device, family);
+        if (std::isinf(bound)) {
+            // Pictures and fonts of their own: laid out.
+            QTextDocument document;
+            clsPageDocument::Fill(document, runs, family);
+            measured.Width = NaturalWidth(document, device);
+        }
+        if (measured.Width > widest.Width)
+            widest = measured;
+    }
+    return widest;
 }
 
 // One print job: the sheets of every document drawn, one after the other.
@@ -171,15 +265,7 @@ int clsPagePrinter::Print(const clsPrintPages& pages, const Job& job, QString* e
     };
     // The face is chosen once for the whole file by its widest line, so every page of it
     // (and a page printed alone) is set alike.
-    const auto widest = [&](QPaintDevice* device) {
-        qreal width = 0;
-        for (int page = 1; page <= pages.PageCount(); ++page) {
-            QTextDocument document;
-            fill(document, page);
-            width = std::max(width, NaturalWidth(document, device));
-        }
-        return width;
-    };
+    const auto widest = [&](QPaintDevice* device) { return WidestOfFile(pages, job.FontName, device).Width; };
     Sheets sheets;
     if (!sheets.Begin(job, error, widest))
         return 0;
