@@ -1,6 +1,7 @@
 #include "clsPagePrinter.h"
 
 #include "clsConstants.h"
+#include "clsPageAcross.h"
 #include "clsPageDocument.h"
 #include "clsPageFormatter.h"
 #include "clsPrintFile.h"
@@ -27,6 +28,9 @@ namespace {
 constexpr double LandscapeBelow = 0.6;
 // The widest line is brought a hair inside the sheet, so that rounding never wraps it.
 constexpr double WidthSlack = 0.995;
+// The smallest face a person reads a print in, in points: a print that would be set smaller
+// even on a landscape sheet goes on parts across at this face.
+constexpr double ReadableFace = 6.0;
 
 // The width of a document's widest line with its margins, laid out for a device without
 // wrapping, in the device's pixels.
@@ -130,12 +134,13 @@ clsPageDocument::Widest WidestOfFile(const clsPrintPages& pages, const QString& 
 class Sheets
 {
 public:
-    // widest: the width of the widest line of what is to be printed, in the printer's pixels
-    // (NaturalWidth); 0 when what is drawn is not text. A line that would run past the
-    // printable width is not wrapped: the whole print is set in a smaller face (a condensed
+    // widest: the widest line of what is to be printed, in the printer's pixels (NaturalWidth),
+    // and its smallest face; nothing when what is drawn is not text. A line that would run past
+    // the printable width is not wrapped: the whole print is set in a smaller face (a condensed
     // print is already narrower), turned to a landscape sheet when the portrait face would be
-    // too small.
-    using Widest = std::function<qreal(QPaintDevice*)>;
+    // too small; where even that face would be too small to read, the print goes on landscape
+    // sheets at the smallest face read (ReadableFace), its pages in parts across (Across).
+    using Widest = std::function<clsPageDocument::Widest(QPaintDevice*)>;
     bool Begin(const clsPagePrinter::Job& job, QString* error, const Widest& widest = {})
     {
         if (job.PrinterName == clsPagePrinter::PdfPrinterName()) {
@@ -198,13 +203,23 @@ public:
 
     bool End() { return m_painter.end(); }
 
+    // Whether the pages go on parts across (see FitWidth), and the width a line of them may take
+    // on a sheet, in the printer's pixels at the print's own size.
+    bool Across() const { return m_across; }
+    qreal Room() const
+    {
+        return WidthSlack * PrintableWidth() / m_scale - 2 * clsPageDocument::MarginOn(m_printer.get());
+    }
+    QPaintDevice* Device() const { return m_printer.get(); }
+
 private:
     double PrintableWidth() const
     {
         return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width();
     }
-    void FitWidth(qreal natural)
+    void FitWidth(const clsPageDocument::Widest& widest)
     {
+        const qreal natural = widest.Width;
         if (natural <= 0)
             return;
         const double set = m_scale;
@@ -216,6 +231,11 @@ private:
                 fit = landscape;
             else
                 m_printer->setPageOrientation(QPageLayout::Portrait);
+        }
+        if (widest.SmallestFace > 0 && fit * widest.SmallestFace < ReadableFace && fit < set) {
+            m_printer->setPageOrientation(QPageLayout::Landscape);
+            fit = std::min(set, ReadableFace / widest.SmallestFace);
+            m_across = true;
         }
         m_scale = fit;
     }
@@ -230,6 +250,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     double m_scale = 1.0;
+    bool m_across = false;
     int m_drawn = 0;
 };
 
@@ -258,25 +279,26 @@ int clsPagePrinter::Print(const clsPrintPages& pages, const Job& job, QString* e
     if (!range)
         return 0;
     const clsConstants codes;
-    const auto fill = [&](QTextDocument& document, int page) {
-        clsPageDocument::Fill(document,
-                              clsPageFormatter::FormatPage(pages.Page(page).value_or(QByteArray()), codes),
-                              job.FontName);
-    };
     // The face is chosen once for the whole file by its widest line, so every page of it
     // (and a page printed alone) is set alike.
-    const auto widest = [&](QPaintDevice* device) { return WidestOfFile(pages, job.FontName, device).Width; };
+    const auto widest = [&](QPaintDevice* device) { return WidestOfFile(pages, job.FontName, device); };
     Sheets sheets;
     if (!sheets.Begin(job, error, widest))
         return 0;
     const int copies = job.Copies < 1 ? 1 : job.Copies;
     int printed = 0;
     for (int page = range->First; page <= range->Last; ++page) {
-        QTextDocument document;
-        fill(document, page);
-        for (int copy = 0; copy < copies; ++copy) {
-            sheets.Draw(document);
-            ++printed;
+        const clsPrintRuns runs = clsPageFormatter::FormatPage(pages.Page(page).value_or(QByteArray()), codes);
+        const std::vector<clsPrintRuns> parts = sheets.Across()
+                                                    ? clsPageAcross::Parts(runs, sheets.Room(), sheets.Device(), job.FontName)
+                                                    : std::vector<clsPrintRuns>{runs};
+        for (const clsPrintRuns& part : parts) {
+            QTextDocument document;
+            clsPageDocument::Fill(document, part, job.FontName);
+            for (int copy = 0; copy < copies; ++copy) {
+                sheets.Draw(document);
+                ++printed;
+            }
         }
     }
     if (!sheets.End()) {
@@ -316,7 +338,11 @@ bool clsPagePrinter::PrintDocument(QTextDocument& document, const Job& job, QStr
 {
     Sheets sheets;
     if (!sheets.Begin(job, error,
-                      [&document](QPaintDevice* device) { return NaturalWidth(document, device); }))
+                      [&document](QPaintDevice* device) {
+                          clsPageDocument::Widest widest;
+                          widest.Width = NaturalWidth(document, device);
+                          return widest;
+                      }))
         return false;
     sheets.Draw(document);
     return sheets.End();
