@@ -233,9 +233,14 @@ private:
                 m_printer->setPageOrientation(QPageLayout::Portrait);
         }
         if (widest.SmallestFace > 0 && fit * widest.SmallestFace < ReadableFace && fit < set) {
+            // Too small to read: a landscape sheet, whole where the face can be read there, else
+            // in parts across.
             m_printer->setPageOrientation(QPageLayout::Landscape);
-            fit = std::min(set, ReadableFace / widest.SmallestFace);
-            m_across = true;
+            fit = std::min(set, WidthSlack * PrintableWidth() / natural);
+            if (fit * widest.SmallestFace < ReadableFace) {
+                fit = std::min(set, ReadableFace / widest.SmallestFace);
+                m_across = true;
+            }
         }
         m_scale = fit;
     }
