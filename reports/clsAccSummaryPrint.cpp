@@ -234,13 +234,11 @@ void clsAccSummaryPrint::PrintTotalled(const ReportLayout& layout, const QString
     clsReportPrintFile& file = *m_file;
     const bool condensed = !layout.PitchOn.isEmpty();
     const auto cells = [&](int row) {
-        if (condensed)
-            return L(rows.TextMatrix(row, 0), 40) + Blanks(1) + R(rows.TextMatrix(row, 1), 18) + Blanks(1) +
-                   R(rows.TextMatrix(row, 2), 15) + Blanks(1) + R(rows.TextMatrix(row, 3), 15) + Blanks(1) +
-                   R(rows.TextMatrix(row, 4), 18);
-        return L(rows.TextMatrix(row, 0), 10) + Blanks(1) + R(rows.TextMatrix(row, 1), 18) + Blanks(1) +
-               R(rows.TextMatrix(row, 2), 15) + Blanks(1) + R(rows.TextMatrix(row, 3), 15) + Blanks(1) +
-               R(rows.TextMatrix(row, 4), 18);
+        // The balances of columns 1 and 4 carry their sides.
+        const QString opening = clsReportPrintFile::Sided(rows.TextMatrix(row, 1));
+        const QString closing = clsReportPrintFile::Sided(rows.TextMatrix(row, 4));
+        return L(rows.TextMatrix(row, 0), condensed ? 40 : 10) + Blanks(1) + R(opening, 18) + Blanks(1) +
+               R(rows.TextMatrix(row, 2), 15) + Blanks(1) + R(rows.TextMatrix(row, 3), 15) + Blanks(1) + R(closing, 18);
     };
     file.OpenFile(m_options);
     file.WriteTitleBlock(m_options, m_source.StartingDate, m_source.EndingDate, true);
