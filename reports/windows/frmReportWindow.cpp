@@ -1,5 +1,7 @@
 #include "frmReportWindow.h"
 
+#include "ui/VSFlexGridDelegate.h"
+
 #include "modReportKeys.h"
 
 #include "SmartStatusBar.h"
@@ -34,6 +36,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -1219,9 +1222,36 @@ void frmReportWindow::OpenWideEnough()
     for (int c = 0; c < cols; ++c)
         if (shown(c) && chosen.widths[size_t(c)] != grid->columnWidth(c))
             grid->setColWidth(c, chosen.widths[size_t(c)] * VSFlexGrid::TwipsPerPixel);
+    GiveCutNamesTwoLines();
     const int wide = qMin(chosen.total + around, screen.width() - frame);
     if (wide > width())
         resize(wide, height());
+}
+
+void frmReportWindow::GiveCutNamesTwoLines()
+{
+    VSFlexGrid* grid = Grid();
+    // The room a cell leaves its text, as the grid draws it (VSFlexGridDelegate::ShrinkToFit).
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    QFont smallest = grid->font();
+    smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
+    const QFontMetrics floor(smallest);
+    std::vector<int> cut;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (!grid->ColHidden(c) && grid->columnWidth(c) > 0 && grid->NeededColWidth(c) > grid->columnWidth(c))
+            cut.push_back(c);
+    if (cut.empty())
+        return;
+    const int twoLines = 2 * QFontMetrics(grid->font()).lineSpacing() + 2;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+        for (int c : cut) {
+            const QString text = grid->ScreenText(r, c).trimmed();
+            if (text.contains(QLatin1Char(' ')) && floor.horizontalAdvance(text) > grid->columnWidth(c) - margin) {
+                if (grid->RowHeight(r) < twoLines * VSFlexGrid::TwipsPerPixel)
+                    grid->setRowHeight(r, twoLines * VSFlexGrid::TwipsPerPixel);
+                break;
+            }
+        }
 }
 
 void frmReportWindow::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 #include "ui/VSFlexGridDelegate.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
@@ -68,8 +69,11 @@ inline QStringList CutCells(QWidget* window)
                         span += grid->columnWidth(k);
                 // The text in the face the grid draws it in, and the few pixels the grid keeps
                 // either side of it.
-                const int need =
-                    QFontMetrics(grid->CellLook(r, c).font).horizontalAdvance(text.trimmed()) + 6;
+                // A name the grid draws on two lines is measured line by line.
+                const QStyleOptionViewItem drawn = grid->CellLook(r, c);
+                int need = 0;
+                for (const QString& line : (drawn.text.contains(QLatin1Char('\n')) ? drawn.text : text).split(QLatin1Char('\n')))
+                    need = std::max(need, QFontMetrics(drawn.font).horizontalAdvance(line.trimmed()) + 6);
                 if (need > span) {
                     fault(QStringLiteral("is %1 wide for %2").arg(span).arg(need));
                     continue;
