@@ -1236,22 +1236,29 @@ void frmReportWindow::GiveCutNamesTwoLines()
     QFont smallest = grid->font();
     smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
     const QFontMetrics floor(smallest);
-    std::vector<int> cut;
+    std::vector<int> shownCols;
     for (int c = 0; c < grid->Cols(); ++c)
-        if (!grid->ColHidden(c) && grid->columnWidth(c) > 0 && grid->NeededColWidth(c) > grid->columnWidth(c))
-            cut.push_back(c);
-    if (cut.empty())
-        return;
+        if (!grid->ColHidden(c) && grid->columnWidth(c) > margin)
+            shownCols.push_back(c);
     const int twoLines = 2 * QFontMetrics(grid->font()).lineSpacing() + 2;
-    for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
-        for (int c : cut) {
+    // Rows whose texts are made as they come into view are left as they are: reading them here
+    // would make every row of a long register. A text short enough to fit in any face is not
+    // measured.
+    const int widestCharacter = std::max(1, floor.maxWidth());
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+        if (grid->gridModel()->row(r).lazy)
+            continue;
+        for (int c : shownCols) {
+            const int room = grid->columnWidth(c) - margin;
             const QString text = grid->ScreenText(r, c).trimmed();
-            if (text.contains(QLatin1Char(' ')) && floor.horizontalAdvance(text) > grid->columnWidth(c) - margin) {
-                if (grid->RowHeight(r) < twoLines * VSFlexGrid::TwipsPerPixel)
-                    grid->setRowHeight(r, twoLines * VSFlexGrid::TwipsPerPixel);
-                break;
-            }
+            if (text.size() * widestCharacter <= room || !text.contains(QLatin1Char(' ')) ||
+                floor.horizontalAdvance(text) <= room)
+                continue;
+            if (grid->RowHeight(r) < twoLines * VSFlexGrid::TwipsPerPixel)
+                grid->setRowHeight(r, twoLines * VSFlexGrid::TwipsPerPixel);
+            break;
         }
+    }
 }
 
 void frmReportWindow::resizeEvent(QResizeEvent* event)
