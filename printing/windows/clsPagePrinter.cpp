@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -98,13 +99,18 @@ private:
 clsPageDocument::Widest WidestOfFile(const clsPrintPages& pages, const QString& family, QPaintDevice* device)
 {
     const clsConstants codes;
-    const Advances advances(family, device);
+    // The metrics of a font on a device do not change while the program runs.
+    static std::map<std::pair<QString, int>, Advances> known;
+    const auto key = std::make_pair(family, device->logicalDpiX());
+    auto found = known.find(key);
+    if (found == known.end())
+        found = known.emplace(key, Advances(family, device)).first;
+    const Advances& advances = found->second;
     const qreal margin = clsPageDocument::MarginOn(device);
     std::vector<std::pair<qreal, int>> bounds; // bound, page
     bounds.reserve(std::size_t(pages.PageCount()));
     for (int page = 1; page <= pages.PageCount(); ++page) {
-        const clsPageFormatter::Extent extent =
-            clsPageFormatter::LineExtent(pages.Page(page).value_or(QByteArray()), codes);
+        const clsPageFormatter::Extent extent = clsPageFormatter::LineExtent(pages.PageInPlace(page), codes);
         qreal bound = extent.Tagged ? std::numeric_limits<qreal>::infinity() : 0;
         for (const clsPageFormatter::LineCount& line : extent.Lines)
             bound = std::max(bound, advances.Bound(line));
