@@ -560,3 +560,81 @@ TEST_F(RealKeysTest, AfterAltCAndEscOnThePartyItsListStandsOnARowAndEnterGoesOn)
     EXPECT_FALSE(picked.isEmpty());
     EXPECT_NE(after, party);
 }
+
+// The party field of a sale typed through the X server after a slip: a name typed over the
+// field's selection (the refused text that Enter selects, or all of it by Ctrl+A)
+// starts afresh and is taken; a name no party begins with is refused and told on Enter too,
+// and the field keeps the keys (it made a cash sale without a word); Alt+C and Esc on a part
+// of a name stand on the first party it begins, and Enter takes it (it was refused silently).
+TEST_F(RealKeysTest, APartyNameTypedAfterASlipIsTakenOrToldAsTyped)
+{
+    namespace H = modInvoiceColumns::Header;
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, B11) "
+                 "VALUES (9703, 2, 'Sharma Traders', 'Sharma Traders', 27, ?, 0)",
+                 {debtors + QStringLiteral("009703")});
+    enum class Slip { None, Enter, SelectAll, AltCEsc };
+    const struct
+    {
+        const char* first;
+        Slip slip;
+        const char* then;
+        const char* party;
+        bool left;
+        const char* told;
+    } cases[] = {
+        {"Sharmx", Slip::Enter, "Sharma\n", "Sharma Traders", true, ""},
+        {"Sharmx", Slip::SelectAll, "Sharma\n", "Sharma Traders", true, ""},
+        {"Sharma", Slip::AltCEsc, "\n", "Sharma Traders", true, ""},
+        {"Xyz", Slip::None, "\n", "", false, "No Name In The List Begins With \"Xyz\""},
+        {"Xyz", Slip::None, "\n\n\n", "", false, "No Name In The List Begins With \"Xyz\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.first).arg(int(c.slip)).arg(c.then).toStdString());
+        QString party;
+        QString told;
+        bool left = false;
+        QString master;
+        inMenuWindow("mnuTransSales", [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransInvAdd*>(w);
+            ASSERT_NE(window, nullptr);
+            QWidget* field = window->Combo(H::Party);
+            keys.Settle(200);
+            ASSERT_TRUE(EnterUntil(field));
+            keys.Type(QString::fromLatin1(c.first));
+            switch (c.slip) {
+            case Slip::Enter:
+                keys.Press(Qt::Key_Return);
+                break;
+            case Slip::SelectAll:
+                keys.Press(Qt::Key_A, Qt::ControlModifier);
+                break;
+            case Slip::AltCEsc: {
+                ModalDriver driver({[&](QWidget* m) {
+                    master = m->windowTitle();
+                    for (int i = 0; i < 3 && m->isVisible(); ++i)
+                        keys.Press(Qt::Key_Escape);
+                }});
+                keys.Press(Qt::Key_C, Qt::AltModifier);
+                keys.Settle(200);
+                break;
+            }
+            case Slip::None:
+                break;
+            }
+            QToolTip::hideText();
+            keys.Type(QString::fromLatin1(c.then));
+            keys.Settle(100);
+            told = QToolTip::isVisible() ? QToolTip::text() : QString();
+            left = QApplication::focusWidget() != field;
+            party = window->Combo(H::Party)->text();
+        }, {0});
+        EXPECT_EQ(party, QString::fromLatin1(c.party));
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(told, QString::fromLatin1(c.told));
+        if (c.slip == Slip::AltCEsc) {
+            EXPECT_EQ(master, "Account Master - Add");
+        }
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
+}
