@@ -638,3 +638,54 @@ TEST_F(RealKeysTest, APartyNameTypedAfterASlipIsTakenOrToldAsTyped)
     }
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
 }
+
+// An accounting voucher typed by rote through the X server, each later line's side (which
+// moves to the account cell and opens its list), Enter by habit, the account's name at once,
+// Enter, the amount: the name is the list's search and is taken (the Enter took the list's
+// first name, the name went nowhere, and the line kept no amount).
+TEST_F(RealKeysTest, AccountNamesTypedAsTheListOpensAreTaken)
+{
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, B11) "
+                 "VALUES (9704, 2, 'Agarwal Kirana Stores', 'Agarwal Kirana Stores', 27, ?, 0), "
+                 "(9705, 2, 'Sharma Traders', 'Sharma Traders', 27, ?, 0)",
+                 {debtors + QStringLiteral("009704"), debtors + QStringLiteral("009705")});
+    const struct
+    {
+        const char* menu;
+        int vchType;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"mnuTransJournal", 16, "Office Rent\n500\n\nC\nSharma Traders\n\n\n\n", "Office Rent -500|Sharma Traders 500"},
+        {"mnuTransReceipt", 14, "Sharma Traders\n700\n\nD\nCash\n\n\n\n", "Sharma Traders 700|Cash -700"},
+        {"mnuTransPayment", 19, "Office Rent\n300\n\nC\nCash\n\n\n\n", "Office Rent -300|Cash 300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        MessageScript answers({0, 1});
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+                ASSERT_NE(w, nullptr);
+                keys.Settle(200);
+                // The first line's account editor opens as the grid is entered.
+                if (EnterUntil(w->AccountEditor()))
+                    keys.Type(QString::fromLatin1(c.typed));
+                keys.Press(Qt::Key_F12);
+                for (int i = 0; i < 3 && w->isVisible(); ++i) {
+                    answers.answer({0});
+                    w->close();
+                }
+            }});
+            main->MenuItem(QString::fromLatin1(c.menu), 1)->trigger();
+        }
+        QStringList stored;
+        auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                             "JOIN Trans1 v ON v.VchCode = t.VchCode WHERE t.RecType = 1 AND v.VchType = ? ORDER BY t.SrNumber",
+                             {c.vchType});
+        for (; !rs->isEOF(); rs->MoveNext())
+            stored << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
+        EXPECT_EQ(stored.join('|'), QString::fromLatin1(c.stored)) << shown(answers).join(" / ").toStdString();
+    }
+}

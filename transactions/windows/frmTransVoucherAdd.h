@@ -256,4 +256,8 @@ private:
     int m_savingLine = 0;
     bool m_linesSaved = false;
     bool m_committing = false;
+    // The account list was opened by the side typed on the line (D or C moves to the account
+    // cell, which opens it): the Enter typed after the side by habit is the one that opens the
+    // list, and is used up there; the name typed next is the list's search.
+    bool m_listOpenedBySide = false;
 };

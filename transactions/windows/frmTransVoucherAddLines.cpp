@@ -432,7 +432,9 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
                 return;
             }
             CalculateTotal();
+            m_listOpenedBySide = !RowHasAccount(row);
             m_grid->setCol(ColAccount);
+            m_listOpenedBySide = m_listOpenedBySide && m_accountEditor->hasFocus();
         }
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("vsfVoucherDetail_KeyPress"));
@@ -443,6 +445,13 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
 
 void frmTransVoucherAdd::AccountEditorKeyDown(int& keyCode, int shift)
 {
+    const bool openedBySide = m_listOpenedBySide;
+    m_listOpenedBySide = false;
+    if (openedBySide && shift == 0 && keyCode == 13
+        && m_accountEditor->text().isEmpty()) {
+        keyCode = 0;
+        return;
+    }
     if (!IsCreateMasterKey(keyCode, shift))
         return;
     keyCode = 0;
@@ -466,6 +475,7 @@ void frmTransVoucherAdd::AccountEditorKeyDown(int& keyCode, int shift)
 
 void frmTransVoucherAdd::AccountEditorLeft()
 {
+    m_listOpenedBySide = false;
     if (m_committing || modGloble::SubMasterOpen() || !m_accountEditor->isVisible())
         return;
     m_committing = true;
