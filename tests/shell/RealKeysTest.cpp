@@ -689,3 +689,79 @@ TEST_F(RealKeysTest, AccountNamesTypedAsTheListOpensAreTaken)
         EXPECT_EQ(stored.join('|'), QString::fromLatin1(c.stored)) << shown(answers).join(" / ").toStdString();
     }
 }
+
+// A journal modified through the X server: Enter on the first line's account opens its list,
+// and the new debit typed at once goes on to the line's amount (the list took its digits as a
+// name none begins with, and the debit stayed as it was without a word); the credit retyped
+// on the second line balances the voucher, and no third line is proposed (a line "C Salary &
+// Bonus Payable" showed until F12). The modified voucher keeps the new amounts.
+TEST_F(RealKeysTest, AJournalsAmountsRetypedInAModifyAreTaken)
+{
+    using W = frmTransVoucherAdd;
+    {
+        MessageScript answers({0, 1});
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<W*>(window);
+            ASSERT_NE(w, nullptr);
+            keys.Settle(200);
+            if (EnterUntil(w->AccountEditor()))
+                keys.Type("Salary\n8000\n\nC\nSalary & Bonus Payable\n\n\n\n");
+            keys.Press(Qt::Key_F12);
+            for (int i = 0; i < 3 && w->isVisible(); ++i) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        main->MenuItem(QStringLiteral("mnuTransJournal"), 1)->trigger();
+    }
+    const auto stored = [this] {
+        QStringList lines;
+        auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                             "WHERE t.RecType = 1 ORDER BY t.SrNumber");
+        for (; !rs->isEOF(); rs->MoveNext())
+            lines << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
+        return lines.join('|');
+    };
+    ASSERT_EQ(stored(), "Salary -8000|Salary & Bonus Payable 8000");
+    QString debit, credit, third, title;
+    MessageScript answers({0, 1});
+    {
+        ModalDriver driver({[&](QWidget* choice) {
+                                keys.Settle(200);
+                                for (int i = 0; i < 3 && title.isEmpty() && choice->isVisible(); ++i)
+                                    keys.Press(Qt::Key_Return);
+                                for (int i = 0; i < 3 && choice->isVisible(); ++i)
+                                    keys.Press(Qt::Key_Escape);
+                                if (choice->isVisible())
+                                    choice->close();
+                            },
+                            [&](QWidget* window) {
+                                auto* w = qobject_cast<W*>(window);
+                                ASSERT_NE(w, nullptr);
+                                title = w->windowTitle();
+                                VSFlexGrid& g = *w->VoucherGrid();
+                                keys.Settle(200);
+                                for (int i = 0; i < 12 && !(QApplication::focusWidget() == &g && g.Col() == W::ColAccount); ++i)
+                                    keys.Press(Qt::Key_Return);
+                                if (QApplication::focusWidget() == &g && g.Row() == 1 && g.Col() == W::ColAccount) {
+                                    keys.Type("\n9000\n");
+                                    debit = g.TextMatrix(1, W::ColDebit);
+                                    // The narration, the second line's side and account, its list.
+                                    keys.Type("\n\n\n9000\n\n");
+                                    credit = g.TextMatrix(2, W::ColCredit);
+                                    third = g.TextMatrix(3, W::ColSide) + g.TextMatrix(3, W::ColAccount);
+                                }
+                                keys.Press(Qt::Key_F12);
+                                for (int i = 0; i < 3 && w->isVisible(); ++i) {
+                                    answers.answer({0});
+                                    w->close();
+                                }
+                            }});
+        main->MenuItem(QStringLiteral("mnuTransJournal"), 2)->trigger();
+    }
+    EXPECT_EQ(title, "Journal Voucher - Modify");
+    EXPECT_EQ(debit, "9000.00");
+    EXPECT_EQ(credit, "9000.00");
+    EXPECT_EQ(third, "");
+    EXPECT_EQ(stored(), "Salary -9000|Salary & Bonus Payable 9000") << shown(answers).join(" / ").toStdString();
+}

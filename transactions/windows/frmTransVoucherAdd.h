@@ -180,6 +180,9 @@ private:
     void SpaceAction();
     void OpenAmountEditor(const QString& first);
     void AccountEditorKeyDown(int& keyCode, int shift);
+    // A figure typed on the open list of a line that shows its own account whole, which no
+    // account begins with: the line keeps its account and the figure is the line's amount.
+    void AccountEditorKeyPress(int& keyAscii);
     void ShowLedger();
     void OpenLastVoucher();
     void TabOut(bool next);
