@@ -8,7 +8,11 @@
 #include "SmartTextBox.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "db/dbRecordset.h"
+#include "clsConfigFeatureInventory.h"
 #include "frmTransInvAdd.h"
+#include "frmTransProduction.h"
+#include "modFeatureMenus.h"
+#include "modProductionColumns.h"
 #include "frmTransVoucherAdd.h"
 #include "frmDisplaySalesTax.h"
 #include "SalesAwaitingForms.h"
@@ -764,4 +768,29 @@ TEST_F(RealKeysTest, AJournalsAmountsRetypedInAModifyAreTaken)
     EXPECT_EQ(credit, "9000.00");
     EXPECT_EQ(third, "");
     EXPECT_EQ(stored(), "Salary -9000|Salary & Bonus Payable 9000") << shown(answers).join(" / ").toStdString();
+}
+
+// A production typed by rote through the X server: the goods made, Enter on the empty line 2
+// (its item list opens on " None"), Enter, then at once the raw material's name, Enter, and its
+// quantity: " None" on the empty line ends the goods made, and the name is the raw material's
+// (it went into the empty line's figures, and the quantity's digits began the raw line).
+TEST_F(RealKeysTest, ARawMaterialTypedAfterNoneOnTheEmptyLineIsTaken)
+{
+    company->ConfigInventory()->setEnableProduction(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    QString raw, quantity, second;
+    inMenuWindow("mnuTransProduction", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransProduction*>(w);
+        ASSERT_NE(window, nullptr);
+        keys.Settle(200);
+        if (EnterUntil(&window->ItemGrid()))
+            keys.Type("Brass Diya\n1\n50\n\n\n\nToor Dal\n500\n");
+        namespace P = modProductionColumns::Item;
+        raw = window->RawGrid().TextMatrix(1, P::ItemName);
+        quantity = window->RawGrid().TextMatrix(1, P::Qty);
+        second = window->ItemGrid().TextMatrix(2, P::ItemName) + window->ItemGrid().TextMatrix(2, P::Qty);
+    }, {0});
+    EXPECT_EQ(raw, "Toor Dal");
+    EXPECT_EQ(quantity, "500.00");
+    EXPECT_EQ(second, "");
 }
