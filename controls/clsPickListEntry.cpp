@@ -472,13 +472,17 @@ void clsPickListEntry::TakeBack(SmartTextBox& box, IPickList& list)
     if (row < 0)
         return;
     MakeCurrent(list, row);
-    if (!ColourMode()) {
+    if (!ColourMode())
         list.setTopRow(row);
-        return;
-    }
+    else
+        MarkFrom(list, row, box.Text());
+}
+
+void clsPickListEntry::MarkFrom(IPickList& list, int row, const QString& text)
+{
     int firstMarked = 0;
     int lastMarked = 0;
-    Highlight(list, row, box.Text(), &firstMarked, &lastMarked);
+    Highlight(list, row, text, &firstMarked, &lastMarked);
     if (list.BottomRow() <= lastMarked)
         list.setTopRow(row);
 }
@@ -526,13 +530,8 @@ void clsPickListEntry::Let(SmartTextBox& box, IPickList& list, const QString& va
         MakeCurrent(list, row);
     if (!ColourMode())
         return;
-    if (row < 0) {
+    if (row < 0)
         PlainColouring(list);
-        return;
-    }
-    int firstMarked = 0;
-    int lastMarked = 0;
-    Highlight(list, row, box.Text(), &firstMarked, &lastMarked);
-    if (list.BottomRow() <= lastMarked)
-        list.setTopRow(row);
+    else
+        MarkFrom(list, row, box.Text());
 }

@@ -41,6 +41,9 @@ private:
     // Marks the run of visible rows from `from` that begin with `text`; returns the first
     // and the last marked rows (0 when none).
     static void Highlight(IPickList& list, int from, const QString& text, int* firstMarked, int* lastMarked);
+    // Marks the run from `row` that begins with `text` and scrolls it into view when it runs
+    // past the list's bottom.
+    static void MarkFrom(IPickList& list, int row, const QString& text);
     static void PageUp(IPickList& list);
     static void PageDown(IPickList& list);
     static int VisibleAtOrAbove(const IPickList& list, int row);

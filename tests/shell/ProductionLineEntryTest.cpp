@@ -77,7 +77,6 @@ protected:
             prodlePress(Qt::Key_Return);
             prodlePress(Qt::Key_Home);
             prodlePress(Qt::Key_Return);
-            prodlePress(Qt::Key_Return);
             prodleLine("Flour", {"4", "5", ""});
             pressKey(w, Qt::Key_F12);
             pressEscTwice(w);

@@ -63,6 +63,28 @@ protected:
             stored << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(std::abs(rs->doubleValue(1))).arg(rs->doubleValue(2));
         return stored;
     }
+    // An accounting voucher of the menu's kind typed by keys from its first line's account (its
+    // editor opens as the grid is entered), then F12; the notice of the save, No to printing,
+    // and Yes to leaving the window.
+    void VoucherTypedByKeys(const char* menu, const QString& typed)
+    {
+        MessageScript answers({0, 1});
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            keys.Settle(200);
+            if (EnterUntil(w->AccountEditor()))
+                keys.Type(typed);
+            keys.Press(Qt::Key_F12);
+            for (int i = 0; i < 3 && w->isVisible(); ++i) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
+        lastShown = shown(answers);
+    }
+    QStringList lastShown;
     // Enter until the control has the keys (at most 25 times); whether it got there.
     bool EnterUntil(QWidget* target)
     {
@@ -667,30 +689,14 @@ TEST_F(RealKeysTest, AccountNamesTypedAsTheListOpensAreTaken)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menu);
-        MessageScript answers({0, 1});
-        {
-            ModalDriver driver({[&](QWidget* window) {
-                auto* w = qobject_cast<frmTransVoucherAdd*>(window);
-                ASSERT_NE(w, nullptr);
-                keys.Settle(200);
-                // The first line's account editor opens as the grid is entered.
-                if (EnterUntil(w->AccountEditor()))
-                    keys.Type(QString::fromLatin1(c.typed));
-                keys.Press(Qt::Key_F12);
-                for (int i = 0; i < 3 && w->isVisible(); ++i) {
-                    answers.answer({0});
-                    w->close();
-                }
-            }});
-            main->MenuItem(QString::fromLatin1(c.menu), 1)->trigger();
-        }
+        VoucherTypedByKeys(c.menu, QString::fromLatin1(c.typed));
         QStringList stored;
         auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
                              "JOIN Trans1 v ON v.VchCode = t.VchCode WHERE t.RecType = 1 AND v.VchType = ? ORDER BY t.SrNumber",
                              {c.vchType});
         for (; !rs->isEOF(); rs->MoveNext())
             stored << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
-        EXPECT_EQ(stored.join('|'), QString::fromLatin1(c.stored)) << shown(answers).join(" / ").toStdString();
+        EXPECT_EQ(stored.join('|'), QString::fromLatin1(c.stored)) << lastShown.join(" / ").toStdString();
     }
 }
 
@@ -702,22 +708,7 @@ TEST_F(RealKeysTest, AccountNamesTypedAsTheListOpensAreTaken)
 TEST_F(RealKeysTest, AJournalsAmountsRetypedInAModifyAreTaken)
 {
     using W = frmTransVoucherAdd;
-    {
-        MessageScript answers({0, 1});
-        ModalDriver driver({[&](QWidget* window) {
-            auto* w = qobject_cast<W*>(window);
-            ASSERT_NE(w, nullptr);
-            keys.Settle(200);
-            if (EnterUntil(w->AccountEditor()))
-                keys.Type("Salary\n8000\n\nC\nSalary & Bonus Payable\n\n\n\n");
-            keys.Press(Qt::Key_F12);
-            for (int i = 0; i < 3 && w->isVisible(); ++i) {
-                answers.answer({0});
-                w->close();
-            }
-        }});
-        main->MenuItem(QStringLiteral("mnuTransJournal"), 1)->trigger();
-    }
+    VoucherTypedByKeys("mnuTransJournal", "Salary\n8000\n\nC\nSalary & Bonus Payable\n\n\n\n");
     const auto stored = [this] {
         QStringList lines;
         auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
