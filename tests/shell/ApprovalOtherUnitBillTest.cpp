@@ -85,6 +85,20 @@ protected:
             PressAtFocus(Qt::Key_Return);
         ASSERT_EQ(QApplication::focusWidget(), &g);
     }
+    // An approval issue to Ram Traders of 20 Pcs. of Shirt at 300, typed up to its price.
+    static void approvalLine(frmTransInvAdd& w)
+    {
+        VSFlexGrid& g = w.ItemGrid();
+        header(w, Qt::Key_F6, false);
+        TypeAtFocus(QStringLiteral("Shirt"));
+        PressAtFocus(Qt::Key_Return);
+        toColumn(g, I::Qty);
+        TypeAtFocus(QStringLiteral("20"));
+        PressAtFocus(Qt::Key_Return);
+        toColumn(g, I::Price);
+        TypeAtFocus(QStringLiteral("300"));
+        PressAtFocus(Qt::Key_Return);
+    }
 };
 
 // Sale 1 bills 5 of the 20 Pcs.; Sale 2's Alt+A brings the 15 left and bills them; Sale 3's
@@ -100,15 +114,7 @@ TEST_F(ApprovalOtherUnitBillTest, ASaleBillingTheApprovalLeavesOnlyWhatIsLeftPen
             ASSERT_NE(w, nullptr);
             VSFlexGrid& g = w->ItemGrid();
             // The approval issue: 20 Pcs. at 300, then put in Box.
-            header(*w, Qt::Key_F6, false);
-            TypeAtFocus(QStringLiteral("Shirt"));
-            PressAtFocus(Qt::Key_Return);
-            toColumn(g, I::Qty);
-            TypeAtFocus(QStringLiteral("20"));
-            PressAtFocus(Qt::Key_Return);
-            toColumn(g, I::Price);
-            TypeAtFocus(QStringLiteral("300"));
-            PressAtFocus(Qt::Key_Return);
+            approvalLine(*w);
             toColumn(g, I::Unit);
             PressAtFocus(Qt::Key_Space);
             for (int i = 0; i < 6; ++i)
@@ -171,15 +177,7 @@ TEST_F(ApprovalOtherUnitBillTest, ALineBroughtFromTheApprovalTakesATypedUnit)
             auto* w = qobject_cast<frmTransInvAdd*>(window);
             ASSERT_NE(w, nullptr);
             VSFlexGrid& g = w->ItemGrid();
-            header(*w, Qt::Key_F6, false);
-            TypeAtFocus(QStringLiteral("Shirt"));
-            PressAtFocus(Qt::Key_Return);
-            toColumn(g, I::Qty);
-            TypeAtFocus(QStringLiteral("20"));
-            PressAtFocus(Qt::Key_Return);
-            toColumn(g, I::Price);
-            TypeAtFocus(QStringLiteral("300"));
-            PressAtFocus(Qt::Key_Return);
+            approvalLine(*w);
             PressAtFocus(Qt::Key_F12);
 
             header(*w, Qt::Key_F8, true);

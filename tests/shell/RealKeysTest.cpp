@@ -85,6 +85,20 @@ protected:
         lastShown = shown(answers);
     }
     QStringList lastShown;
+    // Alt+C on the field that has the keys, and the master window it opens left by Esc with
+    // nothing saved; that window's title.
+    QString AltCLeftByEsc()
+    {
+        QString title;
+        ModalDriver driver({[&](QWidget* m) {
+            title = m->windowTitle();
+            for (int i = 0; i < 3 && m->isVisible(); ++i)
+                keys.Press(Qt::Key_Escape);
+        }});
+        keys.Press(Qt::Key_C, Qt::AltModifier);
+        keys.Settle(200);
+        return title;
+    }
     // Enter until the control has the keys (at most 25 times); whether it got there.
     bool EnterUntil(QWidget* target)
     {
@@ -567,15 +581,7 @@ TEST_F(RealKeysTest, AfterAltCAndEscOnThePartyItsListStandsOnARowAndEnterGoesOn)
         party = window->Combo(H::Party);
         keys.Settle(200);
         ASSERT_TRUE(EnterUntil(party));
-        {
-            ModalDriver driver({[&](QWidget* m) {
-                master = m->windowTitle();
-                for (int i = 0; i < 3 && m->isVisible(); ++i)
-                    keys.Press(Qt::Key_Escape);
-            }});
-            keys.Press(Qt::Key_C, Qt::AltModifier);
-            keys.Settle(200);
-        }
+        master = AltCLeftByEsc();
         row = window->ComboList(H::Party)->Row();
         keys.Press(Qt::Key_Return);
         picked = window->Combo(H::Party)->text();
@@ -635,16 +641,9 @@ TEST_F(RealKeysTest, APartyNameTypedAfterASlipIsTakenOrToldAsTyped)
             case Slip::SelectAll:
                 keys.Press(Qt::Key_A, Qt::ControlModifier);
                 break;
-            case Slip::AltCEsc: {
-                ModalDriver driver({[&](QWidget* m) {
-                    master = m->windowTitle();
-                    for (int i = 0; i < 3 && m->isVisible(); ++i)
-                        keys.Press(Qt::Key_Escape);
-                }});
-                keys.Press(Qt::Key_C, Qt::AltModifier);
-                keys.Settle(200);
+            case Slip::AltCEsc:
+                master = AltCLeftByEsc();
                 break;
-            }
             case Slip::None:
                 break;
             }
