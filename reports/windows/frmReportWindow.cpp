@@ -116,6 +116,9 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblMessage"));
     m_message->setTextFormat(Qt::PlainText);
+    // A message is told whole: a long one takes as many lines as it needs, never cut at the
+    // window's edge.
+    m_message->setWordWrap(true);
     m_message->hide();
 
     m_footer = new QWidget(this);
