@@ -65,8 +65,19 @@ bool SameQuantity(double a, double b)
 
 void clsMasterItemOpStock::PrepareSave()
 {
-    for (auto& [key, stored] : m_stored)
+    // The stored rows are kept only at the rate they stand at: an opening value changed since,
+    // or quantities that change the rate, value every line at the new rate.
+    double quantity = 0, value = 0;
+    for (auto& [key, stored] : m_stored) {
         stored.written = false;
+        for (const StoredRow& row : stored.rows) {
+            quantity += row.quantity;
+            value += row.value;
+        }
+    }
+    m_keepRows = std::llround(quantity * 1000) != 0 &&
+                 std::llround(DataManager().String1().RoundIt(value / quantity, QStringLiteral("#0.00"), 2).toDouble() *
+                              100) == std::llround(m_value * 100);
 }
 
 void clsMasterItemOpStock::PrepareRow()
@@ -82,7 +93,7 @@ void clsMasterItemOpStock::PrepareRow()
                            : m_stored.end();
     if (found != m_stored.end() && !found->second.rows.empty())
         m_centre = found->second.rows.front().centre;
-    if (found == m_stored.end() || found->second.rows.empty() || found->second.written ||
+    if (!m_keepRows || found == m_stored.end() || found->second.rows.empty() || found->second.written ||
         !SameQuantity(found->second.quantity, m_quantity)) {
         // A line of its own: the year's opening changed.
         if (db)

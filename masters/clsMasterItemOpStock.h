@@ -91,8 +91,9 @@ private:
     // The stored rows as the load read them, by the shade, size and MRP of the line that shows
     // them: the year end carries a line's stock as the cost layers it holds, each a row with its
     // own number (the layers' order), centre and value. A line saved with the quantity it
-    // loaded with is written back as those rows, so that a save keeps the layers and where the
-    // stock is; another line is one row at the rate, at the centre of its first stored row.
+    // loaded with, at the rate its rows stand at, is written back as those rows, so that a save
+    // keeps the layers and where the stock is; another line is one row at the rate, at the
+    // centre of its first stored row.
     struct StoredRow
     {
         long number;
@@ -112,5 +113,6 @@ private:
     // Some line holds several rows (layers).
     bool m_layered = false;
     long m_storedItem = 0;
+    bool m_keepRows = false;
     QString m_storedYear;
 };
