@@ -63,21 +63,28 @@ bool SameQuantity(double a, double b)
 
 } // namespace
 
+bool clsMasterItemOpStock::Loaded() const
+{
+    return m_storedItem == m_code && m_storedYear == CurrentYear();
+}
+
 void clsMasterItemOpStock::PrepareSave()
 {
-    // The stored rows are kept only at the rate they stand at: an opening value changed since,
-    // or quantities that change the rate, value every line at the new rate.
-    double quantity = 0, value = 0;
-    for (auto& [key, stored] : m_stored) {
+    const std::shared_ptr<dbConnection> db = Connection();
+    if (!db)
+        return;
+    // The rows the lines show are replaced; those no line can show (a shade or size that has no
+    // master, as the year end carries stock that no line placed) stay as they are.
+    db->execute(QStringLiteral("DELETE FROM Trans22 WHERE MasterCode = ? AND S1 = ?%1")
+                    .arg(Loaded() ? QStringLiteral(" AND CM1 IN (SELECT Code FROM Master) AND CM2 IN "
+                                                   "(SELECT Code FROM Master)")
+                                  : QString()),
+                {qlonglong(m_code), CurrentYear()});
+    // The year end's layers (a line of several rows) are kept; lines typed by hand, one row
+    // each, are valued at the rate as the window gives it.
+    for (auto& [key, stored] : m_stored)
         stored.written = false;
-        for (const StoredRow& row : stored.rows) {
-            quantity += row.quantity;
-            value += row.value;
-        }
-    }
-    m_keepRows = std::llround(quantity * 1000) != 0 &&
-                 std::llround(DataManager().String1().RoundIt(value / quantity, QStringLiteral("#0.00"), 2).toDouble() *
-                              100) == std::llround(m_value * 100);
+    m_keepRows = Loaded() && m_layered;
 }
 
 void clsMasterItemOpStock::PrepareRow()
@@ -88,9 +95,7 @@ void clsMasterItemOpStock::PrepareRow()
     m_storedValue = false;
     const std::shared_ptr<dbConnection> db = Connection();
     // Only the rows of the item and year the record loaded.
-    const auto found = m_storedItem == m_code && m_storedYear == CurrentYear()
-                           ? m_stored.find({m_shadeCode, m_sizeNumber, m_mrp})
-                           : m_stored.end();
+    const auto found = Loaded() ? m_stored.find({m_shadeCode, m_sizeNumber, m_mrp}) : m_stored.end();
     if (found != m_stored.end() && !found->second.rows.empty())
         m_centre = found->second.rows.front().centre;
     if (!m_keepRows || found == m_stored.end() || found->second.rows.empty() || found->second.written ||
@@ -173,6 +178,13 @@ bool clsMasterItemOpStock::Load1()
         m_layered = false;
         for (const auto& [key, stored] : m_stored)
             m_layered = m_layered || stored.rows.size() > 1;
+        m_unshownQty = 0;
+        const std::shared_ptr<dbRecordset> unshown = db->query(
+            QStringLiteral("SELECT Sum(D1) FROM Trans22 WHERE MasterCode = ? AND S1 = ? AND (CM1 NOT IN (SELECT Code "
+                           "FROM Master) OR CM2 NOT IN (SELECT Code FROM Master))"),
+            {qlonglong(m_code), CurrentYear()});
+        if (unshown && !unshown->isEOF())
+            m_unshownQty = unshown->doubleValue(0);
         long line = 0;
         if (rs && !rs->isEOF()) {
             for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
@@ -208,6 +220,9 @@ bool clsMasterItemOpStock::UpdateOpeningBalance(double dblOpeningBalance)
             return false;
         const QString year = CurrentYear();
         const QString kind = DataManager().Constants().BALANCE_OPENING();
+        // The rows no line shows stay, and their stock with them.
+        if (Loaded())
+            dblOpeningBalance += m_unshownQty;
         const QVariant old =
             db->scalar(QStringLiteral("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
                        {qlonglong(m_code), year, kind});

@@ -14,7 +14,8 @@
 //  - Load1 raises ClassToControl once per stored line, in line order, numbering the lines
 //    1, 2, 3 ... as they come (a gap left by an older program closes up, so no line is lost
 //    behind it); a line whose shade or size master is gone is not read. Its result is False.
-//  - Save replaces the item's lines of the year as a whole, in one group transaction: the
+//  - Save replaces the item's lines of the year as a whole (rows no line can show, whose shade
+//    or size has no master, stay, and count in the opening quantity), in one group transaction: the
 //    owner's ValidateControl sets Cancel when no further line follows (at the first call: the
 //    item has none), its ControlToClass advances SerialNumber, fills the line and sets Cancel
 //    at the last one. Each line's value is Value (the rate) times its quantity, rounded to the
@@ -70,8 +71,11 @@ protected:
     bool ValidateEndsRows() const override { return true; }
     void PrepareSave() override;
     void PrepareRow() override;
+    bool SaveKeepsRows() const override { return true; }
 
 private:
+    // The lines are the item's and year's the record last loaded.
+    bool Loaded() const;
     // The MRP of the last line by voucher date and line; 0 when there is none.
     double GetLastTransPrice(long account, long item, long vchType, long size);
 
@@ -91,8 +95,8 @@ private:
     // The stored rows as the load read them, by the shade, size and MRP of the line that shows
     // them: the year end carries a line's stock as the cost layers it holds, each a row with its
     // own number (the layers' order), centre and value. A line saved with the quantity it
-    // loaded with, at the rate its rows stand at, is written back as those rows, so that a save
-    // keeps the layers and where the stock is; another line is one row at the rate, at the
+    // loaded with, where some line holds several rows, is written back as those rows, so that a
+    // save keeps the layers and where the stock is; another line is one row at the rate, at the
     // centre of its first stored row.
     struct StoredRow
     {
@@ -114,5 +118,7 @@ private:
     bool m_layered = false;
     long m_storedItem = 0;
     bool m_keepRows = false;
+    // The quantity of the rows no line shows (their shade or size has no master).
+    double m_unshownQty = 0;
     QString m_storedYear;
 };

@@ -196,8 +196,9 @@ TEST_F(GarmentShopStock, StockHeldBeforeTheCentresAreSwitchedOnIsMainGodowns)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(byName(c.shade, 0, c.centre), c.stock) << "shade " << c.shade << " centre " << c.centre;
-        if (c.shade == 0)
+        if (c.shade == 0) {
             EXPECT_EQ(byGroup(c.centre), c.group) << "centre " << c.centre;
+        }
     }
     EXPECT_EQ(atCentre(kKurti, kMain), 22);
     EXPECT_EQ(atCentre(kKurti, branch), 3);
