@@ -376,16 +376,9 @@ double clsMaster::GetCentreStock(int RecType, qint32 ItemCode, qint32 CentreCode
                            .arg(modStockLine::Centre()),
                        {ItemCode, CentreCode, RecType, yearStart(), *ending})
                 .toDouble();
-        // The part of the item's opening the centre holds.
-        const QString path =
-            firstValue(*db, QStringLiteral("SELECT CodeString FROM Master WHERE Code = ? AND MasterType = 11"),
-                       {CentreCode})
-                .toString();
-        if (path.isEmpty())
-            return movement;
-        // The item's code is a number of the program's own, written into the expression.
-        const modStockLine::Opening held =
-            modStockLine::OpeningWithin(QString::number(ItemCode), CurrentYear(), 0, 0, path);
+        // The part of the item's opening the centre holds; the item's code is a number of the
+        // program's own, written into the expression.
+        const modStockLine::Opening held = modStockLine::OpeningAt(QString::number(ItemCode), CurrentYear(), CentreCode);
         const double opening = firstValue(*db, QStringLiteral("SELECT ") + held.sql, held.params).toDouble();
         return opening + movement;
     } catch (...) {

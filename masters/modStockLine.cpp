@@ -77,20 +77,46 @@ QString OpeningCentre(const QString& table)
     return QStringLiteral("(CASE WHEN %1.CM4 <> 0 THEN %1.CM4 ELSE %2 END)").arg(table).arg(HomeCentre);
 }
 
-Opening OpeningWithin(const QString& item, const QString& year, qint64 shade, qint64 size, const QString& centrePath)
+namespace {
+
+// The opening of the item under conditions on its opening lines (`on`, bound with `onParams`),
+// and, when `home` is not empty, the part no line places where the condition `home` (bound with
+// `homeParams`) holds of the home centre.
+Opening OpeningOf(const QString& item, const QString& year, const QString& on, const QVariantList& onParams,
+                  bool unplaced, const QString& home, const QVariantList& homeParams)
 {
     const QString kind = DataManager().Constants().BALANCE_OPENING();
     const QString row = QStringLiteral("COALESCE((SELECT Trans21.D1 FROM Trans21 WHERE Trans21.MasterCode = %1 "
                                        "AND Trans21.S1 = ? AND Trans21.S2 = ?), 0)")
                             .arg(item);
-    Opening opening;
-    if (shade == 0 && size == 0 && centrePath.isEmpty()) {
-        opening.sql = row;
-        opening.params = {year, kind};
-        return opening;
-    }
     const QString lines = QStringLiteral("COALESCE((SELECT Sum(Trans22.D1) FROM Trans22 WHERE Trans22.MasterCode = %1 "
                                          "AND Trans22.S1 = ?%2), 0)");
+    Opening opening;
+    opening.sql = lines.arg(item, on);
+    opening.params << year << onParams;
+    // What no line places has no shade or size, and counts only as far as the opening row holds
+    // more than the lines (as the year end carries it).
+    if (unplaced) {
+        const QString rest = QStringLiteral("%1 - %2").arg(row, lines.arg(item, QString()));
+        opening.sql = QStringLiteral("(%1 + (CASE WHEN 1 = 1%2 AND %3 > 0 THEN %3 ELSE 0 END))")
+                          .arg(opening.sql, home, rest);
+        opening.params << homeParams << year << kind << year << year << kind << year;
+    }
+    return opening;
+}
+
+} // namespace
+
+Opening OpeningWithin(const QString& item, const QString& year, qint64 shade, qint64 size, const QString& centrePath)
+{
+    if (shade == 0 && size == 0 && centrePath.isEmpty()) {
+        Opening opening;
+        opening.sql = QStringLiteral("COALESCE((SELECT Trans21.D1 FROM Trans21 WHERE Trans21.MasterCode = %1 "
+                                     "AND Trans21.S1 = ? AND Trans21.S2 = ?), 0)")
+                          .arg(item);
+        opening.params = {year, DataManager().Constants().BALANCE_OPENING()};
+        return opening;
+    }
     QString on;
     QVariantList onParams;
     if (shade != 0) {
@@ -106,15 +132,13 @@ Opening OpeningWithin(const QString& item, const QString& year, qint64 shade, qi
         on += Within(OpeningCentre());
         onParams << range;
     }
-    opening.sql = lines.arg(item, on);
-    opening.params << year << onParams;
-    // What no line places has no shade or size: it counts only for a centre filter alone.
-    if (shade == 0 && size == 0) {
-        opening.sql = QStringLiteral("(%1 + (CASE WHEN 1 = 1%2 THEN %3 - %4 ELSE 0 END))")
-                          .arg(opening.sql, Within(QString::number(HomeCentre)), row, lines.arg(item, QString()));
-        opening.params << range << year << kind << year;
-    }
-    return opening;
+    return OpeningOf(item, year, on, onParams, shade == 0 && size == 0, Within(QString::number(HomeCentre)), range);
+}
+
+Opening OpeningAt(const QString& item, const QString& year, qint64 centre)
+{
+    return OpeningOf(item, year, QStringLiteral(" AND %1 = ?").arg(OpeningCentre()), {centre}, centre == HomeCentre,
+                     QString(), {});
 }
 
 QString VoucherCentre(const QString& table)

@@ -69,7 +69,8 @@ QString OpeningCentre(const QString& table = QStringLiteral("Trans22"));
 // An item's opening quantity of a year kept to a shade, a size (0: any) and the centres under a
 // code path (empty: any), as an SQL expression for the item named by `item`: its opening lines
 // (Trans22) that match, and the part of its opening that no line places (its opening row less
-// its lines), which is held at the home centre without a shade or size. With no filter it is
+// its lines, when that is more than 0), which is held at the home centre without a shade or
+// size. With no filter it is
 // the item's opening row. `params` are bound in order with the expression.
 struct Opening
 {
@@ -78,6 +79,8 @@ struct Opening
 };
 Opening OpeningWithin(const QString& item, const QString& year, qint64 shade, qint64 size,
                       const QString& centrePath);
+// The same held at one centre, by its code.
+Opening OpeningAt(const QString& item, const QString& year, qint64 centre);
 
 // The material centre of the vouchers of the table (or alias) of voucher headers (Trans1): the
 // voucher's own, or for the opening-stock, excess and shortage vouchers their party.
