@@ -1,4 +1,5 @@
 #include "clsDataManager.h"
+#include <QTimer>
 #include "db/dbValue.h"
 
 #include "clsBackupFolder.h"
@@ -277,8 +278,10 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
             return false;
         }
         // Behind its mark, a company is marked again only once the user takes it as it is.
-        if (missing == 0 || bUpdateDB)
+        if (missing == 0 || bUpdateDB) {
             CompanyConnection()->markCommits();
+            WatchCommitMark(bUpdateDB);
+        }
         if (missing > 0)
             m_damageFound = true;
         // A company that could not be brought up to date is not opened half upgraded.
@@ -308,8 +311,6 @@ qint64 clsDataManager::MissingSaves(bool asking)
     // The mark first, then the file: a commit made meanwhile by another copy of the program
     // leaves the file ahead of the mark read, never behind it.
     const dbCommitMark::Mark mark = dbCommitMark::Read(m_dataPath);
-    if (!mark.valid)
-        return 0;
     qint64 held = 0;
     try {
         dbConnection file;
@@ -317,6 +318,24 @@ qint64 clsDataManager::MissingSaves(bool asking)
         held = file.commitCount();
     } catch (const dvError&) {
         return 0; // a file that does not open is told by the opening itself
+    }
+    // A file that counted its saves kept its mark beside it: without one nothing tells whether
+    // saves went with the log, and the opening says so rather than nothing.
+    if (!mark.valid) {
+        if (asking && held > 0) {
+            const QString newest = clsError::NewestBackup(QFileInfo(m_dataPath).absolutePath());
+            HideBusy();
+            Information().Message(
+                dbCommitMark::LostNotice(m_dataPath) + QStringLiteral("\r\n") +
+                    (newest.isEmpty()
+                         ? QStringLiteral("Look through the last vouchers entered; if any is missing, enter it again "
+                                          "or restore the company from a backup (Company > Restore).")
+                         : QStringLiteral("Look through the last vouchers entered; if any is missing, enter it again "
+                                          "or restore the company from its backup of %1 (Company > Restore).")
+                               .arg(newest)),
+                clsInformation::IconWarning, clsInformation::StyleOk);
+        }
+        return 0;
     }
     if (held >= mark.count)
         return 0;
@@ -337,6 +356,23 @@ qint64 clsDataManager::MissingSaves(bool asking)
     if (Information().Message(notice, clsInformation::IconStop, clsInformation::StyleYesNo) != 0)
         return -1;
     return mark.count - held;
+}
+
+void clsDataManager::WatchCommitMark(bool opening)
+{
+    dbConnection* db = CompanyConnection();
+    // A file that cannot be written at all is told as such, once, by the opening.
+    if (!db || !db->marksCommits() || !dbFileCheck::Writable(m_dataPath))
+        return;
+    const QString file = m_dataPath;
+    const auto tell = [this, file](int error) {
+        Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::ReadOnlyDatabase,
+                             dbCommitMark::UnwritableNotice(file, error));
+    };
+    if (const int error = db->commitMarkFailure(); error != 0 && opening)
+        tell(error);
+    // A mark that fails later is told after the save that found it, once (the same text).
+    db->whenMarkFails([this, tell](int error) { QTimer::singleShot(0, this, [tell, error] { tell(error); }); });
 }
 
 void clsDataManager::DisconnectCompanyDataBase()

@@ -178,6 +178,9 @@ private:
     // How many saves the company's mark counts that its file lacks (see dbCommitMark); with
     // `asking` they are told and the user asked whether to open the company as it is: -1 for No.
     qint64 MissingSaves(bool asking);
+    // A mark of the company's commits that cannot be written is told: at once when opening for
+    // work, and after the first save whose mark fails.
+    void WatchCommitMark(bool opening);
     void RemoveTempFiles();
     void EnsurePrintScript();
 
