@@ -238,7 +238,7 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         // A restore or a compaction killed half-way left its full-size scratch copy beside the
         // database; nothing will finish it.
         if (present)
-            clsCompanyLocation::OfFile(m_dataPath).RemoveLeftovers();
+            TellLeftovers();
         // Saves that only the log beside the file held, lost with it, are told before anything
         // is written: the opening for work asks whether to go on with the company as it is.
         const qint64 missing = present ? MissingSaves(bUpdateDB) : 0;
@@ -356,6 +356,16 @@ qint64 clsDataManager::MissingSaves(bool asking)
     if (Information().Message(notice, clsInformation::IconStop, clsInformation::StyleYesNo) != 0)
         return -1;
     return mark.count - held;
+}
+
+void clsDataManager::TellLeftovers()
+{
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(m_dataPath);
+    const QStringList removed = company.RemoveLeftovers();
+    if (removed.isEmpty())
+        return;
+    HideBusy();
+    Information().Message(company.LeftoversNotice(removed), clsInformation::IconWarning, clsInformation::StyleOk);
 }
 
 void clsDataManager::WatchCommitMark(bool opening)

@@ -168,6 +168,9 @@ public:
     // (closing does this when automatic backup is on); no backup is written over. A damaged or
     // unwritable file is refused with an error.
     bool MakeDatedBackup();
+    // Removes or puts right what a restore, a backup or a compaction of the company (DataPath)
+    // cut short left beside it, and says so when there was anything.
+    void TellLeftovers();
 
 signals:
     void Creating(const QString& text);

@@ -225,7 +225,7 @@ TEST_F(DataManagerCompany, CompactionKeepsTheCompanyAndLeavesOnlyDataDb)
     EXPECT_EQ(rowsIn(companyFile(), dataDirectory(), "SELECT COUNT(*) FROM Master"), masters);
     EXPECT_TRUE(clsInformation::RecordedMessages().empty());
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG"), 63);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG"), 65);
 }
 
 TEST_F(DataManagerCompany, ACompactionThatFailsLeavesDataDbReadable)

@@ -123,4 +123,44 @@ TEST_F(BackupRestoreTest, TheKeysOfTheBackupListMoveTheChoiceAndTheRowShownIsThe
     }
 }
 
+// A company of the same name but for letter case, made on its own (Comp0002): its backup, put
+// in this company's folder, is restored only when the user says so, asked naming both by their
+// codes after the super user's password; No leaves the company as it was.
+TEST_F(BackupRestoreTest, ANamesakeCompanysBackupIsRestoredOnlyWhenTheUserSaysSo)
+{
+    MessageScript answers;
+    answers.answer({0, 0, 0, 0});
+    createCompany();
+    createCompany(QStringLiteral("SHREE TRADERS"));
+    const QString namesake = dataDirectory() + QStringLiteral("/Comp0002/Data.db");
+    keepVouchers(hub(), namesake, 3);
+    const QString made = clsCompanyFiles::BackUpCompany(namesake, QDateTime(QDate(2099, 1, 1), QTime(12, 0)));
+    ASSERT_TRUE(QDir().rename(made, folder() + QStringLiteral("/2099_01_01_120000")));
+    keepVouchers(hub(), file(), 1);
+    const struct
+    {
+        const char* name;
+        int answer;
+        int vouchers;
+    } cases[] = {{"No", 1, 1}, {"Yes", 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = shown(answers).size();
+        if (c.answer == 0)
+            answers.answer({0, 0, 0});
+        else
+            answers.answer({0, 1});
+        EXPECT_EQ(restoreByKeys({}), QStringLiteral("01-01-2099  12:00:00"));
+        const QStringList told = shown(answers).mid(before);
+        ASSERT_GE(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(told[1].startsWith(QStringLiteral("The backup of 01-01-2099  12:00:00 holds the company \"SHREE TRADERS\" "
+                                                      "(Comp0002, made ")))
+            << told[1].toStdString();
+        EXPECT_TRUE(told[1].contains(QStringLiteral("not this company, \"Shree Traders\" (Comp0001, made ")))
+            << told[1].toStdString();
+        EXPECT_EQ(vouchersOf(file()), c.vouchers);
+        EXPECT_EQ(told.size() == 3 && told[2] == QStringLiteral("Data Restoration Successfully Completed"), c.answer == 0);
+    }
+}
+
 } // namespace
