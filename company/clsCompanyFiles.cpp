@@ -155,20 +155,13 @@ bool clsCompanyFiles::OwnCompanyOrAgreed(const QString& dataFile, const QString&
 {
     clsCompanyIdentity own;
     try {
-        dbConnection company;
-        company.openReadOnly(dataFile, key);
-        own = clsCompanyIdentity::Read(company);
+        own = clsCompanyIdentity::ReadFile(dataFile, key);
     } catch (const dvError&) {
         // A company that cannot be read names nothing to compare with: the super user's
         // password the restore asked was the backup's own.
         return true;
     }
-    clsCompanyIdentity held;
-    {
-        dbConnection read;
-        read.openReadOnly(copy, key);
-        held = clsCompanyIdentity::Read(read);
-    }
+    const clsCompanyIdentity held = clsCompanyIdentity::ReadFile(copy, key);
     if (!clsCompanyIdentity::Same(held, own)) {
         clsBackupFolder::Entry entry;
         const QString name = QFileInfo(backupFolder).fileName();

@@ -162,9 +162,7 @@ QString clsBackupFolder::Take(sqlite3* source, const QString& companyFolder, con
         daoUtils::BackupDatabase(source, copy, key);
         clsCompanyIdentity of;
         try {
-            dbConnection made;
-            made.openReadOnly(copy, key);
-            of = clsCompanyIdentity::Read(made);
+            of = clsCompanyIdentity::ReadFile(copy, key);
         } catch (const dvError&) {
             // A copy that names no company is marked by its kind alone.
         }

@@ -40,6 +40,13 @@ clsCompanyIdentity clsCompanyIdentity::Read(dbConnection& db)
     return identity;
 }
 
+clsCompanyIdentity clsCompanyIdentity::ReadFile(const QString& file, const QByteArray& key)
+{
+    dbConnection read;
+    read.openReadOnly(file, key);
+    return Read(read);
+}
+
 void clsCompanyIdentity::Write(dbConnection& db, const QString& code)
 {
     clsCompanyIdentity made;

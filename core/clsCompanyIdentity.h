@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 class dbConnection;
@@ -19,6 +20,9 @@ public:
     // Read from a company database (any connection, a reading one included); a file without
     // the rows gives an identity that is not known, with the name alone.
     static clsCompanyIdentity Read(dbConnection& db);
+    // The same from a database file, opened for reading with `key` (a dvError when it does not
+    // open or names no company).
+    static clsCompanyIdentity ReadFile(const QString& file, const QByteArray& key);
     // Gives a company database its identity (in its own transaction): made in the folder `code`
     // now.
     static void Write(dbConnection& db, const QString& code);
