@@ -277,6 +277,8 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                                   clsInformation::IconStop, clsInformation::StyleOk);
             return false;
         }
+        if (bUpdateDB)
+            TellLostMark();
         // Behind its mark, a company is marked again only once the user takes it as it is.
         if (missing == 0 || bUpdateDB) {
             CompanyConnection()->markCommits();
@@ -311,6 +313,8 @@ qint64 clsDataManager::MissingSaves(bool asking)
     // The mark first, then the file: a commit made meanwhile by another copy of the program
     // leaves the file ahead of the mark read, never behind it.
     const dbCommitMark::Mark mark = dbCommitMark::Read(m_dataPath);
+    if (!mark.valid)
+        return 0;
     qint64 held = 0;
     try {
         dbConnection file;
@@ -318,24 +322,6 @@ qint64 clsDataManager::MissingSaves(bool asking)
         held = file.commitCount();
     } catch (const dvError&) {
         return 0; // a file that does not open is told by the opening itself
-    }
-    // A file that counted its saves kept its mark beside it: without one nothing tells whether
-    // saves went with the log, and the opening says so rather than nothing.
-    if (!mark.valid) {
-        if (asking && held > 0) {
-            const QString newest = clsError::NewestBackup(QFileInfo(m_dataPath).absolutePath());
-            HideBusy();
-            Information().Message(
-                dbCommitMark::LostNotice(m_dataPath) + QStringLiteral("\r\n") +
-                    (newest.isEmpty()
-                         ? QStringLiteral("Look through the last vouchers entered; if any is missing, enter it again "
-                                          "or restore the company from a backup (Company > Restore).")
-                         : QStringLiteral("Look through the last vouchers entered; if any is missing, enter it again "
-                                          "or restore the company from its backup of %1 (Company > Restore).")
-                               .arg(newest)),
-                clsInformation::IconWarning, clsInformation::StyleOk);
-        }
-        return 0;
     }
     if (held >= mark.count)
         return 0;
@@ -356,6 +342,26 @@ qint64 clsDataManager::MissingSaves(bool asking)
     if (Information().Message(notice, clsInformation::IconStop, clsInformation::StyleYesNo) != 0)
         return -1;
     return mark.count - held;
+}
+
+void clsDataManager::TellLostMark()
+{
+    // A file that counted its saves kept its mark beside it: without one nothing tells whether
+    // saves went with the log, and the opening says so rather than nothing.
+    dbConnection* db = CompanyConnection();
+    if (!db || dbCommitMark::Read(m_dataPath).valid || db->commitCount() == 0)
+        return;
+    const QString newest = clsError::NewestBackup(QFileInfo(m_dataPath).absolutePath());
+    HideBusy();
+    Information().Message(
+        dbCommitMark::LostNotice(m_dataPath) + QStringLiteral("\r\n") +
+            (newest.isEmpty()
+                 ? QStringLiteral("Look through the last vouchers entered; if any is missing, enter it again or restore "
+                                  "the company from a backup (Company > Restore).")
+                 : QStringLiteral("Look through the last vouchers entered; if any is missing, enter it again or restore "
+                                  "the company from its backup of %1 (Company > Restore).")
+                       .arg(newest)),
+        clsInformation::IconWarning, clsInformation::StyleOk);
 }
 
 void clsDataManager::TellLeftovers()

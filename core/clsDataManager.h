@@ -184,6 +184,9 @@ private:
     // A mark of the company's commits that cannot be written is told: at once when opening for
     // work, and after the first save whose mark fails.
     void WatchCommitMark(bool opening);
+    // A company that counted its saves found without a mark (or with one that cannot be read)
+    // is told, at the opening for work, that whether saves are missing cannot be told.
+    void TellLostMark();
     void RemoveTempFiles();
     void EnsurePrintScript();
 
