@@ -116,12 +116,15 @@ public:
         int line = 0;
         QString reason;
     };
-    // Reads the file whole into lines (a line ends at CR LF, LF or CR). The file is UTF-8 text
-    // when it begins with UTF-8's byte-order mark (left out of the first line) or when its bytes
-    // beyond ASCII all form UTF-8 characters; otherwise it is Windows-1252. A file that cannot
-    // be opened, holds a NUL byte, a line longer than longest bytes, a line that is not UTF-8
-    // in a marked file or a byte Windows-1252 has no character for gives a fault naming the
-    // line and no lines.
+    // Reads the file whole into one text, its line ends as written (a line ends at CR LF, LF or
+    // CR). The file is UTF-16 text when it begins with UTF-16's byte-order mark (either byte
+    // order; the mark left out), UTF-8 text when it begins with UTF-8's (left out too) or when
+    // its bytes beyond ASCII all form UTF-8 characters; otherwise it is Windows-1252. A file
+    // that cannot be opened, holds a NUL, a line longer than longest bytes (characters in
+    // UTF-16), a line that is not UTF-8 or UTF-16 in a marked file or a byte Windows-1252 has
+    // no character for gives a fault naming the line and no text.
+    static bool ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest = LongestLine);
+    // The same text as its lines.
     static bool ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults,
                           int longest = LongestLine);
     // The faults as the text of one message: a heading and one line per fault.
