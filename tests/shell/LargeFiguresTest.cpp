@@ -12,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <iostream>
 
@@ -210,6 +211,41 @@ TEST_F(LargeFiguresTest, TheReportsOfTheDayShowItsCroresWholeWhereverTheyStand)
     EXPECT_TRUE(shows(QStringLiteral("Transaction Summary"), tenCrores)) << titles.toStdString();
     EXPECT_TRUE(shows(QStringLiteral("VAT Form - 8"), QRegularExpression(QStringLiteral("^Grand Total$"))))
         << titles.toStdString();
+}
+
+// The day's long party (40 characters, a balance of crores) chosen by keys in a new sale and a
+// new purchase, from the menus: its name stands whole in the party's field and the balance
+// whole in its caption, and nothing else of the window is cut or pushed out of it, on the
+// screen's size (ctest's desktop.LongPartyInTheInvoices at 1366x768 and 1024x768).
+TEST_F(LargeFiguresTest, ALongPartyChosenByKeysShowsWholeWithItsBalance)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), WindowSweep::ExpectedScreen());
+    const QString longParty = QStringLiteral("Shree Ganesh Traders And Commission Agen");
+    for (const char* menu : {"mnuTransSales", "mnuTransPurch"}) {
+        SCOPED_TRACE(menu);
+        QString party, balance;
+        const auto look = [&](QWidget* window) {
+            if (auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtSmartCombo_4")))
+                party = field->text();
+            if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblLabel_11")))
+                balance = label->text();
+            return WindowSweep::FitFaults(window) + CutCells(window);
+        };
+        const std::vector<WindowSweep::Seen> seen = WindowSweep::Follow(
+            [&] { main->MenuClick(QString::fromLatin1(menu), 1); }, look,
+            {{QStringLiteral("frmTransInvAdd"), {{Qt::Key_Return, {}, "txtSmartCombo_4", "Shree Ganesh T"}}}});
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front().window, QStringLiteral("frmTransInvAdd"));
+        EXPECT_EQ(party, longParty);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Current Balance = \\d{1,2},\\d{2},\\d{2},\\d{3}\\.\\d{2} Dr\\.$"))
+                        .match(balance)
+                        .hasMatch())
+            << balance.toStdString();
+        QStringList faults;
+        for (const WindowSweep::Seen& s : seen)
+            faults << s.faults;
+        EXPECT_EQ(faults, QStringList());
+    }
 }
 
 } // namespace
