@@ -543,12 +543,7 @@ bool frmReportWindow::AskDeleteVoucher(qint32 vchType, qint32 vchCode)
             number = stored->Value(0);
             date = clsRecordColumn::StoredDate(stored->Value(1));
         }
-        named = modGloble::VoucherTypeNameOrEmpty(vchType);
-        if (!number.toString().trimmed().isEmpty())
-            named += QStringLiteral(" No. ") + number.toString().trimmed();
-        if (date.isValid())
-            named += QStringLiteral(" Dated ") + date.toString(QStringLiteral("dd-MM-yyyy"));
-        named = named.trimmed();
+        named = modGloble::VoucherTitle(vchType, number.toString(), date);
     }
     return modGloble::ShowMessage(QStringLiteral("Delete Voucher ???") + (named.isEmpty() ? QString() : QStringLiteral("\r\n") + named),
                                   clsInformation::IconQuestion, clsInformation::StyleYesNo) == 0;

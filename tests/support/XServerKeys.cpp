@@ -3,6 +3,9 @@
 #include "ui/modTypeAhead.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -42,8 +45,17 @@ namespace {
 
 Display* display(void* d) { return static_cast<Display*>(d); }
 
+KeySym SymOfKey(Qt::Key key);
+
+// The characters `XServerKeys::Key` makes: the keys of Qt's special range, from the start of
+// the private use area.
+constexpr char16_t FirstKeyChar = 0xE000;
+constexpr int SpecialKeys = 0x01000000;
+
 KeySym SymOfChar(QChar c)
 {
+    if (c.unicode() >= FirstKeyChar && c.unicode() < FirstKeyChar + 0x200)
+        return SymOfKey(Qt::Key(SpecialKeys + (c.unicode() - FirstKeyChar)));
     switch (c.unicode()) {
     case ' ': return XK_space;
     case '\n': return XK_Return;
@@ -157,24 +169,88 @@ void XServerKeys::Type(const QString& text)
     Settle();
 }
 
+QStringList XServerKeys::TypeByRote(const QString& text)
+{
+    QStringList leftOpen;
+    QTimer guard;
+    guard.setInterval(20);
+    int quiet = 0;
+    QPointer<QWidget> last;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || Pending() || w != last) {
+            last = w;
+            quiet = 0;
+            return;
+        }
+        if (++quiet < 50)
+            return;
+        quiet = 0;
+        leftOpen << w->windowTitle();
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->done(QDialog::Rejected);
+        else
+            w->hide();
+    });
+    guard.start();
+    Type(text);
+    Settle(200);
+    return leftOpen;
+}
+
+QString XServerKeys::Key(Qt::Key key)
+{
+    return QString(QChar(char16_t(0xE000 + (int(key) - 0x01000000))));
+}
+
+bool XServerKeys::Pending() const
+{
+    return m_releases.read < m_sent || modTypeAhead::Pending() > 0;
+}
+
 void XServerKeys::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     AwaitFocus();
     m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
+    Tap(SymOfKey(key), Mask(modifiers));
+#else
+    Q_UNUSED(key);
+    Q_UNUSED(modifiers);
+#endif
+    Settle();
+}
+
+unsigned XServerKeys::Mask(Qt::KeyboardModifiers modifiers)
+{
     unsigned mask = 0;
+#ifdef DOVRANE_XTEST
     if (modifiers & Qt::ShiftModifier)
         mask |= ShiftMask;
     if (modifiers & Qt::ControlModifier)
         mask |= ControlMask;
     if (modifiers & Qt::AltModifier)
         mask |= Mod1Mask;
-    Tap(SymOfKey(key), mask);
 #else
-    Q_UNUSED(key);
     Q_UNUSED(modifiers);
 #endif
-    Settle();
+    return mask;
+}
+
+void XServerKeys::PressThen(std::initializer_list<QKeyCombination> command, Qt::Key next, int apartMs)
+{
+    AwaitFocus();
+    m_releases.window = nullptr;
+#ifdef DOVRANE_XTEST
+    for (const QKeyCombination& key : command)
+        Tap(SymOfKey(key.key()), Mask(key.keyboardModifiers()));
+    // The server holds the key back (and every request after it) for the time given.
+    Tap(SymOfKey(next), 0, static_cast<unsigned long>(apartMs));
+#else
+    Q_UNUSED(command);
+    Q_UNUSED(next);
+    Q_UNUSED(apartMs);
+#endif
 }
 
 void XServerKeys::PressTwice(Qt::Key key, int apartMs)

@@ -11,7 +11,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <Qt>
+#include <initializer_list>
 
 class QWidget;
 
@@ -26,13 +28,30 @@ public:
     bool Available() const { return m_display != nullptr; }
 
     // Text typed at once, as a clerk types by rote: every key is in the server before the
-    // program reads the first ("\x1b" is Esc: two of them are a double press).
+    // program reads the first ("\x1b" is Esc: two of them are a double press; `Key` puts a
+    // function or cursor key into the text).
     void Type(const QString& text);
+    // Text typed at once as `Type` types it, with no step of the test in between: back once
+    // every key has reached its window and what the keys started is done. A window the keys
+    // leave open (nothing on its way to it for a second) is closed so that the test goes on;
+    // the titles of those windows, in their order.
+    QStringList TypeByRote(const QString& text);
+    // A key that is not a character (Qt::Key_F12, Qt::Key_Down ...) as one character of a text
+    // to type.
+    static QString Key(Qt::Key key);
+    // Whether keys sent are still on their way to their windows (read from the server or held
+    // back by the program while a window opens).
+    bool Pending() const;
     // One key with its modifiers (Qt::Key_Return, Qt::Key_F12, Qt::Key_C with Alt...).
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The key pressed twice as a hand presses it twice: the second `apartMs` after the first by
     // the server's clock, whether or not the program has read the first by then.
     void PressTwice(Qt::Key key, int apartMs = 150);
+    // Keys typed at once as one command (Alt+D; Esc twice; F12), then `next` `apartMs` after the
+    // last by the server's clock, whether or not the program has read them by then: a key typed
+    // ahead of what the command opens. Returns at once, before the program has read the keys
+    // (Settle lets it read them).
+    void PressThen(std::initializer_list<QKeyCombination> command, Qt::Key next, int apartMs);
     // The same key pressed several times, each read before the next comes.
     void PressTimes(Qt::Key key, int times);
     // Lets the program read what the server holds: every key sent reaches its window (on a
@@ -45,6 +64,7 @@ private:
     void AwaitFocus();
     void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0);
     bool Shifted(unsigned long sym) const;
+    static unsigned Mask(Qt::KeyboardModifiers modifiers);
     void* m_display = nullptr;
     // The key releases sent and those the program has read from the server: each key sent is
     // released, so when the two are equal every key has arrived.
