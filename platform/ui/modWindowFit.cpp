@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace modWindowFit {
@@ -26,6 +28,8 @@ namespace {
 
 // A leading underscore marks the program's own bookkeeping, never a property an opener gives.
 const char* const FittedProperty = "_dvWindowFitted";
+const char* const RefitDueProperty = "_dvWindowRefitDue";
+const char* const FollowedProperty = "_dvFitFollowsText";
 // The space kept between a widened text and its neighbour.
 constexpr int Gap = 2;
 
@@ -382,6 +386,121 @@ void RefitWhenFramed(QWidget* window)
     timer->start();
 }
 
+// The width a caption needs to stand on two lines, broken at a blank (its width on one, need,
+// less the text's own); 0 for a text without a blank.
+int TwoLinesWidth(const QLabel& label, int need)
+{
+    const QString text = label.text();
+    const QFontMetrics metrics = label.fontMetrics();
+    const int around = need - metrics.horizontalAdvance(text);
+    int best = 0;
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const int wider = qMax(metrics.horizontalAdvance(text.left(at).trimmed()),
+                               metrics.horizontalAdvance(text.mid(at + 1).trimmed()));
+        if (best == 0 || wider < best)
+            best = wider;
+    }
+    return best > 0 ? best + around : 0;
+}
+
+// How wide a window laid out may be made: the screen, and a width of its own design, allow.
+int WidthAllowed(QWidget* window, const QRect& screen)
+{
+    const QMargins frame = FrameOf(window);
+    return qMin(window->maximumWidth(), screen.width() - frame.left() - frame.right());
+}
+
+// Texts set once a window is up (a party chosen and its balance, a caption that follows a
+// choice, a field filled by the program) get their room as on the first show, each time:
+//  - a text field in a layout is let grow to its text, one placed by hand widens into the free
+//    room beside it; a field being typed into is left as it is until it is left;
+//  - a window whose layout cannot then hold its controls grows, up to the screen;
+//  - a caption its layout still cannot give its width goes on as many lines as it needs.
+void RefitTexts(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return;
+    // The layouts made as the texts now stand, before they are measured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect screen = AvailableGeometry(window);
+    const auto cut = [window](const std::function<void(QWidget*, int)>& mend) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->isWindow() || !widget->isVisibleTo(window) ||
+                (qobject_cast<QLineEdit*>(widget) && widget->hasFocus()))
+                continue;
+            const int need = NeededWidth(widget);
+            if (need > widget->width())
+                mend(widget, need);
+        }
+    };
+    cut([](QWidget* widget, int need) {
+        if (!InLayout(widget))
+            Widen(widget, need);
+        else if (!qobject_cast<QLabel*>(widget))
+            LetGrow(widget, need);
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* layout = window->layout()) {
+        const int want = qMin(layout->minimumSize().width(), WidthAllowed(window, screen));
+        if (want > window->width() && !window->isMaximized() && !window->isFullScreen()) {
+            window->resize(want, window->height());
+            KeepOnScreen(window, screen);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        // On two lines where the layout has their room, else on as many as the layout leaves.
+        QList<QLabel*> wrapped;
+        cut([&wrapped](QWidget* widget, int need) {
+            if (auto* label = qobject_cast<QLabel*>(widget); label && InLayout(label)) {
+                const int twoLines = TwoLinesWidth(*label, need);
+                label->setWordWrap(true);
+                if (twoLines > label->minimumWidth())
+                    label->setMinimumWidth(twoLines);
+                wrapped << label;
+            }
+        });
+        if (!wrapped.isEmpty()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (layout->minimumSize().width() > window->width()) {
+                for (QLabel* label : wrapped)
+                    label->setMinimumWidth(0);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+        }
+    } else {
+        HoldControls(window, screen);
+        KeepOnScreen(window, screen);
+    }
+}
+
+// A refit of the window's texts once the events of the moment are done (a choice sets a field
+// and several captions at once).
+void RefitSoon(QWidget* window)
+{
+    if (!window || window->property(RefitDueProperty).toBool())
+        return;
+    window->setProperty(RefitDueProperty, true);
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
+        if (!w)
+            return;
+        w->setProperty(RefitDueProperty, false);
+        RefitTexts(w);
+    });
+}
+
+// A text field's text set by the program once its window is up is fitted like a caption's.
+void FollowFieldTexts(QWidget* window)
+{
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (field->property(FollowedProperty).toBool())
+            continue;
+        field->setProperty(FollowedProperty, true);
+        QObject::connect(field, &QLineEdit::textChanged, field, [field] {
+            if (!field->hasFocus() && field->window()->property(FittedProperty).toBool())
+                RefitSoon(field->window());
+        });
+    }
+}
+
 class FitOnShow : public QObject
 {
 public:
@@ -394,14 +513,25 @@ protected:
         // for a new layout: a parent placed by hand fits its controls again.
         if (event->type() == QEvent::LayoutRequest) {
             auto* parent = qobject_cast<QWidget*>(watched);
-            if (parent && !parent->layout() && parent->isVisible() && parent->window()->property(FittedProperty).toBool()) {
-                FitChildrenOf(parent);
-                if (parent->isWindow()) {
-                    const QRect screen = AvailableGeometry(parent);
-                    HoldControls(parent, screen);
-                    KeepOnScreen(parent, screen);
-                }
+            if (!parent || !parent->isVisible() || !parent->window()->property(FittedProperty).toBool())
+                return false;
+            if (parent->layout()) {
+                RefitSoon(parent->window());
+                return false;
             }
+            FitChildrenOf(parent);
+            if (parent->isWindow()) {
+                const QRect screen = AvailableGeometry(parent);
+                HoldControls(parent, screen);
+                KeepOnScreen(parent, screen);
+            }
+            return false;
+        }
+        // A field typed into is fitted to what it holds once it is left.
+        if (event->type() == QEvent::FocusOut) {
+            auto* field = qobject_cast<QLineEdit*>(watched);
+            if (field && field->window()->property(FittedProperty).toBool())
+                RefitSoon(field->window());
             return false;
         }
         // A title set once the window is up (a master window's mode) is fitted too.
@@ -424,6 +554,7 @@ protected:
             return false;
         window->setProperty(FittedProperty, true);
         Fit(window);
+        FollowFieldTexts(window);
         RefitWhenFramed(window);
         // Texts a window sets as it comes up are fitted too, once it is up.
         QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {

@@ -14,7 +14,10 @@ class QWidget;
 //    text it holds as it is shown (a title, a footer, a party's name);
 //  - a window laid out by hand grows to hold every control it shows;
 //  - a window is as wide as its title bar needs to show its title whole;
-//  - no window is larger than the screen's free area, and every window lies within it.
+//  - no window is larger than the screen's free area, and every window lies within it;
+//  - a text set once the window is up (a party chosen, its balance) is fitted again each time:
+//    a field to its text, the window grown up to the screen where its layout needs it, and a
+//    caption its layout still cannot give its width on two lines (or as many as it needs).
 namespace modWindowFit {
 
 // Installs the filter (once; the windows' opener and the main window call it).

@@ -12,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <iostream>
 
@@ -210,6 +211,97 @@ TEST_F(LargeFiguresTest, TheReportsOfTheDayShowItsCroresWholeWhereverTheyStand)
     EXPECT_TRUE(shows(QStringLiteral("Transaction Summary"), tenCrores)) << titles.toStdString();
     EXPECT_TRUE(shows(QStringLiteral("VAT Form - 8"), QRegularExpression(QStringLiteral("^Grand Total$"))))
         << titles.toStdString();
+}
+
+// The day's long party (40 characters, a balance of crores) chosen by keys in a new sale and a
+// new purchase, from the menus: its name stands whole in the party's field and the balance
+// whole in its caption, and nothing else of the window is cut or pushed out of it, on the
+// screen's size (ctest's desktop.LongTextsOfTheDay at 1366x768 and 1024x768).
+TEST_F(LargeFiguresTest, ALongPartyChosenByKeysShowsWholeWithItsBalance)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), WindowSweep::ExpectedScreen());
+    const QString longParty = QStringLiteral("Shree Ganesh Traders And Commission Agen");
+    for (const char* menu : {"mnuTransSales", "mnuTransPurch"}) {
+        SCOPED_TRACE(menu);
+        QString party, balance;
+        const auto look = [&](QWidget* window) {
+            if (auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtSmartCombo_4")))
+                party = field->text();
+            if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblLabel_11")))
+                balance = label->text();
+            return WindowSweep::FitFaults(window) + CutCells(window);
+        };
+        const std::vector<WindowSweep::Seen> seen = WindowSweep::Follow(
+            [&] { main->MenuClick(QString::fromLatin1(menu), 1); }, look,
+            {{QStringLiteral("frmTransInvAdd"), {{Qt::Key_Return, {}, "txtSmartCombo_4", "Shree Ganesh T"}}}});
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front().window, QStringLiteral("frmTransInvAdd"));
+        EXPECT_EQ(party, longParty);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Current Balance = \\d{1,2},\\d{2},\\d{2},\\d{3}\\.\\d{2} Dr\\.$"))
+                        .match(balance)
+                        .hasMatch())
+            << balance.toStdString();
+        QStringList faults;
+        for (const WindowSweep::Seen& s : seen)
+            faults << s.faults;
+        EXPECT_EQ(faults, QStringList());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The columns of a window's grids that stand past the right edge of their grid's view, the
+// grid scrolled to its left end: a heading and its figures the user does not see.
+QStringList ColumnsOutOfView(QWidget* window)
+{
+    QStringList faults;
+    for (VSFlexGrid* grid : window->findChildren<VSFlexGrid*>()) {
+        if (!grid->isVisibleTo(window))
+            continue;
+        int left = 0;
+        for (int c = 0; c < grid->Cols(); ++c) {
+            if (grid->isColumnHidden(c) || grid->columnWidth(c) <= 0)
+                continue;
+            left += grid->columnWidth(c);
+            if (left > grid->viewport()->width() + 1)
+                faults << QStringLiteral("%1 \"%2\" ends %3 px past the view (%4)")
+                              .arg(grid->objectName(), grid->FixedRows() > 0 ? grid->ScreenText(0, c) : QString::number(c))
+                              .arg(left - grid->viewport()->width())
+                              .arg(grid->viewport()->width());
+        }
+    }
+    return faults;
+}
+
+// The day's widest windows, each opened from its menu (a report from its options as they open,
+// with F12): the Transaction Summaries of the accounts, the groups and the stock, the Price
+// List of Items and the vouchers' print settings, whose footer holds a long text. Every column
+// stands in view with its heading, every cell and field shows its text whole (ctest's
+// desktop.LongTextsOfTheDay at 1366x768 and 1024x768).
+TEST_F(LargeFiguresTest, TheWideWindowsOfTheDayShowEveryColumnInView)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), WindowSweep::ExpectedScreen());
+    const auto look = [](QWidget* window) {
+        return WindowSweep::FitFaults(window) + CutCells(window) + ColumnsOutOfView(window);
+    };
+    QStringList faults, titles;
+    const auto note = [&](const std::vector<WindowSweep::Seen>& seen, const QString& road) {
+        for (const WindowSweep::Seen& s : seen) {
+            titles << s.title;
+            for (const QString& fault : s.faults)
+                faults << QStringLiteral("%1 (%2 \"%3\"): %4").arg(road, s.window, s.title, fault);
+        }
+    };
+    const std::pair<const char*, int> rows[] = {{"mnuDisplayAccSumary", 51}, {"mnuDisplayAccGrpSumary", 51},
+                                                {"mnuDisplayInvSummary", 5},  {"mnuAdminMasterItem", 16},
+                                                {"mnuAdminConfDocStd", 1},    {"mnuAdminConfDocStd", 5}};
+    for (const auto& [array, index] : rows)
+        note(WindowSweep::Follow([&] { main->MenuClick(QString::fromLatin1(array), index); }, look),
+             QStringLiteral("%1 %2").arg(QString::fromLatin1(array)).arg(index));
+    std::cout << titles.join(QStringLiteral(" | ")).toStdString() << "\n";
+    EXPECT_EQ(faults, QStringList());
 }
 
 } // namespace

@@ -80,6 +80,17 @@ inline QStringList FitFaults(QWidget* window)
                                                           : button->sizeHint().width();
             }
         }
+        // A caption on several lines has the height of them all.
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && label->wordWrap() && label->pixmap().isNull() && !label->text().trimmed().isEmpty() &&
+            label->heightForWidth(label->width()) > label->height() + 1)
+            faults << QStringLiteral("%1 \"%2\" at (%3,%4) is %5 high for its %6 on lines %7 wide")
+                          .arg(w->objectName(), label->text())
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(label->height())
+                          .arg(label->heightForWidth(label->width()))
+                          .arg(label->width());
         // A text field shows the text it holds as it is shown whole.
         if (auto* field = qobject_cast<QLineEdit*>(w); field && modWindowFit::TextFieldNeed(*field) > 0) {
             text = field->text();
