@@ -919,6 +919,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {67, "stock index in the day book's order", stepReportIndexes},
         {68, "approval lines index", stepReportIndexes},
         {69, "remembered values index", stepReportIndexes},
+        {70, "opening stock lines index", stepReportIndexes},
     };
     return steps;
 }
