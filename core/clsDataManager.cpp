@@ -312,9 +312,7 @@ qint64 clsDataManager::MissingSaves(bool asking)
         return 0;
     qint64 held = 0;
     try {
-        dbConnection file;
-        file.openReadOnly(m_dataPath, clsCompanyLocation::OfFile(m_dataPath).Key());
-        held = file.commitCount();
+        held = dbConnection::commitCountOf(m_dataPath, clsCompanyLocation::OfFile(m_dataPath).Key());
     } catch (const dvError&) {
         return 0; // a file that does not open is told by the opening itself
     }

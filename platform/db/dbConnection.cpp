@@ -1559,13 +1559,32 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
     if (!QFileInfo::exists(filePath))
         throw dvError(dvErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(filePath), kSource);
     refuseDamagedFile(filePath);
+    openReadOnlyHandle(filePath);
+    startReading(filePath, key);
+}
+
+void dbConnection::openReadOnlyHandle(const QString& filePath)
+{
     // Without a log beside it the file holds every committed change, and "immutable" reads it
     // without making the log's side files; a log present belongs to a program using the file.
     QUrl uri = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
     if (!QFileInfo::exists(filePath + QStringLiteral("-wal")))
         uri.setQuery(QStringLiteral("immutable=1"));
     openHandle(uri.toEncoded(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, filePath);
-    startReading(filePath, key);
+}
+
+qint64 dbConnection::commitCountOf(const QString& filePath, const QByteArray& key)
+{
+    if (!QFileInfo::exists(filePath))
+        throw dvError(dvErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(filePath), kSource);
+    dbConnection file;
+    file.openReadOnlyHandle(filePath);
+    if (sqlite3_key(file.m_db, key.constData(), key.size()) != SQLITE_OK)
+        file.fail(sqlite3_errcode(file.m_db));
+    file.exec("PRAGMA cipher_page_size = 4096");
+    // The count stands in the file's header: reading it reads no schema. A wrong key or a file
+    // that is not a database fails here.
+    return file.commitCount();
 }
 
 // Keys a handle opened for reading and makes it read as a company's own connection does.

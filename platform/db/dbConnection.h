@@ -138,6 +138,10 @@ public:
     bool marksCommits() const { return m_mark != nullptr; }
     // The count of marked commits the file holds.
     qint64 commitCount();
+    // The same of a file not open here, read for reading only by a handle that reads the file's
+    // first page and nothing else (not its schema): what the opening compares with the mark
+    // costs the same whatever the company holds.
+    static qint64 commitCountOf(const QString& filePath, const QByteArray& key);
     // Whether a long log is copied in by the copier beside the work (on unless switched off);
     // off, only the idle time and the backstop copy it.
     void setLogCopiedBeside(bool on) { m_logCopiedBeside = on; }
@@ -191,6 +195,8 @@ private:
     void clearStatements();
     // Opens the SQLite handle of filePath (name as SQLite takes it) or throws the failure.
     void openHandle(const QByteArray& name, int flags, const QString& filePath);
+    // The handle of a file opened for reading only (openReadOnly), not yet keyed.
+    void openReadOnlyHandle(const QString& filePath);
     // Throws the damage a file shows by its bytes alone (dbFileCheck).
     static void refuseDamagedFile(const QString& filePath);
 
