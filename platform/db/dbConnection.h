@@ -49,6 +49,9 @@ public:
     static constexpr int LogShortPages = 1000;
     // What is left after the copier's copy that a commit copies itself.
     static constexpr int LogTailPages = 64;
+    // Pages of a log file kept when it starts again: a log that grew longer once (a large
+    // change) is cut back to none once it is copied whole.
+    static constexpr int LogKeptPages = 2 * LogShortPages;
 
     static std::shared_ptr<dbConnection> create();
     dbConnection();
