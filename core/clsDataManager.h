@@ -1,4 +1,6 @@
 #pragma once
+#include "db/dbCommitMark.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -177,7 +179,8 @@ private:
 
     // How many saves the company's mark counts that its file lacks (see dbCommitMark); with
     // `asking` they are told and the user asked whether to open the company as it is: -1 for No.
-    qint64 MissingSaves(bool asking);
+    // The file's count is read on the company's connection when it is open, else on its own.
+    qint64 MissingSaves(bool asking, const dbCommitMark::Mark& mark);
     void RemoveTempFiles();
     void EnsurePrintScript();
 
