@@ -10,6 +10,10 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
+#include <map>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 const char* const kObject = "clsMasterItemOpStock";
@@ -71,29 +75,51 @@ bool clsMasterItemOpStock::Load1()
         const std::shared_ptr<dbConnection> db = Connection();
         if (!db)
             return false;
+        // Read in line order, so the item's opening index gives them sorted.
         const std::shared_ptr<dbRecordset> rs = db->query(
-            // One line per shade, size and MRP: the year end may carry a shade's stock as several
-            // lines, one for each cost layer it holds.
             QStringLiteral("SELECT Trans22.CM1, ShadeMaster.Name AS ShadeName, Trans22.CM2, SizeMaster.Name "
                            "AS SizeName, "
-                           "Sum(Trans22.D1), Trans22.D7 FROM Trans22, Master AS ShadeMaster, Master AS SizeMaster "
+                           "Trans22.D1, Trans22.D7 FROM Trans22, Master AS ShadeMaster, Master AS SizeMaster "
                            "WHERE Trans22.MasterCode = ? AND Trans22.CM1 = ShadeMaster.Code "
-                           "AND Trans22.CM2 = SizeMaster.Code AND Trans22.S1 = ? "
-                           "GROUP BY Trans22.CM1, ShadeMaster.Name, Trans22.CM2, SizeMaster.Name, Trans22.D7 "
-                           "ORDER BY Min(Trans22.CM3)"),
+                           "AND Trans22.CM2 = SizeMaster.Code AND Trans22.S1 = ? ORDER BY Trans22.CM3"),
             {qlonglong(m_code), CurrentYear()});
+        // One line per shade, size and MRP: the year end may carry a shade's stock as several
+        // lines, one for each cost layer it holds. A line stands where the first of its stored
+        // lines stands, with their quantities together.
+        struct Shown
+        {
+            long shade;
+            QString shadeName;
+            long size;
+            QString sizeName;
+            QVariant mrp;
+            double quantity;
+        };
+        std::vector<Shown> shown;
+        // By shade, size and MRP (none apart from every MRP given): the place of its line.
+        std::map<std::tuple<long, long, bool, double>, std::size_t> placed;
+        for (; rs && !rs->isEOF(); rs->MoveNext()) {
+            const long shade = long(rs->Value(0).toLongLong());
+            const long size = long(rs->Value(2).toLongLong());
+            const QVariant mrp = rs->Value(5);
+            const auto [at, first] =
+                placed.emplace(std::make_tuple(shade, size, mrp.isNull(), mrp.toDouble()), shown.size());
+            if (!first)
+                shown[at->second].quantity += rs->Value(4).toDouble();
+            else
+                shown.push_back({shade, rs->Value(1).toString(), size, rs->Value(3).toString(), mrp,
+                                 rs->Value(4).toDouble()});
+        }
         long line = 0;
-        if (rs && !rs->isEOF()) {
-            for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
-                m_shadeCode = long(rs->Value(0).toLongLong());
-                m_shadeName = rs->Value(1).toString();
-                m_sizeNumber = long(rs->Value(2).toLongLong());
-                m_sizeName = rs->Value(3).toString();
-                m_serialNumber = ++line;
-                m_quantity = rs->Value(4).toDouble();
-                m_mrp = rs->Value(5).toDouble();
-                Events().raiseClassToControl();
-            }
+        for (const Shown& each : shown) {
+            m_shadeCode = each.shade;
+            m_shadeName = each.shadeName;
+            m_sizeNumber = each.size;
+            m_sizeName = each.sizeName;
+            m_serialNumber = ++line;
+            m_quantity = each.quantity;
+            m_mrp = each.mrp.toDouble();
+            Events().raiseClassToControl();
         }
         if (rs)
             rs->Close();
