@@ -84,8 +84,23 @@ std::optional<double> clsTallyFile::ReadAmount(const QString& text)
     number.remove(QLatin1Char(' '));
     if (number.isEmpty())
         return 0.0;
-    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (!plain.match(number).hasMatch())
+    // A plain number: a sign or none, then digits with a point and digits or none, or a point
+    // and digits (as the expression ^[+-]?(\d+(\.\d*)?|\.\d+)$ takes them).
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype at = number[0] == u'+' || number[0] == u'-' ? 1 : 0;
+    const qsizetype whole = at;
+    while (at < number.size() && digit(number[at]))
+        ++at;
+    const bool wholeDigits = at > whole;
+    if (at < number.size() && number[at] == u'.') {
+        const qsizetype decimals = ++at;
+        while (at < number.size() && digit(number[at]))
+            ++at;
+        if (!wholeDigits && at == decimals)
+            return std::nullopt;
+    } else if (!wholeDigits)
+        return std::nullopt;
+    if (at != number.size())
         return std::nullopt;
     bool ok = false;
     const double value = number.toDouble(&ok);

@@ -3,9 +3,11 @@
 // other imports and go through the same master step, the stock rows through the stock step,
 // inside the same checked, single-transaction run.
 //
-// The file is read as XML (QXmlStreamReader): a file that is not well-formed (cut short, a tag
-// not closed, a reference to a control character or to an entity XML does not know) is refused
-// by the line that shows it, before anything is stored. A master is one of the six master
+// The file is read as XML, first by a quick reader of plain XML (clsPlainXmlReader) and again
+// by QXmlStreamReader whenever that one gives up or the file holds a fault, so QXmlStreamReader
+// judges every file that is not plain: a file that is not well-formed (cut short, a tag not
+// closed, a reference to a control character or to an entity XML does not know) is refused by
+// the line that shows it, before anything is stored. A master is one of the six master
 // elements, wherever it stands; its row takes the element's own tags (the names of its
 // NAME.LIST, the addresses of its ADDRESS.LIST and the tags of the columns), in any order.
 // Tags nested deeper (the lists of a ledger's bills, an item's batches) are no part of the row.
@@ -14,6 +16,7 @@
 // its line and refuses the file, never cut or rounded.
 #include "clsTallyImportData.h"
 #include "clsCompany.h"
+#include "clsPlainXmlReader.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modTextCheck.h"
@@ -106,18 +109,46 @@ class XmlReader
 public:
     XmlReader(Grid& grid, QList<Fault>& faults) : m_grid(grid), m_faults(faults) {}
 
-    void read(const QStringList& lines)
+    // The file's text (its lines joined) read by QXmlStreamReader, which judges its form.
+    void read(const QString& text, const QStringList& lines)
     {
-        QXmlStreamReader xml(lines.join(QLatin1Char('\n')));
+        QXmlStreamReader xml(text);
+        walk(xml);
+        if (!m_stopped && xml.hasError())
+            malformed(xml, lines);
+    }
+
+    // The same read quickly (clsPlainXmlReader), for a file of plain form that holds no fault:
+    // false, with the grid and faults as they were, when the file must be read by read().
+    bool readPlain(const QString& text)
+    {
+        const qsizetype rows = m_grid.rows.size();
+        const qsizetype faults = m_faults.size();
+        clsPlainXmlReader xml(text);
+        walk(xml);
+        if (!xml.gaveUp() && m_faults.size() == faults)
+            return true;
+        m_grid.rows.resize(rows);
+        m_faults.resize(faults);
+        m_stopped = false;
+        m_open.clear();
+        m_master = Master();
+        return false;
+    }
+
+private:
+    template <class Xml>
+    void walk(Xml& xml)
+    {
         while (!m_stopped && !xml.atEnd()) {
             switch (xml.readNext()) {
-            case QXmlStreamReader::StartElement:
+            case Xml::StartElement:
                 start(xml);
                 break;
-            case QXmlStreamReader::EndElement:
+            case Xml::EndElement:
                 end();
                 break;
-            case QXmlStreamReader::Characters:
+            case Xml::Characters:
                 if (!xml.isWhitespace()) {
                     // The reader stands at the end of the text; the line is where the text begins.
                     const QStringView text = xml.text();
@@ -131,11 +162,8 @@ public:
                 break;
             }
         }
-        if (!m_stopped && xml.hasError())
-            malformed(xml, lines);
     }
 
-private:
     struct Open
     {
         QString name;
@@ -174,7 +202,8 @@ private:
 
     void fault(int line, const QString& reason) { m_faults.append({line, reason}); }
 
-    void start(QXmlStreamReader& xml)
+    template <class Xml>
+    void start(Xml& xml)
     {
         const int line = int(xml.lineNumber());
         const QString name = xml.name().toString();
@@ -228,9 +257,15 @@ private:
 
     // The text of the element the reader stands at, without blanks at either end; the reader
     // is left at its end.
-    QString valueOf(QXmlStreamReader& xml)
+    static QString elementText(QXmlStreamReader& xml)
     {
-        const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        return xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    static QString elementText(clsPlainXmlReader& xml) { return xml.readElementText(); }
+    template <class Xml>
+    QString valueOf(Xml& xml)
+    {
+        const QString value = elementText(xml).trimmed();
         if (xml.isEndElement())
             m_open.removeLast();
         return value;
@@ -265,9 +300,12 @@ private:
 
     // A text value for a column that holds at most longest characters (0: a value that is not
     // stored); one that cannot be stored as it stands is a fault. The value as the cell shows it.
-    const QString& checked(const Taken& taken, const QString& tag, int longest)
+    const QString& checked(const Taken& taken, QLatin1StringView tag, int longest)
     {
         if (longest == 0)
+            return taken.value;
+        // The words of a fault are made for a fault alone.
+        if (modTextCheck::ControlCharacter(taken.value) < 0 && taken.value.size() <= longest)
             return taken.value;
         const QString what = QStringLiteral("the <%1>").arg(tag);
         const QString control = modTextCheck::ControlCharacterFault(what, taken.value);
@@ -298,15 +336,15 @@ private:
             if (m_master.names.isEmpty())
                 beginRow(m_master.line);
             for (const Taken& name : m_master.names)
-                beginRow(name.line).cell[Grid::Name] = checked(name, QStringLiteral("NAME"), element.rowName);
+                beginRow(name.line).cell[Grid::Name] = checked(name, QLatin1StringView("NAME"), element.rowName);
         } else {
             Grid::Row& row = beginRow(m_master.namesLine ? m_master.namesLine : m_master.line);
             // A third name has no column.
             for (int i = 0; i < m_master.names.size() && i < 2; ++i)
-                row.cell[Grid::Name + i] = checked(m_master.names[i], QStringLiteral("NAME"), kNameLongest);
+                row.cell[Grid::Name + i] = checked(m_master.names[i], QLatin1StringView("NAME"), kNameLongest);
             // A fifth address has no column.
             for (int i = 0; i < m_master.addresses.size() && i < 4; ++i)
-                row.cell[Grid::Address1 + i] = checked(m_master.addresses[i], QStringLiteral("ADDRESS"), kAddressLongest);
+                row.cell[Grid::Address1 + i] = checked(m_master.addresses[i], QLatin1StringView("ADDRESS"), kAddressLongest);
         }
         for (const auto& [field, taken] : m_master.fields)
             setCell(*field, taken);
@@ -318,7 +356,7 @@ private:
         QString& cell = m_grid.rows.last().cell[field.column];
         const QString& value = taken.value;
         if (field.value == Value::Text) {
-            cell = checked(taken, QString::fromLatin1(field.tag), field.longest);
+            cell = checked(taken, QLatin1StringView(field.tag), field.longest);
             return;
         }
         // A quantity is followed by its unit.
@@ -415,8 +453,12 @@ bool clsTallyImportData::LoadDataInGrid(const QString& strFileName, clsTallyXmlG
     grid.rows.clear();
     const int before = int(faults.size());
     QStringList lines;
-    if (clsTallyFile::ReadLines(strFileName, lines, faults, clsTallyFile::LongestXmlLine))
-        XmlReader(grid, faults).read(lines);
+    if (clsTallyFile::ReadLines(strFileName, lines, faults, clsTallyFile::LongestXmlLine)) {
+        const QString text = lines.join(QLatin1Char('\n'));
+        XmlReader reader(grid, faults);
+        if (!reader.readPlain(text))
+            reader.read(text, lines);
+    }
     if (faults.size() == before && grid.rows.isEmpty())
         faults.append({0, QStringLiteral("the file holds no masters: no group, ledger, unit, stock category, "
                                          "stock group or stock item")});
