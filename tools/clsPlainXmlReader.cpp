@@ -133,8 +133,11 @@ clsPlainXmlReader::TokenType clsPlainXmlReader::readNext()
             continue;
         }
         const QStringView rest(m_data + m_at, m_size - m_at);
-        if (rest.startsWith(u"</"))
+        const char16_t next = rest.size() > 1 ? rest[1].unicode() : u'\0';
+        if (next == u'/')
             return endTag();
+        if (next != u'!' && next != u'?')
+            return startTag();
         if (rest.startsWith(u"<!--")) {
             const qsizetype end = rest.indexOf(u"-->", 4);
             if (end < 0)

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -102,6 +103,19 @@ std::optional<double> clsTallyFile::ReadAmount(const QString& text)
         return std::nullopt;
     if (at != number.size())
         return std::nullopt;
+    // Read as the text's own double, rounded as QString::toDouble rounds it (to the nearest).
+    char digits[64];
+    const qsizetype from = number[0] == u'+' ? 1 : 0;
+    if (number.size() - from < qsizetype(sizeof digits)) {
+        for (qsizetype i = from; i < number.size(); ++i)
+            digits[i - from] = char(number[i].unicode());
+        double value = 0;
+        const char* end = digits + (number.size() - from);
+        const auto [stop, failure] = std::from_chars(digits, end, value);
+        if (failure != std::errc() || stop != end || !std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (!ok || !std::isfinite(value))
@@ -109,9 +123,12 @@ std::optional<double> clsTallyFile::ReadAmount(const QString& text)
     return value;
 }
 
-QString clsTallyFile::AmountFault(const QString& text)
+QString clsTallyFile::AmountFault(const QString& text, double* amount)
 {
-    if (!ReadAmount(text))
+    const std::optional<double> read = ReadAmount(text);
+    if (amount)
+        *amount = read.value_or(0.0);
+    if (!read)
         return QStringLiteral(" is not a number");
     QString number = text;
     number.remove(QLatin1Char(' '));

@@ -105,7 +105,8 @@ public:
     // Why an amount of money cannot be taken as the windows take it: " is not a number" (not a
     // plain number, see ReadAmount) or " has more than two decimals" (zeros after the second
     // apart); empty when it can.
-    static QString AmountFault(const QString& text);
+    // With `amount`, the amount read goes there (0 when it is none).
+    static QString AmountFault(const QString& text, double* amount = nullptr);
     // A date field "yyyymmdd" naming a day that exists; anything else is no date.
     static std::optional<QDate> ReadDate(const QString& text);
 

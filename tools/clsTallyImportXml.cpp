@@ -361,7 +361,8 @@ private:
         }
         // A quantity is followed by its unit.
         const QString number = field.value == Value::Quantity ? value.section(QLatin1Char(' '), 0, 0) : value;
-        const QString amountFault = clsTallyFile::AmountFault(number);
+        double amount = 0;
+        const QString amountFault = clsTallyFile::AmountFault(number, &amount);
         const bool quantityFault = field.value == Value::Quantity && amountFault == u" is not a number";
         if (field.value == Value::Quantity ? quantityFault : !amountFault.isEmpty()) {
             fault(taken.line, QStringLiteral("the %1 \"%2\"%3")
@@ -371,7 +372,6 @@ private:
                                        value, amountFault));
             return;
         }
-        const double amount = clsTallyFile::ReadAmount(number).value_or(0.0);
         switch (field.value) {
         case Value::Amount:
             cell = value;
