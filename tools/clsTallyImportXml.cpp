@@ -206,14 +206,14 @@ private:
     void start(Xml& xml)
     {
         const int line = int(xml.lineNumber());
-        const QString name = xml.name().toString();
+        const QStringView name = xml.name();
         const Element* element = ElementOf(name);
-        m_open.append({name, line});
+        m_open.append({openName(xml), line});
         const int depth = int(m_open.size()) - 1;
         if (element) {
             if (m_master.element) {
                 stop(line, QStringLiteral("a <%1> begins inside the <%2> of line %3, which is not closed")
-                               .arg(name, QLatin1String(m_master.element->tag))
+                               .arg(name.toString(), QLatin1String(m_master.element->tag))
                                .arg(m_master.line));
                 return;
             }
@@ -257,6 +257,10 @@ private:
 
     // The text of the element the reader stands at, without blanks at either end; the reader
     // is left at its end.
+    // The name of an element open, for the words of a fault of the file's form, which only
+    // QXmlStreamReader tells (a plain read with a fault is read again by it).
+    static QString openName(QXmlStreamReader& xml) { return xml.name().toString(); }
+    static QString openName(clsPlainXmlReader&) { return QString(); }
     static QString elementText(QXmlStreamReader& xml)
     {
         return xml.readElementText(QXmlStreamReader::IncludeChildElements);
