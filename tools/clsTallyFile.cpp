@@ -155,6 +155,40 @@ std::optional<QDate> clsTallyFile::ReadDate(const QString& text)
 bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults, int longest)
 {
     lines.clear();
+    const bool read = EachLine(path, faults, longest, [&lines](QByteArrayView line, bool utf8) {
+        const QByteArray bytes = QByteArray::fromRawData(line.data(), line.size());
+        lines.append(utf8 ? QString::fromUtf8(bytes) : modCodePage::FromWindows1252(bytes));
+    });
+    if (!read)
+        lines.clear();
+    return read;
+}
+
+bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest)
+{
+    text.clear();
+    bool first = true;
+    const bool read = EachLine(path, faults, longest, [&](QByteArrayView line, bool utf8) {
+        if (first)
+            text.reserve(QFileInfo(path).size());
+        else
+            text += QLatin1Char('\n');
+        first = false;
+        const QByteArray bytes = QByteArray::fromRawData(line.data(), line.size());
+        // A line of ASCII is the same text in either code page: put in without a copy of its own.
+        if (modCodePage::IsAscii(bytes))
+            text += QLatin1StringView(line.data(), line.size());
+        else
+            text += utf8 ? QString::fromUtf8(bytes) : modCodePage::FromWindows1252(bytes);
+    });
+    if (!read)
+        text.clear();
+    return read;
+}
+
+bool clsTallyFile::EachLine(const QString& path, QList<Fault>& faults, int longest,
+                            const std::function<void(QByteArrayView line, bool utf8)>& take)
+{
     QFile file(path);
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         faults.append({0, QStringLiteral("the file \"%1\" cannot be read").arg(path)});
@@ -194,7 +228,7 @@ bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Faul
                                                       "text")});
                 break;
             }
-            lines.append(QString::fromUtf8(line));
+            take(line, true);
             continue;
         }
         const int stray = StrayWindows1252Byte(line);
@@ -204,13 +238,9 @@ bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Faul
                                        .arg(QStringLiteral("0x") + QString::number(stray, 16).toUpper())});
             break;
         }
-        lines.append(modCodePage::FromWindows1252(line));
+        take(line, false);
     }
-    if (!faults.isEmpty()) {
-        lines.clear();
-        return false;
-    }
-    return true;
+    return faults.isEmpty();
 }
 
 QString clsTallyFile::FaultText(const QString& heading, const QList<Fault>& faults)

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -125,6 +126,14 @@ public:
     // line and no lines.
     static bool ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults,
                           int longest = LongestLine);
+    // The same read as one text, its lines joined by LF, and no text for a fault.
+    static bool ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest = LongestLine);
+private:
+    // The lines of the file, each as it is read, decoded (see ReadLines).
+    static bool EachLine(const QString& path, QList<Fault>& faults, int longest,
+                         const std::function<void(QByteArrayView line, bool utf8)>& take);
+
+public:
     // The faults as the text of one message: a heading and one line per fault.
     static QString FaultText(const QString& heading, const QList<Fault>& faults);
 

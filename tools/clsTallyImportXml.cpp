@@ -456,12 +456,11 @@ bool clsTallyImportData::LoadDataInGrid(const QString& strFileName, clsTallyXmlG
 {
     grid.rows.clear();
     const int before = int(faults.size());
-    QStringList lines;
-    if (clsTallyFile::ReadLines(strFileName, lines, faults, clsTallyFile::LongestXmlLine)) {
-        const QString text = lines.join(QLatin1Char('\n'));
+    QString text;
+    if (clsTallyFile::ReadText(strFileName, text, faults, clsTallyFile::LongestXmlLine)) {
         XmlReader reader(grid, faults);
         if (!reader.readPlain(text))
-            reader.read(text, lines);
+            reader.read(text, text.split(QLatin1Char('\n')));
     }
     if (faults.size() == before && grid.rows.isEmpty())
         faults.append({0, QStringLiteral("the file holds no masters: no group, ledger, unit, stock category, "
