@@ -2,8 +2,7 @@
 
 clsPlainXmlReader::clsPlainXmlReader(QStringView text)
     : m_data(reinterpret_cast<const char16_t*>(text.data())), m_size(text.size())
-{
-}
+{}
 
 clsPlainXmlReader::TokenType clsPlainXmlReader::giveUp()
 {
@@ -22,7 +21,9 @@ void clsPlainXmlReader::skipBlanks()
 
 bool clsPlainXmlReader::readName(QStringView& name, QStringView& prefix)
 {
-    const auto letter = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+    const auto letter = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+    };
     const auto part = [&] {
         if (m_at >= m_size || !letter(m_data[m_at]))
             return false;

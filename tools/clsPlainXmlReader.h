@@ -58,7 +58,10 @@ private:
     void skipBlanks();
     bool isBlank(char16_t c) const { return c == u' ' || c == u'\t' || c == u'\n'; }
     // Characters XML takes, as far as this reader is sure of them.
-    static bool plainCharacter(char16_t c) { return c >= 0x20 ? (c < 0xD800 || (c >= 0xE000 && c < 0xFFFE)) : (c == u'\t' || c == u'\n'); }
+    static bool plainCharacter(char16_t c)
+    {
+        return c >= 0x20 ? (c < 0xD800 || (c >= 0xE000 && c < 0xFFFE)) : (c == u'\t' || c == u'\n');
+    }
 
     const char16_t* m_data;
     qsizetype m_size;
@@ -72,7 +75,7 @@ private:
     bool m_rootSeen = false;
     QStringView m_name;
     QStringView m_text;
-    QString m_decoded; // a text with references, as read
+    QString m_decoded;               // a text with references, as read
     std::vector<QStringView> m_open; // the elements open, by their whole names
     // The namespace prefixes declared, with the depth of the element that declared each.
     std::vector<std::pair<QStringView, std::size_t>> m_prefixes;
