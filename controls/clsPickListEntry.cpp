@@ -48,6 +48,11 @@ void SetRefused(SmartTextBox& box, const QString& keys)
     box.setProperty(kRefused, keys.isEmpty() ? QVariant() : QVariant(keys));
 }
 
+QString RefusalText(const QString& refused)
+{
+    return QStringLiteral("No Name In The List Begins With \"%1\"").arg(refused);
+}
+
 } // namespace
 
 int clsPickListEntry::FindVisible(const IPickList& list, const QString& text, int from)
@@ -215,6 +220,16 @@ void clsPickListEntry::PageDown(IPickList& list)
 
 void clsPickListEntry::KeyDown(SmartTextBox& box, IPickList& list, int& keyCode)
 {
+    // Enter after a name none begins with takes no row: the field keeps the keys, says why
+    // and holds its text selected, so that the name typed next begins afresh (an empty party
+    // took the list's first row, a cash sale, without a word). An empty grid cell's Enter
+    // still leaves the lines, as an empty cell's Enter always does.
+    if (keyCode == 13 && !Refused(box).isEmpty() && !(box.Text().isEmpty() && clsEntryTag(box.Tag()).GridEditor())) {
+        keyCode = 0;
+        box.selectAll();
+        box.ShowNotice(RefusalText(Refused(box)));
+        return;
+    }
     if (list.ListVisible()) {
         switch (keyCode) {
         case 27:
@@ -389,6 +404,10 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
         search = QString(QChar(keyAscii));
         row = FindVisible(list, search, 0);
     }
+    // A key typed over the field's selection begins the name afresh: the keys refused before
+    // belonged to the text it replaces.
+    if (box.hasSelectedText())
+        SetRefused(box, QString());
     const QString refusedBefore = Refused(box);
     if (keyAscii >= 32 && startRow == -1 && (row < 0 || !refusedBefore.isEmpty())) {
         // A key no entry's name goes on with is taken by none, and the list no longer offers
@@ -411,7 +430,7 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
             if (!box.hasSelectedText())
                 SetRefused(box, refused);
         }
-        box.ShowNotice(QStringLiteral("No Name In The List Begins With \"%1\"").arg(refused));
+        box.ShowNotice(RefusalText(refused));
         return;
     }
     if (row < 0 || keyAscii < 32) {
@@ -436,12 +455,36 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
 
 void clsPickListEntry::TakeBack(SmartTextBox& box, IPickList& list)
 {
+    // Nothing new came: the keys refused before stay refused.
+    const QString refused = Refused(box);
     Let(box, list, box.Text());
-    if (!box.Text().isEmpty() || list.Rows() == 0)
+    SetRefused(box, refused);
+    if (list.Rows() == 0 || list.Row() >= 0)
         return;
-    const int first = VisibleAtOrBelow(list, 0);
-    if (first >= 0)
-        MakeCurrent(list, first);
+    if (box.Text().isEmpty()) {
+        const int first = VisibleAtOrBelow(list, 0);
+        if (first >= 0)
+            MakeCurrent(list, first);
+        return;
+    }
+    // A part of a name stands on the first row it begins, as while it was typed.
+    const int row = FindVisible(list, box.Text(), 0);
+    if (row < 0)
+        return;
+    MakeCurrent(list, row);
+    if (!ColourMode())
+        list.setTopRow(row);
+    else
+        MarkFrom(list, row, box.Text());
+}
+
+void clsPickListEntry::MarkFrom(IPickList& list, int row, const QString& text)
+{
+    int firstMarked = 0;
+    int lastMarked = 0;
+    Highlight(list, row, text, &firstMarked, &lastMarked);
+    if (list.BottomRow() <= lastMarked)
+        list.setTopRow(row);
 }
 
 bool clsPickListEntry::ShowsEnteredRow(const SmartTextBox& box, const IPickList& list, const QString& kept)
@@ -473,6 +516,8 @@ QString clsPickListEntry::Get(IPickList& list)
 
 void clsPickListEntry::Let(SmartTextBox& box, IPickList& list, const QString& value)
 {
+    // A text given to the field (a master just made, a stored value) begins afresh.
+    SetRefused(box, QString());
     box.setText(value);
     // The current row when it already holds the value (a row just picked), else the first
     // shown row that does.
@@ -485,13 +530,8 @@ void clsPickListEntry::Let(SmartTextBox& box, IPickList& list, const QString& va
         MakeCurrent(list, row);
     if (!ColourMode())
         return;
-    if (row < 0) {
+    if (row < 0)
         PlainColouring(list);
-        return;
-    }
-    int firstMarked = 0;
-    int lastMarked = 0;
-    Highlight(list, row, box.Text(), &firstMarked, &lastMarked);
-    if (list.BottomRow() <= lastMarked)
-        list.setTopRow(row);
+    else
+        MarkFrom(list, row, box.Text());
 }

@@ -25,8 +25,9 @@ public:
     static QString Get(IPickList& list);
     static void Let(SmartTextBox& box, IPickList& list, const QString& value);
     // The field once a window opened from it (a master's Alt+C or F3) was left with nothing
-    // new: its own text again with that text's row; an empty field stands on the list's first
-    // shown row as when it got the focus, so that its Enter picks that row and goes on.
+    // new: its own text again with that text's row, or the first row a part of a name begins;
+    // an empty field stands on the list's first shown row as when it got the focus, so that
+    // its Enter picks that row and goes on.
     static void TakeBack(SmartTextBox& box, IPickList& list);
 
     // The first visible row at or after `from` that begins with `text` (case ignored); -1.
@@ -40,6 +41,9 @@ private:
     // Marks the run of visible rows from `from` that begin with `text`; returns the first
     // and the last marked rows (0 when none).
     static void Highlight(IPickList& list, int from, const QString& text, int* firstMarked, int* lastMarked);
+    // Marks the run from `row` that begins with `text` and scrolls it into view when it runs
+    // past the list's bottom.
+    static void MarkFrom(IPickList& list, int row, const QString& text);
     static void PageUp(IPickList& list);
     static void PageDown(IPickList& list);
     static int VisibleAtOrAbove(const IPickList& list, int row);

@@ -1,11 +1,10 @@
 #include "modCommonKeys.h"
 
 #include "modCommon.h"
+#include "ui/modTypeAhead.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -84,117 +83,6 @@ private:
     const QKeyEvent* m_counted = nullptr; // the key press being handed on; compared only
 };
 
-// The clerk leaves every window with Esc pressed twice. A window that leaves on the first Esc
-// of the pair (a report, a list, the report options with nothing to choose) would hand the
-// second to the window behind it, where it counts as that window's first Esc, or closes it:
-// the second Esc of a double press (typed within the double-click time of the first, by the
-// times the window system gives the keys) is spent here. A key of another kind, a click or a
-// window opening in between keeps nothing back, and so does an Esc pressed on its own later.
-// The guard sees every key before the windows' own key handling.
-class EscPairGuard : public QObject
-{
-public:
-    static EscPairGuard& Instance()
-    {
-        static EscPairGuard* guard = new EscPairGuard(qApp);
-        return *guard;
-    }
-
-    // Puts the guard before every other key handling of the application (the filter installed
-    // last sees the events first).
-    void InFront()
-    {
-        qApp->removeEventFilter(this);
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride: {
-            m_seen = nullptr;
-            if (!m_spendNext)
-                return false;
-            if (Spent(event)) {
-                // Taken as a key (no shortcut acts on it), then spent as it arrives.
-                event->accept();
-                return true;
-            }
-            m_spendNext = false;
-            return false;
-        }
-        case QEvent::KeyPress: {
-            if (!watched->isWidgetType() || event == m_seen)
-                return false;
-            m_seen = event;
-            QWidget* window = static_cast<QWidget*>(watched)->window();
-            const bool esc = PlainEsc(event);
-            if (m_spendNext) {
-                m_spendNext = false;
-                if (Spent(event)) {
-                    // The pair is complete: the next Esc is a first one again.
-                    m_lastKeyWindow = nullptr;
-                    m_lastWasEsc = false;
-                    m_escWindow = nullptr;
-                    return true;
-                }
-            }
-            m_escWindow = esc && !(m_lastWasEsc && m_lastKeyWindow == window) ? window : nullptr;
-            m_escTime = static_cast<QKeyEvent*>(event)->timestamp();
-            m_lastWasEsc = esc;
-            m_lastKeyWindow = window;
-            return false;
-        }
-        case QEvent::MouseButtonPress:
-            m_spendNext = false;
-            m_escWindow = nullptr;
-            m_lastWasEsc = false;
-            return false;
-        case QEvent::Show:
-            // A window that opens is not the one the pair left.
-            if (qobject_cast<QDialog*>(watched) && watched->objectName() != QLatin1String("frmMessageBox"))
-                m_spendNext = false;
-            return false;
-        case QEvent::Hide:
-            // A window of the program (never the message box, which is answered, not left)
-            // hidden by the first Esc of a pair.
-            if (m_escWindow && watched == m_escWindow.data() && qobject_cast<QDialog*>(watched) &&
-                watched->objectName() != QLatin1String("frmMessageBox")) {
-                m_escWindow = nullptr;
-                m_spendNext = m_escTime != 0;
-            }
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    explicit EscPairGuard(QObject* parent) : QObject(parent) {}
-
-    static bool PlainEsc(QEvent* event)
-    {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        return key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    }
-
-    // The second Esc of the double press that left a window.
-    bool Spent(QEvent* event) const
-    {
-        if (!PlainEsc(event))
-            return false;
-        const quint64 at = static_cast<QKeyEvent*>(event)->timestamp();
-        return at >= m_escTime && at - m_escTime <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    }
-
-    QPointer<QWidget> m_escWindow;     // the window the Esc being handled is the first of a pair in
-    quint64 m_escTime = 0;             // when that Esc was typed (0: not known)
-    QPointer<QWidget> m_lastKeyWindow; // the window of the key pressed before
-    bool m_lastWasEsc = false;
-    bool m_spendNext = false;          // the next key, when an Esc, may complete a pair already spent
-    const QEvent* m_seen = nullptr;    // the key press being handed on; compared only
-};
-
 } // namespace
 
 bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
@@ -252,7 +140,8 @@ void InstallCommonKeys(QWidget* window, bool escCloses)
     // A second filter would count one Esc twice and close on the first press.
     if (window && !window->findChild<QObject*>(QLatin1String(CommonKeyFilter::Name), Qt::FindDirectChildrenOnly))
         new CommonKeyFilter(window, escCloses);
-    EscPairGuard::Instance().InFront();
+    // The second Esc of a quick pair that left a window never reaches the window behind.
+    modTypeAhead::GuardEscPairs();
 }
 
 } // namespace modGloble

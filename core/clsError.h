@@ -51,7 +51,8 @@ public:
     // description joined by commas, control characters escaped so the line stays one line.
     static QString LogLine(const QString& strModuleName, const QString& strFunctionName, long number,
                            const QString& description, const QDateTime& when);
-    // Control characters written as \r, \n, \t or \xNN.
+    // Control characters written as \r, \n, \t or \xNN, the line separators and the controls
+    // of writing direction as \uNNNN.
     static QString EscapeControls(const QString& text);
 
     // A damaged company database, or one that can only be read, is told once (one message,

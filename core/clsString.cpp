@@ -206,7 +206,16 @@ std::optional<QString> clsString::OneLine(const QString& text, QChar* refused, b
             return std::nullopt;
         }
     }
-    return line;
+    return Composed(line);
+}
+
+QString clsString::Composed(const QString& text)
+{
+    // Below U+0300 (the first combining mark) every text is already composed.
+    for (const QChar c : text)
+        if (c.unicode() >= 0x300)
+            return text.normalized(QString::NormalizationForm_C);
+    return text;
 }
 
 QString clsString::ControlCharacterRefusal(const QString& caption, QChar refused)

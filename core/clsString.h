@@ -52,8 +52,8 @@ public:
     static bool ParseNumber(const QString& text, double* value);
     // Leading and trailing blanks removed; blanks are spaces only (tabs and line breaks stay).
     static QString TrimBlanks(const QString& text);
-    // A text as a one-line field stores it: each line break (CR, LF or CR LF) and each tab
-    // becomes one blank. Any other control character makes it none the field stores: the
+    // A text as a one-line field stores it, composed (Composed): each line break (CR, LF or
+    // CR LF) and each tab becomes one blank. Any other control character makes it none the field stores: the
     // result is then empty and `refused` (when given) holds that character; the mark the
     // program's own "None" and "N/A" entries begin with (ListMark) is text when keepListMark.
     // Every road that stores a one-line text (typing, pasting, the grids' cells, the records)
@@ -64,12 +64,24 @@ public:
     static QString BreaksAsBlanks(const QString& text);
     static constexpr char16_t ListMark = 20;
     // A character a printer or a report line would obey rather than show: those below a blank,
-    // DEL and the C1 characters.
+    // DEL and the C1 characters, and the invisible controls of writing direction (the marks,
+    // embeddings, overrides and isolates), which turn the text around them so that a name
+    // reads as another.
     static bool IsControlCharacter(QChar c)
     {
         const char16_t code = c.unicode();
-        return code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0);
+        return code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0) || IsDirectionControl(c);
     }
+    static bool IsDirectionControl(QChar c)
+    {
+        const char16_t code = c.unicode();
+        return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+               (code >= 0x2066 && code <= 0x2069);
+    }
+    // The text in Unicode's composed form (NFC): a name typed or read in two forms (a letter and
+    // its accent or vowel sign apart or as one character, as keyboards and files differ) is one
+    // text. Names are kept and compared in it; OneLine gives it.
+    static QString Composed(const QString& text);
     // The refusal of a text holding a control character, naming the field.
     static QString ControlCharacterRefusal(const QString& caption, QChar refused);
 

@@ -23,6 +23,9 @@ QString ControlCharacterName(QChar c)
     case u'\r':
         return QStringLiteral("a line break");
     default:
+        if (clsString::IsDirectionControl(c))
+            return QStringLiteral("the direction control U+%1")
+                .arg(QString::number(c.unicode(), 16).toUpper());
         return QStringLiteral("the control character 0x%1")
             .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0')));
     }

@@ -81,6 +81,16 @@ QString VoucherTypeNameOrEmpty(qint64 number)
     return number >= 1 && number <= 34 ? VoucherTypeName(int(number)) : QString();
 }
 
+QString VoucherTitle(qint64 number, const QString& vchNo, const QDate& date)
+{
+    QString named = VoucherTypeNameOrEmpty(number);
+    if (!vchNo.trimmed().isEmpty())
+        named += QStringLiteral(" No. ") + vchNo.trimmed();
+    if (date.isValid())
+        named += QStringLiteral(" Dated ") + date.toString(QStringLiteral("dd-MM-yyyy"));
+    return named.trimmed();
+}
+
 QString VoucherTypeCode(int number)
 {
     return QString::fromLatin1(voucherType(number).code);

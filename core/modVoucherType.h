@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,6 +28,9 @@ QString VoucherTypeCode(int number);
 // The name of a number as a stored row may hold it: empty for one without a name, inside 1 to
 // 34 or outside.
 QString VoucherTypeNameOrEmpty(qint64 number);
+// A stored voucher as the messages name it: "Payment No. 2 Dated 12-06-2007", each part left
+// out where the voucher has none.
+QString VoucherTitle(qint64 number, const QString& vchNo, const QDate& date);
 // The number of a code (exact, case-sensitive); otherwise "Invalid Voucher Type" and 0.
 quint8 VoucherTypeFromCode(const QString& code);
 

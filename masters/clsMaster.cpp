@@ -5,6 +5,7 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
+#include "clsString.h"
 #include "clsError.h"
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
@@ -43,9 +44,11 @@ void addConditions(clsSmartSQL& sql, const clsMaster::Conditions& where)
 }
 
 // The code of the master of the type named so, else of the one with that alias. Two
-// look-ups, so that each can use its index (an OR of the two columns cannot).
-qint32 codeByNameOrAlias(dbConnection& db, qint32 type, const QString& name)
+// look-ups, so that each can use its index (an OR of the two columns cannot). Names are kept
+// composed, and so compared.
+qint32 codeByNameOrAlias(dbConnection& db, qint32 type, const QString& typed)
 {
+    const QString name = clsString::Composed(typed);
     const QVariant byName =
         firstValue(db, QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?"), {type, name});
     if (byName.isValid())

@@ -7,6 +7,7 @@
 #include "clsInformation.h"
 #include "clsMaster.h"
 #include "clsSmartSQL.h"
+#include "clsString.h"
 #include "adoUtils.h"
 #include "clsError.h"
 #include "db/dbConnection.h"
@@ -130,7 +131,8 @@ QString clsMasterRecord::NameTakenMeanwhile()
     if (!db)
         return QString();
     for (const QString* text : {&m_name, &m_alias}) {
-        const QString name = text->trimmed();
+        // Compared as it is kept: composed.
+        const QString name = clsString::Composed(text->trimmed());
         if (name.isEmpty())
             continue;
         for (const char* column : {"Name", "Alias"}) {

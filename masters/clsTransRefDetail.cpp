@@ -8,7 +8,9 @@
 #include "clsMaster.h"
 #include "clsSmartSQL.h"
 #include "clsString.h"
+#include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "modVoucherType.h"
 
 #include <cmath>
 
@@ -122,6 +124,36 @@ long clsTransRefDetail::ValidInvoiceRef(long MasterCode, const QString& RefName)
                               {QStringLiteral("RecType"), kBillByBill},
                               {QStringLiteral("Method"), 2, clsSmartSQL::OpNotEqual}});
     return long(code.toLongLong());
+}
+
+QString clsTransRefDetail::RefMadeBy(long RefCode)
+{
+    dbConnection* db = clsMaster::CompanyDb();
+    if (!db)
+        return {};
+    auto row = db->query(QStringLiteral("SELECT r.VoucherDate, r.VchDate, v.VchType, v.VchNo, v.VchDate FROM Trans3 r "
+                                        "LEFT JOIN Trans1 v ON v.VchCode = r.VchCode WHERE r.RefCode = ?"),
+                         {qlonglong(RefCode)});
+    if (row->isEOF())
+        return {};
+    if (!row->Value(2).isNull())
+        return modGloble::VoucherTitle(row->Value(2).toLongLong(), row->stringValue(3),
+                                       clsRecordColumn::StoredDate(row->Value(4)));
+    QDate made = clsRecordColumn::StoredDate(row->Value(0));
+    if (!made.isValid())
+        made = clsRecordColumn::StoredDate(row->Value(1));
+    return made.isValid() ? QStringLiteral("Opening Reference Dated ") + made.toString(QStringLiteral("dd-MM-yyyy"))
+                          : QStringLiteral("Opening Reference");
+}
+
+QString clsTransRefDetail::FreeRefName(long MasterCode, const QString& RefName, const QStringList& taken)
+{
+    const QString base = RefName.trimmed();
+    for (int n = 2;; ++n) {
+        const QString name = base + QStringLiteral("/") + QString::number(n);
+        if (!taken.contains(name, Qt::CaseInsensitive) && ValidInvoiceRef(MasterCode, name) == 0)
+            return name;
+    }
 }
 
 long clsTransRefDetail::AccountCreditDays(long eVchType, long lngAccountCode)

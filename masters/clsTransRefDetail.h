@@ -39,6 +39,13 @@ public:
     // The RefCode of a row of the account that already uses the reference number for a new
     // reference, an advance or an amount on account (not a settlement); 0 when none.
     long ValidInvoiceRef(long MasterCode, const QString& RefName);
+    // The voucher that made the reference row `RefCode`, as messages name it ("Sales No. 3
+    // Dated 18-04-2026"); the reference's own date where no stored voucher made it (an
+    // opening reference); "" for a row that is gone.
+    QString RefMadeBy(long RefCode);
+    // A reference number of the account no row uses yet, made from `RefName` ("3/2", "3/3"
+    // ...) and none of `taken` (the names the caller holds unsaved).
+    QString FreeRefName(long MasterCode, const QString& RefName, const QStringList& taken);
     // The account's pending references: each reference number (with its due date and the
     // date of the voucher that made it) whose rows do not sum to zero at the currency's
     // decimals, in due date order. Each item carries BrokerName (the display line), RefName,

@@ -316,10 +316,10 @@ clsPrintRuns clsPageFormatter::FormatPage(const QByteArray& pageBytes, const cls
     PairCodes(page, k.P_FONT_BOLD1_ON(), k.P_FONT_BOLD1_OFF(), [](Look& l) { l.flags |= Look::Bold; });
     PairCodes(page, k.P_FONT_UNDERLINE_ON(), k.P_FONT_UNDERLINE_OFF(), [](Look& l) { l.flags |= Look::Underline; });
     PairCodes(page, k.P_FONT_ITALIC_ON(), k.P_FONT_ITALIC_OFF(), [](Look& l) { l.flags |= Look::Italic; });
-    PairCodes(page, k.P_CONDENSE_ON(), k.P_CONDENSE_OFF(), [](Look& l) { l.size = 7; });
+    PairCodes(page, k.P_CONDENSE_ON(), k.P_CONDENSE_OFF(), [](Look& l) { l.size = CondensedSize; });
     page.Remove(k.P_FORM_FEED());
-    PairCodes(page, k.P_DRAW_WIDE_ON(), k.P_DRAW_WIDE_OFF(), [](Look& l) { l.size = 20; });
-    PairCodes(page, k.P_CPI12_ON(), k.P_CPI12_OFF(), [](Look& l) { l.size = 8; });
+    PairCodes(page, k.P_DRAW_WIDE_ON(), k.P_DRAW_WIDE_OFF(), [](Look& l) { l.size = WideSize; });
+    PairCodes(page, k.P_CPI12_ON(), k.P_CPI12_OFF(), [](Look& l) { l.size = Cpi12Size; });
 
     TagPass(page, QByteArrayLiteral("<FONT_NAME_"), [&page](Look& l, const QString& name) {
         std::vector<QString>& fonts = page.Fonts();
@@ -334,6 +334,151 @@ clsPrintRuns clsPageFormatter::FormatPage(const QByteArray& pageBytes, const cls
     PairCodes(page, k.P_FONT_SUB_SCRIPT_ON(), k.P_FONT_SUB_SCRIPT_OFF(), [](Look& l) { l.raise = -1; });
     ImagePass(page);
     return Runs(page);
+}
+
+int clsPageFormatter::FaceSize(Face face)
+{
+    switch (face) {
+    case Condensed:
+        return CondensedSize;
+    case Cpi12:
+        return Cpi12Size;
+    case Wide:
+        return WideSize;
+    default:
+        return clsPrintRun::NormalSize;
+    }
+}
+
+clsPageFormatter::Extent clsPageFormatter::LineExtent(const QByteArray& page, const clsConstants& k)
+{
+    Extent extent;
+    const char* bytes = page.constData();
+    const qsizetype n = page.size();
+    // Codes and tags are found without regard to letter case, as the formatting finds them.
+    const auto at = [&](qsizetype i, const QByteArray& code) {
+        return i + code.size() <= n && qstrnicmp(bytes + i, code.constData(), code.size()) == 0;
+    };
+    for (qsizetype i = page.indexOf('<'); i >= 0; i = page.indexOf('<', i + 1))
+        for (const char* tag : {"<font_name_", "<font_size_", "<image_"})
+            if (at(i, QByteArray::fromRawData(tag, qsizetype(std::strlen(tag))))) {
+                extent.Tagged = true;
+                return extent;
+            }
+    // The stretches of each pitch, paired as the formatting pairs them (removing the other
+    // codes first moves no code past another), each from its opening code up to its closing
+    // one, as the formatting gives them the look.
+    enum Pitch { CondensedPitch, WidePitch, Cpi12Pitch, Pitches };
+    const QByteArray codes[Pitches][2] = {{k.P_CONDENSE_ON(), k.P_CONDENSE_OFF()},
+                                          {k.P_DRAW_WIDE_ON(), k.P_DRAW_WIDE_OFF()},
+                                          {k.P_CPI12_ON(), k.P_CPI12_OFF()}};
+    const QByteArray feed = k.P_LINE_FEED_INC();
+    const QByteArray back = k.P_LINE_BACK_INC();
+    std::vector<qsizetype> found[Pitches][2];
+    std::vector<qsizetype> joins; // line feeds taken as an amount
+    bool starts[256] = {};
+    for (const QByteArray& code : {codes[0][0], codes[0][1], codes[1][0], codes[1][1], codes[2][0], codes[2][1], feed, back}) {
+        starts[uchar(QChar::toLower(char16_t(uchar(code.at(0)))))] = true;
+        starts[uchar(QChar::toUpper(char16_t(uchar(code.at(0)))))] = true;
+    }
+    // Each byte that begins a code, found a kind at a time.
+    std::vector<qsizetype> candidates;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (!starts[byte])
+            continue;
+        for (const char* p = bytes; (p = static_cast<const char*>(std::memchr(p, byte, std::size_t(bytes + n - p))));
+             ++p)
+            candidates.push_back(p - bytes);
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const qsizetype i : candidates) {
+        for (int p = 0; p < Pitches; ++p)
+            for (int side = 0; side < 2; ++side)
+                if (at(i, codes[p][side]))
+                    found[p][side].push_back(i);
+        for (const QByteArray* code : {&feed, &back})
+            if (at(i, *code) && i + code->size() < n && bytes[i + code->size()] == '\n')
+                joins.push_back(i + code->size());
+    }
+    // Where the stretches begin (+1) and end (-1), in order.
+    struct Edge
+    {
+        qsizetype at;
+        int pitch;
+        int step;
+    };
+    std::vector<Edge> edges;
+    for (int p = 0; p < Pitches; ++p) {
+        const std::vector<qsizetype>& opens = found[p][0];
+        const std::vector<qsizetype>& closes = found[p][1];
+        std::size_t next = 0;
+        for (qsizetype open : opens) {
+            while (next < closes.size() && closes[next] < open)
+                ++next;
+            if (next >= closes.size())
+                break;
+            edges.push_back({open, p, +1});
+            edges.push_back({closes[next++], p, -1});
+        }
+    }
+    std::stable_sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.at < b.at; });
+    int inside[Pitches] = {};
+    std::size_t edge = 0;
+    std::size_t join = 0;
+    // A line feed taken as the amount of a fine line feed joins its lines, and a carriage
+    // return never ends a line here (a pair of them is deleted): no line counted is shorter
+    // than the formatted page's.
+    LineCount line;
+    bool any = false;
+    qsizetype from = 0;
+    while (from < n) {
+        qsizetype end = from;
+        for (;;) {
+            const void* feedAt = std::memchr(bytes + end, '\n', std::size_t(n - end));
+            end = feedAt ? static_cast<const char*>(feedAt) - bytes : n;
+            while (join < joins.size() && joins[join] < end)
+                ++join;
+            if (end < n && join < joins.size() && joins[join] == end) {
+                ++end;
+                continue;
+            }
+            break;
+        }
+        for (qsizetype pos = from; pos < end;) {
+            while (edge < edges.size() && edges[edge].at <= pos) {
+                inside[edges[edge].pitch] += edges[edge].step;
+                ++edge;
+            }
+            const qsizetype stop = edge < edges.size() ? std::min(end, edges[edge].at) : end;
+            // Where stretches overlap the later step wins: 12 per inch over double width over
+            // condensed.
+            const Face face = inside[Cpi12Pitch] > 0  ? Cpi12
+                              : inside[WidePitch] > 0 ? Wide
+                              : inside[CondensedPitch] > 0 ? Condensed
+                                                           : Normal;
+            // Any byte outside printable ASCII, less the carriage returns and joined feeds.
+            int other = 0;
+            int ends = 0;
+            for (qsizetype i = pos; i < stop; ++i) {
+                const uchar byte = uchar(bytes[i]);
+                other += uchar(byte - 32) >= 95;
+                ends += byte == '\r' || byte == '\n';
+            }
+            other -= ends;
+            const int plain = int(stop - pos) - other - ends;
+            line.Plain[face] += plain;
+            line.Other[face] += other;
+            any = any || plain + other > 0;
+            pos = stop;
+        }
+        if (end < n || any) {
+            extent.Lines.push_back(line);
+            line = LineCount();
+            any = false;
+        }
+        from = end + 1;
+    }
+    return extent;
 }
 
 QString clsPageFormatter::PlainText(const clsPrintRuns& runs)

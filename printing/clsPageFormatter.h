@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 class clsConstants;
 
@@ -35,6 +36,30 @@ public:
     static QString PlainText(const clsPrintRuns& runs);
     // Whether the runs show anything: text other than blanks and line ends, or a picture.
     static bool ShowsAnything(const clsPrintRuns& runs);
+
+    // The faces the pitch codes switch to, in points (the page is NormalSize).
+    static constexpr int CondensedSize = 7;
+    static constexpr int Cpi12Size = 8;
+    static constexpr int WideSize = 20;
+    // What the bytes of a page allow its lines to show, read without formatting the page: for
+    // each line of the bytes, the characters it may show in each of the faces above (a face
+    // the pitch codes may give it: a printable ASCII character, or any other byte, which may
+    // show in a font of its own). No formatted line shows more in a face than the line of the
+    // bytes it comes from, where bold, underline, italic, raising and lowering change no
+    // character's face. A page with font or picture tags (Tagged) is measured only formatted.
+    enum Face { Condensed, Cpi12, Normal, Wide, Faces };
+    static int FaceSize(Face face);
+    struct LineCount
+    {
+        int Plain[Faces] = {};
+        int Other[Faces] = {};
+    };
+    struct Extent
+    {
+        std::vector<LineCount> Lines;
+        bool Tagged = false;
+    };
+    static Extent LineExtent(const QByteArray& page, const clsConstants& codes);
 
     // The picture file an image tag names, or "" when it names none that may be shown: only
     // a file name (no folder) of a file in the Design folder of the program folder.

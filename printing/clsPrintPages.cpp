@@ -65,6 +65,14 @@ std::optional<QByteArray> clsPrintPages::Page(int page) const
     return m_bytes.mid(start, End(page) - start);
 }
 
+QByteArray clsPrintPages::PageInPlace(int page) const
+{
+    if (page < 1 || page > PageCount())
+        return QByteArray();
+    const qsizetype start = Start(page);
+    return QByteArray::fromRawData(m_bytes.constData() + start, End(page) - start);
+}
+
 QByteArray clsPrintPages::PagesBytes(int first, int last) const
 {
     const std::optional<Range> range = Bounded(first, last, PageCount());

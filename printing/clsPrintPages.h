@@ -33,6 +33,8 @@ public:
     int PageCount() const { return int(m_feeds.size()) + (m_tailPage || m_feeds.empty() ? 1 : 0); }
     // The bytes of a page without its form feed; nothing for a page that does not exist.
     std::optional<QByteArray> Page(int page) const;
+    // The same bytes without a copy: valid while this file stays loaded and unchanged.
+    QByteArray PageInPlace(int page) const;
     // Pages first to last as they stand in the file, from the first byte of the first page
     // through the form feed that ends the last (or the end of the file for a last page without
     // one), then CR LF: what a text-mode print of those pages sends.

@@ -1,5 +1,7 @@
 #include "clsReportPrintFile.h"
 
+#include <QRegularExpression>
+
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsString.h"
@@ -294,4 +296,11 @@ bool clsReportPrintFile::BreakListPage(const PrintOptions& options, bool continu
         ++LineCount;
     }
     return true;
+}
+
+QString clsReportPrintFile::Sided(const QString& cell)
+{
+    static const QRegularExpression glued(QStringLiteral("(\\d)(Dr|Cr)$"));
+    QString text = cell;
+    return text.replace(glued, QStringLiteral("\\1 \\2"));
 }

@@ -170,6 +170,9 @@ public:
     // An amount as the total lines print it: Indian digit grouping, two decimals, zero as
     // "0.00" (blankZero: as nothing).
     static QString Amount(double value, bool blankZero = false);
+    // A balance as a grid cell holds it, figure and side together ("11453878.90Cr"), as printed:
+    // one blank between them, as the screen shows it. Any other text as it is.
+    static QString Sided(const QString& cell);
 
     // ---- the page frame of the lists without running totals (the query lists) -----------
     // After OpenFile: the title, bold and underlined, centred on 80; the sub-title, bold and

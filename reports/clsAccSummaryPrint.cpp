@@ -1,5 +1,7 @@
 #include "clsAccSummaryPrint.h"
 
+#include "modDailySaleLines.h"
+
 #include "IPrintRows.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
@@ -43,7 +45,6 @@ QString Code(const QByteArray& code)
 }
 
 // The calendar's amount columns: the seven days and the week's total.
-constexpr int kCalendarColumns[] = {2, 4, 6, 8, 10, 12, 14, 15};
 
 } // namespace
 
@@ -233,13 +234,11 @@ void clsAccSummaryPrint::PrintTotalled(const ReportLayout& layout, const QString
     clsReportPrintFile& file = *m_file;
     const bool condensed = !layout.PitchOn.isEmpty();
     const auto cells = [&](int row) {
-        if (condensed)
-            return L(rows.TextMatrix(row, 0), 40) + Blanks(1) + R(rows.TextMatrix(row, 1), 18) + Blanks(1) +
-                   R(rows.TextMatrix(row, 2), 15) + Blanks(1) + R(rows.TextMatrix(row, 3), 15) + Blanks(1) +
-                   R(rows.TextMatrix(row, 4), 18);
-        return L(rows.TextMatrix(row, 0), 10) + Blanks(1) + R(rows.TextMatrix(row, 1), 18) + Blanks(1) +
-               R(rows.TextMatrix(row, 2), 15) + Blanks(1) + R(rows.TextMatrix(row, 3), 15) + Blanks(1) +
-               R(rows.TextMatrix(row, 4), 18);
+        // The balances of columns 1 and 4 carry their sides.
+        const QString opening = clsReportPrintFile::Sided(rows.TextMatrix(row, 1));
+        const QString closing = clsReportPrintFile::Sided(rows.TextMatrix(row, 4));
+        return L(rows.TextMatrix(row, 0), condensed ? 40 : 10) + Blanks(1) + R(opening, 18) + Blanks(1) +
+               R(rows.TextMatrix(row, 2), 15) + Blanks(1) + R(rows.TextMatrix(row, 3), 15) + Blanks(1) + R(closing, 18);
     };
     file.OpenFile(m_options);
     file.WriteTitleBlock(m_options, m_source.StartingDate, m_source.EndingDate, true);
@@ -344,15 +343,6 @@ bool clsAccSummaryPrint::IsMonthEnd(int row) const
     return false;
 }
 
-QString clsAccSummaryPrint::DayBlock(int row) const
-{
-    const IPrintRows& rows = *m_source.Rows;
-    QString block = R(rows.TextMatrix(row, 1), 2);
-    for (int c = 2; c <= 14; ++c)
-        block += Blanks(1) + R(rows.TextMatrix(row, c), 15);
-    return block + Blanks(1);
-}
-
 void clsAccSummaryPrint::PrintDailySale()
 {
     const IPrintRows& rows = *m_source.Rows;
@@ -360,26 +350,18 @@ void clsAccSummaryPrint::PrintDailySale()
     clsReportPrintFile& file = *m_file;
     file.OpenFile(m_options);
     file.WriteTitleBlock(m_options, m_source.StartingDate, m_source.EndingDate, false, 40);
-    QString heading = L(rows.TextMatrix(0, 0), 15) + Blanks(1) + R(rows.TextMatrix(0, 2), 10) + Blanks(1) +
-                      R(rows.TextMatrix(0, 4), 10);
-    for (int c : {6, 8, 10, 12, 14, 15})
-        heading += Blanks(1) + R(rows.TextMatrix(0, c), 15);
-    file.WriteLine(Blanks(10) + Rule(80));
-    file.WriteLine(heading);
-    file.WriteLine(Blanks(10) + Rule(80));
+    file.WriteLine(Rule(modDailySaleLines::Width));
+    file.WriteLine(modDailySaleLines::Heading(rows));
+    file.WriteLine(Rule(modDailySaleLines::Width));
     file.LineCount += 3;
     const int count = rows.Rows();
     for (int row = 1; row < count; ++row)
         if (!rows.RowHidden(row))
             PrintDailySaleRow(row);
     PrintDailySaleSummary();
-    const int last = count - 1;
-    QString year = L(rows.TextMatrix(last, 0), 15);
-    for (int c : kCalendarColumns)
-        year += Blanks(1) + R(rows.TextMatrix(last, c), 15);
-    file.WriteLine(Rule(80));
-    file.WriteLine(year);
-    file.WriteLine(Rule(80, '='));
+    file.WriteLine(Rule(modDailySaleLines::Width));
+    file.WriteLine(modDailySaleLines::YearLine(rows, count - 1));
+    file.WriteLine(Rule(modDailySaleLines::Width, '='));
     file.ClosePrintFile();
 }
 
@@ -391,28 +373,22 @@ void clsAccSummaryPrint::PrintDailySaleRow(int row)
     const QString boldOn = Code(codes.P_FONT_BOLD_ON());
     const QString boldOff = Code(codes.P_FONT_BOLD_OFF());
     const QString label = rows.TextMatrix(row, 0);
-    const QString week = boldOn + R(rows.TextMatrix(row, 15), 15) + boldOff;
     if (label == QLatin1String("Yearly Total"))
         return;
     if (label == QLatin1String("Quatarly")) {
-        file.WriteLine(L(label, 15) + boldOn + DayBlock(row) + R(rows.TextMatrix(row, 15), 15) + boldOff);
+        file.WriteLine(modDailySaleLines::QuarterLine(rows, row, boldOn, boldOff));
         // Each quarter stands on a page of its own.
         ReportLayout layout;
-        layout.HeadRule = Blanks(10) + Rule(60);
-        layout.Caption = L(rows.TextMatrix(0, 0), 15);
-        for (int c : kCalendarColumns)
-            layout.Caption += Blanks(1) + R(rows.TextMatrix(0, c), 15);
+        layout.HeadRule = Rule(modDailySaleLines::Width);
+        layout.Caption = modDailySaleLines::Heading(rows);
         layout.ContinuationWidth = 86;
         BreakPlain(layout, {layout.HeadRule});
         return;
     }
-    if (label == rows.TextMatrix(row - 1, 0))
-        file.WriteLine(Blanks(15) + DayBlock(row) + week);
-    else if (IsMonthEnd(row) && !label.trimmed().isEmpty())
-        file.WriteLine(boldOn + L(label, 15) + boldOff + DayBlock(row) + week);
-    else
-        file.WriteLine(L(label, 15) + DayBlock(row) + week);
-    ++file.LineCount;
+    for (const QString& line : modDailySaleLines::WeekLines(rows, row, boldOn, boldOff, Total(0))) {
+        file.WriteLine(line);
+        ++file.LineCount;
+    }
 }
 
 void clsAccSummaryPrint::PrintDailySaleSummary()
@@ -420,25 +396,26 @@ void clsAccSummaryPrint::PrintDailySaleSummary()
     const IPrintRows& rows = *m_source.Rows;
     clsReportPrintFile& file = *m_file;
     const clsConstants& codes = DataManager().Constants();
-    double sums[std::size(kCalendarColumns)] = {};
+    double sums[std::size(modDailySaleLines::FigureColumns)] = {};
     const int count = rows.Rows();
     for (int row = 1; row < count; ++row) {
-        for (size_t i = 0; i < std::size(kCalendarColumns); ++i)
-            sums[i] += AmountOf(row, kCalendarColumns[i]);
+        for (size_t i = 0; i < std::size(sums); ++i)
+            sums[i] += AmountOf(row, modDailySaleLines::FigureColumns[i]);
         if (IsMonthEnd(row)) {
-            QString line = L(rows.TextMatrix(row - 1, 0), 15);
+            QStringList figures;
             for (double& sum : sums) {
-                line += Blanks(1) + R(Total(sum), 15);
+                figures << Total(sum);
                 sum = 0;
             }
-            file.WriteLine(line);
+            file.WriteLine(modDailySaleLines::Figures(modDailySaleLines::MonthOf(rows, row), figures));
         } else if (rows.TextMatrix(row, 0) == QLatin1String("Quatarly")) {
-            QString line = Code(codes.P_FONT_BOLD_ON()) + L(rows.TextMatrix(row, 0), 15);
-            for (size_t i = 0; i < std::size(kCalendarColumns); ++i) {
-                line += Blanks(1) + R(Total(AmountOf(row, kCalendarColumns[i])), 15);
+            QStringList figures;
+            for (size_t i = 0; i < std::size(sums); ++i) {
+                figures << Total(AmountOf(row, modDailySaleLines::FigureColumns[i]));
                 sums[i] = 0;
             }
-            file.WriteLine(line + Code(codes.P_FONT_BOLD_OFF()));
+            file.WriteLine(Code(codes.P_FONT_BOLD_ON()) + modDailySaleLines::Figures(rows.TextMatrix(row, 0), figures) +
+                           Code(codes.P_FONT_BOLD_OFF()));
         }
     }
 }

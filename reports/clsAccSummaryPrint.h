@@ -75,7 +75,6 @@ private:
     void BreakPlain(const ReportLayout& layout, const QStringList& bottomLines);
     void PrintDailySaleRow(int row);
     void PrintDailySaleSummary();
-    QString DayBlock(int row) const;
 
     PrintOptions m_options;
     AccSummaryPrintSource m_source;

@@ -1,5 +1,7 @@
 #include "clsInvSummaryPrint.h"
 
+#include "modDailySaleLines.h"
+
 #include "IPrintRows.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
@@ -41,16 +43,6 @@ QString PageText(int page)
 
 // The kinds of the window (FormType) that print.
 enum Kind { DailyBalances = 1, DailySummary = 2, MonthlySummary = 3, Consolidated = 4, Group = 9, Sales = 20, Purchase = 21 };
-
-// A calendar label holding a month's total ("1,234.50", "-5.00").
-bool IsQuantityText(const QString& text)
-{
-    QString plain = text.trimmed();
-    plain.remove(QLatin1Char(','));
-    bool ok = false;
-    plain.toDouble(&ok);
-    return !plain.isEmpty() && ok;
-}
 
 } // namespace
 
@@ -384,12 +376,9 @@ void clsInvSummaryPrint::PrintDailySale()
         file.WriteLine(Blanks(40) + PageText(file.PageNo));
         ++file.LineCount;
     }
-    const QString rule = Blanks(10) + Repeat('-', 80);
-    QString caption = R(Cell(0, 0), 15) + Blanks(1) + L(Cell(0, 2), 10) + Blanks(1) + L(Cell(0, 4), 10);
-    for (int c : {6, 8, 10, 12, 14, 15})
-        caption += Blanks(1) + L(Cell(0, c), 15);
+    const QString rule = Repeat('-', modDailySaleLines::Width);
     file.WriteLine(rule);
-    file.WriteLine(caption);
+    file.WriteLine(modDailySaleLines::Heading(grid));
     file.WriteLine(rule);
     file.LineCount += 3;
 
@@ -399,82 +388,67 @@ void clsInvSummaryPrint::PrintDailySale()
             PrintDailySaleRow(file, r);
     PrintDailySaleMonthTotals(file);
 
-    file.WriteLine(Repeat('-', 80));
-    const int last = rows - 1;
-    QString year = R(Cell(last, 0), 15);
-    for (int c : {2, 4, 6, 8, 10, 12, 14, 15})
-        year += Blanks(1) + L(Cell(last, c), 15);
-    file.WriteLine(year);
-    file.WriteLine(Repeat('=', 80));
+    file.WriteLine(rule);
+    file.WriteLine(modDailySaleLines::YearLine(grid, rows - 1));
+    file.WriteLine(Repeat('=', modDailySaleLines::Width));
     file.ClosePrintFile();
 }
 
 void clsInvSummaryPrint::PrintDailySaleRow(clsReportPrintFile& file, int r)
 {
+    const IPrintRows& grid = *m_source.Rows;
     const clsConstants& codes = DataManager().Constants();
     const QString boldOn = Code(codes.P_FONT_BOLD_ON());
     const QString boldOff = Code(codes.P_FONT_BOLD_OFF());
     const QString label = Cell(r, 0);
     if (label == QLatin1String("Yearly Total"))
         return;
-    QString days;
-    for (int c = 2; c <= 14; ++c)
-        days += Blanks(1) + L(Cell(r, c), 15);
     if (label == QLatin1String("Quatarly")) {
-        file.WriteLine(R(label, 15) + boldOn + L(Cell(r, 1), 2) + days + Blanks(1) + L(Cell(r, 15), 15) + boldOff);
+        file.WriteLine(modDailySaleLines::QuarterLine(grid, r, boldOn, boldOff));
         ++file.LineCount;
         // Each quarter ends its page.
-        const QString pageRule = Blanks(10) + Repeat('-', 60);
-        file.WriteLine(pageRule);
+        const QString rule = Repeat('-', modDailySaleLines::Width);
+        file.WriteLine(rule);
         file.WritePageBreak(m_options, 86);
         FurtherHeading(file);
-        QString caption = R(Cell(0, 0), 15);
-        for (int c : {2, 4, 6, 8, 10, 12, 14, 15})
-            caption += Blanks(1) + L(Cell(0, c), 15);
-        file.WriteLine(pageRule);
-        file.WriteLine(caption);
-        file.WriteLine(pageRule);
+        file.WriteLine(rule);
+        file.WriteLine(modDailySaleLines::Heading(grid));
+        file.WriteLine(rule);
         file.LineCount += 3;
         return;
     }
-    const QString rest = L(Cell(r, 1), 2) + days + Blanks(1) + boldOn + L(Cell(r, 15), 15) + boldOff;
-    if (label != Cell(r - 1, 0)) {
-        if (IsQuantityText(label))
-            file.WriteLine(boldOn + R(label, 15) + boldOff + rest);
-        else
-            file.WriteLine(R(label, 15) + rest);
-    } else {
-        file.WriteLine(Blanks(15) + rest);
+    for (const QString& line : modDailySaleLines::WeekLines(grid, r, boldOn, boldOff, Qty(0))) {
+        file.WriteLine(line);
+        ++file.LineCount;
     }
-    ++file.LineCount;
 }
 
 void clsInvSummaryPrint::PrintDailySaleMonthTotals(clsReportPrintFile& file)
 {
+    const IPrintRows& grid = *m_source.Rows;
     const clsConstants& codes = DataManager().Constants();
-    static constexpr int kColumns[8] = {2, 4, 6, 8, 10, 12, 14, 15};
     double sums[8] = {};
-    const int rows = m_source.Rows->Rows();
+    const int rows = grid.Rows();
     for (int r = 1; r < rows; ++r) {
         for (int i = 0; i < 8; ++i)
-            sums[i] += QtyAt(r, kColumns[i]);
+            sums[i] += QtyAt(r, modDailySaleLines::FigureColumns[i]);
         const QString label = Cell(r, 0);
-        if (label.trimmed().isEmpty() || IsQuantityText(label)) {
-            // A month's closing line: the month is named on the line before.
-            QString text = R(Cell(r - 1, 0), 15);
+        if (modDailySaleLines::IsMonthEnd(grid, r)) {
+            QStringList figures;
             for (double& sum : sums) {
-                text += Blanks(1) + L(Qty(sum), 15);
+                figures << Qty(sum);
                 sum = 0;
             }
-            file.WriteLine(text);
+            file.WriteLine(modDailySaleLines::Figures(modDailySaleLines::MonthOf(grid, r), figures));
             ++file.LineCount;
         } else if (label == QLatin1String("Quatarly")) {
-            QString text = Code(codes.P_FONT_BOLD_ON()) + R(label, 15);
+            QStringList figures;
             for (int i = 0; i < 8; ++i) {
-                text += Blanks(1) + L(Qty(QtyAt(r, kColumns[i])), 15);
+                figures << Qty(QtyAt(r, modDailySaleLines::FigureColumns[i]));
                 sums[i] = 0;
             }
-            file.WriteLine(text + Code(codes.P_FONT_BOLD_OFF()));
+            file.WriteLine(Code(codes.P_FONT_BOLD_ON()) + modDailySaleLines::Figures(label, figures) +
+                           Code(codes.P_FONT_BOLD_OFF()));
             ++file.LineCount;
         }
     }

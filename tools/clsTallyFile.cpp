@@ -9,8 +9,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -79,66 +79,61 @@ QString clsTallyFile::Text(const QString& line, const Field& field)
     return Raw(line, field).trimmed();
 }
 
-std::optional<double> clsTallyFile::ReadAmount(const QString& text)
+namespace {
+
+// A plain number, blanks anywhere in it passed over ("- 12.50"): a sign first, digits with at
+// most one point among them. None for anything else; 0 for blanks alone. decimals: the digits
+// after the point without the zeros that end them.
+std::optional<double> PlainNumber(QStringView text, int& decimals)
 {
-    QString number = text;
-    number.remove(QLatin1Char(' '));
-    if (number.isEmpty())
-        return 0.0;
-    // A plain number: a sign or none, then digits with a point and digits or none, or a point
-    // and digits (as the expression ^[+-]?(\d+(\.\d*)?|\.\d+)$ takes them).
-    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    qsizetype at = number[0] == u'+' || number[0] == u'-' ? 1 : 0;
-    const qsizetype whole = at;
-    while (at < number.size() && digit(number[at]))
-        ++at;
-    const bool wholeDigits = at > whole;
-    if (at < number.size() && number[at] == u'.') {
-        const qsizetype decimals = ++at;
-        while (at < number.size() && digit(number[at]))
-            ++at;
-        if (!wholeDigits && at == decimals)
+    QVarLengthArray<char, 32> digits;
+    bool digit = false;
+    bool point = false;
+    int after = 0;
+    decimals = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u' ')
+            continue;
+        if ((u == u'+' || u == u'-') && digits.isEmpty()) {
+            digits.append(char(u));
+        } else if (u >= u'0' && u <= u'9') {
+            digit = true;
+            digits.append(char(u));
+            if (point && (++after, u != u'0'))
+                decimals = after;
+        } else if (u == u'.' && !point) {
+            point = true;
+            digits.append('.');
+        } else {
             return std::nullopt;
-    } else if (!wholeDigits)
-        return std::nullopt;
-    if (at != number.size())
-        return std::nullopt;
-    // Read as the text's own double, rounded as QString::toDouble rounds it (to the nearest).
-    char digits[64];
-    const qsizetype from = number[0] == u'+' ? 1 : 0;
-    if (number.size() - from < qsizetype(sizeof digits)) {
-        for (qsizetype i = from; i < number.size(); ++i)
-            digits[i - from] = char(number[i].unicode());
-        double value = 0;
-        const char* end = digits + (number.size() - from);
-        const auto [stop, failure] = std::from_chars(digits, end, value);
-        if (failure != std::errc() || stop != end || !std::isfinite(value))
-            return std::nullopt;
-        return value;
+        }
     }
+    if (digits.isEmpty())
+        return 0.0;
+    if (!digit)
+        return std::nullopt;
     bool ok = false;
-    const double value = number.toDouble(&ok);
+    const double value = QByteArray::fromRawData(digits.constData(), digits.size()).toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-QString clsTallyFile::AmountFault(const QString& text, double* amount)
+} // namespace
+
+std::optional<double> clsTallyFile::ReadAmount(const QString& text)
 {
-    const std::optional<double> read = ReadAmount(text);
-    if (amount)
-        *amount = read.value_or(0.0);
-    if (!read)
+    int decimals = 0;
+    return PlainNumber(text, decimals);
+}
+
+QString clsTallyFile::AmountFault(const QString& text)
+{
+    int decimals = 0;
+    if (!PlainNumber(text, decimals))
         return QStringLiteral(" is not a number");
-    QString number = text;
-    number.remove(QLatin1Char(' '));
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return QString();
-    QString decimals = number.mid(point + 1);
-    while (decimals.endsWith(QLatin1Char('0')))
-        decimals.chop(1);
-    return decimals.size() > 2 ? QStringLiteral(" has more than two decimals") : QString();
+    return decimals > 2 ? QStringLiteral(" has more than two decimals") : QString();
 }
 
 std::optional<QDate> clsTallyFile::ReadDate(const QString& text)
@@ -152,95 +147,158 @@ std::optional<QDate> clsTallyFile::ReadDate(const QString& text)
     return date;
 }
 
-bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults, int longest)
+namespace {
+
+// Each line of a text as the range it takes (line ends CR LF, LF or CR); stops when each gives
+// false.
+template <typename Unit, typename Each> void EachLine(const Unit* data, qsizetype size, Each each)
 {
-    lines.clear();
-    const bool read = EachLine(path, faults, longest, [&lines](QByteArrayView line, bool utf8) {
-        const QByteArray bytes = QByteArray::fromRawData(line.data(), line.size());
-        lines.append(utf8 ? QString::fromUtf8(bytes) : modCodePage::FromWindows1252(bytes));
-    });
-    if (!read)
-        lines.clear();
-    return read;
+    qsizetype start = 0;
+    int number = 0;
+    while (start < size) {
+        ++number;
+        qsizetype end = start;
+        while (end < size && data[end] != Unit('\n') && data[end] != Unit('\r'))
+            ++end;
+        if (!each(number, start, end))
+            return;
+        // CR LF is one end; a CR or an LF alone is one too.
+        start = end + (end + 1 < size && data[end] == Unit('\r') && data[end + 1] == Unit('\n') ? 2 : 1);
+    }
 }
+
+QString TooLong(int longest)
+{
+    return QStringLiteral("the line is longer than %1 characters; this is no Tally file").arg(longest);
+}
+
+// UTF-16 text after its byte-order mark, in the mark's byte order.
+bool ReadUtf16(const QByteArray& bytes, QString& text, QList<clsTallyFile::Fault>& faults, int longest)
+{
+    const bool little = uchar(bytes[0]) == 0xFF;
+    const qsizetype units = (bytes.size() - 2) / 2;
+    text.resize(units);
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.constData()) + 2;
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < units; ++i, in += 2)
+        out[i] = little ? char16_t(in[0] | (in[1] << 8)) : char16_t((in[0] << 8) | in[1]);
+    const QString notUtf16 =
+        QStringLiteral("the file is marked as UTF-16 text, but the line is not UTF-16 text");
+    int lines = 0;
+    EachLine(out, units, [&](int number, qsizetype start, qsizetype end) {
+        lines = number;
+        const QStringView line(out + start, end - start);
+        if (line.contains(QChar(u'\0'))) {
+            faults.append({number, QStringLiteral("the line holds a NUL character; this is no Tally file")});
+            return false;
+        }
+        if (line.size() > longest) {
+            faults.append({number, TooLong(longest)});
+            return false;
+        }
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            const bool paired = c.isHighSurrogate()
+                                    ? i + 1 < line.size() && line[i + 1].isLowSurrogate()
+                                    : !c.isLowSurrogate() || (i > 0 && line[i - 1].isHighSurrogate());
+            if (!paired) {
+                faults.append({number, notUtf16});
+                return false;
+            }
+        }
+        return true;
+    });
+    if (faults.isEmpty() && bytes.size() % 2 != 0)
+        faults.append(
+            {std::max(lines, 1), QStringLiteral("the file is marked as UTF-16 text, but it ends in half a "
+                                                "character")});
+    return faults.isEmpty();
+}
+
+} // namespace
 
 bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest)
 {
     text.clear();
-    bool first = true;
-    const bool read = EachLine(path, faults, longest, [&](QByteArrayView line, bool utf8) {
-        if (first)
-            text.reserve(QFileInfo(path).size());
-        else
-            text += QLatin1Char('\n');
-        first = false;
-        const QByteArray bytes = QByteArray::fromRawData(line.data(), line.size());
-        // A line of ASCII is the same text in either code page: put in without a copy of its own.
-        if (modCodePage::IsAscii(bytes))
-            text += QLatin1StringView(line.data(), line.size());
-        else
-            text += utf8 ? QString::fromUtf8(bytes) : modCodePage::FromWindows1252(bytes);
-    });
-    if (!read)
-        text.clear();
-    return read;
-}
-
-bool clsTallyFile::EachLine(const QString& path, QList<Fault>& faults, int longest,
-                            const std::function<void(QByteArrayView line, bool utf8)>& take)
-{
     QFile file(path);
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         faults.append({0, QStringLiteral("the file \"%1\" cannot be read").arg(path)});
         return false;
     }
     QByteArray bytes = file.readAll();
+    const qsizetype before = faults.size();
+    QList<Fault> found;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        if (!ReadUtf16(bytes, text, found, longest)) {
+            faults += found;
+            text.clear();
+            return false;
+        }
+        return true;
+    }
     // A file is read as what it is: UTF-8 when it begins with UTF-8's byte-order mark, or when
     // it holds bytes beyond ASCII that all form UTF-8 characters; Windows-1252 otherwise.
     const QByteArray bom("\xEF\xBB\xBF");
-    const bool utf8 = modCodePage::IsUtf8Text(bytes);
-    if (bytes.startsWith(bom))
+    const bool marked = bytes.startsWith(bom);
+    if (marked)
         bytes.remove(0, bom.size());
+    // Decoded once; ASCII is UTF-8 too.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    const bool utf8Fault = decoder.hasError();
+    const bool utf8 = marked || !utf8Fault;
     const char* const data = bytes.constData();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    int number = 0;
-    while (start < size) {
-        ++number;
-        qsizetype end = start;
-        while (end < size && data[end] != '\n' && data[end] != '\r')
-            ++end;
+    // The lines are looked at for a NUL only in a file that holds one.
+    const bool nul = bytes.contains('\0');
+    EachLine(data, bytes.size(), [&](int number, qsizetype start, qsizetype end) {
         const QByteArray line = QByteArray::fromRawData(data + start, end - start);
-        // CR LF is one end; a CR or an LF alone is one too.
-        start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
-        if (line.contains('\0')) {
+        if (nul && line.contains('\0')) {
             faults.append({number, QStringLiteral("the line holds a NUL byte; this is no Tally file")});
-            break;
+            return false;
         }
         if (line.size() > longest) {
-            faults.append(
-                {number, QStringLiteral("the line is longer than %1 characters; this is no Tally file").arg(longest)});
-            break;
+            faults.append({number, TooLong(longest)});
+            return false;
         }
         if (utf8) {
-            if (!modCodePage::IsUtf8(line)) {
+            // Looked for line by line only in a file that holds such a line.
+            if (utf8Fault && !modCodePage::IsUtf8(line)) {
                 faults.append({number, QStringLiteral("the file is marked as UTF-8 text, but the line is not UTF-8 "
                                                       "text")});
-                break;
+                return false;
             }
-            take(line, true);
-            continue;
+            return true;
         }
         const int stray = StrayWindows1252Byte(line);
         if (stray >= 0) {
             faults.append({number, QStringLiteral("the line holds the byte %1, which is no character of "
                                                   "Windows-1252, and the file is not UTF-8 text")
                                        .arg(QStringLiteral("0x") + QString::number(stray, 16).toUpper())});
-            break;
+            return false;
         }
-        take(line, false);
+        return true;
+    });
+    if (faults.size() != before) {
+        text.clear();
+        return false;
     }
-    return faults.isEmpty();
+    if (!utf8)
+        text = modCodePage::FromWindows1252(bytes);
+    return true;
+}
+
+bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults, int longest)
+{
+    lines.clear();
+    QString text;
+    if (!ReadText(path, text, faults, longest))
+        return false;
+    const char16_t* const data = reinterpret_cast<const char16_t*>(text.constData());
+    EachLine(data, text.size(), [&](int, qsizetype start, qsizetype end) {
+        lines.append(QStringView(data + start, end - start).toString());
+        return true;
+    });
+    return true;
 }
 
 QString clsTallyFile::FaultText(const QString& heading, const QList<Fault>& faults)

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -106,8 +105,7 @@ public:
     // Why an amount of money cannot be taken as the windows take it: " is not a number" (not a
     // plain number, see ReadAmount) or " has more than two decimals" (zeros after the second
     // apart); empty when it can.
-    // With `amount`, the amount read goes there (0 when it is none).
-    static QString AmountFault(const QString& text, double* amount = nullptr);
+    static QString AmountFault(const QString& text);
     // A date field "yyyymmdd" naming a day that exists; anything else is no date.
     static std::optional<QDate> ReadDate(const QString& text);
 
@@ -118,22 +116,17 @@ public:
         int line = 0;
         QString reason;
     };
-    // Reads the file whole into lines (a line ends at CR LF, LF or CR). The file is UTF-8 text
-    // when it begins with UTF-8's byte-order mark (left out of the first line) or when its bytes
-    // beyond ASCII all form UTF-8 characters; otherwise it is Windows-1252. A file that cannot
-    // be opened, holds a NUL byte, a line longer than longest bytes, a line that is not UTF-8
-    // in a marked file or a byte Windows-1252 has no character for gives a fault naming the
-    // line and no lines.
+    // Reads the file whole into one text, its line ends as written (a line ends at CR LF, LF or
+    // CR). The file is UTF-16 text when it begins with UTF-16's byte-order mark (either byte
+    // order; the mark left out), UTF-8 text when it begins with UTF-8's (left out too) or when
+    // its bytes beyond ASCII all form UTF-8 characters; otherwise it is Windows-1252. A file
+    // that cannot be opened, holds a NUL, a line longer than longest bytes (characters in
+    // UTF-16), a line that is not UTF-8 or UTF-16 in a marked file or a byte Windows-1252 has
+    // no character for gives a fault naming the line and no text.
+    static bool ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest = LongestLine);
+    // The same text as its lines.
     static bool ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults,
                           int longest = LongestLine);
-    // The same read as one text, its lines joined by LF, and no text for a fault.
-    static bool ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest = LongestLine);
-private:
-    // The lines of the file, each as it is read, decoded (see ReadLines).
-    static bool EachLine(const QString& path, QList<Fault>& faults, int longest,
-                         const std::function<void(QByteArrayView line, bool utf8)>& take);
-
-public:
     // The faults as the text of one message: a heading and one line per fault.
     static QString FaultText(const QString& heading, const QList<Fault>& faults);
 

@@ -145,8 +145,11 @@ QString clsTallyImportData::Result::Summary() const
         if (unlisted)
             parts << QStringLiteral("Passed over (voucher kind not known) : %1").arg(unlisted);
         if (asAccountVouchers)
-            parts << QStringLiteral("Taken as account vouchers of sales, purchases and returns, without a sale or "
-                                    "purchase type (the VAT registers leave them out) : %1")
+            parts << QStringLiteral(
+                         "Taken as account vouchers of sales, purchases and returns, without a sale or "
+                         "purchase type (Form VAT-10, the quarterly return, leaves them out, as the VAT "
+                         "forms that class bills by those types do; the sales and purchase registers show "
+                         "them) : %1")
                          .arg(asAccountVouchers);
         if (itemLinesLeft)
             parts << QStringLiteral("Item lines not taken (the accounts only are imported) : %1 voucher(s)")
@@ -452,8 +455,8 @@ QList<clsTallyImportData::MasterLine> clsTallyImportData::ParentsFirst(const QLi
     for (int i = 0; i < lines.size(); ++i)
         if (lines[i].group)
             for (const QString& text : {lines[i].name, lines[i].alias})
-                if (!text.trimmed().isEmpty() && !groupAt.contains(text.trimmed().toUpper()))
-                    groupAt.insert(text.trimmed().toUpper(), i);
+                if (!text.trimmed().isEmpty() && !groupAt.contains(clsTallyNameIndex::Key(text)))
+                    groupAt.insert(clsTallyNameIndex::Key(text), i);
     QList<MasterLine> ordered;
     std::vector<int> state(std::size_t(lines.size()), 0); // 0 waiting, 1 being placed, 2 placed
     for (int first = 0; first < lines.size(); ++first) {
@@ -465,7 +468,7 @@ QList<clsTallyImportData::MasterLine> clsTallyImportData::ParentsFirst(const QLi
         while (at >= 0 && state[std::size_t(at)] == 0) {
             state[std::size_t(at)] = 1;
             chain.prepend(at);
-            at = groupAt.value(lines[at].parent.trimmed().toUpper(), -1);
+            at = groupAt.value(clsTallyNameIndex::Key(lines[at].parent), -1);
         }
         if (at >= 0 && state[std::size_t(at)] == 1) {
             faults.append({lines[at].line,
@@ -480,6 +483,11 @@ QList<clsTallyImportData::MasterLine> clsTallyImportData::ParentsFirst(const QLi
         if (!line.group)
             ordered.append(line);
     return ordered;
+}
+
+bool clsTallyImportData::NamesTallyTop(const QString& parent)
+{
+    return parent.trimmed().compare(QLatin1String("Primary"), Qt::CaseInsensitive) == 0;
 }
 
 long clsTallyImportData::SaveGroup(int groupType, const MasterLine& line, long existing, long parent,

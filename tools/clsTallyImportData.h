@@ -219,6 +219,9 @@ private:
     // parent is found whatever the file's order; the other lines follow. A ring of groups
     // that are each other's parents is a fault.
     static QList<MasterLine> ParentsFirst(const QList<MasterLine>& lines, QList<clsTallyFile::Fault>& faults);
+    // Whether a parent names the top of Tally's tree ("Primary", which Tally writes after the
+    // mark of its reserved names) rather than a group the company may have.
+    static bool NamesTallyTop(const QString& parent);
     // Runs write inside one group transaction after the checks; reports faults or failure.
     bool Run(const QString& procedure, const QString& logName, bool appendLog, const QString& heading,
              const QList<clsTallyFile::Fault>& readFaults,

@@ -172,7 +172,11 @@ bool clsTallyImportData::WriteStockMasters(dbConnection& db, const clsTallyXmlGr
             continue;
         }
         const QString groupName = row.cell[Grid::Parent].trimmed();
-        const long group = groupName.isEmpty() ? firstGroup : groups.find(groupName);
+        long group = groupName.isEmpty() ? firstGroup : groups.find(groupName);
+        // An item at the top of Tally's tree lies in no group of it: it goes where an item
+        // whose group is not given goes.
+        if (!group && NamesTallyTop(groupName))
+            group = firstGroup;
         if (!group) {
             faults.append({row.line, QStringLiteral("the group \"%1\" of the item \"%2\" is no item group")
                                          .arg(groupName, name)});

@@ -3,26 +3,25 @@
 // other imports and go through the same master step, the stock rows through the stock step,
 // inside the same checked, single-transaction run.
 //
-// The file is read as XML, first by a quick reader of plain XML (clsPlainXmlReader) and again
-// by QXmlStreamReader whenever that one gives up or the file holds a fault, so QXmlStreamReader
-// judges every file that is not plain: a file that is not well-formed (cut short, a tag not
-// closed, a reference to a control character or to an entity XML does not know) is refused by
-// the line that shows it, before anything is stored. A master is one of the six master
-// elements, wherever it stands; its row takes the element's own tags (the names of its
-// NAME.LIST, the addresses of its ADDRESS.LIST and the tags of the columns), in any order.
-// Tags nested deeper (the lists of a ledger's bills, an item's batches) are no part of the row.
+// The file is read as XML as Tally writes it (clsTallyXmlScanner: UTF-8, UTF-16 or
+// Windows-1252, references to control characters read as none): a file that is still not
+// readable (cut short, a tag not closed, an entity XML does not know) is refused by the line
+// that shows it, before anything is stored. A master is one of the six master elements,
+// wherever it stands; its row takes the element's own tags (the names of its NAME.LIST, or of
+// the first NAME.LIST of its LANGUAGENAME.LIST, the addresses of its ADDRESS.LIST and the tags
+// of the columns), in any order. Other tags nested deeper (the lists of a ledger's bills, an
+// item's batches) are no part of the row.
 // Every value is checked before it is taken: one too long for its column, holding a control
 // character, or an amount that is no plain number or has more than two decimals, is named by
 // its line and refuses the file, never cut or rounded.
-#include "clsTallyImportData.h"
 #include "clsCompany.h"
-#include "clsPlainXmlReader.h"
+#include "clsTallyImportData.h"
+#include "clsTallyXmlScanner.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modTextCheck.h"
 
-#include <QRegularExpression>
-#include <QXmlStreamReader>
+#include <QVarLengthArray>
 #include <cmath>
 #include <span>
 
@@ -88,12 +87,30 @@ const Element kElements[] = {
     {"STOCKITEM", "I", "stock item", 0, false, kItemFields},
 };
 
+// Whether a tag's name is the one given; its length first, which tells most names apart.
+bool Is(QStringView name, QLatin1StringView tag)
+{
+    return name.size() == tag.size() && name == tag;
+}
+
 const Element* ElementOf(QStringView name)
 {
     for (const Element& element : kElements)
-        if (name == QLatin1StringView(element.tag))
+        if (Is(name, QLatin1StringView(element.tag)))
             return &element;
     return nullptr;
+}
+
+// The row kind's text of an element, made once.
+const QString& KindText(const Element& element)
+{
+    static const QList<QString> kinds = [] {
+        QList<QString> texts;
+        for (const Element& e : kElements)
+            texts << QString::fromLatin1(e.kind);
+        return texts;
+    }();
+    return kinds[&element - kElements];
 }
 
 // A number as text in its shortest form.
@@ -102,6 +119,20 @@ QString Shortest(double number)
     return number == 0.0 ? QStringLiteral("0") : QString::number(number, 'g', 15);
 }
 
+// A value of the master being read, with the line that gave it.
+struct Taken
+{
+    int line = 0;
+    QString value;
+};
+
+// The value of a column's tag.
+struct FieldValue
+{
+    const Field* field = nullptr;
+    Taken taken;
+};
+
 // The reader of one file: walks its XML, fills the grid and notes the faults. After a fault in
 // the file's build it reads no further: what follows cannot be trusted.
 class XmlReader
@@ -109,89 +140,49 @@ class XmlReader
 public:
     XmlReader(Grid& grid, QList<Fault>& faults) : m_grid(grid), m_faults(faults) {}
 
-    // The file's text (its lines joined) read by QXmlStreamReader, which judges its form.
-    void read(const QString& text, const QStringList& lines)
+    void read(QStringView text)
     {
-        QXmlStreamReader xml(text);
-        walk(xml);
+        clsTallyXmlScanner xml(text);
+        while (!m_stopped) {
+            const clsTallyXmlScanner::Token token = xml.next();
+            if (token == clsTallyXmlScanner::End)
+                return;
+            if (token == clsTallyXmlScanner::Invalid)
+                break;
+            if (token == clsTallyXmlScanner::StartElement)
+                start(xml);
+            else if (token == clsTallyXmlScanner::EndElement)
+                end(xml);
+            else if (!xml.isWhitespace())
+                this->text(xml);
+        }
         if (!m_stopped && xml.hasError())
-            malformed(xml, lines);
-    }
-
-    // The same read quickly (clsPlainXmlReader), for a file of plain form that holds no fault:
-    // false, with the grid and faults as they were, when the file must be read by read().
-    bool readPlain(const QString& text)
-    {
-        const qsizetype rows = m_grid.rows.size();
-        const qsizetype faults = m_faults.size();
-        clsPlainXmlReader xml(text);
-        walk(xml);
-        if (!xml.gaveUp() && m_faults.size() == faults)
-            return true;
-        m_grid.rows.resize(rows);
-        m_faults.resize(faults);
-        m_stopped = false;
-        m_open.clear();
-        m_master = Master();
-        return false;
+            malformed(xml);
     }
 
 private:
-    template <class Xml>
-    void walk(Xml& xml)
-    {
-        while (!m_stopped && !xml.atEnd()) {
-            switch (xml.readNext()) {
-            case Xml::StartElement:
-                start(xml);
-                break;
-            case Xml::EndElement:
-                end();
-                break;
-            case Xml::Characters:
-                if (!xml.isWhitespace()) {
-                    // The reader stands at the end of the text; the line is where the text begins.
-                    const QStringView text = xml.text();
-                    qsizetype first = 0;
-                    while (first < text.size() && text[first].isSpace())
-                        ++first;
-                    this->text(int(xml.lineNumber() - text.mid(first).count(u'\n')), text);
-                }
-                break;
-            default:
-                break;
-            }
-        }
-    }
-
-    struct Open
-    {
-        QString name;
-        int line;
-    };
     enum class List
     {
         None,
         Names,
         Addresses,
     };
-    // A value of the master being read, with the line that gave it.
-    struct Taken
-    {
-        int line = 0;
-        QString value;
-    };
     struct Master
     {
         const Element* element = nullptr;
-        int depth = 0; // its place in m_open
+        qsizetype depth = 0; // its place among the open elements
         int line = 0;
         // The line of its NAME.LIST (the row's line), 0 before it.
         int namesLine = 0;
         List list = List::None;
-        QList<Taken> names;
-        QList<Taken> addresses;
-        QList<std::pair<const Field*, Taken>> fields;
+        // The place of the list being read among the open elements.
+        qsizetype listDepth = 0;
+        // Inside the element's LANGUAGENAME.LIST, where Tally writes the names in each language.
+        bool languages = false;
+        // Held within the master for the few values a master has.
+        QVarLengthArray<Taken, 2> names;
+        QVarLengthArray<Taken, 4> addresses;
+        QVarLengthArray<FieldValue, 8> fields;
     };
 
     void stop(int line, const QString& reason)
@@ -202,18 +193,16 @@ private:
 
     void fault(int line, const QString& reason) { m_faults.append({line, reason}); }
 
-    template <class Xml>
-    void start(Xml& xml)
+    void start(clsTallyXmlScanner& xml)
     {
-        const int line = int(xml.lineNumber());
+        const int line = xml.line();
         const QStringView name = xml.name();
         const Element* element = ElementOf(name);
-        m_open.append({openName(xml), line});
-        const int depth = int(m_open.size()) - 1;
+        const qsizetype depth = xml.open().size() - 1;
         if (element) {
             if (m_master.element) {
                 stop(line, QStringLiteral("a <%1> begins inside the <%2> of line %3, which is not closed")
-                               .arg(name.toString(), QLatin1String(m_master.element->tag))
+                               .arg(name, QLatin1String(m_master.element->tag))
                                .arg(m_master.line));
                 return;
             }
@@ -226,96 +215,96 @@ private:
         if (!m_master.element)
             return;
         const Element& master = *m_master.element;
-        if (depth == m_master.depth + 2 && m_master.list != List::None) {
-            const bool names = m_master.list == List::Names;
-            if (name == (names ? u"NAME" : u"ADDRESS"))
-                (names ? m_master.names : m_master.addresses).append({line, valueOf(xml)});
+        if (m_master.list != List::None && depth == m_master.listDepth + 1) {
+            if (m_master.list == List::Names && Is(name, QLatin1StringView("NAME")))
+                m_master.names.append({line, valueOf(xml)});
+            else if (m_master.list == List::Addresses && Is(name, QLatin1StringView("ADDRESS")))
+                m_master.addresses.append({line, valueOf(xml)});
             return;
         }
-        if (depth != m_master.depth + 1)
-            return;
-        if (master.rowName == 0 && name == u"NAME.LIST") {
-            m_master.list = List::Names;
+        // The names stand in the element's own NAME.LIST, or in the first language's of its
+        // LANGUAGENAME.LIST when it has none of its own.
+        if (master.rowName == 0 && Is(name, QLatin1StringView("NAME.LIST")) &&
+            (depth == m_master.depth + 1 ||
+             (m_master.languages && depth == m_master.depth + 2 && !m_master.namesLine))) {
+            beginList(List::Names, depth);
             if (!m_master.namesLine)
                 m_master.namesLine = line;
             return;
         }
-        if (master.addresses && name == u"ADDRESS.LIST") {
-            m_master.list = List::Addresses;
+        if (depth != m_master.depth + 1)
+            return;
+        if (master.rowName == 0 && Is(name, QLatin1StringView("LANGUAGENAME.LIST"))) {
+            m_master.languages = true;
             return;
         }
-        if (master.rowName > 0 && name == u"NAME") {
+        if (master.addresses && Is(name, QLatin1StringView("ADDRESS.LIST"))) {
+            beginList(List::Addresses, depth);
+            return;
+        }
+        if (master.rowName > 0 && Is(name, QLatin1StringView("NAME"))) {
             m_master.names.append({line, valueOf(xml)});
             return;
         }
         for (const Field& field : master.fields)
-            if (name == QLatin1StringView(field.tag)) {
+            if (Is(name, QLatin1StringView(field.tag))) {
                 m_master.fields.append({&field, {line, valueOf(xml)}});
                 return;
             }
     }
 
-    // The text of the element the reader stands at, without blanks at either end; the reader
-    // is left at its end.
-    // The name of an element open, for the words of a fault of the file's form, which only
-    // QXmlStreamReader tells (a plain read with a fault is read again by it).
-    static QString openName(QXmlStreamReader& xml) { return xml.name().toString(); }
-    static QString openName(clsPlainXmlReader&) { return QString(); }
-    static QString elementText(QXmlStreamReader& xml)
+    void beginList(List list, qsizetype depth)
     {
-        return xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-    static QString elementText(clsPlainXmlReader& xml) { return xml.readElementText(); }
-    template <class Xml>
-    QString valueOf(Xml& xml)
-    {
-        const QString value = elementText(xml).trimmed();
-        if (xml.isEndElement())
-            m_open.removeLast();
-        return value;
+        m_master.list = list;
+        m_master.listDepth = depth;
     }
 
-    void end()
+    // The text of the element the reader stands at, without blanks at either end; the reader
+    // is left at its end.
+    static QString valueOf(clsTallyXmlScanner& xml) { return xml.readElementText().trimmed(); }
+
+    void end(const clsTallyXmlScanner& xml)
     {
-        if (m_open.isEmpty())
-            return;
-        const int depth = int(m_open.size()) - 1;
-        m_open.removeLast();
         if (!m_master.element)
             return;
-        if (depth == m_master.depth + 1)
+        // The place of the element that ended.
+        const qsizetype depth = xml.open().size();
+        if (m_master.list != List::None && depth == m_master.listDepth)
             m_master.list = List::None;
+        if (depth == m_master.depth + 1)
+            m_master.languages = false;
         else if (depth == m_master.depth)
             finishMaster();
     }
 
-    void text(int line, QStringView text)
+    void text(clsTallyXmlScanner& xml)
     {
         if (!m_master.element)
             return;
-        const int depth = int(m_open.size()) - 1;
-        if (depth == m_master.depth || (depth == m_master.depth + 1 && m_master.list != List::None))
-            stop(line, QStringLiteral("the line inside the <%1> of line %2 is no tag: \"%3\" stands outside "
-                                      "the tags of its values")
-                           .arg(QLatin1String(m_master.element->tag))
-                           .arg(m_master.line)
-                           .arg(text.trimmed().left(40)));
+        const qsizetype depth = xml.open().size() - 1;
+        if (depth == m_master.depth || (m_master.list != List::None && depth == m_master.listDepth))
+            stop(xml.line(),
+                 QStringLiteral("the line inside the <%1> of line %2 is no tag: \"%3\" stands outside "
+                                "the tags of its values")
+                     .arg(QLatin1String(m_master.element->tag))
+                     .arg(m_master.line)
+                     .arg(xml.text().trimmed().left(40)));
     }
 
     // A text value for a column that holds at most longest characters (0: a value that is not
     // stored); one that cannot be stored as it stands is a fault. The value as the cell shows it.
-    const QString& checked(const Taken& taken, QLatin1StringView tag, int longest)
+    const QString& checked(const Taken& taken, const char* tag, int longest)
     {
         if (longest == 0)
             return taken.value;
         // The words of a fault are made for a fault alone.
-        if (modTextCheck::ControlCharacter(taken.value) < 0 && taken.value.size() <= longest)
+        const bool control = modTextCheck::ControlCharacter(taken.value) >= 0;
+        if (!control && taken.value.size() <= longest)
             return taken.value;
-        const QString what = QStringLiteral("the <%1>").arg(tag);
-        const QString control = modTextCheck::ControlCharacterFault(what, taken.value);
-        if (!control.isEmpty())
-            fault(taken.line, control);
-        else if (taken.value.size() > longest)
+        const QString what = QStringLiteral("the <%1>").arg(QLatin1StringView(tag));
+        if (control)
+            fault(taken.line, modTextCheck::ControlCharacterFault(what, taken.value));
+        else
             fault(taken.line, QStringLiteral("%1 \"%2\" is %3 characters long; its column holds %4")
                                   .arg(what, taken.value)
                                   .arg(taken.value.size())
@@ -327,7 +316,7 @@ private:
     {
         Grid::Row row;
         row.line = line;
-        row.cell[Grid::Kind] = QString::fromLatin1(m_master.element->kind);
+        row.cell[Grid::Kind] = KindText(*m_master.element);
         m_grid.rows.append(row);
         return m_grid.rows.last();
     }
@@ -340,15 +329,15 @@ private:
             if (m_master.names.isEmpty())
                 beginRow(m_master.line);
             for (const Taken& name : m_master.names)
-                beginRow(name.line).cell[Grid::Name] = checked(name, QLatin1StringView("NAME"), element.rowName);
+                beginRow(name.line).cell[Grid::Name] = checked(name, "NAME", element.rowName);
         } else {
             Grid::Row& row = beginRow(m_master.namesLine ? m_master.namesLine : m_master.line);
             // A third name has no column.
             for (int i = 0; i < m_master.names.size() && i < 2; ++i)
-                row.cell[Grid::Name + i] = checked(m_master.names[i], QLatin1StringView("NAME"), kNameLongest);
+                row.cell[Grid::Name + i] = checked(m_master.names[i], "NAME", kNameLongest);
             // A fifth address has no column.
             for (int i = 0; i < m_master.addresses.size() && i < 4; ++i)
-                row.cell[Grid::Address1 + i] = checked(m_master.addresses[i], QLatin1StringView("ADDRESS"), kAddressLongest);
+                row.cell[Grid::Address1 + i] = checked(m_master.addresses[i], "ADDRESS", kAddressLongest);
         }
         for (const auto& [field, taken] : m_master.fields)
             setCell(*field, taken);
@@ -360,13 +349,12 @@ private:
         QString& cell = m_grid.rows.last().cell[field.column];
         const QString& value = taken.value;
         if (field.value == Value::Text) {
-            cell = checked(taken, QLatin1StringView(field.tag), field.longest);
+            cell = checked(taken, field.tag, field.longest);
             return;
         }
         // A quantity is followed by its unit.
         const QString number = field.value == Value::Quantity ? value.section(QLatin1Char(' '), 0, 0) : value;
-        double amount = 0;
-        const QString amountFault = clsTallyFile::AmountFault(number, &amount);
+        const QString amountFault = clsTallyFile::AmountFault(number);
         const bool quantityFault = field.value == Value::Quantity && amountFault == u" is not a number";
         if (field.value == Value::Quantity ? quantityFault : !amountFault.isEmpty()) {
             fault(taken.line, QStringLiteral("the %1 \"%2\"%3")
@@ -376,6 +364,7 @@ private:
                                        value, amountFault));
             return;
         }
+        const double amount = clsTallyFile::ReadAmount(number).value_or(0.0);
         switch (field.value) {
         case Value::Amount:
             cell = value;
@@ -389,42 +378,28 @@ private:
     }
 
     // The file is not well-formed XML: the line that shows it, and the element left open.
-    void malformed(const QXmlStreamReader& xml, const QStringList& lines)
+    void malformed(const clsTallyXmlScanner& xml)
     {
-        const int line = int(xml.lineNumber());
-        if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-            if (m_open.isEmpty())
+        const QList<clsTallyXmlScanner::Open>& open = xml.open();
+        if (xml.cutShort()) {
+            if (open.isEmpty())
                 stop(0, QStringLiteral("the file holds no XML"));
             else
-                stop(m_open.last().line,
+                stop(open.last().line,
                      QStringLiteral("the <%1> opened on this line is not closed: the file is cut short")
-                         .arg(m_open.last().name));
+                         .arg(open.last().name));
             return;
         }
-        // A reference to a control character is no character of XML.
-        static const QRegularExpression reference(QStringLiteral("&#(x[0-9A-Fa-f]+|[0-9]+);"));
-        for (auto match = reference.globalMatch(lines.value(line - 1)); match.hasNext();) {
-            const QRegularExpressionMatch found = match.next();
-            const QString digits = found.captured(1);
-            bool ok = false;
-            const uint code = digits.startsWith(u'x') ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok, 10);
-            if (ok && code < 0xA0 && modTextCheck::ControlCharacter(QString(QChar(char16_t(code)))) == 0 &&
-                code != 0x09 && code != 0x0A && code != 0x0D) {
-                stop(line, QStringLiteral("the reference %1 stands for %2, which no value of the file may hold")
-                               .arg(found.captured(0), modTextCheck::ControlCharacterName(QChar(char16_t(code)))));
-                return;
-            }
-        }
-        QString reason = QStringLiteral("the file is not well-formed XML (%1)").arg(xml.errorString());
-        if (!m_open.isEmpty())
-            reason += QStringLiteral(", inside the <%1> of line %2").arg(m_open.last().name).arg(m_open.last().line);
-        stop(line, reason);
+        QString reason = QStringLiteral("the file is not well-formed XML (%1)").arg(xml.error());
+        if (!open.isEmpty())
+            reason +=
+                QStringLiteral(", inside the <%1> of line %2").arg(open.last().name).arg(open.last().line);
+        stop(xml.errorLine(), reason);
     }
 
     Grid& m_grid;
     QList<Fault>& m_faults;
     bool m_stopped = false;
-    QList<Open> m_open;
     Master m_master;
 };
 
@@ -457,11 +432,8 @@ bool clsTallyImportData::LoadDataInGrid(const QString& strFileName, clsTallyXmlG
     grid.rows.clear();
     const int before = int(faults.size());
     QString text;
-    if (clsTallyFile::ReadText(strFileName, text, faults, clsTallyFile::LongestXmlLine)) {
-        XmlReader reader(grid, faults);
-        if (!reader.readPlain(text))
-            reader.read(text, text.split(QLatin1Char('\n')));
-    }
+    if (clsTallyFile::ReadText(strFileName, text, faults, clsTallyFile::LongestXmlLine))
+        XmlReader(grid, faults).read(text);
     if (faults.size() == before && grid.rows.isEmpty())
         faults.append({0, QStringLiteral("the file holds no masters: no group, ledger, unit, stock category, "
                                          "stock group or stock item")});

@@ -1,21 +1,22 @@
 #pragma once
+#include "clsString.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
 #include <QHash>
 #include <QString>
 
-// The names and aliases of the masters of one kind, without regard to case or to blanks
-// around them, to their codes: the Tally imports look every line up here instead of asking
-// the database line by line, and add each master they write. The first master of a name keeps
-// it; codes are read in code order, so the lowest code wins.
+// The names and aliases of the masters of one kind, without regard to case, to blanks around
+// them or to the Unicode form they are written in (Key), to their codes: the Tally imports look every line up
+// here instead of asking the database line by line, and add each master they write. The first master of a
+// name keeps it; codes are read in code order, so the lowest code wins.
 class clsTallyNameIndex
 {
 public:
     void add(const QString& name, const QString& alias, long code)
     {
         for (const QString& text : {name, alias}) {
-            const QString key = text.trimmed().toUpper();
+            const QString key = Key(text);
             if (!key.isEmpty() && !m_codes.contains(key))
                 m_codes.insert(key, code);
         }
@@ -23,7 +24,9 @@ public:
             m_lowest = code;
     }
     // 0 for an empty text or one that names no master of the kind.
-    long find(const QString& text) const { return m_codes.value(text.trimmed().toUpper(), 0); }
+    long find(const QString& text) const { return m_codes.value(Key(text), 0); }
+    // A name as the index compares it: trimmed, composed and in capitals.
+    static QString Key(const QString& text) { return clsString::Composed(text.trimmed()).toUpper(); }
     // The lowest code of the kind, 0 when it has none.
     long lowest() const { return m_lowest; }
 

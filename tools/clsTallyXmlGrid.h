@@ -34,3 +34,6 @@ struct clsTallyXmlGrid
 
     QList<Row> rows;
 };
+
+// A row moves as its bytes when the grid grows.
+Q_DECLARE_TYPEINFO(clsTallyXmlGrid::Row, Q_RELOCATABLE_TYPE);

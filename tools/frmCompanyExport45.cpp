@@ -8,6 +8,7 @@
 #include "clsError.h"
 #include "clsExchangeFile.h"
 #include "clsInformation.h"
+#include "clsMaster.h"
 #include "clsTallyFile.h"
 #include "clsTallyImportData.h"
 #include "clsWindowOpener.h"
@@ -25,6 +26,7 @@
 namespace {
 
 const QString kModule = QStringLiteral("frmCompanyExport45");
+constexpr qint32 kAccountType = 2;
 
 enum Field
 {
@@ -134,9 +136,6 @@ void frmCompanyExport45::CheckFormType()
     const auto remembered = [&hub](const char* type, const char* key) {
         return hub.GetEntryConfig(QString::fromLatin1(type), QString::fromLatin1(key));
     };
-    const auto orDefault = [](const QString& value, const char* fallback) {
-        return value.trimmed().isEmpty() ? QString::fromLatin1(fallback) : value;
-    };
     SmartComboList& list = *vsfSmartCombo(Kinds);
     list.Clear();
     list.setCols(2);
@@ -166,8 +165,18 @@ void frmCompanyExport45::CheckFormType()
     for (const char* row : {"All Voucher Types|0", "Sales|9", "Purchase|2", "Payment|19", "Receipts|14",
                             "Journal|16", "Contra|15", "Debit Note|17", "Credit Note|18"})
         list.AddItem(QString::fromLatin1(row));
-    txtSmartText(CashSale)->setText(orDefault(remembered("AccName", "ExpCashSale"), "Cash Sale"));
-    txtSmartText(CashPurchase)->setText(orDefault(remembered("AccName", "ExpCashPurch"), "Cash Purchase"));
+    // The account names proposed for cash sales and purchases are accounts the company has: a
+    // day book naming an account no company holds is refused by the day book's import, this
+    // program's own included. With none, the cash account's own name is written.
+    const auto proposedAccount = [&](const char* key, const char* fallback) {
+        const QString name = remembered("AccName", key);
+        if (!name.trimmed().isEmpty())
+            return name;
+        const QString account = QString::fromLatin1(fallback);
+        return MasterObject().GetMasterCode(kAccountType, account) ? account : QString();
+    };
+    txtSmartText(CashSale)->setText(proposedAccount("ExpCashSale", "Cash Sale"));
+    txtSmartText(CashPurchase)->setText(proposedAccount("ExpCashPurch", "Cash Purchase"));
     txtSmartText(SaleAsReceipt)->setText(remembered("SaleAsRcpt", "ExpVoucher45"));
     txtSmartText(PurchaseAsPayment)->setText(remembered("PurcAsPymt", "ExpVoucher45"));
     for (int index : {CashSale, SaleAsReceipt, CashPurchase, PurchaseAsPayment, StartDate, EndDate}) {

@@ -10,6 +10,7 @@
 #include "modCommonKeys.h"
 #include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modWindowFit.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -356,4 +357,27 @@ void frmListWindow::keyPressEvent(QKeyEvent* event)
     if (WindowKey(event))
         return;
     QDialog::keyPressEvent(event);
+}
+
+void frmListWindow::WidenToColumns()
+{
+    VSFlexGrid* grid = Grid();
+    if (!grid || !isVisible() || isMaximized())
+        return;
+    int lack = 0;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (!grid->ColHidden(c) && grid->columnWidth(c) > 0)
+            lack += std::max(0, grid->NeededColWidth(c) - grid->columnWidth(c));
+    if (lack <= 0)
+        return;
+    const QRect screen = modWindowFit::AvailableGeometry(this);
+    const QMargins frame = modWindowFit::FrameMargins(this);
+    const int wide = std::min(width() + lack, screen.width() - frame.left() - frame.right());
+    if (wide <= width())
+        return;
+    resize(wide, height());
+    // Within the screen, frame and all.
+    const int right = x() + wide + frame.right();
+    if (right > screen.right() + 1)
+        move(std::max(screen.x() + frame.left(), x() - (right - screen.right() - 1)), y());
 }

@@ -67,6 +67,9 @@ protected:
     frmListWindow(QWidget* parent, const char* objectName);
 
     bool AskRight() override;
+    // Widens the window, as far as the screen allows, by what the grid's columns lack for their
+    // texts once the grid has shared its width out (a long name beside full figure columns).
+    void WidenToColumns();
     // The window's FormType as its opener gave it (a number or a key; invalid for none).
     QVariant OpenedFormType() const;
 

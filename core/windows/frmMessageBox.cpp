@@ -1,6 +1,7 @@
 #include "frmMessageBox.h"
 
 #include "clsInformation.h"
+#include "ui/modTypeAhead.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -55,104 +56,6 @@ QFont MessageFont(bool bold)
 }
 
 const QColor kBackground(253, 207, 113);
-
-// Keys the user types once a question is answered, while the code that asked it still runs
-// (the window behind goes on to its next voucher): handed to the field that has the focus once
-// that code is done, as if typed then. A key pressed at once after the answer arrives in the
-// same batch of window events as the answer itself, before the code after the question ran.
-class HeldKeys : public QObject
-{
-public:
-    static HeldKeys& Instance()
-    {
-        static HeldKeys* keys = new HeldKeys(QCoreApplication::instance());
-        return *keys;
-    }
-    // From the answer until the question returns.
-    void Hold(const QWidget* box)
-    {
-        if (m_box)
-            return;
-        m_box = box;
-        qApp->installEventFilter(this);
-    }
-    // The held keys go on, in their order, once the asking code has gone back to the events.
-    void Release()
-    {
-        if (!m_box)
-            return;
-        qApp->removeEventFilter(this);
-        m_box = nullptr;
-        for (Key& key : m_held)
-            QCoreApplication::postEvent(this, new Replay(std::move(key)));
-        m_held.clear();
-    }
-    // Keys typed before a question showed answer nothing, nor reach the window behind it.
-    void Drop()
-    {
-        m_held.clear();
-        QCoreApplication::removePostedEvents(this, ReplayType());
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
-            !event->spontaneous() || !m_box || ((watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_box) ||
-                                               (m_box->windowHandle() && watched == static_cast<QObject*>(m_box->windowHandle()))))
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (type == QEvent::ShortcutOverride) {
-            // No shortcut acts on a held key; its offer is made again when it is handed on.
-            key->accept();
-            return true;
-        }
-        m_held.push_back({type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count()});
-        return true;
-    }
-    bool event(QEvent* event) override
-    {
-        if (event->type() != ReplayType())
-            return QObject::event(event);
-        const Key& key = static_cast<Replay*>(event)->key;
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        if (!target)
-            return true;
-        if (key.type == QEvent::KeyPress) {
-            QKeyEvent offer(QEvent::ShortcutOverride, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
-            QCoreApplication::sendEvent(target, &offer);
-        }
-        QKeyEvent press(key.type, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
-        QCoreApplication::sendEvent(target, &press);
-        return true;
-    }
-
-private:
-    struct Key
-    {
-        QEvent::Type type;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QString text;
-        bool autoRepeat;
-        quint16 count;
-    };
-    static QEvent::Type ReplayType()
-    {
-        static const auto type = QEvent::Type(QEvent::registerEventType());
-        return type;
-    }
-    struct Replay : QEvent
-    {
-        explicit Replay(Key k) : QEvent(ReplayType()), key(std::move(k)) {}
-        Key key;
-    };
-
-    using QObject::QObject;
-    const QWidget* m_box = nullptr;
-    std::vector<Key> m_held;
-};
 
 // The 32 x 32 pictures: 0 exclamation circle, 1 warning triangle, 2 question mark, 3 stop sign,
 // 4 information.
@@ -295,11 +198,11 @@ int frmMessageBox::ShowMessage(const QString& strMessage, int msgIcon, int msgSt
                                int defaultButton)
 {
     SetupMessage(strMessage, msgIcon, msgStyle, msgTitle, defaultButton);
-    DropWaitingKeys();
+    TakeOnlyKeysPressedWhileShown();
     m_showing = true;
     exec();
     m_showing = false;
-    HeldKeys::Instance().Release();
+    modTypeAhead::ReleaseKeysAfterAnswer();
     return m_result;
 }
 
@@ -308,11 +211,11 @@ int frmMessageBox::ShowCustomMessage(const QString& strMessage, int msgIcon, con
                                      const QString& strCaption3)
 {
     SetupCustomMessage(strMessage, msgIcon, msgTitle, strCaption1, strCaption2, strCaption3);
-    DropWaitingKeys();
+    TakeOnlyKeysPressedWhileShown();
     m_showing = true;
     exec();
     m_showing = false;
-    HeldKeys::Instance().Release();
+    modTypeAhead::ReleaseKeysAfterAnswer();
     return m_result;
 }
 
@@ -355,13 +258,13 @@ void frmMessageBox::SetupCustomMessage(const QString& strMessage, int msgIcon, c
     ResizeMsgbox();
 }
 
-void frmMessageBox::DropWaitingKeys()
+void frmMessageBox::TakeOnlyKeysPressedWhileShown()
 {
     // Keys typed before the question was put were meant for the window behind it: none of
-    // them may answer it, nor reach that window once it is answered.
-    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
-        QCoreApplication::removePostedEvents(nullptr, type);
-    HeldKeys::Instance().Drop();
+    // them may answer it, nor reach that window once it is answered. A notice may be closed
+    // by the Enter typed ahead of it.
+    modTypeAhead::TakeOnlyKeysPressedWhileShown(
+        this, m_buttonCount > 1 ? modTypeAhead::Shows::Question : modTypeAhead::Shows::Notice);
     m_pressedHere.clear();
 }
 
@@ -517,19 +420,12 @@ bool frmMessageBox::HandleKey(QKeyEvent* event)
     if (event->isAutoRepeat() && !m_pressedHere.contains(event->key()))
         return true;
     m_pressedHere.insert(event->key());
+    if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        // "O" is the OK of a notice, never the Yes of a question.
+        Press(ButtonOfLetter(event->key()));
+        return true;
+    }
     switch (event->key()) {
-    case Qt::Key_O:
-    case Qt::Key_Y:
-        Press(0);
-        return true;
-    case Qt::Key_C:
-    case Qt::Key_N:
-        Press(1);
-        return true;
-    case Qt::Key_R:
-    case Qt::Key_I:
-        Press(2);
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         const int focused = FocusedButton();
@@ -553,6 +449,21 @@ bool frmMessageBox::HandleKey(QKeyEvent* event)
     default:
         return false;
     }
+}
+
+int frmMessageBox::ButtonOfLetter(int key) const
+{
+    const QChar letter = QChar(u'A' + (key - Qt::Key_A));
+    for (int i = 0; i < 3; ++i) {
+        if (!m_buttonShown[i])
+            continue;
+        const QString caption = cmdButton[i]->text();
+        const int amp = caption.indexOf(u'&');
+        const QChar marked = amp >= 0 && amp + 1 < caption.size() ? caption.at(amp + 1) : (caption.isEmpty() ? QChar() : caption.at(0));
+        if (marked.toUpper() == letter)
+            return i;
+    }
+    return -1;
 }
 
 int frmMessageBox::FocusedButton() const
@@ -585,7 +496,7 @@ void frmMessageBox::Press(int index)
     m_answered = true;
     m_result = index;
     if (m_showing)
-        HeldKeys::Instance().Hold(this);
+        modTypeAhead::HoldKeysAfterAnswer(this);
     done(QDialog::Accepted);
 }
 
@@ -596,7 +507,7 @@ void frmMessageBox::CloseWithoutButton()
         m_result = clsInformation::SafeAnswer(m_buttonCount);
     }
     if (m_showing)
-        HeldKeys::Instance().Hold(this);
+        modTypeAhead::HoldKeysAfterAnswer(this);
     QDialog::done(QDialog::Rejected);
 }
 
@@ -612,7 +523,7 @@ void frmMessageBox::closeEvent(QCloseEvent* event)
         m_result = clsInformation::SafeAnswer(m_buttonCount);
     }
     if (m_showing)
-        HeldKeys::Instance().Hold(this);
+        modTypeAhead::HoldKeysAfterAnswer(this);
     QDialog::closeEvent(event);
 }
 

@@ -10,9 +10,10 @@ class QPushButton;
 class QWidget;
 
 // The program's message box window: an icon, the text and up to three buttons on the
-// program's yellow background, sized to its text. Letter keys press buttons by position
-// (O/Y the first, C/N the second, R/I the third); closing it without a button answers
-// Cancel or No when it has more than one button.
+// program's yellow background, sized to its text. A letter presses the button whose caption
+// underlines it (Y "&Yes", N "&No", O "&OK", C "&Cancel", R "&Retry"...); closing it without a
+// button answers Cancel or No when it has more than one button. A question takes only keys
+// pressed while it shows (modTypeAhead).
 class frmMessageBox : public QDialog
 {
     Q_OBJECT
@@ -71,7 +72,9 @@ private:
     void SetTitle(const QString& msgTitle);
     void SetText(const QString& strMessage);
     bool HandleKey(QKeyEvent* event);
-    void DropWaitingKeys();
+    void TakeOnlyKeysPressedWhileShown();
+    // The button whose caption underlines this letter (Qt::Key_A to Qt::Key_Z), or -1.
+    int ButtonOfLetter(int key) const;
     int FocusedButton() const;
     void Press(int index);
     void MoveFocus(int step);

@@ -31,6 +31,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -278,6 +279,13 @@ void frmMasterList::SetControlPosition()
         for (int col : {1, 2})
             if (col < grid.Cols())
                 grid.setColAlignment(col, flexAlignLeftCenter);
+        // The name column takes the width the other columns leave, and lends what its names do
+        // not need to a column cut (a price of crores); a long name takes what the others spare.
+        for (int col = 0; col < grid.Cols(); ++col)
+            if (grid.TextMatrix(0, col) == QLatin1String("Name") && !grid.ColHidden(col)) {
+                grid.setSpareWidthCols({col});
+                break;
+            }
         // The address book keeps the name in view beside the serial numbers.
         if (FormType() == 2 && m_flag == QLatin1String("ADDRESS"))
             grid.setFrozenCols(1);
@@ -334,6 +342,8 @@ void frmMasterList::FillGrid()
     ShowTotalsLine();
     if (grid.Cols() > 1)
         grid.setCol(1);
+    // Once the grid has shared its width out: a name still cut widens the window.
+    QTimer::singleShot(0, this, [this] { WidenToColumns(); });
 }
 
 void frmMasterList::ShowTotalsLine()

@@ -509,7 +509,19 @@ bool frmTransBillByBill::CheckAllocation()
         // are taken already.
         const bool ownRow = m_vchCode != 0 && existing == g.TextMatrix(row, ColRefCode).trimmed().toLong();
         if (existing != 0 && !ownRow) {
-            Message(QStringLiteral("Invalid Ref Number (") + name + QStringLiteral(") for Account\r\nRef Number Allready Exist."));
+            // The refusal names the bill that holds the number (a bill carried from an earlier
+            // year keeps its number) and puts a free number in its place, for the clerk to
+            // take with F12 or change.
+            QStringList taken;
+            for (int other = 1; other < g.Rows(); ++other)
+                if (g.TextMatrix(other, ColAccount) == g.TextMatrix(row, ColAccount))
+                    taken << g.TextMatrix(other, ColName).trimmed();
+            const QString holder = m_refDetail->RefMadeBy(existing);
+            const QString free = m_refDetail->FreeRefName(m_accountCode, name, taken);
+            Message(QStringLiteral("Invalid Ref Number (") + name + QStringLiteral(") for Account\r\nRef Number Allready Exist.")
+                    + (holder.isEmpty() ? QString() : QStringLiteral("\r\nIt Is Held By ") + holder)
+                    + QStringLiteral("\r\nProposed Free Ref Number : ") + free);
+            g.setTextMatrix(row, ColName, free);
             SelectCell(row, ColMethod);
             valid = false;
         }

@@ -92,6 +92,8 @@ public:
     // what their headings and texts do not need. With none (the default) the columns keep
     // their widths.
     void setSpareWidthCols(const QList<int>& cols);
+    // The width a column's texts need (its cells, not its headings), in pixels.
+    int NeededColWidth(int col) const { return neededWidthPx(col, false); }
     // The width (twips) the column was given by the program, a stored layout or the user's
     // drag, without the spare width the grid shares out to it: the width to store.
     int ColWidthAsGiven(int col) const;

@@ -199,6 +199,31 @@ void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
         font.setPointSizeF(size);
         fits = widest(QFontMetrics(font)) <= room;
     }
+    if (!fits && lines.size() == 1) {
+        // Past the smallest face, a name goes on two lines where its row holds them (a report
+        // window gives such rows the height), in the largest face both lines fit.
+        const QString& text = lines.front();
+        for (double two = option->font.pointSizeF(); two >= SmallestPointSize; two -= 0.5) {
+            QFont face = option->font;
+            face.setPointSizeF(two);
+            const QFontMetrics metrics(face);
+            if (option->rect.height() < 2 * metrics.lineSpacing())
+                continue;
+            for (qsizetype at = text.lastIndexOf(QLatin1Char(' ')); at > 0; at = text.lastIndexOf(QLatin1Char(' '), at - 1)) {
+                const QString first = text.left(at).trimmed();
+                const QString second = text.mid(at + 1).trimmed();
+                if (metrics.horizontalAdvance(first) > room)
+                    continue;
+                if (metrics.horizontalAdvance(second) > room)
+                    break;
+                option->text = first + QLatin1Char('\n') + second;
+                option->font = face;
+                option->fontMetrics = metrics;
+                option->textElideMode = Qt::ElideNone;
+                return;
+            }
+        }
+    }
     option->font = font;
     option->fontMetrics = QFontMetrics(font);
     if (fits)

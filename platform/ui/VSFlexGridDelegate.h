@@ -27,12 +27,13 @@ public:
 
     // The look a cell is drawn with (its text, font and rectangle), from the option the view
     // gives: a text wider than its cell is drawn in a smaller face, a half point at a time
-    // down to SmallestPointSize, so that a figure is shown whole and never cut with dots.
+    // down to SmallestPointSize (about the smallest a person reads at arm's length), so that a
+    // figure is shown whole; past that the column must make room (fitSpareWidth).
     void CellStyle(QStyleOptionViewItem* option, const QModelIndex& index) const
     {
         initStyleOption(option, index);
     }
-    static constexpr double SmallestPointSize = 5.0;
+    static constexpr double SmallestPointSize = 7.0;
 
     // The outline column draws the tree (indent and the node's button) before the text.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

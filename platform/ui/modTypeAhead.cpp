@@ -3,14 +3,20 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QByteArray>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
-#include <QTimer>
+#include <QStyleHints>
+#include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -45,6 +51,364 @@ QWindow* WindowOf(xcb_window_t id)
     return nullptr;
 }
 
+class TypeAhead;
+QPointer<TypeAhead> installed;
+
+// The keys' road inside the program: every key event passes here before any window's own key
+// handling (this filter is kept in front of the others).
+class KeyRoute final : public QObject
+{
+public:
+    static KeyRoute& Instance()
+    {
+        static KeyRoute* route = new KeyRoute(QCoreApplication::instance());
+        return *route;
+    }
+
+    // The filter installed last sees the events first.
+    void InFront()
+    {
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+    // ---- windows that take only keys pressed while they show ----
+
+    void TakeOnlyKeysPressedWhileShown(QWidget* window, modTypeAhead::Shows kind)
+    {
+        if (!window)
+            return;
+        Shown* shown = Find(window);
+        if (!shown) {
+            m_shown.emplace_back();
+            shown = &m_shown.back();
+            shown->window = window;
+        }
+        shown->kind = kind;
+        shown->focused = false;
+        shown->timeKnown = false;
+        // Keys already on their way to a window were typed before this one showed.
+        for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::removePostedEvents(nullptr, type);
+        DropHeldAfterAnswer();
+        InFront();
+        // A window that has the keys already counts from now.
+        if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
+            AskTime(*shown);
+    }
+
+    bool TakesKeysNow(const QWidget* window) const
+    {
+        const Shown* shown = Find(window);
+        return !shown || !XKeys() || ReadingOver(*shown);
+    }
+
+    // The server's time when the window got the keys (asked for at its focus): its reading
+    // moment starts there.
+    void TimeKnown(xcb_window_t id, quint32 time)
+    {
+        for (Shown& shown : m_shown)
+            if (shown.window && shown.window->internalWinId() == WId(id) && shown.waiting > 0) {
+                --shown.waiting;
+                shown.from = time;
+                shown.timeKnown = true;
+                shown.since.start();
+            }
+    }
+
+    // ---- keys after an answer ----
+
+    void HoldKeysAfterAnswer(const QWidget* answered)
+    {
+        if (m_answered)
+            return;
+        m_answered = answered;
+        m_holding = true;
+        InFront();
+    }
+
+    void ReleaseKeysAfterAnswer()
+    {
+        if (!m_holding)
+            return;
+        m_holding = false;
+        m_answered = nullptr;
+        for (Key& key : m_held)
+            QCoreApplication::postEvent(this, new Replay(std::move(key)));
+        m_held.clear();
+    }
+
+    // ---- Esc pairs ----
+
+    void GuardEscPairs()
+    {
+        m_escPairs = true;
+        InFront();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            if (HeldAfterAnswer(watched, event))
+                return true;
+            if (DroppedForShown(watched, event)) {
+                // Taken as a key (no shortcut acts on it), then dropped as it arrives.
+                event->accept();
+                return true;
+            }
+            return m_escPairs && type != QEvent::KeyRelease && EscPair(watched, event);
+        }
+        switch (type) {
+        case QEvent::MouseButtonPress:
+            m_spendNext = false;
+            m_escWindow = nullptr;
+            m_lastWasEsc = false;
+            return false;
+        case QEvent::Show:
+            // A window that opens is not the one the pair left (the message box is answered,
+            // not left).
+            if (qobject_cast<QDialog*>(watched) && !Answered(watched))
+                m_spendNext = false;
+            return false;
+        case QEvent::Hide:
+            // A window of the program (never the message box) hidden by the first Esc of a pair.
+            if (m_escWindow && watched == m_escWindow.data() && qobject_cast<QDialog*>(watched) && !Answered(watched)) {
+                m_escWindow = nullptr;
+                m_spendNext = m_escTime != 0;
+            }
+            Forget(watched);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != ReplayType())
+            return QObject::event(event);
+        const Key& key = static_cast<Replay*>(event)->key;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (!target)
+            return true;
+        if (key.type == QEvent::KeyPress) {
+            QKeyEvent offer(QEvent::ShortcutOverride, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
+            QCoreApplication::sendEvent(target, &offer);
+        }
+        QKeyEvent press(key.type, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
+        QCoreApplication::sendEvent(target, &press);
+        return true;
+    }
+
+private:
+    explicit KeyRoute(QObject* parent) : QObject(parent)
+    {
+        // A window that takes only keys pressed while it shows counts them from when it gets
+        // the keys; the server says when that was.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            for (Shown& shown : m_shown)
+                if (focus && shown.window && shown.window->windowHandle() == focus)
+                    AskTime(shown);
+        });
+    }
+
+    struct Shown
+    {
+        QPointer<QWidget> window;
+        modTypeAhead::Shows kind;
+        bool focused = false;
+        bool timeKnown = false;
+        int waiting = 0;  // times asked of the server and not yet told
+        quint32 from = 0; // the server's time when it got the keys
+        QElapsedTimer since;
+    };
+
+    static bool XKeys() { return installed != nullptr; }
+    void AskTime(Shown& shown);
+
+    Shown* Find(const QWidget* window)
+    {
+        for (Shown& shown : m_shown)
+            if (shown.window && shown.window == window)
+                return &shown;
+        return nullptr;
+    }
+    const Shown* Find(const QWidget* window) const { return const_cast<KeyRoute*>(this)->Find(window); }
+
+    // The window taking only keys pressed while it shows that this event is for.
+    const Shown* For(QObject* watched) const
+    {
+        for (const Shown& shown : m_shown) {
+            if (!shown.window || !shown.window->isVisible())
+                continue;
+            if (watched == shown.window.data() || (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == shown.window) ||
+                (shown.window->windowHandle() && watched == static_cast<QObject*>(shown.window->windowHandle())))
+                return &shown;
+        }
+        return nullptr;
+    }
+
+    bool Answered(QObject* watched) const
+    {
+        for (const Shown& shown : m_shown)
+            if (shown.window && watched == shown.window.data())
+                return shown.kind != modTypeAhead::Shows::ByItself;
+        return false;
+    }
+
+    void Forget(QObject* watched)
+    {
+        std::erase_if(m_shown, [watched](const Shown& shown) { return !shown.window || watched == shown.window.data(); });
+    }
+
+    static bool ReadingOver(const Shown& shown)
+    {
+        return shown.focused && shown.timeKnown && shown.waiting == 0 && shown.since.elapsed() >= modTypeAhead::ReadingMs;
+    }
+
+    // A key for a window that takes only keys pressed while it shows, typed before it showed.
+    bool DroppedForShown(QObject* watched, QEvent* event) const
+    {
+        if (!XKeys())
+            return false;
+        const Shown* shown = For(watched);
+        if (!shown)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Not from the server (made by the program or a test): pressed now.
+        if (key->timestamp() == 0)
+            return false;
+        if (shown->kind == modTypeAhead::Shows::Notice && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return false;
+        if (!shown->focused || !shown->timeKnown || shown->waiting > 0)
+            return true;
+        return qint32(quint32(key->timestamp()) - shown->from) < modTypeAhead::ReadingMs;
+    }
+
+    // Keys the user types once a question is answered, while the code that asked it still runs
+    // (the window behind goes on to its next voucher): handed to the field that has the focus
+    // once that code is done, as if typed then. A key pressed at once after the answer arrives
+    // in the same batch of window events as the answer itself, before the code after the
+    // question ran.
+    bool HeldAfterAnswer(QObject* watched, QEvent* event)
+    {
+        if (!m_holding || !event->spontaneous())
+            return false;
+        if ((watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_answered) ||
+            (m_answered && m_answered->windowHandle() && watched == static_cast<QObject*>(m_answered->windowHandle())))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::ShortcutOverride) {
+            // No shortcut acts on a held key; its offer is made again when it is handed on.
+            key->accept();
+            return true;
+        }
+        m_held.push_back({event->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), quint16(key->count())});
+        return true;
+    }
+
+    // Keys typed before a question showed answer nothing, nor reach the window behind it.
+    void DropHeldAfterAnswer()
+    {
+        m_held.clear();
+        QCoreApplication::removePostedEvents(this, ReplayType());
+    }
+
+    // The clerk leaves every window with Esc pressed twice. A window that leaves on the first Esc
+    // of the pair (a report, a list, the report options with nothing to choose) would hand the
+    // second to the window behind it, where it counts as that window's first Esc, or closes it:
+    // the second Esc of a double press (typed within the double-click time of the first, by the
+    // times the window system gives the keys) is spent here. A key of another kind, a click or a
+    // window opening in between keeps nothing back, and so does an Esc pressed on its own later.
+    bool EscPair(QObject* watched, QEvent* event)
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            m_seen = nullptr;
+            if (!m_spendNext)
+                return false;
+            if (Spent(event)) {
+                // Taken as a key (no shortcut acts on it), then spent as it arrives.
+                event->accept();
+                return true;
+            }
+            m_spendNext = false;
+            return false;
+        }
+        if (!watched->isWidgetType() || event == m_seen)
+            return false;
+        m_seen = event;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        const bool esc = PlainEsc(event);
+        if (m_spendNext) {
+            m_spendNext = false;
+            if (Spent(event)) {
+                // The pair is complete: the next Esc is a first one again.
+                m_lastKeyWindow = nullptr;
+                m_lastWasEsc = false;
+                m_escWindow = nullptr;
+                return true;
+            }
+        }
+        m_escWindow = esc && !(m_lastWasEsc && m_lastKeyWindow == window) ? window : nullptr;
+        m_escTime = static_cast<QKeyEvent*>(event)->timestamp();
+        m_lastWasEsc = esc;
+        m_lastKeyWindow = window;
+        return false;
+    }
+
+    static bool PlainEsc(QEvent* event)
+    {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    }
+
+    // The second Esc of the double press that left a window.
+    bool Spent(QEvent* event) const
+    {
+        if (!PlainEsc(event))
+            return false;
+        const quint64 at = static_cast<QKeyEvent*>(event)->timestamp();
+        return at >= m_escTime && at - m_escTime <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    }
+
+    struct Key
+    {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        bool autoRepeat;
+        quint16 count;
+    };
+    static QEvent::Type ReplayType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    struct Replay : QEvent
+    {
+        explicit Replay(Key k) : QEvent(ReplayType()), key(std::move(k)) {}
+        Key key;
+    };
+
+    std::vector<Shown> m_shown;
+
+    // Held from an answer until the code that asked the question is done.
+    bool m_holding = false;
+    const QWidget* m_answered = nullptr; // compared only
+    std::vector<Key> m_held;
+
+    bool m_escPairs = false;
+    QPointer<QWidget> m_escWindow;     // the window the Esc being handled is the first of a pair in
+    quint64 m_escTime = 0;             // when that Esc was typed (0: not known)
+    QPointer<QWidget> m_lastKeyWindow; // the window of the key pressed before
+    bool m_lastWasEsc = false;
+    bool m_spendNext = false;          // the next key, when an Esc, may complete a pair already spent
+    const QEvent* m_seen = nullptr;    // the key press being handed on; compared only
+};
+
 // Qt reads every key the server holds at once and aims it at the window that has the X focus
 // then; the keys are delivered later, one by one, and a key whose window a modal window opened
 // meanwhile now blocks is dropped. So only one key at a time is given to Qt: the next is held
@@ -58,14 +422,41 @@ public:
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { Later(); });
         // A modal window closed before it had the focus frees the window that kept it.
         qApp->installEventFilter(this);
-        // A key handed on that never comes back (its window went meanwhile) holds the keys no longer.
-        m_lost.setSingleShot(true);
-        m_lost.setInterval(2000);
-        connect(&m_lost, &QTimer::timeout, this, [this] {
-            m_returning = 0;
-            m_busy = false;
-            Later();
-        });
+        static const char name[] = "_DOVRANE_KEYS_FROM";
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, false, sizeof name - 1, name), nullptr);
+        if (reply) {
+            m_timeAtom = reply->atom;
+            std::free(reply);
+        }
+        // A window of its own, never shown, whose property change follows each key handed on:
+        // the server reports the change after the key, so a key not back by then went nowhere
+        // (its window went meanwhile), and the keys behind it wait no longer.
+        const xcb_setup_t* setup = xcb_get_setup(m_connection);
+        const xcb_screen_iterator_t screen = xcb_setup_roots_iterator(setup);
+        if (screen.rem > 0 && m_timeAtom != XCB_ATOM_NONE) {
+            m_marker = xcb_generate_id(m_connection);
+            const uint32_t mask[] = {XCB_EVENT_MASK_PROPERTY_CHANGE};
+            xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_marker, screen.data->root, 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, mask);
+            xcb_flush(m_connection);
+        }
+    }
+    ~TypeAhead() override
+    {
+        if (m_marker != XCB_WINDOW_NONE)
+            xcb_destroy_window(m_connection, m_marker);
+    }
+
+    // The server's time now, told by the property change it reports on the window.
+    bool AskTime(QWindow* window)
+    {
+        if (!window || !window->handle() || m_timeAtom == XCB_ATOM_NONE)
+            return false;
+        xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), m_timeAtom,
+                            XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(m_connection);
+        return true;
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
@@ -74,6 +465,17 @@ public:
             return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
         const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->atom != m_timeAtom || m_timeAtom == XCB_ATOM_NONE)
+                return false;
+            if (notify->window == m_marker) {
+                Marked();
+                return true;
+            }
+            KeyRoute::Instance().TimeKnown(notify->window, notify->time);
+            return false;
+        }
         if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
             return false;
         const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
@@ -83,7 +485,6 @@ public:
             target = WindowOf(key->event);
         if (returning) {
             --m_returning;
-            m_lost.stop();
             if (Blocked(target)) {
                 // A window opened since it was handed on: it comes before the keys held after it.
                 m_held.push_front(Copy(key));
@@ -91,6 +492,7 @@ public:
                 Later();
                 return true;
             }
+            m_again = false;
             Delivered();
             return false;
         }
@@ -155,10 +557,33 @@ private:
         xcb_send_event(m_connection, false, key.event,
                        type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
                        reinterpret_cast<const char*>(&key));
+        if (m_marker != XCB_WINDOW_NONE)
+            xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, m_marker, m_timeAtom, XCB_ATOM_STRING, 8, 0, nullptr);
         xcb_flush(m_connection);
         m_busy = true;
         ++m_returning;
-        m_lost.start();
+        ++m_marks;
+        m_handedOn = held;
+    }
+
+    // The mark after a key handed on: the key, when not back, went to a window that went. It
+    // is handed once more, to where the keys are now; lost again, it is dropped.
+    void Marked()
+    {
+        if (m_marks > 0)
+            --m_marks;
+        if (m_marks > 0 || m_returning == 0)
+            return;
+        m_returning = 0;
+        m_busy = false;
+        if (!m_handedOn.isEmpty() && !m_again) {
+            m_held.push_front(m_handedOn);
+            m_again = true;
+        } else {
+            m_again = false;
+        }
+        m_handedOn.clear();
+        Later();
     }
 
 public:
@@ -166,18 +591,25 @@ public:
 
 private:
     xcb_connection_t* m_connection;
+    xcb_atom_t m_timeAtom = XCB_ATOM_NONE;
+    xcb_window_t m_marker = XCB_WINDOW_NONE;
+    int m_marks = 0;         // marks asked for and not yet seen
+    QByteArray m_handedOn;   // the key handed on last, while not back
+    bool m_again = false;    // it is handed on a second time
     std::deque<QByteArray> m_held;
     // A key given to Qt and not yet seen to, or handed on and not yet back.
     bool m_busy = false;
     int m_returning = 0;
-    QTimer m_lost;
 };
 
-} // namespace
-
-namespace {
-QPointer<TypeAhead> installed;
+void KeyRoute::AskTime(Shown& shown)
+{
+    shown.focused = true;
+    if (installed && installed->AskTime(shown.window->windowHandle()))
+        ++shown.waiting;
 }
+
+} // namespace
 
 int modTypeAhead::Pending()
 {
@@ -194,4 +626,29 @@ void modTypeAhead::Install()
     installed = new TypeAhead(x11->connection());
     installed->setParent(qApp);
     qApp->installNativeEventFilter(installed);
+}
+
+void modTypeAhead::TakeOnlyKeysPressedWhileShown(QWidget* window, Shows kind)
+{
+    KeyRoute::Instance().TakeOnlyKeysPressedWhileShown(window, kind);
+}
+
+bool modTypeAhead::TakesKeysNow(const QWidget* window)
+{
+    return KeyRoute::Instance().TakesKeysNow(window);
+}
+
+void modTypeAhead::HoldKeysAfterAnswer(const QWidget* answered)
+{
+    KeyRoute::Instance().HoldKeysAfterAnswer(answered);
+}
+
+void modTypeAhead::ReleaseKeysAfterAnswer()
+{
+    KeyRoute::Instance().ReleaseKeysAfterAnswer();
+}
+
+void modTypeAhead::GuardEscPairs()
+{
+    KeyRoute::Instance().GuardEscPairs();
 }

@@ -1,14 +1,25 @@
 #pragma once
-// Keys typed ahead of a window that opens. A clerk types by rote: the Enter that opens a list
-// or a dialog is followed at once by the keys meant for it, and those keys reach the program
-// while the X focus is still on the window behind, which the new modal window blocks; Qt drops
-// a key for a blocked window without a word, so a whole line typed ahead went nowhere. Here
-// such keys are held back, in their order, and handed to the window that has the keys once the
-// window manager has given it the focus (one at a time, each read before the next, so that a
-// key that closes the window lets the next go where the focus then is). Keys that no modal
-// window stands in the way of pass at once.
+// Where a key goes: the one place that decides, for every key the program reads, whether it
+// reaches a window now, is held and handed on later, or is dropped. The windows, the message box
+// and the Esc guard ask here; none of them keeps a rule of keys of its own.
 //
-// Only on the X screen (the xcb platform); elsewhere nothing is installed.
+// - Keys typed ahead of a window that opens. A clerk types by rote: the Enter that opens a list
+//   or a dialog is followed at once by the keys meant for it, and those keys reach the program
+//   while the X focus is still on the window behind, which the new modal window blocks; Qt
+//   drops a key for a blocked window without a word. Such keys are held back, in their order,
+//   and handed to the window that has the keys once the window manager has given it the focus
+//   (one at a time, each read before the next, so that a key that closes the window lets the
+//   next go where the focus then is). Only on the X screen (the xcb platform).
+// - A window that takes only keys pressed while it shows (a question, a window that opens by
+//   itself): every key typed before it showed is dropped for it, whether it was held, waiting
+//   in the server or posted, and so are the keys of its first moment on the screen, in which no
+//   one reads a question and answers it.
+// - Keys typed after a question is answered, while the code that asked it still runs: held, and
+//   handed to the field that has the focus once that code is done.
+// - The second Esc of a quick pair that left a window is spent, never reaching the window
+//   behind.
+class QWidget;
+
 namespace modTypeAhead {
 
 // Installs the holding of typed-ahead keys for the application (once; later calls do nothing).
@@ -17,5 +28,40 @@ void Install();
 // The keys held back or handed on and not yet back: 0 once every key read from the server has
 // reached its window (and always where nothing is installed).
 int Pending();
+
+// What a window that takes only keys pressed while it shows is.
+enum class Shows {
+    // A question (more than one button): no key typed before it showed reaches it.
+    Question,
+    // A notice with one button: a typed-ahead Enter still closes it; no other typed-ahead key
+    // reaches it.
+    Notice,
+    // A window that opens or comes back by itself, not at the clerk's key: as a question, but
+    // it is a window that is left (the Esc guard treats it as any window that opens).
+    ByItself,
+};
+
+// From now until the window hides, keys typed before it showed are dropped for it (and reach
+// no window behind it): the keys held back or waiting in the server, keys posted to windows,
+// keys held after an earlier answer, and the keys pressed within ReadingMs of its getting the
+// keys (from its next getting them, or from now when it has them already). Call it as the
+// window is about to show, or comes back. Where keys do not come from the X server (offscreen,
+// Qt Test) nothing is dropped.
+void TakeOnlyKeysPressedWhileShown(QWidget* window, Shows kind);
+// Whether a key pressed now reaches the window: false while its first moment lasts (and before
+// it has the keys). True for a window not named above, and where nothing is installed.
+bool TakesKeysNow(const QWidget* window);
+// The first moment of a window that takes only keys pressed while it shows: a key pressed
+// sooner after it got the keys was typed before the clerk could have read it.
+constexpr int ReadingMs = 250;
+
+// From a window's answer until the code that asked it is done: keys pressed meanwhile are held,
+// then handed in their order to the field that has the focus.
+void HoldKeysAfterAnswer(const QWidget* answered);
+void ReleaseKeysAfterAnswer();
+
+// Spends the second Esc of a quick pair that left a window; puts this handling before every
+// other key handling of the application (called as a window installs its common keys).
+void GuardEscPairs();
 
 } // namespace modTypeAhead

@@ -51,7 +51,23 @@ bool InLayout(const QWidget* widget)
     return parent && LayoutHolds(parent->layout(), widget);
 }
 
-// The width the text needs; 0 for a widget that is not fitted.
+} // namespace
+
+int TextFieldNeed(const QLineEdit& field)
+{
+    if (field.text().isEmpty() || field.echoMode() != QLineEdit::Normal)
+        return 0;
+    // The text, the field's text margins, the style's margin either side of the text and the
+    // frame: what the field draws around its text.
+    const QMargins margins = field.textMargins();
+    const int frame = field.hasFrame() ? 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field) : 0;
+    return field.fontMetrics().horizontalAdvance(field.text()) + margins.left() + margins.right() + 2 * 2 + frame + 2;
+}
+
+namespace {
+
+// The width the text needs; 0 for a widget that is not fitted. A text field is fitted to the
+// text it holds when it is shown (a title, a footer, a party's name), never narrowed.
 int NeededWidth(QWidget* widget)
 {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -59,6 +75,8 @@ int NeededWidth(QWidget* widget)
             return 0;
         return label->sizeHint().width();
     }
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return TextFieldNeed(*field);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (!qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button) &&
             !qobject_cast<QPushButton*>(button))

@@ -2,6 +2,7 @@
 #include <QMargins>
 #include <QRect>
 
+class QLineEdit;
 class QWidget;
 
 // Fits a window to its texts and to its screen, once, as it is first shown: every window of
@@ -9,7 +10,8 @@ class QWidget;
 //  - a caption (label), check box, option or button narrower than its text is widened to its
 //    text where the window leaves room: into the free space beside it on the side its text
 //    runs to (a right-aligned caption to the left, a centred one both ways), never over
-//    another control; one in a layout is let grow by its layout;
+//    another control; one in a layout is let grow by its layout; a text field so too, to the
+//    text it holds as it is shown (a title, a footer, a party's name);
 //  - a window laid out by hand grows to hold every control it shows;
 //  - a window is as wide as its title bar needs to show its title whole;
 //  - no window is larger than the screen's free area, and every window lies within it.
@@ -21,6 +23,8 @@ void Install();
 void Fit(QWidget* window);
 // The free area of the screen the window is on (or would be on).
 QRect AvailableGeometry(const QWidget* window);
+// The width a text field needs to show its text whole; 0 for an empty or hidden-text field.
+int TextFieldNeed(const QLineEdit& field);
 // The frame the window manager gives the window: the real one once it has framed it, before
 // that (as a window is first shown) the frame it gave the windows before.
 QMargins FrameMargins(const QWidget* window);

@@ -1,6 +1,9 @@
 #include "clsPageDocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QTextBlock>
 #include <QImage>
 #include <QTextCursor>
@@ -36,6 +39,21 @@ QTextCharFormat FormatOf(const clsPrintRun& run, const QString& family)
     return format;
 }
 
+QString PageFamily(const QString& family)
+{
+    return family.isEmpty() ? FixedPitchFamily() : family;
+}
+
+// The page's font: the runs' look is set over it.
+QFont PageFont(const QString& family)
+{
+    QFont font(PageFamily(family));
+    font.setFixedPitch(family.isEmpty());
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSize(clsPrintRun::NormalSize);
+    return font;
+}
+
 void InsertPicture(QTextDocument& document, QTextCursor& cursor, const QString& file)
 {
     const QImage image(file);
@@ -67,14 +85,10 @@ QString FixedPitchFamily()
 
 void Fill(QTextDocument& document, const clsPrintRuns& runs, const QString& family)
 {
-    const QString pageFamily = family.isEmpty() ? FixedPitchFamily() : family;
-    QFont font(pageFamily);
-    font.setFixedPitch(family.isEmpty());
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(clsPrintRun::NormalSize);
+    const QString pageFamily = PageFamily(family);
     document.clear();
-    document.setDefaultFont(font);
-    document.setDocumentMargin(4);
+    document.setDefaultFont(PageFont(family));
+    document.setDocumentMargin(Margin);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     for (const clsPrintRun& run : runs) {
@@ -85,6 +99,77 @@ void Fill(QTextDocument& document, const clsPrintRuns& runs, const QString& fami
         cursor.insertText(run.Text, FormatOf(run, pageFamily));
     }
     cursor.endEditBlock();
+}
+
+QFont FontOf(const clsPrintRun& run, const QString& family)
+{
+    return FormatOf(run, PageFamily(family)).font().resolve(PageFont(family));
+}
+
+qreal MarginOn(QPaintDevice* device)
+{
+    // The layout sets the margin in the device's pixels as it does its fonts: an empty document
+    // is its two margins wide.
+    QTextDocument document;
+    document.setDocumentMargin(Margin);
+    document.documentLayout()->setPaintDevice(device);
+    document.setTextWidth(-1);
+    return document.size().width() / 2;
+}
+
+Widest WidestLine(const clsPrintRuns& runs, QPaintDevice* device, const QString& family)
+{
+    // One set of metrics per look: a page holds a handful.
+    QHash<QString, QFontMetricsF> metrics;
+    const auto metricsOf = [&](const clsPrintRun& run) -> const QFontMetricsF& {
+        const QString key = QStringLiteral("%1|%2|%3|%4")
+                                .arg(run.FontName)
+                                .arg(run.PointSize)
+                                .arg(int(run.Bold) * 2 + int(run.Italic))
+                                .arg(run.RaiseTwips != 0);
+        auto found = metrics.constFind(key);
+        if (found == metrics.constEnd()) {
+            found = metrics.insert(key, QFontMetricsF(FontOf(run, family), device));
+        }
+        return *found;
+    };
+    Widest widest;
+    qreal line = 0;
+    int smallest = 0;
+    const auto endLine = [&] {
+        if (line > widest.Width) {
+            widest.Width = line;
+            widest.SmallestFace = smallest;
+        }
+        line = 0;
+        smallest = 0;
+    };
+    for (const clsPrintRun& run : runs) {
+        if (!run.ImageFile.isEmpty())
+            continue;
+        const QFontMetricsF& fm = metricsOf(run);
+        qsizetype from = 0;
+        while (from <= run.Text.size()) {
+            qsizetype end = run.Text.indexOf(QLatin1Char('\n'), from);
+            const bool ends = end >= 0;
+            if (!ends)
+                end = run.Text.size();
+            if (end > from) {
+                const QStringView piece = QStringView(run.Text).mid(from, end - from);
+                line += fm.horizontalAdvance(piece.toString());
+                if (!piece.trimmed().isEmpty() && (smallest == 0 || run.PointSize < smallest))
+                    smallest = run.PointSize;
+            }
+            if (!ends)
+                break;
+            endLine();
+            from = end + 1;
+        }
+    }
+    endLine();
+    if (widest.Width > 0)
+        widest.Width += 2 * MarginOn(device);
+    return widest;
 }
 
 clsPrintRuns Runs(const QTextDocument& document)

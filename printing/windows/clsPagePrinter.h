@@ -15,7 +15,10 @@ class QTextDocument;
 // zoom; a page longer than the paper goes on over as many sheets as it needs. A print whose
 // widest line would run past the paper is set in a smaller face, the same for all its pages,
 // so that every line stays one line (on a landscape sheet where a portrait one would make the
-// face too small); a print that fits keeps its size. Copies of a
+// face too small); a print that fits keeps its size. A print that would not stand in a face of
+// 6 points even on a landscape sheet goes on landscape sheets in that face, each page in as
+// many parts across as it needs, every part repeating the heading and the row labels
+// (clsPageAcross). Copies of a
 // page follow each other before the next page: page 1, page 1, page 2, page 2.
 class clsPagePrinter
 {

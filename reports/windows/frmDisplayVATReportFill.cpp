@@ -24,6 +24,18 @@
 
 namespace {
 
+// The accounts with postings of the period that a register or the return leaves out, told
+// whole: which accounts count, that these do not, and the two ways of counting them.
+QString LeftOutAccountsText(const QString& where, const QStringList& accounts)
+{
+    return QStringLiteral(
+               "Left out of %1: the postings of %2, accounts not included in the VAT reports (only "
+               "accounts with \"Include in VAT Reports ?\" Yes count). Set it to Yes in these accounts, "
+               "or, for the accounts a new company starts with, save Administration > Configuration > "
+               "Sales Tax Features with \"Enable VAT\" Yes, to count their postings.")
+        .arg(where, accounts.join(QStringLiteral(", ")));
+}
+
 constexpr int kVatAlt = 4;
 
 // What a register cell shows of its row.
@@ -299,10 +311,7 @@ void frmDisplayVATReport::LoadReport()
     // own accounts count only once VAT is switched on).
     QStringList told;
     if (!m_data.LeftOutAccounts().isEmpty())
-        told << QStringLiteral("Left out of this register, not included in the VAT reports: ") +
-                    m_data.LeftOutAccounts().join(QStringLiteral(", ")) +
-                    QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count "
-                                   "their postings.");
+        told << LeftOutAccountsText(QStringLiteral("this register"), m_data.LeftOutAccounts());
     // Vouchers without a sale or purchase type (entered as account vouchers, or imported from a
     // day book, which carries no types) cannot be classed, and would be missed unseen.
     if (m_data.UntypedVouchers() > 0)
@@ -380,10 +389,7 @@ void frmDisplayVATReport::LoadQuarterlyReturn()
     // A return that silently left postings out would look right and be wrong.
     QStringList told;
     if (!form->leftOut.isEmpty())
-        told << QStringLiteral("Left out of the tax of this return, not included in the VAT reports: ") +
-                    form->leftOut.join(QStringLiteral(", ")) +
-                    QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count "
-                                   "their postings.");
+        told << LeftOutAccountsText(QStringLiteral("the tax of this return"), form->leftOut);
     if (!form->leftOutVouchers.empty()) {
         QStringList types;
         double tax = 0;

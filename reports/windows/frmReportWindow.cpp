@@ -1,5 +1,7 @@
 #include "frmReportWindow.h"
 
+#include "ui/VSFlexGridDelegate.h"
+
 #include "modReportKeys.h"
 
 #include "SmartStatusBar.h"
@@ -34,6 +36,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -116,6 +119,9 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblMessage"));
     m_message->setTextFormat(Qt::PlainText);
+    // A message is told whole: a long one takes as many lines as it needs, never cut at the
+    // window's edge.
+    m_message->setWordWrap(true);
     m_message->hide();
 
     m_footer = new QWidget(this);
@@ -537,12 +543,7 @@ bool frmReportWindow::AskDeleteVoucher(qint32 vchType, qint32 vchCode)
             number = stored->Value(0);
             date = clsRecordColumn::StoredDate(stored->Value(1));
         }
-        named = modGloble::VoucherTypeNameOrEmpty(vchType);
-        if (!number.toString().trimmed().isEmpty())
-            named += QStringLiteral(" No. ") + number.toString().trimmed();
-        if (date.isValid())
-            named += QStringLiteral(" Dated ") + date.toString(QStringLiteral("dd-MM-yyyy"));
-        named = named.trimmed();
+        named = modGloble::VoucherTitle(vchType, number.toString(), date);
     }
     return modGloble::ShowMessage(QStringLiteral("Delete Voucher ???") + (named.isEmpty() ? QString() : QStringLiteral("\r\n") + named),
                                   clsInformation::IconQuestion, clsInformation::StyleYesNo) == 0;
@@ -1219,9 +1220,43 @@ void frmReportWindow::OpenWideEnough()
     for (int c = 0; c < cols; ++c)
         if (shown(c) && chosen.widths[size_t(c)] != grid->columnWidth(c))
             grid->setColWidth(c, chosen.widths[size_t(c)] * VSFlexGrid::TwipsPerPixel);
+    GiveCutNamesTwoLines();
     const int wide = qMin(chosen.total + around, screen.width() - frame);
     if (wide > width())
         resize(wide, height());
+}
+
+void frmReportWindow::GiveCutNamesTwoLines()
+{
+    VSFlexGrid* grid = Grid();
+    // The room a cell leaves its text, as the grid draws it (VSFlexGridDelegate::ShrinkToFit).
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    QFont smallest = grid->font();
+    smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
+    const QFontMetrics floor(smallest);
+    std::vector<int> shownCols;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (!grid->ColHidden(c) && grid->columnWidth(c) > margin)
+            shownCols.push_back(c);
+    const int twoLines = 2 * QFontMetrics(grid->font()).lineSpacing() + 2;
+    // Rows whose texts are made as they come into view are left as they are: reading them here
+    // would make every row of a long register. A text short enough to fit in any face is not
+    // measured.
+    const int widestCharacter = std::max(1, floor.maxWidth());
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+        if (grid->gridModel()->row(r).lazy)
+            continue;
+        for (int c : shownCols) {
+            const int room = grid->columnWidth(c) - margin;
+            const QString text = grid->ScreenText(r, c).trimmed();
+            if (text.size() * widestCharacter <= room || !text.contains(QLatin1Char(' ')) ||
+                floor.horizontalAdvance(text) <= room)
+                continue;
+            if (grid->RowHeight(r) < twoLines * VSFlexGrid::TwipsPerPixel)
+                grid->setRowHeight(r, twoLines * VSFlexGrid::TwipsPerPixel);
+            break;
+        }
+    }
 }
 
 void frmReportWindow::resizeEvent(QResizeEvent* event)

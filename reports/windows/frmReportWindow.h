@@ -265,6 +265,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Widens the window to its grid's columns, as far as the screen allows.
+    // A name that cannot stand whole in its column even in the smallest face goes on two
+    // lines: its row is given the height of two.
+    void GiveCutNamesTwoLines();
     void OpenWideEnough();
 
 private:

@@ -276,6 +276,8 @@ TEST_F(ErrorHandlerTest, ControlCharactersAreEscapedSoOneFailureIsOneLine)
         {QString("nul") + QChar(0) + QChar(1) + QChar(0x1b) + QChar(0x7f), R"(nul\x00\x01\x1B\x7F)"},
         {"commas, quotes \" and C:\\Data stay", "commas, quotes \" and C:\\Data stay"},
         {QString::fromUtf8("₹ 1,00,000 Müller"), QString::fromUtf8("₹ 1,00,000 Müller")},
+        // A direction control would turn the rest of the line around.
+        {QStringLiteral("Ram \u202Esnos\u2069 \u200F"), R"(Ram \u202Esnos\u2069 \u200F)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written.toStdString());

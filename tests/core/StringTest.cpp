@@ -275,7 +275,8 @@ TEST(StringNumberTexts, WholeNumbersKeepTheirDigits)
 } // namespace
 
 // A one-line field's text: line breaks (CR, LF, CR LF) and tabs are one blank each; any other
-// control character makes it none the field stores, and is named.
+// control character, the controls of writing direction among them, makes it none the field
+// stores, and is named; the text is composed (NFC).
 TEST(StringOneLine, LineBreaksAndTabsAreBlanksOtherControlCharactersAreRefused)
 {
     struct Case
@@ -288,11 +289,23 @@ TEST(StringOneLine, LineBreaksAndTabsAreBlanksOtherControlCharactersAreRefused)
         {QStringLiteral("Ram\tLal"), QStringLiteral("Ram Lal"), QChar()},
         {QStringLiteral("line one\r\nline two"), QStringLiteral("line one line two"), QChar()},
         {QStringLiteral("a\n\nb\rc"), QStringLiteral("a  b c"), QChar()},
-        {QStringLiteral("\u20b9 500 \u0928\u093e\u092e"), QStringLiteral("\u20b9 500 \u0928\u093e\u092e"), QChar()},
+        {QStringLiteral("\u20b9 500 \u0928\u093e\u092e"), QStringLiteral("\u20b9 500 \u0928\u093e\u092e"),
+         QChar()},
         {QStringLiteral("ding\a"), std::nullopt, QChar(7)},
         {QStringLiteral("esc\x1b[0m"), std::nullopt, QChar(0x1b)},
         {QStringLiteral("del\x7f"), std::nullopt, QChar(0x7f)},
         {QString(QChar(0x85)), std::nullopt, QChar(0x85)},
+        // The invisible controls of writing direction: an override, an isolate, the marks.
+        {QStringLiteral("Ram \u202Esnos"), std::nullopt, QChar(0x202E)},
+        {QStringLiteral("\u2066Ram\u2069"), std::nullopt, QChar(0x2066)},
+        {QStringLiteral("Ram\u200F"), std::nullopt, QChar(0x200F)},
+        {QStringLiteral("\u061CRam"), std::nullopt, QChar(0x061C)},
+        {QStringLiteral("\u202AA\u202C"), std::nullopt, QChar(0x202A)},
+        // One text in one form: a letter and its accent, a consonant and its nukta, composed.
+        {QStringLiteral("Cafe\u0301"), QStringLiteral("Caf\u00e9"), QChar()},
+        {QStringLiteral("\u0928\u093C\u093E\u092E"), QStringLiteral("\u0929\u093E\u092E"), QChar()},
+        // What has no composed form stays apart (ka and nukta are not composed in Unicode).
+        {QStringLiteral("\u0915\u093C"), QStringLiteral("\u0915\u093C"), QChar()},
     };
     for (const Case& c : cases) {
         QChar refused;

@@ -202,7 +202,8 @@ TEST_F(AccSumPrint, ConsolidatedSummaryCentresItsTotalLabelsOnTheCondensedBody)
     options.SubTitle.clear();
     rows.AddRow({"Account", "Opening Bal.", "Debit", "Credit", "Balance", ""});
     for (int i = 1; i <= 12; ++i)
-        add({QStringLiteral("Account %1").arg(i), "", "100.00", "", "100.00Dr", "1"}, {{2, 100}});
+        add({QStringLiteral("Account %1").arg(i), i == 2 ? "11453878.90Cr" : "", "100.00", "", "100.00Dr", "1"},
+            {{2, 100}});
     print(4);
     const QStringList all = lines();
     const QString condenseOn = clsPrintFile::Code(DataManager().Constants().P_CONDENSE_ON());
@@ -216,6 +217,11 @@ TEST_F(AccSumPrint, ConsolidatedSummaryCentresItsTotalLabelsOnTheCondensedBody)
     ASSERT_NE(grand, nullptr);
     EXPECT_EQ(grand->mid(60, 15), clsPrintFile::LPad("1,200.00", 15));
     EXPECT_TRUE(all.contains(QString(110, '=') + condenseOff));
+    EXPECT_NE(find(all, clsPrintFile::RPad("Account 2", 40) + " " + clsPrintFile::LPad("11453878.90 Cr", 18)), nullptr);
+    // A balance's side stands one blank after its figure, as the screen shows it.
+    const QString* account = find(all, clsPrintFile::RPad("Account 1", 40));
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->endsWith(clsPrintFile::LPad("100.00 Dr", 18))) << account->toStdString();
     // The page ends condensed print before its form feed.
     bool continuation = false;
     for (const QString& line : all)

@@ -7,6 +7,7 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsDataManager.h"
 #include "clsInvSummaryPrint.h"
+#include "modDailySaleLines.h"
 
 #include <QDate>
 #include <QDir>
@@ -295,7 +296,7 @@ TEST_F(InvSummaryPrint, GroupSummaryKeepsTheGridsSerialsAndRulesNinetySixThenEig
 
 // ---- daily sales and purchase --------------------------------------------------------------
 
-TEST_F(InvSummaryPrint, DailySaleWritesWeekLinesOfTwoHundredFortyOneColumnsAndBreaksAfterEachQuarter)
+TEST_F(InvSummaryPrint, DailySaleWritesEachDayUnderItsWeekdayAndTheMonthsTotalOnALineOfItsOwn)
 {
     company->ConfigInventory()->setQtyDecimalPlace(2);
     QStringList head{"Month"};
@@ -332,19 +333,30 @@ TEST_F(InvSummaryPrint, DailySaleWritesWeekLinesOfTwoHundredFortyOneColumnsAndBr
 
     print(20, ispOptions(QStringLiteral("DAILY SALES")));
     const QStringList printed = lines();
-    // A week line: 15 for the label, 2 for the first day, then fourteen fields of a blank and 15.
+    // Every line in the columns of the heading: the label in 15, each weekday in 18 (its day in
+    // 3, its amount in 15), a blank and the total in 15.
+    const auto heading = std::find_if(printed.begin(), printed.end(),
+                                      [](const QString& l) { return l.startsWith(QStringLiteral("Month")); });
+    ASSERT_NE(heading, printed.end());
+    EXPECT_EQ(heading->size(), modDailySaleLines::Width);
+    EXPECT_EQ(heading->mid(15, 18), " " + clsPrintFile::RPad("Monday", 17));
+    EXPECT_EQ(heading->mid(15 + 6 * 18, 18), " " + clsPrintFile::RPad("Sunday", 17));
     const auto weekLine = std::find_if(printed.begin(), printed.end(),
                                        [](const QString& l) { return l.startsWith(QStringLiteral("June")); });
     ASSERT_NE(weekLine, printed.end());
-    EXPECT_EQ(weekLine->size() - 4, 241); // the bold codes around the week's total
-    EXPECT_EQ(weekLine->mid(17, 16), " " + clsPrintFile::LPad("1,234.50", 15));
-    EXPECT_TRUE((weekLine + 1)->startsWith(ispBlanks(15) + "11"));
+    EXPECT_EQ(weekLine->size() - 4, modDailySaleLines::Width); // the bold codes around the week's total
+    EXPECT_EQ(weekLine->mid(15, 18), "  4" + clsPrintFile::LPad("1,234.50", 15));
+    EXPECT_EQ(weekLine->mid(15 + 6 * 18, 3), " 10");
+    EXPECT_TRUE((weekLine + 1)->startsWith(ispBlanks(15) + " 11"));
+    // The month's last row holds no days: its total stands on a line of its own, not in the
+    // label of a week.
+    EXPECT_EQ(*(weekLine + 2), "\x1bG" + clsPrintFile::RPad("June Total", 15 + 7 * 18) + " " +
+                                   clsPrintFile::LPad("1,234.50", 15) + "\x1bH");
     // The month summary line, and the page break after each quarter line.
-    EXPECT_TRUE(printed.contains(clsPrintFile::RPad("June", 15) + " " + clsPrintFile::LPad("1,234.50", 15) + " "
-                                 + clsPrintFile::LPad("0.00", 15) + " " + clsPrintFile::LPad("0.00", 15) + " "
-                                 + clsPrintFile::LPad("0.00", 15) + " " + clsPrintFile::LPad("0.00", 15) + " "
-                                 + clsPrintFile::LPad("0.00", 15) + " " + clsPrintFile::LPad("0.00", 15) + " "
-                                 + clsPrintFile::LPad("1,234.50", 15)));
+    QString june = clsPrintFile::RPad("June", 15) + "   " + clsPrintFile::LPad("1,234.50", 15);
+    for (int day = 2; day <= 7; ++day)
+        june += "   " + clsPrintFile::LPad("0.00", 15);
+    EXPECT_TRUE(printed.contains(june + " " + clsPrintFile::LPad("1,234.50", 15)));
     const QStringList paged = pages();
     ASSERT_EQ(paged.size(), 4); // two quarters, the summary page, the closing form feed
     EXPECT_TRUE(paged[0].contains("Quatarly"));

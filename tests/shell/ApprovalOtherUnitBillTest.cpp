@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "support/WindowKeys.h"
 
+#include "SmartTextBox.h"
 #include "clsConfigFeatureInventory.h"
 #include "db/dbRecordset.h"
 #include "frmTransInvAdd.h"
@@ -84,6 +85,20 @@ protected:
             PressAtFocus(Qt::Key_Return);
         ASSERT_EQ(QApplication::focusWidget(), &g);
     }
+    // An approval issue to Ram Traders of 20 Pcs. of Shirt at 300, typed up to its price.
+    static void approvalLine(frmTransInvAdd& w)
+    {
+        VSFlexGrid& g = w.ItemGrid();
+        header(w, Qt::Key_F6, false);
+        TypeAtFocus(QStringLiteral("Shirt"));
+        PressAtFocus(Qt::Key_Return);
+        toColumn(g, I::Qty);
+        TypeAtFocus(QStringLiteral("20"));
+        PressAtFocus(Qt::Key_Return);
+        toColumn(g, I::Price);
+        TypeAtFocus(QStringLiteral("300"));
+        PressAtFocus(Qt::Key_Return);
+    }
 };
 
 // Sale 1 bills 5 of the 20 Pcs.; Sale 2's Alt+A brings the 15 left and bills them; Sale 3's
@@ -99,15 +114,7 @@ TEST_F(ApprovalOtherUnitBillTest, ASaleBillingTheApprovalLeavesOnlyWhatIsLeftPen
             ASSERT_NE(w, nullptr);
             VSFlexGrid& g = w->ItemGrid();
             // The approval issue: 20 Pcs. at 300, then put in Box.
-            header(*w, Qt::Key_F6, false);
-            TypeAtFocus(QStringLiteral("Shirt"));
-            PressAtFocus(Qt::Key_Return);
-            toColumn(g, I::Qty);
-            TypeAtFocus(QStringLiteral("20"));
-            PressAtFocus(Qt::Key_Return);
-            toColumn(g, I::Price);
-            TypeAtFocus(QStringLiteral("300"));
-            PressAtFocus(Qt::Key_Return);
+            approvalLine(*w);
             toColumn(g, I::Unit);
             PressAtFocus(Qt::Key_Space);
             for (int i = 0; i < 6; ++i)
@@ -154,6 +161,48 @@ TEST_F(ApprovalOtherUnitBillTest, ASaleBillingTheApprovalLeavesOnlyWhatIsLeftPen
                     .arg(rs->Value(2).toDouble())
                     .arg(rs->Value(3).toInt() == kBox ? "Box" : rs->Value(3).toInt() == kPcs ? "Pcs." : "?");
     EXPECT_EQ(rows, (QStringList{"5|9|-15|Pcs.", "5|9|-5|Pcs.", "2|11|-20|Box"}));
+}
+
+// A line brought by Alt+A from the pending approval takes another unit by keys as any line
+// does: "Box" typed on its unit cell puts the 20 Pcs. in Box, the amount kept, and F2 opens the
+// unit's list there (the keys went on to the price and the line stayed in Pcs.).
+TEST_F(ApprovalOtherUnitBillTest, ALineBroughtFromTheApprovalTakesATypedUnit)
+{
+    QString brought, typed;
+    bool listByF2 = false;
+    // The approval's save told, printing declined; the sale left unsaved.
+    MessageScript answers({0, 1, 0});
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            VSFlexGrid& g = w->ItemGrid();
+            approvalLine(*w);
+            PressAtFocus(Qt::Key_F12);
+
+            header(*w, Qt::Key_F8, true);
+            brought = line(g);
+            toColumn(g, I::Unit);
+            SmartTextBox* editor = w->CellEditor(col::Editor::Unit);
+            PressAtFocus(Qt::Key_F2);
+            listByF2 = editor->isVisible() && QApplication::focusWidget() == editor;
+            PressAtFocus(Qt::Key_Escape);
+            toColumn(g, I::Unit);
+            TypeAtFocus(QStringLiteral("Box"));
+            PressAtFocus(Qt::Key_Return);
+            typed = line(g);
+            w->close();
+            if (w->isVisible()) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        ASSERT_EQ(main->CurrentNavigator(), 1);
+        key(1, Qt::Key_T);
+    }
+    EXPECT_EQ(brought, "Shirt|20.00|Pcs.|300.00|6000.00");
+    EXPECT_TRUE(listByF2);
+    EXPECT_EQ(typed, "Shirt|2.00|Box|3000.00|6000.00");
 }
 
 } // namespace approval_other_unit

@@ -121,11 +121,10 @@ TEST_F(CarrierKeyboardTest, AnInvoiceOfThreeLinesAndASundryIsTypedSavedPagedToMo
             carkbLine("Drums", "1.5", "10");
             carkbLine("Bales", "4", "2.5");
             focusTrail << carkbFocus() + QStringLiteral("@%1,%2").arg(window->ItemGrid().Row()).arg(window->ItemGrid().Col());
-            // No item on line 4: the list's " None" row, then Enter on the empty line goes on
-            // to the sundries.
+            // No item on line 4: the list's " None" row ends the lines and goes on to the
+            // sundries.
             carkbPress(Qt::Key_Return);
             carkbPress(Qt::Key_Home);
-            carkbPress(Qt::Key_Return);
             carkbPress(Qt::Key_Return);
             focusTrail << carkbFocus();
             // "Loading" is an amount: the cursor goes straight to its amount.

@@ -2082,7 +2082,6 @@ protected:
                 PressAtFocus(Qt::Key_Return);
                 PressAtFocus(Qt::Key_Home);
                 PressAtFocus(Qt::Key_Return);
-                PressAtFocus(Qt::Key_Return);
                 ASSERT_EQ(QApplication::focusWidget(), &w->RawGrid());
                 line(w->RawGrid(), used);
                 totals = {w->ProducedTotal(modProductionColumns::Label::ProducedAmount)->text(),

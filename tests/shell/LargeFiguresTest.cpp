@@ -20,6 +20,8 @@ namespace {
 class LargeFiguresTest : public MainWindowTest
 {
 protected:
+    static constexpr qint32 LongParty = 6103;
+    static constexpr qint32 LongItem = 7203;
     void SetUp() override
     {
         MainWindowTest::SetUp();
@@ -41,6 +43,16 @@ protected:
         DealerDayData(*company, *hub().CompanyConnection())
             .storeVoucher(9, dealerDay::Day(17), QStringLiteral("S-2"), dealerDay::Delhi, dealerDay::Factory,
                             {{dealerDay::Shirt, 10, 12345678, dealerDay::Red, dealerDay::Size40, 1}});
+        // A party's name of 40 characters and an item's of 50, sold in crores.
+        {
+            DealerDayData longNames(*company, *hub().CompanyConnection());
+            longNames.addDayMaster(LongParty, 2, QStringLiteral("Shree Ganesh Traders And Commission Agen"),
+                                   dealerDay::Debtors);
+            longNames.addDayMaster(LongItem, 6, QStringLiteral("Cotton Shirting Fabric Striped Blue Premium Qualit"),
+                                   dealerDay::Genral, dealerDay::Pcs);
+            longNames.storeVoucher(9, dealerDay::Day(18), QStringLiteral("S-3"), LongParty, dealerDay::Factory,
+                                   {{LongItem, 10, 12345678, dealerDay::Red, dealerDay::Size40, 1}});
+        }
         // The sale and the purchase at the company's VAT 12.5 % types, for the tax reports.
         hub().CompanyConnection()->execute("UPDATE Trans1 SET CM1 = 504 WHERE VchType = 9");
         hub().CompanyConnection()->execute("UPDATE Trans1 SET CM1 = 534 WHERE VchType = 2");

@@ -62,19 +62,21 @@ protected:
 
     // Gateway > Inventory Invoice > F9 purchase: the date, the tax-free type, the party and the
     // first line's item; then `work` types on in the window; Esc twice leaves it unsaved.
-    QStringList purchase(const std::function<void(frmTransInvAdd&)>& work, std::vector<int> answered = {0})
+    QStringList purchase(const std::function<void(frmTransInvAdd&)>& work, std::vector<int> answered = {0},
+                         bool sale = false)
     {
         MessageScript answers(answered);
         {
             ModalDriver driver({[&](QWidget* window) {
                 auto* w = qobject_cast<frmTransInvAdd*>(window);
                 ASSERT_NE(w, nullptr);
-                PressAtFocus(Qt::Key_F9);
+                if (!sale)
+                    PressAtFocus(Qt::Key_F9);
                 Retype(w->Text(col::Header::Date), QStringLiteral("10/04/2026"));
                 PressAtFocus(Qt::Key_Return);
                 Retype(w->Combo(col::Header::SaleType), QStringLiteral("VAT/Exempt"));
                 PressAtFocus(Qt::Key_Return);
-                Retype(w->Combo(col::Header::Party), QStringLiteral("Steel Mills"));
+                Retype(w->Combo(col::Header::Party), sale ? QStringLiteral("Cash") : QStringLiteral("Steel Mills"));
                 PressAtFocus(Qt::Key_Return);
                 VSFlexGrid& g = w->ItemGrid();
                 for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
@@ -223,6 +225,68 @@ TEST_F(LineUnitChangeTest, TheUnitListOffersTheUnitsThatConvertAndConvertsThroug
     EXPECT_EQ(offered, (QStringList{"Kg", "Quintal", "Ton"}));
     EXPECT_EQ(lines, (QStringList{"2.00|Ton|58000.00|116000.00", "20.00|Quintal|5800.00|116000.00"}));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// The unit cell of a sale line is a pick cell like the others: a unit typed on it is looked up
+// in the item's units, and F2, Space and Alt+Down open its list; a unit none begins with is told
+// and changes nothing. Its typed keys went on to the price, and F2 and Alt+Down opened nothing.
+// The quantity's Enter goes on to the price, past the unit, as it always has.
+TEST_F(LineUnitChangeTest, ASaleLinesUnitIsTypedOrPickedByKeys)
+{
+    db().execute("UPDATE Master SET D3 = 58 WHERE Code = ?", {kSheet});
+    const struct
+    {
+        std::vector<Qt::Key> keys; // pressed on the unit cell before the typed text
+        Qt::KeyboardModifiers modifiers;
+        const char* typed;
+        const char* after;
+        bool listOpened;
+    } cases[] = {
+        {{}, Qt::NoModifier, "Ton", "2.00|Ton|58000.00|116000.00", false},
+        {{}, Qt::NoModifier, "ton", "2.00|Ton|58000.00|116000.00", false},
+        {{Qt::Key_F2}, Qt::NoModifier, "", "2000.00|Kg|58.00|116000.00", true},
+        {{Qt::Key_Space}, Qt::NoModifier, "", "2000.00|Kg|58.00|116000.00", true},
+        {{Qt::Key_Down}, Qt::AltModifier, "", "2000.00|Kg|58.00|116000.00", true},
+        {{}, Qt::NoModifier, "Tin", "2000.00|Kg|58.00|116000.00", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.keys.empty() ? 0 : int(c.keys[0])).arg(c.typed).toStdString());
+        int enteredOn = -1;
+        bool listOpened = false;
+        QString after;
+        QString told;
+        const QStringList messages = purchase(
+            [&](frmTransInvAdd& w) {
+                VSFlexGrid& g = w.ItemGrid();
+                ASSERT_EQ(g.Col(), I::Qty);
+                TypeAtFocus(QStringLiteral("2000"));
+                PressAtFocus(Qt::Key_Return);
+                enteredOn = g.Col();
+                for (int i = 0; i < 5 && g.Col() != I::Unit; ++i)
+                    PressAtFocus(g.Col() > I::Unit ? Qt::Key_Left : Qt::Key_Right);
+                ASSERT_EQ(g.Col(), I::Unit);
+                SmartTextBox* editor = w.CellEditor(col::Editor::Unit);
+                for (Qt::Key k : c.keys) {
+                    QTest::keyClick(QApplication::focusWidget(), k, c.modifiers);
+                    QApplication::processEvents();
+                }
+                listOpened = editor->isVisible() && QApplication::focusWidget() == editor;
+                if (*c.typed) {
+                    TypeAtFocus(QString::fromLatin1(c.typed));
+                    told = QToolTip::isVisible() ? QToolTip::text() : QString();
+                    PressAtFocus(Qt::Key_Return);
+                }
+                if (QApplication::focusWidget() == editor)
+                    PressAtFocus(Qt::Key_Escape);
+                after = line(g);
+            },
+            {0}, true);
+        EXPECT_EQ(enteredOn, I::Price) << messages.join('|').toStdString();
+        EXPECT_EQ(listOpened, c.listOpened);
+        EXPECT_EQ(after, QString::fromLatin1(c.after));
+        if (QString::fromLatin1(c.typed) == "Tin")
+            EXPECT_EQ(told, "No Name In The List Begins With \"Tin\"");
+    }
 }
 
 // The line typed in Ton and saved with F12: its stock row holds 2,000 Kg at 58 a Kg and the

@@ -77,7 +77,6 @@ protected:
             prodlePress(Qt::Key_Return);
             prodlePress(Qt::Key_Home);
             prodlePress(Qt::Key_Return);
-            prodlePress(Qt::Key_Return);
             prodleLine("Flour", {"4", "5", ""});
             pressKey(w, Qt::Key_F12);
             pressEscTwice(w);
@@ -145,13 +144,11 @@ TEST_F(ProductionLineEntryTest, AVoucherOfTwoProducedAndThreeRawLinesIsTypedAndS
             prodleLine("Bread", {"2", "15", ""});
             prodleLine("Cake", {"3", "10", ""});
             focusTrail << prodleFocus();
-            // No item on line 3 (" None", the list's first row) ends the grid: Enter on the empty
-            // line goes on to the raw material.
+            // No item on line 3 (" None", the list's first row) ends the grid: it goes on to the
+            // raw material.
             prodlePress(Qt::Key_Return);
             focusTrail << prodleFocus();
             prodlePress(Qt::Key_Home);
-            prodlePress(Qt::Key_Return);
-            focusTrail << prodleFocus();
             prodlePress(Qt::Key_Return);
             focusTrail << prodleFocus();
             prodleLine("Flour", {"4", "5", ""});
@@ -167,8 +164,7 @@ TEST_F(ProductionLineEntryTest, AVoucherOfTwoProducedAndThreeRawLinesIsTypedAndS
         main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
         EXPECT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
     }
-    EXPECT_EQ(focusTrail, (QStringList{"vsfItemDetail_0", "vsfItemDetail_0", "txtSmartCombo1_11", "vsfItemDetail_0",
-                                       "vsfItemDetail_1"}));
+    EXPECT_EQ(focusTrail, (QStringList{"vsfItemDetail_0", "vsfItemDetail_0", "txtSmartCombo1_11", "vsfItemDetail_1"}));
     EXPECT_EQ(producedAmount, "60.00");
     EXPECT_EQ(rawAmount, "47.38");
     EXPECT_EQ(bill, "47.38");

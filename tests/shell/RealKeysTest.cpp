@@ -8,7 +8,11 @@
 #include "SmartTextBox.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "db/dbRecordset.h"
+#include "clsConfigFeatureInventory.h"
 #include "frmTransInvAdd.h"
+#include "frmTransProduction.h"
+#include "modFeatureMenus.h"
+#include "modProductionColumns.h"
 #include "frmTransVoucherAdd.h"
 #include "frmDisplaySalesTax.h"
 #include "SalesAwaitingForms.h"
@@ -58,6 +62,42 @@ protected:
         for (; !rs->isEOF(); rs->MoveNext())
             stored << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(std::abs(rs->doubleValue(1))).arg(rs->doubleValue(2));
         return stored;
+    }
+    // An accounting voucher of the menu's kind typed by keys from its first line's account (its
+    // editor opens as the grid is entered), then F12; the notice of the save, No to printing,
+    // and Yes to leaving the window.
+    void VoucherTypedByKeys(const char* menu, const QString& typed)
+    {
+        MessageScript answers({0, 1});
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            keys.Settle(200);
+            if (EnterUntil(w->AccountEditor()))
+                keys.Type(typed);
+            keys.Press(Qt::Key_F12);
+            for (int i = 0; i < 3 && w->isVisible(); ++i) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
+        lastShown = shown(answers);
+    }
+    QStringList lastShown;
+    // Alt+C on the field that has the keys, and the master window it opens left by Esc with
+    // nothing saved; that window's title.
+    QString AltCLeftByEsc()
+    {
+        QString title;
+        ModalDriver driver({[&](QWidget* m) {
+            title = m->windowTitle();
+            for (int i = 0; i < 3 && m->isVisible(); ++i)
+                keys.Press(Qt::Key_Escape);
+        }});
+        keys.Press(Qt::Key_C, Qt::AltModifier);
+        keys.Settle(200);
+        return title;
     }
     // Enter until the control has the keys (at most 25 times); whether it got there.
     bool EnterUntil(QWidget* target)
@@ -541,15 +581,7 @@ TEST_F(RealKeysTest, AfterAltCAndEscOnThePartyItsListStandsOnARowAndEnterGoesOn)
         party = window->Combo(H::Party);
         keys.Settle(200);
         ASSERT_TRUE(EnterUntil(party));
-        {
-            ModalDriver driver({[&](QWidget* m) {
-                master = m->windowTitle();
-                for (int i = 0; i < 3 && m->isVisible(); ++i)
-                    keys.Press(Qt::Key_Escape);
-            }});
-            keys.Press(Qt::Key_C, Qt::AltModifier);
-            keys.Settle(200);
-        }
+        master = AltCLeftByEsc();
         row = window->ComboList(H::Party)->Row();
         keys.Press(Qt::Key_Return);
         picked = window->Combo(H::Party)->text();
@@ -559,4 +591,196 @@ TEST_F(RealKeysTest, AfterAltCAndEscOnThePartyItsListStandsOnARowAndEnterGoesOn)
     EXPECT_EQ(row, 0);
     EXPECT_FALSE(picked.isEmpty());
     EXPECT_NE(after, party);
+}
+
+// The party field of a sale typed through the X server after a slip: a name typed over the
+// field's selection (the refused text that Enter selects, or all of it by Ctrl+A)
+// starts afresh and is taken; a name no party begins with is refused and told on Enter too,
+// and the field keeps the keys (it made a cash sale without a word); Alt+C and Esc on a part
+// of a name stand on the first party it begins, and Enter takes it (it was refused silently).
+TEST_F(RealKeysTest, APartyNameTypedAfterASlipIsTakenOrToldAsTyped)
+{
+    namespace H = modInvoiceColumns::Header;
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, B11) "
+                 "VALUES (9703, 2, 'Sharma Traders', 'Sharma Traders', 27, ?, 0)",
+                 {debtors + QStringLiteral("009703")});
+    enum class Slip { None, Enter, SelectAll, AltCEsc };
+    const struct
+    {
+        const char* first;
+        Slip slip;
+        const char* then;
+        const char* party;
+        bool left;
+        const char* told;
+    } cases[] = {
+        {"Sharmx", Slip::Enter, "Sharma\n", "Sharma Traders", true, ""},
+        {"Sharmx", Slip::SelectAll, "Sharma\n", "Sharma Traders", true, ""},
+        {"Sharma", Slip::AltCEsc, "\n", "Sharma Traders", true, ""},
+        {"Xyz", Slip::None, "\n", "", false, "No Name In The List Begins With \"Xyz\""},
+        {"Xyz", Slip::None, "\n\n\n", "", false, "No Name In The List Begins With \"Xyz\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.first).arg(int(c.slip)).arg(c.then).toStdString());
+        QString party;
+        QString told;
+        bool left = false;
+        QString master;
+        inMenuWindow("mnuTransSales", [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransInvAdd*>(w);
+            ASSERT_NE(window, nullptr);
+            QWidget* field = window->Combo(H::Party);
+            keys.Settle(200);
+            ASSERT_TRUE(EnterUntil(field));
+            keys.Type(QString::fromLatin1(c.first));
+            switch (c.slip) {
+            case Slip::Enter:
+                keys.Press(Qt::Key_Return);
+                break;
+            case Slip::SelectAll:
+                keys.Press(Qt::Key_A, Qt::ControlModifier);
+                break;
+            case Slip::AltCEsc:
+                master = AltCLeftByEsc();
+                break;
+            case Slip::None:
+                break;
+            }
+            QToolTip::hideText();
+            keys.Type(QString::fromLatin1(c.then));
+            keys.Settle(100);
+            told = QToolTip::isVisible() ? QToolTip::text() : QString();
+            left = QApplication::focusWidget() != field;
+            party = window->Combo(H::Party)->text();
+        }, {0});
+        EXPECT_EQ(party, QString::fromLatin1(c.party));
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(told, QString::fromLatin1(c.told));
+        if (c.slip == Slip::AltCEsc) {
+            EXPECT_EQ(master, "Account Master - Add");
+        }
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
+}
+
+// An accounting voucher typed by rote through the X server, each later line's side (which
+// moves to the account cell and opens its list), Enter by habit, the account's name at once,
+// Enter, the amount: the name is the list's search and is taken (the Enter took the list's
+// first name, the name went nowhere, and the line kept no amount).
+TEST_F(RealKeysTest, AccountNamesTypedAsTheListOpensAreTaken)
+{
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, B11) "
+                 "VALUES (9704, 2, 'Agarwal Kirana Stores', 'Agarwal Kirana Stores', 27, ?, 0), "
+                 "(9705, 2, 'Sharma Traders', 'Sharma Traders', 27, ?, 0)",
+                 {debtors + QStringLiteral("009704"), debtors + QStringLiteral("009705")});
+    const struct
+    {
+        const char* menu;
+        int vchType;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"mnuTransJournal", 16, "Office Rent\n500\n\nC\nSharma Traders\n\n\n\n", "Office Rent -500|Sharma Traders 500"},
+        {"mnuTransReceipt", 14, "Sharma Traders\n700\n\nD\nCash\n\n\n\n", "Sharma Traders 700|Cash -700"},
+        {"mnuTransPayment", 19, "Office Rent\n300\n\nC\nCash\n\n\n\n", "Office Rent -300|Cash 300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        VoucherTypedByKeys(c.menu, QString::fromLatin1(c.typed));
+        QStringList stored;
+        auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                             "JOIN Trans1 v ON v.VchCode = t.VchCode WHERE t.RecType = 1 AND v.VchType = ? ORDER BY t.SrNumber",
+                             {c.vchType});
+        for (; !rs->isEOF(); rs->MoveNext())
+            stored << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
+        EXPECT_EQ(stored.join('|'), QString::fromLatin1(c.stored)) << lastShown.join(" / ").toStdString();
+    }
+}
+
+// A journal modified through the X server: Enter on the first line's account opens its list,
+// and the new debit typed at once goes on to the line's amount (the list took its digits as a
+// name none begins with, and the debit stayed as it was without a word); the credit retyped
+// on the second line balances the voucher, and no third line is proposed (a line "C Salary &
+// Bonus Payable" showed until F12). The modified voucher keeps the new amounts.
+TEST_F(RealKeysTest, AJournalsAmountsRetypedInAModifyAreTaken)
+{
+    using W = frmTransVoucherAdd;
+    VoucherTypedByKeys("mnuTransJournal", "Salary\n8000\n\nC\nSalary & Bonus Payable\n\n\n\n");
+    const auto stored = [this] {
+        QStringList lines;
+        auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                             "WHERE t.RecType = 1 ORDER BY t.SrNumber");
+        for (; !rs->isEOF(); rs->MoveNext())
+            lines << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
+        return lines.join('|');
+    };
+    ASSERT_EQ(stored(), "Salary -8000|Salary & Bonus Payable 8000");
+    QString debit, credit, third, title;
+    MessageScript answers({0, 1});
+    {
+        ModalDriver driver({[&](QWidget* choice) {
+                                keys.Settle(200);
+                                for (int i = 0; i < 3 && title.isEmpty() && choice->isVisible(); ++i)
+                                    keys.Press(Qt::Key_Return);
+                                for (int i = 0; i < 3 && choice->isVisible(); ++i)
+                                    keys.Press(Qt::Key_Escape);
+                                if (choice->isVisible())
+                                    choice->close();
+                            },
+                            [&](QWidget* window) {
+                                auto* w = qobject_cast<W*>(window);
+                                ASSERT_NE(w, nullptr);
+                                title = w->windowTitle();
+                                VSFlexGrid& g = *w->VoucherGrid();
+                                keys.Settle(200);
+                                for (int i = 0; i < 12 && !(QApplication::focusWidget() == &g && g.Col() == W::ColAccount); ++i)
+                                    keys.Press(Qt::Key_Return);
+                                if (QApplication::focusWidget() == &g && g.Row() == 1 && g.Col() == W::ColAccount) {
+                                    keys.Type("\n9000\n");
+                                    debit = g.TextMatrix(1, W::ColDebit);
+                                    // The narration, the second line's side and account, its list.
+                                    keys.Type("\n\n\n9000\n\n");
+                                    credit = g.TextMatrix(2, W::ColCredit);
+                                    third = g.TextMatrix(3, W::ColSide) + g.TextMatrix(3, W::ColAccount);
+                                }
+                                keys.Press(Qt::Key_F12);
+                                for (int i = 0; i < 3 && w->isVisible(); ++i) {
+                                    answers.answer({0});
+                                    w->close();
+                                }
+                            }});
+        main->MenuItem(QStringLiteral("mnuTransJournal"), 2)->trigger();
+    }
+    EXPECT_EQ(title, "Journal Voucher - Modify");
+    EXPECT_EQ(debit, "9000.00");
+    EXPECT_EQ(credit, "9000.00");
+    EXPECT_EQ(third, "");
+    EXPECT_EQ(stored(), "Salary -9000|Salary & Bonus Payable 9000") << shown(answers).join(" / ").toStdString();
+}
+
+// A production typed by rote through the X server: the goods made, Enter on the empty line 2
+// (its item list opens on " None"), Enter, then at once the raw material's name, Enter, and its
+// quantity: " None" on the empty line ends the goods made, and the name is the raw material's
+// (it went into the empty line's figures, and the quantity's digits began the raw line).
+TEST_F(RealKeysTest, ARawMaterialTypedAfterNoneOnTheEmptyLineIsTaken)
+{
+    company->ConfigInventory()->setEnableProduction(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    QString raw, quantity, second;
+    inMenuWindow("mnuTransProduction", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransProduction*>(w);
+        ASSERT_NE(window, nullptr);
+        keys.Settle(200);
+        if (EnterUntil(&window->ItemGrid()))
+            keys.Type("Brass Diya\n1\n50\n\n\n\nToor Dal\n500\n");
+        namespace P = modProductionColumns::Item;
+        raw = window->RawGrid().TextMatrix(1, P::ItemName);
+        quantity = window->RawGrid().TextMatrix(1, P::Qty);
+        second = window->ItemGrid().TextMatrix(2, P::ItemName) + window->ItemGrid().TextMatrix(2, P::Qty);
+    }, {0});
+    EXPECT_EQ(raw, "Toor Dal");
+    EXPECT_EQ(quantity, "500.00");
+    EXPECT_EQ(second, "");
 }

@@ -379,7 +379,10 @@ TEST_F(Tally54ImportTest, ReturnsAreReadAsReturnsAndEachVoucherCarriesItsAmount)
     EXPECT_EQ(result.added, int(std::size(cases)) + 1);
     const QString summary = result.Summary();
     // All but the credit note are account vouchers of sales, purchases and returns; one has an item line.
-    EXPECT_TRUE(summary.contains("without a sale or purchase type (the VAT registers leave them out) : 6"))
+    EXPECT_TRUE(
+        summary.contains("without a sale or purchase type (Form VAT-10, the quarterly return, leaves them "
+                         "out, as the VAT forms that class bills by those types do; the sales and purchase "
+                         "registers show them) : 6"))
         << qPrintable(summary);
     EXPECT_TRUE(summary.contains("Item lines not taken (the accounts only are imported) : 1 voucher(s)"))
         << qPrintable(summary);

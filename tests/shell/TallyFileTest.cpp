@@ -58,12 +58,41 @@ TEST(TallyLineTest, OnlyPlainNumbersAndRealDatesAreRead)
         const char* text;
         std::optional<double> amount;
     } amounts[] = {
-        {"", 0.0},          {"        ", 0.0},    {"  -1500.00", -1500.0}, {" 1 234.50", 1234.5},
-        {"600", 600.0},     {".5", 0.5},          {"+12.", 12.0},          {"1,234.50", std::nullopt},
-        {"12a", std::nullopt}, {"1e5", std::nullopt}, {"--1", std::nullopt}, {"-", std::nullopt},
+        {"", 0.0},
+        {"        ", 0.0},
+        {"  -1500.00", -1500.0},
+        {" 1 234.50", 1234.5},
+        {"600", 600.0},
+        {".5", 0.5},
+        {"+12.", 12.0},
+        {"1,234.50", std::nullopt},
+        {"12a", std::nullopt},
+        {"1e5", std::nullopt},
+        {"--1", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"+.5", 0.5},
+        {"- 12.50", -12.5},
+        {"1-", std::nullopt},
+        {"\xd9\xa1", std::nullopt},
     };
     for (const auto& c : amounts)
-        EXPECT_EQ(Tally::ReadAmount(QString::fromLatin1(c.text)), c.amount) << c.text;
+        EXPECT_EQ(Tally::ReadAmount(QString::fromUtf8(c.text)), c.amount) << c.text;
+    // An amount of money takes at most two decimals, zeros after them apart.
+    const struct
+    {
+        const char* text;
+        const char* fault;
+    } faults[] = {{"12.34", ""},
+                  {"12.3400", ""},
+                  {"12.", ""},
+                  {"12.345", " has more than two decimals"},
+                  {"0.001", " has more than two decimals"},
+                  {"1,2", " is not a number"},
+                  {"", ""}};
+    for (const auto& c : faults)
+        EXPECT_EQ(Tally::AmountFault(QString::fromLatin1(c.text)), QString::fromLatin1(c.fault)) << c.text;
 
     const struct
     {

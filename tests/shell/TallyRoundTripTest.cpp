@@ -375,11 +375,24 @@ TEST_F(TallyRoundTripTest, TheTally45FilesCarryTheBooksWholeOrTellWhatStaysBehin
     const TripBooks copy = books({});
 
     expectSameLedger(copy, before);
-    // The import says which vouchers came without their types.
-    EXPECT_TRUE(read.last().contains(QStringLiteral("without a sale or purchase type (the VAT registers leave them "
-                                                    "out) : %1")
-                                         .arg(copy.kinds.value(27).count + copy.kinds.value(28).count)))
+    // The import says which vouchers came without their types, and where they are left out: the
+    // quarterly return, which counts the sales and purchases of its types only, shows no tax of
+    // them and says so too.
+    const int untyped = copy.kinds.value(27).count + copy.kinds.value(28).count;
+    EXPECT_TRUE(read.last().contains(
+        QStringLiteral("without a sale or purchase type (Form VAT-10, the quarterly return, "
+                       "leaves them out, as the VAT forms that class bills by those types "
+                       "do; the sales and purchase registers show them) : %1")
+            .arg(untyped)))
         << qPrintable(read.last());
+    clsDisplayVATReport vat;
+    const auto form = vat.LoadQuarterlyReturn(kTripFrom, kTripFrom.addMonths(3).addDays(-1));
+    ASSERT_TRUE(form.has_value());
+    EXPECT_EQ(form->untypedVouchers, untyped);
+    EXPECT_EQ(form->cells.TextMatrix(VatReturn10::OutputTotal, 1), QString());
+    EXPECT_EQ(form->cells.TextMatrix(VatReturn10::GrossTurnover, 1), QString());
+    // Where the first company's return has the tax of its typed bills.
+    EXPECT_NE(before.typedSales, 0);
     // The sales and purchase registers show every bill as it was, TIN and total included (the
     // quantity stays behind with the item lines, as the summary says); the returns went as
     // notes, as it says too.
@@ -409,6 +422,29 @@ const QMap<int, QString> kTripKeywordNames{{9, "Sales"},         {27, "Sales"}, 
                                            {19, "Payment"},      {16, "Journal"},         {15, "Contra"},
                                            {17, "Debit Note"},   {18, "Credit Note"},     {34, "Journal"}};
 const QMap<int, int> kTripKeywordKinds{{9, 27}, {2, 28}, {3, 29}, {10, 30}, {34, 16}};
+
+// A cash sale and a cash purchase written with the export window's own proposals come back into
+// a new company: the window proposes no account the company lacks, so the day book names the
+// cash account itself, which the import finds.
+TEST_F(TallyRoundTripTest, CashSalesWrittenWithTheExportsProposalsAreTakenBack)
+{
+    addVoucher(9, 5, "CS-1", {{kTripCash, -1040}, {kTripSales, 1000}, {kTripVatTax, 40}});
+    addVoucher(2, 6, "CP-1", {{kTripCash, 520}, {kTripPurchase, -500}, {kTripVatTax, -20}});
+    const TripBooks before = books(kTripDayBookKinds);
+    ASSERT_EQ(before.kinds.value(27).count, 1);
+    expectDone(exportThroughMenu(60, "Export Masters to Tally v4.5", "LEDLIST.SDF", "All Master's"),
+               "the masters");
+    expectDone(exportThroughMenu(65, "Export Vouchers to Tally v4.5", "DAYBOOK.SDF", "All Voucher Types"),
+               "the vouchers");
+    intoNewCompany(QStringLiteral("Mehta Traders"));
+    expectDone(importThroughMenu(51, "Import Masters from Tally v4.5", programFile("LEDLIST.SDF"),
+                                 "Ignore Duplicates"),
+               "the masters' import");
+    expectDone(importThroughMenu(55, "Import Vouchers from Tally v4.5", programFile("DAYBOOK.SDF"),
+                                 "Ignore Duplicates"),
+               "the vouchers' import");
+    expectSameLedger(books({}), before);
+}
 
 TEST_F(TallyRoundTripTest, TheTally54KeywordTextOfTheBooksReadsBackWhole)
 {

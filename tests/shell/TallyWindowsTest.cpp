@@ -1,5 +1,6 @@
 #include "TallyImportWindow.h"
 #include "TallyKeywordLines.h"
+#include "clsMasterAccount.h"
 
 #include "clsTallyFile.h"
 #include "clsTallyImportData.h"
@@ -253,8 +254,12 @@ TEST_F(TallyWindowsTest, TheVoucherExportRemembersItsChoicesAndWritesTheDayBook)
         // The day book's file of the exchange: where the import of a day book looks first.
         EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"))->text(),
                   programFile(QStringLiteral("Tally/Data/DAYBOOK.SDF")));
-        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_3"))->text(), QStringLiteral("Cash Sale"));
+        // A new company has no account "Cash Sale" or "Cash Purchase": none is proposed, so the
+        // cash account's own name is written, which an import can take back.
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_3"))->text(), QString());
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_6"))->text(), QString());
         EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_4"))->text(), QStringLiteral("01-04-2026"));
+        type(w, "txtSmartText_3", QStringLiteral("Counter Sale"));
         chooseIn(w, 1, QStringLiteral("Receipts"));
         type(w, "txtSmartText_7", QStringLiteral("Yes"));
         pressKey(w, Qt::Key_F12);
@@ -267,8 +272,31 @@ TEST_F(TallyWindowsTest, TheVoucherExportRemembersItsChoicesAndWritesTheDayBook)
                                                .arg(programFile(QStringLiteral("Tally/Data/DAYBOOK.SDF")))}));
     EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("Tally/Data/DAYBOOK.SDF"))));
     EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("SaleAsRcpt"), QStringLiteral("ExpVoucher45")), QStringLiteral("Yes"));
-    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("AccName"), QStringLiteral("ExpCashSale")), QStringLiteral("Cash Sale"));
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("AccName"), QStringLiteral("ExpCashSale")),
+              QStringLiteral("Counter Sale"));
     EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FromDate"), QStringLiteral("ExpVoucher45")), QStringLiteral("01-04-2026"));
+}
+
+// The account a cash sale or purchase is written under is proposed only where the company has
+// an account of that name.
+TEST_F(TallyWindowsTest, TheVoucherExportProposesTheCashSaleAccountTheCompanyHas)
+{
+    clsMasterAccount account;
+    account.setOperationMode(1);
+    account.setName1(QStringLiteral("Cash Sale"));
+    account.setPrintName(QStringLiteral("Cash Sale"));
+    account.setParentGrpCode(
+        db().scalar("SELECT ParentGrp FROM Master WHERE MasterType = 2 AND Name = 'Cash'").toInt());
+    ASSERT_TRUE(account.Save());
+    QString sale, purchase;
+    ModalDriver driver({[&](QWidget* w) {
+        sale = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_3"))->text();
+        purchase = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_6"))->text();
+        pressKey(w, Qt::Key_Escape);
+    }});
+    trigger(65);
+    EXPECT_EQ(sale, QStringLiteral("Cash Sale"));
+    EXPECT_EQ(purchase, QString());
 }
 
 // A round trip by keys: the import of a kind offers the file its export wrote, whether the

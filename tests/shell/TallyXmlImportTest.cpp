@@ -163,59 +163,114 @@ TEST_F(TallyXmlReaderTest, AFileThatCannotBeReadWholeIsRefusedByItsLine)
     EXPECT_EQ(read(XmlLedger("Ram", QString(64 * 1024 - 20, QLatin1Char('x')))).size(), 1);
 }
 
-// Files of the plain look Tally writes that XML still refuses, each told by its line as the XML
-// reader finds it; and the shapes of a well-formed file that are read as XML reads them.
-TEST_F(TallyXmlReaderTest, APlainLookingFileThatIsNoXmlIsRefusedAndEveryWellFormedShapeIsRead)
+TEST_F(TallyXmlReaderTest, ATallyExportIsReadInEachEncodingTallyWrites)
 {
-    const QStringList ledger = XmlLedger("Ram", "Sundry Debtors", "100");
-    const auto with = [&](int at, const QString& line) {
-        QStringList lines = ledger;
-        lines.insert(at, line);
-        return XmlFile(lines);
-    };
-    const int first = kXmlFirstMasterLine;
+    const QStringList expected{
+        "G 1=Sundry Debtors 3=Current Assets",
+        "G 1=Tally Top 3=Primary",
+        "G 1=North Debtors 3=Sundry Debtors",
+        "L 1=Caf\u00e9 Corner 3=North Debtors 4=08111222333 5=Yes 7=-1500.00 11=Shop 4, Station Road 12=Kota",
+        "L 1=Ram & Sons 3=Sundry Creditors 7=250.50",
+        "U 1=Nos 10=Numbers",
+        "S 1=Footwear 3=Primary",
+        "S 1=Shoes 3=Footwear",
+        "I 1=Boot 3=Shoes 4=Not Applicable 5=Nos 7=10 8=1500",
+        "I 1=Sock 3=Primary 5=Nos"};
+    for (const char* encoding : {"UTF-16LE", "UTF-16BE", "UTF-8", "Windows-1252"}) {
+        EXPECT_EQ(read(TallyEncoded(TallyExport(), encoding)), expected) << encoding << "\n"
+                                                                         << qPrintable(XmlFaultText(faults));
+    }
+    // A UTF-16 file that breaks off inside a character, or holds half a pair, is still refused.
+    QByteArray odd = TallyEncoded(TallyExport(), "UTF-16LE");
+    odd.chop(1);
+    read(odd);
+    EXPECT_TRUE(
+        XmlFaultText(faults).contains("the file is marked as UTF-16 text, but it ends in half a character"))
+        << qPrintable(XmlFaultText(faults));
+    QByteArray half = TallyEncoded(TallyExport(), "UTF-16LE");
+    // The lone high surrogate, written by hand.
+    const qsizetype at = half.indexOf(QByteArray("B\0o\0o\0t\0<\0", 10));
+    ASSERT_GT(at, 0);
+    half.insert(at + 8, QByteArray("\x00\xD8", 2));
+    const int line = int(TallyExport().indexOf(QStringLiteral("    <NAME>Boot</NAME>"))) + 1;
+    read(half);
+    EXPECT_TRUE(XmlFaultText(faults).contains(
+        QStringLiteral("Line %1: the file is marked as UTF-16 text, but the line is not UTF-16 text")
+            .arg(line)))
+        << qPrintable(XmlFaultText(faults));
+}
+
+// References to control characters are read as none, a tab or line break by reference as a
+// blank; the rest of what makes XML readable still holds, each fault by its line.
+TEST_F(TallyXmlReaderTest, ReferencesToControlCharactersAreReadAsNoneAndOtherFaultsStillRefuse)
+{
     const struct
     {
         const char* what;
-        QStringList file;
-        int line;
-    } refused[] = {
-        {"an attribute twice", with(1, QStringLiteral(" <NAME.LIST A=\"1\" A=\"2\">")), first + 1},
-        {"a prefix no element declared", with(1, QStringLiteral(" <X:TAG>1</X:TAG>")), first + 1},
-        {"an unquoted attribute", with(1, QStringLiteral(" <TAG A=1>1</TAG>")), first + 1},
-        {"an entity XML does not know", with(1, QStringLiteral(" <TAG>&nbsp;</TAG>")), first + 1},
-        {"a section's end outside a section", with(1, QStringLiteral(" <TAG>a]]>b</TAG>")), first + 1},
-        {"two dashes in a comment", with(1, QStringLiteral(" <!-- a -- b -->")), first + 1},
-        {"an end tag of another element", with(1, QStringLiteral(" <TAG>1</GAT>")), first + 1},
-        {"a second root", XmlFile(ledger) << QStringLiteral("<ENVELOPE/>"), int(XmlFile(ledger).size()) + 1},
-        {"text after the root", XmlFile(ledger) << QStringLiteral("x"), int(XmlFile(ledger).size()) + 1},
+        QString value;
+        QString read; // empty: refused, told
+        QString told;
+    } cases[] = {
+        {"Tally's reserved mark", "&#4; Primary", "Primary", {}},
+        {"a control character in hex", "Ram&#x1F;&#127;&#x85; Traders", "Ram Traders", {}},
+        {"a tab and a line break",
+         "Ram&#9;&amp;&#13;&#10;Sons&#10;Kota&#13;Road",
+         "Ram & Sons Kota Road",
+         {}},
+        {"NUL by reference", "Ram&#0;", "Ram", {}},
+        {"a letter by reference", "Caf&#233; &#x20AC;", "Caf\u00e9 \u20ac", {}},
+        {"a control character as it stands",
+         "Ram\x04 Traders",
+         {},
+         "the <PARENT> \"Ram\\x04 Traders\" holds the control character 0x04"},
+        {"a reference to half a pair",
+         "Ram&#xD800;",
+         {},
+         "the file is not well-formed XML (Invalid character reference &#xD800;.)"},
+        {"a reference past the last character",
+         "Ram&#x110000;",
+         {},
+         "the file is not well-formed XML (Invalid character reference &#x110000;.), inside the <PARENT> of "
+         "line 13"},
+        {"an entity XML does not know",
+         "Ram&nbsp;",
+         {},
+         "the file is not well-formed XML (Entity 'nbsp' not declared.)"},
+        {"an ampersand of no reference",
+         "Ram & Sons",
+         {},
+         "the file is not well-formed XML (An '&' begins no reference ended by ';'.)"},
+        {"a tag inside the value that is not closed",
+         "Ram<B>Sons",
+         {},
+         "the file is not well-formed XML (Opening and ending tag mismatch.), inside the <B> of line 13"},
     };
-    for (const auto& c : refused) {
-        read(TallyBytes(c.file));
-        ASSERT_EQ(faults.size(), 1) << c.what;
-        EXPECT_EQ(faults[0].line, c.line) << c.what;
-        EXPECT_TRUE(faults[0].reason.startsWith(QStringLiteral("the file is not well-formed XML (")))
-            << c.what << ": " << qPrintable(faults[0].reason);
+    const int parentLine = kXmlFirstMasterLine + 4;
+    for (const auto& c : cases) {
+        QStringList group = XmlGroup(QStringLiteral("East"), QStringLiteral("x"));
+        group[4] = QStringLiteral(" <PARENT>%1</PARENT>").arg(c.value);
+        const QStringList rows = read(group);
+        if (!c.read.isEmpty()) {
+            EXPECT_EQ(rows, QStringList({"G 1=East 3=" + c.read})) << c.what << "\n"
+                                                                   << qPrintable(XmlFaultText(faults));
+            continue;
+        }
+        EXPECT_FALSE(faults.isEmpty()) << c.what;
+        EXPECT_TRUE(XmlFaultText(faults).contains(QStringLiteral("Line %1: ").arg(parentLine) + c.told))
+            << c.what << "\n"
+            << qPrintable(XmlFaultText(faults));
     }
-    const QString row = read(ledger).value(0);
-    ASSERT_FALSE(row.isEmpty());
-    const struct
-    {
-        const char* what;
-        QStringList file;
-    } readAsXml[] = {
-        {"a declaration", QStringList{QStringLiteral("<?xml version=\"1.0\"?>")} + XmlFile(ledger)},
-        {"a comment", with(1, QStringLiteral(" <!-- made by Tally -->"))},
-        {"an element closing itself, a declared prefix and attributes across lines",
-         with(1, QStringLiteral(" <UDF:NOTE xmlns:UDF=\"TallyUDF\"\n   TYPE='x'/>"))},
-        {"a nested element of its own", with(1, QStringLiteral(" <BILL.LIST><NAME>Bill 1</NAME></BILL.LIST>"))},
-    };
-    for (const auto& c : readAsXml) {
-        const QStringList rows = read(TallyBytes(c.file));
-        EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << qPrintable(XmlFaultText(faults));
-        ASSERT_EQ(rows.size(), 1) << c.what;
-        EXPECT_EQ(rows[0], row) << c.what;
-    }
+    // A reference in an attribute is read by the same rules; one XML does not know refuses there too.
+    QStringList group = XmlGroup(QStringLiteral("East"));
+    group[0] = QStringLiteral("<GROUP NAME=\"&#4; East\" RESERVEDNAME=\"\">");
+    EXPECT_EQ(read(group), QStringList({"G 1=East"})) << qPrintable(XmlFaultText(faults));
+    group[0] = QStringLiteral("<GROUP NAME=\"East&nbsp;\">");
+    read(group);
+    EXPECT_TRUE(XmlFaultText(faults).contains(
+        QStringLiteral("Line %1: the file is not well-formed XML (Entity 'nbsp' "
+                       "not declared.)")
+            .arg(kXmlFirstMasterLine)))
+        << qPrintable(XmlFaultText(faults));
 }
 
 // The logged-in company of the imports.
@@ -229,7 +284,11 @@ protected:
     }
     bool import(const QStringList& masters, long option)
     {
-        const QString path = WriteTallyFile(programFile(QStringLiteral("Master.xml")), TallyBytes(XmlFile(masters)));
+        return importBytes(TallyBytes(XmlFile(masters)), option);
+    }
+    bool importBytes(const QByteArray& bytes, long option)
+    {
+        const QString path = WriteTallyFile(programFile(QStringLiteral("Master.xml")), bytes);
         clsTallyImportData exchange;
         const bool done = exchange.ImportMastersXML(grid, path, option);
         result = exchange.LastResult();
@@ -529,6 +588,87 @@ TEST_F(TallyXmlImportTest, ModifyingALedgerTakesItsTinAndKeepsItsPan)
     ASSERT_FALSE(address->isEOF());
     EXPECT_EQ(address->textValue(0), "08222");
     EXPECT_EQ(address->textValue(1), "AAAPR1234Q");
+}
+
+// A name the file writes in another Unicode form than the company keeps it is that master; a
+// name holding a control of writing direction refuses the file.
+TEST_F(TallyXmlImportTest, ANameInAnotherFormIsTheSameMasterAndADirectionControlRefusesTheFile)
+{
+    const auto utf8 = [this](const QStringList& masters, long option) {
+        return importBytes(TallyEncoded(XmlFile(masters), "UTF-8"), option);
+    };
+    ASSERT_TRUE(utf8(XmlGroup(QStringLiteral("Caf\u00e9 Debtors"), "Sundry Debtors") +
+                         XmlLedger(QStringLiteral("\u0929\u093E\u092E Traders"),
+                                   QStringLiteral("Caf\u00e9 Debtors"), "100"),
+                     clsTallyImportData::Combine));
+    const qint64 group = codeOf(QStringLiteral("Caf\u00e9 Debtors"), 1);
+    const qint64 ledger = codeOf(QStringLiteral("\u0929\u093E\u092E Traders"), 2);
+    ASSERT_NE(ledger, 0);
+    // Decomposed, as another keyboard writes them: the group and the ledger the company has.
+    ASSERT_TRUE(utf8(XmlGroup(QStringLiteral("Cafe\u0301 Debtors"), "Sundry Debtors") +
+                         XmlLedger(QStringLiteral("\u0928\u093C\u093E\u092E Traders"),
+                                   QStringLiteral("Cafe\u0301 Debtors"), "50"),
+                     clsTallyImportData::Combine));
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(result.changed, 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Master WHERE Name LIKE '%Traders' OR Name LIKE '%Debtors'"), 3);
+    EXPECT_EQ(opening(ledger), "150 150 0");
+    EXPECT_EQ(column("ParentGrp", ledger).toLongLong(), group);
+
+    const QStringList before = snapshot();
+    MessageScript script({0});
+    EXPECT_FALSE(utf8(XmlLedger(QStringLiteral("Ram \u202Esnart"), "Sundry Debtors", "10"),
+                      clsTallyImportData::Combine));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].contains(
+        QStringLiteral("Line %1: the <NAME> \"Ram \\u202Esnart\" holds the direction "
+                       "control U+202E")
+            .arg(kXmlFirstMasterLine + 2)))
+        << qPrintable(script.texts()[0]);
+}
+
+// A master file as Tally exports it, in UTF-16 as Tally writes it: every kind is written,
+// a group under Tally's top ("&#4; Primary") at the top of the tree, an item there in the
+// first item group, as one whose group is not given; the reserved group the company has is
+// passed over.
+TEST_F(TallyXmlImportTest, ATallyExportInUtf16IsImportedWhole)
+{
+    ASSERT_TRUE(importBytes(TallyEncoded(TallyExport(), "UTF-16LE"), clsTallyImportData::Combine));
+    EXPECT_EQ(result.added, 9);
+    EXPECT_EQ(result.passedOver, 1);
+    const qint64 top = codeOf("Tally Top", 1);
+    ASSERT_NE(top, 0);
+    EXPECT_EQ(column("ParentGrp", top).toLongLong(), 0);
+    EXPECT_EQ(path("Tally Top", 1), padded(top));
+    const qint64 north = codeOf("North Debtors", 1);
+    EXPECT_EQ(column("ParentGrp", north).toInt(), 27);
+    const qint64 cafe = codeOf(QStringLiteral("Caf\u00e9 Corner"), 2);
+    ASSERT_NE(cafe, 0);
+    EXPECT_EQ(column("ParentGrp", cafe).toLongLong(), north);
+    EXPECT_EQ(opening(cafe), "-1500 -1500 0");
+    auto address = db().query("SELECT S21, S22, S3 FROM MasterAddressInfo WHERE MasterCode = ?", {cafe});
+    ASSERT_FALSE(address->isEOF());
+    EXPECT_EQ(QStringList({address->textValue(0), address->textValue(1), address->textValue(2)}),
+              QStringList({"Shop 4, Station Road", "Kota", "08111222333"}));
+    const qint64 ram = codeOf("Ram & Sons", 2);
+    EXPECT_EQ(column("ParentGrp", ram).toLongLong(), codeOf("Sundry Creditors", 1));
+    EXPECT_EQ(opening(ram), "250.5 250.5 0");
+    const qint64 nos = codeOf("Nos", 8);
+    EXPECT_EQ(column("PrintName", nos).toString(), "Numbers");
+    const qint64 footwear = codeOf("Footwear", 5);
+    EXPECT_EQ(column("ParentGrp", footwear).toLongLong(), 0);
+    const qint64 boot = codeOf("Boot", 6);
+    EXPECT_EQ(column("ParentGrp", boot).toLongLong(), codeOf("Shoes", 5));
+    EXPECT_EQ(path("Boot", 6), padded(footwear) + padded(codeOf("Shoes", 5)) + padded(boot));
+    EXPECT_EQ(column("CM1", boot).toLongLong(), nos);
+    EXPECT_EQ(column("CM5", boot).toLongLong(), 0);
+    EXPECT_EQ(opening(boot), "10 10 1500");
+    const qint64 sock = codeOf("Sock", 6);
+    EXPECT_EQ(column("ParentGrp", sock).toInt(), kGenral);
+    EXPECT_EQ(column("CM1", sock).toLongLong(), nos);
+    // The reserved group stays where the company keeps it.
+    EXPECT_EQ(path("Sundry Debtors", 1), value("SELECT CodeString FROM Master WHERE Code = 27").toString());
 }
 
 } // namespace

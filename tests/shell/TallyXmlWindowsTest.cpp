@@ -3,6 +3,7 @@
 
 #include "db/dbRecordset.h"
 
+#include <QFile>
 #include <QLabel>
 
 namespace {
@@ -128,11 +129,13 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
         {"an opening of three decimals", ledger({}, "12.345"),
          QStringLiteral("Line %1: the opening balance \"12.345\" has more than two decimals").arg(opening)},
         {"a stock value of three decimals", XmlFile(XmlItem("Boot", "", "", "", "1 Nos", "-10.005")),
-         QStringLiteral("Line %1: the opening value \"-10.005\" has more than two decimals").arg(kXmlFirstMasterLine + 8)},
+         QStringLiteral("Line %1: the opening value \"-10.005\" has more than two decimals")
+             .arg(kXmlFirstMasterLine + 8)},
         {"a stock quantity of more decimals than the company keeps",
          XmlFile(XmlItem("Boot", "", "", "", quantity + " Nos", "-10")),
-         QStringLiteral("Line %1: the opening quantity %2 of the stock item \"Boot\" has more decimals than the "
-                        "company's quantities (%3)")
+         QStringLiteral(
+             "Line %1: the opening quantity %2 of the stock item \"Boot\" has more decimals than the "
+             "company's quantities (%3)")
              .arg(kXmlFirstMasterLine + 1)
              .arg(quantity)
              .arg(decimals)},
@@ -140,10 +143,13 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
          QStringLiteral("Line %1: the <NAME> \"%2\" is 41 characters long; its column holds 40")
              .arg(name)
              .arg(QString(41, QLatin1Char('R')))},
-        {"a reference to a control character", ledger("  <NAME>Ram&#1;</NAME>"),
-         QStringLiteral("Line %1: the reference &#1; stands for the control character 0x01").arg(name)},
-        {"a tab in a name", ledger("  <NAME>Ram&#9;Sons</NAME>"),
+        {"a control character as it stands", ledger("  <NAME>Ram\x01</NAME>"),
+         QStringLiteral("Line %1: the <NAME> \"Ram\\x01\" holds the control character 0x01").arg(name)},
+        {"a tab in a name", ledger("  <NAME>Ram\tSons</NAME>"),
          QStringLiteral("Line %1: the <NAME> \"Ram\\tSons\" holds a tab").arg(name)},
+        {"a reference to no character", ledger("  <NAME>Ram&#xFFFF;</NAME>"),
+         QStringLiteral("Line %1: the file is not well-formed XML (Invalid character reference &#xFFFF;.)")
+             .arg(name)},
         {"an entity XML does not know", ledger("  <NAME>Ram&nbsp;Sons</NAME>"),
          QStringLiteral("Line %1: the file is not well-formed XML (Entity 'nbsp' not declared.)").arg(name)},
         {"a file cut just before its last line", cut,
@@ -160,7 +166,8 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
     }
 
     QStringList group = XmlGroup("Group B", "Sundry Debtors");
-    group[2] = QStringLiteral("  <NAME>Group &#65;</NAME>");
+    // A reference to a control character is read as none.
+    group[2] = QStringLiteral("  <NAME>&#4;Group &#65;&#1;</NAME>");
     const QString good = writeFile("GOOD.XML", XmlFile(XmlLedger("Ram", "Group A", "-500") + group +
                                                        QStringList{"<LEDGER>", " <NAME.LIST>",
                                                                    "  <NAME><![CDATA[Tom & Jerry <Kids>]]></NAME>",
@@ -174,6 +181,29 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
     EXPECT_EQ(db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf("Tom & Jerry <Kids>", 2)}).toLongLong(),
               groupA);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT D1 FROM Master WHERE Code = ?", {codeOf("Ram", 2)}).toDouble(), -500);
+}
+
+// A file as Tally exports it, in UTF-16 with its mark, "&#4;" before its reserved names and
+// attributes on its lines, imports through the Utilities menu whole.
+TEST_F(TallyXmlWindowsTest, ATallyExportInUtf16ImportsFromTheUtilitiesMenu)
+{
+    const QString path = programFile(QStringLiteral("TALLY16.XML"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(TallyEncoded(TallyExport(), "UTF-16LE"));
+    file.close();
+    QStringList shownRows;
+    const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, path, "Combine Opening Balances",
+                                               [&shownRows](QWidget* w) { shownRows = gridRows(w); });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(
+        QStringLiteral("Successfully Completed.\r\nAdded : 9\r\nChanged : 0\r\nPassed over "
+                       "(existing) : 1")))
+        << qPrintable(told[0]);
+    EXPECT_EQ(shownRows.value(1), QStringLiteral("G|Tally Top||Primary"));
+    EXPECT_EQ(
+        db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf("Tally Top", 1)}).toLongLong(), 0);
+    EXPECT_NE(codeOf("Boot", 6), 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QRect>
 
 namespace {
 
@@ -168,9 +169,13 @@ protected:
     bool included(qint32 code) { return db().scalar("SELECT B3 FROM Master WHERE Code = ?", {code}).toInt() != 0; }
 };
 
-const QString kLeftOutStart = QStringLiteral("Left out of the tax of this return, not included in the VAT reports: ");
-const QString kLeftOutEnd =
-    QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count their postings.");
+const QString kLeftOutStart = QStringLiteral("Left out of the tax of this return: the postings of ");
+const QString kLeftOutEnd = QStringLiteral(", accounts not included in the VAT reports (only accounts with "
+                                           "\"Include in VAT Reports ?\" Yes count). Set it to "
+                                           "Yes in these accounts, or, for the accounts a new company starts "
+                                           "with, save Administration > Configuration > Sales "
+                                           "Tax Features with \"Enable VAT\" Yes, to count their postings.");
+const QString kRegisterLeftOutStart = QStringLiteral("Left out of this register: the postings of ");
 
 } // namespace
 
@@ -199,6 +204,50 @@ TEST_F(VatDefaultAccountsTest, AReturnWithoutTheDefaultAccountsNamesThem)
     namespace R = VatReturn10;
     EXPECT_EQ(form10({R::OutputTotal, R::InputTotal, R::NetTaxPayable}),
               (QStringList{QString(), QString(), "0.00", kLeftOutStart + "Purchase, Sales, VAT Tax" + kLeftOutEnd}));
+}
+
+// A retailer billing through VAT/4% and VAT/12.5% who never saved the sales-tax features: the
+// return counts none of the new company's own accounts (it takes only accounts included in the
+// VAT reports), and its message line tells which and why whole, in a narrow window too: every
+// word of it on the screen, none cut at the window's edge.
+TEST_F(VatDefaultAccountsTest, TheReturnTellsTheAccountsItLeftOutWholeOnTheScreen)
+{
+    voucher(1, 9, kDefSaleFour, 1000, 40);
+    voucher(2, 9, kDefSaleTwelve, 252.8, 31.6);
+    const QDate first = company->FinYearFrom();
+    for (const int width : {1024, 640}) {
+        SCOPED_TRACE(width);
+        QString text, tax;
+        QRect needed, shown;
+        int right = 0, windowWidth = 0;
+        ModalDriver driver({VatMenuFirstQuarter(first), [&](QWidget* w) {
+                                auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(report, nullptr);
+                                w->resize(width, w->height());
+                                QApplication::processEvents();
+                                QLabel* line = report->MessageLine();
+                                text = line->text();
+                                tax = report->Grid()->TextMatrix(VatReturn10::OutputTotal, 1);
+                                shown = line->contentsRect();
+                                // What the line paints of its text, as wide as it is.
+                                needed = line->fontMetrics().boundingRect(
+                                    QRect(0, 0, shown.width(), 100000),
+                                    line->wordWrap() ? Qt::TextWordWrap : 0, text);
+                                right = line->geometry().right();
+                                windowWidth = w->width();
+                                w->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 40);
+        EXPECT_EQ(text, kLeftOutStart + "Sales, VAT Tax" + kLeftOutEnd);
+        EXPECT_EQ(tax, QString());
+        EXPECT_LE(needed.width(), shown.width());
+        EXPECT_LE(needed.height(), shown.height());
+        EXPECT_LT(right, windowWidth);
+    }
+    // Switched on, the same bills give the return its tax: 40.00 + 31.60.
+    switchVat("y");
+    namespace R = VatReturn10;
+    EXPECT_EQ(form10({R::OutputTotal}), (QStringList{"71.60", QString()}));
 }
 
 // An account someone saved since the company was made keeps its own choice when VAT is
@@ -381,8 +430,7 @@ TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichAccountsItLeftOut)
     voucher(2, 9, kDefSaleExempt, 2628200, 0);
     const QStringList seen = Form8Shown(*main, company->FinYearFrom());
     ASSERT_EQ(seen.size(), 3);
-    EXPECT_EQ(seen[2], "Left out of this register, not included in the VAT reports: Sales. Set \"Include in VAT "
-                       "Reports ?\" to Yes in these accounts to count their postings.");
+    EXPECT_EQ(seen[2], kRegisterLeftOutStart + "Sales" + kLeftOutEnd);
 }
 
 // A sale with no sale type (an account voucher of sales, as a day book imports its sales) cannot
@@ -399,9 +447,10 @@ TEST_F(VatDefaultAccountsTest, ARegisterSaysWhichVouchersItLeftOutForWantOfASale
                      {date, sr, account, value});
     const QStringList seen = Form8Shown(*main, company->FinYearFrom());
     ASSERT_EQ(seen.size(), 3);
-    EXPECT_EQ(seen[2], "Left out of this register, not included in the VAT reports: Sales. Set \"Include in VAT "
-                       "Reports ?\" to Yes in these accounts to count their postings. Left out of this register: 1 "
-                       "voucher(s) of the period without a sale or purchase type, which it classes its vouchers by.");
+    EXPECT_EQ(seen[2],
+              kRegisterLeftOutStart + "Sales" + kLeftOutEnd +
+                  " Left out of this register: 1 voucher(s) of the period without a sale or purchase type, "
+                  "which it classes its vouchers by.");
     // The quarterly return's tax by rate leaves it out too, and says so.
     QString told;
     ModalDriver driver({VatMenuFirstQuarter(company->FinYearFrom()), [&](QWidget* w) {

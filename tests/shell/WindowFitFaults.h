@@ -4,6 +4,7 @@
 // menus' windows share it.
 #include "support/TitleBar.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modWindowFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -78,6 +79,11 @@ inline QStringList FitFaults(QWidget* window)
                 need = qobject_cast<QPushButton*>(button) ? button->fontMetrics().horizontalAdvance(button->text()) + 6
                                                           : button->sizeHint().width();
             }
+        }
+        // A text field shows the text it holds as it is shown whole.
+        if (auto* field = qobject_cast<QLineEdit*>(w); field && modWindowFit::TextFieldNeed(*field) > 0) {
+            text = field->text();
+            need = modWindowFit::TextFieldNeed(*field);
         }
         // An access-key marker is no part of a caption's text.
         if (auto* label = qobject_cast<QLabel*>(w); label && label->textFormat() == Qt::PlainText && !label->buddy() &&

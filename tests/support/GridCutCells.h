@@ -3,6 +3,7 @@
 #include "ui/VSFlexGridDelegate.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
@@ -35,7 +36,8 @@ inline QString ShownCellText(const VSFlexGrid& grid, int row, int col)
 
 // The cells of a window's grids, as the screen draws them, whose text is not shown whole: cut
 // with dots or clipped by their cell (a merged cell's whole width), or wider than the cell's
-// width in the face the grid draws it in; the first rows and the last (a totals row).
+// width in the face the grid draws it in, or drawn in a face below the smallest one read
+// (VSFlexGridDelegate::SmallestPointSize); the first rows and the last (a totals row).
 inline QStringList CutCells(QWidget* window)
 {
     QStringList faults;
@@ -67,10 +69,19 @@ inline QStringList CutCells(QWidget* window)
                         span += grid->columnWidth(k);
                 // The text in the face the grid draws it in, and the few pixels the grid keeps
                 // either side of it.
-                const int need =
-                    QFontMetrics(grid->CellLook(r, c).font).horizontalAdvance(text.trimmed()) + 6;
+                // A name the grid draws on two lines is measured line by line.
+                const QStyleOptionViewItem drawn = grid->CellLook(r, c);
+                int need = 0;
+                for (const QString& line : (drawn.text.contains(QLatin1Char('\n')) ? drawn.text : text).split(QLatin1Char('\n')))
+                    need = std::max(need, QFontMetrics(drawn.font).horizontalAdvance(line.trimmed()) + 6);
                 if (need > span) {
                     fault(QStringLiteral("is %1 wide for %2").arg(span).arg(need));
+                    continue;
+                }
+                // Never in a face smaller than a person reads at arm's length.
+                if (const double face = grid->CellLook(r, c).font.pointSizeF();
+                    face > 0 && face < VSFlexGridDelegate::SmallestPointSize) {
+                    fault(QStringLiteral("is drawn at %1 pt").arg(face));
                     continue;
                 }
                 // A cell scrolled out of the grid's view is painted nowhere.

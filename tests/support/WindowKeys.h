@@ -24,6 +24,21 @@ inline void Type(SmartTextBox* field, const QString& keys)
     QTest::keyClicks(field, keys);
 }
 
+// Types text as the keyboard of its script gives it: a character beyond ASCII (a Devanagari
+// letter, a combining accent or vowel sign) comes as a key of no name of Qt's carrying it as its
+// text, one key a character, as the X server hands it over.
+inline void TypeCharacters(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, char(c.unicode()));
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // Empties the field and types keys into it.
 inline void Retype(SmartTextBox* field, const QString& keys)
 {

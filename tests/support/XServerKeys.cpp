@@ -162,19 +162,44 @@ void XServerKeys::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     AwaitFocus();
     m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
+    Tap(SymOfKey(key), Mask(modifiers));
+#else
+    Q_UNUSED(key);
+    Q_UNUSED(modifiers);
+#endif
+    Settle();
+}
+
+unsigned XServerKeys::Mask(Qt::KeyboardModifiers modifiers)
+{
     unsigned mask = 0;
+#ifdef DOVRANE_XTEST
     if (modifiers & Qt::ShiftModifier)
         mask |= ShiftMask;
     if (modifiers & Qt::ControlModifier)
         mask |= ControlMask;
     if (modifiers & Qt::AltModifier)
         mask |= Mod1Mask;
-    Tap(SymOfKey(key), mask);
 #else
-    Q_UNUSED(key);
     Q_UNUSED(modifiers);
 #endif
-    Settle();
+    return mask;
+}
+
+void XServerKeys::PressThen(std::initializer_list<QKeyCombination> command, Qt::Key next, int apartMs)
+{
+    AwaitFocus();
+    m_releases.window = nullptr;
+#ifdef DOVRANE_XTEST
+    for (const QKeyCombination& key : command)
+        Tap(SymOfKey(key.key()), Mask(key.keyboardModifiers()));
+    // The server holds the key back (and every request after it) for the time given.
+    Tap(SymOfKey(next), 0, static_cast<unsigned long>(apartMs));
+#else
+    Q_UNUSED(command);
+    Q_UNUSED(next);
+    Q_UNUSED(apartMs);
+#endif
 }
 
 void XServerKeys::PressTwice(Qt::Key key, int apartMs)

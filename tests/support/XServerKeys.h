@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <Qt>
+#include <initializer_list>
 
 class QWidget;
 
@@ -33,6 +34,11 @@ public:
     // The key pressed twice as a hand presses it twice: the second `apartMs` after the first by
     // the server's clock, whether or not the program has read the first by then.
     void PressTwice(Qt::Key key, int apartMs = 150);
+    // Keys typed at once as one command (Alt+D; Esc twice; F12), then `next` `apartMs` after the
+    // last by the server's clock, whether or not the program has read them by then: a key typed
+    // ahead of what the command opens. Returns at once, before the program has read the keys
+    // (Settle lets it read them).
+    void PressThen(std::initializer_list<QKeyCombination> command, Qt::Key next, int apartMs);
     // The same key pressed several times, each read before the next comes.
     void PressTimes(Qt::Key key, int times);
     // Lets the program read what the server holds: every key sent reaches its window (on a
@@ -45,6 +51,7 @@ private:
     void AwaitFocus();
     void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0);
     bool Shifted(unsigned long sym) const;
+    static unsigned Mask(Qt::KeyboardModifiers modifiers);
     void* m_display = nullptr;
     // The key releases sent and those the program has read from the server: each key sent is
     // released, so when the two are equal every key has arrived.

@@ -430,6 +430,9 @@ protected:
     void ReloadItemListByGroup(VSFlexGrid& grid, int row);
     // A number column of the item grid, and the number editor's typed entry on it.
     bool IsItemNumberColumn(int column) const;
+    // A column of the item grid whose value is picked from a list (group, item, size, shade,
+    // unit): Space, F2 and Alt+Down open its list, a letter typed on it begins its search.
+    bool IsItemPickColumn(int column) const;
     QString NumberEditorTag(int column) const;
     // The kind's part in the walk: a line moved from row `from` to `to` (-1: emptied; repeated:
     // a copy of the line above, a new line of its own), a

@@ -140,6 +140,14 @@ bool frmTransEntryWindow::IsItemNumberColumn(int column) const
     return false;
 }
 
+bool frmTransEntryWindow::IsItemPickColumn(int column) const
+{
+    for (int c : {m_columns.group, m_columns.figures.itemName, m_columns.figures.size, m_columns.shade, m_columns.unit})
+        if (c >= 0 && c == column)
+            return true;
+    return false;
+}
+
 QString frmTransEntryWindow::NumberEditorTag(int column) const
 {
     const clsInvoiceCalculation::ItemColumns& f = m_columns.figures;
@@ -224,9 +232,18 @@ void frmTransEntryWindow::ItemGridKeyDown(VSFlexGrid& g, int& KeyCode, int Shift
         shown = true;
         break;
     case Qt::Key_Down:
-        if (row >= lastRow) {
+        if (Shift == 4 && IsItemPickColumn(column)) {
+            KeyCode = 0;
+            ItemGridSpaceAction(g);
+        } else if (row >= lastRow) {
             KeyCode = 0;
             LeaveItemGrid(true);
+        }
+        break;
+    case Qt::Key_F2:
+        if (Shift == 0 && IsItemPickColumn(column)) {
+            KeyCode = 0;
+            ItemGridSpaceAction(g);
         }
         break;
     case Qt::Key_Up:
@@ -541,14 +558,25 @@ void frmTransEntryWindow::ItemGridKeyPress(VSFlexGrid& g, int& KeyAscii)
     const int column = g.Col();
     if (row < g.FixedRows())
         return;
-    if (column == m_columns.group || column == m_columns.figures.itemName || column == m_columns.figures.size
-        || column == m_columns.shade) {
-        if (column < 0 || !KeysLetterOrDigit(KeyAscii))
+    if (IsItemPickColumn(column)) {
+        if (!KeysLetterOrDigit(KeyAscii))
             return;
-        g.setTextMatrix(row, column, QString(QChar(KeyAscii)));
-        int space = Qt::Key_Space;
-        ItemGridKeyDown(g, space, 0);
+        const QChar key(KeyAscii);
         KeyAscii = 0;
+        int space = Qt::Key_Space;
+        if (column == m_columns.unit) {
+            // The line's unit stays in its cell until another is chosen (the change converts
+            // from it): the key is typed into the list's box instead.
+            ItemGridKeyDown(g, space, 0);
+            SmartTextBox* editor = txtSmartCombo1.value(modInvoiceColumns::Editor::Unit);
+            if (editor && editor->isVisible() && editor->hasFocus()) {
+                editor->clear();
+                editor->TypeKey(key);
+            }
+            return;
+        }
+        g.setTextMatrix(row, column, QString(key));
+        ItemGridKeyDown(g, space, 0);
         return;
     }
     if (!IsItemNumberColumn(column))

@@ -270,6 +270,11 @@ void frmTransEntryWindow::Form_KeyDown(int& KeyCode, int Shift)
             SaveCommand();
             break;
         case Qt::Key_F2:
+            // On a pick cell of the lines F2 opens the cell's list, as Space does.
+            if (focus == &LineGrid() && IsItemPickColumn(LineGrid().Col())) {
+                named = false;
+                break;
+            }
             KeyCode = 0;
             Text(col::Header::Date)->setFocus();
             break;

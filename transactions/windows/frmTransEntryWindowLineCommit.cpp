@@ -302,12 +302,18 @@ frmTransEntryWindow::ItemChoice frmTransEntryWindow::ReadItemChoice(SmartTextBox
         return ItemChoice::Held;
     if (Number(code) != 0)
         return ItemChoice::Item;
-    // The " None" row writes nothing: the cursor goes on.
+    // The " None" row writes nothing: the cursor goes on. On a line without an item it ends
+    // the lines, as Enter on the empty line's next cell did: the keys typed on at once (the
+    // raw material after the goods made, the sundries after the items) reach what follows
+    // instead of an empty line's figures, which took none of them.
     VSFlexGrid& g = LineGrid();
+    const bool emptyLine = !LineHasItem(g, EditRow());
     ToNextShownColumn(g, EditCol());
     g.setRow(EditRow());
     CloseCellEditor(editor, &list);
     g.setFocus();
+    if (emptyLine)
+        LeaveItemGrid(true);
     return ItemChoice::None;
 }
 

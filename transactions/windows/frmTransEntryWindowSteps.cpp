@@ -21,7 +21,6 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace col = modInvoiceColumns;
@@ -143,7 +142,7 @@ bool frmTransEntryWindow::SundriesAsRemembered(int voucherType)
 
 void frmTransEntryWindow::VoucherNotFound()
 {
-    modGloble::ShowMessage(QStringLiteral("Voucher Not Found"), QMessageBox::Information, QMessageBox::Ok);
+    modGloble::ShowMessage(QStringLiteral("Voucher Not Found"), clsInformation::IconWarning, clsInformation::StyleOk);
     setInvoiceCode(0);
     vsfSundryDetail->Clear(flexClearScrollable, flexClearText);
     LayoutSundryGrid();

@@ -180,6 +180,9 @@ private:
     void SpaceAction();
     void OpenAmountEditor(const QString& first);
     void AccountEditorKeyDown(int& keyCode, int shift);
+    // A figure typed on the open list of a line that shows its own account whole, which no
+    // account begins with: the line keeps its account and the figure is the line's amount.
+    void AccountEditorKeyPress(int& keyAscii);
     void ShowLedger();
     void OpenLastVoucher();
     void TabOut(bool next);
@@ -256,4 +259,8 @@ private:
     int m_savingLine = 0;
     bool m_linesSaved = false;
     bool m_committing = false;
+    // The account list was opened by the side typed on the line (D or C moves to the account
+    // cell, which opens it): the Enter typed after the side by habit is the one that opens the
+    // list, and is used up there; the name typed next is the list's search.
+    bool m_listOpenedBySide = false;
 };

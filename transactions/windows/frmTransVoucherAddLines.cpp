@@ -6,6 +6,7 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsPickListEntry.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsDataManager.h"
@@ -112,6 +113,7 @@ void frmTransVoucherAdd::ConnectGrid()
     connect(m_accountEditor, &SmartTextBox::GotFocus, this, [this] { SetDefaultDrCr(); });
     connect(m_accountEditor, &SmartTextBox::KeyDown, this,
             [this](int& keyCode, int shift) { AccountEditorKeyDown(keyCode, shift); });
+    connect(m_accountEditor, &SmartTextBox::KeyPress, this, [this](int& keyAscii) { AccountEditorKeyPress(keyAscii); });
     connect(m_accountEditor, &SmartTextBox::LostFocus, this, [this] { AccountEditorLeft(); });
     connect(m_accountEditor, &SmartTextBox::textChanged, this, [this](const QString& text) {
         if (text.isEmpty() && m_accountEditor->hasFocus())
@@ -432,7 +434,9 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
                 return;
             }
             CalculateTotal();
+            m_listOpenedBySide = !RowHasAccount(row);
             m_grid->setCol(ColAccount);
+            m_listOpenedBySide = m_listOpenedBySide && m_accountEditor->hasFocus();
         }
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("vsfVoucherDetail_KeyPress"));
@@ -443,6 +447,13 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
 
 void frmTransVoucherAdd::AccountEditorKeyDown(int& keyCode, int shift)
 {
+    const bool openedBySide = m_listOpenedBySide;
+    m_listOpenedBySide = false;
+    if (openedBySide && shift == 0 && keyCode == 13
+        && m_accountEditor->text().isEmpty()) {
+        keyCode = 0;
+        return;
+    }
     if (!IsCreateMasterKey(keyCode, shift))
         return;
     keyCode = 0;
@@ -464,8 +475,31 @@ void frmTransVoucherAdd::AccountEditorKeyDown(int& keyCode, int shift)
     m_accountEditor->setFocus();
 }
 
+void frmTransVoucherAdd::AccountEditorKeyPress(int& keyAscii)
+{
+    const QChar key(keyAscii);
+    if (!key.isDigit() && key != QLatin1Char('.'))
+        return;
+    const int row = m_editRow;
+    const QString account = m_accountEditor->text().trimmed();
+    if (row < 1 || row >= m_grid->Rows() || account.isEmpty() || account != m_grid->TextMatrix(row, ColAccount).trimmed()
+        || m_accountList->Row() < 0
+        || m_accountList->TextMatrix(m_accountList->Row(), 2).trimmed().compare(account, Qt::CaseInsensitive) != 0)
+        return;
+    if (clsPickListEntry::FindVisible(*m_accountList, account + key, 0) >= 0
+        || clsPickListEntry::FindVisible(*m_accountList, QString(key), 0) >= 0)
+        return;
+    keyAscii = 0;
+    // Leaving the editor takes the line's account and goes to its amount cell.
+    m_grid->setFocus();
+    int typed = key.unicode();
+    if (!m_accountEditor->isVisible() && m_grid->Row() == row)
+        GridKeyPress(typed);
+}
+
 void frmTransVoucherAdd::AccountEditorLeft()
 {
+    m_listOpenedBySide = false;
     if (m_committing || modGloble::SubMasterOpen() || !m_accountEditor->isVisible())
         return;
     m_committing = true;
@@ -539,7 +573,11 @@ void frmTransVoucherAdd::AmountEditorLeft()
         m_grid->Select(row, ColNarration);
         m_grid->setFocus();
         CalculateTotal();
-        if (row < LastLine) {
+        // A voucher that balances needs no further line: none is proposed (a modify whose
+        // amounts were retyped showed a line of the voucher's other account until F12).
+        const bool balanced =
+            std::round(LabelAmount(DebitTotal) * 100) == std::round(LabelAmount(CreditTotal) * 100);
+        if (row < LastLine && !(balanced && !RowHasSide(row + 1))) {
             SetNextDrCr();
             const long firstAccount = m_grid->TextMatrix(1, ColAccountCode).toLong();
             if (!RowHasAccount(row + 1) && firstAccount != 0) {
@@ -553,8 +591,10 @@ void frmTransVoucherAdd::AmountEditorLeft()
             }
         }
         if (m_master.OperationMode() == 1) {
+            // The last line after the one typed takes what balances; the line typed keeps
+            // its amount.
             const int last = FirstFreeLine() - 1;
-            if (last >= 1) {
+            if (last >= 1 && last > row) {
                 const double balance = GetBalanceAmount(QStringLiteral("Text"), std::min(row + 1, LastLine));
                 const bool credit = m_grid->TextMatrix(last, ColSide) == QLatin1String("C");
                 m_grid->setTextMatrix(last, credit ? ColCredit : ColDebit, Money(balance));

@@ -61,7 +61,9 @@ TEST(MessageBox, StylesGiveTheirButtonsLeftToRight)
     }
 }
 
-TEST(MessageBox, KeysPressButtonsByPosition)
+// A letter presses the button whose caption underlines it: "O" is the OK of a notice, never the
+// Yes of a question (it answered Yes with the letter of a name typed ahead).
+TEST(MessageBox, LettersPressTheButtonsTheirCaptionsUnderline)
 {
     const struct
     {
@@ -71,9 +73,9 @@ TEST(MessageBox, KeysPressButtonsByPosition)
         int result;
     } cases[] = {
         {2, Qt::Key_Y, Qt::NoModifier, 0},
-        {2, Qt::Key_O, Qt::NoModifier, 0},
+        {2, Qt::Key_O, Qt::NoModifier, kStillOpen},
         {2, Qt::Key_N, Qt::NoModifier, 1},
-        {2, Qt::Key_C, Qt::NoModifier, 1},
+        {2, Qt::Key_C, Qt::NoModifier, kStillOpen},
         {2, Qt::Key_N, Qt::ShiftModifier, 1},
         {2, Qt::Key_Y, Qt::ControlModifier, 0},
         {2, Qt::Key_N, Qt::AltModifier, 1},
@@ -87,9 +89,11 @@ TEST(MessageBox, KeysPressButtonsByPosition)
         {0, Qt::Key_N, Qt::NoModifier, kStillOpen},
         {0, Qt::Key_Escape, Qt::NoModifier, 0},
         {1, Qt::Key_C, Qt::NoModifier, 1},
+        {1, Qt::Key_O, Qt::NoModifier, 0},
+        {1, Qt::Key_Y, Qt::NoModifier, kStillOpen},
         {1, Qt::Key_Escape, Qt::NoModifier, 1},
         {3, Qt::Key_R, Qt::NoModifier, 2},
-        {3, Qt::Key_I, Qt::NoModifier, 2},
+        {3, Qt::Key_I, Qt::NoModifier, kStillOpen},
         {3, Qt::Key_Escape, Qt::NoModifier, 1},
         {4, Qt::Key_I, Qt::NoModifier, 2},
         {4, Qt::Key_O, Qt::NoModifier, 0},
@@ -186,13 +190,26 @@ TEST(MessageBox, CustomCaptionsCountOnlyWhileEachBeforeThemIsGiven)
     }
 }
 
-TEST(MessageBox, CustomCaptionsAreStillPressedByPositionLetters)
+TEST(MessageBox, CustomCaptionsArePressedByTheLettersTheyUnderline)
 {
-    frmMessageBox retry;
-    retry.SetupCustomMessage("Locked", 4, QString(), "&Retry", "&Cancel", QString());
-    EXPECT_EQ(AnswerToKey(retry, Qt::Key_R), kStillOpen);
-    EXPECT_EQ(AnswerToKey(retry, Qt::Key_R, Qt::AltModifier), kStillOpen);
-    EXPECT_EQ(AnswerToKey(retry, Qt::Key_O), 0);
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int result;
+    } cases[] = {
+        {Qt::Key_R, Qt::NoModifier, 0},
+        {Qt::Key_R, Qt::AltModifier, 0},
+        {Qt::Key_C, Qt::NoModifier, 1},
+        {Qt::Key_O, Qt::NoModifier, kStillOpen},
+        {Qt::Key_Y, Qt::NoModifier, kStillOpen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QTest::toString(c.key));
+        frmMessageBox retry;
+        retry.SetupCustomMessage("Locked", 4, QString(), "&Retry", "&Cancel", QString());
+        EXPECT_EQ(AnswerToKey(retry, c.key, c.modifiers), c.result);
+    }
 }
 
 TEST(MessageBox, ShowsTheTextAsWrittenAndTheProgramTitleWhenNoneIsGiven)

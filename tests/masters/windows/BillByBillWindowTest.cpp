@@ -250,14 +250,22 @@ TEST_F(BillByBillTest, TheLinesOwnNewReferenceFollowsItsAmount)
 
 TEST_F(BillByBillTest, AllocationCheckRefusesBlankDuplicateAndUsedNames)
 {
+    // INV-1 is the party's bill of the year before, still pending; OP-1 an opening reference
+    // of the account, and INV-1/2 taken already too.
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchNo, VchDate) VALUES (1, 9, 'INV-1', ?)", {QDate(2006, 4, 18)});
     storeRef(1, "INV-1", -500);
+    storeRef(7, "OP-1", -200);
+    storeRef(1, "INV-1/2", -100);
+    const QString usedInv1 = "Invalid Ref Number (INV-1) for Account\r\nRef Number Allready Exist.\r\n"
+                             "It Is Held By Sales No. INV-1 Dated 18-04-2006\r\nProposed Free Ref Number : INV-1/3";
     WBill& w = open(-300);
     const struct
     {
         std::vector<std::tuple<int, const char*, int, const char*>> rows; // method, name, line, refCode
-        const char* message;
+        QString message;
         int row;
         int vchCode = 0; // the voucher the window allocates for, 0 a new one
+        const char* proposed = "";
     } cases[] = {
         {{{1, "", 1, ""}, {4, "", 1, ""}}, "Blank Ref Number Found\r\nat Serial Number 1.", 1},
         // An amount on account needs no name.
@@ -265,11 +273,16 @@ TEST_F(BillByBillTest, AllocationCheckRefusesBlankDuplicateAndUsedNames)
         {{{3, "A-1", 1, ""}, {3, "A-1", 1, ""}}, "Duplicate Ref Name found in List", 2},
         // The same name on another line of the voucher, hidden, counts too.
         {{{3, "A-1", 2, ""}, {3, "A-1", 1, ""}}, "Duplicate Ref Name found in List", 1},
-        {{{3, "INV-1", 1, ""}}, "Invalid Ref Number (INV-1) for Account\r\nRef Number Allready Exist.", 1},
+        // A used number is refused naming the bill that holds it; a free number is proposed.
+        {{{3, "INV-1", 1, ""}}, usedInv1, 1, 0, "INV-1/3"},
+        {{{3, "OP-1", 1, ""}},
+         "Invalid Ref Number (OP-1) for Account\r\nRef Number Allready Exist.\r\n"
+         "It Is Held By Opening Reference Dated 02-04-2007\r\nProposed Free Ref Number : OP-1/2",
+         1, 0, "OP-1/2"},
         // The voucher's own stored new reference keeps its code and passes.
         {{{3, "INV-1", 1, "101"}}, "", 0, 1},
         // The same row in a copy saved as a new voucher is another voucher's name.
-        {{{3, "INV-1", 1, "101"}}, "Invalid Ref Number (INV-1) for Account\r\nRef Number Allready Exist.", 1, 0},
+        {{{3, "INV-1", 1, "101"}}, usedInv1, 1, 0, "INV-1/3"},
     };
     for (const auto& c : cases) {
         w.setVchCode(c.vchCode);
@@ -289,14 +302,16 @@ TEST_F(BillByBillTest, AllocationCheckRefusesBlankDuplicateAndUsedNames)
         w.setAmount(-shown);
         MessageScript answers;
         const bool ok = w.CheckAllocation();
-        EXPECT_EQ(ok, QString(c.message).isEmpty()) << c.message;
+        EXPECT_EQ(ok, c.message.isEmpty()) << c.message.toStdString();
         if (!ok) {
-            ASSERT_EQ(answers.texts().size(), 1) << c.message;
+            ASSERT_EQ(answers.texts().size(), 1) << c.message.toStdString();
             EXPECT_EQ(answers.texts()[0], c.message);
+            if (*c.proposed)
+                EXPECT_EQ(cell(grid().Row(), WBill::ColName), c.proposed);
             int shownRow = 0;
             for (int i = 1; i <= grid().Row(); ++i)
                 shownRow += grid().RowHidden(i) ? 0 : 1;
-            EXPECT_EQ(shownRow, c.row) << c.message;
+            EXPECT_EQ(shownRow, c.row) << c.message.toStdString();
         }
     }
 }

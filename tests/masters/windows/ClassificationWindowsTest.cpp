@@ -2,7 +2,12 @@
 #include "NewCompanyCodes.h"
 
 #include "MasterKind.h"
+#include "WindowKeys.h"
 #include "clsConfigInvLabel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QToolTip>
 
 namespace {
 
@@ -233,4 +238,45 @@ TEST_F(ClassificationWindowsTest, ABrandTakesItsPrintNameFromItsNameAndItsAliasM
     for (const char* d : {"D1", "D2", "D3"})
         EXPECT_EQ(column(code, d).toDouble(), 0.0) << d;
     EXPECT_EQ(modGloble::SavedMasterMode(), 1);
+}
+
+// One name typed in two Unicode forms (the letter and its accent apart, from one keyboard, then
+// as one character, from another) is one department; a control of writing direction pasted
+// into the name is refused with a word and the name keeps what it held.
+TEST_F(ClassificationWindowsTest, ANameTypedInTwoFormsIsOneMasterAndADirectionControlIsRefused)
+{
+    MessageScript script({0, 0});
+    QString shown, afterPaste, notice;
+    Cls76Open("frmMasterDepartment", {}, [&](QWidget* w) {
+        Cls76Name(w)->setFocus();
+        WindowKeys::TypeCharacters(Cls76Name(w), QStringLiteral("Cafe\u0301"));
+        shown = Cls76Name(w)->Text();
+        type(w, "txtSmartText_1", QStringLiteral("y"));
+        pressKey(w, Qt::Key_F12);
+        Cls76Name(w)->setFocus();
+        Cls76Name(w)->clear();
+        WindowKeys::TypeCharacters(Cls76Name(w), QStringLiteral("Caf\u00e9"));
+        type(w, "txtSmartText_1", QStringLiteral("y"));
+        pressKey(w, Qt::Key_F12);
+        SmartTextBox* name = Cls76Name(w);
+        name->setFocus();
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Shoe"));
+        QApplication::clipboard()->setText(QStringLiteral("\u202Eeohs"));
+        QApplication::processEvents();
+        QToolTip::hideText();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        notice = QToolTip::isVisible() ? QToolTip::text() : QString();
+        afterPaste = name->Text();
+        QToolTip::hideText();
+        static_cast<QDialog*>(w)->done(QDialog::Rejected);
+    });
+    EXPECT_EQ(shown, QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created", "Master Name Already Exists"}));
+    EXPECT_NE(codeOf(MasterKind::Department, QStringLiteral("Caf\u00e9")), 0);
+    EXPECT_EQ(masters(MasterKind::Department), 2);
+    EXPECT_EQ(afterPaste, QStringLiteral("Shoe"));
+    EXPECT_TRUE(notice.contains(
+        QStringLiteral("Takes No Control Character: The Character Of Code 8238 Is Not Taken")))
+        << qPrintable(notice);
 }

@@ -399,7 +399,8 @@ TEST_F(MasterListWindowTest, AColumnDraggedInThePriceListIsKeptForThePriceListOn
     int plainWidth = 0, priceWidth = 0;
     {
         ModalDriver driver({[&](QWidget* w) {
-            plainWidth = List(w).Grid()->ColWidth(1);
+            // As given: on the screen the name column takes the width the others spare.
+            plainWidth = List(w).Grid()->ColWidthAsGiven(1);
             Close(List(w));
         }});
         QVariantMap properties = ListOf(6);

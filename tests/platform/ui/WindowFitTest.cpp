@@ -105,6 +105,32 @@ TEST(WindowFit, CaptionsWidenToTheirTextWhereThereIsRoom)
     EXPECT_GE(free->width(), free->sizeHint().width());
 }
 
+// A text field holding a text wider than itself as the window shows (a long title, a footer)
+// widens to it into the free room, never over its neighbour; an empty field keeps its width.
+TEST(WindowFit, TextFieldsWidenToTheTextTheyHold)
+{
+    modWindowFit::Install();
+    QDialog window;
+    window.setFixedSize(300, 120);
+    auto* title = new QLineEdit(QStringLiteral("TAX INVOICE OF GOODS SOLD TO A DEALER OUTSIDE THE STATE"), &window);
+    title->setGeometry(80, 10, 150, 20);
+    auto* footer = new QLineEdit(QStringLiteral("Goods once sold will not be taken back or exchanged"), &window);
+    footer->setGeometry(10, 40, 150, 20);
+    auto* neighbour = new QLineEdit(&window);
+    neighbour->setGeometry(200, 40, 80, 20);
+    auto* empty = new QLineEdit(&window);
+    empty->setGeometry(10, 70, 60, 20);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_GE(title->width(), modWindowFit::TextFieldNeed(*title));
+    EXPECT_GT(modWindowFit::TextFieldNeed(*title), 150);
+    EXPECT_LT(footer->geometry().right(), neighbour->x());
+    EXPECT_GT(footer->width(), 150);
+    EXPECT_EQ(empty->width(), 60);
+    EXPECT_EQ(modWindowFit::TextFieldNeed(*empty), 0);
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+}
+
 // A window larger than the screen is held to the screen's free area.
 TEST(WindowFit, NoWindowRunsPastTheScreen)
 {

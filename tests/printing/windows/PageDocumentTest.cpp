@@ -3,13 +3,19 @@
 #include "clsConstants.h"
 #include "clsPageDocument.h"
 #include "clsPageFormatter.h"
+#include "clsPrintPages.h"
 #include "clsRtfWriter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QTextBlock>
+#include <QPrinter>
 #include <QTextDocument>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -79,4 +85,85 @@ TEST(RtfWriter, EscapesItsOwnCharactersAndWritesOthersAsUnicode)
     run.Text = QStringLiteral("a{b}\\c \u20AC\nd");
     const QByteArray rtf = clsRtfWriter::Write({run}, QStringLiteral("Mono"));
     EXPECT_TRUE(rtf.contains("a\\{b\\}\\\\c \\u8364?\\par\nd")) << rtf.toStdString();
+}
+
+namespace {
+
+// The pages of the print files the report and printing tests keep, with a few of the codes
+// that join, split or widen lines.
+std::vector<QByteArray> SamplePages()
+{
+    const clsConstants k;
+    std::vector<QByteArray> pages;
+    for (const char* folder : {"reports/golden", "printing/golden", "shell/golden"}) {
+        const QDir dir(testSourceFolder(QString::fromLatin1(folder)));
+        for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const clsPrintPages file_pages(file.readAll());
+            for (int page = 1; page <= file_pages.PageCount(); ++page)
+                pages.push_back(*file_pages.Page(page));
+        }
+    }
+    pages.push_back(k.P_DRAW_WIDE_ON() + "WIDE\r\nSTILL WIDE" + k.P_DRAW_WIDE_OFF() + " narrow\r\n" + QByteArray(40, 'x'));
+    pages.push_back(k.P_CONDENSE_ON() + QByteArray(90, 'c') + "\r\n" + k.P_CPI12_ON() + QByteArray(60, 'd') +
+                    k.P_CPI12_OFF() + k.P_CONDENSE_OFF() + QByteArray(20, 'n'));
+    pages.push_back("one\r\rtwo\r\nthree" + k.P_LINE_FEED_INC() + "\nfour" + k.P_FONT_BOLD_OFF() + "\x01\xe9\x80");
+    pages.push_back("lone\rcarriage\nreturn\n\n" + k.P_CONDENSE_OFF() + "closing nothing");
+    return pages;
+}
+
+} // namespace
+
+// The page printer finds a file's widest line from the bytes and the fonts' metrics: the
+// metrics give each page's widest line as the layout does, and no line of a formatted page
+// shows more characters in a face than a line of its bytes allows.
+TEST_F(PageDocument, TheWidestLineByMetricsIsTheLayoutsAndTheBytesBoundIt)
+{
+    const clsConstants k;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir(testSourceFolder(QString())).filePath(QStringLiteral("unused.pdf")));
+    const std::vector<QByteArray> pages = SamplePages();
+    ASSERT_GT(pages.size(), 100u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const clsPrintRuns runs = clsPageFormatter::FormatPage(pages[i], k);
+        QTextDocument document;
+        clsPageDocument::Fill(document, runs);
+        document.documentLayout()->setPaintDevice(&printer);
+        document.setTextWidth(-1);
+        EXPECT_NEAR(clsPageDocument::WidestLine(runs, &printer).Width, document.size().width(), 0.01)
+            << clsPageFormatter::PlainText(runs).toStdString();
+
+        const clsPageFormatter::Extent extent = clsPageFormatter::LineExtent(pages[i], k);
+        ASSERT_FALSE(extent.Tagged);
+        // Each formatted line, counted by face.
+        std::vector<std::array<int, clsPageFormatter::Faces>> lines(1);
+        for (const clsPrintRun& run : runs)
+            for (const QChar c : run.Text) {
+                if (c == QLatin1Char('\n')) {
+                    lines.emplace_back();
+                    continue;
+                }
+                int face = clsPageFormatter::Normal;
+                for (int f = 0; f < clsPageFormatter::Faces; ++f)
+                    if (clsPageFormatter::FaceSize(clsPageFormatter::Face(f)) == run.PointSize)
+                        face = f;
+                ++lines.back()[std::size_t(face)];
+            }
+        for (const auto& line : lines) {
+            const bool bounded = std::any_of(extent.Lines.begin(), extent.Lines.end(), [&](const auto& counted) {
+                for (int f = 0; f < clsPageFormatter::Faces; ++f)
+                    if (line[std::size_t(f)] > counted.Plain[f] + counted.Other[f])
+                        return false;
+                return true;
+            });
+            EXPECT_TRUE(bounded || std::all_of(line.begin(), line.end(), [](int n) { return n == 0; }))
+                << clsPageFormatter::PlainText(runs).toStdString();
+        }
+    }
+    EXPECT_TRUE(clsPageFormatter::LineExtent("<FONT_SIZE_30>big</FONT_SIZE_30>", k).Tagged);
+    EXPECT_TRUE(clsPageFormatter::LineExtent("<image_logo.png>", k).Tagged);
 }

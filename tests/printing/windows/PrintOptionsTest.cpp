@@ -1,5 +1,6 @@
 #include "support/ModalDriver.h"
 #include "ui/modTwips.h"
+#include "ui/modWindowFit.h"
 #include "support/TestEnvironment.h"
 
 #include "SmartComboList.h"
@@ -7,7 +8,9 @@
 #include "modCommon.h"
 #include "modRecordEvents.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -111,6 +114,31 @@ TEST_F(PrintOptionsTest, EscThenAnotherKeyThenEscKeepsItOpen)
     });
     EXPECT_TRUE(open);
     EXPECT_EQ(modGloble::DialogReturn(), "");
+}
+
+// A long party's name in the title and a form's sub-title stand whole in their fields, the
+// dialog widening to them.
+TEST_F(PrintOptionsTest, TheTitleFieldsShowALongTitleWhole)
+{
+    modWindowFit::Install();
+    frmPrintOptions dialog;
+    CashBookRows(dialog);
+    dialog.setReportTitle(QStringLiteral("Ledger of Shree Ganesh Traders and Commission Agents"));
+    dialog.setSubTitle(QStringLiteral("[See rule 17(1)] Return of Tax payable for the period under the Act"));
+    int title = 0, sub = 0, needTitle = 0, needSub = 0;
+    ShowWith(dialog, [&](QWidget* window) {
+        QApplication::processEvents();
+        auto* field0 = qobject_cast<QLineEdit*>(field(window, QStringLiteral("txtSmartText_0")));
+        auto* field1 = qobject_cast<QLineEdit*>(field(window, QStringLiteral("txtSmartText_1")));
+        title = field0->width();
+        sub = field1->width();
+        needTitle = modWindowFit::TextFieldNeed(*field0);
+        needSub = modWindowFit::TextFieldNeed(*field1);
+        pressKey(window, Qt::Key_F12);
+    });
+    EXPECT_GT(needSub, 3030 / Twips);
+    EXPECT_GE(title, needTitle);
+    EXPECT_GE(sub, needSub);
 }
 
 TEST_F(PrintOptionsTest, PrintKeepsTheAnswers)

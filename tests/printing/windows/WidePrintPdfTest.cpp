@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -67,16 +68,47 @@ protected:
     // The lines of a PDF that show something, as pdftotext lays them out.
     static QStringList PdfLines(const QString& pdf)
     {
-        QProcess reader;
-        reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(reader.waitForFinished(60000));
         QStringList lines;
-        for (const QString& line :
-             QString::fromUtf8(reader.readAllStandardOutput()).split(QRegularExpression("[\n\f]")))
+        for (const QString& line : PdfText(pdf, {QStringLiteral("-layout")}).split(QRegularExpression("[\n\f]")))
             if (!line.trimmed().isEmpty())
                 lines << line.trimmed();
         return lines;
+    }
+    static QString PdfText(const QString& pdf, const QStringList& options)
+    {
+        QProcess reader;
+        reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                     QStringList(options) << pdf << QStringLiteral("-"));
+        EXPECT_TRUE(reader.waitForFinished(60000));
+        return QString::fromUtf8(reader.readAllStandardOutput());
+    }
+    // The height of the smallest word of a PDF, in points, as pdftotext boxes its words.
+    static double SmallestWordHeight(const QString& pdf)
+    {
+        static const QRegularExpression word(QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">"));
+        double smallest = 1e9;
+        for (auto it = word.globalMatch(PdfText(pdf, {QStringLiteral("-bbox")})); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            smallest = std::min(smallest, m.captured(2).toDouble() - m.captured(1).toDouble());
+        }
+        return smallest;
+    }
+    // The print file through the page-printer mode of the print road into Wide.pdf.
+    QString PrintToPdf(const QByteArray& bytes)
+    {
+        WriteFile(QStringLiteral("Wide.tmp"), bytes);
+        QFile::remove(programFile(QStringLiteral("Wide.pdf")));
+        MessageScript messages;
+        modRegister::PrintFileToPrinter(QStringLiteral("Wide.tmp"), 1);
+        EXPECT_TRUE(QFileInfo::exists(programFile(QStringLiteral("Wide.pdf"))));
+        return programFile(QStringLiteral("Wide.pdf"));
+    }
+    static QStringList Words(const QStringList& lines)
+    {
+        QStringList words;
+        for (const QString& line : lines)
+            words << line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        return words;
     }
 };
 
@@ -94,24 +126,53 @@ TEST_F(WidePrintPdf, EveryLineOfAWidePrintStaysOneLineOnThePage)
         })) << name;
     SavePrinter(QStringLiteral("PDF File"));
     company.general()->setPrintingMode(QStringLiteral("WINDOWS"));
+    // A print of 80 columns stands in its own face of 10 points: the words' height there.
+    const double tenPoints = [&] {
+        QByteArray narrow;
+        for (int line = 0; line < 20; ++line)
+            narrow += QByteArray(70, 'x') + "\r\n";
+        return SmallestWordHeight(PrintToPdf(narrow + "\x0c\r\n"));
+    }();
+    ASSERT_GT(tenPoints, 5);
+    int across = 0;
     for (const QString& path : files) {
         SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
         QFile golden(path);
         ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
         const QByteArray bytes = golden.readAll();
-        WriteFile(QStringLiteral("Wide.tmp"), bytes);
-        QFile::remove(programFile(QStringLiteral("Wide.pdf")));
-        MessageScript messages;
-        modRegister::PrintFileToPrinter(QStringLiteral("Wide.tmp"), 1);
-        ASSERT_TRUE(QFileInfo::exists(programFile(QStringLiteral("Wide.pdf"))));
+        const QString pdf = PrintToPdf(bytes);
+        if (qEnvironmentVariableIsSet("DOVRANE_KEEP_PDF"))
+            QFile::copy(pdf, QDir(qEnvironmentVariable("DOVRANE_KEEP_PDF")).filePath(QFileInfo(path).baseName() + ".pdf"));
+        // Every word in a face of 6 points or more.
+        EXPECT_GE(10.0 * SmallestWordHeight(pdf) / tenPoints, 5.95);
         const QStringList expected = PrintedLines(bytes);
-        const QStringList printed = PdfLines(programFile(QStringLiteral("Wide.pdf")));
-        EXPECT_EQ(printed.size(), expected.size());
-        const qsizetype n = std::min(printed.size(), expected.size());
+        const QStringList printed = PdfLines(pdf);
         // pdftotext spaces the text out by its positions: the lines are compared without blanks.
         const auto solid = [](QString line) {
             return line.remove(QRegularExpression(QStringLiteral("\\s")));
         };
+        if (std::any_of(printed.begin(), printed.end(), [](const QString& line) { return line.contains("Part : "); })) {
+            // Parts across: every word of the file on paper, whole, as often as in the file or
+            // more (the row labels and the heading stand on every part); nothing else but the
+            // parts' own words.
+            ++across;
+            // Rules are cut with their parts.
+            static const QRegularExpression rule(QStringLiteral("^[-=_]+$"));
+            QStringList pdfWords = Words(printed);
+            pdfWords.removeIf([](const QString& w) { return w == "Part" || w == "of" || rule.match(w).hasMatch(); });
+            QStringList fileWords = Words(expected);
+            fileWords.removeIf([](const QString& w) { return rule.match(w).hasMatch(); });
+            for (const QString& w : QSet<QString>(fileWords.begin(), fileWords.end()))
+                EXPECT_GE(pdfWords.count(w), fileWords.count(w)) << w.toStdString();
+            for (const QString& w : pdfWords)
+                if (!fileWords.contains(w) && w != ":" && !w.toInt()) {
+                    ADD_FAILURE() << "a word cut or not in the file: " << w.toStdString();
+                    break;
+                }
+            continue;
+        }
+        EXPECT_EQ(printed.size(), expected.size());
+        const qsizetype n = std::min(printed.size(), expected.size());
         for (qsizetype i = 0; i < n; ++i)
             if (solid(printed[i]) != solid(expected[i])) {
                 ADD_FAILURE() << "line " << i + 1 << " printed as\n"
@@ -120,6 +181,8 @@ TEST_F(WidePrintPdf, EveryLineOfAWidePrintStaysOneLineOnThePage)
                 break;
             }
     }
+    // The transaction summary's 393 columns among the prints on parts across.
+    EXPECT_GE(across, 1);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "frmTransVoucherAdd.h"
 #include "frmUtilVchType.h"
 #include "modPassword.h"
+#include "modDailySaleLines.h"
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
 
@@ -413,16 +414,18 @@ TEST_F(AccSumKeys, TheSalesCalendarPrintsAQuarterToAPage)
     for (const QString& line : lines) {
         if (line.contains("contd. on page"))
             ++continuations;
-        if (line.startsWith("June ") && line.size() < 160)
-            june = line;
-        if (line.size() == 15 + 8 * 16 && !line.startsWith("\x1b"))
+        // The summary's lines: the label, each weekday in 18 and the total, no printer codes.
+        if (line.size() == modDailySaleLines::Width && !line.startsWith("\x1b") && !line.startsWith("-")) {
             ++months;
+            if (line.startsWith("June "))
+                june = line;
+        }
     }
     EXPECT_EQ(continuations, 4);
     // June's sales: 800 net on Tuesday the 5th and 20 on Tuesday the 12th; 10 and 30 on the
     // Fridays 8th and 15th.
-    EXPECT_EQ(june.mid(15 + 16, 16), QStringLiteral(" ") + clsPrintFile::LPad("820.00", 15));
-    EXPECT_EQ(june.mid(15 + 4 * 16, 16), QStringLiteral(" ") + clsPrintFile::LPad("40.00", 15));
+    EXPECT_EQ(june.mid(15 + 18, 18), QStringLiteral("   ") + clsPrintFile::LPad("820.00", 15));
+    EXPECT_EQ(june.mid(15 + 4 * 18, 18), QStringLiteral("   ") + clsPrintFile::LPad("40.00", 15));
     EXPECT_GE(months, 12);
 }
 

@@ -13,9 +13,13 @@
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountSummary.h"
 #include "modGridSetting.h"
+#include "clsPrintFile.h"
+#include "modPrintingWindows.h"
 #include "modReportWindows.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <memory>
 
@@ -371,6 +375,69 @@ TEST_F(AccSumWindow, SavedWidthsAreSharedByTheLayoutsOfOneKey)
     }
     open(22, 0);
     EXPECT_EQ(grid().ColWidth(0), 1800);
+}
+
+// The daily sales and purchase prints, read line by line against the calendar of the year
+// (2007-08, whose February has 29 days): every day of every month once, in order, under the
+// heading of its weekday; each month's name on its first week and its total on a line of its
+// own after its last day.
+TEST_F(AccSumWindow, TheDailyPrintsStandEachDayUnderItsWeekdayOfTheCalendar)
+{
+    modPrintingWindows::Register();
+    for (const int formType : {21, 22}) {
+        SCOPED_TRACE(formType);
+        QFile::remove(programFile("AccSumm.tmp"));
+        open(formType, 0);
+        {
+            ModalDriver driver({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                                [](QWidget* shown) { pressKey(shown, Qt::Key_Escape); }});
+            press(Qt::Key_V, Qt::AltModifier);
+        }
+        QString text = clsPrintFile::Decode(fileBytes(programFile("AccSumm.tmp")));
+        ASSERT_FALSE(text.isEmpty());
+        text.remove(QStringLiteral("\x1bG")).remove(QStringLiteral("\x1bH"));
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        const auto heading = std::find_if(lines.begin(), lines.end(),
+                                          [](const QString& l) { return l.startsWith(QStringLiteral("Month ")); });
+        ASSERT_NE(heading, lines.end());
+        // Each weekday's day stands from the place before its name.
+        int place[7];
+        for (int weekday = 1; weekday <= 7; ++weekday) {
+            place[weekday - 1] = int(heading->indexOf(QLocale::c().dayName(weekday, QLocale::LongFormat))) - 1;
+            ASSERT_GT(place[weekday - 1], 0) << weekday;
+        }
+        QDate next(2007, 4, 1);
+        bool monthEnded = true;
+        for (auto line = heading + 1; line != lines.end() && next <= QDate(2008, 3, 31); ++line) {
+            const QString month = QLocale::c().monthName(next.month(), QLocale::LongFormat);
+            const QString ended = QLocale::c().monthName(next.addDays(-1).month(), QLocale::LongFormat);
+            if (line->startsWith(ended + QStringLiteral(" Total"))) {
+                EXPECT_EQ(next.day(), 1) << line->toStdString();
+                monthEnded = true;
+                continue;
+            }
+            // Week lines begin with their month's name or with the label's blanks.
+            if (!line->startsWith(month) && !line->startsWith(QString(15, QLatin1Char(' '))))
+                continue;
+            for (int weekday = 1; weekday <= 7; ++weekday) {
+                const QString number = line->mid(place[weekday - 1], 3).trimmed();
+                if (number.isEmpty() || !number.toInt())
+                    continue;
+                if (next.day() == 1) {
+                    EXPECT_TRUE(monthEnded) << "no total line before " << next.toString().toStdString();
+                    EXPECT_TRUE(line->startsWith(month)) << line->toStdString();
+                    monthEnded = false;
+                }
+                ASSERT_EQ(number.toInt(), next.day()) << line->toStdString();
+                ASSERT_EQ(weekday, next.dayOfWeek()) << line->toStdString();
+                next = next.addDays(1);
+            }
+        }
+        EXPECT_EQ(next, QDate(2008, 4, 1));
+        // March's total closes the year's weeks.
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const QString& l) { return l.startsWith(QStringLiteral("March Total")); }));
+    }
 }
 
 // An empty grid prints nothing; the cash and bank summary, which has no print layout, says so

@@ -367,7 +367,8 @@ TEST_F(CarrierWindowTest, ADuplicateCopyIsSavedAsANewVoucherAndClosesOverTheList
     EXPECT_EQ(db().scalar("SELECT VchNo FROM Trans1 WHERE VchCode = ?", {qint64(copy)}).toString(), "2");
 }
 
-// A voucher that is no longer stored is told and the window offers a new one.
+// A voucher that is no longer stored is told (a notice with its OK: it had no button, as it was
+// given a style the message box does not know) and the window offers a new one.
 TEST_F(CarrierWindowTest, AVoucherNoLongerStoredIsToldAndANewOneOffered)
 {
     MessageScript messages({0, 0});
@@ -379,6 +380,8 @@ TEST_F(CarrierWindowTest, AVoucherNoLongerStoredIsToldAndANewOneOffered)
     EXPECT_EQ(title, "Carrier - Add");
     EXPECT_EQ(number, "1");
     EXPECT_EQ(messages.texts(), (QStringList{"Voucher Not Found", "Do You Want Quit Now ???"}));
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_EQ(messages.shown()[0].captions, QStringList{"&OK"});
 }
 
 } // namespace

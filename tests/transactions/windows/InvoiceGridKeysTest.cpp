@@ -394,7 +394,8 @@ TEST_F(InvoiceGridKeysTest, ATypedCharacterOpensTheEditorOfItsColumn)
         char key;
         bool price3;
         bool separateQty;
-        const char* tag; // null: no editor opens
+        const char* tag; // null: no number editor opens
+        const char* focus = "vsfItemDetail"; // where the keys then are, when none opens
     };
     const Case cases[] = {
         {I::Qty, '5', false, false, "Q00G"},
@@ -405,7 +406,8 @@ TEST_F(InvoiceGridKeysTest, ATypedCharacterOpensTheEditorOfItsColumn)
         {I::Qty, '5', false, true, nullptr},
         {I::Qty, 'a', false, false, nullptr},
         {I::TaxAmount, '5', false, false, nullptr},
-        {I::Unit, '5', false, false, nullptr},
+        // The unit is picked from the line's units: the key begins their search.
+        {I::Unit, '5', false, false, nullptr, "txtSmartCombo1_12"},
     };
     for (const Case& c : cases) {
         company->ConfigVoucherEntry()->setPrice3Digit(c.price3);
@@ -419,7 +421,7 @@ TEST_F(InvoiceGridKeysTest, ATypedCharacterOpensTheEditorOfItsColumn)
         const std::string what = std::to_string(c.column) + " " + c.key;
         if (!c.tag) {
             EXPECT_TRUE(editor->isHidden()) << what;
-            EXPECT_EQ(focusName(), "vsfItemDetail") << what;
+            EXPECT_EQ(focusName(), c.focus) << what;
             continue;
         }
         EXPECT_FALSE(editor->isHidden()) << what;

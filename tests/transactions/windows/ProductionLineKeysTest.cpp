@@ -231,7 +231,8 @@ TEST_F(ProductionLineKeysTest, DeleteAndAltERemoveAndRepeatLines)
     EXPECT_EQ(afterRefused, afterRepeat);
 }
 
-// " None" in the item list leaves the line as it was; the cursor goes on and the grid has the keys.
+// " None" in the item list leaves the line as it was; on the empty line it ends the goods made,
+// and the raw material's grid has the keys.
 TEST_F(ProductionLineKeysTest, NoneLeavesTheLineUnchanged)
 {
     MessageScript quit({0});
@@ -248,7 +249,7 @@ TEST_F(ProductionLineKeysTest, NoneLeavesTheLineUnchanged)
     });
     EXPECT_TRUE(item.isEmpty());
     EXPECT_EQ(column, prodlkI::Qty);
-    EXPECT_EQ(focus, "vsfItemDetail_0");
+    EXPECT_EQ(focus, "vsfItemDetail_1");
 }
 
 // The date must lie in the financial year; a number another voucher of the type carries is

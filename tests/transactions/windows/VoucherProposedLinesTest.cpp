@@ -77,23 +77,22 @@ protected:
 };
 
 // A receipt proposes its debit line, a payment its credit line, from the voucher saved before.
-// Retyping the proposed line's amount proposes a third line without an amount; the voucher is
-// stored with its two lines, and saving it again unchanged rewrites the same two rows.
+// Retyping the proposed line's amount, which balances the voucher, proposes no third line; the
+// voucher is stored with its two lines, and saving it again unchanged rewrites the same two rows.
 TEST_F(VoucherProposedLinesTest, ARetypedAmountLeavesNoLineWithoutAmountStored)
 {
     const struct
     {
         int type;
         double earlierParty; // the earlier voucher: party against State Bank
-        const char* side;    // of the proposed lines
         const char* amountCell;
         int amountCol;
         QStringList stored;
     } cases[] = {
-        {14, 5, "D", "500.00", W::ColDebit,
+        {14, 5, "500.00", W::ColDebit,
          {QStringLiteral("1:%1:500:%2:2").arg(acc::A).arg(acc::Bank),
           QStringLiteral("2:%1:-500:%2:2").arg(acc::Bank).arg(acc::A)}},
-        {19, -5, "C", "500.00", W::ColCredit,
+        {19, -5, "500.00", W::ColCredit,
          {QStringLiteral("1:%1:-500:%2:2").arg(acc::A).arg(acc::Bank),
           QStringLiteral("2:%1:500:%2:2").arg(acc::Bank).arg(acc::A)}},
     };
@@ -112,10 +111,10 @@ TEST_F(VoucherProposedLinesTest, ARetypedAmountLeavesNoLineWithoutAmountStored)
                 ASSERT_EQ(w.VoucherGrid()->Col(), c.amountCol);
                 TypeAtFocus(QStringLiteral("500"));
                 PressAtFocus(Qt::Key_Return);
-                // The window proposes the next line (side and account, nothing to balance).
-                EXPECT_EQ(cell(w, 3, W::ColSide), c.side);
-                EXPECT_EQ(cell(w, 3, W::ColAccount), "State Bank");
-                EXPECT_EQ(cell(w, 3, c.amountCol), "0.00");
+                // The voucher balances: no next line is proposed.
+                EXPECT_EQ(cell(w, 3, W::ColSide), "");
+                EXPECT_EQ(cell(w, 3, W::ColAccount), "");
+                EXPECT_EQ(cell(w, 3, c.amountCol), "");
                 PressAtFocus(Qt::Key_F12);
             },
             {0, 1, 0});

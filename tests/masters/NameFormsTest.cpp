@@ -1,0 +1,77 @@
+#include "MastersFixture.h"
+
+#include "clsMaster.h"
+#include "clsMasterUnit.h"
+#include "clsString.h"
+#include "support/MessageScript.h"
+
+// One name in two Unicode forms is one master; a name never holds a control of writing direction.
+namespace {
+
+using NameFormsTest = MastersTest;
+
+constexpr int kUnitType = 8;
+
+TEST_F(NameFormsTest, ANameTypedInEitherFormIsKeptComposedAndFoundByBoth)
+{
+    const struct
+    {
+        const char* what;
+        QString decomposed;
+        QString composed;
+    } cases[] = {
+        {"an accented letter", QStringLiteral("Cafe\u0301 Box"), QStringLiteral("Caf\u00e9 Box")},
+        {"a consonant with its nukta", QStringLiteral("\u0928\u093C\u093E\u092E"),
+         QStringLiteral("\u0929\u093E\u092E")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordWindow<clsMasterUnit> first;
+        first.record.setOperationMode(1);
+        first.record.setName1(c.decomposed);
+        first.record.setPrintName(c.decomposed);
+        ASSERT_TRUE(first.record.Save());
+        const long code = first.record.Code();
+        EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {qlonglong(code)}).toString(),
+                  c.composed);
+        EXPECT_EQ(MasterObject().ValidMasterName(kUnitType, c.decomposed), code);
+        EXPECT_EQ(MasterObject().ValidMasterName(kUnitType, c.composed), code);
+        EXPECT_EQ(MasterObject().GetMasterCode(kUnitType, c.decomposed), code);
+
+        // The other form is the same name: no second master.
+        for (const QString& again : {c.composed, c.decomposed}) {
+            RecordWindow<clsMasterUnit> second;
+            second.record.setOperationMode(1);
+            second.record.setName1(again);
+            MessageScript script;
+            EXPECT_FALSE(second.record.Save());
+            ASSERT_EQ(script.texts().size(), 1);
+            EXPECT_TRUE(
+                script.texts()[0].startsWith(QStringLiteral("\"%1\" is already the name of another master")
+                                                 .arg(clsString::Composed(again))))
+                << qPrintable(script.texts()[0]);
+        }
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name = '%1'")
+                            .arg(c.composed)),
+                  1);
+    }
+}
+
+TEST_F(NameFormsTest, AControlOfWritingDirectionInANameIsRefused)
+{
+    for (const char16_t control : {u'\u202E', u'\u202D', u'\u2067', u'\u200F', u'\u061C'}) {
+        SCOPED_TRACE(int(control));
+        RecordWindow<clsMasterUnit> unit;
+        unit.record.setOperationMode(1);
+        unit.record.setName1(QStringLiteral("Box") + QChar(control) + QStringLiteral("xoB"));
+        MessageScript script;
+        EXPECT_FALSE(unit.record.Save());
+        EXPECT_EQ(script.texts(),
+                  QStringList{QStringLiteral("Name Takes No Control Character: The Character Of Code %1 "
+                                             "Is Not Taken.")
+                                  .arg(int(control))});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name LIKE 'Box%'"), 0);
+    }
+}
+
+} // namespace

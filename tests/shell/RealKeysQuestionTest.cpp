@@ -1,0 +1,587 @@
+// Questions put by a command typed through the X server, with a key typed ahead of each: Enter,
+// Space, O, Y or N typed 20 ms and 150 ms after the key that puts the question answers nothing
+// (the question is still open once every key has been read, and nothing is deleted, quit or
+// printed); Y pressed while the question shows still answers Yes. These run on the desktop (Xvfb
+// with openbox); with no X screen they skip.
+#include "MainWindowFixture.h"
+#include "support/AnotherCopy.h"
+#include "support/XServerKeys.h"
+
+#include "clsBalanceBooks.h"
+#include "clsError.h"
+#include "clsDisplayBalanceSheet.h"
+#include "clsMasterAccount.h"
+#include "clsWindowOpener.h"
+#include "frmMessageBox.h"
+#include "frmReportWindow.h"
+#include "frmTransEntryWindow.h"
+#include "frmTransVoucherAdd.h"
+#include "frmUtilityMargeMaster.h"
+#include "ui/VSFlexGrid.h"
+#include "ui/modTypeAhead.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeySequence>
+#include <QLabel>
+#include <QTimer>
+#include <deque>
+#include <iostream>
+
+namespace questionkeys {
+
+// The program's own message boxes, each taken in turn by the next step as it shows (a box no
+// step is left for is closed without a button); the texts of all of them.
+class RealBoxes
+{
+public:
+    using Step = std::function<void(frmMessageBox*)>;
+
+    RealBoxes() : m_previous(clsInformation::CurrentAnswerer())
+    {
+        clsInformation::SetAnswerer([this](const InformationMessage& message) {
+            texts << message.text;
+            return clsInformation::ShowWindow;
+        });
+        QObject::connect(&m_watch, &QTimer::timeout, [this] { Poll(); });
+        m_watch.start(5);
+    }
+    ~RealBoxes() { clsInformation::SetAnswerer(m_previous); }
+
+    void then(Step step) { m_steps.push_back(std::move(step)); }
+    // The steps no box took (a box answered before it was seen).
+    void forget() { m_steps.clear(); }
+    // Windows of these names are closed as they show, and noted (a password asked for after a
+    // Yes).
+    QStringList closeOnSight;
+    QStringList closed;
+    QStringList texts;
+    // When each box was first seen, since the first (ms).
+    std::vector<qint64> seenAt;
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && closeOnSight.contains(modal->objectName())) {
+            closed << modal->objectName();
+            modal->close();
+            return;
+        }
+        auto* box = qobject_cast<frmMessageBox*>(modal);
+        if (!box || !box->isVisible() || box == m_seen.data())
+            return;
+        m_seen = box;
+        if (!m_clock.isValid())
+            m_clock.start();
+        seenAt.push_back(m_clock.elapsed());
+        if (m_steps.empty()) {
+            box->reject();
+            return;
+        }
+        Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        step(box);
+    }
+
+    clsInformation::Answerer m_previous;
+    QTimer m_watch;
+    std::deque<Step> m_steps;
+    QPointer<frmMessageBox> m_seen;
+    QElapsedTimer m_clock;
+};
+
+struct TypedAhead
+{
+    Qt::Key key;
+    int apartMs;
+};
+const TypedAhead kTypedAhead[] = {{Qt::Key_Return, 20}, {Qt::Key_Space, 20}, {Qt::Key_O, 20}, {Qt::Key_Y, 20},
+                                  {Qt::Key_N, 20},      {Qt::Key_Return, 150}, {Qt::Key_Space, 150},
+                                  {Qt::Key_O, 150},     {Qt::Key_Y, 150},    {Qt::Key_N, 150}};
+
+std::string Named(const TypedAhead& typed)
+{
+    return QKeySequence(typed.key).toString().toStdString() + " " + std::to_string(typed.apartMs) + " ms after";
+}
+
+class RealKeysQuestionTest : public OpenCompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!keys.Available())
+            GTEST_SKIP() << "no X screen with the test extension";
+        OpenCompanyTest::SetUp();
+        const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+        const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9701, 6, 'Brass Diya', ?, ?, 0)",
+                     {group, unit});
+    }
+    void TearDown() override
+    {
+        if (keys.Available())
+            OpenCompanyTest::TearDown();
+    }
+
+    // Once every key typed has been read and the question's first moment is over: its text when
+    // it is still open (else empty), then `answer` pressed while it shows.
+    RealBoxes::Step Asking(QString* open, Qt::Key answer)
+    {
+        return [this, open, answer](frmMessageBox* box) {
+            keys.Settle();
+            QElapsedTimer wait;
+            wait.start();
+            while (box->isVisible() && !modTypeAhead::TakesKeysNow(box) && wait.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            keys.Settle();
+            if (!box->isVisible())
+                return;
+            *open = box->findChild<QLabel*>(QStringLiteral("lblText"))->text();
+            keys.Press(answer);
+            if (box->isVisible())
+                box->reject();
+        };
+    }
+    // The command typed, each key of the table typed ahead of the question it puts: what is
+    // wrong, one line a key (the question gone, a text not beginning with `question`, `kept`
+    // false).
+    QStringList TypedAheadOfTheQuestion(RealBoxes& boxes, std::initializer_list<QKeyCombination> command,
+                                        const QString& question, const std::function<bool()>& kept)
+    {
+        QStringList faults;
+        for (const TypedAhead& typed : kTypedAhead) {
+            QString open;
+            boxes.then(Asking(&open, Qt::Key_N));
+            keys.PressThen(command, typed.key, typed.apartMs);
+            keys.Settle();
+            boxes.forget();
+            if (open.isEmpty() || !open.startsWith(question))
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
+                              (open.isEmpty() ? QStringLiteral("answered at once") : open);
+            else if (!kept())
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": not kept");
+        }
+        return faults;
+    }
+    // The command typed and the question answered with Y pressed while it shows: its text.
+    QString AnsweredY(RealBoxes& boxes, std::initializer_list<QKeyCombination> command)
+    {
+        QString open;
+        boxes.then(Asking(&open, Qt::Key_Y));
+        for (const QKeyCombination& key : command)
+            keys.Press(key.key(), key.keyboardModifiers());
+        boxes.forget();
+        return open;
+    }
+
+    // Enter until the control has the keys (at most 25 times); whether it got there.
+    bool EnterUntil(QWidget* target)
+    {
+        for (int i = 0; i < 25 && QApplication::focusWidget() != target; ++i)
+            keys.Press(Qt::Key_Return);
+        return QApplication::focusWidget() == target;
+    }
+    // A sale of one line typed by keys into the sales window that has the keys, saved with F12;
+    // the notice and the print question answered as the steps given say.
+    void TypeASale(frmTransEntryWindow& window)
+    {
+        ASSERT_TRUE(EnterUntil(&window.ItemGrid()));
+        keys.Type(QStringLiteral("Brass Diya\n2\n15\n\n\n"));
+    }
+    // One sale stored, typed by keys in Sales - Add (the notice OK, No to printing).
+    qint32 StoredSale()
+    {
+        inMenuWindow("mnuTransSales", [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransEntryWindow*>(w);
+            ASSERT_NE(window, nullptr);
+            keys.Settle(200);
+            TypeASale(*window);
+            keys.Press(Qt::Key_F12);
+        }, {0, 1});
+        return db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 9").toInt();
+    }
+    int Sales() { return db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(); }
+    // A report window opened as its menu item opens it, on the sale's row; `work` done in it, then
+    // Esc; `more` for the windows the work opens.
+    void OnTheSalesRow(const char* window, int formType, qint32 sale, const std::function<void(frmReportWindow&)>& work,
+                       std::vector<ModalDriver::Step> more = {})
+    {
+        const QDate date = db().scalar("SELECT VchDate FROM Trans1 WHERE VchCode = ?", {sale}).toDate();
+        std::vector<ModalDriver::Step> steps{[&](QWidget* w) {
+            auto* report = qobject_cast<frmReportWindow*>(w);
+            ASSERT_NE(report, nullptr) << w->objectName().toStdString();
+            keys.Settle(200);
+            VSFlexGrid& grid = *report->Grid();
+            int row = -1;
+            for (int r = grid.FixedRows(); r < grid.Rows() && row < 0; ++r)
+                if (const clsReportRow* line = report->ReportRow(r); line && line->VchCode() == sale)
+                    row = r;
+            ASSERT_GE(row, 1);
+            grid.Select(row, 0);
+            grid.setFocus();
+            work(*report);
+            if (report->isVisible())
+                report->close();
+        }};
+        steps.insert(steps.end(), more.begin(), more.end());
+        ModalDriver driver(steps);
+        QVariantMap properties{{QStringLiteral("FormType"), formType},
+                                     {QStringLiteral("StartingDate"), date},
+                                     {QStringLiteral("EndingDate"), date}};
+        EXPECT_TRUE(clsWindowOpener::Open(QString::fromLatin1(window), properties, main.get()));
+    }
+
+    XServerKeys keys;
+};
+
+} // namespace questionkeys
+
+using namespace questionkeys;
+
+// The questions that delete a stored sale, on every road: the sales list's Alt+D, the day book's
+// Alt+D, and Alt+D in the sale's own window opened by Enter on the list's row.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverDeleteAVoucher)
+{
+    const struct
+    {
+        const char* road;
+        const char* window;
+        int formType;
+        bool inItsWindow;
+        QString question;
+    } roads[] = {
+        {"the sales list's Alt+D", "frmDisplayVoucher", 9, false, "Do You Want Delete Voucher ???"},
+        {"the day book's Alt+D", "frmDisplayAccountBooks", 1, false, "Delete Voucher ???"},
+        {"Alt+D in the sale's window", "frmDisplayVoucher", 9, true, "Are You Want Delete"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const qint32 sale = StoredSale();
+        ASSERT_EQ(Sales(), 1);
+        const QString question = road.question;
+        QStringList faults;
+        QString yes;
+        int afterYes = -1;
+        const auto ask = [&](QWidget* w) {
+            RealBoxes boxes;
+            faults = TypedAheadOfTheQuestion(boxes, {Qt::AltModifier | Qt::Key_D}, question,
+                                             [&] { return Sales() == 1 && w->isVisible(); });
+            yes = AnsweredY(boxes, {Qt::AltModifier | Qt::Key_D});
+            keys.Settle(100);
+            afterYes = Sales();
+        };
+        if (road.inItsWindow) {
+            OnTheSalesRow(road.window, road.formType, sale, [&](frmReportWindow&) { keys.Press(Qt::Key_Return); },
+                          {[&](QWidget* w) {
+                              EXPECT_EQ(w->windowTitle(), "Sales - Modify");
+                              ask(w);
+                              if (w->isVisible())
+                                  w->close();
+                          }});
+        } else {
+            OnTheSalesRow(road.window, road.formType, sale, [&](frmReportWindow& report) { ask(&report); });
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(yes.startsWith(question)) << yes.toStdString();
+        EXPECT_EQ(afterYes, 0);
+        db().execute("DELETE FROM Trans1");
+        db().execute("DELETE FROM Trans2");
+    }
+}
+
+// Payment - Add with a voucher typed: Esc twice asks whether to quit; a key typed ahead of the
+// question never quits (the window stays with its voucher), Y pressed while it shows does.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverQuitAWindowWithTypedData)
+{
+    QStringList faults;
+    QString yes;
+    bool left = false;
+    QString account;
+    inMenuWindow("mnuTransPayment", [&](QWidget* window) {
+        auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+        ASSERT_NE(w, nullptr);
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(w->AccountEditor()));
+        keys.Type(QStringLiteral("Office Rent\n500\n"));
+        RealBoxes boxes;
+        faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Escape)},
+                                         QStringLiteral("Do You Want Quit Now ???"), [&] { return w->isVisible(); });
+        yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Escape)});
+        keys.Settle(100);
+        left = !w->isVisible();
+    }, {});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(yes, "Do You Want Quit Now ???");
+    EXPECT_TRUE(left);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
+}
+
+// Sales typed by rote, each saved with F12 and its notice closed by Enter: a key typed ahead of
+// "Do You Want Print Now ???" (after the notice's Enter) never prints; the question follows the
+// notice at once (the time from the notice to the question, typed F12 and Enter at once, is
+// written out: a measure, not a test).
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave)
+{
+    QStringList faults;
+    std::vector<qint64> noticeToQuestion;
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransEntryWindow*>(w);
+        ASSERT_NE(window, nullptr);
+        keys.Settle(200);
+        RealBoxes boxes;
+        for (const TypedAhead& typed : kTypedAhead) {
+            TypeASale(*window);
+            QString notice, open;
+            // The notice's Enter pressed while it shows, the key typed ahead of the question.
+            boxes.then([&](frmMessageBox* box) {
+                notice = box->findChild<QLabel*>(QStringLiteral("lblText"))->text();
+                while (box->isVisible() && !modTypeAhead::TakesKeysNow(box))
+                    QApplication::processEvents(QEventLoop::AllEvents, 10);
+                keys.PressThen({QKeyCombination(Qt::Key_Return)}, typed.key, typed.apartMs);
+            });
+            boxes.then(Asking(&open, Qt::Key_N));
+            keys.Press(Qt::Key_F12);
+            keys.Settle(100);
+            boxes.forget();
+            if (notice != "Invoice Successfully Saved" || open != "Do You Want Print Now ???")
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") + notice + QStringLiteral(" / ") +
+                              (open.isEmpty() ? QStringLiteral("answered at once") : open);
+        }
+        // F12 and the notice's Enter typed at once, as the clerk types them.
+        for (int i = 0; i < 3; ++i) {
+            TypeASale(*window);
+            QString open;
+            // The notice is closed by the Enter typed ahead of it.
+            boxes.then([](frmMessageBox*) {});
+            boxes.then(Asking(&open, Qt::Key_N));
+            const std::size_t seen = boxes.seenAt.size();
+            keys.PressThen({QKeyCombination(Qt::Key_F12)}, Qt::Key_Return, 20);
+            keys.Settle(100);
+            boxes.forget();
+            if (boxes.seenAt.size() >= seen + 2)
+                noticeToQuestion.push_back(boxes.seenAt[seen + 1] - boxes.seenAt[seen]);
+            if (open != "Do You Want Print Now ???")
+                faults << QStringLiteral("F12 and Enter at once: ") + (open.isEmpty() ? QStringLiteral("answered at once") : open);
+        }
+    }, {});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(), int(std::size(kTypedAhead)) + 3);
+    EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Inv.tmp"))));
+    std::cout << "notice to print question (ms):";
+    for (qint64 ms : noticeToQuestion)
+        std::cout << ' ' << ms;
+    std::cout << '\n';
+}
+
+// Company > Backup and Company > Restore, Enter on the company's row (and on its backup's row):
+// a key typed ahead of "Do You Want BackUp This Company Data ????" makes no backup, one typed
+// ahead of "Do You Want Restore This Company Data ????" restores nothing (nor asks the super
+// user's password); Y pressed while each shows answers Yes.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverBackUpNorRestoreACompany)
+{
+    // The company list's jobs, on a closed company.
+    key(1, Qt::Key_Q);
+    ASSERT_FALSE(main->CompanyOpen());
+    const QDir folder(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001")));
+    const auto backups = [&] { return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const qsizetype before = backups();
+    QStringList faults;
+    QString yes;
+    qsizetype afterYes = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmCompany");
+            keys.Settle(200);
+            RealBoxes boxes;
+            faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_Return)},
+                                             QStringLiteral("Do You Want BackUp"), [&] { return backups() == before; });
+            yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_Return)});
+            keys.Settle(100);
+            afterYes = backups();
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuCompanySub"), 9)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(yes.startsWith("Do You Want BackUp")) << yes.toStdString();
+    EXPECT_EQ(afterYes, before + 1);
+
+    QStringList asked;
+    QStringList told;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmCompany");
+            keys.Settle(200);
+            // The company's backups.
+            keys.Press(Qt::Key_Return);
+            RealBoxes boxes;
+            boxes.closeOnSight << QStringLiteral("frmUserPassword");
+            faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_Return)}, QStringLiteral("Do You Want Restore"),
+                                             [&] { return boxes.closed.isEmpty(); });
+            yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_Return)});
+            keys.Settle(100);
+            asked = boxes.closed;
+            told = boxes.texts;
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuCompanySub"), 10)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(yes.startsWith("Do You Want Restore")) << yes.toStdString();
+    // Yes goes on to the super user's password, closed here: nothing is restored.
+    EXPECT_EQ(asked, QStringList({"frmUserPassword"})) << told.join(" / ").toStdString();
+    EXPECT_FALSE(told.contains("Data Restoration Successfully Completed"));
+}
+
+// Utilities > Merge Masters, two accounts typed by keys and F12: a key typed ahead of "Do You Want
+// Marge Masters ???" merges nothing (the merge is told); Y pressed while it shows merges them.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverMergeMasters)
+{
+    const qint64 creditors = db().scalar("SELECT Code FROM Master WHERE MasterType = 1 AND Name = 'Sundry Creditors'").toLongLong();
+    for (const char* name : {"Bombay Mills", "Mumbai Mills"}) {
+        clsMasterAccount account;
+        account.setOperationMode(1);
+        account.setName1(QString::fromLatin1(name));
+        account.setPrintName(QString::fromLatin1(name));
+        account.setParentGrpCode(creditors);
+        ASSERT_TRUE(account.Save()) << name;
+    }
+    const auto merged = [](const RealBoxes& boxes) {
+        return boxes.texts.contains(QStringLiteral("Source Master Successfully\r\nMarged With Target Master"));
+    };
+    QStringList faults;
+    QString yes;
+    bool mergedAfterYes = false;
+    QStringList told;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* merge = qobject_cast<frmUtilityMargeMaster*>(w);
+            ASSERT_NE(merge, nullptr);
+            keys.Settle(200);
+            ASSERT_TRUE(EnterUntil(merge->Combo(0)));
+            keys.Type(QStringLiteral("Bombay Mills\n"));
+            ASSERT_TRUE(EnterUntil(merge->Combo(1)));
+            keys.Type(QStringLiteral("Mumbai Mills\n"));
+            RealBoxes boxes;
+            faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_F12)},
+                                             QStringLiteral("Do You Want Marge Masters ???"),
+                                             [&] { return !merged(boxes); });
+            yes = AnsweredY(boxes, {QKeyCombination(Qt::Key_F12)});
+            keys.Settle(100);
+            mergedAfterYes = merged(boxes);
+            told = boxes.texts;
+            if (w->isVisible())
+                w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuUtilMargeMaster"), 2)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(yes, "Do You Want Marge Masters ???");
+    EXPECT_TRUE(mergedAfterYes) << told.join(" / ").toStdString();
+}
+
+// House-Keeping > Balance C/F to Next Year, the super user's password typed and Enter: a key typed
+// ahead of "Stock Transfer to Next Year ???" carries no stock; Y pressed while it shows answers
+// it.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerTheCarryForward)
+{
+    // What the program installs at start-up: the balance books and the year's profit.
+    InstallMasters(hub());
+    clsDisplayBalanceSheet::InstallYearEndProfit();
+    {
+        // The next year, made as the menu makes it: the balances carried, not the stock.
+        MessageScript answers({0, 1});
+        ModalDriver driver({[](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmUserPassword");
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
+        main->mnuChangeFinYear_Click(QStringLiteral("2026"));
+    }
+    ASSERT_EQ(company->CurrentYear(), "2026");
+    QAction* carry = main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 25);
+    ASSERT_NE(carry, nullptr);
+    ASSERT_TRUE(carry->isEnabled());
+    // The carry once: the password typed, `enter` pressing its Enter; the question's text while
+    // it is open, answered by `answer`.
+    const auto carried = [&](const std::function<void()>& enter, Qt::Key answer) {
+        RealBoxes boxes;
+        QString open;
+        boxes.then(Asking(&open, answer));
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmUserPassword");
+            keys.Settle(100);
+            keys.Type(QStringLiteral("own#1"));
+            enter();
+            keys.Settle();
+        }});
+        carry->trigger();
+        return open;
+    };
+    QStringList faults;
+    for (const TypedAhead& typed : kTypedAhead) {
+        const QString open = carried([&] { keys.PressThen({QKeyCombination(Qt::Key_Return)}, typed.key, typed.apartMs); },
+                                     Qt::Key_N);
+        if (open != "Stock Transfer to Next Year ???")
+            faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
+                          (open.isEmpty() ? QStringLiteral("answered at once") : open);
+    }
+    const QString yes = carried([&] { keys.Press(Qt::Key_Return); }, Qt::Key_Y);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(yes, "Stock Transfer to Next Year ???");
+}
+
+// The sales list's Alt+D, Y to its question while another copy of the program holds the company
+// in a save of its own: a key typed ahead of the Retry or Cancel that follows (after the Y)
+// neither retries nor deletes; Retry pressed while it shows, the other copy done, deletes.
+TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverRetryALockedDelete)
+{
+    const qint32 sale = StoredSale();
+    ASSERT_EQ(Sales(), 1);
+    // As the message box shows it, one line a line.
+    const QString locked = clsError::LockedQuestion().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList faults;
+    QString retried;
+    int afterRetry = -1;
+    OnTheSalesRow("frmDisplayVoucher", 9, sale, [&](frmReportWindow& list) {
+        AnotherCopy other(db());
+        RealBoxes boxes;
+        // Y to the delete question pressed while it shows, then `then` on the lock question.
+        const auto deleteWhileLocked = [&](const std::function<void()>& yes, RealBoxes::Step then) {
+            other.StartSaving();
+            boxes.then([&](frmMessageBox* box) {
+                while (box->isVisible() && !modTypeAhead::TakesKeysNow(box))
+                    QApplication::processEvents(QEventLoop::AllEvents, 10);
+                yes();
+            });
+            boxes.then(std::move(then));
+            keys.Press(Qt::Key_D, Qt::AltModifier);
+            keys.Settle(100);
+            boxes.forget();
+        };
+        for (const TypedAhead& typed : kTypedAhead) {
+            QString open;
+            deleteWhileLocked([&] { keys.PressThen({QKeyCombination(Qt::Key_Y)}, typed.key, typed.apartMs); },
+                              Asking(&open, Qt::Key_C));
+            other.Finish();
+            if (open != locked)
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
+                              (open.isEmpty() ? QStringLiteral("answered at once") : open);
+            else if (Sales() != 1 || !list.isVisible())
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": not kept");
+        }
+        deleteWhileLocked([&] { keys.Press(Qt::Key_Y); }, [&](frmMessageBox* box) {
+            other.Finish();
+            Asking(&retried, Qt::Key_R)(box);
+        });
+        afterRetry = Sales();
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(retried, locked);
+    EXPECT_EQ(afterRetry, 0);
+}

@@ -1,0 +1,456 @@
+#include "clsTallyXmlScanner.h"
+
+#include "clsString.h"
+
+namespace {
+
+bool Blank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool NameStart(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':' || c >= 0x80;
+}
+
+bool NameCharacter(char16_t c)
+{
+    return NameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+}
+
+// One reference, from its "&" to its ";".
+struct Reference
+{
+    enum Kind
+    {
+        Character, // code
+        Nothing,   // a control character
+        Blank,     // a tab or a line break (code)
+        Undeclared,
+        NotClosed,
+        BadCharacter,
+    };
+    Kind kind = NotClosed;
+    char32_t code = 0;
+    qsizetype length = 0;
+    QStringView entity;
+};
+
+Reference ReadReference(QStringView rest)
+{
+    Reference reference;
+    qsizetype end = 1;
+    while (end < rest.size() && end < 64 && rest[end] != u';' &&
+           (NameCharacter(rest[end].unicode()) || rest[end] == u'#'))
+        ++end;
+    if (end >= rest.size() || rest[end] != u';' || end == 1)
+        return reference;
+    reference.length = end + 1;
+    const QStringView body = rest.sliced(1, end - 1);
+    if (body[0] != u'#') {
+        static constexpr struct
+        {
+            const char16_t* name;
+            char16_t character;
+        } kEntities[] = {{u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''}};
+        for (const auto& entity : kEntities)
+            if (body == QStringView(entity.name)) {
+                reference.kind = Reference::Character;
+                reference.code = entity.character;
+                return reference;
+            }
+        reference.kind = Reference::Undeclared;
+        reference.entity = body;
+        return reference;
+    }
+    const bool hex = body.size() > 1 && body[1] == u'x';
+    const QStringView digits = body.sliced(hex ? 2 : 1);
+    bool ok = !digits.isEmpty() && digits.size() <= 8;
+    for (const QChar c : digits)
+        ok = ok &&
+             (hex ? isxdigit(c.unicode()) != 0 && c.unicode() < 0x80 : c.isDigit() && c.unicode() < 0x80);
+    const uint code = ok ? digits.toUInt(&ok, hex ? 16 : 10) : 0;
+    reference.kind = Reference::BadCharacter;
+    if (!ok || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF || code == 0xFFFE || code == 0xFFFF)
+        return reference;
+    reference.code = char32_t(code);
+    if (code == u'\t' || code == u'\n' || code == u'\r')
+        reference.kind = Reference::Blank;
+    else if (code < 0xA0 && clsString::IsControlCharacter(QChar(char16_t(code))))
+        reference.kind = Reference::Nothing;
+    else
+        reference.kind = Reference::Character;
+    return reference;
+}
+
+// Text as it reads: each line end one LF, and references read unless in CDATA.
+QString Decode(QStringView text, bool references)
+{
+    QString decoded;
+    decoded.reserve(text.size());
+    bool afterCr = false;
+    for (qsizetype at = 0; at < text.size();) {
+        const char16_t c = text[at].unicode();
+        if (c == u'&' && references) {
+            const Reference reference = ReadReference(text.sliced(at));
+            at += reference.length;
+            const bool lineFeedAfterCr =
+                afterCr && reference.kind == Reference::Blank && reference.code == u'\n';
+            afterCr = reference.kind == Reference::Blank && reference.code == u'\r';
+            if (reference.kind == Reference::Character)
+                decoded += QChar::fromUcs4(reference.code);
+            else if (reference.kind == Reference::Blank && !lineFeedAfterCr)
+                decoded += u' ';
+            continue;
+        }
+        afterCr = false;
+        if (c == u'\r') {
+            decoded += u'\n';
+            at += at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+            continue;
+        }
+        decoded += QChar(c);
+        ++at;
+    }
+    return decoded;
+}
+
+} // namespace
+
+void clsTallyXmlScanner::step()
+{
+    const char16_t c = m_text[m_at].unicode();
+    ++m_at;
+    if (c == u'\n' || (c == u'\r' && (atEnd() || m_text[m_at] != u'\n')))
+        ++m_line;
+}
+
+void clsTallyXmlScanner::skipBlanks()
+{
+    while (!atEnd() && Blank(m_text[m_at].unicode()))
+        step();
+}
+
+clsTallyXmlScanner::Token clsTallyXmlScanner::fail(const QString& reason, int line)
+{
+    m_error = reason;
+    m_errorLine = line ? line : m_line;
+    return m_token = Invalid;
+}
+
+clsTallyXmlScanner::Token clsTallyXmlScanner::failCut()
+{
+    m_cutShort = true;
+    return fail(QStringLiteral("Premature end of document."));
+}
+
+bool clsTallyXmlScanner::skipPast(QLatin1StringView mark)
+{
+    while (!atEnd()) {
+        if (startsWith(mark)) {
+            m_at += mark.size();
+            return true;
+        }
+        step();
+    }
+    return false;
+}
+
+clsTallyXmlScanner::Token clsTallyXmlScanner::next()
+{
+    if (m_token == Invalid || m_token == End)
+        return m_token;
+    if (m_pendingEnd) {
+        m_pendingEnd = false;
+        m_name = m_open.last().name;
+        m_open.removeLast();
+        m_rootClosed = m_open.isEmpty();
+        return m_token = EndElement;
+    }
+    while (true) {
+        if (atEnd()) {
+            if (!m_open.isEmpty() || !m_rootClosed)
+                return failCut();
+            return m_token = End;
+        }
+        if (m_text[m_at] == u'<') {
+            const Token token = markup();
+            // A comment, a processing instruction or the document type: read on.
+            if (token != End)
+                return token;
+            continue;
+        }
+        if (m_open.isEmpty()) {
+            if (!Blank(m_text[m_at].unicode()))
+                return fail(m_rootClosed ? QStringLiteral("Extra content at end of document.")
+                                         : QStringLiteral("Start tag expected."));
+            step();
+            continue;
+        }
+        return characters();
+    }
+}
+
+// End stands for markup passed over.
+clsTallyXmlScanner::Token clsTallyXmlScanner::markup()
+{
+    const int line = m_line;
+    // Tags first: they are nearly all the markup of a file.
+    const char16_t second = m_at + 1 < m_text.size() ? m_text[m_at + 1].unicode() : u'\0';
+    if (NameStart(second))
+        return startTag();
+    if (second == u'/')
+        return endTag();
+    if (startsWith(QLatin1StringView("<?"))) {
+        m_at += 2;
+        return skipPast(QLatin1StringView("?>")) ? End : failCut();
+    }
+    if (startsWith(QLatin1StringView("<!--"))) {
+        m_at += 4;
+        return skipPast(QLatin1StringView("-->")) ? End : failCut();
+    }
+    if (startsWith(QLatin1StringView("<![CDATA["))) {
+        if (m_open.isEmpty())
+            return fail(QStringLiteral("A CDATA section stands outside the root element."));
+        m_at += 9;
+        const qsizetype begin = m_at;
+        m_tokenLine = 0;
+        m_whitespace = true;
+        bool lineEnds = false;
+        while (!atEnd() && !startsWith(QLatin1StringView("]]>"))) {
+            const char16_t c = m_text[m_at].unicode();
+            if (!Blank(c) && m_whitespace) {
+                m_whitespace = false;
+                m_tokenLine = m_line;
+            }
+            lineEnds = lineEnds || c == u'\r';
+            step();
+        }
+        if (atEnd())
+            return failCut();
+        m_raw = m_text.sliced(begin, m_at - begin);
+        m_rawReferences = false;
+        m_rawLineEnds = lineEnds;
+        m_read = false;
+        m_at += 3;
+        if (!m_tokenLine)
+            m_tokenLine = line;
+        return m_token = Characters;
+    }
+    if (startsWith(QLatin1StringView("<!DOCTYPE"))) {
+        if (!m_open.isEmpty() || m_rootClosed)
+            return fail(QStringLiteral("A document type stands inside the document."));
+        while (!atEnd() && m_text[m_at] != u'>') {
+            if (m_text[m_at] == u'[' && !skipPast(QLatin1StringView("]")))
+                return failCut();
+            if (!atEnd() && m_text[m_at] != u'>')
+                step();
+        }
+        if (atEnd())
+            return failCut();
+        ++m_at;
+        return End;
+    }
+    if (m_at + 1 >= m_text.size())
+        return failCut();
+    return fail(QStringLiteral("A '<' stands where no tag begins."));
+}
+
+bool clsTallyXmlScanner::readName()
+{
+    const qsizetype begin = m_at;
+    if (atEnd() || !NameStart(m_text[m_at].unicode()))
+        return false;
+    while (!atEnd() && NameCharacter(m_text[m_at].unicode()))
+        ++m_at;
+    m_name = m_text.sliced(begin, m_at - begin);
+    return true;
+}
+
+bool clsTallyXmlScanner::reference()
+{
+    const Reference reference = ReadReference(m_text.sliced(m_at));
+    switch (reference.kind) {
+    case Reference::Undeclared:
+        fail(QStringLiteral("Entity '%1' not declared.").arg(reference.entity));
+        return false;
+    case Reference::NotClosed:
+        fail(QStringLiteral("An '&' begins no reference ended by ';'."));
+        return false;
+    case Reference::BadCharacter:
+        fail(QStringLiteral("Invalid character reference %1.").arg(m_text.sliced(m_at, reference.length)));
+        return false;
+    default:
+        m_at += reference.length;
+        return true;
+    }
+}
+
+bool clsTallyXmlScanner::attributeValue()
+{
+    const char16_t quote = m_text[m_at].unicode();
+    ++m_at;
+    while (!atEnd() && m_text[m_at] != quote) {
+        const char16_t c = m_text[m_at].unicode();
+        if (c == u'<') {
+            fail(QStringLiteral("A '<' stands inside an attribute's value."));
+            return false;
+        }
+        if (c == u'&') {
+            if (!reference())
+                return false;
+            continue;
+        }
+        step();
+    }
+    if (atEnd()) {
+        failCut();
+        return false;
+    }
+    ++m_at;
+    return true;
+}
+
+clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
+{
+    const int line = m_line;
+    if (m_rootClosed)
+        return fail(QStringLiteral("Extra content at end of document."));
+    ++m_at;
+    readName();
+    const QStringView name = m_name;
+    while (true) {
+        const qsizetype before = m_at;
+        skipBlanks();
+        if (atEnd())
+            return failCut();
+        const char16_t c = m_text[m_at].unicode();
+        if (c == u'>') {
+            ++m_at;
+            break;
+        }
+        if (c == u'/') {
+            if (m_at + 1 >= m_text.size())
+                return failCut();
+            if (m_text[m_at + 1] != u'>')
+                return fail(QStringLiteral("A '/' in the tag <%1> does not end it.").arg(name));
+            m_at += 2;
+            m_pendingEnd = true;
+            break;
+        }
+        // An attribute: a name after a blank, '=' and its quoted value.
+        if (m_at == before || !readName())
+            return fail(QStringLiteral("The tag <%1> holds what is no attribute.").arg(name));
+        const QStringView attribute = m_name;
+        skipBlanks();
+        if (atEnd())
+            return failCut();
+        if (m_text[m_at] != u'=')
+            return fail(
+                QStringLiteral("The attribute %1 of the tag <%2> has no value.").arg(attribute, name));
+        ++m_at;
+        skipBlanks();
+        if (atEnd())
+            return failCut();
+        if (m_text[m_at] != u'"' && m_text[m_at] != u'\'')
+            return fail(QStringLiteral("The value of the attribute %1 of the tag <%2> is not in quotes.")
+                            .arg(attribute, name));
+        if (!attributeValue())
+            return m_token;
+    }
+    m_name = name;
+    m_tokenLine = line;
+    m_open.append({name, line});
+    return m_token = StartElement;
+}
+
+clsTallyXmlScanner::Token clsTallyXmlScanner::endTag()
+{
+    const int line = m_line;
+    m_at += 2;
+    if (!readName())
+        return atEnd() ? failCut() : fail(QStringLiteral("An end tag names no element."));
+    skipBlanks();
+    if (atEnd())
+        return failCut();
+    if (m_text[m_at] != u'>')
+        return fail(QStringLiteral("The end tag </%1> is not closed by '>'.").arg(m_name));
+    ++m_at;
+    if (m_open.isEmpty() || m_open.last().name != m_name)
+        return fail(QStringLiteral("Opening and ending tag mismatch."), line);
+    m_open.removeLast();
+    m_rootClosed = m_open.isEmpty();
+    m_tokenLine = line;
+    return m_token = EndElement;
+}
+
+clsTallyXmlScanner::Token clsTallyXmlScanner::characters()
+{
+    const qsizetype begin = m_at;
+    const int line = m_line;
+    m_tokenLine = 0;
+    m_whitespace = true;
+    bool references = false;
+    bool lineEnds = false;
+    while (!atEnd()) {
+        const char16_t c = m_text[m_at].unicode();
+        if (c == u'<')
+            break;
+        if (m_whitespace && !Blank(c)) {
+            m_whitespace = false;
+            m_tokenLine = m_line;
+        }
+        if (c == u'&') {
+            if (!reference())
+                return m_token;
+            references = true;
+            continue;
+        }
+        lineEnds = lineEnds || c == u'\r';
+        if (c == u'\n' || c == u'\r')
+            step();
+        else
+            ++m_at;
+    }
+    if (!m_tokenLine)
+        m_tokenLine = line;
+    m_raw = m_text.sliced(begin, m_at - begin);
+    m_rawReferences = references;
+    m_rawLineEnds = lineEnds;
+    m_read = false;
+    return m_token = Characters;
+}
+
+QStringView clsTallyXmlScanner::text()
+{
+    if (!m_rawReferences && !m_rawLineEnds)
+        return m_raw;
+    // Read once, when asked for: the blanks between tags never are.
+    if (!m_read) {
+        m_chars = Decode(m_raw, m_rawReferences);
+        m_read = true;
+    }
+    return m_chars;
+}
+
+QString clsTallyXmlScanner::readElementText()
+{
+    const qsizetype depth = m_open.size();
+    QString text;
+    while (true) {
+        switch (next()) {
+        case Characters:
+            text += this->text();
+            break;
+        case EndElement:
+            if (m_open.size() < depth)
+                return text;
+            break;
+        case StartElement:
+            break;
+        default:
+            return text;
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// A pull reader of XML as Tally writes it: the elements, their text and where each stands in
+// the file, from one text read whole (line ends CR LF, LF or CR, each one line).
+//
+// It checks what makes XML readable (tags nested and closed in order, attributes quoted, only
+// the five entities and character references of XML, one root element) and names the first
+// fault by its line. It differs from XML 1.0 where Tally's own files do: a reference to a
+// control character, which XML does not allow, is read as no character ("&#4; Primary", the
+// mark Tally puts before its reserved names, is " Primary"), but a tab or a line break by
+// reference is one blank, as a one-line field keeps it (CR LF by reference is one blank too).
+// Attribute values are checked, never kept.
+class clsTallyXmlScanner
+{
+public:
+    enum Token
+    {
+        StartElement,
+        EndElement,
+        // Text between tags, or a CDATA section.
+        Characters,
+        // The end of the file after the root element was closed.
+        End,
+        // A fault (error()); nothing more is read.
+        Invalid,
+    };
+
+    struct Open
+    {
+        QStringView name;
+        int line = 0;
+    };
+
+    explicit clsTallyXmlScanner(QStringView text) : m_text(text) {}
+
+    Token next();
+    // The element begun or ended.
+    QStringView name() const { return m_name; }
+    // The line (from 1) on which the token begins; for text, where its first character other
+    // than a blank stands.
+    int line() const { return m_tokenLine; }
+    // The text of a Characters token, references read and each line end one LF.
+    QStringView text();
+    bool isWhitespace() const { return m_whitespace; }
+    // Right after a StartElement: the text of the element, that of the elements inside it
+    // included, read up to its end tag (then the last token read).
+    QString readElementText();
+    // The elements open, outermost first: after a StartElement it is the last one; an
+    // EndElement has taken its element away.
+    const QList<Open>& open() const { return m_open; }
+
+    bool hasError() const { return m_token == Invalid; }
+    // The file ended inside an element, a tag or before any element.
+    bool cutShort() const { return m_cutShort; }
+    // What is wrong, as a sentence ("Opening and ending tag mismatch."), and its line.
+    const QString& error() const { return m_error; }
+    int errorLine() const { return m_errorLine; }
+
+private:
+    bool atEnd() const { return m_at >= m_text.size(); }
+    bool startsWith(QLatin1StringView what) const { return m_text.sliced(m_at).startsWith(what); }
+    // Passes over one character, counting the lines it ends.
+    void step();
+    void skipBlanks();
+    Token fail(const QString& reason, int line = 0);
+    Token failCut();
+    Token markup();
+    Token startTag();
+    Token endTag();
+    Token characters();
+    // Passes over text up to the end mark, which it passes too; false at the end of the file.
+    bool skipPast(QLatin1StringView mark);
+    bool readName();
+    // Passes over the reference at '&'; false for a fault.
+    bool reference();
+    bool attributeValue();
+
+    QStringView m_text;
+    qsizetype m_at = 0;
+    int m_line = 1;
+    Token m_token = Characters;
+    QStringView m_name;
+    int m_tokenLine = 0;
+    // The text of the last Characters token as written, whether it holds references or CR,
+    // and as read (m_chars, once m_read).
+    QStringView m_raw;
+    bool m_rawReferences = false;
+    bool m_rawLineEnds = false;
+    bool m_read = false;
+    QString m_chars;
+    bool m_whitespace = true;
+    QList<Open> m_open;
+    bool m_rootClosed = false;
+    bool m_pendingEnd = false;
+    bool m_cutShort = false;
+    QString m_error;
+    int m_errorLine = 0;
+};
