@@ -117,6 +117,7 @@ BENCHMARK(BM_SalesRegisterLoaderOfAYear)->Unit(benchmark::kMillisecond)->Iterati
 
 // The reference of the same run: the register's rows read by a plain statement over the same
 // lines, joins and order, every column stepped through, from an empty page cache first as well.
+// The voucher number is the voucher's, as the register reads it: the lines' index holds none.
 void BM_SalesRegisterPlainQueryOfAYear(benchmark::State& state)
 {
     Books& books = invBooks();
@@ -128,7 +129,7 @@ void BM_SalesRegisterPlainQueryOfAYear(benchmark::State& state)
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(
             db,
-            "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, AccountMaster.Name, "
+            "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans1.VchNo, AccountMaster.Name, "
             "ItemMaster.Name, ItemMaster.CodeString, ItemMaster.I6, Trans2.D1, Trans2.D9, UnitMaster.Name, "
             "Trans2.D2, Trans2.D4, Trans2.D5, Trans2.Value1 FROM Trans1, Trans2 INNER JOIN Master AS ItemMaster "
             "ON Trans2.MasterCode1 = ItemMaster.Code LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = "
@@ -137,7 +138,7 @@ void BM_SalesRegisterPlainQueryOfAYear(benchmark::State& state)
             "WHERE Trans1.VchCode = Trans2.VchCode AND Trans2.VchDate >= '2007-04-01 00:00:00' AND "
             "Trans2.VchDate <= '2008-03-31 00:00:00' AND (Trans2.RecType = 2 OR Trans2.RecType = 15) "
             "AND Trans2.VchType IN (9) ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, "
-            "Trans2.VchNo, Trans2.VchCode, Trans2.SrNumber",
+            "Trans1.VchNo, Trans2.VchCode, Trans2.SrNumber",
             -1, &stmt, nullptr);
         int n = 0;
         double sum = 0;

@@ -270,6 +270,11 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The openings of a year with their values: the valuation's oldest layer of every item.
         {"Trans21", false, "OPENING_01", {"S1", "S2", "MasterCode", "D1", "D15"}},
+        // An item's opening lines of a year in their order, with their shade, size, centre,
+        // quantity, amount and MRP: the valuation's opening layers of each item, the item's
+        // opening stock window and its stock by centre read them without the rows; without it
+        // each read all the opening lines of every item.
+        {"Trans22", false, "OPENING_02", {"MasterCode", "S1", "CM3", "CM1", "CM2", "CM4", "D1", "D6", "D7"}},
         // A kind's masters by alias: every master save asks whether its name is another's
         // alias, and without it each ask reads all the masters of the kind.
         {"Master", false, "ALIAS_01", {"MasterType", "Alias"}},

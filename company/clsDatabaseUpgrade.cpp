@@ -931,6 +931,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {68, "approval lines index", stepReportIndexes},
         {69, "remembered values index", stepReportIndexes},
         {70, "the company's code and moment of creation", stepCompanyIdentity},
+        {71, "opening stock lines index", stepReportIndexes},
     };
     return steps;
 }

@@ -241,7 +241,15 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
             TellLeftovers();
         // Saves that only the log beside the file held, lost with it, are told before anything
         // is written: the opening for work asks whether to go on with the company as it is.
-        const qint64 missing = present ? MissingSaves(bUpdateDB) : 0;
+        // The mark first, then the file: a commit made meanwhile by another copy of the program
+        // leaves the file ahead of the mark read, never behind it.
+        const dbCommitMark::Mark mark = present ? dbCommitMark::Read(m_dataPath) : dbCommitMark::Mark();
+        // A log beside the file is left as it is until the answer: the company's connection,
+        // closed on a No, would copy what it holds into the file. Without one, that connection
+        // reads the count once it is open, before anything is written, and its close leaves the
+        // files as they were; no second connection is opened for it.
+        const bool logBeside = present && QFileInfo::exists(m_dataPath + QStringLiteral("-wal"));
+        qint64 missing = logBeside ? MissingSaves(bUpdateDB, mark) : 0;
         if (missing < 0)
             return false;
         m_connectDB = present && dbOpen();
@@ -277,6 +285,13 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                                   clsInformation::IconStop, clsInformation::StyleOk);
             return false;
         }
+        if (!logBeside)
+            missing = MissingSaves(bUpdateDB, mark);
+        if (missing < 0) {
+            dbCloseAll();
+            m_connectDB = false;
+            return false;
+        }
         if (bUpdateDB)
             TellLostMark();
         // Behind its mark, a company is marked again only once the user takes it as it is.
@@ -308,18 +323,15 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
     return false;
 }
 
-qint64 clsDataManager::MissingSaves(bool asking)
+qint64 clsDataManager::MissingSaves(bool asking, const dbCommitMark::Mark& mark)
 {
-    // The mark first, then the file: a commit made meanwhile by another copy of the program
-    // leaves the file ahead of the mark read, never behind it.
-    const dbCommitMark::Mark mark = dbCommitMark::Read(m_dataPath);
     if (!mark.valid)
         return 0;
     qint64 held = 0;
     try {
-        dbConnection file;
-        file.openReadOnly(m_dataPath, clsCompanyLocation::OfFile(m_dataPath).Key());
-        held = file.commitCount();
+        dbConnection* open = m_connectDB ? CompanyConnection() : nullptr;
+        held = open ? open->commitCount()
+                    : dbConnection::commitCountOf(m_dataPath, clsCompanyLocation::OfFile(m_dataPath).Key());
     } catch (const dvError&) {
         return 0; // a file that does not open is told by the opening itself
     }

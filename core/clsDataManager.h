@@ -1,4 +1,6 @@
 #pragma once
+#include "db/dbCommitMark.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -180,7 +182,8 @@ private:
 
     // How many saves the company's mark counts that its file lacks (see dbCommitMark); with
     // `asking` they are told and the user asked whether to open the company as it is: -1 for No.
-    qint64 MissingSaves(bool asking);
+    // The file's count is read on the company's connection when it is open, else on its own.
+    qint64 MissingSaves(bool asking, const dbCommitMark::Mark& mark);
     // A mark of the company's commits that cannot be written is told: at once when opening for
     // work, and after the first save whose mark fails.
     void WatchCommitMark(bool opening);

@@ -13,6 +13,10 @@
 
 #include <cmath>
 
+#include <map>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 const char* const kObject = "clsMasterItemOpStock";
@@ -150,53 +154,74 @@ bool clsMasterItemOpStock::Load1()
         const std::shared_ptr<dbConnection> db = Connection();
         if (!db)
             return false;
+        // Every stored line of the item's opening, in line order (the item's opening index gives
+        // them sorted): kept as they stand for the save, and shown one line per shade, size and
+        // MRP, since the year end may carry a shade's stock as several lines, one for each cost
+        // layer it holds. A shown line stands where the first of its stored lines stands, with
+        // their quantities together. A line whose shade or size has no master shows nowhere; its
+        // quantity still counts in the opening.
         const std::shared_ptr<dbRecordset> rs = db->query(
-            // One line per shade, size and MRP: the year end may carry a shade's stock as several
-            // lines, one for each cost layer it holds.
-            QStringLiteral("SELECT Trans22.CM1, ShadeMaster.Name AS ShadeName, Trans22.CM2, SizeMaster.Name "
-                           "AS SizeName, "
-                           "Sum(Trans22.D1), Trans22.D7 FROM Trans22, Master AS ShadeMaster, Master AS SizeMaster "
-                           "WHERE Trans22.MasterCode = ? AND Trans22.CM1 = ShadeMaster.Code "
-                           "AND Trans22.CM2 = SizeMaster.Code AND Trans22.S1 = ? "
-                           "GROUP BY Trans22.CM1, ShadeMaster.Name, Trans22.CM2, SizeMaster.Name, Trans22.D7 "
-                           "ORDER BY Min(Trans22.CM3)"),
+            QStringLiteral("SELECT Trans22.CM1, ShadeMaster.Name, Trans22.CM2, SizeMaster.Name, Trans22.D1, "
+                           "Trans22.D7, Trans22.CM3, Trans22.CM4, Trans22.D6, ShadeMaster.Code, SizeMaster.Code "
+                           "FROM (Trans22 LEFT JOIN Master AS ShadeMaster ON Trans22.CM1 = ShadeMaster.Code) "
+                           "LEFT JOIN Master AS SizeMaster ON Trans22.CM2 = SizeMaster.Code "
+                           "WHERE Trans22.MasterCode = ? AND Trans22.S1 = ? ORDER BY Trans22.CM3, Trans22.rowid"),
             {qlonglong(m_code), CurrentYear()});
-        // The rows behind the lines, in their order.
         m_stored.clear();
         m_storedItem = m_code;
         m_storedYear = CurrentYear();
-        const std::shared_ptr<dbRecordset> rows =
-            db->query(QStringLiteral("SELECT CM1, CM2, D7, CM3, CM4, D1, D6 FROM Trans22 WHERE MasterCode = ? AND S1 = ? "
-                                     "ORDER BY CM3, rowid"),
-                      {qlonglong(m_code), CurrentYear()});
-        for (; rows && !rows->isEOF(); rows->MoveNext()) {
-            StoredLine& stored = m_stored[{long(rows->intValue(0)), long(rows->intValue(1)), rows->doubleValue(2)}];
-            stored.quantity += rows->doubleValue(5);
-            stored.rows.push_back({long(rows->intValue(3)), long(rows->intValue(4)), rows->doubleValue(5),
-                                   rows->doubleValue(6)});
+        m_unshownQty = 0;
+        struct Shown
+        {
+            long shade;
+            QString shadeName;
+            long size;
+            QString sizeName;
+            QVariant mrp;
+            double quantity;
+        };
+        std::vector<Shown> shown;
+        // By shade, size and MRP (none apart from every MRP given): the place of its line.
+        std::map<std::tuple<long, long, bool, double>, std::size_t> placed;
+        for (; rs && !rs->isEOF(); rs->MoveNext()) {
+            const QVariant shadeValue = rs->Value(0);
+            const QVariant sizeValue = rs->Value(2);
+            const long shade = long(shadeValue.toLongLong());
+            const long size = long(sizeValue.toLongLong());
+            const QVariant mrp = rs->Value(5);
+            const double quantity = rs->Value(4).toDouble();
+            StoredLine& stored = m_stored[{shade, size, mrp.toDouble()}];
+            stored.quantity += quantity;
+            stored.rows.push_back({long(rs->Value(6).toLongLong()), long(rs->Value(7).toLongLong()), quantity,
+                                   rs->Value(8).toDouble()});
+            const bool shadeFound = !rs->Value(9).isNull();
+            const bool sizeFound = !rs->Value(10).isNull();
+            if (!shadeFound || !sizeFound) {
+                // A shade or size named but gone; a line naming none is neither shown nor counted.
+                if ((!shadeFound && !shadeValue.isNull()) || (!sizeFound && !sizeValue.isNull()))
+                    m_unshownQty += quantity;
+                continue;
+            }
+            const auto [at, first] =
+                placed.emplace(std::make_tuple(shade, size, mrp.isNull(), mrp.toDouble()), shown.size());
+            if (!first)
+                shown[at->second].quantity += quantity;
+            else
+                shown.push_back({shade, rs->Value(1).toString(), size, rs->Value(3).toString(), mrp, quantity});
         }
         m_layered = false;
         for (const auto& [key, stored] : m_stored)
             m_layered = m_layered || stored.rows.size() > 1;
-        m_unshownQty = 0;
-        const std::shared_ptr<dbRecordset> unshown = db->query(
-            QStringLiteral("SELECT Sum(D1) FROM Trans22 WHERE MasterCode = ? AND S1 = ? AND (CM1 NOT IN (SELECT Code "
-                           "FROM Master) OR CM2 NOT IN (SELECT Code FROM Master))"),
-            {qlonglong(m_code), CurrentYear()});
-        if (unshown && !unshown->isEOF())
-            m_unshownQty = unshown->doubleValue(0);
         long line = 0;
-        if (rs && !rs->isEOF()) {
-            for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
-                m_shadeCode = long(rs->Value(0).toLongLong());
-                m_shadeName = rs->Value(1).toString();
-                m_sizeNumber = long(rs->Value(2).toLongLong());
-                m_sizeName = rs->Value(3).toString();
-                m_serialNumber = ++line;
-                m_quantity = rs->Value(4).toDouble();
-                m_mrp = rs->Value(5).toDouble();
-                Events().raiseClassToControl();
-            }
+        for (const Shown& each : shown) {
+            m_shadeCode = each.shade;
+            m_shadeName = each.shadeName;
+            m_sizeNumber = each.size;
+            m_sizeName = each.sizeName;
+            m_serialNumber = ++line;
+            m_quantity = each.quantity;
+            m_mrp = each.mrp.toDouble();
+            Events().raiseClassToControl();
         }
         if (rs)
             rs->Close();

@@ -284,8 +284,9 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         // In place of SQLite's own check-point at 1,000 pages, inside whichever commit fills
         // the log.
         sqlite3_wal_hook(m_db, &dbConnection::logCommitted, this);
-        // A log that grew long once (a large change) is cut back when it starts again.
-        exec("PRAGMA journal_size_limit = " + QByteArray::number(qint64(2) * LogShortPages * (4096 + 24)));
+        // A log that grew long once (a large change) is cut back when it starts again, unless
+        // the copy of the whole log has cut it already (checkpointNow).
+        exec("PRAGMA journal_size_limit = " + QByteArray::number(qint64(LogKeptPages) * (4096 + 24)));
         m_cacheKiB = PageCacheKiBFor(QFileInfo(filePath).size());
         exec("PRAGMA cache_size = -" + QByteArray::number(m_cacheKiB));
         exec("PRAGMA temp_store = MEMORY");
@@ -585,8 +586,16 @@ void dbConnection::checkpointNow(bool flushMark) noexcept
 {
     // Passive: whatever other copies of the program still read stays in the log for a later
     // check-point; a failure loses nothing, the pages stay in the log.
-    if (m_db)
-        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int logged = 0, copied = 0;
+    if (m_db && sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) == SQLITE_OK &&
+        logged > LogKeptPages && copied == logged) {
+        // A long log copied whole is cut to nothing here, beside the copy that cost as much,
+        // without waiting for anyone still reading it: left to the commit that starts the log
+        // again, freeing the long file (100 ms for 400 MB) fell inside whatever saved next.
+        sqlite3_busy_timeout(m_db, 0);
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    }
     if (flushMark && m_mark)
         m_mark->Flush();
 }
@@ -1575,13 +1584,32 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
     if (!QFileInfo::exists(filePath))
         throw dvError(dvErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(filePath), kSource);
     refuseDamagedFile(filePath);
+    openReadOnlyHandle(filePath);
+    startReading(filePath, key);
+}
+
+void dbConnection::openReadOnlyHandle(const QString& filePath)
+{
     // Without a log beside it the file holds every committed change, and "immutable" reads it
     // without making the log's side files; a log present belongs to a program using the file.
     QUrl uri = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
     if (!QFileInfo::exists(filePath + QStringLiteral("-wal")))
         uri.setQuery(QStringLiteral("immutable=1"));
     openHandle(uri.toEncoded(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, filePath);
-    startReading(filePath, key);
+}
+
+qint64 dbConnection::commitCountOf(const QString& filePath, const QByteArray& key)
+{
+    if (!QFileInfo::exists(filePath))
+        throw dvError(dvErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(filePath), kSource);
+    dbConnection file;
+    file.openReadOnlyHandle(filePath);
+    if (sqlite3_key(file.m_db, key.constData(), key.size()) != SQLITE_OK)
+        file.fail(sqlite3_errcode(file.m_db));
+    file.exec("PRAGMA cipher_page_size = 4096");
+    // The count stands in the file's header: reading it reads no schema. A wrong key or a file
+    // that is not a database fails here.
+    return file.commitCount();
 }
 
 // Keys a handle opened for reading and makes it read as a company's own connection does.

@@ -49,6 +49,9 @@ public:
     static constexpr int LogShortPages = 1000;
     // What is left after the copier's copy that a commit copies itself.
     static constexpr int LogTailPages = 64;
+    // Pages of a log file kept when it starts again: a log that grew longer once (a large
+    // change) is cut back to none once it is copied whole.
+    static constexpr int LogKeptPages = 2 * LogShortPages;
 
     static std::shared_ptr<dbConnection> create();
     dbConnection();
@@ -143,6 +146,10 @@ public:
     void whenMarkFails(std::function<void(int error)> tell) { m_markFails = std::move(tell); }
     // The count of marked commits the file holds.
     qint64 commitCount();
+    // The same of a file not open here, read for reading only by a handle that reads the file's
+    // first page and nothing else (not its schema): what the opening compares with the mark
+    // costs the same whatever the company holds.
+    static qint64 commitCountOf(const QString& filePath, const QByteArray& key);
     // Whether a long log is copied in by the copier beside the work (on unless switched off);
     // off, only the idle time and the backstop copy it.
     void setLogCopiedBeside(bool on) { m_logCopiedBeside = on; }
@@ -196,6 +203,8 @@ private:
     void clearStatements();
     // Opens the SQLite handle of filePath (name as SQLite takes it) or throws the failure.
     void openHandle(const QByteArray& name, int flags, const QString& filePath);
+    // The handle of a file opened for reading only (openReadOnly), not yet keyed.
+    void openReadOnlyHandle(const QString& filePath);
     // Throws the damage a file shows by its bytes alone (dbFileCheck).
     static void refuseDamagedFile(const QString& filePath);
 

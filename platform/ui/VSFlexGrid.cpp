@@ -759,9 +759,19 @@ void VSFlexGrid::setColWidth(int col, int twips)
     FlagGuard g(m_programmaticResize);
     if (!isColumnHidden(col))
         setColumnWidth(col, px);
-    fitSpareWidth();
+    fitSpareWidthNowOrWhenShown();
     scheduleSpans();
     updateFrozen();
+}
+
+void VSFlexGrid::fitSpareWidthNowOrWhenShown()
+{
+    // A grid not shown yet has not its final width: a window that sets its columns one by one
+    // as it loads fits them once, when the event loop next runs or the grid is laid out.
+    if (isVisible())
+        fitSpareWidth();
+    else
+        scheduleSpareFit();
 }
 
 void VSFlexGrid::setSpareWidthCols(const QList<int>& cols)
@@ -831,6 +841,15 @@ void VSFlexGrid::fitSpareWidth()
     QHash<int, int> width;
     for (int c : shown)
         width.insert(c, givenWidthPx(c));
+    // What each column's texts need, measured once for the whole fit (with its headings and
+    // without them): measuring is the fit's whole cost.
+    std::vector<int> needed(size_t(Cols()) * 2, -1);
+    const auto neededWidth = [&](int c, bool headings = true) {
+        int& need = needed[size_t(c) * 2 + (headings ? 0 : 1)];
+        if (need < 0)
+            need = neededWidthPx(c, headings);
+        return need;
+    };
     const int room = viewport()->width();
     if (used <= room) {
         // The spare width to the name columns.
@@ -845,7 +864,7 @@ void VSFlexGrid::fitSpareWidth()
         int slackTotal = 0;
         for (int c : shown)
             if (!m_spareCols.contains(c) && !m_userSizedCols.contains(c)) {
-                const int free = std::max(0, givenWidthPx(c) - neededWidthPx(c));
+                const int free = std::max(0, givenWidthPx(c) - neededWidth(c));
                 slack.insert(c, free);
                 slackTotal += free;
             }
@@ -879,8 +898,8 @@ void VSFlexGrid::fitSpareWidth()
         for (int c : shown) {
             if (m_userSizedCols.contains(c) || width[c] <= 0)
                 continue;
-            const int need = neededWidthPx(c);
-            if (need > width[c] && neededWidthPx(c, false) > width[c] && (!fromSpare || figure(c))) {
+            const int need = neededWidth(c);
+            if (need > width[c] && neededWidth(c, false) > width[c] && (!fromSpare || figure(c))) {
                 lack.insert(c, need - width[c]);
                 lackTotal += need - width[c];
             } else if (need < width[c] && m_spareCols.contains(c) == fromSpare) {
@@ -1038,7 +1057,7 @@ void VSFlexGrid::setColHidden(int col, bool hidden)
     setColumnHidden(col, hidden);
     if (!hidden && c.widthPx >= 0)
         setColumnWidth(col, c.widthPx);
-    fitSpareWidth();
+    fitSpareWidthNowOrWhenShown();
     scheduleSpans();
     updateFrozen();
 }

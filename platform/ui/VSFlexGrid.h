@@ -335,6 +335,7 @@ private:
     void onSectionResized(int section, int oldSize, int newSize, Qt::Orientation o);
     // The spare width of the grid shared out to its spare-width columns (see setSpareWidthCols).
     void fitSpareWidth();
+    void fitSpareWidthNowOrWhenShown();
     int givenWidthPx(int col) const;
     // What the column's headings and texts need, a figure column room for a figure of lakhs;
     // without the headings, what its texts alone need.

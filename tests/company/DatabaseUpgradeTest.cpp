@@ -708,6 +708,9 @@ TEST_F(DatabaseUpgrade, ThePriceCopyTellsTheBusyBarUpdatingBeforeItRuns)
     };
     for (const int revision : {50, 51}) {
         SCOPED_TRACE(revision);
+        // A file of that revision has no opening-lines index either, which holds the price.
+        if (db().catalog().indexExists("Trans22", "OPENING_02"))
+            db().execute("DROP INDEX OPENING_02 ON Trans22");
         if (db().catalog().columnExists("Trans22", "D7"))
             db().catalog().dropColumn("Trans22", "D7");
         dbuStamp(db(), "1", "0", QString::number(revision));
