@@ -7,6 +7,7 @@
 #include "MainWindowFixture.h"
 #include "support/NewCompanyCodes.h"
 #include "support/WindowKeys.h"
+#include "support/XServerKeys.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -77,9 +78,10 @@ protected:
     }
 
     // Transactions > the kind > Add: the date, the type, the party Cash and, when given, the
-    // voucher's salesman; Enter to the item grid, Jeans typed and Enter; then `work` types on,
-    // F12 saves and the window is closed. The messages shown.
-    QStringList invoice(const char* menu, const char* salesman, const std::function<void(frmTransInvAdd&)>& work)
+    // voucher's salesman; Enter to the item grid, Jeans typed and Enter unless told not to;
+    // then `work` types on, F12 saves and the window is closed. The messages shown.
+    QStringList invoice(const char* menu, const char* salesman, const std::function<void(frmTransInvAdd&)>& work,
+                        bool typeItem = true)
     {
         MessageScript answers({0});
         {
@@ -100,11 +102,18 @@ protected:
                 ASSERT_TRUE(EnterUntil(&g));
                 ASSERT_FALSE(g.ColHidden(I::Size));
                 ASSERT_FALSE(g.ColHidden(I::Shade));
-                TypeAtFocus(QStringLiteral("Jeans"));
-                PressAtFocus(Qt::Key_Return);
+                if (typeItem) {
+                    TypeAtFocus(QStringLiteral("Jeans"));
+                    PressAtFocus(Qt::Key_Return);
+                }
                 work(*w);
                 if (w->isVisible())
                     w->close();
+                // A window kept open by a question its keys left unanswered ends the test.
+                if (w->isVisible()) {
+                    ADD_FAILURE() << "the window stayed open: " << answers.texts().join('|').toStdString();
+                    w->hide();
+                }
             }});
             main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
         }
@@ -248,6 +257,30 @@ TEST_F(LineSizeShadeSalesmanTest, TheSalesmanListOpensUnderTheLinesOfASaleWithou
         EXPECT_TRUE(messages.contains("Invoice Successfully Saved")) << messages.join('|').toStdString();
         EXPECT_EQ(storedLine(c.kind), QStringLiteral("%1|%2|%3").arg(kSize32).arg(kBlue).arg(c.stored));
     }
+}
+
+// A purchase of Jeans in the new size 36, Blue, typed by rote through the X server as a clerk
+// types it from the item grid on (no salesman in the header): "Jeans", Enter, "36", Enter,
+// "Blue", Enter, "2", Enter, F12. The line is stored in size 36 and shade Blue, 2 of them; the
+// salesman list took the "3" and the size list's search put the line in size 34. Runs on the
+// desktop (Xvfb with openbox); with no X screen it skips.
+TEST_F(LineSizeShadeSalesmanTest, ANewSizeTypedByRoteThroughTheXServerIsStored)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    const QStringList messages = invoice(
+        "mnuTransPurch", "",
+        [&](frmTransInvAdd&) {
+            keys.Settle(200);
+            keys.Type(QStringLiteral("Jeans\n36\nBlue\n2\n"));
+            keys.Press(Qt::Key_F12);
+            keys.Settle(200);
+        },
+        false);
+    EXPECT_TRUE(messages.contains("Invoice Successfully Saved")) << messages.join('|').toStdString();
+    EXPECT_EQ(storedLine(2), QStringLiteral("%1|%2|0").arg(kSize36).arg(kBlue));
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE RecType = 2 AND VchType = 2").toDouble(), 2);
 }
 
 } // namespace line_size_shade_salesman
