@@ -1,6 +1,9 @@
 #include "clsCompanyFiles.h"
 
+#include "clsCompanyIdentity.h"
 #include "clsCompanyLocation.h"
+#include "clsInformation.h"
+#include "modBusy.h"
 #include "clsUserMaster.h"
 #include "daoUtils.h"
 #include "db/dbCatalog.h"
@@ -96,13 +99,20 @@ std::vector<clsBackupFolder::Entry> clsCompanyFiles::BackupFolders(const QString
     return clsBackupFolder::List(companyFolder);
 }
 
-void clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& backupFolder)
+bool clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& backupFolder)
 {
     const QString source = QDir(backupFolder).filePath(kDatabase);
     if (!QFileInfo(source).isFile())
         throw dvError(dvErr::FileNotFound,
                       QStringLiteral("The backup %1 holds no company database.").arg(backupFolder), kSource);
-    const QByteArray key = clsCompanyLocation::OfFile(dataFile).Key();
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
+    // What a restore cut short left is put right first, and said.
+    if (QFileInfo(dataFile).isFile())
+        if (const QStringList left = company.RemoveLeftovers(); !left.isEmpty()) {
+            HideBusy();
+            clsInformation().Message(company.LeftoversNotice(left), clsInformation::IconWarning, clsInformation::StyleOk);
+        }
+    const QByteArray key = company.Key();
     const QString scratch = QFileInfo(dataFile).absoluteDir().filePath(kRestoreScratch);
     try {
         try {
@@ -113,6 +123,11 @@ void clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
                 throw;
             // The backup's own copy check speaks of a backup not made: this one cannot be put back.
             throw dvError(dvErr::DamagedDatabase, DamagedBackupNotice(backupFolder, key), kSource);
+        }
+        if (!OwnCompanyOrAgreed(dataFile, scratch, backupFolder, key)) {
+            QStringList ignored;
+            removeDatabaseFiles(scratch, ignored);
+            return false;
         }
         daoUtils::TakeSoleUse(dataFile, key);
         // What is replaced can be had back. A company that cannot be read any more is not
@@ -132,6 +147,39 @@ void clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
         removeDatabaseFiles(scratch, ignored);
         throw;
     }
+    return true;
+}
+
+bool clsCompanyFiles::OwnCompanyOrAgreed(const QString& dataFile, const QString& copy, const QString& backupFolder,
+                                         const QByteArray& key)
+{
+    clsCompanyIdentity own;
+    try {
+        own = clsCompanyIdentity::ReadFile(dataFile, key);
+    } catch (const dvError&) {
+        // A company that cannot be read names nothing to compare with: the super user's
+        // password the restore asked was the backup's own.
+        return true;
+    }
+    const clsCompanyIdentity held = clsCompanyIdentity::ReadFile(copy, key);
+    if (!clsCompanyIdentity::Same(held, own)) {
+        clsBackupFolder::Entry entry;
+        const QString name = QFileInfo(backupFolder).fileName();
+        const QString caption = clsBackupFolder::ReadName(name, entry) ? entry.Caption() : name;
+        HideBusy();
+        if (clsInformation().Message(clsBackupFolder::OtherCompanyQuestion(QStringLiteral("The backup of %1").arg(caption),
+                                                                           held, own),
+                                     clsInformation::IconWarning, clsInformation::StyleYesNo) != 0)
+            return false;
+    }
+    // A copy made before companies kept their identity becomes this company's, so that the
+    // backups taken of it after are known as its own.
+    if (!held.Known() && own.Known()) {
+        dbConnection write;
+        write.open(copy, key, false);
+        clsCompanyIdentity::Write(write, own);
+    }
+    return true;
 }
 
 QString clsCompanyFiles::DamagedBackupNotice(const QString& backupFolder, const QByteArray& key)

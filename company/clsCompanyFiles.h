@@ -25,10 +25,15 @@ public:
     static std::vector<clsBackupFolder::Entry> BackupFolders(const QString& companyFolder);
     // Puts the copy of a backup folder in place of the company database once the copy has
     // opened with the key and passed SQLite's quick check; no side file of the old database
-    // stays. The database it replaces is first kept as a backup of its own ("before a
-    // restore"), unless it cannot be read (a damaged company). A failure leaves the company database as it was; a damaged backup is refused
-    // naming it and the next good backup (the nearest older one that is whole, else newer).
-    static void RestoreBackup(const QString& dataFile, const QString& backupFolder);
+    // stays. A copy of another company (by its code and moment of creation, see
+    // clsCompanyIdentity; by its name for copies made before they were kept) is put in place
+    // only when the user says so, asked naming both; false when he does not (nothing changes).
+    // What a restore cut short left is put right first, and said. The database it replaces is
+    // first kept as a backup of its own ("before a restore"), unless it cannot be read (a
+    // damaged company). A failure leaves the company database as it was; a damaged backup is
+    // refused naming it and the next good backup (the nearest older one that is whole, else
+    // newer).
+    static bool RestoreBackup(const QString& dataFile, const QString& backupFolder);
     // Deletes the database and Data.bak of a backup folder (and what a copy cut short left), and
     // the folder when nothing else is left in it. Returns the paths that could not be removed.
     static QStringList DeleteBackup(const QString& backupFolder);
@@ -46,4 +51,10 @@ public:
     // The refusal of a damaged backup in the user's words: which backup it is (by its date and
     // time), and the next good one to restore instead.
     static QString DamagedBackupNotice(const QString& backupFolder, const QByteArray& key);
+
+private:
+    // Whether the checked copy of a backup holds the company of dataFile, or the user agrees to
+    // put the other company it holds in its place.
+    static bool OwnCompanyOrAgreed(const QString& dataFile, const QString& copy, const QString& backupFolder,
+                                   const QByteArray& key);
 };

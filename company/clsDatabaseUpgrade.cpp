@@ -1,4 +1,7 @@
 #include "clsDatabaseUpgrade.h"
+#include "clsCompanyIdentity.h"
+
+#include <QFileInfo>
 
 #include "clsCompanySchema.h"
 #include "clsUserMaster.h"
@@ -855,6 +858,14 @@ int upgradeRounded(double value)
     return int(std::nearbyint(value));
 }
 
+// A company made before companies kept what makes them themselves is known from now on by the
+// folder it is in and the moment of its first opening here.
+void stepCompanyIdentity(dbConnection& db)
+{
+    if (!clsCompanyIdentity::Read(db).Known())
+        clsCompanyIdentity::Write(db, QFileInfo(QFileInfo(db.filePath()).absolutePath()).fileName());
+}
+
 void upgradeWriteStamp(dbConnection& db, const QString& key, const QString& value)
 {
     if (db.execute(QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = ? WHERE CONFIG_TYPE = 'Version' AND "
@@ -919,6 +930,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {67, "stock index in the day book's order", stepReportIndexes},
         {68, "approval lines index", stepReportIndexes},
         {69, "remembered values index", stepReportIndexes},
+        {70, "the company's code and moment of creation", stepCompanyIdentity},
     };
     return steps;
 }

@@ -1,4 +1,5 @@
 #include "modCreateCompany.h"
+#include "clsCompanyIdentity.h"
 
 #include "adoUtils.h"
 #include "clsCompanyDefaults.h"
@@ -283,6 +284,8 @@ bool PublishNewCompany(clsDataManager& hub)
         hub.setDataPath(QDir(folder).filePath(QStringLiteral("Data.db")));
         if (!hub.ConnectCompanyDataBase(false))
             return false;
+        // Named now, the company is known by its folder and this moment in every copy of it.
+        clsCompanyIdentity::Write(*hub.CompanyConnection(), QFileInfo(folder).fileName());
         step(QStringLiteral("Connected"));
         return true;
     } catch (...) {

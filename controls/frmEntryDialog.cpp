@@ -203,16 +203,17 @@ bool frmEntryDialog::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (key->key() == Qt::Key_F12 && !m_confirming) {
+        // Forgotten before the command, which may leave the memory set for the window it
+        // brings back in front.
+        modGloble::setEscControlName(QString());
+        modGloble::setEscControlIndex(0);
         m_confirming = true;
         const QPointer<frmEntryDialog> alive = this;
         const bool confirmed = ConfirmCommand();
         if (alive)
             m_confirming = false;
-        if (confirmed) {
-            modGloble::setEscControlName(QString());
-            modGloble::setEscControlIndex(0);
+        if (confirmed)
             return true;
-        }
     }
     const QPointer<frmEntryDialog> alive = this;
     int keyCode = key->key();

@@ -130,6 +130,27 @@ bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
     return false;
 }
 
+void BackByItself(QWidget* window, QWidget* field)
+{
+    if (!window || !field)
+        return;
+    modTypeAhead::TakeOnlyKeysPressedWhileShown(window, modTypeAhead::Shows::ByItself);
+    OneEscLeaves(field);
+}
+
+void OneEscLeaves(QWidget* field)
+{
+    if (!field)
+        return;
+    // The Esc memory stands on the field, so that the first Esc is the pair's second.
+    QString name;
+    int index = 0;
+    bool inArray = false;
+    controlIdentity(field, &name, &index, &inArray);
+    setEscControlName(name);
+    setEscControlIndex(inArray ? index : 0);
+}
+
 bool ClosingByEsc()
 {
     return closingByEsc;

@@ -22,4 +22,13 @@ bool ClosingByEsc();
 // destruction.
 void InstallCommonKeys(QWidget* window, bool escCloses = true);
 
+// Back in front once the window over it is gone: one Esc on `field` leaves the window, as a
+// press leaves every window (the Esc memory stands on the field).
+void OneEscLeaves(QWidget* field);
+
+// A window back in front by itself, not at the clerk's key (a select box after the master or
+// voucher chosen in it was saved): no key typed before it came back reaches it, as none reaches
+// a question, and one Esc on `field` leaves it, as a press leaves every window.
+void BackByItself(QWidget* window, QWidget* field);
+
 } // namespace modGloble

@@ -58,33 +58,40 @@ constexpr KindName kKinds[] = {
     {clsBackupFolder::Kind::BeforeRestore, "restore", "Before a restore"},
 };
 
-// The mark file: "Kind=user" and the like, one setting a line.
-void writeMark(const QString& folder, clsBackupFolder::Kind kind)
+// The mark file: "Kind=user" and the like, one setting a line, then the company the copy is of
+// ("Code=Comp0001", "Created=2027-03-31 14:30:05.120") when its copy names one.
+void writeMark(const QString& folder, clsBackupFolder::Kind kind, const clsCompanyIdentity& of)
 {
     for (const KindName& k : kKinds) {
         if (k.kind != kind)
             continue;
+        QByteArray text = QByteArray("Kind=") + k.stored + "\n";
+        if (of.Known())
+            text += "Code=" + of.code.toUtf8() + "\nCreated=" + of.created.toUtf8() + "\n";
         QFile mark(QDir(folder).filePath(QString::fromLatin1(clsBackupFolder::MarkFileName)));
-        if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            mark.write(QByteArray("Kind=") + k.stored + "\n") < 0)
+        if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate) || mark.write(text) < 0)
             dbFileCheck::ThrowWriteFailure(folder, QStringLiteral("the backup"), errno, kSource);
     }
 }
 
-clsBackupFolder::Kind readMark(const QString& folder)
+clsBackupFolder::Kind readMark(const QString& folder, clsCompanyIdentity& of)
 {
     QFile mark(QDir(folder).filePath(QString::fromLatin1(clsBackupFolder::MarkFileName)));
     if (!mark.open(QIODevice::ReadOnly))
         return clsBackupFolder::Kind::NotMarked;
+    clsBackupFolder::Kind kind = clsBackupFolder::Kind::NotMarked;
     for (const QByteArray& line : mark.read(4096).split('\n')) {
         const QByteArray value = line.trimmed();
-        if (!value.startsWith("Kind="))
-            continue;
-        for (const KindName& k : kKinds)
-            if (value.mid(5) == k.stored)
-                return k.kind;
+        if (value.startsWith("Code="))
+            of.code = QString::fromUtf8(value.mid(5));
+        else if (value.startsWith("Created="))
+            of.created = QString::fromUtf8(value.mid(8));
+        else if (value.startsWith("Kind="))
+            for (const KindName& k : kKinds)
+                if (value.mid(5) == k.stored)
+                    kind = k.kind;
     }
-    return clsBackupFolder::Kind::NotMarked;
+    return kind;
 }
 
 } // namespace
@@ -100,12 +107,15 @@ QString clsBackupFolder::KindCaption(Kind kind)
 clsBackupFolder::Contents clsBackupFolder::ReadContents(const QString& backupFolder, const QByteArray& key)
 {
     Contents contents;
-    contents.kind = readMark(backupFolder);
+    contents.kind = readMark(backupFolder, contents.identity);
     try {
         dbConnection copy;
         copy.openReadOnly(QDir(backupFolder).filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName)), key);
-        contents.company =
-            copy.scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER ORDER BY COMPANY_CODE")).toString().trimmed();
+        const clsCompanyIdentity held = clsCompanyIdentity::Read(copy);
+        contents.company = held.name;
+        contents.identity.name = held.name;
+        if (held.Known())
+            contents.identity = held;
         contents.vouchers = copy.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong();
         const QVariant last = copy.scalar(QStringLiteral("SELECT MAX(VchDate) FROM Trans1"));
         if (last.typeId() == QMetaType::QDateTime || last.typeId() == QMetaType::QDate)
@@ -128,6 +138,16 @@ QString clsBackupFolder::OtherCompanyQuestion(const QString& backup, const QStri
         .arg(backup, held.isEmpty() ? QStringLiteral("(no name)") : held, company);
 }
 
+QString clsBackupFolder::OtherCompanyQuestion(const QString& backup, const clsCompanyIdentity& held,
+                                              const clsCompanyIdentity& company)
+{
+    return QStringLiteral("%1 holds the company %2, not this company, %3: restoring it puts the books of the other "
+                          "company in place of this one's.\r\n"
+                          "Restore it only when you know it is a copy of this company's books.\r\n"
+                          "Do You Want Restore %2 In Place Of %3 ???")
+        .arg(backup, held.Described(), company.Described());
+}
+
 QString clsBackupFolder::NameOf(const QDateTime& taken)
 {
     return taken.toString(QStringLiteral("yyyy_MM_dd_HHmmss"));
@@ -138,9 +158,15 @@ QString clsBackupFolder::Take(sqlite3* source, const QString& companyFolder, con
 {
     const QString folder = newFolder(companyFolder, NameOf(taken));
     try {
-        daoUtils::BackupDatabase(source, QDir(folder).filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName)),
-                                 key);
-        writeMark(folder, kind);
+        const QString copy = QDir(folder).filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName));
+        daoUtils::BackupDatabase(source, copy, key);
+        clsCompanyIdentity of;
+        try {
+            of = clsCompanyIdentity::ReadFile(copy, key);
+        } catch (const dvError&) {
+            // A copy that names no company is marked by its kind alone.
+        }
+        writeMark(folder, kind, of);
     } catch (const dvError& failure) {
         removeFolder(folder);
         // The folder of the copy is gone again: the company's folder, on the same disk, is named.
@@ -186,6 +212,24 @@ QString clsBackupFolder::Entry::Caption() const
     if (sequence > 1)
         caption += QStringLiteral(" (%1)").arg(sequence);
     return caption;
+}
+
+QStringList clsBackupFolder::RemoveCutShort(const QString& companyFolder)
+{
+    QStringList removed;
+    const QString database = QString::fromLatin1(clsCompanyLocation::DatabaseName);
+    for (const QFileInfo& info : QDir(companyFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        Entry entry;
+        const QDir folder(info.absoluteFilePath());
+        const QString part = folder.filePath(database + QStringLiteral(".part"));
+        if (!ReadName(info.fileName(), entry) || QFileInfo::exists(folder.filePath(database)) ||
+            !(QFileInfo::exists(part) || QFileInfo::exists(part + QStringLiteral("-journal"))) ||
+            clsCompanyLocation::LockedByAnother(part))
+            continue;
+        removeFolder(info.absoluteFilePath());
+        removed << info.absoluteFilePath();
+    }
+    return removed;
 }
 
 std::vector<clsBackupFolder::Entry> clsBackupFolder::List(const QString& companyFolder)

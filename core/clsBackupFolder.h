@@ -1,8 +1,11 @@
 #pragma once
+#include "clsCompanyIdentity.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct sqlite3;
@@ -30,6 +33,8 @@ public:
         bool readable = false; // false: the copy did not open with the key (its reason in `why`)
         QString why;
         QString company;
+        // The company it is a copy of: from the copy, else from the mark file.
+        clsCompanyIdentity identity;
         qint64 vouchers = 0;
         QDate lastVoucher; // invalid when it holds no voucher
         Kind kind = Kind::NotMarked;
@@ -38,6 +43,10 @@ public:
     // The question asked before a backup (named by `backup`: "The backup of 31-03-2027") that
     // holds the company `held` is restored in place of the company `company`.
     static QString OtherCompanyQuestion(const QString& backup, const QString& held, const QString& company);
+    // The same for two companies known by what makes them themselves (named with their codes
+    // and when they were made, so that two of one name are told apart).
+    static QString OtherCompanyQuestion(const QString& backup, const clsCompanyIdentity& held,
+                                        const clsCompanyIdentity& company);
 
     // The name of the folder of a backup taken at `taken`: "2027_03_31_143005".
     static QString NameOf(const QDateTime& taken);
@@ -47,7 +56,8 @@ public:
     // same second gets "_2", "_3", ... after the name. A failure leaves no folder and no part of
     // the copy behind; a disk without room or a write that fails is told in the user's words
     // (dvError DiskFull or DeviceIO).
-    // The kind is written into the folder's mark file once the copy is complete.
+    // The kind, and the company the copy is of, are written into the folder's mark file once the
+    // copy is complete.
     static QString Take(sqlite3* source, const QString& companyFolder, const QByteArray& key, Kind kind,
                         const QDateTime& taken = QDateTime::currentDateTime());
 
@@ -68,4 +78,8 @@ public:
     static std::vector<Entry> List(const QString& companyFolder);
     // Reads a folder's name as a backup's; false for a name that is not one.
     static bool ReadName(const QString& name, Entry& entry);
+    // Removes the backups of a company folder that a copy cut short (the program killed
+    // half-way) left: a folder named as a backup holding no database, only the part of one. A
+    // part another program is still writing stays. Returns the folders removed.
+    static QStringList RemoveCutShort(const QString& companyFolder);
 };

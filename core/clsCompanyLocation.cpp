@@ -1,6 +1,9 @@
 #include "clsCompanyLocation.h"
 
+#include "clsBackupFolder.h"
+#include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
+#include "dvError.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-// Whether another program holds a lock on the file (SQLite locks a range near 1 GiB).
-bool LockedByAnother(const QString& path)
+bool clsCompanyLocation::LockedByAnother(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -26,8 +26,6 @@ bool LockedByAnother(const QString& path)
     ::close(fd);
     return locked;
 }
-
-} // namespace
 
 clsCompanyLocation clsCompanyLocation::OfFolder(const QString& companyFolder)
 {
@@ -76,5 +74,31 @@ QStringList clsCompanyLocation::RemoveLeftovers() const
         if (!LockedByAnother(path) && QFile::remove(path))
             removed << path;
     }
+    removed << clsBackupFolder::RemoveCutShort(m_folder);
+    // The database works with a log beside it; a journal is what a change of that (a restore
+    // taking sole use) left. Opened for writing, the database rolls it back; then it goes.
+    const QString journal = DatabaseFile() + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal) && !LockedByAnother(DatabaseFile()) && !LockedByAnother(journal)) {
+        try {
+            dbConnection database;
+            database.open(DatabaseFile(), Key(), false);
+            database.close();
+            if (!QFileInfo::exists(journal) || QFile::remove(journal))
+                removed << journal;
+        } catch (const dvError&) {
+            // A file that does not open is told by whoever opens it next.
+        }
+    }
     return removed;
+}
+
+QString clsCompanyLocation::LeftoversNotice(const QStringList& removed) const
+{
+    QStringList names;
+    for (const QString& path : removed)
+        names << QDir(m_folder).relativeFilePath(path);
+    return QStringLiteral("A restore, a backup or a compaction of the company in %1 was cut short (the program was "
+                          "stopped during it). What it left was put right or removed, and the company is as it was "
+                          "before it:\r\n%2")
+        .arg(QDir::toNativeSeparators(m_folder), names.join(QStringLiteral("\r\n")));
 }

@@ -29,12 +29,18 @@ public:
     QString DataDirectory() const;
     // The key of the data directory (see dbKeyProvider).
     QByteArray Key() const;
-    // Removes what a restore or a compaction cut short (the program killed half-way) left in
-    // the folder beside the database: its scratch copies with their ".part", journal and WAL
-    // files. A file another program is still writing (it holds a lock on it) stays, and so does
+    // Removes what a restore, a backup or a compaction cut short (the program killed half-way)
+    // left in the folder beside the database: its scratch copies with their ".part", journal and
+    // WAL files, and backup folders holding only the part of a copy; a journal the database's
+    // change of its logging left is finished (rolled back by the database, with `key`) and goes.
+    // A file another program is still writing (it holds a lock on it) stays, and so does
     // everything while the database itself is missing (a compaction's safety copy may then be
-    // the company). Returns the files removed.
+    // the company). Returns the files and folders removed or put right.
     QStringList RemoveLeftovers() const;
+    // What the user is told of them: which was cut short, and that the company is as it was.
+    QString LeftoversNotice(const QStringList& removed) const;
+    // Whether another program holds a lock on the file (SQLite locks a range near 1 GiB).
+    static bool LockedByAnother(const QString& path);
 
 private:
     explicit clsCompanyLocation(QString folder) : m_folder(std::move(folder)) {}

@@ -1,4 +1,5 @@
 #include "clsDataManager.h"
+#include <QTimer>
 #include "db/dbValue.h"
 
 #include "clsBackupFolder.h"
@@ -237,7 +238,7 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         // A restore or a compaction killed half-way left its full-size scratch copy beside the
         // database; nothing will finish it.
         if (present)
-            clsCompanyLocation::OfFile(m_dataPath).RemoveLeftovers();
+            TellLeftovers();
         // Saves that only the log beside the file held, lost with it, are told before anything
         // is written: the opening for work asks whether to go on with the company as it is.
         const qint64 missing = present ? MissingSaves(bUpdateDB) : 0;
@@ -276,9 +277,13 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                                   clsInformation::IconStop, clsInformation::StyleOk);
             return false;
         }
+        if (bUpdateDB)
+            TellLostMark();
         // Behind its mark, a company is marked again only once the user takes it as it is.
-        if (missing == 0 || bUpdateDB)
+        if (missing == 0 || bUpdateDB) {
             CompanyConnection()->markCommits();
+            WatchCommitMark(bUpdateDB);
+        }
         if (missing > 0)
             m_damageFound = true;
         // A company that could not be brought up to date is not opened half upgraded.
@@ -337,6 +342,53 @@ qint64 clsDataManager::MissingSaves(bool asking)
     if (Information().Message(notice, clsInformation::IconStop, clsInformation::StyleYesNo) != 0)
         return -1;
     return mark.count - held;
+}
+
+void clsDataManager::TellLostMark()
+{
+    // A file that counted its saves kept its mark beside it: without one nothing tells whether
+    // saves went with the log, and the opening says so rather than nothing.
+    dbConnection* db = CompanyConnection();
+    if (!db || dbCommitMark::Read(m_dataPath).valid || db->commitCount() == 0)
+        return;
+    const QString newest = clsError::NewestBackup(QFileInfo(m_dataPath).absolutePath());
+    HideBusy();
+    Information().Message(
+        dbCommitMark::LostNotice(m_dataPath) + QStringLiteral("\r\n") +
+            (newest.isEmpty()
+                 ? QStringLiteral("Look through the last vouchers entered; if any is missing, enter it again or restore "
+                                  "the company from a backup (Company > Restore).")
+                 : QStringLiteral("Look through the last vouchers entered; if any is missing, enter it again or restore "
+                                  "the company from its backup of %1 (Company > Restore).")
+                       .arg(newest)),
+        clsInformation::IconWarning, clsInformation::StyleOk);
+}
+
+void clsDataManager::TellLeftovers()
+{
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(m_dataPath);
+    const QStringList removed = company.RemoveLeftovers();
+    if (removed.isEmpty())
+        return;
+    HideBusy();
+    Information().Message(company.LeftoversNotice(removed), clsInformation::IconWarning, clsInformation::StyleOk);
+}
+
+void clsDataManager::WatchCommitMark(bool opening)
+{
+    dbConnection* db = CompanyConnection();
+    // A file that cannot be written at all is told as such, once, by the opening.
+    if (!db || !db->marksCommits() || !dbFileCheck::Writable(m_dataPath))
+        return;
+    const QString file = m_dataPath;
+    const auto tell = [this, file](int error) {
+        Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::ReadOnlyDatabase,
+                             dbCommitMark::UnwritableNotice(file, error));
+    };
+    if (const int error = db->commitMarkFailure(); error != 0 && opening)
+        tell(error);
+    // A mark that fails later is told after the save that found it, once (the same text).
+    db->whenMarkFails([this, tell](int error) { QTimer::singleShot(0, this, [tell, error] { tell(error); }); });
 }
 
 void clsDataManager::DisconnectCompanyDataBase()

@@ -168,6 +168,9 @@ public:
     // (closing does this when automatic backup is on); no backup is written over. A damaged or
     // unwritable file is refused with an error.
     bool MakeDatedBackup();
+    // Removes or puts right what a restore, a backup or a compaction of the company (DataPath)
+    // cut short left beside it, and says so when there was anything.
+    void TellLeftovers();
 
 signals:
     void Creating(const QString& text);
@@ -178,6 +181,12 @@ private:
     // How many saves the company's mark counts that its file lacks (see dbCommitMark); with
     // `asking` they are told and the user asked whether to open the company as it is: -1 for No.
     qint64 MissingSaves(bool asking);
+    // A mark of the company's commits that cannot be written is told: at once when opening for
+    // work, and after the first save whose mark fails.
+    void WatchCommitMark(bool opening);
+    // A company that counted its saves found without a mark (or with one that cannot be read)
+    // is told, at the opening for work, that whether saves are missing cannot be told.
+    void TellLostMark();
     void RemoveTempFiles();
     void EnsurePrintScript();
 

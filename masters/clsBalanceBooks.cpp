@@ -254,14 +254,14 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
     // (their centre named as the party) is carried to its centre, not to none.
     const QString centre = modStockLine::Centre();
     auto rs = db.query(
-        QStringLiteral("SELECT MasterCode AS Item, CM1 AS Shade, CM2 AS Size, CM4 AS Centre, D7 AS MRP, "
+        QStringLiteral("SELECT MasterCode AS Item, CM1 AS Shade, CM2 AS Size, %3 AS Centre, D7 AS MRP, "
                        "Sum(D1) AS Qty, Sum(D6) AS Amt FROM Trans22 WHERE S1 = ? "
-                       "GROUP BY CM4, MasterCode, CM1, CM2, D7 HAVING Sum(D1) <> 0 "
+                       "GROUP BY %3, MasterCode, CM1, CM2, D7 HAVING Sum(D1) <> 0 "
                        "UNION ALL SELECT MasterCode1, CM6, CM7, %1, D8, Sum(Value1), 0 FROM Trans2 "
                        "WHERE VchDate >= ? AND VchDate <= ? AND %2 "
                        "GROUP BY %1, MasterCode1, CM6, CM7, D8 HAVING Sum(Value1) <> 0 "
                        "ORDER BY 1, 2, 3, 4, 5")
-            .arg(centre, modStockLine::Moves()),
+            .arg(centre, modStockLine::Moves(), modStockLine::OpeningCentre()),
         {oldYear, year.from, year.to});
     struct Line
     {

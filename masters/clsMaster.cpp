@@ -376,10 +376,10 @@ double clsMaster::GetCentreStock(int RecType, qint32 ItemCode, qint32 CentreCode
                            .arg(modStockLine::Centre()),
                        {ItemCode, CentreCode, RecType, yearStart(), *ending})
                 .toDouble();
-        const double opening =
-            firstValue(*db, QStringLiteral("SELECT Sum(D1) FROM Trans22 WHERE MasterCode = ? AND CM4 = ? AND S1 = ?"),
-                       {ItemCode, CentreCode, CurrentYear()})
-                .toDouble();
+        // The part of the item's opening the centre holds; the item's code is a number of the
+        // program's own, written into the expression.
+        const modStockLine::Opening held = modStockLine::OpeningAt(QString::number(ItemCode), CurrentYear(), CentreCode);
+        const double opening = firstValue(*db, QStringLiteral("SELECT ") + held.sql, held.params).toDouble();
         return opening + movement;
     } catch (...) {
         report(QStringLiteral("GetCentreStock"));

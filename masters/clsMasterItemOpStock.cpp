@@ -9,6 +9,9 @@
 #include "clsString.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "modCarriedYear.h"
+
+#include <cmath>
 
 namespace {
 
@@ -47,15 +50,91 @@ std::vector<clsRecordColumn> clsMasterItemOpStock::KeyColumns()
 
 std::vector<clsRecordColumn> clsMasterItemOpStock::Columns()
 {
-    return {{"CM1", m_shadeCode}, {"CM2", m_sizeNumber}, {"CM3", m_serialNumber},
+    return {{"CM1", m_shadeCode}, {"CM2", m_sizeNumber}, {"CM3", m_lineNumber}, {"CM4", m_centre},
             {"D1", m_quantity},   {"D6", m_lineValue},   {"D7", m_mrp}};
+}
+
+namespace {
+
+bool SameQuantity(double a, double b)
+{
+    return std::llround(a * 1000) == std::llround(b * 1000);
+}
+
+} // namespace
+
+bool clsMasterItemOpStock::Loaded() const
+{
+    return m_storedItem == m_code && m_storedYear == CurrentYear();
+}
+
+void clsMasterItemOpStock::PrepareSave()
+{
+    const std::shared_ptr<dbConnection> db = Connection();
+    if (!db)
+        return;
+    // The rows the lines show are replaced; those no line can show (a shade or size that has no
+    // master, as the year end carries stock that no line placed) stay as they are.
+    db->execute(QStringLiteral("DELETE FROM Trans22 WHERE MasterCode = ? AND S1 = ?%1")
+                    .arg(Loaded() ? QStringLiteral(" AND CM1 IN (SELECT Code FROM Master) AND CM2 IN "
+                                                   "(SELECT Code FROM Master)")
+                                  : QString()),
+                {qlonglong(m_code), CurrentYear()});
+    // The year end's layers (a line of several rows) are kept; lines typed by hand, one row
+    // each, are valued at the rate as the window gives it.
+    for (auto& [key, stored] : m_stored)
+        stored.written = false;
+    m_keepRows = Loaded() && m_layered;
+}
+
+void clsMasterItemOpStock::PrepareRow()
+{
+    // Runs for each line after the owner filled it.
+    m_lineNumber = m_serialNumber;
+    m_centre = 0;
+    m_storedValue = false;
+    const std::shared_ptr<dbConnection> db = Connection();
+    // Only the rows of the item and year the record loaded.
+    const auto found = Loaded() ? m_stored.find({m_shadeCode, m_sizeNumber, m_mrp}) : m_stored.end();
+    if (found != m_stored.end() && !found->second.rows.empty())
+        m_centre = found->second.rows.front().centre;
+    if (!m_keepRows || found == m_stored.end() || found->second.rows.empty() || found->second.written ||
+        !SameQuantity(found->second.quantity, m_quantity)) {
+        // A line of its own: the year's opening changed.
+        if (db)
+            modCarriedYear::NoteOpenings(*db);
+        return;
+    }
+    StoredLine& stored = found->second;
+    // The line as it loaded: its rows as stored, the last one through the record's own write.
+    stored.written = true;
+    if (!db)
+        return;
+    for (std::size_t i = 0; i + 1 < stored.rows.size(); ++i) {
+        const StoredRow& row = stored.rows[i];
+        db->execute(QStringLiteral("INSERT INTO Trans22 (MasterCode, S1, CM1, CM2, CM3, CM4, D1, D6, D7) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {qlonglong(m_code), CurrentYear(), qlonglong(m_shadeCode), qlonglong(m_sizeNumber),
+                     qlonglong(m_layered ? row.number : m_serialNumber), qlonglong(row.centre), row.quantity,
+                     row.value, m_mrp});
+    }
+    const StoredRow& last = stored.rows.back();
+    // Layers keep their numbers, which order them over the lines; lines of one row each are
+    // numbered as the grid shows them.
+    if (m_layered)
+        m_lineNumber = last.number;
+    m_centre = last.centre;
+    m_quantity = last.quantity;
+    m_lineValue = last.value;
+    m_storedValue = true;
 }
 
 QString clsMasterItemOpStock::CheckValues()
 {
-    // Runs for each line after the owner filled it: the line's value at the rate.
-    m_lineValue =
-        DataManager().String1().RoundIt(m_value * m_quantity, QStringLiteral("#0.00"), 2).toDouble();
+    // The line's value at the rate, unless it keeps its stored rows.
+    if (!m_storedValue)
+        m_lineValue =
+            DataManager().String1().RoundIt(m_value * m_quantity, QStringLiteral("#0.00"), 2).toDouble();
     return QString();
 }
 
@@ -82,6 +161,30 @@ bool clsMasterItemOpStock::Load1()
                            "GROUP BY Trans22.CM1, ShadeMaster.Name, Trans22.CM2, SizeMaster.Name, Trans22.D7 "
                            "ORDER BY Min(Trans22.CM3)"),
             {qlonglong(m_code), CurrentYear()});
+        // The rows behind the lines, in their order.
+        m_stored.clear();
+        m_storedItem = m_code;
+        m_storedYear = CurrentYear();
+        const std::shared_ptr<dbRecordset> rows =
+            db->query(QStringLiteral("SELECT CM1, CM2, D7, CM3, CM4, D1, D6 FROM Trans22 WHERE MasterCode = ? AND S1 = ? "
+                                     "ORDER BY CM3, rowid"),
+                      {qlonglong(m_code), CurrentYear()});
+        for (; rows && !rows->isEOF(); rows->MoveNext()) {
+            StoredLine& stored = m_stored[{long(rows->intValue(0)), long(rows->intValue(1)), rows->doubleValue(2)}];
+            stored.quantity += rows->doubleValue(5);
+            stored.rows.push_back({long(rows->intValue(3)), long(rows->intValue(4)), rows->doubleValue(5),
+                                   rows->doubleValue(6)});
+        }
+        m_layered = false;
+        for (const auto& [key, stored] : m_stored)
+            m_layered = m_layered || stored.rows.size() > 1;
+        m_unshownQty = 0;
+        const std::shared_ptr<dbRecordset> unshown = db->query(
+            QStringLiteral("SELECT Sum(D1) FROM Trans22 WHERE MasterCode = ? AND S1 = ? AND (CM1 NOT IN (SELECT Code "
+                           "FROM Master) OR CM2 NOT IN (SELECT Code FROM Master))"),
+            {qlonglong(m_code), CurrentYear()});
+        if (unshown && !unshown->isEOF())
+            m_unshownQty = unshown->doubleValue(0);
         long line = 0;
         if (rs && !rs->isEOF()) {
             for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
@@ -117,9 +220,14 @@ bool clsMasterItemOpStock::UpdateOpeningBalance(double dblOpeningBalance)
             return false;
         const QString year = CurrentYear();
         const QString kind = DataManager().Constants().BALANCE_OPENING();
+        // The rows no line shows stay, and their stock with them.
+        if (Loaded())
+            dblOpeningBalance += m_unshownQty;
         const QVariant old =
             db->scalar(QStringLiteral("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
                        {qlonglong(m_code), year, kind});
+        if (!old.isValid() ? dblOpeningBalance != 0 : old.toDouble() != dblOpeningBalance)
+            modCarriedYear::NoteOpenings(*db);
         if (!old.isValid()) {
             return db->execute(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14) "
                                               "VALUES (?, 6, ?, ?, ?, ?)"),

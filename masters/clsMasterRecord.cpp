@@ -12,6 +12,7 @@
 #include "clsError.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "modCarriedYear.h"
 #include "modRights.h"
 
 namespace {
@@ -265,12 +266,22 @@ bool clsMasterRecord::PostOpeningRow(double opening, bool carryToTotal,
     const QString year = clsMaster::CurrentYear();
     if (!db || year.isEmpty())
         return false;
-    auto rs = db->query(QStringLiteral("SELECT D1, D14 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
+    QString moreColumns;
+    for (const auto& [column, value] : more)
+        moreColumns += QStringLiteral(", ") + column;
+    auto rs = db->query(QStringLiteral("SELECT D1, D14%1 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?")
+                            .arg(moreColumns),
                         {qlonglong(m_code), year, OpeningKind()}, dbCursor::ForwardOnly);
     const bool exists = !rs->isEOF();
     const double oldOpening = exists ? rs->Value(0).toDouble() : 0.0;
     const double oldTotal = exists ? rs->Value(1).toDouble() : 0.0;
+    // An opening that changes changes the year's closing, which a carried year opens with.
+    bool changed = opening != oldOpening;
+    for (std::size_t i = 0; i < more.size() && !changed; ++i)
+        changed = (exists ? rs->Value(int(i) + 2).toDouble() : 0.0) != more[i].second.toDouble();
     rs.reset();
+    if (changed)
+        modCarriedYear::NoteOpenings(*db);
 
     adoUtils& ado = DataManager().Ado();
     clsSmartSQL& sql = ado.SmartSQL();

@@ -354,8 +354,9 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
         if (!rs->isEOF()) {
             // The opening lines, oldest first, as the year end wrote the layers it carried.
             std::vector<Layer> lines;
-            auto lineRs = m_db.query(QStringLiteral("SELECT D1, D6, CM1, CM2, CM4, D7 FROM Trans22 WHERE MasterCode = ? "
-                                                    "AND S1 = ? ORDER BY CM3, rowid"),
+            auto lineRs = m_db.query(QStringLiteral("SELECT D1, D6, CM1, CM2, %1, D7 FROM Trans22 WHERE MasterCode = ? "
+                                                    "AND S1 = ? ORDER BY CM3, rowid")
+                                         .arg(modStockLine::OpeningCentre()),
                                      {item, m_options.yearLabel});
             for (; !lineRs->isEOF(); lineRs->MoveNext()) {
                 const int place = m_options.keyedLayers ? PlaceIndex({lineRs->intValue(2), lineRs->intValue(3),

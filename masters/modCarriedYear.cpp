@@ -89,6 +89,11 @@ void NoteYear(dbConnection& db)
         Note(db);
 }
 
+void NoteOpenings(dbConnection& db)
+{
+    NoteYear(db);
+}
+
 bool Carried(dbConnection& db)
 {
     const clsCompany* company = OpenCompany();

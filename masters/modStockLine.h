@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariantList>
 
 // What every reader takes alike from a stock line (a Trans2 row of the stock record types) and
 // its voucher: the opening-stock, excess and shortage vouchers are posted, as their window keeps
@@ -44,10 +45,42 @@ constexpr bool OwnsType(qint64 vchType)
 QString Sales(const QString& table = QStringLiteral("Trans2"), bool typeOutOfIndex = false);
 QString Purchases(const QString& table = QStringLiteral("Trans2"), bool typeOutOfIndex = false);
 
+// The kinds of voucher that buy and sell (the rest move stock without trading it), as lists
+// for an SQL IN: sales and sales returns, purchases and purchase returns; and the opening-stock,
+// excess and shortage vouchers, which bring stock into the books or take it out.
+QLatin1String SaleTypes();
+QLatin1String PurchaseTypes();
+QLatin1String AdjustmentTypes();
+
+// The centre that holds the stock no line places: the one every new company has ("Main
+// Godown"). A company keeps one store until it switches several centres on, and its lines
+// written before name none; they are that centre's, as the upgrade puts an opening line
+// without a centre there.
+constexpr qint32 HomeCentre = 351;
+
 // The material centre of the stock lines of the table (or alias) as an SQL expression: the
 // line's own (MasterCode2). The opening-stock, excess and shortage vouchers name their centre
-// as the voucher's party instead (CM1), their lines carrying none of their own.
+// as the voucher's party instead (CM1), their lines carrying none of their own. A line that
+// names none is the home centre's.
 QString Centre(const QString& table = QStringLiteral("Trans2"));
+// The same for the year's opening lines by shade and size (Trans22, CM4).
+QString OpeningCentre(const QString& table = QStringLiteral("Trans22"));
+
+// An item's opening quantity of a year kept to a shade, a size (0: any) and the centres under a
+// code path (empty: any), as an SQL expression for the item named by `item`: its opening lines
+// (Trans22) that match, and the part of its opening that no line places (its opening row less
+// its lines, when that is more than 0), which is held at the home centre without a shade or
+// size. With no filter it is
+// the item's opening row. `params` are bound in order with the expression.
+struct Opening
+{
+    QString sql;
+    QVariantList params;
+};
+Opening OpeningWithin(const QString& item, const QString& year, qint64 shade, qint64 size,
+                      const QString& centrePath);
+// The same held at one centre, by its code.
+Opening OpeningAt(const QString& item, const QString& year, qint64 centre);
 
 // The material centre of the vouchers of the table (or alias) of voucher headers (Trans1): the
 // voucher's own, or for the opening-stock, excess and shortage vouchers their party.

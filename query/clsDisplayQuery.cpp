@@ -304,11 +304,11 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
 
         clsQueryCriteria opening;
         // An opening row of a centre the company does not hold is not stock.
-        opening.Add(QStringLiteral("Trans22.CM4 = Master_2.Code"));
+        opening.Add(modStockLine::OpeningCentre() + QStringLiteral(" = Master_2.Code"));
         opening.Add(QStringLiteral("Trans22.S1 = ?"), {company->CurrentYear()});
         opening.Add(QStringLiteral("Trans22.D1 <> 0"));
         partCriteria(opening, QStringLiteral("Trans22.MasterCode"), QStringLiteral("Trans22.CM1"),
-                     QStringLiteral("Trans22.CM2"), QStringLiteral("Trans22.CM4"));
+                     QStringLiteral("Trans22.CM2"), modStockLine::OpeningCentre());
 
         // The item's own criteria, on its master (MasterName).
         const auto itemCriteria = [&](clsQueryCriteria& where) {

@@ -140,26 +140,22 @@ private:
     QVariantList m_params;
 };
 
-// The stock the company owns that came in or went out otherwise than by a sale, as stored:
-// purchases and their returns (types 2, 10), what production made and used (6) and every other
-// line of its own goods (transfers, stock journals, opening, excess and shortage stock after the
-// openings); and the sales (9, 3, sign reversed). Each unit owned has come in on one of them, so
-// the average rate never leaves stock without its value. A Null counts 0.
-// Before the start date (beforeStart) the opening-stock, excess and shortage vouchers are no
-// movement but opening stock: summed apart, as stock in (OpenQty, OpenAmt), in the same
-// reading of the lines.
+// What was bought (purchases and their returns, as stored) and sold (sales and their returns,
+// sign reversed). No other kind trades: a transfer, a stock journal, production, an approval
+// moves goods and adds nothing to any column. Before the start date (beforeStart) the
+// opening-stock, excess and shortage vouchers are no movement but opening stock: summed apart,
+// as stock in (OpenQty, OpenAmt), in the same reading of the lines. A Null counts 0.
 QStringList PaMovementSums(bool mrp, bool beforeStart = false)
 {
     const QString amount = mrp ? QStringLiteral("Trans2.Value1 * Trans2.D8") : QStringLiteral("Trans2.Value3");
-    const QString in = beforeStart ? QStringLiteral("Trans2.VchType NOT IN (9, 3, 31, 32, 33)")
-                                   : QStringLiteral("Trans2.VchType NOT IN (9, 3)");
-    const QString out = QStringLiteral("Trans2.VchType IN (9, 3)");
+    const QString in = QStringLiteral("Trans2.VchType IN (%1)").arg(modStockLine::PurchaseTypes());
+    const QString out = QStringLiteral("Trans2.VchType IN (%1)").arg(modStockLine::SaleTypes());
     QStringList sums{QStringLiteral("Total(CASE WHEN %1 THEN Trans2.Value1 ELSE 0 END)").arg(in),
                      QStringLiteral("Total(CASE WHEN %1 THEN -Trans2.Value1 ELSE 0 END)").arg(out),
                      QStringLiteral("Total(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(in, amount),
                      QStringLiteral("Total(CASE WHEN %1 THEN -(%2) ELSE 0 END)").arg(out, amount)};
     if (beforeStart) {
-        const QString opening = QStringLiteral("Trans2.VchType IN (31, 32, 33)");
+        const QString opening = QStringLiteral("Trans2.VchType IN (%1)").arg(modStockLine::AdjustmentTypes());
         sums << QStringLiteral("Total(CASE WHEN %1 THEN Trans2.Value1 ELSE 0 END)").arg(opening)
              << QStringLiteral("Total(CASE WHEN %1 THEN %2 ELSE 0 END)").arg(opening, amount);
     }
@@ -211,7 +207,7 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
                      {QStringLiteral("Total(Trans2.Value1)"), QStringLiteral("0"),
                       mrp ? QStringLiteral("Total(Trans2.Value1 * Trans2.D8)") : QStringLiteral("Total(Trans2.Value3)"),
                       QStringLiteral("0")},
-                     {kPaStockLines, QStringLiteral("Trans2.VchType IN (31, 32, 33)"),
+                     {kPaStockLines, QStringLiteral("Trans2.VchType IN (%1)").arg(modStockLine::AdjustmentTypes()),
                       QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
                      {std::max(yearFrom, StartDate), StartDate});
     // What was bought and sold before the start date, read once with the openings among them.
@@ -220,8 +216,8 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
                          {kPaStockLines, QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate < ?")},
                          {yearFrom, StartDate});
     // The period's movements; the opening, excess and shortage vouchers after the start date
-    // come in (or go out) with them, in one reading of the lines.
-    const QString notOpening = QStringLiteral("Trans2.VchType NOT IN (31, 32, 33)");
+    // list their items, but trade nothing.
+    const QString notOpening = QStringLiteral("Trans2.VchType NOT IN (%1)").arg(modStockLine::AdjustmentTypes());
     statement.Branch(false, 3, PaMovementSums(mrp),
                      {kPaStockLines, QStringLiteral("(%1 OR Trans2.VchDate > ?)").arg(notOpening),
                       QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
@@ -257,7 +253,7 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
             }
             rs->MoveNext();
         }
-        // The period's movements, and its opening-stock vouchers after the start date.
+        // The period's purchases and sales.
         while (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(5) == f.cls && rs->intValue(0) == 3) {
             f.purchaseQty += rs->doubleValue(q1);
             f.salesQty += rs->doubleValue(q2);

@@ -302,8 +302,7 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         Conditions lines = items;
         lines.Add(lngShadeCode, "Trans2.CM6");
         lines.Add(lngSizeCode, "Trans2.CM7");
-        // A material centre (or centre group) chosen: its lines alone, and its opening stock
-        // by shade and size instead of the items' whole opening.
+        // A material centre (or centre group) chosen: its lines alone.
         const bool centre = !strMatCenterString.isEmpty();
         const QVariantList centreRange{strMatCenterString, CodeString::RangeEnd(strMatCenterString)};
         if (centre)
@@ -332,40 +331,49 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                            "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 WHERE Master.MasterType = %3%4) "
                            "AS Moved WHERE Balance <> 0")
                 .arg(modStockLine::Moves(), shadeSize.text, QString::number(kItem), items.text);
-        const QString opening =
-            centre ? QStringLiteral(
-                         "SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
-                         "UnitName, Sum(Trans22.D1) AS Balance FROM Trans22 INNER JOIN Master "
-                         "ON Trans22.MasterCode = Master.Code "
-                         "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                         "WHERE Trans22.S1 = ? AND Trans22.D1 <> 0 AND Master.MasterType = %1 "
-                         "%3%2 GROUP BY Master.Code, Master.Name, UnitMaster.Name")
-                   // An item has one opening row of a year and kind (the table's key), so its rows
-                   // need no grouping.
-                   : QStringLiteral(
-                         "SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
-                         "UnitName, Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master "
-                         "ON Trans21.MasterCode = Master.Code "
-                         "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                         "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 "
-                         "AND Trans21.D1 <> 0%2");
-        const QString statement = (centre ? opening.arg(kItem).arg(items.text, modStockLine::Within(
-                                                                                   QStringLiteral("Trans22.CM4")))
-                                          : opening.arg(kItem).arg(items.text)) +
-                                  period +
-                                  nextDay.arg(kItem).arg(modStockLine::Moves()).arg(
-                                      QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1")
-                                          .arg(kOpeningStockVoucher),
-                                      lines.text) +
-                                  QStringLiteral(" ORDER BY ItemName, ItemCode");
+        // The year's opening: the items' opening rows, or, with a shade, a size or a centre
+        // chosen, the part of each item's opening held there, as the movements are kept.
+        const bool byLine = centre || lngShadeCode != 0 || lngSizeCode != 0;
+        const auto statementFor = [&](const QString& openingSql) {
+            const QString opening =
+                byLine ? QStringLiteral("SELECT ItemCode, ItemName, UnitName, Balance FROM (SELECT Master.Code AS "
+                                        "ItemCode, Master.Name AS ItemName, UnitMaster.Name AS UnitName, %1 AS Balance "
+                                        "FROM Master LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
+                                        "WHERE Master.MasterType = %2%3) AS Held WHERE Balance <> 0")
+                             .arg(openingSql)
+                             .arg(kItem)
+                             .arg(items.text)
+                       // An item has one opening row of a year and kind (the table's key), so its
+                       // rows need no grouping.
+                       : QStringLiteral(
+                             "SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
+                             "UnitName, Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master "
+                             "ON Trans21.MasterCode = Master.Code "
+                             "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
+                             "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 "
+                             "AND Trans21.D1 <> 0%2")
+                             .arg(kItem)
+                             .arg(items.text);
+            return opening + period +
+                   nextDay.arg(kItem).arg(modStockLine::Moves()).arg(
+                       QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1").arg(kOpeningStockVoucher),
+                       lines.text) +
+                   QStringLiteral(" ORDER BY ItemName, ItemCode");
+        };
 
         // Each company's rows valued on its own books with its own year.
         auto load = [&](dbConnection& db, const QString& companyName, const QString& year) {
-            QVariantList params{year};
-            if (centre)
-                params << centreRange;
-            else
-                params << OpeningKind();
+            QString statement;
+            QVariantList params;
+            if (byLine) {
+                const modStockLine::Opening held = modStockLine::OpeningWithin(
+                    QStringLiteral("Master.Code"), year, lngShadeCode, lngSizeCode, strMatCenterString);
+                statement = statementFor(held.sql);
+                params << held.params;
+            } else {
+                statement = statementFor(QString());
+                params << year << OpeningKind();
+            }
             params << items.params << StartingDate << EndingDate << shadeSize.params << items.params << EndingDate
                    << EndingDate.addDays(1) << lines.params;
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
@@ -422,18 +430,14 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
         // lines of the period, approval adjustments aside, and the opening-stock vouchers of the
         // day after it), summed down the items' indexes; in code-path order, so that the items
         // of a group follow it. A material centre (or centre group) chosen keeps, as the stock
-        // by name does, to its opening stock by shade and size and its own lines.
+        // by name does, to the opening held there and its own lines.
         const bool centre = !strMatCenterString.isEmpty();
         const QVariantList centreRange{strMatCenterString, CodeString::RangeEnd(strMatCenterString)};
-        const QString opening =
-            centre ? QStringLiteral("COALESCE((SELECT Sum(Trans22.D1) FROM Trans22 WHERE Trans22.MasterCode = "
-                                    "Master.Code AND Trans22.S1 = ?%1), 0)")
-                         .arg(modStockLine::Within(QStringLiteral("Trans22.CM4")))
-                   : QStringLiteral("COALESCE((SELECT Sum(Trans21.D1) FROM Trans21 WHERE Trans21.MasterCode = "
-                                    "Master.Code AND Trans21.S1 = ? AND Trans21.S2 = ?), 0)");
+        const modStockLine::Opening held =
+            modStockLine::OpeningWithin(QStringLiteral("Master.Code"), clsMaster::CurrentYear(), 0, 0, strMatCenterString);
+        const QString& opening = held.sql;
         const QString lines = centre ? modStockLine::CentreWithin() : QString();
-        QVariantList params{clsMaster::CurrentYear()};
-        params << (centre ? centreRange : QVariantList{OpeningKind()});
+        QVariantList params = held.params;
         params << StartingDate << EndingDate;
         if (centre)
             params << centreRange;
@@ -545,8 +549,9 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
     // index order and summed here: the database would sort the year's lines for its grouping.
     std::vector<ShadeSizeLines> parts;
     {
-        const auto [select, params] = lines(QStringLiteral("SELECT MasterCode, CM1, CM2, CM4, D1 FROM Trans22 "
-                                                           "WHERE S1 = ? AND D1 <> 0"),
+        const auto [select, params] = lines(QStringLiteral("SELECT MasterCode, CM1, CM2, %1, D1 FROM Trans22 "
+                                                           "WHERE S1 = ? AND D1 <> 0")
+                                                .arg(modStockLine::OpeningCentre()),
                                             "CM1", "CM2", {f.year});
         parts.push_back(ShadeSizeLines::Read(db, select, params, f.withShade, false));
     }
@@ -597,10 +602,14 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
     if (!f.matCentre.isEmpty())
         onCentres.Add(QStringLiteral(" AND MatCntMaster.CodeString >= ? AND MatCntMaster.CodeString < ?"),
                       {f.matCentre, CodeString::RangeEnd(f.matCentre)});
-    const ShadeSizeMasters centres = ShadeSizeMasters::Read(
-        db, QStringLiteral("SELECT MatCntMaster.Code FROM Master AS MatCntMaster WHERE MatCntMaster.Code IN (%1)") +
-                onCentres.text,
-        onCentres.params, std::move(centreCodes), {});
+    const ShadeSizeMasters centres =
+        f.matCentre.isEmpty()
+            ? ShadeSizeMasters()
+            : ShadeSizeMasters::Read(db,
+                                     QStringLiteral("SELECT MatCntMaster.Code FROM Master AS MatCntMaster WHERE "
+                                                    "MatCntMaster.Code IN (%1)") +
+                                         onCentres.text,
+                                     onCentres.params, std::move(centreCodes), {});
 
     // Each part's sums by item, shade name, size name and value, in the order the sums come
     // (the names shown are those of the last); the movements only where they do not cancel
@@ -622,8 +631,10 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
             const std::size_t item = items.find(sum.item);
             const std::size_t shade = f.withShade ? shades.find(sum.shade) : 0;
             const std::size_t size = sizes.find(sum.size);
+            // A centre is asked of a line only when the report keeps to some centres: a line
+            // whose centre has no master counts in the whole stock, as in every other reader.
             if (item == ShadeSizeMasters::kNone || shade == ShadeSizeMasters::kNone || size == ShadeSizeMasters::kNone ||
-                centres.find(sum.centre) == ShadeSizeMasters::kNone)
+                (!f.matCentre.isEmpty() && centres.find(sum.centre) == ShadeSizeMasters::kNone))
                 continue;
             const std::size_t shadeRank = f.withShade ? shades.rank(shade) : 0;
             const auto [at, added] =
@@ -711,24 +722,22 @@ QString clsDisplayStockStatus::GetItemSizeDetail(dbConnection& db, qint32 item, 
                                                  const QDate& EndingDate)
 {
     // The item's sizes over all its shades and material centres, whatever the report's filters
-    // (a line without a material centre or a size counts nowhere); the opening-stock vouchers of
-    // the day after count, as in the rows.
+    // (a line without a size counts nowhere); the opening-stock vouchers of the day after count,
+    // as in the rows.
     auto rs = db.query(
         QStringLiteral("SELECT SizeMaster.Name AS SizeName, SizeMaster.CM1 AS SizeValue, "
                        "Sum(Trans22.D1) AS Balance FROM Trans22 "
                        "INNER JOIN Master AS SizeMaster ON Trans22.CM2 = SizeMaster.Code "
-                       "INNER JOIN Master AS MatCntMaster ON Trans22.CM4 = MatCntMaster.Code "
                        "WHERE Trans22.MasterCode = ? AND Trans22.S1 = ? AND Trans22.D1 <> 0 "
                        "GROUP BY SizeMaster.Name, SizeMaster.CM1 "
                        "UNION ALL SELECT SizeMaster.Name, SizeMaster.CM1, Sum(Trans2.Value1) FROM Trans2 "
                        "INNER JOIN Master AS SizeMaster ON Trans2.CM7 = SizeMaster.Code "
-                       "INNER JOIN Master AS MatCntMaster ON %2 = MatCntMaster.Code "
                        "WHERE Trans2.MasterCode1 = ? AND %1 "
                        "AND ((Trans2.VchDate >= ? AND Trans2.VchDate <= ?) OR (Trans2.VchType = ? "
                        "AND Trans2.VchDate > ? AND Trans2.VchDate <= ?)) "
                        "GROUP BY SizeMaster.Name, SizeMaster.CM1 HAVING Sum(Trans2.Value1) <> 0 "
                        "ORDER BY SizeValue, SizeName")
-            .arg(modStockLine::Moves(), modStockLine::Centre()),
+            .arg(modStockLine::Moves()),
         {item, clsMaster::CurrentYear(), item, StartingDate, EndingDate, kOpeningStockVoucher, EndingDate,
          EndingDate.addDays(1)});
     SizeText sizes;

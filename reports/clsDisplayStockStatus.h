@@ -77,10 +77,9 @@ public:
 
     // One row per item with stock (opening rows or movements), by item name, over the open
     // company or over each company selected for reports over several companies. Codes of 0
-    // and tax bounds below 0 filter nothing; the group takes the items placed directly in it;
-    // shade and size restrict the movements only. A material centre's code path (a centre or
-    // a centre group) keeps to the stock there: the opening stock by shade and size entered
-    // there and the lines of its centres.
+    // and tax bounds below 0 filter nothing; the group takes the items placed directly in it.
+    // A shade, a size and a material centre's code path (a centre or a centre group) keep the
+    // opening to the part of it held so (modStockLine::OpeningWithin) as they keep the lines.
     std::optional<Rows> LoadClosingStockAlpha(const QDate& StartingDate, const QDate& EndingDate,
                                               bool ShowStockValue, qint32 lngDeptCode, qint32 lngBrandCode,
                                               qint32 lngTypeCode, qint32 lngStyleCode, qint32 lngSoleCode,

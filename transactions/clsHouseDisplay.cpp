@@ -440,6 +440,8 @@ clsHouseCommandResult clsHouseDisplay::UpdateOpeningBalances(dbConnection& db,
                    {qty, qty - before, item, year});
         ++result.Changed;
     }
+    if (result.Changed > 0)
+        modCarriedYear::NoteOpenings(db);
     group.commit();
     return result;
 }

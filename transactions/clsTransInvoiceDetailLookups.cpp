@@ -334,9 +334,10 @@ void clsTransInvoiceDetail::RaiseBalances(const QString& procedure, bool shades,
         // Lines without a size carry the "N/A" size; older ones 0.
         const qint64 sizeA = size;
         const qint64 sizeB = size == 0 ? SizeNotApplicable : size;
-        // At a centre: its opening (CM4) and the stock lines it holds (as every stock reader
+        // At a centre: its opening lines and the stock lines it holds (as every stock reader
         // takes a line's centre).
-        const QString openingAt = centre != 0 ? QStringLiteral("AND Trans22.CM4 = ? ") : QString();
+        const QString openingAt =
+            centre != 0 ? QStringLiteral("AND %1 = ? ").arg(modStockLine::OpeningCentre()) : QString();
         const QString linesAt = centre != 0 ? QStringLiteral("AND %1 = ? ").arg(modStockLine::Centre()) : QString();
         // Both halves are summed, so equal rows must both count.
         QString sql;

@@ -475,14 +475,17 @@ void frmCompany::RestoreBackup()
                                clsInformation::StyleYesNo) != 0)
         return;
     const QString folder = m_display->TextMatrix(row, 1);
-    if (!OwnBackupOrAgreed(folder, m_display->TextMatrix(row, 0)))
-        return;
     if (!ConfirmSuperUser(true, folder))
         return;
     clsDataManager& hub = DataManager();
     try {
         StepBusy(QStringLiteral("Restore Backup File . . ."));
-        clsCompanyFiles::RestoreBackup(hub.DataPath(), folder);
+        // Another company's backup is restored only when the user says so, asked there.
+        if (!clsCompanyFiles::RestoreBackup(hub.DataPath(), folder)) {
+            HideBusy();
+            HideBackupList();
+            return;
+        }
         HideBusy();
         modGloble::ShowMessage(QStringLiteral("Data Restoration Successfully Completed"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
@@ -499,24 +502,6 @@ void frmCompany::RestoreBackup()
         hub.Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("vsfDisplay_KeyDown"));
     }
     HideBackupList();
-}
-
-bool frmCompany::OwnBackupOrAgreed(const QString& folder, const QString& caption)
-{
-    clsDataManager& hub = DataManager();
-    // A company that cannot be read names nothing to compare with: its super user's password,
-    // asked next, is the backup's own.
-    if (m_unusable.contains(hub.CompanyCode()))
-        return true;
-    const QString company = m_grid->TextMatrix(m_grid->Row(), 0).trimmed();
-    const clsBackupFolder::Contents held =
-        clsBackupFolder::ReadContents(folder, clsCompanyLocation::OfFile(hub.DataPath()).Key());
-    // A copy that cannot be read is refused by the restore itself, with its reason.
-    if (!held.readable || held.company.compare(company, Qt::CaseInsensitive) == 0)
-        return true;
-    return modGloble::ShowMessage(clsBackupFolder::OtherCompanyQuestion(QStringLiteral("The backup of %1").arg(caption), held.company,
-                                                       company),
-                                  clsInformation::IconWarning, clsInformation::StyleYesNo) == 0;
 }
 
 void frmCompany::DeleteBackup()

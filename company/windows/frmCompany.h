@@ -15,7 +15,7 @@ class VSFlexGrid;
 // moves to the first company beginning with it; Esc closes. For a restore the company's
 // backups are listed in a second grid, newest first, each with how it was made, its count of
 // vouchers, the date of its last voucher and the company its copy names: Enter or Space
-// restores the backup of its row (asking first when it holds another company), Alt+D deletes
+// restores the backup of its row (asking, after the password, when it holds another company), Alt+D deletes
 // it, Esc hides the grid again. Restoring or deleting a backup and deleting a company
 // need the super user's password; a super user without one cannot do them.
 class frmCompany : public QDialog
@@ -73,9 +73,6 @@ private:
     void DeleteCompany();
     void ShowBackupList();
     void RestoreBackup();
-    // Whether the backup of a folder holds this company, or the user agrees to put the other
-    // company it holds in this one's place (the super user's password is asked after).
-    bool OwnBackupOrAgreed(const QString& folder, const QString& caption);
     void DeleteBackup();
     void HideBackupList();
     // A failure of a file operation, told in one message that says nothing was done.

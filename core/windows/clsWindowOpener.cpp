@@ -2,6 +2,7 @@
 
 #include "clsWindowRight.h"
 #include "modCommon.h"
+#include "modCommonKeys.h"
 #include "clsInformation.h"
 #include "ui/modWindowFit.h"
 
@@ -90,6 +91,23 @@ private:
     QHash<QWidget*, Opener> m_openers;
 };
 
+// Whether the window being closed was left by the clerk's Esc: told at its close.
+class LeftByEsc : public QObject
+{
+public:
+    bool left = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && event->isAccepted())
+            left = modGloble::ClosingByEsc();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool lastLeftByEsc = false;
+
 } // namespace
 
 std::map<QString, clsWindowOpener::Maker>& clsWindowOpener::Makers()
@@ -161,10 +179,18 @@ bool clsWindowOpener::Open(const QString& name, PropertyList& properties, QWidge
     if (auto* gated = dynamic_cast<clsWindowRight*>(window.get()); gated && !gated->RightGiven())
         return false;
     window->setWindowModality(Qt::ApplicationModal);
+    LeftByEsc esc;
+    window->installEventFilter(&esc);
     window->exec();
+    lastLeftByEsc = esc.left;
     for (auto& [key, value] : properties)
         value = window->property(key.toUtf8().constData());
     return true;
+}
+
+bool clsWindowOpener::LastLeftByEsc()
+{
+    return lastLeftByEsc;
 }
 
 void clsWindowOpener::TellNotAvailable(const QString& name, const QString& caption)

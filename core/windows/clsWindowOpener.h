@@ -56,6 +56,9 @@ public:
     static bool Open(const QString& name, PropertyList& properties, QWidget* owner, const QString& caption = QString());
     static bool Open(const QString& name, QWidget* owner, const QString& caption = QString());
     static bool Open(const Window& window, QWidget* owner);
+    // Whether the window the last Open showed was left by the clerk's Esc (not closed by the
+    // program, after a save for one).
+    static bool LastLeftByEsc();
     // Runs the action; one nobody registered is told as not available yet. False when it is
     // not available or was not done.
     static bool Run(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption = QString());

@@ -216,11 +216,19 @@ QString frmRecordWindow::ChosenCode(const QGroupBox* group)
 
 bool frmRecordWindow::ChooseCode(QGroupBox* group, const QString& code)
 {
-    for (QRadioButton* button : group->findChildren<QRadioButton*>()) {
-        if (button->property("code").toString() == code) {
-            button->setChecked(true);
-            return true;
-        }
+    const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
+    for (QRadioButton* chosen : buttons) {
+        if (chosen->property("code").toString() != code)
+            continue;
+        chosen->setChecked(true);
+        // The keys come into the group at the option chosen. Qt lets in only the option that
+        // last had the focus, so the option a record's keys moved to would take the keys of
+        // the next record (cleared to its first option): there an arrow only moves the focus
+        // and chooses nothing, and the next record kept the first option.
+        for (QRadioButton* button : buttons)
+            button->setFocusPolicy(button == chosen ? Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus)
+                                                    : Qt::FocusPolicy(button->focusPolicy() & ~Qt::TabFocus));
+        return true;
     }
     return false;
 }

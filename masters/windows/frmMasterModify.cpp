@@ -1,5 +1,7 @@
 #include "frmMasterModify.h"
 
+#include "modCommonKeys.h"
+
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -241,6 +243,10 @@ void frmMasterModify::AfterMasterWindow(bool created)
         modEntryFunction::DataCombo_Let(box, list, QString());
     }
     modGloble::setSavedMasterName(QString());
+    // Back once the master window closed itself (saved or deleted): the keys typed meanwhile
+    // were meant for it.
+    if (!clsWindowOpener::LastLeftByEsc())
+        modGloble::BackByItself(this, &box);
 }
 
 bool frmMasterModify::eventFilter(QObject* watched, QEvent* event)

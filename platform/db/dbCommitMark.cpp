@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -61,7 +63,11 @@ dbCommitMark::Mark dbCommitMark::Read(const QString& databaseFile)
 
 void dbCommitMark::Forget(const QString& databaseFile)
 {
-    QFile::remove(FileOf(databaseFile));
+    dbCommitMark fresh(databaseFile);
+    fresh.Write(0, QDateTime::currentMSecsSinceEpoch());
+    // A mark that cannot be written again goes: an old count would stand ahead of the new file.
+    if (fresh.Failure() != 0)
+        QFile::remove(FileOf(databaseFile));
 }
 
 QString dbCommitMark::MissingNotice(const QString& databaseFile, const Mark& mark, qint64 held)
@@ -75,9 +81,35 @@ QString dbCommitMark::MissingNotice(const QString& databaseFile, const Mark& mar
              QFileInfo(databaseFile).fileName() + QStringLiteral("-wal"));
 }
 
+QString dbCommitMark::LostNotice(const QString& databaseFile)
+{
+    return QStringLiteral("The mark of the last save beside the company database '%1' (%2) is missing or cannot be "
+                          "read: whether saves made in it were lost with the log beside it (%3) cannot be told.")
+        .arg(databaseFile, QFileInfo(FileOf(databaseFile)).fileName(),
+             QFileInfo(databaseFile).fileName() + QStringLiteral("-wal"));
+}
+
+QString dbCommitMark::UnwritableNotice(const QString& databaseFile, int error)
+{
+    return QStringLiteral("The mark of the last save beside the company database '%1' (%2) cannot be written (%3). "
+                          "Saves go on, but should the log beside the company (%4) be lost, the saves lost with it "
+                          "could not be told.\r\nMake the file writable again (or free space on its disk), then "
+                          "open the company again.")
+        .arg(databaseFile, QFileInfo(FileOf(databaseFile)).fileName(), QString::fromLocal8Bit(std::strerror(error)),
+             QFileInfo(databaseFile).fileName() + QStringLiteral("-wal"));
+}
+
 dbCommitMark::dbCommitMark(const QString& databaseFile)
 {
     m_fd = ::open(QFile::encodeName(FileOf(databaseFile)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (m_fd < 0)
+        fail(errno);
+}
+
+void dbCommitMark::fail(int error) noexcept
+{
+    int none = 0;
+    m_failure.compare_exchange_strong(none, error == 0 ? EIO : error);
 }
 
 dbCommitMark::~dbCommitMark()
@@ -99,8 +131,10 @@ void dbCommitMark::Write(qint64 count, qint64 msecsSinceEpoch) noexcept
     QByteArray record = QByteArray(kHeading) + '\n' + numbers + '\n' + QByteArray::number(checkOf(numbers), 16) + '\n';
     record = record.leftJustified(kRecordSize - 1, ' ') + '\n';
     // One write of the whole record in place: the file never holds less than a record.
-    if (::pwrite(m_fd, record.constData(), size_t(record.size()), 0) != record.size())
-        return; // the mark stays behind: never an alarm, only a missed one
+    if (::pwrite(m_fd, record.constData(), size_t(record.size()), 0) != record.size()) {
+        fail(errno); // the mark stays behind: never an alarm, only a missed one, told once
+        return;
+    }
     ++m_written;
 }
 

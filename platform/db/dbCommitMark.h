@@ -29,12 +29,19 @@ public:
     static QString FileOf(const QString& databaseFile);
     // The mark beside a database; invalid when there is none or it cannot be read as one.
     static Mark Read(const QString& databaseFile);
-    // Removes the mark: for a database replaced by another file (a restore, a compaction),
-    // whose count starts again from that file's own.
+    // Starts the mark again from no commits: for a database replaced by another file (a
+    // restore, a compaction), whose count starts again from that file's own, which is ahead of
+    // it. A mark missing beside a database that counted its commits was lost (see LostNotice).
     static void Forget(const QString& databaseFile);
     // What a database behind its mark lacks, in the user's words: the count of saves missing,
     // when the last was made, and the log that held them.
     static QString MissingNotice(const QString& databaseFile, const Mark& mark, qint64 held);
+    // What a database that counted its commits, found without its mark or with one that cannot
+    // be read, says: whether saves are missing cannot be told.
+    static QString LostNotice(const QString& databaseFile);
+    // What a mark that cannot be written (the error of the failed open or write) says: saves go
+    // on, but a loss of the log could not be told.
+    static QString UnwritableNotice(const QString& databaseFile, int error);
 
     // The writer of a connection that marks its commits. A mark file that cannot be opened
     // leaves the writer marking nothing (the database works on; only this check is lost).
@@ -49,9 +56,14 @@ public:
     // Puts what was written on the disk (from any thread); nothing when nothing was written
     // since the last time.
     void Flush() noexcept;
+    // The error (errno) of the first open or write of the mark that failed; 0 while none did.
+    int Failure() const noexcept { return m_failure.load(); }
 
 private:
+    void fail(int error) noexcept;
+
     int m_fd = -1;
+    std::atomic<int> m_failure{0};
     std::atomic<quint64> m_written{0}; // records written, and of them put on disk
     std::atomic<quint64> m_flushed{0};
 };

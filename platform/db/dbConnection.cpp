@@ -488,6 +488,10 @@ void dbConnection::markCommits()
     // The copier flushes the mark it was given: it starts again with this one.
     m_copier.reset();
     m_mark = std::make_unique<dbCommitMark>(m_path);
+    m_markFailureTold = false;
+    // The mark starts from the file as it is taken: a missing or older one is made good at once,
+    // not only at the next save.
+    m_mark->Write(commitCount(), QDateTime::currentMSecsSinceEpoch());
 }
 
 void dbConnection::stopMarkingCommits() noexcept
@@ -541,6 +545,18 @@ void dbConnection::committedOutermost() noexcept
     if (m_mark && m_markPending > 0)
         m_mark->Write(m_markPending, QDateTime::currentMSecsSinceEpoch());
     m_markPending = 0;
+    if (m_mark && m_markFails && !m_markFailureTold && m_mark->Failure() != 0) {
+        m_markFailureTold = true;
+        try {
+            m_markFails(m_mark->Failure());
+        } catch (...) {
+        }
+    }
+}
+
+int dbConnection::commitMarkFailure() const noexcept
+{
+    return m_mark ? m_mark->Failure() : 0;
 }
 
 bool dbConnection::checkpointWhenIdle()

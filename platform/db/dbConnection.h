@@ -136,6 +136,11 @@ public:
     // as they are, equal.
     void stopMarkingCommits() noexcept;
     bool marksCommits() const { return m_mark != nullptr; }
+    // The error (errno) with which the mark could not be opened or written; 0 while it is kept.
+    int commitMarkFailure() const noexcept;
+    // Told once, after the commit whose mark could not be written (the error), so that a mark
+    // left behind is never silent.
+    void whenMarkFails(std::function<void(int error)> tell) { m_markFails = std::move(tell); }
     // The count of marked commits the file holds.
     qint64 commitCount();
     // Whether a long log is copied in by the copier beside the work (on unless switched off);
@@ -232,6 +237,8 @@ private:
     sqlite3_stmt* m_userVersion = nullptr; // PRAGMA user_version, kept
     qint64 m_changesAtBegin = 0;
     qint64 m_markPending = 0;
+    std::function<void(int error)> m_markFails;
+    bool m_markFailureTold = false;
     void beganOutermost() noexcept;
     void raiseCommitCount();
     void committedOutermost() noexcept;

@@ -1873,7 +1873,49 @@ QModelIndex VSFlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     if ((action == MoveHome || action == MoveEnd)
         && (m_selectionMode == flexSelectionByRow || m_selectionMode == flexSelectionListBox))
         modifiers |= Qt::ControlModifier;
-    return QTableView::moveCursor(action, modifiers);
+    // The view finds no cell below or above one of a hidden column: the move is made from a
+    // column it shows, and a move along the column keeps the hidden one.
+    const QModelIndex current = currentIndex();
+    const int shown = shownColumn();
+    if (!current.isValid() || !isColumnHidden(current.column()) || shown < 0)
+        return QTableView::moveCursor(action, modifiers);
+    QModelIndex moved;
+    {
+        FlagGuard g(m_inCursorMove);
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(shown), QItemSelectionModel::NoUpdate);
+        moved = QTableView::moveCursor(action, modifiers);
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
+    const bool alongColumn = action == MoveUp || action == MoveDown || action == MovePageUp ||
+                             action == MovePageDown ||
+                             ((action == MoveHome || action == MoveEnd) && (modifiers & Qt::ControlModifier));
+    return moved.isValid() && alongColumn ? moved.siblingAtColumn(current.column()) : moved;
+}
+
+void VSFlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const int shown = shownColumn();
+    if (index.isValid() && isColumnHidden(index.column()) && shown >= 0)
+        QTableView::scrollTo(index.siblingAtColumn(shown), hint);
+    else
+        QTableView::scrollTo(index, hint);
+}
+
+QRect VSFlexGrid::visualRect(const QModelIndex& index) const
+{
+    const int shown = index.isValid() && isColumnHidden(index.column()) ? shownColumn() : -1;
+    return QTableView::visualRect(shown >= 0 ? index.siblingAtColumn(shown) : index);
+}
+
+int VSFlexGrid::shownColumn() const
+{
+    const int atLeft = columnAt(0);
+    if (atLeft >= 0 && !isColumnHidden(atLeft))
+        return atLeft;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            return c;
+    return -1;
 }
 
 void VSFlexGrid::keyReleaseEvent(QKeyEvent* e)

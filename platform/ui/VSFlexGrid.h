@@ -281,8 +281,16 @@ signals:
     // A node was collapsed or expanded by the user.
     void AfterCollapse(int row, int state);
 
+public:
+    // A cell of a hidden column (the key a list keeps beside what it shows) is shown by its row.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // Its place is its row's, in a column shown: what the keys choose there is drawn chosen.
+    QRect visualRect(const QModelIndex& index) const override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The keys move from a cell of a hidden column as from any other: the row moves, the column
+    // stays.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -312,6 +320,8 @@ private:
     void normaliseRange(int& r1, int& c1, int& r2, int& c2) const;
     QModelIndex indexOf(int row, int col) const;
     void moveCursor(int row, int col, bool scroll);
+    // A column the view shows (the leftmost in sight), or -1 when every column is hidden.
+    int shownColumn() const;
     void syncView();
     void updateFrozen();
     bool frozenPress(const QModelIndex& index, QMouseEvent* e, const QPoint& gridPos);

@@ -48,6 +48,7 @@ frmDocDesigner::Layout InvoiceLayout()
     };
     layout.blocks = frmConfigDocDesignInv::FileBlocks();
     layout.neverWritten = {1, 4, 5, 6, 7, 8, 9};
+    layout.newDesignCounts = true;
     layout.headerBox = 1;
     layout.footerBox = 7;
     return layout;

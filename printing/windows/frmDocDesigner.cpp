@@ -1,5 +1,8 @@
 #include "frmDocDesigner.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsDataManager.h"
@@ -129,10 +132,20 @@ frmDocDesigner::frmDocDesigner(QWidget* parent, const char* objectName, Layout l
             parts.label->setGeometry(Px(spec.left) - width, Px(spec.top), width, Px(spec.height));
             parts.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        if (previous)
-            setTabOrder(previous, parts.box);
-        previous = parts.box;
         m_boxes.push_back(parts);
+    }
+    // One section shows at a time: Tab goes through its boxes as they stand, top to bottom and
+    // left to right, so the counts under the design boxes come after them.
+    std::vector<const BoxParts*> placed;
+    for (const BoxParts& parts : m_boxes)
+        placed.push_back(&parts);
+    std::stable_sort(placed.begin(), placed.end(), [](const BoxParts* a, const BoxParts* b) {
+        return std::pair(a->spec.top, a->spec.left) < std::pair(b->spec.top, b->spec.left);
+    });
+    for (const BoxParts* parts : placed) {
+        if (previous)
+            setTabOrder(previous, parts->box);
+        previous = parts->box;
     }
     for (int i : {FieldPicker, PrinterPicker}) {
         auto* grid = new VSFlexGrid(this);
@@ -281,6 +294,15 @@ void frmDocDesigner::CheckFormType()
             if (empty) {
                 setBoxText(m_layout.headerBox, QStringLiteral("<PRINTER_INIT>"));
                 setBoxText(m_layout.footerBox, QStringLiteral("<FORM_FEED>"));
+                // The empty row made with the format holds no counts either: untouched, it starts
+                // from those of a new design (one copy, the lines of a page), not from 0.
+                bool untouched = m_layout.newDesignCounts;
+                for (const BoxParts& parts : m_boxes)
+                    if (parts.spec.kind != BoxKind::Design)
+                        untouched = untouched && modEntryFunction::TextBox_Get(*SettingBox(parts.spec.index)).toDouble() == 0;
+                for (const BoxParts& parts : m_boxes)
+                    if (untouched && parts.spec.kind != BoxKind::Design)
+                        setBoxText(parts.spec.index, QString::fromLatin1(parts.spec.initial));
             }
         } else {
             objConfigDocDesign.setOperationMode(1);

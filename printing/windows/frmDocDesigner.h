@@ -73,13 +73,16 @@ public:
     };
     struct Layout
     {
-        // In tab order.
+        // Tab goes through a section's boxes as they stand (top, then left).
         std::vector<BoxSpec> boxes;
         std::vector<SectionSpec> sections;
         // The blocks of a design file, in the order they are written.
         std::vector<BlockSpec> blocks;
         // A design whose boxes here are all empty was never written.
         std::vector<int> neverWritten;
+        // Whether a design never written whose counts are all 0 starts from the counts of a new
+        // design (the boxes' initial texts).
+        bool newDesignCounts = false;
         int headerBox = 1;
         int footerBox = 0;
     };

@@ -869,6 +869,8 @@ void frmDisplayInDate::DisplayQuery(long FormType)
             return;
         m_showing = false;
         Activate();
+        // Back in front once its report is gone: one Esc leaves it, as it left the report.
+        modGloble::OneEscLeaves(focusWidget());
     } catch (...) {
         m_showing = false;
         DataManager().Error().ErrorHandler(Module, QStringLiteral("DisplayQuery"));
@@ -915,6 +917,8 @@ void frmDisplayInDate::cmdSmartButton_Click()
             return;
         m_showing = false;
         Activate();
+        // Back in front once its report is gone: one Esc leaves it, as it left the report.
+        modGloble::OneEscLeaves(focusWidget());
     } catch (...) {
         m_showing = false;
         DataManager().Error().ErrorHandler(Module, QStringLiteral("cmdSmartButton_Click"));

@@ -1,6 +1,8 @@
 #include "support/CompanyFixture.h"
+#include "support/MessageScript.h"
 
 #include "clsBackupFolder.h"
+#include "clsCompanyIdentity.h"
 #include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
 #include "clsDataManager.h"
@@ -11,6 +13,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <sys/inotify.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +214,203 @@ TEST_F(CompanyFiles, AFailedRestoreLeavesTheCompanyDatabaseAsItWas)
         }
         EXPECT_EQ(fileBytes(companyFile()), before);
         EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
+    }
+}
+
+// A company is known by its code and the moment it was made, kept in every copy: a backup of
+// another company whose name is the same, or the same but for letter case, is restored only
+// when the user says so, asked naming both; one of this company, or one made before companies
+// kept them (and named as this one), is restored unasked and stays this company's.
+TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUserSaysSo)
+{
+    const QByteArray key = clsCompanyLocation::OfFile(companyFile()).Key();
+    const auto identityOf = [&](const QString& file) {
+        dbConnection read;
+        read.openReadOnly(file, key);
+        return clsCompanyIdentity::Read(read);
+    };
+    const clsCompanyIdentity own = identityOf(companyFile());
+    ASSERT_TRUE(own.Known());
+    ASSERT_EQ(own.code, u"Comp0001"_s);
+    // A backup in this company's folder of a copy changed by `change` (a company of its own when
+    // it gives the copy another identity), holding three voucher kinds of its own.
+    int taken = 0;
+    const auto backupOf = [&](const std::function<void(dbConnection&)>& change) {
+        const QString other = QDir(dataDirectory()).filePath(u"Comp0002/Data.db"_s);
+        QDir().mkpath(QFileInfo(other).absolutePath());
+        QFile::remove(other);
+        EXPECT_TRUE(QFile::copy(companyFile(), other));
+        {
+            dbConnection write;
+            write.open(other, key, false);
+            write.execute(u"DELETE FROM VchMaster WHERE Code > 900"_s);
+            for (int code : {911, 912, 913})
+                write.execute(u"INSERT INTO VchMaster (Code, Name) VALUES (?, 'Other')"_s, {code});
+            change(write);
+        }
+        const QDateTime when = kTaken.addSecs(++taken);
+        const QString made = clsCompanyFiles::BackUpCompany(other, when);
+        const QString moved = QDir(companyFolder()).filePath(QFileInfo(made).fileName());
+        EXPECT_TRUE(QDir().rename(made, moved));
+        return moved;
+    };
+    const auto otherCompany = [&](const QString& name) {
+        return [&, name](dbConnection& db) {
+            clsCompanyIdentity namesake;
+            namesake.code = u"Comp0002"_s;
+            namesake.created = u"2026-04-01 10:00:00.000"_s;
+            clsCompanyIdentity::Write(db, namesake);
+            db.execute(u"UPDATE COMPANY_MASTER SET COMPANY_NAME = ?"_s, {name});
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(dbConnection&)> change;
+        std::vector<int> answers; // to the question, when it is asked
+        bool restored;
+    };
+    const Case cases[] = {
+        {"another company of the same name, No", otherCompany(own.name), {1}, false},
+        {"another company named so but for letter case, No", otherCompany(own.name.toUpper()), {1}, false},
+        {"another company named so but for letter case, Yes", otherCompany(own.name.toUpper()), {0}, true},
+        {"this company", [](dbConnection&) {}, {}, true},
+        {"this company before identities were kept",
+         [](dbConnection& db) { db.execute(u"DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Company'"_s); }, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The company as it stands before each restore: its own identity and one kind of its own.
+        {
+            dbConnection write;
+            write.open(companyFile(), key, false);
+            write.execute(u"DELETE FROM VchMaster WHERE Code > 900"_s);
+            write.execute(u"INSERT INTO VchMaster (Code, Name) VALUES (901, 'First')"_s);
+            clsCompanyIdentity::Write(write, own);
+            write.execute(u"UPDATE COMPANY_MASTER SET COMPANY_NAME = ?"_s, {own.name});
+        }
+        const QString folder = backupOf(c.change);
+        const clsCompanyIdentity held = identityOf(QDir(folder).filePath(u"Data.db"_s));
+        MessageScript answers(c.answers);
+        EXPECT_EQ(clsCompanyFiles::RestoreBackup(companyFile(), folder), c.restored);
+        ASSERT_EQ(answers.texts().size(), c.answers.size()) << answers.texts().join('|').toStdString();
+        if (!c.answers.empty()) {
+            const QString question = answers.texts()[0];
+            EXPECT_TRUE(question.contains(u"(Comp0002, made 01-04-2026 10:00:00)"_s)) << question.toStdString();
+            EXPECT_TRUE(question.contains(own.Described())) << question.toStdString();
+            clsBackupFolder::Entry entry;
+            ASSERT_TRUE(clsBackupFolder::ReadName(QFileInfo(folder).fileName(), entry));
+            EXPECT_EQ(question, clsBackupFolder::OtherCompanyQuestion(u"The backup of "_s + entry.Caption(), held, own));
+        }
+        EXPECT_EQ(rowsIn(companyFile()), c.restored ? 3 : 1);
+        // Restored unasked, the company is still this one; restored on Yes, it is the other.
+        EXPECT_EQ(clsCompanyIdentity::Same(identityOf(companyFile()), c.restored && !c.answers.empty() ? held : own), true);
+        EXPECT_EQ(identityOf(companyFile()).Known(), true);
+        EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
+        // The backup's mark names the company its copy is of.
+        if (held.Known())
+            EXPECT_TRUE(clsCompanyIdentity::Same(clsBackupFolder::ReadContents(folder, key).identity, held));
+    }
+}
+
+// Runs a restore in this (forked) process and kills it (SIGKILL) the moment a file named `name`
+// is made in the company folder, or in a folder made in it meanwhile (a new backup's).
+[[noreturn]] void RestoreKilledAt(const QString& dataFile, const QString& backupFolder, const QByteArray& name)
+{
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    const QByteArray folder = QFile::encodeName(QFileInfo(dataFile).absolutePath());
+    if (watch < 0 || ::inotify_add_watch(watch, folder.constData(), IN_CREATE) < 0)
+        std::_Exit(3);
+    std::thread([watch, folder, name] {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; got > 0 && at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                const QByteArray made = event->len ? QByteArray(event->name) : QByteArray();
+                if (made == name)
+                    std::raise(SIGKILL);
+                if (event->mask & IN_ISDIR) {
+                    const QByteArray inner = folder + '/' + made;
+                    ::inotify_add_watch(watch, inner.constData(), IN_CREATE);
+                    // Made before the watch took it.
+                    if (::access((inner + '/' + name).constData(), F_OK) == 0)
+                        std::raise(SIGKILL);
+                }
+            }
+        }
+    }).detach();
+    try {
+        clsCompanyFiles::RestoreBackup(dataFile, backupFolder);
+    } catch (...) {
+    }
+    std::_Exit(4); // restored before the kill came
+}
+
+// A restore killed half-way leaves the part of its "before a restore" copy in a backup folder,
+// or the journal of the company's change of logging beside it; the next restore puts it right
+// or removes it, says so, and restores. The company is a few megabytes, so the copies take time.
+TEST_F(CompanyFiles, WhatAKilledRestoreLeftIsPutRightByTheNextAndTold)
+{
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    db().execute(u"CREATE TABLE Filler (Text1 TEXT)"_s);
+    db().execute(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                 "INSERT INTO Filler SELECT hex(randomblob(500)) FROM n"_s);
+    hub().closeCompanyConnection();
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
+    addVoucherKind(2);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case
+    {
+        const char* name;
+        QByteArray killedAt;
+        QString left; // what the kill left, in the company folder
+    };
+    const Case cases[] = {
+        {"killed in the copy before the restore", "Data.db.part", u"*/Data.db.part"_s},
+        {"killed as the company's logging changed", "Data.db-journal", u"Data.db-journal"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addVoucherKind(3 + int(&c - cases));
+        const qint64 kinds = rowsIn(companyFile());
+        const std::size_t backups = clsBackupFolder::List(companyFolder()).size();
+        EXPECT_EXIT(RestoreKilledAt(companyFile(), folder, c.killedAt), ::testing::KilledBySignal(SIGKILL), "");
+        // What the kill left is there, and the company is as it was.
+        QStringList left;
+        const QDir company(companyFolder());
+        for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QString& file : QDir(sub.absoluteFilePath()).entryList(QDir::Files))
+                left << sub.fileName() + u'/' + file;
+        left << company.entryList(QDir::Files);
+        const QStringList matching = left.filter(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
+            c.left, QRegularExpression::UnanchoredWildcardConversion)));
+        ASSERT_FALSE(matching.isEmpty()) << left.join(' ').toStdString();
+        EXPECT_EQ(clsBackupFolder::List(companyFolder()).size(), backups);
+
+        MessageScript told({0});
+        ASSERT_TRUE(clsCompanyFiles::RestoreBackup(companyFile(), folder));
+        ASSERT_EQ(told.texts().size(), 1);
+        EXPECT_TRUE(told.texts()[0].startsWith(u"A restore, a backup or a compaction of the company in "_s))
+            << told.texts()[0].toStdString();
+        for (const QString& path : matching) {
+            // A backup cut short is named by its folder.
+            const QString named = path.contains(u'/') ? path.section(u'/', 0, 0) : path;
+            EXPECT_TRUE(told.texts()[0].contains(named)) << told.texts()[0].toStdString();
+            EXPECT_FALSE(QFileInfo::exists(company.filePath(path))) << path.toStdString();
+        }
+        EXPECT_EQ(rowsIn(companyFile()), 1);
+        EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
+        // The company as it was before the restore is the newest backup, whole.
+        const std::vector<clsBackupFolder::Entry> listed = clsBackupFolder::List(companyFolder());
+        ASSERT_EQ(listed.size(), backups + 1);
+        EXPECT_EQ(rowsIn(QDir(listed.front().path).filePath(u"Data.db"_s)), kinds);
+        // Every folder left is a whole backup.
+        for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            EXPECT_TRUE(QFileInfo::exists(QDir(sub.absoluteFilePath()).filePath(u"Data.db"_s))) << sub.fileName().toStdString();
+        // The company as the restore left it, for the next case.
+        addVoucherKind(2);
     }
 }
 

@@ -224,7 +224,11 @@ TEST_F(CreateCompany, WritesTheOtherDefaultMasters)
 
 TEST_F(CreateCompany, RemembersValuesFromTheTwoDates)
 {
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG"), 63);
+    // With the two rows that make the company itself: its folder's code and when it was made.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG"), 65);
+    EXPECT_EQ(db().scalar("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Company' AND CONFIG_ON = 'Code'")
+                  .toString(),
+              "Comp0001");
     EXPECT_EQ(entry(db(), "FinYearStarting", ""), "01/04/2007");
     EXPECT_EQ(entry(db(), "FinYearEnding", ""), "31/03/2008");
     EXPECT_EQ(entry(db(), "CurrentYear", ""), "2007");

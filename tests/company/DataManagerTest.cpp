@@ -17,6 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,11 +218,14 @@ TEST_F(DataManagerCompany, CompactionKeepsTheCompanyAndLeavesOnlyDataDb)
     writeFile(folder.filePath("Data.bak"), "left by an interrupted run");
     const qint64 masters = rowsIn(companyFile(), dataDirectory(), "SELECT COUNT(*) FROM Master");
     EXPECT_TRUE(hub().ReBuildDatabase(companyFile()));
-    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"Data.db"});
+    // Beside the compacted file, its mark starts again from no commits.
+    EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"Data.db", "Data.db-mark"}));
+    EXPECT_TRUE(dbCommitMark::Read(companyFile()).valid);
+    EXPECT_EQ(dbCommitMark::Read(companyFile()).count, 0);
     EXPECT_EQ(rowsIn(companyFile(), dataDirectory(), "SELECT COUNT(*) FROM Master"), masters);
     EXPECT_TRUE(clsInformation::RecordedMessages().empty());
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG"), 63);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG"), 65);
 }
 
 TEST_F(DataManagerCompany, ACompactionThatFailsLeavesDataDbReadable)
@@ -252,7 +262,8 @@ namespace {
 
 // The opening compares the company's mark with the count its file keeps: only a file behind
 // its mark lacks saves. A program killed between a commit and its mark leaves the file ahead,
-// which is no damage; no mark, or a garbled one, tells nothing.
+// which is no damage; no mark, or a garbled one, beside a file that counted its saves cannot
+// tell whether saves are missing, and the opening says so (naming the newest backup).
 TEST_F(DataManagerCompany, OnlyAFileBehindItsMarkIsToldAsLackingSaves)
 {
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
@@ -273,26 +284,40 @@ TEST_F(DataManagerCompany, OnlyAFileBehindItsMarkIsToldAsLackingSaves)
     {
         const char* name;
         std::function<void()> leave;
-        bool told;
+        const char* told; // what the one message says, or nothing
+        bool opened;
     };
+    const QString newest = clsCompanyFiles::BackUpCompany(companyFile(), QDateTime(QDate(2099, 1, 1), QTime(12, 0)));
     const Case cases[] = {
-        {"as the last commit left it", [&] { writeFile(markFile, marked); }, false},
-        {"killed before the last commit was marked", [&] { markOf(held - 1); }, false},
-        {"no mark", [&] { QFile::remove(markFile); }, false},
-        {"garbled", [&] { writeFile(markFile, QByteArray(96, 'x')); }, false},
-        {"two saves lost", [&] { markOf(held + 2); }, true},
+        {"as the last commit left it", [&] { writeFile(markFile, marked); }, nullptr, true},
+        {"killed before the last commit was marked", [&] { markOf(held - 1); }, nullptr, true},
+        {"no mark", [&] { QFile::remove(markFile); }, "is missing or cannot be read", true},
+        {"garbled", [&] { writeFile(markFile, QByteArray(96, 'x')); }, "is missing or cannot be read", true},
+        {"cut", [&] { writeFile(markFile, marked.left(30)); }, "is missing or cannot be read", true},
+        {"two saves lost", [&] { markOf(held + 2); }, "lacks the last 2 saves made in it", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.leave();
-        MessageScript script(c.told ? std::vector<int>{1} : std::vector<int>{});
+        MessageScript script(c.told ? std::vector<int>{c.opened ? 0 : 1} : std::vector<int>{});
         const bool opened = hub().ConnectCompanyDataBase(true);
-        EXPECT_EQ(opened, !c.told);
+        EXPECT_EQ(opened, c.opened);
         ASSERT_EQ(script.texts().size(), c.told ? 1 : 0) << script.texts().join('|').toStdString();
-        if (c.told)
-            EXPECT_TRUE(script.texts()[0].contains("lacks the last 2 saves made in it")) << script.texts()[0].toStdString();
+        if (c.told) {
+            EXPECT_TRUE(script.texts()[0].contains(QLatin1String(c.told))) << script.texts()[0].toStdString();
+            EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("its backup of 01-01-2099  12:00:00")))
+                << script.texts()[0].toStdString();
+        }
         hub().closeCompanyConnection();
+        // Taken as it is, the company is marked again: the next opening says nothing.
+        if (c.opened) {
+            MessageScript none;
+            ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+            hub().closeCompanyConnection();
+            EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join('|').toStdString();
+        }
     }
+    clsCompanyFiles::DeleteBackup(newest);
 
     // Connected without the upgrade (to check a password, to copy), a company behind its mark
     // says nothing and leaves the mark as it is, so the next opening tells it still.
@@ -304,6 +329,73 @@ TEST_F(DataManagerCompany, OnlyAFileBehindItsMarkIsToldAsLackingSaves)
     hub().closeCompanyConnection();
     EXPECT_TRUE(none.texts().isEmpty());
     EXPECT_EQ(readAll(markFile), behind);
+}
+
+// A mark that cannot be written leaves saves going on with no check of the log behind them:
+// the opening tells it once, and the saves after it say nothing more. Read-only (for a user
+// that permissions do not stop, the file made immutable), or on a disk without room.
+TEST_F(DataManagerCompany, AMarkThatCannotBeWrittenIsToldOnceAndTheSavesGoOn)
+{
+    hub().closeCompanyConnection();
+    const QString markFile = dbCommitMark::FileOf(companyFile());
+    ASSERT_TRUE(dbCommitMark::Read(companyFile()).valid);
+    const QByteArray marked = readAll(markFile);
+    const auto immutable = [&](bool on) {
+        const int fd = ::open(QFile::encodeName(markFile).constData(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                          ::ioctl(fd, FS_IOC_SETFLAGS, &(flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL)) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return done;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> spoil; // false: this machine cannot make the case
+        QStringList told;            // what each message says, in turn
+    };
+    const QString unwritable = QStringLiteral("(Data.db-mark) cannot be written (");
+    const Case cases[] = {
+        {"read-only",
+         [&] {
+             QFile::setPermissions(markFile, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+             QFile probe(markFile);
+             return !probe.open(QIODevice::WriteOnly | QIODevice::Append) || immutable(true);
+         },
+         {unwritable}},
+        // A disk without room reads as nothing there, too: the mark cannot be read either.
+        {"on a full disk", [&] { return QFile::remove(markFile) && QFile::link("/dev/full", markFile); },
+         {QStringLiteral("(Data.db-mark) is missing or cannot be read"), unwritable + QStringLiteral("No space left on device)")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.spoil()) {
+            ADD_FAILURE() << "the mark could not be spoilt here";
+            continue;
+        }
+        hub().Error().ForgetToldFailures();
+        MessageScript told(std::vector<int>(std::size_t(c.told.size()), 0));
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+        for (int i = 1; i <= 3; ++i)
+            db().execute(QStringLiteral("INSERT INTO StdNarr (Code, Narration1) VALUES (%1, 'saved')").arg(100 + i));
+        QCoreApplication::processEvents();
+        hub().closeCompanyConnection();
+        ASSERT_EQ(told.texts().size(), c.told.size()) << told.texts().join('|').toStdString();
+        for (qsizetype i = 0; i < c.told.size(); ++i)
+            EXPECT_TRUE(told.texts()[i].contains(c.told[i])) << told.texts()[i].toStdString();
+        // Put right, the mark is kept again from the next opening, which says nothing.
+        immutable(false);
+        QFile::remove(markFile);
+        writeFile(markFile, marked);
+        MessageScript none;
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+        db().execute(QStringLiteral("DELETE FROM StdNarr WHERE Code > 100"));
+        const qint64 held = db().commitCount();
+        hub().closeCompanyConnection();
+        EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join('|').toStdString();
+        EXPECT_EQ(dbCommitMark::Read(companyFile()).count, held);
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "MessageScript.h"
 #include "clsBalanceBooks.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsMasterItemOpStock.h"
+#include "clsOpStockLines.h"
+#include "db/JetFormat.h"
 #include "clsStock.h"
 #include "clsStockValuation.h"
 #include "db/dbRecordset.h"
@@ -315,9 +318,28 @@ struct YearEndCase
 
 class YearEndLayersTest : public BooksTest, public testing::WithParamInterface<YearEndCase>
 {
+protected:
+    // The year carried and the new year worked; resaved: the new year's opening stock saved
+    // again as its window saves it, unchanged, before the new year's vouchers.
+    void carriedAndWorked(bool resaved);
 };
 
 TEST_P(YearEndLayersTest, TheNewYearValuesOnFromTheLayersTheYearEndCarried)
+{
+    carriedAndWorked(false);
+}
+
+// Saving the carried opening stock again, as its window does, keeps its layers, their centres
+// and values: it merged each shade and size into one line at one rate.
+TEST_P(YearEndLayersTest, TheCarriedOpeningStockSavedAgainKeepsItsLayers)
+{
+    // The average carries no layers: its lines are valued at the one rate the window gives.
+    if (GetParam().method == clsStockValuation::WeightedAverage)
+        GTEST_SKIP() << "no layers";
+    carriedAndWorked(true);
+}
+
+void YearEndLayersTest::carriedAndWorked(bool resaved)
 {
     const YearEndCase& c = GetParam();
     db().execute("DELETE FROM Trans2 WHERE MasterCode1 = 5101");
@@ -348,6 +370,32 @@ TEST_P(YearEndLayersTest, TheNewYearValuesOnFromTheLayersTheYearEndCarried)
     company->ChangeFinYearTo(2008);
     ASSERT_EQ(company->CurrentYear(), "2008");
     EXPECT_DOUBLE_EQ(clsStock().GetItemsOpeningValue(), c.oldClosing);
+    if (resaved) {
+        const auto carried = [&] {
+            QStringList out;
+            auto rs = db().query("SELECT CM1, CM2, CM3, CM4, D1, D6, D7 FROM Trans22 WHERE S1 = '2008' "
+                                 "ORDER BY CM3, rowid");
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                QStringList cells;
+                for (int i = 0; i < rs->FieldCount(); ++i)
+                    cells << QString::number(rs->doubleValue(i));
+                out << cells.join('|');
+            }
+            return out;
+        };
+        const QStringList before = carried();
+        clsMasterItemOpStock record;
+        clsOpStockLines lines;
+        lines.Attach(record);
+        record.setCode(5101);
+        record.Load1();
+        // The window's rate: the item's opening value over the lines' quantity.
+        record.setValue(JetFormat::Round(value(5101, "2008", "OPBAL", "D15") / lines.TotalQuantity(), 2, false));
+        ASSERT_TRUE(record.Save());
+        ASSERT_TRUE(record.UpdateOpeningBalance(lines.TotalQuantity()));
+        EXPECT_EQ(carried(), before);
+        EXPECT_DOUBLE_EQ(clsStock().GetItemsOpeningValue(), c.oldClosing);
+    }
     stock(50, 5, 2, 6001, QDate(2008, 4, 10), 1, 3, 150);  // bought against the approval
     stock(51, 5, 9, 6002, QDate(2008, 4, 12), 1, -2, 200); // sold against the approval
     stock(52, 2, 9, 0, QDate(2008, 4, 15), 2, -6, 210);

@@ -117,11 +117,13 @@ TEST_F(ItemOpStockTest, StoredLinesLoadCompactedInLineOrder)
     EXPECT_EQ(lines.Line(3).mrp, 399);
     EXPECT_EQ(lines.TotalQuantity(), 14);
 
-    // Saved back, no line is lost behind the old gap.
+    // Saved back, no line is lost behind the old gap, and the line whose shade is gone, which
+    // no line shows, stays as it was (it was dropped).
     record.setValue(1);
     ASSERT_TRUE(record.Save());
-    EXPECT_EQ(count(), 3);
-    EXPECT_EQ(db().scalar("SELECT CM1 FROM Trans22 WHERE S1 = '2007' AND CM3 = 3").toInt(), kBlue);
+    EXPECT_EQ(count(), 4);
+    EXPECT_EQ(db().scalar("SELECT CM1 FROM Trans22 WHERE S1 = '2007' AND CM3 = 3 AND CM1 <> 9999").toInt(), kBlue);
+    EXPECT_EQ(db().scalar("SELECT D1 FROM Trans22 WHERE S1 = '2007' AND CM1 = 9999").toDouble(), 1);
 }
 
 // The year end carries a shade's stock valued by FIFO as one line for each cost layer: the

@@ -31,10 +31,11 @@ protected:
     static QDate YearEnd() { return QDate(2008, 3, 31); }
 };
 
-// The product analysis counts what the company owns: Shirt opens with OS-1's 10 at 300, gains
-// the 20 made at 250 and sells 12 + 3 for 6,000.00 (the bill against the approval sells, the
-// approval issue does not); 15 left at the average 266.67 (8,000.00 / 30). Cloth opens with 100
-// at 50; 50 bought at 60 less 60 used at 50; the 5 on approval are not the company's.
+// The product analysis counts what the company buys and sells: Shirt opens with OS-1's 10 at
+// 300 and sells 12 + 3 for 6,000.00 (the bill against the approval sells, the approval issue
+// does not; the 20 made are no purchase): -5 left at 300, the 15 sold cost 4,500.00. Cloth opens
+// with 100 at 50 and 50 are bought at 60 (the 60 used are no sale): 150 for 8,000.00; the 5 on
+// approval are not the company's.
 TEST_F(StockReaders, TheProductAnalysisCountsTheGoodsTheCompanyOwns)
 {
     const auto rows = clsDisplayProductAnalysis().LoadProductAnalysisItem(5, 0, 0, 0, 0, 0, Day(1), YearEnd());
@@ -51,7 +52,7 @@ TEST_F(StockReaders, TheProductAnalysisCountsTheGoodsTheCompanyOwns)
                    .arg(r.SalesAmt())
                    .arg(r.ClosingAmt())
                    .arg(r.ConsumptionAmt());
-    EXPECT_EQ(out, (QStringList{"Cloth|100|5000|-10|0|0|0|5000|0", "Shirt|10|3000|20|5000|15|6000|4000.05|4000.05"}));
+    EXPECT_EQ(out, (QStringList{"Cloth|100|5000|50|3000|0|0|8000|0", "Shirt|10|3000|0|0|15|6000|-1500|4500"}));
 }
 
 // The sale and purchase analyses: the sales are S-1 and the bill S-2, the purchases P-1 alone;

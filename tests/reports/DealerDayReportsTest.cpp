@@ -222,11 +222,11 @@ TEST_F(DealerDayReports, TheAlphabeticalStockStatusKeepsToTheChosenCentre)
     EXPECT_EQ(clsDisplayStockStatus::CentreName(QString()), "");
 }
 
-// Product analysis by item, 01-04-2007 to 30-04-2007. Shirt: opening 10 for 3,000.00, made 20
-// for 5,000.00, sold 12 for 4,800.00; 18 left at the average (3,000 + 5,000) / 30 = 266.67,
-// 4,800.06, the cost of the 12 sold 3,200.04. Cloth: opening 100 for 5,000.00, bought 50 for
-// 3,000.00 and used 60 for 3,000.00, nothing sold: 90 left for 5,000.00.
-TEST_F(DealerDayReports, TheProductAnalysisCountsWhatProductionMadeAndUsed)
+// Product analysis by item, 01-04-2007 to 30-04-2007: only purchases and sales trade, so what
+// production made and used counts in no column. Shirt: opening 10 for 3,000.00, sold 12 for
+// 4,800.00; -2 left at the opening's 300.00, -600.00, the 12 sold cost 3,600.00. Cloth: opening
+// 100 for 5,000.00, bought 50 for 3,000.00, nothing sold: 150 for 8,000.00.
+TEST_F(DealerDayReports, TheProductAnalysisCountsOnlyPurchasesAndSales)
 {
     const auto rows = clsDisplayProductAnalysis().LoadProductAnalysisItem1(
         5, 0, 0, 0, 0, 0, dealerDay::Day(1), dealerDay::Day(30));
@@ -238,19 +238,19 @@ TEST_F(DealerDayReports, TheProductAnalysisCountsWhatProductionMadeAndUsed)
     const clsDisplayProductAnalysis& shirt = *byName.at(QStringLiteral("Shirt"));
     EXPECT_DOUBLE_EQ(shirt.OpeningQty(), 10);
     EXPECT_DOUBLE_EQ(shirt.OpeningAmt(), 3000);
-    EXPECT_DOUBLE_EQ(shirt.PurchaseQty(), 20);
-    EXPECT_DOUBLE_EQ(shirt.PurchaseAmt(), 5000);
+    EXPECT_DOUBLE_EQ(shirt.PurchaseQty(), 0);
+    EXPECT_DOUBLE_EQ(shirt.PurchaseAmt(), 0);
     EXPECT_DOUBLE_EQ(shirt.SalesQty(), 12);
     EXPECT_DOUBLE_EQ(shirt.SalesAmt(), 4800);
-    EXPECT_DOUBLE_EQ(shirt.OpeningQty() + shirt.PurchaseQty() - shirt.SalesQty(), 18);
-    EXPECT_DOUBLE_EQ(shirt.ClosingAmt(), 4800.06);
-    EXPECT_DOUBLE_EQ(shirt.ConsumptionAmt(), 3200.04);
+    EXPECT_DOUBLE_EQ(shirt.OpeningQty() + shirt.PurchaseQty() - shirt.SalesQty(), -2);
+    EXPECT_DOUBLE_EQ(shirt.ClosingAmt(), -600);
+    EXPECT_DOUBLE_EQ(shirt.ConsumptionAmt(), 3600);
     const clsDisplayProductAnalysis& cloth = *byName.at(QStringLiteral("Cloth"));
     EXPECT_DOUBLE_EQ(cloth.OpeningQty(), 100);
-    EXPECT_DOUBLE_EQ(cloth.PurchaseQty(), -10);
-    EXPECT_DOUBLE_EQ(cloth.PurchaseAmt(), 0);
-    EXPECT_DOUBLE_EQ(cloth.OpeningQty() + cloth.PurchaseQty() - cloth.SalesQty(), 90);
-    EXPECT_DOUBLE_EQ(cloth.ClosingAmt(), 5000);
+    EXPECT_DOUBLE_EQ(cloth.PurchaseQty(), 50);
+    EXPECT_DOUBLE_EQ(cloth.PurchaseAmt(), 3000);
+    EXPECT_DOUBLE_EQ(cloth.OpeningQty() + cloth.PurchaseQty() - cloth.SalesQty(), 150);
+    EXPECT_DOUBLE_EQ(cloth.ClosingAmt(), 8000);
 }
 
 // The funds flow of the dealer's year counts the stock as the final accounts do: the year opens

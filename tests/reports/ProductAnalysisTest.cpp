@@ -194,24 +194,29 @@ TEST_F(ProductAnalysis, AnItemFromALaterStartOpensAtTheRunningAverage)
     EXPECT_NEAR(depts[0].ClosingAmt(), 165, 1e-9);
 }
 
-// Stock that came in (or went out) otherwise than by a purchase or a sale counts in the
-// quantities and the average rate: the Sandal opens with 10 worth 100 on the item master, one
-// such voucher of 2007-05-01 moves 10 worth 150 in (or 2 worth 20 out), 4 are sold for 80 on
-// 2007-06-01. Uncounted, a stock in hand kept the opening's rate over the wrong quantity.
-TEST_F(ProductAnalysis, EveryStockLineBesideTheSalesCountsInTheAverage)
+// Only purchases and sales trade: stock that came in or went out by any other voucher adds
+// nothing to any column, and the closing values what the opening, the purchases and the sales
+// leave at their average rate. The Sandal opens with 10 worth 100 on the item master, one such
+// voucher of 2007-05-01 moves goods (10 worth 150 in, or 2 worth 20 out, or a transfer of 5 at
+// 50 between two centres), 4 are sold for 80 on 2007-06-01: 6 left at 10, 60, the 4 sold cost
+// 40. From 2007-05-15 the opening-stock, excess and shortage vouchers before it are opening
+// stock; the others still count nothing. They counted as purchases and went into the closing.
+TEST_F(ProductAnalysis, OnlyPurchasesAndSalesTrade)
 {
     const struct
     {
         const char* what;
         int type;
         double qty, amount;
-        double closingQty, closingAmt, consumption;
+        double laterQty, laterAmt, laterClosing, laterConsumption;
     } cases[] = {
-        {"an opening-stock voucher after the start", 31, 10, 150, 16, 200, 50},
-        {"excess stock", 32, 10, 150, 16, 200, 50},
-        {"shortage stock", 33, -2, -20, 4, 40, 40},
-        {"a stock journal", 8, 10, 150, 16, 200, 50},
-        {"a consumption", 23, -2, -20, 4, 40, 40},
+        {"an opening-stock voucher after the start", 31, 10, 150, 20, 250, 200, 50},
+        {"excess stock", 32, 10, 150, 20, 250, 200, 50},
+        {"shortage stock", 33, -2, -20, 8, 80, 40, 40},
+        {"a stock journal", 8, 10, 150, 10, 100, 60, 40},
+        {"a consumption", 23, -2, -20, 10, 100, 60, 40},
+        {"production", 6, 10, 150, 10, 100, 60, 40},
+        {"a stock transfer", 5, 5, 50, 10, 100, 60, 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,21 +224,26 @@ TEST_F(ProductAnalysis, EveryStockLineBesideTheSalesCountsInTheAverage)
         db().execute("DELETE FROM Trans22");
         paOpening(kPaSandal, 10, 100);
         paLine(c.type, QDate(2007, 5, 1), kPaSandal, c.qty, c.amount);
+        if (c.type == 5)
+            paLine(c.type, QDate(2007, 5, 1), kPaSandal, -c.qty, -c.amount);
         paLine(9, QDate(2007, 6, 1), kPaSandal, -4, -80);
         PaCodes sandal;
         sandal.code[4] = kPaSandal;
         const PaRows rows = load(5, sandal);
         ASSERT_EQ(rows.size(), 1u);
         const clsDisplayProductAnalysis& r = rows[0];
-        EXPECT_DOUBLE_EQ(r.OpeningQty() + r.PurchaseQty() - r.SalesQty(), c.closingQty);
-        EXPECT_NEAR(r.ClosingAmt(), c.closingAmt, 1e-9);
-        EXPECT_NEAR(r.ConsumptionAmt(), c.consumption, 1e-9);
-        // From a later start the voucher is part of the stock the period opens with.
+        EXPECT_DOUBLE_EQ(r.PurchaseQty(), 0);
+        EXPECT_NEAR(r.PurchaseAmt(), 0, 1e-9);
+        EXPECT_DOUBLE_EQ(r.OpeningQty() + r.PurchaseQty() - r.SalesQty(), 6);
+        EXPECT_NEAR(r.ClosingAmt(), 60, 1e-9);
+        EXPECT_NEAR(r.ConsumptionAmt(), 40, 1e-9);
         const PaRows later = load(5, sandal, QDate(2007, 5, 15));
         ASSERT_EQ(later.size(), 1u);
-        EXPECT_DOUBLE_EQ(later[0].OpeningQty(), 10 + c.qty);
-        EXPECT_NEAR(later[0].OpeningAmt(), 100 + c.amount, 1e-9);
-        EXPECT_NEAR(later[0].ClosingAmt(), c.closingAmt, 1e-9);
+        EXPECT_DOUBLE_EQ(later[0].OpeningQty(), c.laterQty);
+        EXPECT_NEAR(later[0].OpeningAmt(), c.laterAmt, 1e-9);
+        EXPECT_DOUBLE_EQ(later[0].PurchaseQty(), 0);
+        EXPECT_NEAR(later[0].ClosingAmt(), c.laterClosing, 1e-9);
+        EXPECT_NEAR(later[0].ConsumptionAmt(), c.laterConsumption, 1e-9);
     }
 }
 

@@ -377,9 +377,10 @@ TEST_F(StockStatusTest, ByNameCountsTheOpeningAndThePeriodWithItsValue)
     useMethod(clsStockValuation::Fifo);
     EXPECT_EQ(loadByName(day(1), true), (QStringList{"ONE:Cap:Pcs:3:12", "ONE:Shirt:Pcs:19:105"}));
     EXPECT_EQ(loadByName(day(1), false), (QStringList{"ONE:Cap:Pcs:3:0", "ONE:Shirt:Pcs:19:0"}));
-    // Only the red movements count beside the whole opening.
-    EXPECT_EQ(loadByName(day(31, 5), false, kSstShadeRed), QStringList{"ONE:Shirt:Pcs:10:0"});
-    EXPECT_EQ(loadByName(day(1), false, kSstShadeRed), QStringList{"ONE:Shirt:Pcs:9:0"});
+    // The shade keeps the opening as it keeps the movements: the shirt's opening names no
+    // shade, so only its red sale is red stock.
+    EXPECT_EQ(loadByName(day(31, 5), false, kSstShadeRed), QStringList{});
+    EXPECT_EQ(loadByName(day(1), false, kSstShadeRed), QStringList{"ONE:Shirt:Pcs:-1:0"});
     // Tax bounds: -1 none; 0 to 4 leaves the shirt of 5 out.
     EXPECT_EQ(loadByName(day(1), false, 0, 0, 4), QStringList{"ONE:Cap:Pcs:3:0"});
     EXPECT_EQ(loadByName(day(1), false, 0, 5, -1), QStringList{"ONE:Shirt:Pcs:19:0"});
@@ -414,8 +415,9 @@ TEST_F(StockStatusTest, ByNameListsTheSameStockWithValuesAsWithout)
         QStringList stock; // name:quantity
     } cases[] = {
         {day(5), 0, 0, {"Shirt:19"}},
-        {day(5), kSstShadeRed, 0, {"Cap:2", "Shirt:23"}},
-        {day(5), 0, kSstSize7, {"Cap:-2", "Shirt:9"}},
+        // The opening of 10 names no shade or size: a shade or a size leaves it out.
+        {day(5), kSstShadeRed, 0, {"Cap:2", "Shirt:13"}},
+        {day(5), 0, kSstSize7, {"Cap:-2", "Shirt:-1"}},
         {day(2), 0, 0, {"Shirt:20"}},
         {day(6), 0, 0, {"Shirt:26"}},
     };
@@ -511,8 +513,9 @@ TEST_F(StockStatusTest, ByGroupGivesTopLevelGroupsInCodePathOrder)
 
 TEST_F(StockStatusTest, ShadeAndSizeVerticalAndHorizontal)
 {
-    // Shirt: size 6 opening 10 and +2, size 7 +3.5, size 8 -2; a line without material centre,
-    // one without size and a line billed against an approval (which moves no stock) do not count.
+    // Shirt: size 6 opening 10 and +2, size 7 +3.5, size 8 -2 and +9 on a line without a
+    // material centre (the home centre's); a line without size and a line billed against an
+    // approval (which moves no stock) do not count.
     openingDetail(kSstShirt, kSstSize6, 10, kSstShadeRed);
     stockVoucher(1, 2, day(1),
                  {{kSstShirt, 2, 5, 1, 2, kSstSize6, kSstShadeRed},
@@ -536,8 +539,8 @@ TEST_F(StockStatusTest, ShadeAndSizeVerticalAndHorizontal)
             out << QStringLiteral("%1:%2:%3:%4").arg(r.Name1(), r.ShadeName(), r.SizeDetail()).arg(r.QuantityIn());
         return out;
     };
-    EXPECT_EQ(vertical(false, false), QStringList{"Shirt::6/12, 7/3.5, 8/-2:13.5"});
-    EXPECT_EQ(vertical(true, true), (QStringList{"Shirt:Red:6/12, 7/3.5, 8/-2:13.5", "::6/12, 7/3.5, 8/-2:0"}));
+    EXPECT_EQ(vertical(false, false), QStringList{"Shirt::6/12, 7/3.5, 8/7:22.5"});
+    EXPECT_EQ(vertical(true, true), (QStringList{"Shirt:Red:6/12, 7/3.5, 8/7:22.5", "::6/12, 7/3.5, 8/7:0"}));
 
     QStringList columns;
     loader.setEvents({nullptr, [&](QString& size) { columns << size; }});
@@ -549,7 +552,7 @@ TEST_F(StockStatusTest, ShadeAndSizeVerticalAndHorizontal)
         out << QStringLiteral("%1:%2:%3:%4").arg(r.Name1(), r.ShadeName(), r.SizeDetail()).arg(r.QuantityIn());
     EXPECT_EQ(columns, (QStringList{"6", "7", "8"}));
     EXPECT_EQ(out, (QStringList{"Cap:Blue:6:0", "Cap:Red:6:5", "Cap:Red:7:-5", "Shirt:Red:6:12", "Shirt:Red:7:3.5",
-                                "Shirt:Red:8:-2"}));
+                                "Shirt:Red:8:7"}));
 }
 
 TEST_F(StockStatusTest, ShadeAndSizeSumEachItemShadeSizeAndCentreOverThePeriod)

@@ -12,6 +12,7 @@
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayVoucher.h"
 #include "frmHouseDisplay.h"
+#include "frmMasterAccountAdd.h"
 #include "frmTransVoucherAdd.h"
 #include "frmUtilityMargeMaster.h"
 #include "ui/VSFlexGrid.h"
@@ -264,6 +265,56 @@ TEST_F(CarriedYearRoadsTest, EveryRoadThatChangesACarriedYearOffersToCarryAgainA
              clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
          },
          {0}, {"1 Vouchers Renumbered"}, -6000, 10000},
+        // An opening changed is a change of the year as a vouchers' is: Mumbai Mills opening
+        // with 1,000.00 Debit closes, and the next year opens, with 1,000.00 more owed to it.
+        {"the account window's opening balance", kPayment,
+         [&](const std::vector<ModalDriver::Step>& carry) {
+             std::vector<ModalDriver::Step> steps{[](QWidget* w) {
+                 auto* window = qobject_cast<frmMasterAccountAdd*>(w);
+                 ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                 Retype(window->Text(frmMasterAccountAdd::OpeningBalance), QStringLiteral("1000"));
+                 Retype(window->Text(frmMasterAccountAdd::DrCr), QStringLiteral("d"));
+                 QTest::keyClick(window->Text(frmMasterAccountAdd::DrCr), Qt::Key_F12);
+             },
+                                                  [](QWidget* w) {
+                                                      EXPECT_EQ(w->windowTitle(), "Party Address Information");
+                                                      pressKey(w, Qt::Key_F12);
+                                                  }};
+             steps.insert(steps.end(), carry.begin(), carry.end());
+             ModalDriver driver(steps);
+             QVariantMap properties{{QStringLiteral("Code"), mumbai}, {QStringLiteral("Name1"), QStringLiteral("Mumbai Mills")}};
+             clsWindowOpener::Open(QStringLiteral("frmMasterAccountAdd"), properties, main.get());
+             // The next roads start from no opening of the account again.
+             db().execute("UPDATE Trans21 SET D1 = 0, D14 = D14 + 1000 WHERE MasterCode = ? AND S1 = ? AND S2 = 'OPBAL'",
+                          {mumbai, company->CurrentYear()});
+             db().execute("UPDATE Master SET D1 = 0 WHERE Code = ?", {mumbai});
+         },
+         {0}, {"Master Successfully Modified"}, -7000, 10000},
+        // House-Keeping's update of an item's opening quantity to its lines by shade and size
+        // (the stock is not carried here: the accounts' openings stay).
+        {"House-Keeping's update of the opening quantities", kPayment,
+         [&](const std::vector<ModalDriver::Step>& carry) {
+             db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, CM1, B11) "
+                          "VALUES (9101, 6, 'Kurti', 201, '000201009101', 405, 0)");
+             db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1) VALUES (9101, 0, 0, 1, 0, 5, ?)",
+                          {company->CurrentYear()});
+             std::vector<ModalDriver::Step> steps{[](QWidget* w) {
+                 auto* house = qobject_cast<frmHouseDisplay*>(w);
+                 ASSERT_NE(house, nullptr) << w->objectName().toStdString();
+                 QTest::keyClick(house->Grid(), Qt::Key_F4);
+                 house->StartButton()->click();
+                 QTest::keyClick(w, Qt::Key_Escape);
+             },
+                                                  ownersPassword()};
+             steps.insert(steps.end(), carry.begin(), carry.end());
+             ModalDriver driver(steps);
+             QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("OPENING_STOCK_QTY_DETAIL")}};
+             clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
+             db().execute("DELETE FROM Trans22");
+             db().execute("DELETE FROM Trans21 WHERE MasterCode = 9101");
+             db().execute("DELETE FROM Master WHERE Code = 9101");
+         },
+         {0}, {"1 Opening Quantities Updated"}, -6000, 10000},
         {"the Tally import of a payment", kPayment,
          [&](const std::vector<ModalDriver::Step>& carry) {
              const QString path =

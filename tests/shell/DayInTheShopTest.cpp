@@ -2921,4 +2921,176 @@ TEST_F(VatDealerQuarterTest, AVatDealersQuarterComesOutRightInItsReturnRegisters
     }
 }
 
+// ---- a garment shop's day -----------------------------------------------------------------------
+
+// A garment shop kept by keys from the main window: shades and sizes switched on in Inventory
+// Label Setup, one store. Kurti opens by shade and size with Red 38 10, Blue 38 5, Red 40 6 (21
+// for 4,200.00) and Jeans with Blue 38 8, Blue 40 7 (15 for 7,500.00). Then "Maintain Multi
+// Godowns" is switched on and Branch made: the stock held before is Main Godown's.
+// Stock: Kurti 21, Jeans 15, 36 in all; Red alone: Kurti 16.
+// By shade and size (item|shade|sizes|quantity; an item's name on its first row).
+const char* const kGarmentShadeSize[] = {"Jeans|Blue|38/8, 40/7|15.00", "Kurti|Blue|38/5|5.00", "|Red|38/10, 40/6|16.00"};
+
+class GarmentDayInTheShopTest : public DealerDayInTheShopTest
+{
+protected:
+    struct ShadeSizeLine
+    {
+        const char* shade;
+        const char* size;
+        const char* quantity;
+    };
+    // Inventory Info > Stock Items > Create: the item, its opening quantity and, from it, the
+    // opening stock window's lines by shade and size; then its opening value.
+    void garmentItem(const char* name, const char* quantity, const char* value, std::vector<ShadeSizeLine> lines)
+    {
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                                    ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                                    type(w, "txtSmartText_0", QString::fromLatin1(name));
+                                    chooseIn(w, 3, QStringLiteral("Genral"));
+                                    chooseIn(w, 5, QStringLiteral("Pcs."));
+                                    type(w, "txtSmartText_4", QString::fromLatin1(quantity));
+                                    pressKey(w, Qt::Key_Return); // the lines by shade and size
+                                    type(w, "txtSmartText_6", QString::fromLatin1(value));
+                                    pressKey(w, Qt::Key_F12);
+                                    pressEscTwice(w);
+                                },
+                                // The group leads on to the prices: none typed.
+                                [](QWidget* w) {
+                                    ASSERT_EQ(w->windowTitle(), "Item Price Information");
+                                    pressKey(w, Qt::Key_F12);
+                                },
+                                [&](QWidget* w) {
+                                    ASSERT_EQ(w->objectName(), "frmMasterItemOpStock");
+                                    for (const ShadeSizeLine& l : lines)
+                                        for (const char* typed : {l.shade, l.size, l.quantity, "0"}) {
+                                            TypeAtFocus(QString::fromLatin1(typed));
+                                            PressAtFocus(Qt::Key_Return);
+                                        }
+                                    PressAtFocus(Qt::Key_F12);
+                                }});
+            toScreen(1);
+            key(1, Qt::Key_I);
+            key(3, Qt::Key_I);
+            key(7, Qt::Key_C);
+        }
+        EXPECT_TRUE(shown(answers).contains("Master Successfully Created")) << shown(answers).join('|').toStdString();
+        const qint32 code = codeOf(6, name);
+        ASSERT_NE(code, 0) << name;
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans22 WHERE MasterCode = ?", {code}).toInt(), int(lines.size()))
+            << name;
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble(),
+                         QString::fromLatin1(value).toDouble())
+            << name;
+    }
+    void garmentDay()
+    {
+        account("Pooja Stores", "Sundry Debtors", "", false, 1);
+        account("Surat Textiles", "Sundry Creditors", "", false, 1);
+        configure(35, {{12, "y"}, {13, "y"}}, "Label Setup Successfully Changed");
+        for (const char* shade : {"Red", "Blue"})
+            EXPECT_EQ(menuMaster("mnuAdminShade", "Shade Master - Add", [=] { TypeAtFocus(QString::fromLatin1(shade)); }),
+                      QStringList({"Master Successfully Created"}));
+        for (const char* size : {"38", "40"})
+            EXPECT_EQ(menuMaster("mnuAdminSizes", "Size Master - Add", [=] { TypeAtFocus(QString::fromLatin1(size)); }),
+                      QStringList({"Master Successfully Created"}));
+        garmentItem("Kurti", "21", "4200", {{"Red", "38", "10"}, {"Blue", "38", "5"}, {"Red", "40", "6"}});
+        garmentItem("Jeans", "15", "7500", {{"Blue", "38", "8"}, {"Blue", "40", "7"}});
+        // One store so far: its opening lines name no centre.
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans22 WHERE CM4 <> 0").toInt(), 0);
+        configure(10, {{19, "y"}}, "Configuration Successfully Changed");
+        const QString centreGroup =
+            db().scalar("SELECT g.Name FROM Master c JOIN Master g ON g.Code = c.ParentGrp "
+                        "WHERE c.MasterType = 11 ORDER BY c.Code")
+                .toString();
+        EXPECT_EQ(menuMaster("mnuAdminMasterMatriealCenter", "Material Center Master - Add",
+                             [&] {
+                                 enter("Branch");
+                                 enter("");
+                                 enter("");
+                                 Retype(qobject_cast<SmartTextBox*>(QApplication::focusWidget()), centreGroup);
+                             }),
+                  QStringList({"Master Successfully Created"}));
+    }
+    // Display > Stock Status > the item (2 Closing Stock - Alphabetical of -ALL-, 11 By Shade
+    // Size of Genral) on 30-04-2026, a centre chosen by F4 on the options screen, then `keys` on the
+    // report; `read` sees it.
+    void garmentStatus(int item, const char* centre, const std::function<void(frmDisplayStockStatus&)>& keys,
+                       const std::function<void(frmDisplayStockStatus&)>& read)
+    {
+        fromMenu<frmDisplayStockStatus>(
+            "mnuDisplayStkStatus", item,
+            [centre, item](QWidget* w) {
+                // The stock by shade and size of the group Genral, by name of -ALL-.
+                period("30/04/2026", "", {{3, item == 11 ? "Genral" : "\x14 ALL"}})(w);
+                if (*centre) {
+                    QTest::keyClick(field(w, "txtSmartCombo_3"), Qt::Key_F4);
+                    QApplication::processEvents();
+                }
+            },
+            [&](frmDisplayStockStatus& w) {
+                if (keys)
+                    keys(w);
+                read(w);
+            },
+            *centre ? std::vector<ModalDriver::Step>{[centre](QWidget* p) { pick(p, centre); }}
+                    : std::vector<ModalDriver::Step>{});
+    }
+    // A master's pick list (F4's centre, F9's shade): the name typed, Enter.
+    static void pick(QWidget* p, const char* name)
+    {
+        auto* chooser = qobject_cast<frmUtilVchType*>(p);
+        ASSERT_NE(chooser, nullptr) << p->objectName().toStdString();
+        chooser->txtSmartCombo()->clear();
+        QTest::keyClicks(chooser->txtSmartCombo(), QString::fromLatin1(name));
+        QTest::keyClick(chooser->txtSmartCombo(), Qt::Key_Return);
+        if (chooser->isVisible())
+            chooser->reject();
+    }
+};
+
+// The garment shop by keys: the stock by shade and size shows every opening line of the one
+// store (it showed none), and, once the centres are on, they are Main Godown's; the shade filter
+// keeps the opening (it counted every shade's); the stock by name counts every piece.
+TEST_F(GarmentDayInTheShopTest, TheStockByShadeAndSizeTheShadeFilterAndTheStockByNameComeOutRight)
+{
+    garmentDay();
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        const char* centre;
+        QStringList lines;
+        double total;
+    } shadeSize[] = {
+        {"", QStringList(std::begin(kGarmentShadeSize), std::end(kGarmentShadeSize)), 36},
+        {"Main Godown", QStringList(std::begin(kGarmentShadeSize), std::end(kGarmentShadeSize)), 36},
+        {"Branch", {}, 0},
+    };
+    for (const auto& c : shadeSize) {
+        SCOPED_TRACE(c.centre);
+        garmentStatus(11, c.centre, nullptr, [&](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2, 3, 4}).mid(1), c.lines);
+            EXPECT_DOUBLE_EQ(w.TotalOut(), c.total);
+        });
+    }
+    // Closing Stock - Alphabetical with its values, then F9 Shade "Red".
+    garmentStatus(2, "", nullptr, [](frmDisplayStockStatus& w) {
+        EXPECT_EQ(rows(*w.Grid(), {0, 2}).mid(1), (QStringList{"Jeans|15.00", "Kurti|21.00"}));
+        EXPECT_DOUBLE_EQ(w.TotalIn(), 36);
+    });
+    garmentStatus(
+        2, "",
+        [](frmDisplayStockStatus& w) {
+            ModalDriver shade({[](QWidget* p) { pick(p, "Red"); }});
+            QTest::keyClick(w.Grid(), Qt::Key_F9);
+        },
+        [](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2}).mid(1), (QStringList{"Kurti|16.00"}));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 16);
+        });
+}
+
 } // namespace

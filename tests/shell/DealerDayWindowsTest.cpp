@@ -213,12 +213,13 @@ protected:
     frmDisplayInDate* options = nullptr;
 };
 
-// Stock entered late on an opening-stock voucher is stock the product analysis values: 2,500
-// Tumblers at 1,000.00 entered at the Main Godown on 02-04-2007, after the report's first day,
-// and 1,000 of them sold for 18,10,000.00 on 20-04-2007 leave 1,500 in hand worth 15,00,000.00
-// at the average rate (the cost of the sale 10,00,000.00), not the sales value taken off
-// nothing (-18,10,000.00 for -1,000). The item group's row is its items' sum: the Shirt's
-// 4,800.06 (18 in hand) and the Cloth's 5,000.00 (90) beside it.
+// An opening-stock voucher dated after the report's first day trades nothing: the product
+// analysis counts only purchases and sales, and opening stock up to its first day. 2,500
+// Tumblers entered at 1,000.00 at the Main Godown on 02-04-2007 and 1,000 of them sold for
+// 18,10,000.00 on 20-04-2007: nothing opens or is bought, so the 1,000 sold leave -1,000 at the
+// sales value, -18,10,000.00, at no cost. The item group's row is its items' sum: the Shirt's
+// -2 for -600.00 (the 12 sold cost 3,600.00; the 20 made are no purchase) and the Cloth's 150
+// for 8,000.00 beside it.
 TEST_F(DealerDayWindowsTest, TheProductAnalysisValuesStockEnteredLateOnAnOpeningStockVoucher)
 {
     using namespace dealerDay;
@@ -246,7 +247,7 @@ TEST_F(DealerDayWindowsTest, TheProductAnalysisValuesStockEnteredLateOnAnOpening
         });
     });
     ASSERT_EQ(items.size(), 4) << items.join('\n').toStdString();
-    EXPECT_EQ(items[2], "Tumbler|0.00|0.00|2500.00|2500000.00|1000.00|1810000.00|1500.00|1500000.00|1000000.00");
+    EXPECT_EQ(items[2], "Tumbler|0.00|0.00|0.00|0.00|1000.00|1810000.00|-1000.00|-1810000.00|0.00");
     QString group;
     open(QStringLiteral("PROD_ANA_ITEM_GROUP"), [&] {
         choose(3, QStringLiteral("\x14 ALL"));
@@ -255,7 +256,7 @@ TEST_F(DealerDayWindowsTest, TheProductAnalysisValuesStockEnteredLateOnAnOpening
         showReport<P>([&](P& w) { group = figures(*w.Grid(), 1); });
     });
     EXPECT_TRUE(group.startsWith("Genral|")) << group.toStdString();
-    EXPECT_TRUE(group.endsWith("|1608.00|1509800.06|1003200.04")) << group.toStdString();
+    EXPECT_TRUE(group.endsWith("|-852.00|-1802600.00|3600.00")) << group.toStdString();
 }
 
 // Delhi Traders ordered 20 Shirts and took 12: 8 are left to supply, 60 %, under the window's

@@ -222,6 +222,8 @@ TEST_F(DocumentFormatMenuTest, SectionsOpenInTheirTextBoxAndTheLineCountRefusalS
                                 // The section's button clicked opens it the same way.
                                 w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_6"))->click();
                                 focused << focus();
+                                // A new design's 50 lines taken back to none.
+                                field(w, "txtSmartText_14")->setText(QStringLiteral("0"));
                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
                                 refusedAt = focus();
                                 pressEscTwice(w);

@@ -347,7 +347,8 @@ TEST_F(EntryTrapsTest, TheDateFieldsShowTheWholeDate)
 }
 
 // A stock transfer line out of the main godown shows what that centre holds of the item,
-// less the line: not the company's stock (40) plus the line.
+// less the line: not the company's stock plus the line. The 10 of the opening that no line
+// places are the main godown's too, the centre that holds what names none.
 TEST_F(EntryTrapsTest, AStockTransferLineShowsTheIssuingCentresStock)
 {
     const QVariant godown = db().scalar("SELECT Code FROM Master WHERE MasterType = 11 AND Name = ?", {m_centre});
@@ -372,7 +373,7 @@ TEST_F(EntryTrapsTest, AStockTransferLineShowsTheIssuingCentresStock)
         trapsPicture(w, "transfer");
         shown = window->Label(trapsCol::Label::CurrentStock)->text();
     });
-    EXPECT_EQ(shown, QStringLiteral("Current Stock = 25.00 Mtr"));
+    EXPECT_EQ(shown, QStringLiteral("Current Stock = 35.00 Mtr"));
 }
 
 // With bar codes in the invoices the cursor enters an empty item grid on the bar code of its

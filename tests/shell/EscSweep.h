@@ -34,6 +34,10 @@ struct Keys
     // A key typed once the row's window and every window over it have gone: the window that
     // read it; none, not looked at.
     std::function<QWidget*()> after;
+    // One Esc, at a window back in front once the window over it was left (the report options
+    // after their report): it leaves the window, as a press leaves every window. None, Esc
+    // twice there too.
+    std::function<void(QDialog* window)> escOnce;
 };
 
 // What Esc pressed twice did to each window a menu row opens, and to the windows the report
@@ -82,6 +86,15 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
                 keys.press(w, Qt::Key_F12);
                 if (!w || !w->isVisible())
                     return;
+                if (keys.escOnce && QApplication::activeModalWidget() == w) {
+                    keys.escOnce(w);
+                    if (w && w->isVisible())
+                        fault(name, QStringLiteral("back in front after its report, still open after one Esc"));
+                    else
+                        finished.insert(w);
+                    if (!w || !w->isVisible())
+                        return;
+                }
             } else if (keys.typeFirst) {
                 keys.typeFirst(w);
                 if (!w || !w->isVisible())

@@ -623,7 +623,7 @@ TEST_F(TwoCompaniesTest, TheRestoreListMarksEachBackupAndAnotherCompanysBackupIs
                                 backups->setRow(3);
                                 QTest::keyClick(backups, Qt::Key_Return);
                             },
-                            typeOwnersPassword,
+                            typeOwnersPassword, typeOwnersPassword,
                             [](QWidget* w) { w->close(); }});
         main->mnuCompanySub_Click(10);
     }
@@ -631,11 +631,13 @@ TEST_F(TwoCompaniesTest, TheRestoreListMarksEachBackupAndAnotherCompanysBackupIs
                                  QStringLiteral("Automatic at closing|3|15-04-2026|Shree Traders"),
                                  QStringLiteral("Made by the user|2|12-04-2026|Shree Traders"),
                                  QStringLiteral("Automatic at closing|0||Shree Traders")}));
+    // Asked after the super user's password, naming both companies by their codes.
     ASSERT_EQ(refusal.size(), 2) << refusal.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(refusal[1], clsBackupFolder::OtherCompanyQuestion(QStringLiteral("The backup of 01-01-2099  12:00:00"),
-                                                                QStringLiteral("Gupta Stores"),
-                                                                QStringLiteral("Shree Traders")));
-    EXPECT_TRUE(refusal[1].contains(QStringLiteral("holds the company \"Gupta Stores\", not \"Shree Traders\"")));
+    EXPECT_TRUE(refusal[1].startsWith(QStringLiteral("The backup of 01-01-2099  12:00:00 holds the company \"Gupta Stores\" "
+                                                     "(Comp0002, made ")))
+        << refusal[1].toStdString();
+    EXPECT_TRUE(refusal[1].contains(QStringLiteral("not this company, \"Shree Traders\" (Comp0001, made ")))
+        << refusal[1].toStdString();
     EXPECT_EQ(shown(answers).last(), QStringLiteral("Data Restoration Successfully Completed"));
     EXPECT_EQ(vouchersIn(shree, shree), 2);
     EXPECT_EQ(readFrom(shree, shree, QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString(),

@@ -18,6 +18,7 @@
 #include "SalesAwaitingForms.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modTypeAhead.h"
 
 #include <QAction>
 #include <QApplication>
@@ -591,6 +592,59 @@ TEST_F(RealKeysTest, AfterAltCAndEscOnThePartyItsListStandsOnARowAndEnterGoesOn)
     EXPECT_EQ(row, 0);
     EXPECT_FALSE(picked.isEmpty());
     EXPECT_NE(after, party);
+}
+
+// Sales - Modify (Purchase - Modify likewise): the bill chosen, saved again with F12 (the notice, No to printing),
+// brings "Select Voucher For Modify" back by itself; the keys typed on with F12 (Esc, Enter, the
+// number again, Enter) open no voucher and leave it open, and once it is back one Esc leaves it
+// (it took two) and the next key reaches the main window.
+TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheKeysTypedWithItsSaveOpenNothingAndOneEscLeavesTheChoice)
+{
+    ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n"), QStringList({"Brass Diya 2 x 15"}));
+    const QString F12 = XServerKeys::Key(Qt::Key_F12);
+    // Until the choice has been in front for longer than its first moment.
+    const auto Read = [this] { keys.Settle(modTypeAhead::ReadingMs + 100); };
+    for (const bool typedAhead : {true, false}) {
+        SCOPED_TRACE(typedAhead ? "keys typed ahead" : "one Esc once back");
+        MessageScript answers({0, 1});
+        QString back;
+        bool choiceLeft = false;
+        int opened = 0;
+        int billed = 0;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                                    Read();
+                                    for (int i = 0; i < 3 && billed == 0 && w->isVisible(); ++i)
+                                        keys.Press(Qt::Key_Return);
+                                    Read();
+                                    back = w->isVisible() && QApplication::activeModalWidget() == w ? w->windowTitle() : QString();
+                                    if (!typedAhead) {
+                                        keys.Press(Qt::Key_Escape);
+                                        choiceLeft = !w->isVisible();
+                                    }
+                                    if (w->isVisible())
+                                        static_cast<QDialog*>(w)->done(QDialog::Rejected);
+                                },
+                                [&](QWidget*) {
+                                    ++billed;
+                                    keys.Settle(200);
+                                    if (typedAhead)
+                                        keys.TypeByRote(F12 + "\x1b\n1\n");
+                                    else
+                                        keys.Press(Qt::Key_F12);
+                                }});
+            main->MenuItem(QStringLiteral("mnuTransSales"), 2)->trigger();
+            opened = billed;
+        }
+        EXPECT_EQ(shown(answers).value(0), "Invoice Successfully Modified") << shown(answers).join(" / ").toStdString();
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(back.startsWith("Select Voucher For Modify")) << back.toStdString();
+        if (!typedAhead) {
+            EXPECT_TRUE(choiceLeft);
+            keys.Press(Qt::Key_Down);
+            EXPECT_EQ(keys.LastReader(), main.get());
+        }
+    }
 }
 
 // The party field of a sale typed through the X server after a slip: a name typed over the

@@ -80,6 +80,9 @@ void CompanyTest::SetUp()
     const QDir data(dataDirectory());
     ASSERT_TRUE(data.mkpath("Comp0001"));
     ASSERT_TRUE(QFile::copy(made->dataFile, data.filePath("Comp0001/Data.db")));
+    // With the mark of its commits, as the company was left.
+    ASSERT_TRUE(!QFileInfo::exists(made->dataFile + "-mark") ||
+                QFile::copy(made->dataFile + "-mark", data.filePath("Comp0001/Data.db-mark")));
     ASSERT_TRUE(QFile::copy(made->keyFile, data.filePath("Dovrane.key")));
     hub().setDataPath(data.filePath("Comp0001/Data.db"));
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));

@@ -34,7 +34,7 @@ int MessageScript::Answer(const InformationMessage& message)
     m_shown.push_back(message);
     const int safe = clsInformation::SafeAnswer(int(message.captions.size()));
     if (m_answers.empty())
-        return safe;
+        return m_realAfter ? RealWindow : safe;
     const int answer = m_answers.front();
     m_answers.pop_front();
     if (answer == RealWindow)

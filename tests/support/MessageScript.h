@@ -27,6 +27,9 @@ public:
 
     // Adds answers after those given so far.
     void answer(std::initializer_list<int> answers);
+    // Once the answers given run out, every message shows the real window, answered by the
+    // keys typed (a clerk typing by rote answers the notices himself).
+    void realWindowsAfter() { m_realAfter = true; }
 
     const std::vector<InformationMessage>& shown() const { return m_shown; }
     QStringList texts() const;
@@ -36,6 +39,7 @@ private:
     int Answer(const InformationMessage& message);
 
     std::deque<int> m_answers;
+    bool m_realAfter = false;
     std::vector<InformationMessage> m_shown;
     clsInformation::Answerer m_previous;
 };

@@ -3,6 +3,9 @@
 #include "ui/modTypeAhead.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -42,8 +45,17 @@ namespace {
 
 Display* display(void* d) { return static_cast<Display*>(d); }
 
+KeySym SymOfKey(Qt::Key key);
+
+// The characters `XServerKeys::Key` makes: the keys of Qt's special range, from the start of
+// the private use area.
+constexpr char16_t FirstKeyChar = 0xE000;
+constexpr int SpecialKeys = 0x01000000;
+
 KeySym SymOfChar(QChar c)
 {
+    if (c.unicode() >= FirstKeyChar && c.unicode() < FirstKeyChar + 0x200)
+        return SymOfKey(Qt::Key(SpecialKeys + (c.unicode() - FirstKeyChar)));
     switch (c.unicode()) {
     case ' ': return XK_space;
     case '\n': return XK_Return;
@@ -155,6 +167,45 @@ void XServerKeys::Type(const QString& text)
     Q_UNUSED(text);
 #endif
     Settle();
+}
+
+QStringList XServerKeys::TypeByRote(const QString& text)
+{
+    QStringList leftOpen;
+    QTimer guard;
+    guard.setInterval(20);
+    int quiet = 0;
+    QPointer<QWidget> last;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || Pending() || w != last) {
+            last = w;
+            quiet = 0;
+            return;
+        }
+        if (++quiet < 50)
+            return;
+        quiet = 0;
+        leftOpen << w->windowTitle();
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->done(QDialog::Rejected);
+        else
+            w->hide();
+    });
+    guard.start();
+    Type(text);
+    Settle(200);
+    return leftOpen;
+}
+
+QString XServerKeys::Key(Qt::Key key)
+{
+    return QString(QChar(char16_t(0xE000 + (int(key) - 0x01000000))));
+}
+
+bool XServerKeys::Pending() const
+{
+    return m_releases.read < m_sent || modTypeAhead::Pending() > 0;
 }
 
 void XServerKeys::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)

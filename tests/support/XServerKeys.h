@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <initializer_list>
 
@@ -27,8 +28,20 @@ public:
     bool Available() const { return m_display != nullptr; }
 
     // Text typed at once, as a clerk types by rote: every key is in the server before the
-    // program reads the first ("\x1b" is Esc: two of them are a double press).
+    // program reads the first ("\x1b" is Esc: two of them are a double press; `Key` puts a
+    // function or cursor key into the text).
     void Type(const QString& text);
+    // Text typed at once as `Type` types it, with no step of the test in between: back once
+    // every key has reached its window and what the keys started is done. A window the keys
+    // leave open (nothing on its way to it for a second) is closed so that the test goes on;
+    // the titles of those windows, in their order.
+    QStringList TypeByRote(const QString& text);
+    // A key that is not a character (Qt::Key_F12, Qt::Key_Down ...) as one character of a text
+    // to type.
+    static QString Key(Qt::Key key);
+    // Whether keys sent are still on their way to their windows (read from the server or held
+    // back by the program while a window opens).
+    bool Pending() const;
     // One key with its modifiers (Qt::Key_Return, Qt::Key_F12, Qt::Key_C with Alt...).
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The key pressed twice as a hand presses it twice: the second `apartMs` after the first by

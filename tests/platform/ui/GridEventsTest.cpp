@@ -92,6 +92,43 @@ TEST(GridEvents, BeforeRowColChangeCancelsAMove)
     EXPECT_EQ(g.Row(), 3);
 }
 
+// A list that keeps its key in a hidden column, its current cell there (as the company
+// window's backup list): every key moves its row from the first press, the row scrolled into
+// sight, and the column stays the hidden one.
+TEST(GridEvents, TheKeysMoveTheRowFromACellOfAHiddenColumn)
+{
+    Window win(40, 3);
+    VSFlexGrid& g = *win.grid;
+    g.setSelectionMode(1);
+    g.setColHidden(1, true);
+    g.setRow(1);
+    g.setCol(1);
+    struct Step
+    {
+        Qt::Key key;
+        int row;
+    };
+    const Step steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},    {Qt::Key_PageDown, -1},
+                          {Qt::Key_End, 40}, {Qt::Key_Home, 1}, {Qt::Key_Down, 2}};
+    for (const Step& step : steps) {
+        const int before = g.Row();
+        QTest::keyClick(&g, step.key);
+        SCOPED_TRACE(QTest::toString(step.key));
+        if (step.row < 0)
+            EXPECT_GT(g.Row(), before + 1);
+        else
+            EXPECT_EQ(g.Row(), step.row);
+        EXPECT_EQ(g.Col(), 1);
+        EXPECT_EQ(g.currentIndex().row(), g.Row() - g.FixedRows());
+        // The row chosen is the row shown chosen, and in sight.
+        for (int c : {0, 2})
+            EXPECT_TRUE(g.selectionModel()->isSelected(g.gridModel()->index(g.Row() - g.FixedRows(), c))) << c;
+        EXPECT_EQ(g.selectionModel()->selectedIndexes().size() % 3, 0);
+        const QRect cell = g.visualRect(g.gridModel()->index(g.Row() - g.FixedRows(), 0));
+        EXPECT_TRUE(g.viewport()->rect().intersects(cell));
+    }
+}
+
 TEST(GridEvents, KeyDownAndKeyPressCanSwallowTheKey)
 {
     Window win;

@@ -432,6 +432,8 @@ TEST_F(DocDesignerWindowTest, TheInvoiceDesignerWritesEverySectionTheInvoicePrin
             DdwCaretAt(head, 0);
             QTest::keyClicks(head, QStringLiteral(" Bill "));
             DdwPick(head, Qt::Key_F6, QStringLiteral("INVOICE_NUMBER"));
+            // A count of no lines is refused.
+            field(w, "txtSmartText_14")->setText(QStringLiteral("0"));
             QTest::keyClick(head, Qt::Key_F12);
             // The refusal shows the count to correct.
             refusedAt = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -481,7 +483,7 @@ TEST_F(DocDesignerWindowTest, TheInvoiceDesignerWritesEverySectionTheInvoicePrin
     EXPECT_EQ(caption, "Document Designer - Sales Invoice");
     EXPECT_EQ(header, "<PRINTER_INIT>");
     EXPECT_EQ(footer, "<FORM_FEED>");
-    EXPECT_EQ(copies, "0");
+    EXPECT_EQ(copies, "1");
     EXPECT_EQ(itemPickerHas, "yes");
     EXPECT_EQ(refusedAt, "txtSmartText_14");
     // The system's text, then what to do.
@@ -853,4 +855,64 @@ TEST_F(DocDesignerWindowTest, ADamagedBlockOfADesignFileIsLeftAsItWasAndTold)
             },
             c.type, c.designer);
     }
+}
+
+// A format never designed starts from a new design's counts (one copy, 30 item lines, 10
+// sundry lines, 50 lines of items, sundries and totals); Tab goes through each section's boxes
+// as they stand, its counts after its design boxes, so the count typed after Grand Total is
+// the one saved.
+TEST_F(DocDesignerWindowTest, ANewInvoiceDesignStartsFromItsCountsAndTabReachesEveryBoxOfASection)
+{
+    const long code = ddwFormat("Counter Bill", false, 9);
+    const struct
+    {
+        Qt::Key section;
+        QStringList boxes; // in the order Tab reaches them, from the box the section opens in
+    } sections[] = {
+        {Qt::Key_H, {"1", "18"}},
+        {Qt::Key_I, {"2", "3", "4", "10", "11", "17"}},
+        {Qt::Key_B, {"6", "12", "15", "16"}},
+        {Qt::Key_T, {"5", "13", "14"}},
+    };
+    QStringList counts;
+    std::vector<QStringList> reached;
+    MessageScript answers({0});
+    ModalDriver driver({[&](QWidget* w) {
+        for (const char* box : {"txtSmartText_18", "txtSmartText_10", "txtSmartText_12", "txtSmartText_14"})
+            counts << field(w, box)->text();
+        for (const auto& section : sections) {
+            QTest::keyClick(QApplication::focusWidget(), section.section, Qt::AltModifier);
+            QStringList boxes;
+            for (qsizetype i = 0; i < section.boxes.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                boxes << QApplication::focusWidget()->objectName().mid(QStringLiteral("txtSmartText_").size());
+            }
+            reached.push_back(boxes);
+        }
+        // In the count after Grand Total, as the Tab left it.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        // A design refused is left without a save.
+        if (w->isVisible()) {
+            answers.answer({0});
+            w->close();
+        }
+    }});
+    QVariantMap properties{{QStringLiteral("FormType"), 9},
+                           {QStringLiteral("SubForm"), true},
+                           {QStringLiteral("Code"), int(code)},
+                           {QStringLiteral("Name1"), QStringLiteral("Counter Bill")}};
+    clsWindowOpener::Open(QStringLiteral("frmConfigDocDesignInv"), properties, nullptr);
+    EXPECT_EQ(counts, QStringList({"1", "30", "10", "50"}));
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        EXPECT_EQ(reached[i], sections[i].boxes) << i;
+    EXPECT_EQ(answers.texts(), QStringList{"Format Successfully Modified"});
+    clsConfigDocDesignInv stored;
+    stored.setCode(code);
+    ASSERT_TRUE(stored.Load1());
+    EXPECT_EQ(stored.TotalDetailLines(), 45);
+    EXPECT_EQ(stored.NoOfCopies(), 1);
+    EXPECT_EQ(stored.ItemDetailLines(), 30);
+    EXPECT_EQ(stored.SundryDetailLines(), 10);
 }
