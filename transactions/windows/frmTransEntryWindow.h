@@ -245,6 +245,9 @@ public:
     bool OpenShadeList(bool sizes);
     // Enter takes the size or shade into the line, Esc leaves the list.
     void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
+    // A letter or digit typed on it starts the search of the line's size or shade cell, whose
+    // list offers every size or shade, not only those in stock.
+    void vsfShadeDetail_KeyPress(int& KeyAscii);
     void vsfShadeDetail_LostFocus();
 
     // ---- the window's keys ----
@@ -433,6 +436,8 @@ protected:
     // A column of the item grid whose value is picked from a list (group, item, size, shade,
     // unit): Space, F2 and Alt+Down open its list, a letter typed on it begins its search.
     bool IsItemPickColumn(int column) const;
+    // A character that starts a name's search in a pick cell: a letter or a digit.
+    static bool IsPickKey(int ascii);
     QString NumberEditorTag(int column) const;
     // The kind's part in the walk: a line moved from row `from` to `to` (-1: emptied; repeated:
     // a copy of the line above, a new line of its own), a

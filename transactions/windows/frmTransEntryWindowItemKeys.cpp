@@ -43,11 +43,6 @@ int KeysMessage(const QString& text, int icon = clsInformation::IconStop, int st
     return modGloble::ShowMessage(text, icon, style);
 }
 
-bool KeysLetterOrDigit(int ascii)
-{
-    return (ascii >= 'A' && ascii <= 'Z') || (ascii >= 'a' && ascii <= 'z') || (ascii >= '0' && ascii <= '9');
-}
-
 } // namespace
 
 // ---- positions of a line -------------------------------------------------------------------------
@@ -138,6 +133,11 @@ bool frmTransEntryWindow::IsItemNumberColumn(int column) const
         if (c >= 0 && c == column)
             return true;
     return false;
+}
+
+bool frmTransEntryWindow::IsPickKey(int ascii)
+{
+    return (ascii >= 'A' && ascii <= 'Z') || (ascii >= 'a' && ascii <= 'z') || (ascii >= '0' && ascii <= '9');
 }
 
 bool frmTransEntryWindow::IsItemPickColumn(int column) const
@@ -559,7 +559,7 @@ void frmTransEntryWindow::ItemGridKeyPress(VSFlexGrid& g, int& KeyAscii)
     if (row < g.FixedRows())
         return;
     if (IsItemPickColumn(column)) {
-        if (!KeysLetterOrDigit(KeyAscii))
+        if (!IsPickKey(KeyAscii))
             return;
         const QChar key(KeyAscii);
         KeyAscii = 0;
@@ -585,7 +585,7 @@ void frmTransEntryWindow::ItemGridKeyPress(VSFlexGrid& g, int& KeyAscii)
         // A letter in a line's figures: on its amount, where Enter goes on to the next line, it
         // begins the next line's item, as a clerk typing the next item means; elsewhere it is
         // told. It was dropped without a word, and the item typed after an amount was lost.
-        if (!KeysLetterOrDigit(KeyAscii) || !LineHasItem(g, row))
+        if (!IsPickKey(KeyAscii) || !LineHasItem(g, row))
             return;
         if (column >= LastEntryColumn(g) && row + 1 < g.Rows()) {
             g.Select(row + 1, ItemStartColumn());

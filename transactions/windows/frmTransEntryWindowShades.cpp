@@ -45,6 +45,13 @@ void frmTransEntryWindow::JoinShadeList()
     JoinPopupList(vsfShadeDetail, QStringLiteral("vsfShadeDetail"),
                   [this](int& KeyCode, int Shift) { vsfShadeDetail_KeyDown(KeyCode, Shift); },
                   [this] { vsfShadeDetail_LostFocus(); });
+    connect(vsfShadeDetail, &VSFlexGrid::KeyPress, this, [this](int& KeyAscii) {
+        try {
+            vsfShadeDetail_KeyPress(KeyAscii);
+        } catch (...) {
+            modGloble::ReportError(objectName(), QStringLiteral("vsfShadeDetail_KeyPress"));
+        }
+    });
 }
 
 void frmTransEntryWindow::JoinPopupList(VSFlexGrid* grid, const QString& name, std::function<void(int&, int)> keyDown,
@@ -172,6 +179,34 @@ void frmTransEntryWindow::vsfShadeDetail_KeyDown(int& KeyCode, int Shift)
         TakeShade();
     else if (heading == labels->Label7())
         TakeSize(KeyCode);
+}
+
+// The list offers what is in stock; a size or shade the item has never had (a purchase of a new
+// size) is typed: the character goes to the line's cell, whose list holds every size or shade
+// of the company, and starts its search there. The list's own search would stop on an entry in
+// stock, which Enter would then take for the one typed.
+void frmTransEntryWindow::vsfShadeDetail_KeyPress(int& KeyAscii)
+{
+    if (!IsPickKey(KeyAscii))
+        return;
+    const clsCompany* company = OpenCompany();
+    auto labels = company ? company->ConfigInvLabel() : nullptr;
+    if (!labels)
+        return;
+    // Shades first, as Enter tells the two lists apart.
+    const QString heading = vsfShadeDetail->TextMatrix(0, shadeCol::Name);
+    const int column = heading == labels->Label6()   ? m_columns.shade
+                       : heading == labels->Label7() ? m_columns.figures.size
+                                                     : -1;
+    VSFlexGrid& g = LineGrid();
+    const int line = SubGridLine();
+    if (column < 0 || g.ColHidden(column) || line < g.FixedRows() || line >= g.Rows())
+        return;
+    g.setFocus();
+    FoldShadeList();
+    g.Select(line, column);
+    ItemGridKeyPress(g, KeyAscii);
+    KeyAscii = 0;
 }
 
 void frmTransEntryWindow::TakeShade()

@@ -72,6 +72,11 @@ public:
     static bool ServesType(int voucherType);
     // Opening, Closing and Shortage stock: 31, 32 and 33.
     static bool IsStockAdjustment(int voucherType);
+    // The kinds whose lines ask for their salesman when the voucher names none: the goods
+    // going to a customer (sales, sales returns, sales orders, approvals issued, whose lines
+    // carry their salesman into the sale). A purchase credits no salesman, nor does a transfer
+    // or a count of stock.
+    static bool LinesAskSalesman(int voucherType);
     // The window's caption for a voucher type ("Sales", "Short Stock").
     static QString TypeCaption(int voucherType);
 

@@ -192,15 +192,13 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
     g.setRow(r);
     g.setTextMatrix(r, I::ItemName, name);
 
-    // 9. The line's salesman, when the voucher names none. Goods moved between centres or
-    // counted into or out of stock are sold by no one: their lines ask for no salesman.
+    // 9. The line's salesman, when the voucher names none and its kind credits one.
     bool salesmanShown = false;
     SmartComboList* salesmen = ComboList(col::Header::SalesMan);
     const double voucherSalesman =
         salesmen && salesmen->Row() >= 0 ? Number(salesmen->TextMatrix(salesmen->Row(), 1)) : 0;
-    const bool linesSold = m_formType != 5 && !IsStockAdjustment(m_formType);
     if (s.inventory && s.inventory->MaintainSalesMan() && vsfEmployee->Rows() > 1 && voucherSalesman == 0 &&
-        linesSold) {
+        LinesAskSalesman(m_formType)) {
         m_entry.SubGridRow = r;
         PlaceUnderCell(*vsfEmployee, r, g.ColWidth(I::ItemName) / 2 / Twips);
         vsfEmployee->setCol(0);

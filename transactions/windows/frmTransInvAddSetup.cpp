@@ -80,6 +80,11 @@ bool frmTransInvAdd::IsStockAdjustment(int voucherType)
     return voucherType == 31 || voucherType == 32 || voucherType == 33;
 }
 
+bool frmTransInvAdd::LinesAskSalesman(int voucherType)
+{
+    return voucherType == 9 || voucherType == 3 || voucherType == 12 || voucherType == 11;
+}
+
 QString frmTransInvAdd::TypeCaption(int voucherType)
 {
     switch (voucherType) {
