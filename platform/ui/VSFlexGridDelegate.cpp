@@ -167,6 +167,35 @@ void VSFlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
     ShrinkToFit(option);
 }
 
+int VSFlexGridDelegate::TextMargin(const QWidget* widget)
+{
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1);
+}
+
+bool VSFlexGridDelegate::IsName(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && trimmed.front().isLetter() && trimmed.contains(QLatin1Char(' ')) &&
+           !trimmed.contains(QLatin1Char('\n'));
+}
+
+int VSFlexGridDelegate::NameInTwoLinesWidth(const QFontMetrics& metrics, const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int best = metrics.horizontalAdvance(trimmed);
+    if (!IsName(trimmed))
+        return best;
+    // Broken at a blank, as ShrinkToFit breaks it: the widest of the two lines at the best blank.
+    for (qsizetype at = trimmed.indexOf(QLatin1Char(' ')); at > 0; at = trimmed.indexOf(QLatin1Char(' '), at + 1)) {
+        const QString first = trimmed.left(at).trimmed(), second = trimmed.mid(at + 1).trimmed();
+        if (first.isEmpty() || second.isEmpty())
+            continue;
+        best = std::min(best, std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second)));
+    }
+    return best;
+}
+
 void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
 {
     if (option->text.isEmpty() || option->rect.width() <= 0 ||
@@ -174,8 +203,7 @@ void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
         return;
     const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
     // The room the style leaves the text: its margin on either side, and a decoration's width.
-    int room = option->rect.width() -
-               2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1);
+    int room = option->rect.width() - TextMargin(option->widget);
     if (option->features & QStyleOptionViewItem::HasDecoration)
         room -= option->decorationSize.width() + 4;
     if (option->features & QStyleOptionViewItem::HasCheckIndicator)

@@ -34,6 +34,13 @@ public:
         initStyleOption(option, index);
     }
     static constexpr double SmallestPointSize = 7.0;
+    // The width a cell's margins take from its text.
+    static int TextMargin(const QWidget* widget);
+    // A name (begins with a letter, has a blank): the kind of text ShrinkToFit puts on two lines.
+    static bool IsName(const QString& text);
+    // The width a name takes on two lines broken at its best blank (the widest line); any other
+    // text's whole width.
+    static int NameInTwoLinesWidth(const QFontMetrics& metrics, const QString& text);
 
     // The outline column draws the tree (indent and the node's button) before the text.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

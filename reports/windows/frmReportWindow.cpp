@@ -1005,6 +1005,9 @@ void frmReportWindow::OpenWideEnough()
     // down to what a longer stretch of rows needs. Rows past those are not made for it.
     constexpr int ShownRows = 60;
     std::vector<QStringList> samples[2];
+    // Texts of rows made as they come into view: such a row is given no second line
+    // (GiveCutNamesTwoLines), so its name counts whole.
+    std::vector<QSet<QString>> oneLine(static_cast<size_t>(cols));
     const auto sampledTexts = [&](bool deep) -> const std::vector<QStringList>& {
         std::vector<QStringList>& sample = samples[deep ? 1 : 0];
         if (!sample.empty())
@@ -1023,6 +1026,8 @@ void frmReportWindow::OpenWideEnough()
                     seen.insert(text);
                     sample[size_t(c)] << text;
                 }
+                if (grid->gridModel()->row(r).lazy)
+                    oneLine[size_t(c)].insert(text);
             };
             for (int r = first; r < rows && r < first + depth; ++r)
                 take(r);
@@ -1037,9 +1042,17 @@ void frmReportWindow::OpenWideEnough()
         std::vector<QString> headings;
         int total = 0;
     };
-    const auto layOut = [&](const QFont& headingFont, const QFont& cellFont, bool twoLines) {
+    // The room the grid's cells leave their text (VSFlexGridDelegate::ShrinkToFit), the grid's
+    // line taking a pixel of each cell,
+    const int cellMargin = VSFlexGridDelegate::TextMargin(grid) + (grid->showGrid() ? 1 : 0);
+    // and the room the heading's section leaves its text (the style's margin either side).
+    const int headingMargin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    // tight: the last step, where a name cut in the smallest face goes on two lines (its row
+    // is given the height) and a cell's and a heading's text have only the room they are drawn in.
+    const auto layOut = [&](const QFont& headingFont, const QFont& cellFont, bool twoLines, bool tight) {
         const QFontMetrics headingMetrics(headingFont);
         const QFontMetrics cellMetrics(cellFont);
+        const int headingPad = tight ? headingMargin : Padding;
         Layout l{designed, headings, 0};
         if (twoLines)
             for (QString& h : l.headings)
@@ -1056,7 +1069,7 @@ void frmReportWindow::OpenWideEnough()
                     span += widths[size_t(k)];
                     ++count;
                 }
-            const int need = TextWidth(headingMetrics, heading(c)) + Padding;
+            const int need = TextWidth(headingMetrics, heading(c)) + headingPad;
             if (count > 0 && need > span) {
                 const int each = (need - span + count - 1) / count;
                 for (int k = c; k <= last; ++k)
@@ -1073,7 +1086,7 @@ void frmReportWindow::OpenWideEnough()
                     span += widths[size_t(k)];
                     ++count;
                 }
-            const int need = TextWidth(headingMetrics, cell.text) + Padding;
+            const int need = TextWidth(headingMetrics, cell.text) + headingPad;
             if (count > 0 && need > span) {
                 const int each = (need - span + count - 1) / count;
                 for (int k = cell.col1; k <= cell.col2; ++k)
@@ -1101,9 +1114,12 @@ void frmReportWindow::OpenWideEnough()
                 for (const VSFlexGrid::HeadingCell& cell : lower)
                     if (cell.col1 == c && cell.col2 == c)
                         n = qMax(n, TextWidth(headingMetrics, cell.text));
+                int cells = 0;
                 for (const QString& text : texts[size_t(c)])
-                    n = qMax(n, cellMetrics.horizontalAdvance(text));
-                need[size_t(c)] = n + Padding;
+                    cells = qMax(cells, tight && !oneLine[size_t(c)].contains(text)
+                                            ? VSFlexGridDelegate::NameInTwoLinesWidth(cellMetrics, text)
+                                            : cellMetrics.horizontalAdvance(text));
+                need[size_t(c)] = qMax(n + headingPad, cells + (tight ? cellMargin : Padding));
             }
             return need;
         };
@@ -1123,7 +1139,7 @@ void frmReportWindow::OpenWideEnough()
                             span += widths[size_t(k)];
                             spanSlack += slack[size_t(k)];
                         }
-                    int over = spanSlack - qMax(0, span - TextWidth(headingMetrics, heading(c)) - Padding);
+                    int over = spanSlack - qMax(0, span - TextWidth(headingMetrics, heading(c)) - headingPad);
                     for (int k = last; k >= c && over > 0; --k) {
                         const int taken = qMin(over, slack[size_t(k)]);
                         slack[size_t(k)] -= taken;
@@ -1177,7 +1193,8 @@ void frmReportWindow::OpenWideEnough()
 
     // A report whose columns cannot fit the screen has its headings in two lines, and if that
     // is not enough, the condensed face of the program's font for its grid, a point smaller
-    // at the last.
+    // (the smallest face read), and at the last, in that face, its names on two lines and its
+    // cells and headings with only the margins they are drawn with.
     const QFont headingFont = grid->horizontalHeader()->font();
     const QFont cellFont = grid->font();
     const auto condensed = [](QFont font, int smaller) {
@@ -1188,16 +1205,16 @@ void frmReportWindow::OpenWideEnough()
         return font;
     };
     int stage = 0;
-    Layout chosen = layOut(headingFont, cellFont, false);
-    for (int next = 1; next <= 3 && chosen.total > room && fitColumns && grid->FixedRows() > 0; ++next) {
-        const QFont h = next == 1 ? headingFont : condensed(headingFont, next - 2);
-        const QFont f = next == 1 ? cellFont : condensed(cellFont, next - 2);
-        chosen = layOut(h, f, true);
+    Layout chosen = layOut(headingFont, cellFont, false, false);
+    for (int next = 1; next <= 4 && chosen.total > room && fitColumns && grid->FixedRows() > 0; ++next) {
+        const QFont h = next == 1 ? headingFont : condensed(headingFont, qMin(next - 2, 1));
+        const QFont f = next == 1 ? cellFont : condensed(cellFont, qMin(next - 2, 1));
+        chosen = layOut(h, f, true, next == 4);
         stage = next;
     }
     if (stage >= 2) {
-        const QFont h = condensed(headingFont, stage - 2);
-        const QFont f = condensed(cellFont, stage - 2);
+        const QFont h = condensed(headingFont, qMin(stage - 2, 1));
+        const QFont f = condensed(cellFont, qMin(stage - 2, 1));
         grid->setFont(f);
         grid->horizontalHeader()->setFont(h);
     }
@@ -1230,7 +1247,7 @@ void frmReportWindow::GiveCutNamesTwoLines()
 {
     VSFlexGrid* grid = Grid();
     // The room a cell leaves its text, as the grid draws it (VSFlexGridDelegate::ShrinkToFit).
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    const int margin = VSFlexGridDelegate::TextMargin(grid) + 2;
     QFont smallest = grid->font();
     smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
     const QFontMetrics floor(smallest);

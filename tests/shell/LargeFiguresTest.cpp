@@ -277,7 +277,8 @@ QStringList ColumnsOutOfView(QWidget* window)
 
 // The day's widest windows, each opened from its menu (a report from its options as they open,
 // with F12): the Transaction Summaries of the accounts, the groups and the stock, the Price
-// List of Items and the vouchers' print settings, whose footer holds a long text. Every column
+// List of Items and the vouchers' print settings, whose footer holds a long text; and the
+// debtors' Transaction Summary as a group's summary opens it (23 columns). Every column
 // stands in view with its heading, every cell and field shows its text whole (ctest's
 // desktop.LongTextsOfTheDay at 1366x768 and 1024x768).
 TEST_F(LargeFiguresTest, TheWideWindowsOfTheDayShowEveryColumnInView)
@@ -300,6 +301,14 @@ TEST_F(LargeFiguresTest, TheWideWindowsOfTheDayShowEveryColumnInView)
     for (const auto& [array, index] : rows)
         note(WindowSweep::Follow([&] { main->MenuClick(QString::fromLatin1(array), index); }, look),
              QStringLiteral("%1 %2").arg(QString::fromLatin1(array)).arg(index));
+    // The debtors' transaction summary as a group's summary opens it (23 columns, the widest).
+    QVariantMap group{{QStringLiteral("FormType"), 5},
+                            {QStringLiteral("AccountCode"), dealerDay::Debtors},
+                            {QStringLiteral("AccountName"), QString()},
+                            {QStringLiteral("Flag"), QStringLiteral("GROUP")}};
+    note(WindowSweep::Follow(
+             [&] { clsWindowOpener::Open(QStringLiteral("frmDisplayAccountSummary"), group, main.get()); }, look),
+         QStringLiteral("the debtors' group summary"));
     std::cout << titles.join(QStringLiteral(" | ")).toStdString() << "\n";
     EXPECT_EQ(faults, QStringList());
 }
