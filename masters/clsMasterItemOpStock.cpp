@@ -165,7 +165,7 @@ bool clsMasterItemOpStock::Load1()
                            "Trans22.D7, Trans22.CM3, Trans22.CM4, Trans22.D6, ShadeMaster.Code, SizeMaster.Code "
                            "FROM (Trans22 LEFT JOIN Master AS ShadeMaster ON Trans22.CM1 = ShadeMaster.Code) "
                            "LEFT JOIN Master AS SizeMaster ON Trans22.CM2 = SizeMaster.Code "
-                           "WHERE Trans22.MasterCode = ? AND Trans22.S1 = ? ORDER BY Trans22.CM3, Trans22.rowid"),
+                           "WHERE Trans22.MasterCode = ? AND Trans22.S1 = ? ORDER BY Trans22.CM3"),
             {qlonglong(m_code), CurrentYear()});
         m_stored.clear();
         m_storedItem = m_code;
@@ -184,30 +184,28 @@ bool clsMasterItemOpStock::Load1()
         // By shade, size and MRP (none apart from every MRP given): the place of its line.
         std::map<std::tuple<long, long, bool, double>, std::size_t> placed;
         for (; rs && !rs->isEOF(); rs->MoveNext()) {
-            const QVariant shadeValue = rs->Value(0);
-            const QVariant sizeValue = rs->Value(2);
-            const long shade = long(shadeValue.toLongLong());
-            const long size = long(sizeValue.toLongLong());
-            const QVariant mrp = rs->Value(5);
-            const double quantity = rs->Value(4).toDouble();
-            StoredLine& stored = m_stored[{shade, size, mrp.toDouble()}];
+            const long shade = long(rs->intValue(0));
+            const long size = long(rs->intValue(2));
+            const bool noMrp = rs->isNull(5);
+            const double mrp = rs->doubleValue(5);
+            const double quantity = rs->doubleValue(4);
+            StoredLine& stored = m_stored[{shade, size, mrp}];
             stored.quantity += quantity;
-            stored.rows.push_back({long(rs->Value(6).toLongLong()), long(rs->Value(7).toLongLong()), quantity,
-                                   rs->Value(8).toDouble()});
-            const bool shadeFound = !rs->Value(9).isNull();
-            const bool sizeFound = !rs->Value(10).isNull();
+            stored.rows.push_back({long(rs->intValue(6)), long(rs->intValue(7)), quantity, rs->doubleValue(8)});
+            const bool shadeFound = !rs->isNull(9);
+            const bool sizeFound = !rs->isNull(10);
             if (!shadeFound || !sizeFound) {
                 // A shade or size named but gone; a line naming none is neither shown nor counted.
-                if ((!shadeFound && !shadeValue.isNull()) || (!sizeFound && !sizeValue.isNull()))
+                if ((!shadeFound && !rs->isNull(0)) || (!sizeFound && !rs->isNull(2)))
                     m_unshownQty += quantity;
                 continue;
             }
-            const auto [at, first] =
-                placed.emplace(std::make_tuple(shade, size, mrp.isNull(), mrp.toDouble()), shown.size());
+            const auto [at, first] = placed.emplace(std::make_tuple(shade, size, noMrp, mrp), shown.size());
             if (!first)
                 shown[at->second].quantity += quantity;
             else
-                shown.push_back({shade, rs->Value(1).toString(), size, rs->Value(3).toString(), mrp, quantity});
+                shown.push_back({shade, rs->stringValue(1), size, rs->stringValue(3),
+                                 noMrp ? QVariant() : QVariant(mrp), quantity});
         }
         m_layered = false;
         for (const auto& [key, stored] : m_stored)
