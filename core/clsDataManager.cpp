@@ -293,7 +293,7 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
             return false;
         }
         if (bUpdateDB)
-            TellLostMark();
+            TellLostMark(mark);
         // Behind its mark, a company is marked again only once the user takes it as it is.
         if (missing == 0 || bUpdateDB) {
             CompanyConnection()->markCommits();
@@ -356,12 +356,12 @@ qint64 clsDataManager::MissingSaves(bool asking, const dbCommitMark::Mark& mark)
     return mark.count - held;
 }
 
-void clsDataManager::TellLostMark()
+void clsDataManager::TellLostMark(const dbCommitMark::Mark& mark)
 {
     // A file that counted its saves kept its mark beside it: without one nothing tells whether
     // saves went with the log, and the opening says so rather than nothing.
     dbConnection* db = CompanyConnection();
-    if (!db || dbCommitMark::Read(m_dataPath).valid || db->commitCount() == 0)
+    if (!db || mark.valid || db->commitCount() == 0)
         return;
     const QString newest = clsError::NewestBackup(QFileInfo(m_dataPath).absolutePath());
     HideBusy();

@@ -188,8 +188,9 @@ private:
     // work, and after the first save whose mark fails.
     void WatchCommitMark(bool opening);
     // A company that counted its saves found without a mark (or with one that cannot be read)
-    // is told, at the opening for work, that whether saves are missing cannot be told.
-    void TellLostMark();
+    // is told, at the opening for work, that whether saves are missing cannot be told; the mark
+    // is the one read as the opening began.
+    void TellLostMark(const dbCommitMark::Mark& mark);
     void RemoveTempFiles();
     void EnsurePrintScript();
 
