@@ -2,8 +2,11 @@
 // Esc pressed twice in every window the menus open, and in the windows they open in turn: the
 // walk the sweep that gives the keys to Qt and the sweep that types them through the X server
 // share. Each window is left by the one rule (the quit question answered Yes where the window
-// asks it), and every fault names the menu row, the window and what stayed wrong.
+// asks it), and every fault names the menu row, the window and what stayed wrong. A report may
+// be drilled into first (Enter on its rows, down to a stored voucher): each window the drill
+// opens is left the same way, and the report behind it takes the next key.
 #include "WindowSweep.h"
+#include "frmListWindow.h"
 #include "frmMain.h"
 #include "modCommon.h"
 #include "modMenuBar.h"
@@ -11,6 +14,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -38,6 +43,14 @@ struct Keys
     // after their report): it leaves the window, as a press leaves every window. None, Esc
     // twice there too.
     std::function<void(QDialog* window)> escOnce;
+    // Reports drilled into before they are left: Enter on each of their first `drillRows` rows
+    // (Down between) until one opens a window over the report, down to `drillDepth` windows
+    // deep. None, no report is drilled into.
+    int drillRows = 0;
+    int drillDepth = 6;
+    // The roads to the windows opened over a report or list, each the windows' names from the
+    // menu's ("frmDisplayInDate > frmDisplayAccountBooks > frmTransInvAdd"), with how many times.
+    QMap<QString, int>* reached = nullptr;
 };
 
 // What Esc pressed twice did to each window a menu row opens, and to the windows the report
@@ -48,6 +61,7 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
     MessageScript answers;
     QSet<QWidget*> handled;
     QSet<QWidget*> finished; // whose keys have all been pressed
+    QList<QPointer<QDialog>> opened; // the windows handled, in their order
     QTimer poll;
     poll.setInterval(2);
     const auto fault = [&](const QString& window, const QString& what) {
@@ -72,15 +86,56 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
         if (handled.contains(window))
             return;
         handled.insert(window);
-        QPointer<QDialog> behind;
-        for (QWidget* w : handled)
-            if (w != window && w->isVisible())
-                behind = qobject_cast<QDialog*>(w);
-        QTimer::singleShot(0, window, [&, w = QPointer<QDialog>(window), behind] {
+        // The windows under it, in the order they opened, the nearest last.
+        QList<QPointer<QDialog>> under;
+        for (const QPointer<QDialog>& d : opened)
+            if (d && d->isVisible())
+                under << d;
+        opened << window;
+        const QPointer<QDialog> behind = under.isEmpty() ? nullptr : under.last();
+        QTimer::singleShot(0, window, [&, w = QPointer<QDialog>(window), behind, under] {
             if (!w || !w->isVisible())
                 return;
             ++*windows;
             const QString name = named(w);
+            if (keys.reached && behind && qobject_cast<frmListWindow*>(behind.data())) {
+                QStringList road;
+                for (const QPointer<QDialog>& d : under)
+                    if (d)
+                        road << d->objectName();
+                ++(*keys.reached)[(road << w->objectName()).join(QLatin1String(" > "))];
+            }
+            if (keys.drillRows > 0 && qobject_cast<frmListWindow*>(w.data()) && under.size() + 1 < keys.drillDepth) {
+                // Into the report: Enter on a row, the next row where it opened nothing.
+                const qsizetype before = handled.size();
+                for (int row = 0; row < keys.drillRows && w && w->isVisible() && handled.size() == before; ++row) {
+                    if (row > 0)
+                        keys.press(w, Qt::Key_Down);
+                    if (w && w->isVisible())
+                        keys.press(w, Qt::Key_Return);
+                }
+                if (!w || !w->isVisible()) {
+                    if (handled.size() > before)
+                        fault(name, QStringLiteral("left by the Esc that left the window its row opened"));
+                    return;
+                }
+                if (handled.size() > before) {
+                    if (QApplication::activeModalWidget() != w)
+                        fault(name, QStringLiteral("not back in front once the window its row opened was left (%1 is)")
+                                        .arg(named(QApplication::activeModalWidget())));
+                    else if (!modGloble::EscControlName().isEmpty())
+                        fault(name, QStringLiteral("once the window its row opened was left an Esc waits in %1")
+                                        .arg(modGloble::EscControlName()));
+                    else if (keys.after) {
+                        QWidget* reader = keys.after();
+                        if (reader != w)
+                            fault(name, QStringLiteral("once the window its row opened was left the next key went to %1")
+                                            .arg(named(reader)));
+                    }
+                }
+                if (!w || !w->isVisible())
+                    return;
+            }
             if (w->objectName() == QLatin1String("frmDisplayInDate")) {
                 // The report of the options, left as any other window, then the options.
                 keys.press(w, Qt::Key_F12);
@@ -108,10 +163,14 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
                 answers.answer({0});
                 keys.escTwice(w);
             }
+            QStringList gone;
+            for (const QPointer<QDialog>& d : under)
+                if (d && !d->isVisible())
+                    gone << named(d);
             if (w && w->isVisible())
                 fault(name, QStringLiteral("still open after Esc twice"));
-            else if (behind && !behind->isVisible())
-                fault(named(behind), QStringLiteral("left by the Esc that left the window over it"));
+            else if (!gone.isEmpty())
+                fault(gone.join(QLatin1String(", ")), QStringLiteral("left by the Esc that left the window over it"));
             else if (!modGloble::EscControlName().isEmpty())
                 fault(name, QStringLiteral("after leaving it an Esc waits in %1 of the window behind")
                                 .arg(modGloble::EscControlName()));
