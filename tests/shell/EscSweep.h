@@ -48,6 +48,10 @@ struct Keys
     // deep. None, no report is drilled into.
     int drillRows = 0;
     int drillDepth = 6;
+    // A voucher a report's row opened, saved as it stands with keys typed on behind the save
+    // (F12, then Esc): the report comes back by itself and takes none of them. None, the
+    // voucher is left by Esc as every window.
+    std::function<void(QDialog* voucher)> saveReached;
     // The roads to the windows opened over a report or list, each the windows' names from the
     // menu's ("frmDisplayInDate > frmDisplayAccountBooks > frmTransInvAdd"), with how many times.
     QMap<QString, int>* reached = nullptr;
@@ -108,6 +112,7 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
             if (keys.drillRows > 0 && qobject_cast<frmListWindow*>(w.data()) && under.size() + 1 < keys.drillDepth) {
                 // Into the report: Enter on a row, the next row where it opened nothing.
                 const qsizetype before = handled.size();
+                const qsizetype told = faults.size();
                 for (int row = 0; row < keys.drillRows && w && w->isVisible() && handled.size() == before; ++row) {
                     if (row > 0)
                         keys.press(w, Qt::Key_Down);
@@ -115,7 +120,8 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
                         keys.press(w, Qt::Key_Return);
                 }
                 if (!w || !w->isVisible()) {
-                    if (handled.size() > before)
+                    // (Unless the window over it told already how it was left.)
+                    if (handled.size() > before && faults.size() == told)
                         fault(name, QStringLiteral("left by the Esc that left the window its row opened"));
                     return;
                 }
@@ -154,6 +160,23 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
                 keys.typeFirst(w);
                 if (!w || !w->isVisible())
                     return;
+            }
+            const bool overReport = behind && qobject_cast<frmListWindow*>(behind.data());
+            if (keys.saveReached && overReport && w->objectName().startsWith(QLatin1String("frmTrans"))) {
+                keys.saveReached(w);
+                if (!w || !w->isVisible()) {
+                    if (!behind || !behind->isVisible())
+                        fault(named(behind), QStringLiteral("left by a key typed before it came back, once the voucher "
+                                                            "its row opened was saved"));
+                    else if (QApplication::activeModalWidget() != behind)
+                        fault(named(behind), QStringLiteral("not back in front once the voucher its row opened was saved "
+                                                            "(%1 is)")
+                                                 .arg(named(QApplication::activeModalWidget())));
+                    if (w)
+                        finished.insert(w);
+                    return;
+                }
+                // Refused: left as every window.
             }
             const std::size_t told = answers.shown().size();
             keys.escTwice(w);
@@ -199,14 +222,19 @@ struct Walk
 };
 
 // Every window of the menus (WindowSweep::ForEachMenuWindow), or the rows of one shard of
-// them (the row's place in the walk, modulo `shards`), left by Esc through `keys`; the company
-// stays open throughout.
-inline Walk EveryWindow(frmMain& main, const Keys& keys, int shard = 0, int shards = 1)
+// them (the row's place in the walk, modulo `shards`), those `taken` where given, left by Esc
+// through `keys`; the company stays open throughout.
+inline Walk EveryWindow(frmMain& main, const Keys& keys, int shard = 0, int shards = 1,
+                        const std::function<bool(const modMenuBar::Row&)>& taken = {})
 {
     Walk walk;
     int place = 0;
     WindowSweep::ForEachMenuWindow(main, [&](const modMenuBar::Row& row) {
-        if (place++ % shards != shard)
+        if (place++ % shards != shard || (taken && !taken(row)))
+            return true;
+        // DOVRANE_SWEEP_ONLY="mnuDisplayAccBook 81,..." walks only the rows named (to look into one).
+        if (const QStringList only = qEnvironmentVariable("DOVRANE_SWEEP_ONLY").split(u',', Qt::SkipEmptyParts);
+            !only.isEmpty() && !only.contains(row.array + QLatin1Char(' ') + QString::number(row.index)))
             return true;
         walk.faults << Faults(main, row, &walk.windows, keys);
         EXPECT_TRUE(main.CompanyOpen()) << row.array.toStdString() << " " << row.index;

@@ -107,7 +107,35 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
     EXPECT_GT(vouchers, 0);
     EXPECT_TRUE(walk.faults.isEmpty()) << walk.faults.join(QLatin1Char('\n')).toStdString();
     // Nothing the walk did changed a stored voucher.
-    EXPECT_EQ(storedVouchers(), stored);
+    const QStringList now = storedVouchers();
+    QStringList changed;
+    for (const QString& r : stored)
+        if (!now.contains(r))
+            changed << QStringLiteral("was ") + r;
+    for (const QString& r : now)
+        if (!stored.contains(r))
+            changed << QStringLiteral("now ") + r;
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(QLatin1Char('\n')).toStdString();
+
+    // Then every report again, each voucher its rows open saved with F12 and Esc typed on behind
+    // it: the report back in front takes neither, and the next key.
+    through.saveReached = [this](QDialog*) {
+        keys.Settle(200);
+        keys.TypeByRote(XServerKeys::Key(Qt::Key_F12) + QStringLiteral("\x1b"));
+        // Past the first moment of the report back in front, which takes no key.
+        keys.Settle(modTypeAhead::ReadingMs + 100);
+    };
+    reached.clear();
+    const EscSweep::Walk saved = EscSweep::EveryWindow(*main, through, GetParam(), Shards, [](const modMenuBar::Row& row) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        return open && (open->window.startsWith(QLatin1String("frmDisplay")) || open->window == QLatin1String("frmTransList"));
+    });
+    int savedVouchers = 0;
+    for (auto it = reached.cbegin(); it != reached.cend(); ++it)
+        if (it.key().section(QLatin1String(" > "), -1).startsWith(QLatin1String("frmTrans")))
+            savedVouchers += it.value();
+    std::cout << savedVouchers << " vouchers saved from a report's row, " << saved.faults.size() << " faults\n";
+    EXPECT_TRUE(saved.faults.isEmpty()) << saved.faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, RealKeysEscSweep, ::testing::Range(0, Shards));
@@ -127,8 +155,10 @@ class RealKeysSelectBoxes : public RealKeysEscSweep
 // takes none of them, and one Esc leaves it. A voucher's box likewise after its voucher is
 // deleted with Alt+D (the question answered Yes). Each time the next key reaches the main
 // window. Each box that stayed or took a key, and each window that stayed, is named.
-TEST_F(RealKeysSelectBoxes, EverySelectBoxIsLeftByOneEscBeforeAndAfterAModify)
+TEST_P(RealKeysSelectBoxes, EverySelectBoxIsLeftByOneEscBeforeAndAfterAModify)
 {
+    // The masters' boxes (0) or the vouchers' (1), each a test of its own to keep a run short.
+    const bool voucherBoxes = GetParam() == 1;
     offerEveryWindow();
     // Without excise: a sale's save asks its excise detail in a window of its own first, which
     // takes the keys typed on behind the F12 as a window opened by a key takes them.
@@ -144,11 +174,12 @@ TEST_F(RealKeysSelectBoxes, EverySelectBoxIsLeftByOneEscBeforeAndAfterAModify)
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
         if (!open)
             return true;
+        // DOVRANE_SWEEP_ONLY="mnuTransSales,..." takes only the menus named (to look into one).
         if (const QStringList only = qEnvironmentVariable("DOVRANE_SWEEP_ONLY").split(u',', Qt::SkipEmptyParts);
             !only.isEmpty() && !only.contains(row.array))
             return true;
         const bool voucher = open->window == QLatin1String("frmTransModify");
-        if (!voucher && open->window != QLatin1String("frmMasterModify"))
+        if (voucher != voucherBoxes || (!voucher && open->window != QLatin1String("frmMasterModify")))
             return true;
         QString number; // the kind's stored voucher
         if (voucher) {
@@ -288,9 +319,16 @@ TEST_F(RealKeysSelectBoxes, EverySelectBoxIsLeftByOneEscBeforeAndAfterAModify)
     std::cout << boxes << " select boxes, " << modified << " masters and vouchers modified (" << vouchersModified
               << " vouchers), " << deleted << " vouchers deleted, of " << kinds << " voucher kinds; refused by their window:\n  "
               << refused.join(QLatin1String("\n  ")).toStdString() << "\n";
-    EXPECT_GT(modified, 30);
-    EXPECT_GT(kinds, 20);
-    EXPECT_GE(vouchersModified, kinds - 1);
-    EXPECT_EQ(deleted, kinds);
+    if (voucherBoxes) {
+        EXPECT_GT(kinds, 20);
+        // Every kind's voucher saved again but the carrier invoice, whose stored voucher has no
+        // line (its window refuses it, as it must).
+        EXPECT_GE(vouchersModified, kinds - 1);
+        EXPECT_EQ(deleted, kinds);
+    } else {
+        EXPECT_GT(modified, 15);
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RealKeysSelectBoxes, ::testing::Range(0, 2));
