@@ -52,6 +52,10 @@ struct Keys
     // (F12, then Esc): the report comes back by itself and takes none of them. None, the
     // voucher is left by Esc as every window.
     std::function<void(QDialog* voucher)> saveReached;
+    // Vouchers still open after their save (named with what their window told): left by Esc.
+    QStringList* refused = nullptr;
+    // Waits out the first moment of a report back in front by itself, which takes no key.
+    std::function<void()> backInFront;
     // The roads to the windows opened over a report or list, each the windows' names from the
     // menu's ("frmDisplayInDate > frmDisplayAccountBooks > frmTransInvAdd"), with how many times.
     QMap<QString, int>* reached = nullptr;
@@ -126,6 +130,8 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
                     return;
                 }
                 if (handled.size() > before) {
+                    if (keys.saveReached && keys.backInFront)
+                        keys.backInFront();
                     if (QApplication::activeModalWidget() != w)
                         fault(name, QStringLiteral("not back in front once the window its row opened was left (%1 is)")
                                         .arg(named(QApplication::activeModalWidget())));
@@ -176,7 +182,22 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
                         finished.insert(w);
                     return;
                 }
-                // Refused: left as every window.
+                // Still open after its save: refused (named with what it told, where it told
+                // anything), or its save asked a window of its own first (the excise detail),
+                // which the keys typed on behind the F12 left. Left as every window, once a key
+                // of another kind has ended the Esc typed on behind the F12.
+                if (keys.refused) {
+                    QStringList told;
+                    for (const auto& m : answers.shown())
+                        told << m.text;
+                    *keys.refused << QStringLiteral("%1 %2 %3: %4")
+                                         .arg(row.array)
+                                         .arg(row.index)
+                                         .arg(name, told.isEmpty() ? QStringLiteral("nothing told") : told.join(" / "));
+                }
+                keys.press(w, Qt::Key_Home);
+                if (!w || !w->isVisible())
+                    return;
             }
             const std::size_t told = answers.shown().size();
             keys.escTwice(w);

@@ -119,12 +119,17 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
 
     // Then every report again, each voucher its rows open saved with F12 and Esc typed on behind
     // it: the report back in front takes neither, and the next key.
-    through.saveReached = [this](QDialog*) {
-        keys.Settle(200);
+    through.saveReached = [this](QDialog* voucher) {
+        // Once the voucher has the keys, as a clerk sees it come up.
+        for (int i = 0; i < 20 && voucher->isVisible() && QApplication::activeWindow() != voucher; ++i)
+            keys.Settle(50);
+        keys.Settle(300);
         keys.TypeByRote(XServerKeys::Key(Qt::Key_F12) + QStringLiteral("\x1b"));
-        // Past the first moment of the report back in front, which takes no key.
-        keys.Settle(modTypeAhead::ReadingMs + 100);
     };
+    // Past the first moment of the report back in front, which takes no key.
+    through.backInFront = [this] { keys.Settle(modTypeAhead::ReadingMs + 100); };
+    QStringList refused;
+    through.refused = &refused;
     reached.clear();
     const EscSweep::Walk saved = EscSweep::EveryWindow(*main, through, GetParam(), Shards, [](const modMenuBar::Row& row) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
@@ -134,7 +139,8 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
     for (auto it = reached.cbegin(); it != reached.cend(); ++it)
         if (it.key().section(QLatin1String(" > "), -1).startsWith(QLatin1String("frmTrans")))
             savedVouchers += it.value();
-    std::cout << savedVouchers << " vouchers saved from a report's row, " << saved.faults.size() << " faults\n";
+    std::cout << savedVouchers << " vouchers opened from a report's row to be saved, " << saved.faults.size()
+              << " faults; still open after F12:\n  " << refused.join(QLatin1String("\n  ")).toStdString() << "\n";
     EXPECT_TRUE(saved.faults.isEmpty()) << saved.faults.join(QLatin1Char('\n')).toStdString();
 }
 
