@@ -118,13 +118,15 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
     EXPECT_TRUE(changed.isEmpty()) << changed.join(QLatin1Char('\n')).toStdString();
 
     // Then every report again, each voucher its rows open saved with F12 and Esc typed on behind
-    // it: the report back in front takes neither, and the next key.
+    // it: the report back in front takes neither, and takes the next key.
     through.saveReached = [this](QDialog* voucher) {
         // Once the voucher has the keys, as a clerk sees it come up.
         for (int i = 0; i < 20 && voucher->isVisible() && QApplication::activeWindow() != voucher; ++i)
             keys.Settle(50);
         keys.Settle(300);
-        keys.TypeByRote(XServerKeys::Key(Qt::Key_F12) + QStringLiteral("\x1b"));
+        // A second F12 for the excise detail a sale's or purchase's save asks first (where it
+        // asks none, the report back by itself takes neither it nor the Esc).
+        keys.TypeByRote(XServerKeys::Key(Qt::Key_F12) + XServerKeys::Key(Qt::Key_F12) + QStringLiteral("\x1b"));
     };
     // Past the first moment of the report back in front, which takes no key.
     through.backInFront = [this] { keys.Settle(modTypeAhead::ReadingMs + 100); };
