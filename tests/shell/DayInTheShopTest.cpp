@@ -2939,16 +2939,21 @@ const char* const kGarmentShadeSize[] = {"Jeans|Blue|38/8, 40/7|15.00", "Kurti|B
 // 12-04 Sale to Pooja Stores: Kurti Red 38 3 at 350 = 1,050.00, Jeans Blue 40 2 at 900 =
 //       1,800.00; bill 2,850.00.
 // 14-04 Sales Return from Pooja Stores against sale 1: Kurti Red 38 1 at 350 = 350.00.
-// Then "Maintain Multi Godowns" switched on and Branch made.
+// Then "Maintain Multi Godowns" switched on and Branch made:
+// 20-04 Stock Transfer from Main Godown to Branch: Kurti Blue 38 3 at 200 = 600.00.
 // The stock lines (voucher type|item|shade|size|quantity|price|salesman).
 const char* const kGarmentDayLines[] = {"2|Kurti|Blue|40|4|210|",       "2|Jeans|Blue|38|5|520|",
                                         "9|Kurti|Red|38|-3|350|Ravi",   "9|Jeans|Blue|40|-2|900|Ravi",
-                                        "3|Kurti|Red|38|1|350|Ravi"};
+                                        "3|Kurti|Red|38|1|350|Ravi",    "5|Kurti|Blue|38|3|200|",
+                                        "5|Kurti|Blue|38|-3|200|"};
 // The stock at 30-04: Kurti Blue 38 5, Blue 40 4 (9), Red 38 10 - 3 + 1 = 8, Red 40 6 (14): 23;
-// Jeans Blue 38 8 + 5 = 13, Blue 40 7 - 2 = 5: 18; 41 in all, every piece Main Godown's. Red
-// alone: Kurti 14.
+// Jeans Blue 38 8 + 5 = 13, Blue 40 7 - 2 = 5: 18; 41 in all. Main Godown held it all before
+// the transfer: 41 - 3 = 38, Kurti Blue 38 5 - 3 = 2; Branch the 3. Red alone: Kurti 14.
 const char* const kGarmentDayShadeSize[] = {"Jeans|Blue|38/13, 40/5|18.00", "Kurti|Blue|38/5, 40/4|9.00",
                                             "|Red|38/8, 40/6|14.00"};
+const char* const kGarmentDayMainGodown[] = {"Jeans|Blue|38/13, 40/5|18.00", "Kurti|Blue|38/2, 40/4|6.00",
+                                             "|Red|38/8, 40/6|14.00"};
+const char* const kGarmentDayBranch[] = {"Kurti|Blue|38/3|3.00"};
 
 class GarmentDayInTheShopTest : public DealerDayInTheShopTest
 {
@@ -3274,6 +3279,15 @@ TEST_F(GarmentDayInTheShopTest, TheDayTypedThroughTheXServerComesOutRightByShade
         }
         EXPECT_EQ(shown(answers), QStringList({"Master Successfully Created"}));
     }
+    // Transactions > Stock Transfer > Add opens on the centre the goods leave: Main Godown, the
+    // date, Enter past the number, Branch, on to the lines. The line's current stock is Main
+    // Godown's, all that the shop held before the centres were switched on.
+    QString currentStock;
+    EXPECT_EQ(keyedInvoice(keys, "", "Main Godown\n20/04/2026\n\nBranch\n\n\n", {"Kurti\n38\nBlue\n3\n200\n\n"},
+                           [&](frmTransInvAdd& w, int) { currentStock = w.Label(col::Label::CurrentStock)->text(); },
+                           "mnuTransStkTransfer"),
+              (std::pair<QString, QString>{"Stock Transfer - Add", "600.00"}));
+    EXPECT_EQ(currentStock, "Current Stock = 23.00 Pcs.");
     // Every line as typed (item|shade|size|quantity|price, the salesman on the sale and return).
     QStringList stored;
     auto rs = db().query("SELECT t.VchType, i.Name, sh.Name, sz.Name, t.Value1, t.D2, COALESCE(e.Name, '') FROM Trans2 t "
@@ -3288,7 +3302,7 @@ TEST_F(GarmentDayInTheShopTest, TheDayTypedThroughTheXServerComesOutRightByShade
                       .arg(rs->doubleValue(5))
                       .arg(rs->stringValue(6));
     EXPECT_EQ(stored, QStringList(std::begin(kGarmentDayLines), std::end(kGarmentDayLines)));
-    // The stock by shade and size of the shop and of each centre: all of it Main Godown's.
+    // The stock by shade and size of the shop and of each centre.
     const struct
     {
         const char* centre;
@@ -3296,8 +3310,8 @@ TEST_F(GarmentDayInTheShopTest, TheDayTypedThroughTheXServerComesOutRightByShade
         double total;
     } shadeSize[] = {
         {"", QStringList(std::begin(kGarmentDayShadeSize), std::end(kGarmentDayShadeSize)), 41},
-        {"Main Godown", QStringList(std::begin(kGarmentDayShadeSize), std::end(kGarmentDayShadeSize)), 41},
-        {"Branch", {}, 0},
+        {"Main Godown", QStringList(std::begin(kGarmentDayMainGodown), std::end(kGarmentDayMainGodown)), 38},
+        {"Branch", QStringList(std::begin(kGarmentDayBranch), std::end(kGarmentDayBranch)), 3},
     };
     for (const auto& c : shadeSize) {
         SCOPED_TRACE(c.centre);
@@ -3321,5 +3335,7 @@ TEST_F(GarmentDayInTheShopTest, TheDayTypedThroughTheXServerComesOutRightByShade
             EXPECT_DOUBLE_EQ(w.TotalIn(), 14);
         });
 }
+
+
 
 } // namespace
