@@ -3045,14 +3045,17 @@ protected:
     // Display > Stock Status > the item (2 Closing Stock - Alphabetical of -ALL-, 11 By Shade
     // Size of Genral) on 30-04-2026, a centre chosen by F4 on the options screen, then `keys` on the
     // report; `read` sees it.
+    // `group`, `date` and `values` ("y": with the stock values) replace the group, the date and
+    // the values option when given.
     void garmentStatus(int item, const char* centre, const std::function<void(frmDisplayStockStatus&)>& keys,
-                       const std::function<void(frmDisplayStockStatus&)>& read)
+                       const std::function<void(frmDisplayStockStatus&)>& read, const char* group = nullptr,
+                       const char* date = "30/04/2026", const char* values = "")
     {
         fromMenu<frmDisplayStockStatus>(
             "mnuDisplayStkStatus", item,
-            [centre, item](QWidget* w) {
+            [centre, item, group, date, values](QWidget* w) {
                 // The stock by shade and size of the group Genral, by name of -ALL-.
-                period("30/04/2026", "", {{3, item == 11 ? "Genral" : "\x14 ALL"}})(w);
+                period(date, values, {{3, group ? group : item == 2 ? "\x14 ALL" : "Genral"}})(w);
                 if (*centre) {
                     QTest::keyClick(field(w, "txtSmartCombo_3"), Qt::Key_F4);
                     QApplication::processEvents();
@@ -3334,6 +3337,54 @@ TEST_F(GarmentDayInTheShopTest, TheDayTypedThroughTheXServerComesOutRightByShade
             EXPECT_EQ(rows(*w.Grid(), {0, 2}).mid(1), (QStringList{"Kurti|14.00"}));
             EXPECT_DOUBLE_EQ(w.TotalIn(), 14);
         });
+    // By name with the values, first in, first out (sales and transfers are no layer; the
+    // return comes back at its price): Kurti 23 = the return 1 at 350 + the purchase 4 at 210
+    // + 18 of the opening at 200 = 350.00 + 840.00 + 3,600.00 = 4,790.00; Jeans 18 = 5 at 520
+    // + 13 at 500 = 2,600.00 + 6,500.00 = 9,100.00; 13,890.00. The Red alone, 14 of Kurti's
+    // layers from the newest: 350.00 + 840.00 + 9 at 200 = 2,990.00.
+    garmentStatus(
+        2, "", nullptr,
+        [](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2, 5}).mid(1), (QStringList{"Jeans|18.00|9,100.00", "Kurti|23.00|4,790.00"}));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 41);
+            EXPECT_DOUBLE_EQ(w.TotalOut(), 13890);
+        },
+        nullptr, "30/04/2026", "y");
+    garmentStatus(
+        2, "",
+        [](frmDisplayStockStatus& w) {
+            ModalDriver shade({[](QWidget* p) { pick(p, "Red"); }});
+            QTest::keyClick(w.Grid(), Qt::Key_F9);
+        },
+        [](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2, 5}).mid(1), (QStringList{"Kurti|14.00|2,990.00"}));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 14);
+            EXPECT_DOUBLE_EQ(w.TotalOut(), 2990);
+        },
+        nullptr, "30/04/2026", "y");
+    // By shade and size of -ALL- with each item's total; the opening by shade and size of 12-04
+    // (the opening and the purchase of 10-04: Kurti Blue 38 5, Blue 40 4, Red 38 10, Red 40 6;
+    // Jeans Blue 38 8 + 5 = 13, Blue 40 7; 45), of -ALL- and of Genral.
+    garmentStatus(
+        11, "", nullptr,
+        [](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2, 3, 4}).mid(1),
+                      QStringList({"Jeans|Blue|38/13, 40/5|18.00", "Item Total|||18.00", "Kurti|Blue|38/5, 40/4|9.00",
+                                   "|Red|38/8, 40/6|14.00", "Item Total|||23.00"}));
+            EXPECT_DOUBLE_EQ(w.TotalOut(), 41);
+        },
+        "-ALL-", "30/04/2026", "y");
+    for (const char* group : {"-ALL-", "Genral"}) {
+        SCOPED_TRACE(group);
+        garmentStatus(
+            12, "", nullptr,
+            [](frmDisplayStockStatus& w) {
+                EXPECT_EQ(rows(*w.Grid(), {0, 2, 3, 4}).mid(1),
+                          QStringList({"Jeans|Blue|38/13, 40/7|20.00", "Kurti|Blue|38/5, 40/4|9.00", "|Red|38/10, 40/6|16.00"}));
+                EXPECT_DOUBLE_EQ(w.TotalOut(), 45);
+            },
+            group, "12/04/2026");
+    }
 }
 
 
