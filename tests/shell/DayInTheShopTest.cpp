@@ -37,6 +37,7 @@
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayStockStatus.h"
+#include "frmDisplayProductAnalysis.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmMasterAccountAdd.h"
 #include "frmTransAdjustExise.h"
@@ -3385,6 +3386,29 @@ TEST_F(GarmentDayInTheShopTest, TheDayTypedThroughTheXServerComesOutRightByShade
             },
             group, "12/04/2026");
     }
+    // Display > Analysis > Product Analysis > Item Wise, April, -ALL- (item|opening qty|amount|
+    // purchase qty|amount|sales qty|amount|closing qty|amount): the opening by shade and size,
+    // the purchase, the sale less its return (Kurti 3 - 1 = 2 for 1,050.00 - 350.00 = 700.00);
+    // the closing at each item's rate of its opening and purchases: Kurti (4,200.00 + 840.00) /
+    // 25 = 201.60, 23 of it 4,636.80; Jeans (7,500.00 + 2,600.00) / 20 = 505.00, 18 of it
+    // 9,090.00. The transfer moves nothing in or out of the shop.
+    fromMenu<frmDisplayProductAnalysis>(
+        "mnuDisplayProdAna", 53, period("01/04/2026", "30/04/2026", {{3, "\x14 ALL"}}),
+        [](frmDisplayProductAnalysis& w) {
+            using P = frmDisplayProductAnalysis;
+            QStringList items;
+            const VSFlexGrid& g = *w.Grid();
+            for (int r = 1; r < g.Rows(); ++r) {
+                QStringList cells;
+                for (int c : {P::ColName, P::ColOpQty, P::ColOpAmt, P::ColPurQty, P::ColPurAmt, P::ColSaleQty,
+                              P::ColSaleAmt, P::ColClgQty, P::ColClgAmt})
+                    cells << g.TextMatrix(r, c).simplified();
+                items << cells.join('|');
+            }
+            EXPECT_EQ(items, QStringList({"Jeans|15.00|7500.00|5.00|2600.00|2.00|1800.00|18.00|9090.00",
+                                          "Kurti|21.00|4200.00|4.00|840.00|2.00|700.00|23.00|4636.80",
+                                          "Total|36.00|11700.00|9.00|3440.00|4.00|2500.00|41.00|13726.80"}));
+        });
 }
 
 
