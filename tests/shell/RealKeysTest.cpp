@@ -46,18 +46,21 @@ protected:
         db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9702, 6, 'Toor Dal', ?, ?, 0)",
                      {group, unit});
     }
-    // A sale typed by keys from its item grid's first line, then saved with F12 (the notice, No to
-    // printing); the stock lines stored, "item quantity x price" in their order.
-    QStringList SaleTypedByKeys(const QString& lines)
+    // A sale (or the menu's other invoice) typed by keys from its item grid's first line, then
+    // saved with F12 (the notice, No to printing); the stock lines stored, "item quantity x
+    // price" in their order.
+    QStringList SaleTypedByKeys(const QString& lines, const char* menu = "mnuTransSales", const QString& header = {})
     {
-        inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        inMenuWindow(menu, [&](QWidget* w) {
             auto* window = qobject_cast<frmTransEntryWindow*>(w);
             ASSERT_NE(window, nullptr);
             keys.Settle(200);
+            if (!header.isEmpty())
+                keys.Type(header);
             ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
             keys.Type(lines);
             keys.Press(Qt::Key_F12);
-        }, {0, 1});
+        }, QLatin1String(menu) == "mnuTransPurch" ? std::vector<int>{0} : std::vector<int>{0, 1});
         QStringList stored;
         auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
                              "WHERE t.RecType = 2 ORDER BY t.SrNumber");
@@ -595,19 +598,28 @@ TEST_F(RealKeysTest, AfterAltCAndEscOnThePartyItsListStandsOnARowAndEnterGoesOn)
     EXPECT_NE(after, party);
 }
 
-// Sales - Modify (Purchase - Modify likewise): the bill chosen, saved again with F12 (the notice, No to printing),
+// Sales - Modify and Purchase - Modify: the bill chosen, saved again with F12 (the notice, No to printing),
 // brings "Select Voucher For Modify" back by itself; the keys typed on with F12 (Esc, Enter, the
 // number again, Enter) open no voucher and leave it open, and once it is back one Esc leaves it
 // (it took two) and the next key reaches the main window.
 TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheKeysTypedWithItsSaveOpenNothingAndOneEscLeavesTheChoice)
 {
-    ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n"), QStringList({"Brass Diya 2 x 15"}));
     const QString F12 = XServerKeys::Key(Qt::Key_F12);
     // Until the choice has been in front for longer than its first moment.
     const auto Read = [this] { keys.Settle(modTypeAhead::ReadingMs + 100); };
-    for (const bool typedAhead : {true, false}) {
-        SCOPED_TRACE(typedAhead ? "keys typed ahead" : "one Esc once back");
-        MessageScript answers({0, 1});
+    const struct
+    {
+        const char* menu;
+        bool typedAhead;
+    } cases[] = {{"mnuTransSales", true}, {"mnuTransSales", false}, {"mnuTransPurch", true}, {"mnuTransPurch", false}};
+    for (const auto& [menu, typedAhead] : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(menu, typedAhead ? "keys typed ahead" : "one Esc once back").toStdString());
+        const bool purchase = QLatin1String(menu) == "mnuTransPurch";
+        if (typedAhead)
+            // The purchase under its supplier's number, typed after the date.
+            ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n", menu, purchase ? "\n77" : "").size(), purchase ? 2 : 1);
+        // The notice of the change; No to printing, which a purchase does not ask.
+        MessageScript answers(purchase ? std::vector<int>{0} : std::vector<int>{0, 1});
         QString back;
         bool choiceLeft = false;
         int opened = 0;
@@ -615,6 +627,10 @@ TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheKeysTypedWithItsSaveOpenNothingAn
         {
             ModalDriver driver({[&](QWidget* w) {
                                     Read();
+                                    // A purchase's number is its supplier's, proposed by no box.
+                                    auto* number = qobject_cast<SmartTextBox*>(QApplication::focusWidget());
+                                    if (purchase && number && number->Text().trimmed().isEmpty())
+                                        keys.Type(QStringLiteral("77"));
                                     for (int i = 0; i < 3 && billed == 0 && w->isVisible(); ++i)
                                         keys.Press(Qt::Key_Return);
                                     Read();
@@ -634,7 +650,7 @@ TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheKeysTypedWithItsSaveOpenNothingAn
                                     else
                                         keys.Press(Qt::Key_F12);
                                 }});
-            main->MenuItem(QStringLiteral("mnuTransSales"), 2)->trigger();
+            main->MenuItem(QString::fromLatin1(menu), 2)->trigger();
             opened = billed;
         }
         EXPECT_EQ(shown(answers).value(0), "Invoice Successfully Modified") << shown(answers).join(" / ").toStdString();
