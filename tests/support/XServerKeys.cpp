@@ -205,7 +205,10 @@ QStringList XServerKeys::TypeByRote(const QStringList& steps)
             return;
         }
         if (next < steps.size()) {
-            if (still.elapsed() >= modTypeAhead::ReadingMs + 100) {
+            // A window that takes only keys pressed while it shows is read first (for three
+            // seconds at the most: one the window manager never focuses reads no key).
+            const bool read = !modal || modTypeAhead::TakesKeysNow(modal);
+            if ((read && still.elapsed() >= modTypeAhead::ReadingMs + 100) || still.elapsed() >= 3000) {
                 Send(steps.at(next++));
                 still.restart();
             }
