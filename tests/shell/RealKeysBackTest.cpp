@@ -201,16 +201,21 @@ TEST_F(RealKeysBackTest, AnHourTypedByRoteStoresEveryValueAsTyped)
     });
     watch.start(5);
     const QStringList left = keys.TypeByRote({
-        // The type altered, and the item's keys typed on at once.
+        // Alter (a), the type's name in the choice, Enter opens it; Enter over its fields to the
+        // tax, 14.5, F12, Enter on the notice; and the item's keys typed on at once.
         "aRJ VAT 14\n\n\n\n\n\n\n\n14.5\n" + F12 + "\n" + item,
         // Once the choice back shows: Esc, the item; Esc twice on the empty window, the
-        // Gateway, the sale.
+        // Gateway (q q), Inventory Invoice (t): the date, number and type as they stand, Cash,
+        // Enter to the lines, two lines, Enter on the empty one, F12, Enter on the notice.
         item + "\x1b\x1bqqt\n\n\nCash\n\n\n\nMS Steel Sheet\n10\n64\n\nBrass Diya\n2\n15\n\n\n" + F12 + "\n",
+        // No to printing.
         "n",
-        // The sale window empty again: Esc twice; Display > Day Book, the journal modified.
-        "\x1b\x1b"
-        "dd" +
-            Down + "\n\n\n\n\n\n\n9000\n\n\n\n9000\n\n" + F12 + "\n",
+        // The sale window empty again: Esc twice; Display > Day Book (d d), Down to the journal
+        // (the sale stands first), Enter opens it; Enter over its date, number and narration to
+        // the first line's account, Enter opens its list, 9000 is the debit; Enter to the second
+        // line's account, its list, 9000 the credit; F12, Enter on the notice.
+        "\x1b\x1b" "dd" + Down + "\n\n\n\n\n\n\n9000\n\n\n\n9000\n\n" + F12 + "\n",
+        // No to printing; Esc leaves the Day Book.
         "n",
         "\x1b",
     });
