@@ -913,7 +913,7 @@ void frmReportWindow::showEvent(QShowEvent* event)
     OpenWideEnough();
     // Rows the columns cut (past the rows fitted, or made later as a long register scrolls)
     // have the columns fitted again to them, as the rows made when it opened.
-    connect(Grid(), &VSFlexGrid::TextsWantRoom, this, [this] { OpenWideEnough(); });
+    connect(ExportedGrid(), &VSFlexGrid::TextsWantRoom, this, [this] { OpenWideEnough(); });
     // The layout has placed the grid by now.
     QTimer::singleShot(0, this, [this] { PlaceLabels(); });
 }
@@ -970,7 +970,8 @@ void frmReportWindow::OpenWideEnough()
 {
     if (isMaximized() || isFullScreen())
         return;
-    VSFlexGrid* grid = Grid();
+    // The grid the report shows (a classification's grouping grid in place of the plain one).
+    VSFlexGrid* grid = ExportedGrid();
     const int cols = grid->Cols();
     if (cols <= 0)
         return;
