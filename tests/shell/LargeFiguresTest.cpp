@@ -318,9 +318,10 @@ TEST_F(LargeFiguresTest, TheWideWindowsOfTheDayShowEveryColumnInView)
 
 namespace {
 
-// The day with a long register: 450 bills of Delhi Traders before the long party's bill of
-// crores (the day's last), so that the sales registers run to some 450 rows and more, made as
-// they come into view, and the long names stand only at their ends.
+// The day with a long register: on the last day of the month 450 bills of Delhi Traders, then
+// the long party's bill of the long item in crores, so that the day books and the sales
+// registers run to 450 rows and more, made as they come into view, and the long names stand
+// only at their ends.
 class LongRegisterTest : public LargeFiguresTest
 {
 protected:
@@ -329,10 +330,14 @@ protected:
         if (!keys.Available())
             GTEST_SKIP() << "no X screen with the test extension";
         LargeFiguresTest::SetUp();
+        // On the company's working day, the day the day books open on, and the long party's
+        // bill of the long item last.
         DealerDayData bills(*company, *hub().CompanyConnection());
         for (int n = 1; n <= 450; ++n)
-            bills.storeVoucher(9, dealerDay::Day(16), QStringLiteral("D-%1").arg(n), dealerDay::Delhi, dealerDay::Factory,
+            bills.storeVoucher(9, dealerDay::Day(30), QStringLiteral("D-%1").arg(n), dealerDay::Delhi, dealerDay::Factory,
                                {{dealerDay::Shirt, 1, 400, dealerDay::Red, dealerDay::Size40, 1}});
+        bills.storeVoucher(9, dealerDay::Day(30), QStringLiteral("D-451"), LongParty, dealerDay::Factory,
+                           {{LongItem, 1, 12345678, dealerDay::Red, dealerDay::Size40, 1}});
     }
     void TearDown() override
     {
@@ -342,7 +347,7 @@ protected:
     XServerKeys keys;
 };
 
-// The sales registers of the month, of the accounts and of the stock, each opened from its menu (its options
+// The day books of the day and the sales registers of the month, of the accounts and of the stock, each opened from its menu (its options
 // as they open, F12), scrolled by keys through the X server: Page Down twice, then End to the
 // register's last row. The cells of the rows the view shows after each step are whole, in a
 // face of 7 pt or more, the long party's and the long item's names on two lines where their
@@ -356,7 +361,9 @@ TEST_F(LongRegisterTest, TheRowsAScrolledRegisterMakesShowTheirNamesWhole)
         const char* array;
         int index;
         const char* name; // what the register's last bill shows
-    } registers[] = {{"mnuDisplayAccBook", 41, "Shree Ganesh Traders And Commission Agen"},
+    } registers[] = {{"mnuDisplayAccBook", 11, "Shree Ganesh Traders And Commission Agen"},
+                     {"mnuDisplayInvBook", 1, "Cotton Shirting Fabric Striped Blue Premium Qualit"},
+                     {"mnuDisplayAccBook", 41, "Shree Ganesh Traders And Commission Agen"},
                      {"mnuDisplayInvBook", 8, "Cotton Shirting Fabric Striped Blue Premium Qualit"}};
     for (const auto& reg : registers) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(reg.array).arg(reg.index).toStdString());
