@@ -15,6 +15,7 @@
 #include <Qt>
 #include <initializer_list>
 
+class QPoint;
 class QWidget;
 
 class XServerKeys
@@ -31,6 +32,9 @@ public:
     // program reads the first ("\x1b" is Esc: two of them are a double press; `Key` puts a
     // function or cursor key into the text).
     void Type(const QString& text);
+    // Text typed as a hand types it, each key `apartMs` after the one before by the server's
+    // clock, whether or not the program has read the one before by then.
+    void TypeApart(const QString& text, int apartMs);
     // Text typed at once as `Type` types it, with no step of the test in between: back once
     // every key has reached its window and what the keys started is done. A window the keys
     // leave open (nothing on its way to it for a second) is closed so that the test goes on;
@@ -54,6 +58,9 @@ public:
     void PressThen(std::initializer_list<QKeyCombination> command, Qt::Key next, int apartMs);
     // The same key pressed several times, each read before the next comes.
     void PressTimes(Qt::Key key, int times);
+    // A click of the left mouse button at the point of the widget, through the server as a
+    // mouse gives it (the pointer moved there first).
+    void Click(QWidget* widget, const QPoint& point);
     // Lets the program read what the server holds: every key sent reaches its window (on a
     // busy machine the program may read them late), and whatever they opened shows.
     void Settle(int quietMs = 80);
