@@ -188,7 +188,7 @@ void XServerKeys::TypeApart(const QString& text, int apartMs)
     Settle();
 }
 
-QStringList XServerKeys::TypeByRote(const QString& text)
+QStringList XServerKeys::TypeByRote(const QString& text, int apartMs)
 {
     QStringList leftOpen;
     QTimer guard;
@@ -212,7 +212,10 @@ QStringList XServerKeys::TypeByRote(const QString& text)
             w->hide();
     });
     guard.start();
-    Type(text);
+    if (apartMs > 0)
+        TypeApart(text, apartMs);
+    else
+        Type(text);
     Settle(200);
     return leftOpen;
 }

@@ -38,8 +38,9 @@ public:
     // Text typed at once as `Type` types it, with no step of the test in between: back once
     // every key has reached its window and what the keys started is done. A window the keys
     // leave open (nothing on its way to it for a second) is closed so that the test goes on;
-    // the titles of those windows, in their order.
-    QStringList TypeByRote(const QString& text);
+    // the titles of those windows, in their order. With `apartMs`, the keys come as
+    // `TypeApart` types them.
+    QStringList TypeByRote(const QString& text, int apartMs = 0);
     // A key that is not a character (Qt::Key_F12, Qt::Key_Down ...) as one character of a text
     // to type.
     static QString Key(Qt::Key key);
