@@ -1,9 +1,10 @@
 #pragma once
 // What a window shows wrong on the screen: its frame off the screen, a caption, button or
-// heading cut, a heading standing twice, a report wider than its window. The sweeps over the
-// menus' windows share it.
+// heading cut (too narrow, or too low for its lines), a heading standing twice, a report wider
+// than its window. The sweeps over the menus' windows share it.
 #include "support/TitleBar.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexHeader.h"
 #include "ui/modWindowFit.h"
 
 #include <QAbstractButton>
@@ -132,7 +133,22 @@ inline QStringList FitFaults(QWidget* window)
             // Every cell of the heading, as the grid draws it, shows its text whole, and a text
             // does not stand twice side by side or one over the other: equal neighbours are one cell.
             const std::vector<VSFlexGrid::HeadingCell> cells = grid->HeadingCells();
+            // The top of each fixed row and the heading's bottom, as the heading draws them.
+            const auto* header = qobject_cast<const VSFlexHeader*>(grid->horizontalHeader());
+            const std::vector<int> edges = header ? header->rowEdges() : std::vector<int>();
             for (const VSFlexGrid::HeadingCell& cell : cells) {
+                // A heading on several lines has the height of them all.
+                if (const int lines = int(cell.text.trimmed().count(QLatin1Char('\n'))) + 1;
+                    header && header->isVisible() && size_t(cell.row2) + 1 < edges.size() && !cell.text.trimmed().isEmpty()) {
+                    const int high = edges[size_t(cell.row2) + 1] - edges[size_t(cell.row1)];
+                    const int needHigh = (lines - 1) * metrics.lineSpacing() + metrics.height();
+                    if (needHigh > high)
+                        faults << QStringLiteral("%1 heading \"%2\" is %3 high for its %4 lines (%5)")
+                                      .arg(grid->objectName(), cell.text)
+                                      .arg(high)
+                                      .arg(lines)
+                                      .arg(needHigh);
+                }
                 int span = 0;
                 for (int k = cell.col1; k <= cell.col2; ++k)
                     if (shown(k))
