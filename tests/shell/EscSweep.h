@@ -49,7 +49,8 @@ struct Keys
     int drillRows = 0;
     int drillDepth = 6;
     // A voucher a report's row opened, saved as it stands with keys typed on behind the save
-    // (F12, then Esc): the report comes back by itself and takes none of them. None, the
+    // (F12, then Esc): the report comes back by itself and takes none of them. A window the
+    // save asks first (the excise detail) takes those keys and none of the sweep's. None, the
     // voucher is left by Esc as every window.
     std::function<void(QDialog* voucher)> saveReached;
     // Vouchers still open after their save (named with what their window told): left by Esc.
@@ -70,6 +71,9 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
     QSet<QWidget*> handled;
     QSet<QWidget*> finished; // whose keys have all been pressed
     QList<QPointer<QDialog>> opened; // the windows handled, in their order
+    // The voucher being saved (keys.saveReached): a window its save asks first (the excise
+    // detail) takes the keys typed by rote behind the F12, and none of the sweep's own.
+    QPointer<QDialog> saving;
     QTimer poll;
     poll.setInterval(2);
     const auto fault = [&](const QString& window, const QString& what) {
@@ -94,6 +98,8 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
         if (handled.contains(window))
             return;
         handled.insert(window);
+        if (saving && saving->isVisible())
+            return;
         // The windows under it, in the order they opened, the nearest last.
         QList<QPointer<QDialog>> under;
         for (const QPointer<QDialog>& d : opened)
@@ -169,7 +175,9 @@ inline QStringList Faults(frmMain& main, const modMenuBar::Row& row, int* window
             }
             const bool overReport = behind && qobject_cast<frmListWindow*>(behind.data());
             if (keys.saveReached && overReport && w->objectName().startsWith(QLatin1String("frmTrans"))) {
+                saving = w.data();
                 keys.saveReached(w);
+                saving = nullptr;
                 if (!w || !w->isVisible()) {
                     if (!behind || !behind->isVisible())
                         fault(named(behind), QStringLiteral("left by a key typed before it came back, once the voucher "

@@ -60,6 +60,37 @@ protected:
         rows.sort();
         return rows;
     }
+    // The rows of `before` gone from `after` and the rows new in it, one a line.
+    static std::string Changed(const QStringList& before, const QStringList& after)
+    {
+        QStringList changed;
+        for (const QString& r : before)
+            if (!after.contains(r))
+                changed << QStringLiteral("was ") + r;
+        for (const QString& r : after)
+            if (!before.contains(r))
+                changed << QStringLiteral("now ") + r;
+        return changed.join(QLatin1Char('\n')).toStdString();
+    }
+    // What the clerk typed into each voucher: its header's party, centre and bill amount, each
+    // line's item, centre, quantity, amount, shade and size.
+    QStringList storedAsTyped() const
+    {
+        QStringList rows;
+        for (const char* select :
+             {"SELECT VchCode, VchType, VchNo, VchDate, MasterCode1, MasterCode2, D102 FROM Trans1",
+              "SELECT RecType, VchCode, SrNumber, MasterCode1, MasterCode2, Value1, Value3, CM6, CM7 FROM Trans2"}) {
+            auto rs = db().query(QString::fromLatin1(select));
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                QStringList values;
+                for (int i = 0; i < rs->FieldCount(); ++i)
+                    values << rs->Value(i).toString();
+                rows << values.join(QLatin1Char('|'));
+            }
+        }
+        rows.sort();
+        return rows;
+    }
     XServerKeys keys;
 };
 
@@ -108,17 +139,14 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
     EXPECT_TRUE(walk.faults.isEmpty()) << walk.faults.join(QLatin1Char('\n')).toStdString();
     // Nothing the walk did changed a stored voucher.
     const QStringList now = storedVouchers();
-    QStringList changed;
-    for (const QString& r : stored)
-        if (!now.contains(r))
-            changed << QStringLiteral("was ") + r;
-    for (const QString& r : now)
-        if (!stored.contains(r))
-            changed << QStringLiteral("now ") + r;
-    EXPECT_TRUE(changed.isEmpty()) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Changed(stored, now), "");
 
     // Then every report again, each voucher its rows open saved with F12 and Esc typed on behind
-    // it: the report back in front takes neither, and takes the next key.
+    // it: the report back in front takes neither, and takes the next key. The voucher is saved
+    // as it stands: nothing is typed first into it, nor into a window its save asks first (the
+    // excise detail of a sale or purchase), whose keys, typed ahead, would reach the voucher's
+    // field with the cursor once it closed (its material centre, typed over and emptied).
+    through.typeFirst = {};
     through.saveReached = [this](QDialog* voucher) {
         // Once the voucher has the keys, as a clerk sees it come up.
         for (int i = 0; i < 20 && voucher->isVisible() && QApplication::activeWindow() != voucher; ++i)
@@ -132,6 +160,7 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
     through.backInFront = [this] { keys.Settle(modTypeAhead::ReadingMs + 100); };
     QStringList refused;
     through.refused = &refused;
+    const QStringList asTyped = storedAsTyped();
     reached.clear();
     const EscSweep::Walk saved = EscSweep::EveryWindow(*main, through, GetParam(), Shards, [](const modMenuBar::Row& row) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
@@ -144,6 +173,16 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
     std::cout << savedVouchers << " vouchers opened from a report's row to be saved, " << saved.faults.size()
               << " faults; still open after F12:\n  " << refused.join(QLatin1String("\n  ")).toStdString() << "\n";
     EXPECT_TRUE(saved.faults.isEmpty()) << saved.faults.join(QLatin1Char('\n')).toStdString();
+    // Saved as they stood: none refused for a field the voucher was stored with, and every
+    // voucher keeps its party, centre and bill amount, each line its item, centre, quantity,
+    // amount, shade and size.
+    for (const QString& r : refused)
+        EXPECT_FALSE(r.contains(QLatin1String(" Must Be Enter"))) << r.toStdString();
+    EXPECT_EQ(Changed(asTyped, storedAsTyped()), "") << "changed by the save walk";
+    // A voucher whose window closed after its F12 was stored again.
+    if (savedVouchers > refused.size()) {
+        EXPECT_NE(storedVouchers(), now) << "no voucher stored again by the save walk";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, RealKeysEscSweep, ::testing::Range(0, Shards));
