@@ -264,6 +264,11 @@ public:
         };
         for (const auto& v : vouchers) {
             VoucherWindow window;
+            // The voucher's amount, as its window stores it: the credit side's total.
+            double credit = 0;
+            for (const VoucherLine& line : v.lines)
+                credit += line.amount > 0 ? line.amount : 0;
+            window.header.setVoucherAmount(credit);
             EXPECT_TRUE(window.save(1, v.type, Day(20), QString::fromLatin1(v.number), v.lines)) << v.number;
             EXPECT_TRUE(window.linesSaved) << v.number;
         }

@@ -73,11 +73,6 @@ struct VoucherWindow
         header.setVchType(type);
         header.setVchDate(date);
         header.setVchNumber(number);
-        // The window stores the credit side's total as the voucher's amount.
-        double credit = 0;
-        for (const VoucherLine& line : lines)
-            credit += line.amount > 0 ? line.amount : 0;
-        header.setVoucherAmount(credit);
         linesSaved = false;
         return header.Save();
     }
