@@ -132,10 +132,11 @@ bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
 
 void BackByItself(QWidget* window, QWidget* field)
 {
-    if (!window || !field)
+    if (!window)
         return;
     modTypeAhead::TakeOnlyKeysPressedWhileShown(window, modTypeAhead::Shows::ByItself);
-    OneEscLeaves(field);
+    if (field)
+        OneEscLeaves(field);
 }
 
 void OneEscLeaves(QWidget* field)

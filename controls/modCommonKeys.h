@@ -28,7 +28,8 @@ void OneEscLeaves(QWidget* field);
 
 // A window back in front by itself, not at the clerk's key (a select box after the master or
 // voucher chosen in it was saved): no key typed before it came back reaches it, as none reaches
-// a question, and one Esc on `field` leaves it, as a press leaves every window.
+// a question, and one Esc on `field` leaves it, as a press leaves every window. No field for a
+// window one Esc leaves anyway (a list or report).
 void BackByItself(QWidget* window, QWidget* field);
 
 } // namespace modGloble

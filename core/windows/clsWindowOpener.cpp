@@ -1,6 +1,7 @@
 #include "clsWindowOpener.h"
 
 #include "clsWindowRight.h"
+#include "frmListWindow.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "clsInformation.h"
@@ -96,12 +97,22 @@ class LeftByEsc : public QObject
 {
 public:
     bool left = false;
+    // The list or report the window was opened over (a voucher or master from its row).
+    QPointer<QWidget> list;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Close && event->isAccepted())
             left = modGloble::ClosingByEsc();
+        if (event->type() == QEvent::Hide && list && list->isVisible() && !modGloble::ClosingByEsc() &&
+            watched->property("SubForm").toBool()) {
+            // The window closed itself (after its save or delete): the list is back in front by
+            // itself, and the keys typed on behind the save were meant for the window that
+            // closed. Told as it hides, before the list gets the keys.
+            modGloble::BackByItself(list, nullptr);
+            list = nullptr;
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -180,6 +191,7 @@ bool clsWindowOpener::Open(const QString& name, PropertyList& properties, QWidge
         return false;
     window->setWindowModality(Qt::ApplicationModal);
     LeftByEsc esc;
+    esc.list = owner ? qobject_cast<frmListWindow*>(owner->window()) : nullptr;
     window->installEventFilter(&esc);
     window->exec();
     lastLeftByEsc = esc.left;

@@ -3,7 +3,7 @@
 // then opened from Company > Select Company. Each report is opened as the user opens it: from
 // the Display menu (or the Gateway's keys) its report options screen, its fields typed and
 // chosen, F12.
-#include "MainWindowFixture.h"
+#include "DealerDayCompany.h"
 
 #include "support/DealerDayFixture.h"
 #include "support/WindowKeys.h"
@@ -40,43 +40,13 @@
 
 namespace {
 
-class DealerDayWindowsTest : public MainWindowTest
+class DealerDayWindowsTest : public DealerDayCompanyTest
 {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        {
-            MessageScript answers({0, 0});
-            createCompany(QStringLiteral("Shree Traders"), QStringLiteral("Owner"), QStringLiteral("own#1"),
-                          QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"));
-        }
-        // The day written into the new company: its features first, kept in its settings and
-        // applied to the menus as their windows' save applies them (the vouchers they allow
-        // follow), then its masters and vouchers. The company is closed and opened again as the
-        // user opens it, with the day in it.
-        openCompany();
-        ASSERT_TRUE(main->CompanyOpen());
-        DealerDayData day(*company, *hub().CompanyConnection());
-        day.DayFeatures();
-        day.KeepFeatures();
-        for (const char* settings : {"objConfigInventory", "objConfigAccount", "objConfigInvLabel"})
-            modGloble::ApplySavedSettings(QString::fromLatin1(settings));
-        day.DayMasters();
-        day.DayVouchers();
-        key(1, Qt::Key_Q);
-        ASSERT_FALSE(main->CompanyOpen());
-        openCompany();
-        ASSERT_TRUE(main->CompanyOpen());
-        ASSERT_TRUE(company->ConfigInventory()->MaintainMultiGodown());
-        company->setCurrentDate(QStringLiteral("30/04/2007"));
-        company->setLastVoucherDate(QStringLiteral("18/04/2007"));
-    }
-    void TearDown() override
-    {
-        if (main->CompanyOpen())
-            key(1, Qt::Key_Q);
-        MainWindowTest::TearDown();
+        DealerDayCompanyTest::SetUp();
+        openDealerDay(QStringLiteral("15/06/2007"));
     }
 
     // The report options screen of a key, opened from its item of the Display menu (the

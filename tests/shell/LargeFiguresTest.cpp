@@ -1,11 +1,10 @@
 // The windows over a dealer's day of lakhs and crores (tests/support/DealerDayFixture.h, every
 // price a thousand times the day's), written into a company made on the main window and opened
 // again from Company > Select Company; each window opened as the user opens it.
-#include "MainWindowFixture.h"
+#include "DealerDayCompany.h"
 #include "WindowSweep.h"
 #include "WindowFitFaults.h"
 
-#include "support/DealerDayFixture.h"
 #include "support/GridCutCells.h"
 #include "support/XServerKeys.h"
 
@@ -19,34 +18,20 @@
 
 namespace {
 
-class LargeFiguresTest : public MainWindowTest
+class LargeFiguresTest : public DealerDayCompanyTest
 {
 protected:
     static constexpr qint32 LongParty = 6103;
     static constexpr qint32 LongItem = 7203;
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        {
-            MessageScript answers({0, 0});
-            createCompany(QStringLiteral("Shree Traders"), QStringLiteral("Owner"), QStringLiteral("own#1"),
-                          QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"));
-        }
-        openCompany();
-        ASSERT_TRUE(main->CompanyOpen());
-        DealerDayData day(*company, *hub().CompanyConnection(), 1000);
-        day.DayFeatures();
-        day.KeepFeatures();
-        for (const char* settings : {"objConfigInventory", "objConfigAccount", "objConfigInvLabel"})
-            modGloble::ApplySavedSettings(QString::fromLatin1(settings));
-        day.DayMasters();
-        day.DayVouchers();
-        // A sale of crores: a price of 1,23,45,678.00 on a line of 12,34,56,780.00.
-        DealerDayData(*company, *hub().CompanyConnection())
-            .storeVoucher(9, dealerDay::Day(17), QStringLiteral("S-2"), dealerDay::Delhi, dealerDay::Factory,
-                            {{dealerDay::Shirt, 10, 12345678, dealerDay::Red, dealerDay::Size40, 1}});
-        // A party's name of 40 characters and an item's of 50, sold in crores.
-        {
+        DealerDayCompanyTest::SetUp();
+        openDealerDay(QStringLiteral("15/06/2007"), 1000, [this](DealerDayData&) {
+            // A sale of crores: a price of 1,23,45,678.00 on a line of 12,34,56,780.00.
+            DealerDayData(*company, *hub().CompanyConnection())
+                .storeVoucher(9, dealerDay::Day(17), QStringLiteral("S-2"), dealerDay::Delhi, dealerDay::Factory,
+                              {{dealerDay::Shirt, 10, 12345678, dealerDay::Red, dealerDay::Size40, 1}});
+            // A party's name of 40 characters and an item's of 50, sold in crores.
             DealerDayData longNames(*company, *hub().CompanyConnection());
             longNames.addDayMaster(LongParty, 2, QStringLiteral("Shree Ganesh Traders And Commission Agen"),
                                    dealerDay::Debtors);
@@ -54,23 +39,11 @@ protected:
                                    dealerDay::Genral, dealerDay::Pcs);
             longNames.storeVoucher(9, dealerDay::Day(18), QStringLiteral("S-3"), LongParty, dealerDay::Factory,
                                    {{LongItem, 10, 12345678, dealerDay::Red, dealerDay::Size40, 1}});
-        }
-        // The sale and the purchase at the company's VAT 12.5 % types, for the tax reports.
-        hub().CompanyConnection()->execute("UPDATE Trans1 SET CM1 = 504 WHERE VchType = 9");
-        hub().CompanyConnection()->execute("UPDATE Trans1 SET CM1 = 534 WHERE VchType = 2");
-        key(1, Qt::Key_Q);
-        ASSERT_FALSE(main->CompanyOpen());
-        openCompany();
-        ASSERT_TRUE(main->CompanyOpen());
-        company->setCurrentDate(QStringLiteral("30/04/2007"));
-        company->setLastVoucherDate(QStringLiteral("18/04/2007"));
+            // The sale and the purchase at the company's VAT 12.5 % types, for the tax reports.
+            hub().CompanyConnection()->execute("UPDATE Trans1 SET CM1 = 504 WHERE VchType = 9");
+            hub().CompanyConnection()->execute("UPDATE Trans1 SET CM1 = 534 WHERE VchType = 2");
+        });
         offerEveryWindow();
-    }
-    void TearDown() override
-    {
-        if (main->CompanyOpen())
-            key(1, Qt::Key_Q);
-        MainWindowTest::TearDown();
     }
 };
 

@@ -150,7 +150,7 @@ protected:
             modGloble::BuildFeatureMenus(group);
     }
     // The settings that bring in windows and reports of their own all on (excise, TDS, notes,
-    // returns, orders, production ...), and every feature that withdraws a menu item.
+    // returns, orders, approvals, production ...), and every feature that withdraws a menu item.
     void offerEveryWindow()
     {
         company->ConfigGenral()->setEnableExcise(true);
@@ -160,7 +160,8 @@ protected:
         const auto inventory = company->ConfigInventory();
         for (auto set : {&clsConfigFeatureInventory::setEnableReturnGoods, &clsConfigFeatureInventory::setOrderProcessing,
                          &clsConfigFeatureInventory::setEnableProduction, &clsConfigFeatureInventory::setMaintainItemSplFeature,
-                         &clsConfigFeatureInventory::setItemCreticalLavel, &clsConfigFeatureInventory::setMaintainSalesMan})
+                         &clsConfigFeatureInventory::setItemCreticalLavel, &clsConfigFeatureInventory::setMaintainSalesMan,
+                         &clsConfigFeatureInventory::setEnableMatIssRcpt})
             ((*inventory).*set)(true);
         offerEveryFeature();
         for (int group : {modGloble::GeneralFeatures, modGloble::AccountingFeatures, modGloble::InventoryFeatures})

@@ -3,8 +3,7 @@
 // list opens, and how a list's columns share the room by what they hold. The company is made by
 // the company creation, its masters carry long names, the windows are opened from the menus and
 // driven by keys.
-#include "MainWindowFixture.h"
-#include "support/DealerDayFixture.h"
+#include "DealerDayCompany.h"
 #include "support/WindowKeys.h"
 
 #include "SmartComboList.h"
@@ -243,37 +242,13 @@ TEST_F(RoomForLongTextsTest, APriceAndAmountOfCroresShowWholeInTheirCells)
 
 // The dealer's day (tests/support/DealerDayFixture.h) written into a company made on the main
 // window, which is then opened again as the user opens it.
-class RoomDealerDayTest : public MainWindowTest
+class RoomDealerDayTest : public DealerDayCompanyTest
 {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        {
-            MessageScript answers({0, 0});
-            createCompany(QStringLiteral("Shree Traders"), QStringLiteral("Owner"), QStringLiteral("own#1"),
-                          QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"));
-        }
-        openCompany();
-        ASSERT_TRUE(main->CompanyOpen());
-        DealerDayData day(*company, *hub().CompanyConnection());
-        day.DayFeatures();
-        day.KeepFeatures();
-        for (const char* settings : {"objConfigInventory", "objConfigAccount", "objConfigInvLabel"})
-            modGloble::ApplySavedSettings(QString::fromLatin1(settings));
-        day.DayMasters();
-        day.DayVouchers();
-        key(1, Qt::Key_Q);
-        openCompany();
-        ASSERT_TRUE(main->CompanyOpen());
-        company->setCurrentDate(QStringLiteral("30/04/2007"));
-        company->setLastVoucherDate(QStringLiteral("18/04/2007"));
-    }
-    void TearDown() override
-    {
-        if (main->CompanyOpen())
-            key(1, Qt::Key_Q);
-        MainWindowTest::TearDown();
+        DealerDayCompanyTest::SetUp();
+        openDealerDay(QStringLiteral("15/06/2007"));
     }
 };
 

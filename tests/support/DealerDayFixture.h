@@ -36,6 +36,7 @@
 #include "clsTransInvoiceMaster.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "support/VoucherRecords.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -58,6 +59,11 @@ constexpr qint32 Pcs = 405;
 constexpr qint32 Genral = 201;
 constexpr qint32 Debtors = 27;
 constexpr qint32 Creditors = 26;
+constexpr qint32 Bank = 6105;    // under Bank Accounts
+constexpr qint32 BankAccounts = 1;
+constexpr qint32 Cash = 56;      // the company's own accounts
+constexpr qint32 Purchase = 78;
+constexpr qint32 Sales = 82;
 
 // One item line of a voucher: item, quantity, price, shade, size and its number (a production
 // numbers what it uses from 501); a line billed against an approval has the inventory code -2.
@@ -215,6 +221,65 @@ public:
         storeFormIssued();
     }
 
+    // One voucher more of every other kind the Transaction menu enters, each stored through the
+    // records its window saves with, after the day (a bank account "State Bank" for the contra):
+    //   04-04 Purchase Order PO-1 of Mumbai Mills: Cloth 10 at 60
+    //   06-04 Purchase Return PRT-1 to Mumbai Mills: Cloth 5 at 60
+    //   07-04 Approval Receipt AR-1 from Mumbai Mills: Cloth 5 at 10
+    //   11-04 Stock Transfer ST-1 from Main Godown to Factory: Shirt 2 at 300
+    //   13-04 Approval Issue AI-1 to Delhi Traders: Shirt 2 at 400
+    //   14-04 Excesses Stock EX-1 and Shortage Stock SH-1 at Main Godown: Shirt 1 at 300 each
+    //   16-04 Sales Return SR-1 of Delhi Traders: Shirt 1 at 400
+    //   19-04 Form received F-2 from Mumbai Mills
+    //   20-04 Receipt R-1 of 1,000 from Delhi Traders in cash; Payment P-1 of 500 to Mumbai
+    //         Mills; Journal J-1 of 100 from Mumbai Mills to Delhi Traders; Contra C-1 of 2,000
+    //         into the bank; Debit Note DN-1 and Credit Note CN-1 of 50 (Delhi Traders and
+    //         Sales); Sales Voucher SV-1 and Sales Return Voucher SRV-1 of 300 (Delhi Traders and
+    //         Sales); Purchase Voucher PV-1 and Purchase Return Voucher PRV-1 of 300 (Purchase
+    //         and Mumbai Mills)
+    void OtherKinds()
+    {
+        using namespace dealerDay;
+        addDayMaster(Bank, 2, "State Bank", BankAccounts);
+        storeVoucher(13, Day(4), "PO-1", Mumbai, Factory, {{Cloth, 10, 60, Blue, SizeFree, 1}});
+        storeVoucher(10, Day(6), "PRT-1", Mumbai, Factory, {{Cloth, 5, 60, Blue, SizeFree, 1}});
+        storeVoucher(4, Day(7), "AR-1", Mumbai, Factory, {{Cloth, 5, 10, Blue, SizeFree, 1}});
+        storeVoucher(5, Day(11), "ST-1", MainGodown, Factory, {{Shirt, 2, 300, Red, Size40, 1}});
+        storeVoucher(11, Day(13), "AI-1", Delhi, Factory, {{Shirt, 2, 400, Red, Size40, 1}});
+        storeVoucher(32, Day(14), "EX-1", MainGodown, 0, {{Shirt, 1, 300, Red, Size40, 1}});
+        storeVoucher(33, Day(14), "SH-1", MainGodown, 0, {{Shirt, 1, 300, Red, Size40, 1}});
+        storeVoucher(3, Day(16), "SR-1", Delhi, Factory, {{Shirt, 1, 400, Red, Size40, 1}});
+        storeForm(21, Day(19), QStringLiteral("F-2"), Mumbai);
+        const struct
+        {
+            int type;
+            const char* number;
+            std::vector<VoucherLine> lines; // in the window's order: the kind's first side first
+        } vouchers[] = {
+            {14, "R-1", {{Delhi, 1000}, {Cash, -1000}}},   {19, "P-1", {{Mumbai, -500}, {Cash, 500}}},
+            {16, "J-1", {{Delhi, -100}, {Mumbai, 100}}},   {15, "C-1", {{Cash, 2000}, {Bank, -2000}}},
+            {17, "DN-1", {{Delhi, -50}, {Sales, 50}}},     {18, "CN-1", {{Delhi, 50}, {Sales, -50}}},
+            {27, "SV-1", {{Delhi, -300}, {Sales, 300}}},   {29, "SRV-1", {{Delhi, 300}, {Sales, -300}}},
+            {28, "PV-1", {{Mumbai, 300}, {Purchase, -300}}}, {30, "PRV-1", {{Mumbai, -300}, {Purchase, 300}}},
+        };
+        for (const auto& v : vouchers) {
+            VoucherWindow window;
+            EXPECT_TRUE(window.save(1, v.type, Day(20), QString::fromLatin1(v.number), v.lines)) << v.number;
+            EXPECT_TRUE(window.linesSaved) << v.number;
+        }
+        // What the entry windows ask of every voucher before they save it again: each voucher of
+        // the day in its kind's series "Main" (a voucher of no series is shown as not found), the
+        // sales and sales returns at the company's VAT 12.5 % sale type and the purchases and
+        // their returns at its purchase type, and every form a "C" form.
+        for (const char* table : {"Trans1", "Trans2"})
+            m_db.execute(QStringLiteral("UPDATE %1 SET VchSeriesCode = 550 + VchType WHERE VchSeriesCode = 0 AND "
+                                        "VchType BETWEEN 2 AND 40")
+                             .arg(QString::fromLatin1(table)));
+        m_db.execute("UPDATE Trans1 SET CM1 = 504 WHERE VchType IN (3, 9)");
+        m_db.execute("UPDATE Trans1 SET CM1 = 534 WHERE VchType IN (2, 10)");
+        m_db.execute("UPDATE Trans8 SET FormCode = 431 WHERE FormCode = 0 OR FormCode IS NULL");
+    }
+
     // A carrier invoice's header, stored through its record (it posts nothing).
     void storeCarrier()
     {
@@ -230,15 +295,17 @@ public:
     }
 
     // A form issued to Delhi Traders, stored through its record without bill lines.
-    void storeFormIssued()
+    void storeFormIssued() { storeForm(22, dealerDay::Day(18), QStringLiteral("F-1"), dealerDay::Delhi); }
+    // A form of the kind (21 received, 22 issued), stored through its record without bill lines.
+    void storeForm(int type, const QDate& date, const QString& number, qint32 party)
     {
         clsTransFormData form;
         form.Events().ValidateControl2 = [](bool& cancel) { cancel = true; };
         form.setOperationMode(1);
-        form.setVchType(22);
-        form.setVchDate(dealerDay::Day(18));
-        form.setFormNumber(QStringLiteral("F-1"));
-        form.setAccountCode(dealerDay::Delhi);
+        form.setVchType(type);
+        form.setVchDate(date);
+        form.setFormNumber(number);
+        form.setAccountCode(party);
         EXPECT_TRUE(form.Save());
     }
 
