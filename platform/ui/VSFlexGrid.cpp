@@ -820,11 +820,34 @@ int VSFlexGrid::neededWidthPx(int col, bool headings) const
     return need + 10;
 }
 
+VSFlexGrid::SpareFitsHeld::SpareFitsHeld(QWidget& window)
+{
+    for (VSFlexGrid* grid : window.findChildren<VSFlexGrid*>()) {
+        ++grid->m_spareFitsHeld;
+        m_grids.emplace_back(grid);
+    }
+}
+
+VSFlexGrid::SpareFitsHeld::~SpareFitsHeld()
+{
+    for (const QPointer<VSFlexGrid>& grid : m_grids)
+        if (grid && --grid->m_spareFitsHeld == 0 && (grid->m_spareFitAsked || grid->m_spareFitPending)) {
+            grid->m_spareFitAsked = false;
+            grid->fitSpareWidth();
+            grid->updateFrozen();
+        }
+}
+
 void VSFlexGrid::fitSpareWidth()
 {
     m_spareFitPending = false;
     if (m_spareCols.isEmpty())
         return;
+    // Every fit measures the columns' texts: a window loading fits once, as it is done.
+    if (m_spareFitsHeld > 0) {
+        m_spareFitAsked = true;
+        return;
+    }
     std::vector<int> shown;
     int used = 0;
     for (int c = 0; c < Cols(); ++c)

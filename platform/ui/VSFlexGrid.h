@@ -3,6 +3,7 @@
 #include "ui/VSFlexGridConstants.h"
 #include "ui/modTwips.h"
 #include <QColor>
+#include <QPointer>
 #include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -28,6 +29,21 @@ class VSFlexGrid : public QTableView
 public:
     explicit VSFlexGrid(QWidget* parent = nullptr);
     ~VSFlexGrid() override;
+
+    // While one lives, the grids below `window` (a window loading: its widths set column by
+    // column, its lines filled, its layout settled) put off sharing their spare width; each
+    // one asked shares it once, as the hold ends. Grids made meanwhile are not held.
+    class SpareFitsHeld
+    {
+    public:
+        explicit SpareFitsHeld(QWidget& window);
+        ~SpareFitsHeld();
+        SpareFitsHeld(const SpareFitsHeld&) = delete;
+        SpareFitsHeld& operator=(const SpareFitsHeld&) = delete;
+
+    private:
+        std::vector<QPointer<VSFlexGrid>> m_grids;
+    };
 
     static constexpr modTwips::Unit TwipsPerPixel{};
 
@@ -371,6 +387,9 @@ private:
     int m_userResized = -1;
     QList<int> m_spareCols;
     bool m_spareFitPending = false;
+    // Held by SpareFitsHeld (how many holds), and asked to share meanwhile.
+    int m_spareFitsHeld = 0;
+    bool m_spareFitAsked = false;
     // The columns the user gave a width by dragging: they keep it where the grid is short.
     QSet<int> m_userSizedCols;
     int m_lastTop = -1;
