@@ -11,6 +11,7 @@
 #include "db/dbRecordset.h"
 #include "modCarriedYear.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <map>
@@ -181,8 +182,10 @@ bool clsMasterItemOpStock::Load1()
             double quantity;
         };
         std::vector<Shown> shown;
-        // By shade, size and MRP (none apart from every MRP given): the place of its line.
-        std::map<std::tuple<long, long, bool, double>, std::size_t> placed;
+        if (rs)
+            shown.reserve(std::size_t(std::max(0, rs->RecordCount())));
+        // A stored line keeps where its shown line stands: by shade, size and MRP, none apart
+        // from every MRP given.
         for (; rs && !rs->isEOF(); rs->MoveNext()) {
             const long shade = long(rs->intValue(0));
             const long size = long(rs->intValue(2));
@@ -200,12 +203,14 @@ bool clsMasterItemOpStock::Load1()
                     m_unshownQty += quantity;
                 continue;
             }
-            const auto [at, first] = placed.emplace(std::make_tuple(shade, size, noMrp, mrp), shown.size());
-            if (!first)
-                shown[at->second].quantity += quantity;
-            else
-                shown.push_back({shade, rs->stringValue(1), size, rs->stringValue(3),
-                                 noMrp ? QVariant() : QVariant(mrp), quantity});
+            std::size_t& at = stored.shownAt[noMrp ? 1 : 0];
+            if (at != kNotShown) {
+                shown[at].quantity += quantity;
+                continue;
+            }
+            at = shown.size();
+            shown.push_back({shade, rs->stringValue(1), size, rs->stringValue(3), noMrp ? QVariant() : QVariant(mrp),
+                             quantity});
         }
         m_layered = false;
         for (const auto& [key, stored] : m_stored)

@@ -110,7 +110,10 @@ private:
         double quantity = 0;
         std::vector<StoredRow> rows;
         bool written = false;
+        // Where the load shows the line, with its MRP given and without one (none: not shown).
+        std::size_t shownAt[2] = {kNotShown, kNotShown};
     };
+    static constexpr std::size_t kNotShown = std::size_t(-1);
     std::map<std::tuple<long, long, double>, StoredLine> m_stored;
     // Of the line being written: its value from its stored row, not from the rate.
     bool m_storedValue = false;
