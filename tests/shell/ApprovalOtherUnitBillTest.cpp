@@ -4,6 +4,7 @@
 // still pending, in Pcs., and a sale that bills the rest leaves nothing pending.
 #include "MainWindowFixture.h"
 #include "support/WindowKeys.h"
+#include "support/XServerKeys.h"
 
 #include "SmartTextBox.h"
 #include "clsConfigFeatureInventory.h"
@@ -14,6 +15,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <QToolTip>
 
 #include <functional>
 
@@ -203,6 +205,98 @@ TEST_F(ApprovalOtherUnitBillTest, ALineBroughtFromTheApprovalTakesATypedUnit)
     EXPECT_EQ(brought, "Shirt|20.00|Pcs.|300.00|6000.00");
     EXPECT_TRUE(listByF2);
     EXPECT_EQ(typed, "Shirt|2.00|Box|3000.00|6000.00");
+}
+
+// The unit cell of a sale line through the X server, on a line typed on the keyboard (Shirt,
+// 20, 300) and on one brought by Alt+A from the pending approval: "Box" or "box" typed on it puts
+// the 20 Pcs. in Box, the amount kept; F2, Space and Alt+Down open its list there; "Tin", which
+// no unit of Shirt begins, is told and changes nothing. The typed keys went on to the price and
+// the line stayed in Pcs.; the keys that open a list opened none. Runs on the desktop (Xvfb with
+// openbox); with no X screen it skips.
+TEST_F(ApprovalOtherUnitBillTest, AUnitTypedOrPickedOnALineThroughTheXServer)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    // The approval issue of 20 Pcs. at 300, saved (told, printing declined).
+    {
+        MessageScript answers({0, 1});
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            approvalLine(*w);
+            PressAtFocus(Qt::Key_F12);
+            w->close();
+        }});
+        key(1, Qt::Key_T);
+    }
+    ASSERT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 11").toInt(), 1);
+    const struct
+    {
+        bool brought;          // the line brought by Alt+A, or typed
+        Qt::Key opener;        // pressed on the unit cell first (Qt::Key_unknown: none)
+        Qt::KeyboardModifiers modifiers;
+        const char* typed;     // then typed, with Enter
+        bool listOpened;
+        const char* after;
+        const char* told;
+    } cases[] = {
+        {false, Qt::Key_unknown, Qt::NoModifier, "Box", false, "Shirt|2.00|Box|3000.00|6000.00", ""},
+        {false, Qt::Key_unknown, Qt::NoModifier, "box", false, "Shirt|2.00|Box|3000.00|6000.00", ""},
+        {false, Qt::Key_F2, Qt::NoModifier, "", true, "Shirt|20.00|Pcs.|300.00|6000.00", ""},
+        {false, Qt::Key_Space, Qt::NoModifier, "", true, "Shirt|20.00|Pcs.|300.00|6000.00", ""},
+        {false, Qt::Key_Down, Qt::AltModifier, "", true, "Shirt|20.00|Pcs.|300.00|6000.00", ""},
+        {false, Qt::Key_unknown, Qt::NoModifier, "Tin", false, "Shirt|20.00|Pcs.|300.00|6000.00",
+         "No Name In The List Begins With \"Tin\""},
+        {true, Qt::Key_unknown, Qt::NoModifier, "Box", false, "Shirt|2.00|Box|3000.00|6000.00", ""},
+        {true, Qt::Key_F2, Qt::NoModifier, "", true, "Shirt|20.00|Pcs.|300.00|6000.00", ""},
+        {true, Qt::Key_Space, Qt::NoModifier, "", true, "Shirt|20.00|Pcs.|300.00|6000.00", ""},
+        {true, Qt::Key_Down, Qt::AltModifier, "", true, "Shirt|20.00|Pcs.|300.00|6000.00", ""},
+        {true, Qt::Key_unknown, Qt::NoModifier, "Tin", false, "Shirt|20.00|Pcs.|300.00|6000.00",
+         "No Name In The List Begins With \"Tin\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.brought ? "brought" : "typed").arg(int(c.opener)).arg(c.typed).toStdString());
+        QString before, after, told;
+        bool listOpened = false;
+        // The sale left unsaved: Yes to quitting.
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                ASSERT_NE(w, nullptr);
+                VSFlexGrid& g = w->ItemGrid();
+                header(*w, Qt::Key_F8, c.brought);
+                keys.Settle(200);
+                if (!c.brought)
+                    keys.Type(QStringLiteral("Shirt\n20\n300\n"));
+                before = line(g);
+                for (int i = 0; i < 8 && g.Col() != I::Unit; ++i)
+                    keys.Press(g.Col() > I::Unit ? Qt::Key_Left : Qt::Key_Right);
+                ASSERT_EQ(g.Col(), I::Unit);
+                SmartTextBox* editor = w->CellEditor(col::Editor::Unit);
+                if (c.opener != Qt::Key_unknown)
+                    keys.Press(c.opener, c.modifiers);
+                listOpened = editor->isVisible() && QApplication::focusWidget() == editor;
+                if (*c.typed) {
+                    QToolTip::hideText();
+                    keys.Type(QString::fromLatin1(c.typed));
+                    told = QToolTip::isVisible() ? QToolTip::text() : QString();
+                    keys.Press(Qt::Key_Return);
+                }
+                if (QApplication::focusWidget() == editor)
+                    keys.Press(Qt::Key_Escape);
+                after = line(g);
+                w->close();
+            }});
+            key(1, Qt::Key_T);
+        }
+        EXPECT_EQ(before, "Shirt|20.00|Pcs.|300.00|6000.00");
+        EXPECT_EQ(listOpened, c.listOpened);
+        EXPECT_EQ(after, QString::fromLatin1(c.after));
+        EXPECT_EQ(told, QString::fromLatin1(c.told));
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(), 0);
 }
 
 } // namespace approval_other_unit

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 
+#include <cmath>
 #include <functional>
 
 namespace line_size_shade_salesman {
@@ -259,28 +260,50 @@ TEST_F(LineSizeShadeSalesmanTest, TheSalesmanListOpensUnderTheLinesOfASaleWithou
     }
 }
 
-// A purchase of Jeans in the new size 36, Blue, typed by rote through the X server as a clerk
-// types it from the item grid on (no salesman in the header): "Jeans", Enter, "36", Enter,
-// "Blue", Enter, "2", Enter, F12. The line is stored in size 36 and shade Blue, 2 of them; the
-// salesman list took the "3" and the size list's search put the line in size 34. Runs on the
-// desktop (Xvfb with openbox); with no X screen it skips.
-TEST_F(LineSizeShadeSalesmanTest, ANewSizeTypedByRoteThroughTheXServerIsStored)
+// Lines of Jeans typed by rote through the X server as a clerk types them from the item grid
+// on: a purchase (no salesman in the header) in the new size 36, Blue ("Jeans", Enter, "36",
+// Enter, "Blue", Enter, "2", Enter, F12), in size 32 (Enter on the size list) and Black, typed
+// over the list's Blue, and in size 34 with the shade its list proposes; a sale with Ravi in the
+// header in size 36, Black; a sale without one, where the salesman list opens under the line and
+// Enter takes Ravi. Each line is stored in the size, shade and salesman typed, 2 of them; the
+// purchase's salesman list took the "3" and the size list's search put the line in size 34.
+// Runs on the desktop (Xvfb with openbox); with no X screen it skips.
+TEST_F(LineSizeShadeSalesmanTest, LinesTypedByRoteThroughTheXServerKeepTheirSizeShadeAndSalesman)
 {
     XServerKeys keys;
     if (!keys.Available())
         GTEST_SKIP() << "no X screen with the test extension";
-    const QStringList messages = invoice(
-        "mnuTransPurch", "",
-        [&](frmTransInvAdd&) {
-            keys.Settle(200);
-            keys.Type(QStringLiteral("Jeans\n36\nBlue\n2\n"));
-            keys.Press(Qt::Key_F12);
-            keys.Settle(200);
-        },
-        false);
-    EXPECT_TRUE(messages.contains("Invoice Successfully Saved")) << messages.join('|').toStdString();
-    EXPECT_EQ(storedLine(2), QStringLiteral("%1|%2|0").arg(kSize36).arg(kBlue));
-    EXPECT_DOUBLE_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE RecType = 2 AND VchType = 2").toDouble(), 2);
+    const struct
+    {
+        const char* menu;
+        int kind;
+        const char* headerSalesman;
+        const char* typed;
+        qint32 size, shade, salesman;
+    } cases[] = {
+        {"mnuTransPurch", 2, "", "Jeans\n36\nBlue\n2\n", kSize36, kBlue, 0},
+        {"mnuTransPurch", 2, "", "Jeans\n\nBlack\n2\n", kSize32, kBlack, 0},
+        {"mnuTransPurch", 2, "", "Jeans\n34\n\n2\n", kSize34, kBlack, 0},
+        {"mnuTransSales", 9, "Ravi", "Jeans\n36\nBlack\n2\n", kSize36, kBlack, kRavi},
+        {"mnuTransSales", 9, "", "Jeans\n\n36\nBlack\n2\n", kSize36, kBlack, kRavi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.menu, c.headerSalesman, c.typed).toStdString());
+        db().execute("DELETE FROM Trans2");
+        db().execute("DELETE FROM Trans1");
+        const QStringList messages = invoice(
+            c.menu, c.headerSalesman,
+            [&](frmTransInvAdd&) {
+                keys.Settle(200);
+                keys.Type(QString::fromLatin1(c.typed));
+                keys.Press(Qt::Key_F12);
+                keys.Settle(200);
+            },
+            false);
+        EXPECT_TRUE(messages.contains("Invoice Successfully Saved")) << messages.join('|').toStdString();
+        EXPECT_EQ(storedLine(c.kind), QStringLiteral("%1|%2|%3").arg(c.size).arg(c.shade).arg(c.salesman));
+        EXPECT_DOUBLE_EQ(std::abs(db().scalar("SELECT Value1 FROM Trans2 WHERE RecType = 2").toDouble()), 2);
+    }
 }
 
 } // namespace line_size_shade_salesman

@@ -3,12 +3,14 @@
 // Esc leaves it, and nothing a record chose leaks into the next. These run on the desktop (Xvfb
 // with openbox); with no X screen they skip.
 #include "MainWindowFixture.h"
+#include "support/NewCompanyCodes.h"
 #include "support/XServerKeys.h"
 
 #include "db/dbRecordset.h"
 #include "ui/modTypeAhead.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +45,16 @@ protected:
         for (; !rs->isEOF(); rs->MoveNext())
             stored << QStringLiteral("%1 %2 %3 %4").arg(rs->stringValue(0), rs->stringValue(1), rs->stringValue(2)).arg(rs->doubleValue(3));
         return stored;
+    }
+    // The journals' lines stored, "account amount" in their order.
+    QString JournalLines() const
+    {
+        QStringList lines;
+        auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                             "WHERE t.RecType = 1 AND t.VchType = 16 ORDER BY t.SrNumber");
+        for (; !rs->isEOF(); rs->MoveNext())
+            lines << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
+        return lines.join('|');
     }
     // Until the window in front has been there for longer than its first moment.
     void Read()
@@ -143,4 +155,120 @@ TEST_F(RealKeysBackTest, EscThreeTimesLeavesAReportAndItsOptions)
     keys.Press(Qt::Key_Down);
     EXPECT_EQ(keys.LastReader(), main.get());
     EXPECT_EQ(shown(answers), QStringList());
+}
+
+// A clerk's hour typed by rote from the main window, through the X server, with no pause but
+// the glance a question or a window back by itself needs before it takes keys: a purchase type
+// altered (its tax 14 retyped 14.5, F12, Enter on the notice), the item's keys typed on at once
+// (Esc, q q i i c ...), which the choice back in front drops; then, once it shows, Esc and the
+// item again, typed ahead of Item Master - Add and of the price window that opens by itself
+// after its group; the Gateway, a cash sale of two lines, No to printing; the Day Book, Enter on
+// the journal of the day, the account cell, its list, the debit and credit retyped, F12, No to
+// printing. Every stored value is as typed: the type keeps its name and tax, the item its every
+// field, the sale its lines and totals, the journal its two lines.
+TEST_F(RealKeysBackTest, AnHourTypedByRoteStoresEveryValueAsTyped)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CM1, D3, B11) "
+                 "VALUES (9701, 6, 'Brass Diya', 'Brass Diya', ?, ?, 15, 0)",
+                 {kGenral, kPcs});
+    MessageScript answers;
+    answers.realWindowsAfter();
+    const QString F7 = XServerKeys::Key(Qt::Key_F7);
+    // The day's journal and the purchase type, typed the same way beforehand: Gateway > Account
+    // Vouchers, F7, its date, number and narration as they stand, two lines, F12; No to printing;
+    // Esc twice and Yes to leaving. Account Info > Purchase Type > Create.
+    ASSERT_EQ(
+        keys.TypeByRote({"v" + F7 + "\n\n\n\nSalary\n8000\n\nC\nSalary & Bonus Payable\n\n\n\n" + F12 + "\n",
+                         "n", "\x1b\x1b", "y", "apc" + PurchaseType("RJ VAT 14", "14") + "\x1b\x1b"}),
+        QStringList());
+    ASSERT_EQ(JournalLines(), "Salary -8000|Salary & Bonus Payable 8000");
+    ASSERT_EQ(PurchaseTypes(), QStringList({"RJ VAT 14 L T 14"}));
+    const qsizetype before = shown(answers).size();
+
+    // Esc, then Account Info and the Gateway left (q q), Inventory Info > Stock Items > Create;
+    // Enter to the name, the name, Enter past its alias, print name and group; in the price
+    // window (opened by itself) the M.R.P. and purchase tax as they stand, the purchase price
+    // 58, the sale price 64, F12; Enter over the opening quantity, the unit Pcs, the value as it
+    // stands, F12, Enter on the notice.
+    const QString item = "\x1bqqiic\nMS Steel Sheet\n\n\n\n\n\n58\n64\n" + F12 + "\nPcs\n\n" + F12 + "\n";
+    QStringList titles;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* front = QApplication::activeModalWidget();
+        const QString title = front ? front->windowTitle() : QStringLiteral("Gateway");
+        if (titles.isEmpty() || titles.back() != title)
+            titles << title;
+    });
+    watch.start(5);
+    const QStringList left = keys.TypeByRote({
+        // Alter (a), the type's name in the choice, Enter opens it; Enter over its fields to the
+        // tax, 14.5, F12, Enter on the notice; and the item's keys typed on at once.
+        "aRJ VAT 14\n\n\n\n\n\n\n\n14.5\n" + F12 + "\n" + item,
+        // Once the choice back shows: Esc, the item; Esc twice on the empty window, the
+        // Gateway (q q), Inventory Invoice (t): the date, number and type as they stand, Cash,
+        // Enter to the lines, two lines, Enter on the empty one, F12, Enter on the notice.
+        item + "\x1b\x1bqqt\n\n\nCash\n\n\n\nMS Steel Sheet\n10\n64\n\nBrass Diya\n2\n15\n\n\n" + F12 + "\n",
+        // No to printing.
+        "n",
+        // The sale window empty again: Esc twice; Display > Day Book (d d), Down to the journal
+        // (the sale stands first), Enter opens it; Enter over its date, number and narration to
+        // the first line's account, Enter opens its list, 9000 is the debit; Enter to the second
+        // line's account, its list, 9000 the credit; F12, Enter on the notice.
+        "\x1b\x1b" "dd" + Down + "\n\n\n\n\n\n\n9000\n\n\n\n9000\n\n" + F12 + "\n",
+        // No to printing; Esc leaves the Day Book.
+        "n",
+        "\x1b",
+    });
+    watch.stop();
+    EXPECT_EQ(left, QStringList());
+    // The type was opened once; the journal, not the sale, from the Day Book.
+    const std::string road = titles.join(" > ").toStdString();
+    EXPECT_EQ(titles.count("Purch Type Master - Modify"), 1) << road;
+    EXPECT_TRUE(titles.contains("Item Price Information")) << road;
+    EXPECT_TRUE(titles.contains("Journal Voucher - Modify")) << road;
+    EXPECT_FALSE(titles.contains("Sales - Modify")) << road;
+    EXPECT_EQ(shown(answers).mid(before),
+              QStringList({"Master Successfully Modified", "Master Successfully Created",
+                           "Invoice Successfully Saved", "Do You Want Print Now ???",
+                           "Voucher Successfully Modified", "Do You Want Print Now ???"}));
+    EXPECT_EQ(PurchaseTypes(), QStringList({"RJ VAT 14 L T 14.5"}));
+    // Every column of the item and of the sale's voucher that holds a value (but the codes and
+    // the moment it was made), and the sale's lines.
+    const auto written = [this](const QString& sql) {
+        QStringList values;
+        for (auto rs = db().query(sql); !rs->isEOF(); rs->MoveNext())
+            for (int i = 0; i < rs->FieldCount(); ++i) {
+                const QString value = rs->stringValue(i);
+                const QString name = rs->fieldName(i);
+                if (!value.isEmpty() && value != "0" && value != "false" && !name.endsWith("Time") &&
+                    name != "Code" && name != "CodeString" && name != "VchCode")
+                    values << name + "=" + value;
+            }
+        return values.join('|');
+    };
+    EXPECT_EQ(
+        written("SELECT * FROM Master WHERE MasterType = 6 AND Name = 'MS Steel Sheet'"),
+        QStringLiteral(
+            "MasterType=6|Name=MS Steel Sheet|PrintName=MS Steel Sheet|ParentGrp=%1|Stamp=1|CM1=%2|CM3=82|"
+            "CM4=78|CM5=527|D3=64|D4=58|I4=1|I5=1|CreatedBy=Owner")
+            .arg(kGenral)
+            .arg(kPcs));
+    EXPECT_EQ(written("SELECT * FROM Trans1 WHERE VchType = 9"),
+              "VchType=9|VchDate=2026-04-01T00:00:00.000|StockUpdationDate=2026-04-01T00:00:00.000|VchNo=1|"
+              "VchSeriesCode=559|"
+              "MasterCode1=56|Stamp=1|AutoVchNo=1|CM1=501|CM4=82|D101=670|D102=670|D103=12|D104=12|CreatedBy="
+              "Owner");
+    QStringList sale;
+    for (auto rs = db().query("SELECT t.RecType, m.Name, t.Value1, t.D2, t.D5 FROM Trans2 t JOIN Master m ON "
+                              "m.Code = t.MasterCode1 "
+                              "WHERE t.VchType = 9 ORDER BY t.RecType, t.SrNumber");
+         !rs->isEOF(); rs->MoveNext())
+        sale << QStringLiteral("%1 %2 %3 x %4 = %5")
+                    .arg(rs->stringValue(0), rs->stringValue(1))
+                    .arg(rs->doubleValue(2))
+                    .arg(rs->doubleValue(3))
+                    .arg(rs->doubleValue(4));
+    EXPECT_EQ(sale, QStringList({"1 Cash -670 x 0 = 0", "1 Sales 670 x 0 = 0",
+                                 "2 MS Steel Sheet -10 x 64 = 640", "2 Brass Diya -2 x 15 = 30"}));
+    EXPECT_EQ(JournalLines(), "Salary -9000|Salary & Bonus Payable 9000");
 }

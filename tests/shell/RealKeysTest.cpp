@@ -6,6 +6,7 @@
 #include "support/XServerKeys.h"
 
 #include "SmartTextBox.h"
+#include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "db/dbRecordset.h"
 #include "clsConfigFeatureInventory.h"
@@ -45,18 +46,21 @@ protected:
         db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9702, 6, 'Toor Dal', ?, ?, 0)",
                      {group, unit});
     }
-    // A sale typed by keys from its item grid's first line, then saved with F12 (the notice, No to
-    // printing); the stock lines stored, "item quantity x price" in their order.
-    QStringList SaleTypedByKeys(const QString& lines)
+    // A sale (or the menu's other invoice) typed by keys from its item grid's first line, then
+    // saved with F12 (the notice, No to printing); the stock lines stored, "item quantity x
+    // price" in their order.
+    QStringList SaleTypedByKeys(const QString& lines, const char* menu = "mnuTransSales", const QString& header = {})
     {
-        inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        inMenuWindow(menu, [&](QWidget* w) {
             auto* window = qobject_cast<frmTransEntryWindow*>(w);
             ASSERT_NE(window, nullptr);
             keys.Settle(200);
+            if (!header.isEmpty())
+                keys.Type(header);
             ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
             keys.Type(lines);
             keys.Press(Qt::Key_F12);
-        }, {0, 1});
+        }, QLatin1String(menu) == "mnuTransPurch" ? std::vector<int>{0} : std::vector<int>{0, 1});
         QStringList stored;
         auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
                              "WHERE t.RecType = 2 ORDER BY t.SrNumber");
@@ -594,19 +598,28 @@ TEST_F(RealKeysTest, AfterAltCAndEscOnThePartyItsListStandsOnARowAndEnterGoesOn)
     EXPECT_NE(after, party);
 }
 
-// Sales - Modify (Purchase - Modify likewise): the bill chosen, saved again with F12 (the notice, No to printing),
+// Sales - Modify and Purchase - Modify: the bill chosen, saved again with F12 (the notice, No to printing),
 // brings "Select Voucher For Modify" back by itself; the keys typed on with F12 (Esc, Enter, the
 // number again, Enter) open no voucher and leave it open, and once it is back one Esc leaves it
 // (it took two) and the next key reaches the main window.
 TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheKeysTypedWithItsSaveOpenNothingAndOneEscLeavesTheChoice)
 {
-    ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n"), QStringList({"Brass Diya 2 x 15"}));
     const QString F12 = XServerKeys::Key(Qt::Key_F12);
     // Until the choice has been in front for longer than its first moment.
     const auto Read = [this] { keys.Settle(modTypeAhead::ReadingMs + 100); };
-    for (const bool typedAhead : {true, false}) {
-        SCOPED_TRACE(typedAhead ? "keys typed ahead" : "one Esc once back");
-        MessageScript answers({0, 1});
+    const struct
+    {
+        const char* menu;
+        bool typedAhead;
+    } cases[] = {{"mnuTransSales", true}, {"mnuTransSales", false}, {"mnuTransPurch", true}, {"mnuTransPurch", false}};
+    for (const auto& [menu, typedAhead] : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(menu, typedAhead ? "keys typed ahead" : "one Esc once back").toStdString());
+        const bool purchase = QLatin1String(menu) == "mnuTransPurch";
+        if (typedAhead)
+            // The purchase under its supplier's number, typed after the date.
+            ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n", menu, purchase ? "\n77" : "").size(), purchase ? 2 : 1);
+        // The notice of the change; No to printing, which a purchase does not ask.
+        MessageScript answers(purchase ? std::vector<int>{0} : std::vector<int>{0, 1});
         QString back;
         bool choiceLeft = false;
         int opened = 0;
@@ -614,6 +627,10 @@ TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheKeysTypedWithItsSaveOpenNothingAn
         {
             ModalDriver driver({[&](QWidget* w) {
                                     Read();
+                                    // A purchase's number is its supplier's, proposed by no box.
+                                    auto* number = qobject_cast<SmartTextBox*>(QApplication::focusWidget());
+                                    if (purchase && number && number->Text().trimmed().isEmpty())
+                                        keys.Type(QStringLiteral("77"));
                                     for (int i = 0; i < 3 && billed == 0 && w->isVisible(); ++i)
                                         keys.Press(Qt::Key_Return);
                                     Read();
@@ -633,7 +650,7 @@ TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheKeysTypedWithItsSaveOpenNothingAn
                                     else
                                         keys.Press(Qt::Key_F12);
                                 }});
-            main->MenuItem(QStringLiteral("mnuTransSales"), 2)->trigger();
+            main->MenuItem(QString::fromLatin1(menu), 2)->trigger();
             opened = billed;
         }
         EXPECT_EQ(shown(answers).value(0), "Invoice Successfully Modified") << shown(answers).join(" / ").toStdString();
@@ -838,3 +855,56 @@ TEST_F(RealKeysTest, ARawMaterialTypedAfterNoneOnTheEmptyLineIsTaken)
     EXPECT_EQ(quantity, "500.00");
     EXPECT_EQ(second, "");
 }
+
+// A sale to Bansal Traders typed by rote through the X server, its bill a new reference (the
+// method's "n", Enter, F12), where Bansal's bill of the same number, carried from the year
+// before, is still pending: the refusal names the number and the bill that holds it, and puts
+// a free number in its place, which F12 takes (the refusal named only the number, and the clerk
+// had to make one up). The sale is stored under the free reference, the carried bill left as
+// it was.
+TEST_F(RealKeysTest, ANewReferenceHeldByACarriedBillIsRefusedNamingTheBill)
+{
+    company->ConfigAccount()->setBillByBill(true);
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, B2, B11) "
+                 "VALUES (9706, 2, 'Bansal Traders', 'Bansal Traders', 27, ?, 1, 0)",
+                 {debtors + QStringLiteral("009706")});
+    // His bill 1 of 18-04-2025, carried with 500 pending.
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchNo, VchDate, MasterCode1) VALUES (9801, 9, '1', ?, 9706)",
+                 {QDate(2025, 4, 18)});
+    db().execute("INSERT INTO Trans3 (RefCode, RecType, VchCode, MasterCode1, SrNumber, RefNo, Method, DueDate, VoucherDate, "
+                 "VchDate, Value1, Balance1) VALUES (9901, 1, 9801, 9706, 1, '1', 3, ?, ?, ?, -500, -500)",
+                 {QDate(2025, 5, 18), QDate(2025, 4, 18), QDate(2025, 4, 18)});
+    MessageScript answers;
+    answers.realWindowsAfter();
+    const QString F12 = XServerKeys::Key(Qt::Key_F12);
+    QStringList titles;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (front && !titles.contains(front->windowTitle()))
+            titles << front->windowTitle();
+    });
+    watch.start(5);
+    // Gateway > Inventory Invoice: the date, number and sale type as they stand, the party, his
+    // narration and salesman as they stand, the line; F12; the bill a new reference, F12; Enter
+    // on the refusal, F12 on the free number, Enter on the notice; No to printing; Esc twice.
+    const QStringList left = keys.TypeByRote(
+        {"t\n\n\nBansal Traders\n\n\n\nBrass Diya\n2\n15\n\n\n" + F12 + "n\n" + F12 + "\n" + F12 + "\n", "n", "\x1b\x1b"});
+    watch.stop();
+    EXPECT_EQ(left, QStringList());
+    EXPECT_EQ(titles, QStringList({"Sales - Add", "Bill by Bill Adjustment of Amount", "Dovrane"}));
+    EXPECT_EQ(shown(answers), QStringList({"Invalid Ref Number (1) for Account\r\nRef Number Allready Exist.\r\n"
+                                           "It Is Held By Sales No. 1 Dated 18-04-2025\r\nProposed Free Ref Number : 1/2",
+                                           "Invoice Successfully Saved", "Do You Want Print Now ???"}));
+    QStringList refs;
+    for (auto rs = db().query("SELECT v.VchNo, v.VchDate, r.RefNo, r.Value1, r.Method FROM Trans3 r JOIN Trans1 v ON v.VchCode = r.VchCode "
+                              "WHERE r.MasterCode1 = 9706 ORDER BY r.RefCode");
+         !rs->isEOF(); rs->MoveNext())
+        refs << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(rs->stringValue(0), rs->Value(1).toDate().toString("dd-MM-yyyy"), rs->stringValue(2))
+                    .arg(rs->doubleValue(3))
+                    .arg(rs->stringValue(4));
+    EXPECT_EQ(refs, QStringList({"1 18-04-2025 1 -500 3", "1 01-04-2026 1/2 -30 3"}));
+}
+

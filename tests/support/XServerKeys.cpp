@@ -157,6 +157,12 @@ void XServerKeys::AwaitFocus()
 void XServerKeys::Type(const QString& text)
 {
     AwaitFocus();
+    Send(text);
+    Settle();
+}
+
+void XServerKeys::Send(const QString& text)
+{
     m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
     for (const QChar c : text) {
@@ -166,34 +172,66 @@ void XServerKeys::Type(const QString& text)
 #else
     Q_UNUSED(text);
 #endif
-    Settle();
 }
 
 QStringList XServerKeys::TypeByRote(const QString& text)
 {
+    return TypeByRote(QStringList{text});
+}
+
+QStringList XServerKeys::TypeByRote(const QStringList& steps)
+{
     QStringList leftOpen;
+    if (steps.isEmpty())
+        return leftOpen;
+    // The guard looks at the screen as the clerk does, from whatever window's loop runs: the
+    // keys on their way, the window in front and the field with the keys; any change starts
+    // the still moment afresh. The next step is typed once the screen has been still for a
+    // reader's moment; after the last, a window left still for a second is closed.
     QTimer guard;
     guard.setInterval(20);
-    int quiet = 0;
-    QPointer<QWidget> last;
+    qsizetype next = 1;
+    QPointer<QWidget> lastModal;
+    QPointer<QWidget> lastFocus;
+    QElapsedTimer still;
+    still.start();
     QObject::connect(&guard, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || Pending() || w != last) {
-            last = w;
-            quiet = 0;
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* focus = QApplication::focusWidget();
+        if (Pending() || modal != lastModal || focus != lastFocus) {
+            lastModal = modal;
+            lastFocus = focus;
+            still.restart();
             return;
         }
-        if (++quiet < 50)
+        if (next < steps.size()) {
+            // A window that takes only keys pressed while it shows is read first (for three
+            // seconds at the most: one the window manager never focuses reads no key).
+            const bool read = !modal || modTypeAhead::TakesKeysNow(modal);
+            if ((read && still.elapsed() >= modTypeAhead::ReadingMs + 100) || still.elapsed() >= 3000) {
+                Send(steps.at(next++));
+                still.restart();
+            }
             return;
-        quiet = 0;
-        leftOpen << w->windowTitle();
-        if (auto* dialog = qobject_cast<QDialog*>(w))
+        }
+        if (!modal || still.elapsed() < 1000)
+            return;
+        still.restart();
+        leftOpen << modal->windowTitle();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->done(QDialog::Rejected);
         else
-            w->hide();
+            modal->hide();
     });
     guard.start();
-    Type(text);
+    Type(steps.first());
+    // Until every step is typed and read (each window the steps open runs its own loop in here).
+    QElapsedTimer clock;
+    clock.start();
+    while ((next < steps.size() || Pending()) && clock.elapsed() < 60000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(2);
+    }
     Settle(200);
     return leftOpen;
 }

@@ -36,6 +36,12 @@ public:
     // leave open (nothing on its way to it for a second) is closed so that the test goes on;
     // the titles of those windows, in their order.
     QStringList TypeByRote(const QString& text);
+    // Texts typed by rote one after another, as a clerk types on with a glance at the screen
+    // between them: each is typed at once as `Type` types it, the next once every key before it
+    // has reached its window and nothing has moved on the screen for a reader's moment (the
+    // window a question or a window back by itself shows takes only keys pressed while it
+    // shows). The windows left open at the end, as `TypeByRote` gives them.
+    QStringList TypeByRote(const QStringList& steps);
     // A key that is not a character (Qt::Key_F12, Qt::Key_Down ...) as one character of a text
     // to type.
     static QString Key(Qt::Key key);
@@ -62,6 +68,7 @@ public:
 
 private:
     void AwaitFocus();
+    void Send(const QString& text);
     void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0);
     bool Shifted(unsigned long sym) const;
     static unsigned Mask(Qt::KeyboardModifiers modifiers);
