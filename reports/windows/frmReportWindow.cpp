@@ -1251,10 +1251,18 @@ void frmReportWindow::GiveCutNamesTwoLines()
     QFont smallest = grid->font();
     smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
     const QFontMetrics floor(smallest);
-    std::vector<int> shownCols;
+    const VSFlexGridModel* model = grid->gridModel();
+    // Each shown column, the room it leaves its text and whether it shows its texts as stored.
+    struct Shown
+    {
+        int col;
+        int room;
+        bool asStored;
+    };
+    std::vector<Shown> shownCols;
     for (int c = 0; c < grid->Cols(); ++c)
         if (!grid->ColHidden(c) && grid->columnWidth(c) > margin)
-            shownCols.push_back(c);
+            shownCols.push_back({c, grid->columnWidth(c) - margin, model->showsAsStored(c)});
     const int twoLines = 2 * QFontMetrics(grid->font()).lineSpacing() + 2;
     // Rows whose texts are made as they come into view are left as they are: reading them here
     // would make every row of a long register. A text short enough to fit in any face is not
@@ -1263,8 +1271,14 @@ void frmReportWindow::GiveCutNamesTwoLines()
     for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
         if (grid->gridModel()->row(r).lazy)
             continue;
-        for (int c : shownCols) {
-            const int room = grid->columnWidth(c) - margin;
+        for (const auto& [c, room, asStored] : shownCols) {
+            // A cell shown as stored is read where it is stored: what it shows is no longer and
+            // holds no blank it does not hold (of a hundred thousand rows, most are not read).
+            if (asStored) {
+                const QString& stored = model->text(r, c);
+                if (stored.size() * widestCharacter <= room || !stored.contains(QLatin1Char(' ')))
+                    continue;
+            }
             const QString text = grid->ScreenText(r, c).trimmed();
             if (text.size() * widestCharacter <= room || !text.contains(QLatin1Char(' ')) ||
                 floor.horizontalAdvance(text) <= room)
