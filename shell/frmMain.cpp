@@ -329,6 +329,11 @@ void frmMain::CreateMenus()
         QMenu* menu = menuBar()->addMenu(caption);
         menu->setObjectName(name);
         m_topMenus[name] = menu;
+        // Once the menu is gone and the menu bar has settled what comes next (another menu,
+        // the chosen window, or its own keyboard mode after Esc).
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QMetaObject::invokeMethod(this, [this] { KeysBackFromMenuBar(); }, Qt::QueuedConnection);
+        });
         return menu;
     };
     QMenu* company = top(QStringLiteral("mnuCompany"), QStringLiteral("&Company"));
@@ -346,6 +351,19 @@ void frmMain::CreateMenus()
 
     for (const modMenuBar::TopMenu& menu : modMenuBar::TopMenus())
         AddMenuRows(top(menu.name, menu.caption), menu.array);
+}
+
+void frmMain::KeysBackFromMenuBar()
+{
+    // Qt leaves the menu bar with the keys after a menu is closed by Esc, its title lit, as
+    // if the clerk had pressed Alt: the letters meant for the keyboard menu opened the menu
+    // bar's menus by their underlined letters (Administration > Configuration > General
+    // Features), and every other letter went nowhere. One Esc leaves the menu, and the next
+    // key reaches the window behind it, as every window is left.
+    if (QApplication::activePopupWidget() || !menuBar()->hasFocus())
+        return;
+    if (Navigator* shown = m_navigators[std::size_t(m_current)]; shown && shown->isVisible())
+        shown->setFocus(Qt::PopupFocusReason);
 }
 
 void frmMain::AddMenuRows(QMenu* menu, const QString& array)

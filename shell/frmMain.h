@@ -117,6 +117,9 @@ private:
     // Item `index` of the arrays given: true when one is reachable or none of them has it.
     bool AnyItemReachable(const std::vector<QString>& arrays, int index) const;
     void CreateMenus();
+    // A menu of the menu bar left without a choice (Esc): the keys go back to the shown
+    // keyboard menu, never stay with the menu bar, whose letters would open its menus.
+    void KeysBackFromMenuBar();
     void CreateStatusArea();
     void BuildNavigatorMenus();
     void PlaceNavigatorMenus();

@@ -511,6 +511,15 @@ void frmMessageBox::CloseWithoutButton()
     QDialog::done(QDialog::Rejected);
 }
 
+void frmMessageBox::done(int code)
+{
+    if (!m_answered) {
+        m_answered = true;
+        m_result = clsInformation::SafeAnswer(m_buttonCount);
+    }
+    QDialog::done(code);
+}
+
 void frmMessageBox::reject()
 {
     CloseWithoutButton();

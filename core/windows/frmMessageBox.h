@@ -63,6 +63,8 @@ protected:
 
 public slots:
     void reject() override;
+    // However the box is closed, a close without a button press gives the safe answer.
+    void done(int code) override;
 
 private:
     // Forgets the buttons and the answer of an earlier set-up.

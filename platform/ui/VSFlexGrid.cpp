@@ -997,6 +997,11 @@ void VSFlexGrid::setRowHeight(int row, int twips)
 {
     flush();
     checkIndex(row >= 0 && row < Rows(), "Row", row);
+    giveRowHeight(row, twips);
+}
+
+void VSFlexGrid::giveRowHeight(int row, int twips)
+{
     const int px = twips < 0 ? verticalHeader()->defaultSectionSize() : modTwips::Pixels(twips);
     m_model->row(row).heightPx = twips < 0 ? -1 : px;
     m_model->row(row).heightTwips = twips < 0 ? -1 : twips;
@@ -1009,10 +1014,91 @@ void VSFlexGrid::setRowHeight(int row, int twips)
         }
         horizontalHeader()->setFixedHeight(total);
         updateFrozen();
-    } else if (!isRowHidden(row - FixedRows())) {
-        verticalHeader()->resizeSection(row - FixedRows(), px);
-        m_frozen->syncRows();
+        return;
     }
+    // A row not yet announced to the view takes its height when it is (syncRowStates); one made
+    // while the grid draws takes it once the drawing is done.
+    const int mr = row - FixedRows();
+    if (mr >= m_model->rowCount() || isRowHidden(mr))
+        return;
+    if (m_painting) {
+        if (!m_rowStatesPending) {
+            m_rowStatesPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_rowStatesPending = false;
+                syncRowStates();
+            });
+        }
+        return;
+    }
+    verticalHeader()->resizeSection(mr, px);
+    m_frozen->syncRows();
+}
+
+void VSFlexGrid::setCutNamesOnTwoLines(bool on)
+{
+    m_namesOnTwoLines = on;
+    if (!on)
+        return;
+    flush();
+    // Rows whose texts are still to be made are fitted when they are (rowTextsMade): reading
+    // them here would make every row of a long register.
+    for (int r = FixedRows(); r < Rows(); ++r)
+        if (!m_model->row(r).lazy)
+            fitRowToNames(r);
+}
+
+void VSFlexGrid::rowTextsMade(int row)
+{
+    if (m_namesOnTwoLines)
+        fitRowToNames(row);
+}
+
+void VSFlexGrid::askForRoom()
+{
+    if (m_roomAsked)
+        return;
+    m_roomAsked = true;
+    QTimer::singleShot(0, this, [this] {
+        m_roomAsked = false;
+        emit TextsWantRoom();
+    });
+}
+
+bool VSFlexGrid::fitRowToNames(int r)
+{
+    if (r < FixedRows() || r >= Rows())
+        return false;
+    // The room a cell leaves its text, as the delegate draws it (VSFlexGridDelegate::ShrinkToFit).
+    const int margin = VSFlexGridDelegate::TextMargin(this) + 2;
+    QFont smallest = font();
+    smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
+    const QFontMetrics floor(smallest);
+    const int twoLines = 2 * QFontMetrics(font()).lineSpacing() + 2;
+    bool tall = (m_model->row(r).heightPx >= 0 ? m_model->row(r).heightPx : verticalHeader()->defaultSectionSize()) >= twoLines;
+    bool cut = false;
+    // A text short enough to fit in any face is not measured.
+    const int widestCharacter = std::max(1, floor.maxWidth());
+    for (int c = 0; c < Cols(); ++c) {
+        if (m_model->column(c).hidden || columnWidth(c) <= margin)
+            continue;
+        const int room = columnWidth(c) - margin;
+        const QString text = m_model->screenText(r, c).trimmed();
+        if (text.size() * widestCharacter <= room || VSFlexGridDelegate::RuleCharacter(text) != QChar() ||
+            floor.horizontalAdvance(text) <= room)
+            continue;
+        if (text.contains(QLatin1Char(' ')) && !tall) {
+            giveRowHeight(r, twoLines * TwipsPerPixel);
+            tall = true;
+        }
+        cut = cut || VSFlexGridDelegate::NameInTwoLinesWidth(floor, text) > room;
+    }
+    // A row asks for room once, when it is first found cut.
+    VSFlexRow& row = m_model->row(r);
+    if (cut && !row.cut)
+        askForRoom();
+    row.cut = cut;
+    return cut;
 }
 
 int VSFlexGrid::ColPos(int col) const
@@ -2060,6 +2146,18 @@ void VSFlexGrid::paintEvent(QPaintEvent* e)
 {
     if (m_spansDirty)
         refreshSpans();
+    // The rows coming into view are made before they are drawn, so that each has the height
+    // its names take (setCutNamesOnTwoLines) when it is drawn; taller rows leave fewer in view.
+    if (m_namesOnTwoLines) {
+        const int first = rowAt(e->rect().top());
+        int last = rowAt(e->rect().bottom());
+        if (last < 0)
+            last = m_model->rowCount() - 1;
+        if (first >= 0)
+            for (int mr = first; mr <= last; ++mr)
+                m_model->ensureTexts(mr + FixedRows());
+    }
+    FlagGuard painting(m_painting);
     QTableView::paintEvent(e);
 }
 

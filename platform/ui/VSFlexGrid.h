@@ -115,6 +115,12 @@ public:
     int ColWidthAsGiven(int col) const;
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
+    // A row holding a name (a text with a blank) wider than its cell even in the smallest face
+    // read is given the height of two lines, where the cell draws the name on two
+    // (VSFlexGridDelegate). Switched on, the rows made so far are given it, and from then on
+    // every row a long register makes later, as it comes into view or is read. Off (the
+    // default), the rows keep the heights they are given.
+    void setCutNamesOnTwoLines(bool on);
     int ColPos(int col) const;
     int RowPos(int row) const;
     int ColAlignment(int col) const;
@@ -266,6 +272,11 @@ public:
     VSFlexGridModel* gridModel() const { return m_model; }
 
 signals:
+    // A row fitted to its names (setCutNamesOnTwoLines: when switched on, or when a long
+    // register makes the row later) holds a text its column cuts even in the smallest face
+    // read, on two lines for a name (VSFlexRow::cut): the owner may fit its columns again. Told
+    // once for each row found cut, after the rows being fitted are all fitted.
+    void TextsWantRoom();
     void Click();
     void DblClick();
     void KeyDown(int& keyCode, int shift);
@@ -343,6 +354,15 @@ private:
     bool frozenPress(const QModelIndex& index, QMouseEvent* e, const QPoint& gridPos);
     void flush();
     void syncRowStates();
+    // The row's height in twips, without announcing pending rows; the view's row follows once
+    // it has one (at once, or after a paint under way).
+    void giveRowHeight(int row, int twips);
+    // A row's texts just made (a row of a source, first read): fitted to its names.
+    void rowTextsMade(int row);
+    // Gives the row the height of two lines where a name needs them; whether a text of the row
+    // is cut even so (a row first found cut asks for room: TextsWantRoom).
+    bool fitRowToNames(int row);
+    void askForRoom();
     void syncColumnStates();
     void refreshSpans();
     void scheduleSpans();
@@ -403,6 +423,10 @@ private:
     bool m_hasFocus = false;
     bool m_headerPressed = false;
     bool m_dying = false;
+    bool m_namesOnTwoLines = false;
+    bool m_painting = false;
+    bool m_rowStatesPending = false;
+    bool m_roomAsked = false;
     int m_outlineBar = flexOutlineBarNone;
     int m_outlineCol = 0;
     mutable std::vector<short> m_outlineDepth;

@@ -55,6 +55,9 @@ struct VSFlexRow
     bool hidden = false;
     bool subtotal = false;
     bool merge = false;      // MergeRow: equal neighbouring texts of the row show as one
+    // A text of the row is cut by its column even in the smallest face read (on two lines, for
+    // a name): the grid has asked its owner for room (VSFlexGrid::TextsWantRoom).
+    bool cut = false;
     signed char collapsed = 0; // CollapsedSettings of a node row
     bool outlineHidden = false; // hidden by a collapsed node, not by the window
 

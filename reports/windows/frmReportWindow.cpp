@@ -911,6 +911,9 @@ void frmReportWindow::showEvent(QShowEvent* event)
     if (load)
         Reload();
     OpenWideEnough();
+    // Rows the columns cut (past the rows fitted, or made later as a long register scrolls)
+    // have the columns fitted again to them, as the rows made when it opened.
+    connect(ExportedGrid(), &VSFlexGrid::TextsWantRoom, this, [this] { OpenWideEnough(); });
     // The layout has placed the grid by now.
     QTimer::singleShot(0, this, [this] { PlaceLabels(); });
 }
@@ -967,7 +970,8 @@ void frmReportWindow::OpenWideEnough()
 {
     if (isMaximized() || isFullScreen())
         return;
-    VSFlexGrid* grid = Grid();
+    // The grid the report shows (a classification's grouping grid in place of the plain one).
+    VSFlexGrid* grid = ExportedGrid();
     const int cols = grid->Cols();
     if (cols <= 0)
         return;
@@ -1005,9 +1009,6 @@ void frmReportWindow::OpenWideEnough()
     // down to what a longer stretch of rows needs. Rows past those are not made for it.
     constexpr int ShownRows = 60;
     std::vector<QStringList> samples[2];
-    // Texts of rows made as they come into view: such a row is given no second line
-    // (GiveCutNamesTwoLines), so its name counts whole.
-    std::vector<QSet<QString>> oneLine(static_cast<size_t>(cols));
     const auto sampledTexts = [&](bool deep) -> const std::vector<QStringList>& {
         std::vector<QStringList>& sample = samples[deep ? 1 : 0];
         if (!sample.empty())
@@ -1026,11 +1027,13 @@ void frmReportWindow::OpenWideEnough()
                     seen.insert(text);
                     sample[size_t(c)] << text;
                 }
-                if (grid->gridModel()->row(r).lazy)
-                    oneLine[size_t(c)].insert(text);
             };
             for (int r = first; r < rows && r < first + depth; ++r)
                 take(r);
+            // And the rows whose texts the columns were found to cut (VSFlexGrid::TextsWantRoom).
+            for (int r = first + depth; r < rows - 1; ++r)
+                if (grid->gridModel()->row(r).cut)
+                    take(r);
             if (rows > first + depth)
                 take(rows - 1);
         }
@@ -1116,9 +1119,8 @@ void frmReportWindow::OpenWideEnough()
                         n = qMax(n, TextWidth(headingMetrics, cell.text));
                 int cells = 0;
                 for (const QString& text : texts[size_t(c)])
-                    cells = qMax(cells, tight && !oneLine[size_t(c)].contains(text)
-                                            ? VSFlexGridDelegate::NameInTwoLinesWidth(cellMetrics, text)
-                                            : cellMetrics.horizontalAdvance(text));
+                    cells = qMax(cells, tight ? VSFlexGridDelegate::NameInTwoLinesWidth(cellMetrics, text)
+                                              : cellMetrics.horizontalAdvance(text));
                 need[size_t(c)] = qMax(n + headingPad, cells + (tight ? cellMargin : Padding));
             }
             return need;
@@ -1195,8 +1197,14 @@ void frmReportWindow::OpenWideEnough()
     // is not enough, the condensed face of the program's font for its grid, a point smaller
     // (the smallest face read), and at the last, in that face, its names on two lines and its
     // cells and headings with only the margins they are drawn with.
-    const QFont headingFont = grid->horizontalHeader()->font();
-    const QFont cellFont = grid->font();
+    // The faces the report opened in: a report fitted again starts from them.
+    if (!m_fitted) {
+        m_fitted = true;
+        m_openHeadingFont = grid->horizontalHeader()->font();
+        m_openCellFont = grid->font();
+    }
+    const QFont headingFont = m_openHeadingFont;
+    const QFont cellFont = m_openCellFont;
     const auto condensed = [](QFont font, int smaller) {
         font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
         font.setStretch(QFont::SemiCondensed);
@@ -1212,11 +1220,13 @@ void frmReportWindow::OpenWideEnough()
         chosen = layOut(h, f, true, next == 4);
         stage = next;
     }
-    if (stage >= 2) {
-        const QFont h = condensed(headingFont, qMin(stage - 2, 1));
-        const QFont f = condensed(cellFont, qMin(stage - 2, 1));
-        grid->setFont(f);
-        grid->horizontalHeader()->setFont(h);
+    {
+        const QFont h = stage >= 2 ? condensed(headingFont, qMin(stage - 2, 1)) : headingFont;
+        const QFont f = stage >= 2 ? condensed(cellFont, qMin(stage - 2, 1)) : cellFont;
+        if (grid->font() != f)
+            grid->setFont(f);
+        if (grid->horizontalHeader()->font() != h)
+            grid->horizontalHeader()->setFont(h);
     }
     // The headings broken in two lines are what the screen shows; prints and exports read the
     // headings as written.
@@ -1237,57 +1247,12 @@ void frmReportWindow::OpenWideEnough()
     for (int c = 0; c < cols; ++c)
         if (shown(c) && chosen.widths[size_t(c)] != grid->columnWidth(c))
             grid->setColWidth(c, chosen.widths[size_t(c)] * VSFlexGrid::TwipsPerPixel);
-    GiveCutNamesTwoLines();
+    // A name the columns still cut goes on two lines, in the rows made now and in those a long
+    // register makes as it scrolls.
+    grid->setCutNamesOnTwoLines(true);
     const int wide = qMin(chosen.total + around, screen.width() - frame);
     if (wide > width())
         resize(wide, height());
-}
-
-void frmReportWindow::GiveCutNamesTwoLines()
-{
-    VSFlexGrid* grid = Grid();
-    // The room a cell leaves its text, as the grid draws it (VSFlexGridDelegate::ShrinkToFit).
-    const int margin = VSFlexGridDelegate::TextMargin(grid) + 2;
-    QFont smallest = grid->font();
-    smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
-    const QFontMetrics floor(smallest);
-    const VSFlexGridModel* model = grid->gridModel();
-    // Each shown column, the room it leaves its text and whether it shows its texts as stored.
-    struct Shown
-    {
-        int col;
-        int room;
-        bool asStored;
-    };
-    std::vector<Shown> shownCols;
-    for (int c = 0; c < grid->Cols(); ++c)
-        if (!grid->ColHidden(c) && grid->columnWidth(c) > margin)
-            shownCols.push_back({c, grid->columnWidth(c) - margin, model->showsAsStored(c)});
-    const int twoLines = 2 * QFontMetrics(grid->font()).lineSpacing() + 2;
-    // Rows whose texts are made as they come into view are left as they are: reading them here
-    // would make every row of a long register. A text short enough to fit in any face is not
-    // measured.
-    const int widestCharacter = std::max(1, floor.maxWidth());
-    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
-        if (grid->gridModel()->row(r).lazy)
-            continue;
-        for (const auto& [c, room, asStored] : shownCols) {
-            // A cell shown as stored is read where it is stored: what it shows is no longer and
-            // holds no blank it does not hold (of a hundred thousand rows, most are not read).
-            if (asStored) {
-                const QString& stored = model->text(r, c);
-                if (stored.size() * widestCharacter <= room || !stored.contains(QLatin1Char(' ')))
-                    continue;
-            }
-            const QString text = grid->ScreenText(r, c).trimmed();
-            if (text.size() * widestCharacter <= room || !text.contains(QLatin1Char(' ')) ||
-                floor.horizontalAdvance(text) <= room)
-                continue;
-            if (grid->RowHeight(r) < twoLines * VSFlexGrid::TwipsPerPixel)
-                grid->setRowHeight(r, twoLines * VSFlexGrid::TwipsPerPixel);
-            break;
-        }
-    }
 }
 
 void frmReportWindow::resizeEvent(QResizeEvent* event)

@@ -5,6 +5,7 @@
 class frmUtilGrid;
 
 #include <QDate>
+#include <QFont>
 #include <QString>
 #include <QVariantMap>
 #include <array>
@@ -267,7 +268,6 @@ protected:
     // Widens the window to its grid's columns, as far as the screen allows.
     // A name that cannot stand whole in its column even in the smallest face goes on two
     // lines: its row is given the height of two.
-    void GiveCutNamesTwoLines();
     void OpenWideEnough();
 
 private:
@@ -300,5 +300,8 @@ private:
     bool m_saveWidths = false;
     bool m_userWidths = false; // the columns have widths the user saved
     bool m_setUp = false;
+    bool m_fitted = false; // OpenWideEnough has fitted the columns once
+    QFont m_openHeadingFont;
+    QFont m_openCellFont;
     bool m_loading = false;
 };

@@ -11,6 +11,7 @@
 // the table.
 #include "MainWindowFixture.h"
 #include "support/WindowKeys.h"
+#include "support/XServerKeys.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -36,6 +37,7 @@
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayStockStatus.h"
+#include "frmDisplayProductAnalysis.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmMasterAccountAdd.h"
 #include "frmTransAdjustExise.h"
@@ -2931,6 +2933,29 @@ TEST_F(VatDealerQuarterTest, AVatDealersQuarterComesOutRightInItsReturnRegisters
 // By shade and size (item|shade|sizes|quantity; an item's name on its first row).
 const char* const kGarmentShadeSize[] = {"Jeans|Blue|38/8, 40/7|15.00", "Kurti|Blue|38/5|5.00", "|Red|38/10, 40/6|16.00"};
 
+// The day typed through the X server (2026), the Enable Return Goods switched on first; the
+// salesman Ravi credited line by line on the sale and its return:
+// 10-04 Purchase from Surat Textiles: Kurti Blue 40 4 at 210 = 840.00, Jeans Blue 38 5 at 520 =
+//       2,600.00; bill 3,440.00.
+// 12-04 Sale to Pooja Stores: Kurti Red 38 3 at 350 = 1,050.00, Jeans Blue 40 2 at 900 =
+//       1,800.00; bill 2,850.00.
+// 14-04 Sales Return from Pooja Stores against sale 1: Kurti Red 38 1 at 350 = 350.00.
+// Then "Maintain Multi Godowns" switched on and Branch made:
+// 20-04 Stock Transfer from Main Godown to Branch: Kurti Blue 38 3 at 200 = 600.00.
+// The stock lines (voucher type|item|shade|size|quantity|price|salesman).
+const char* const kGarmentDayLines[] = {"2|Kurti|Blue|40|4|210|",       "2|Jeans|Blue|38|5|520|",
+                                        "9|Kurti|Red|38|-3|350|Ravi",   "9|Jeans|Blue|40|-2|900|Ravi",
+                                        "3|Kurti|Red|38|1|350|Ravi",    "5|Kurti|Blue|38|3|200|",
+                                        "5|Kurti|Blue|38|-3|200|"};
+// The stock at 30-04: Kurti Blue 38 5, Blue 40 4 (9), Red 38 10 - 3 + 1 = 8, Red 40 6 (14): 23;
+// Jeans Blue 38 8 + 5 = 13, Blue 40 7 - 2 = 5: 18; 41 in all. Main Godown held it all before
+// the transfer: 41 - 3 = 38, Kurti Blue 38 5 - 3 = 2; Branch the 3. Red alone: Kurti 14.
+const char* const kGarmentDayShadeSize[] = {"Jeans|Blue|38/13, 40/5|18.00", "Kurti|Blue|38/5, 40/4|9.00",
+                                            "|Red|38/8, 40/6|14.00"};
+const char* const kGarmentDayMainGodown[] = {"Jeans|Blue|38/13, 40/5|18.00", "Kurti|Blue|38/2, 40/4|6.00",
+                                             "|Red|38/8, 40/6|14.00"};
+const char* const kGarmentDayBranch[] = {"Kurti|Blue|38/3|3.00"};
+
 class GarmentDayInTheShopTest : public DealerDayInTheShopTest
 {
 protected:
@@ -2985,7 +3010,7 @@ protected:
                          QString::fromLatin1(value).toDouble())
             << name;
     }
-    void garmentDay()
+    void garmentShop()
     {
         account("Pooja Stores", "Sundry Debtors", "", false, 1);
         account("Surat Textiles", "Sundry Creditors", "", false, 1);
@@ -3000,6 +3025,10 @@ protected:
         garmentItem("Jeans", "15", "7500", {{"Blue", "38", "8"}, {"Blue", "40", "7"}});
         // One store so far: its opening lines name no centre.
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans22 WHERE CM4 <> 0").toInt(), 0);
+    }
+    void garmentDay()
+    {
+        garmentShop();
         configure(10, {{19, "y"}}, "Configuration Successfully Changed");
         const QString centreGroup =
             db().scalar("SELECT g.Name FROM Master c JOIN Master g ON g.Code = c.ParentGrp "
@@ -3017,14 +3046,17 @@ protected:
     // Display > Stock Status > the item (2 Closing Stock - Alphabetical of -ALL-, 11 By Shade
     // Size of Genral) on 30-04-2026, a centre chosen by F4 on the options screen, then `keys` on the
     // report; `read` sees it.
+    // `group`, `date` and `values` ("y": with the stock values) replace the group, the date and
+    // the values option when given.
     void garmentStatus(int item, const char* centre, const std::function<void(frmDisplayStockStatus&)>& keys,
-                       const std::function<void(frmDisplayStockStatus&)>& read)
+                       const std::function<void(frmDisplayStockStatus&)>& read, const char* group = nullptr,
+                       const char* date = "30/04/2026", const char* values = "")
     {
         fromMenu<frmDisplayStockStatus>(
             "mnuDisplayStkStatus", item,
-            [centre, item](QWidget* w) {
+            [centre, item, group, date, values](QWidget* w) {
                 // The stock by shade and size of the group Genral, by name of -ALL-.
-                period("30/04/2026", "", {{3, item == 11 ? "Genral" : "\x14 ALL"}})(w);
+                period(date, values, {{3, group ? group : item == 2 ? "\x14 ALL" : "Genral"}})(w);
                 if (*centre) {
                     QTest::keyClick(field(w, "txtSmartCombo_3"), Qt::Key_F4);
                     QApplication::processEvents();
@@ -3037,6 +3069,107 @@ protected:
             },
             *centre ? std::vector<ModalDriver::Step>{[centre](QWidget* p) { pick(p, centre); }}
                     : std::vector<ModalDriver::Step>{});
+    }
+    // ---- the day typed through the X server ------------------------------------------------
+    // Keys for the X server: Enter, and a function or cursor key as a character of the text.
+    static QString k(Qt::Key key) { return XServerKeys::Key(key); }
+    // Enter through the X server until the control has the keys (at most 30 times).
+    bool enterUntil(XServerKeys& keys, QWidget* target)
+    {
+        for (int i = 0; i < 30 && QApplication::focusWidget() != target; ++i)
+            keys.Press(Qt::Key_Return);
+        return QApplication::focusWidget() == target;
+    }
+    static std::string focusName()
+    {
+        QWidget* f = QApplication::focusWidget();
+        return f ? (f->objectName() + " in " + f->window()->windowTitle()).toStdString() : std::string("no window");
+    }
+    // Administration > Configuration > the item, then through the X server: Enter from field to
+    // field up to each field given, its keys typed over it, F12 on the last.
+    void keyedConfigure(XServerKeys& keys, int item, std::initializer_list<std::pair<int, const char*>> fields,
+                        const char* notice)
+    {
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = qobject_cast<frmRecordWindow*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                keys.Settle(200);
+                for (const auto& [index, typed] : fields) {
+                    ASSERT_TRUE(enterUntil(keys, window->Text(index))) << index << ": " << focusName();
+                    keys.Type(QString::fromLatin1(typed));
+                }
+                keys.Press(Qt::Key_F12);
+                keys.Settle(200);
+                if (w->isVisible())
+                    w->close();
+            }});
+            toScreen(1);
+            main->MenuClick(QStringLiteral("mnuAdminConf"), item);
+        }
+        EXPECT_EQ(shown(answers), QStringList{notice}) << item;
+    }
+    // Gateway > Inventory Invoice ("t") through the X server as a clerk types it: the kind's keys
+    // (F9 a purchase, F8 a sale, then F4 its return), then the header's keys at once up to the
+    // lines (the date, Enter past the number proposed, the type, the party, Enter on to the
+    // lines through what comes on the way), the lines by rote, F12; `atLine` sees the window
+    // after each line's item (the keys up to the first Enter of each line's text). The notice
+    // of the save and the answers given are scripted. The window's caption and bill total.
+    std::pair<QString, QString> keyedInvoice(XServerKeys& keys, const QString& kind, const QString& header,
+                                             const QStringList& lines,
+                                             const std::function<void(frmTransInvAdd&, int)>& atLine = {},
+                                             const char* menu = nullptr, std::vector<int> replies = {0})
+    {
+        std::pair<QString, QString> shownThen;
+        MessageScript answers(std::move(replies));
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+                keys.Settle(200);
+                if (!kind.isEmpty()) {
+                    keys.Type(kind);
+                    keys.Settle(200);
+                }
+                if (!menu) {
+                    ASSERT_EQ(QApplication::focusWidget(), w->Text(col::Header::Date)) << focusName();
+                }
+                keys.Type(header);
+                keys.Settle(200);
+                VSFlexGrid& g = w->ItemGrid();
+                ASSERT_EQ(QApplication::focusWidget(), &g) << focusName();
+                for (int l = 0; l < lines.size(); ++l) {
+                    const qsizetype item = lines[l].indexOf('\n') + 1;
+                    keys.Type(lines[l].left(item));
+                    keys.Settle(100);
+                    if (atLine)
+                        atLine(*w, l + 1);
+                    keys.Type(lines[l].mid(item));
+                    keys.Settle(100);
+                    EXPECT_EQ(g.Row(), l + 2) << lines[l].toStdString() << ": " << focusName();
+                }
+                shownThen = {w->windowTitle(), w->Label(col::Label::BillTotal)->text()};
+                keys.Press(Qt::Key_F12);
+                keys.Settle(300);
+                if (w->isVisible())
+                    w->close();
+                if (w->isVisible()) {
+                    ADD_FAILURE() << "the window stayed open: " << answers.texts().join('|').toStdString();
+                    w->hide();
+                }
+            }});
+            toScreen(1);
+            if (menu) {
+                main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
+            } else {
+                keys.Settle(100);
+                keys.Type(QStringLiteral("t"));
+                keys.Settle(200);
+            }
+        }
+        EXPECT_TRUE(shown(answers).contains("Invoice Successfully Saved")) << shown(answers).join('|').toStdString();
+        return shownThen;
     }
     // A master's pick list (F4's centre, F9's shade): the name typed, Enter.
     static void pick(QWidget* p, const char* name)
@@ -3092,5 +3225,192 @@ TEST_F(GarmentDayInTheShopTest, TheStockByShadeAndSizeTheShadeFilterAndTheStockB
             EXPECT_DOUBLE_EQ(w.TotalIn(), 16);
         });
 }
+
+
+
+// The garment shop's day typed through the X server as a clerk types it, from the Gateway (the
+// invoices, "t") and the menus (the settings and the centre): the purchase of a shade and size
+// the item never had, the sale with its salesman on each line's list, the return against the
+// sale through the box that asks for it, the centres switched on and Branch made; every line is
+// stored as typed, and the stock by shade and size, at each centre, by name and of the shade
+// Red counts every piece. Runs on the desktop (Xvfb with openbox); with no X screen it skips.
+TEST_F(GarmentDayInTheShopTest, TheDayTypedThroughTheXServerComesOutRightByShadeSizeCentreAndName)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(menuMaster("mnuAdminMasterEmployee", "Employee Master - Add",
+                         [] {
+                             TypeAtFocus(QStringLiteral("Ravi"));
+                             chooseIn(QApplication::activeModalWidget(), 3, QStringLiteral("Sales Man"));
+                         }),
+              QStringList({"Master Successfully Created"}));
+    keyedConfigure(keys, 10, {{20, "y"}}, "Configuration Successfully Changed");
+    const QString F4 = k(Qt::Key_F4), F8 = k(Qt::Key_F8), F9 = k(Qt::Key_F9);
+    EXPECT_EQ(keyedInvoice(keys, F9, "10/04/2026\n\nVAT/Exempt\nSurat Textiles\n\n\n",
+                           {"Kurti\n40\nBlue\n4\n210\n\n", "Jeans\n38\nBlue\n5\n520\n\n"}),
+              (std::pair<QString, QString>{"Purchase - Add", "3,440.00"}));
+    EXPECT_EQ(keyedInvoice(keys, F8, "12/04/2026\n\nVAT/Exempt\nPooja Stores\n\n\n",
+                           {"Kurti\nRavi\n38\nRed\n3\n350\n\n", "Jeans\nRavi\n40\nBlue\n2\n900\n\n"}, {}, nullptr,
+                           {0, 1}),
+              (std::pair<QString, QString>{"Sales - Add", "2,850.00"}));
+    EXPECT_EQ(keyedInvoice(keys, F8 + F4, "14/04/2026\n\nVAT/Exempt\nPooja Stores\n\n\n1\n\n", {"Kurti\nRavi\n38\nRed\n1\n350\n\n"}),
+              (std::pair<QString, QString>{"Sales Return - Add", "350.00"}));
+    keyedConfigure(keys, 10, {{19, "y"}}, "Configuration Successfully Changed");
+    const QString centreGroup =
+        db().scalar("SELECT g.Name FROM Master c JOIN Master g ON g.Code = c.ParentGrp "
+                    "WHERE c.MasterType = 11 ORDER BY c.Code")
+            .toString();
+    {
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                EXPECT_EQ(w->windowTitle(), "Material Center Master - Add");
+                keys.Settle(200);
+                keys.Type("Branch\n\n\n");
+                keys.Type(centreGroup + "\n" + k(Qt::Key_F12));
+                keys.Settle(200);
+                keys.Type("\x1b\x1b");
+                keys.Settle(200);
+                if (w->isVisible())
+                    w->close();
+            }});
+            toScreen(1);
+            main->MenuItem(QStringLiteral("mnuAdminMasterMatriealCenter"), 1)->trigger();
+        }
+        EXPECT_EQ(shown(answers), QStringList({"Master Successfully Created"}));
+    }
+    // Transactions > Stock Transfer > Add opens on the centre the goods leave: Main Godown, the
+    // date, Enter past the number, Branch, on to the lines. The line's current stock is Main
+    // Godown's, all that the shop held before the centres were switched on.
+    QString currentStock;
+    EXPECT_EQ(keyedInvoice(keys, "", "Main Godown\n20/04/2026\n\nBranch\n\n\n", {"Kurti\n38\nBlue\n3\n200\n\n"},
+                           [&](frmTransInvAdd& w, int) { currentStock = w.Label(col::Label::CurrentStock)->text(); },
+                           "mnuTransStkTransfer"),
+              (std::pair<QString, QString>{"Stock Transfer - Add", "600.00"}));
+    EXPECT_EQ(currentStock, "Current Stock = 23.00 Pcs.");
+    // Every line as typed (item|shade|size|quantity|price, the salesman on the sale and return).
+    QStringList stored;
+    auto rs = db().query("SELECT t.VchType, i.Name, sh.Name, sz.Name, t.Value1, t.D2, COALESCE(e.Name, '') FROM Trans2 t "
+                         "JOIN Master i ON i.Code = t.MasterCode1 JOIN Master sh ON sh.Code = t.CM6 "
+                         "JOIN Master sz ON sz.Code = t.CM7 LEFT JOIN Master e ON e.Code = t.CM3 AND e.MasterType = 107 "
+                         "WHERE t.RecType = 2 ORDER BY t.VchDate, t.VchCode, t.SrNumber");
+    for (; !rs->isEOF(); rs->MoveNext())
+        stored << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                      .arg(rs->Value(0).toInt())
+                      .arg(rs->stringValue(1), rs->stringValue(2), rs->stringValue(3))
+                      .arg(rs->doubleValue(4))
+                      .arg(rs->doubleValue(5))
+                      .arg(rs->stringValue(6));
+    EXPECT_EQ(stored, QStringList(std::begin(kGarmentDayLines), std::end(kGarmentDayLines)));
+    // The stock by shade and size of the shop and of each centre.
+    const struct
+    {
+        const char* centre;
+        QStringList lines;
+        double total;
+    } shadeSize[] = {
+        {"", QStringList(std::begin(kGarmentDayShadeSize), std::end(kGarmentDayShadeSize)), 41},
+        {"Main Godown", QStringList(std::begin(kGarmentDayMainGodown), std::end(kGarmentDayMainGodown)), 38},
+        {"Branch", QStringList(std::begin(kGarmentDayBranch), std::end(kGarmentDayBranch)), 3},
+    };
+    for (const auto& c : shadeSize) {
+        SCOPED_TRACE(c.centre);
+        garmentStatus(11, c.centre, nullptr, [&](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2, 3, 4}).mid(1), c.lines);
+            EXPECT_DOUBLE_EQ(w.TotalOut(), c.total);
+        });
+    }
+    garmentStatus(2, "", nullptr, [](frmDisplayStockStatus& w) {
+        EXPECT_EQ(rows(*w.Grid(), {0, 2}).mid(1), (QStringList{"Jeans|18.00", "Kurti|23.00"}));
+        EXPECT_DOUBLE_EQ(w.TotalIn(), 41);
+    });
+    garmentStatus(
+        2, "",
+        [](frmDisplayStockStatus& w) {
+            ModalDriver shade({[](QWidget* p) { pick(p, "Red"); }});
+            QTest::keyClick(w.Grid(), Qt::Key_F9);
+        },
+        [](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2}).mid(1), (QStringList{"Kurti|14.00"}));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 14);
+        });
+    // By name with the values, first in, first out (sales and transfers are no layer; the
+    // return comes back at its price): Kurti 23 = the return 1 at 350 + the purchase 4 at 210
+    // + 18 of the opening at 200 = 350.00 + 840.00 + 3,600.00 = 4,790.00; Jeans 18 = 5 at 520
+    // + 13 at 500 = 2,600.00 + 6,500.00 = 9,100.00; 13,890.00. The Red alone, 14 of Kurti's
+    // layers from the newest: 350.00 + 840.00 + 9 at 200 = 2,990.00.
+    garmentStatus(
+        2, "", nullptr,
+        [](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2, 5}).mid(1), (QStringList{"Jeans|18.00|9,100.00", "Kurti|23.00|4,790.00"}));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 41);
+            EXPECT_DOUBLE_EQ(w.TotalOut(), 13890);
+        },
+        nullptr, "30/04/2026", "y");
+    garmentStatus(
+        2, "",
+        [](frmDisplayStockStatus& w) {
+            ModalDriver shade({[](QWidget* p) { pick(p, "Red"); }});
+            QTest::keyClick(w.Grid(), Qt::Key_F9);
+        },
+        [](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2, 5}).mid(1), (QStringList{"Kurti|14.00|2,990.00"}));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 14);
+            EXPECT_DOUBLE_EQ(w.TotalOut(), 2990);
+        },
+        nullptr, "30/04/2026", "y");
+    // By shade and size of -ALL- with each item's total; the opening by shade and size of 12-04
+    // (the opening and the purchase of 10-04: Kurti Blue 38 5, Blue 40 4, Red 38 10, Red 40 6;
+    // Jeans Blue 38 8 + 5 = 13, Blue 40 7; 45), of -ALL- and of Genral.
+    garmentStatus(
+        11, "", nullptr,
+        [](frmDisplayStockStatus& w) {
+            EXPECT_EQ(rows(*w.Grid(), {0, 2, 3, 4}).mid(1),
+                      QStringList({"Jeans|Blue|38/13, 40/5|18.00", "Item Total|||18.00", "Kurti|Blue|38/5, 40/4|9.00",
+                                   "|Red|38/8, 40/6|14.00", "Item Total|||23.00"}));
+            EXPECT_DOUBLE_EQ(w.TotalOut(), 41);
+        },
+        "-ALL-", "30/04/2026", "y");
+    for (const char* group : {"-ALL-", "Genral"}) {
+        SCOPED_TRACE(group);
+        garmentStatus(
+            12, "", nullptr,
+            [](frmDisplayStockStatus& w) {
+                EXPECT_EQ(rows(*w.Grid(), {0, 2, 3, 4}).mid(1),
+                          QStringList({"Jeans|Blue|38/13, 40/7|20.00", "Kurti|Blue|38/5, 40/4|9.00", "|Red|38/10, 40/6|16.00"}));
+                EXPECT_DOUBLE_EQ(w.TotalOut(), 45);
+            },
+            group, "12/04/2026");
+    }
+    // Display > Analysis > Product Analysis > Item Wise, April, -ALL- (item|opening qty|amount|
+    // purchase qty|amount|sales qty|amount|closing qty|amount): the opening by shade and size,
+    // the purchase, the sale less its return (Kurti 3 - 1 = 2 for 1,050.00 - 350.00 = 700.00);
+    // the closing at each item's rate of its opening and purchases: Kurti (4,200.00 + 840.00) /
+    // 25 = 201.60, 23 of it 4,636.80; Jeans (7,500.00 + 2,600.00) / 20 = 505.00, 18 of it
+    // 9,090.00. The transfer moves nothing in or out of the shop.
+    fromMenu<frmDisplayProductAnalysis>(
+        "mnuDisplayProdAna", 53, period("01/04/2026", "30/04/2026", {{3, "\x14 ALL"}}),
+        [](frmDisplayProductAnalysis& w) {
+            using P = frmDisplayProductAnalysis;
+            QStringList items;
+            const VSFlexGrid& g = *w.Grid();
+            for (int r = 1; r < g.Rows(); ++r) {
+                QStringList cells;
+                for (int c : {P::ColName, P::ColOpQty, P::ColOpAmt, P::ColPurQty, P::ColPurAmt, P::ColSaleQty,
+                              P::ColSaleAmt, P::ColClgQty, P::ColClgAmt})
+                    cells << g.TextMatrix(r, c).simplified();
+                items << cells.join('|');
+            }
+            EXPECT_EQ(items, QStringList({"Jeans|15.00|7500.00|5.00|2600.00|2.00|1800.00|18.00|9090.00",
+                                          "Kurti|21.00|4200.00|4.00|840.00|2.00|700.00|23.00|4636.80",
+                                          "Total|36.00|11700.00|9.00|3440.00|4.00|2500.00|41.00|13726.80"}));
+        });
+}
+
+
 
 } // namespace

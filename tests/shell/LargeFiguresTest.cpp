@@ -7,6 +7,7 @@
 
 #include "support/DealerDayFixture.h"
 #include "support/GridCutCells.h"
+#include "support/XServerKeys.h"
 
 #include "clsWindowOpener.h"
 
@@ -311,6 +312,99 @@ TEST_F(LargeFiguresTest, TheWideWindowsOfTheDayShowEveryColumnInView)
          QStringLiteral("the debtors' group summary"));
     std::cout << titles.join(QStringLiteral(" | ")).toStdString() << "\n";
     EXPECT_EQ(faults, QStringList());
+}
+
+} // namespace
+
+namespace {
+
+// The day with a long register: on the last day of the month 450 bills of Delhi Traders, then
+// the long party's bill of the long item in crores, so that the day books and the sales
+// registers run to 450 rows and more, made as they come into view, and the long names stand
+// only at their ends.
+class LongRegisterTest : public LargeFiguresTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!keys.Available())
+            GTEST_SKIP() << "no X screen with the test extension";
+        LargeFiguresTest::SetUp();
+        // On the company's working day, the day the day books open on, and the long party's
+        // bill of the long item last.
+        DealerDayData bills(*company, *hub().CompanyConnection());
+        for (int n = 1; n <= 450; ++n)
+            bills.storeVoucher(9, dealerDay::Day(30), QStringLiteral("D-%1").arg(n), dealerDay::Delhi, dealerDay::Factory,
+                               {{dealerDay::Shirt, 1, 400, dealerDay::Red, dealerDay::Size40, 1}});
+        bills.storeVoucher(9, dealerDay::Day(30), QStringLiteral("D-451"), LongParty, dealerDay::Factory,
+                           {{LongItem, 1, 12345678, dealerDay::Red, dealerDay::Size40, 1}});
+    }
+    void TearDown() override
+    {
+        if (keys.Available())
+            LargeFiguresTest::TearDown();
+    }
+    XServerKeys keys;
+};
+
+// The day books of the day and the sales registers of the month, of the accounts and of the stock, each opened from its menu (its options
+// as they open, F12), scrolled by keys through the X server: Page Down twice, then End to the
+// register's last row. The cells of the rows the view shows after each step are whole, in a
+// face of 7 pt or more, the long party's and the long item's names on two lines where their
+// columns cut them, as the rows made when the register opens are (the rows made as they came
+// into view kept one line and cut the names, and no column widened for them).
+TEST_F(LongRegisterTest, TheRowsAScrolledRegisterMakesShowTheirNamesWhole)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), WindowSweep::ExpectedScreen());
+    const struct
+    {
+        const char* array;
+        int index;
+        const char* name; // what the register's last bill shows
+    } registers[] = {{"mnuDisplayAccBook", 11, "Shree Ganesh Traders And Commission Agen"},
+                     {"mnuDisplayInvBook", 1, "Cotton Shirting Fabric Striped Blue Premium Qualit"},
+                     {"mnuDisplayAccBook", 41, "Shree Ganesh Traders And Commission Agen"},
+                     {"mnuDisplayInvBook", 8, "Cotton Shirting Fabric Striped Blue Premium Qualit"}};
+    for (const auto& reg : registers) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(reg.array).arg(reg.index).toStdString());
+        QString title;
+        int rows = 0, top = 0;
+        bool named = false;
+        QStringList faults;
+        {
+            MessageScript answers;
+            ModalDriver driver({[&](QWidget* options) {
+                                    keys.Settle(200);
+                                    keys.Press(Qt::Key_F12);
+                                    if (options->isVisible())
+                                        options->close();
+                                },
+                                [&](QWidget* report) {
+                                    title = report->windowTitle();
+                                    keys.Settle(300);
+                                    auto* grid = report->findChild<VSFlexGrid*>();
+                                    ASSERT_NE(grid, nullptr);
+                                    rows = grid->Rows();
+                                    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_End}) {
+                                        keys.Press(key);
+                                        keys.Settle(200);
+                                        for (const QString& fault : CutCells(report))
+                                            if (!faults.contains(fault))
+                                                faults << fault;
+                                    }
+                                    top = grid->rowAt(0) + grid->FixedRows();
+                                    for (int r = top; r < grid->Rows(); ++r)
+                                        for (int c = 0; c < grid->Cols(); ++c)
+                                            named = named || grid->ScreenText(r, c).trimmed() == QLatin1String(reg.name);
+                                    report->close();
+                                }});
+            main->MenuClick(QString::fromLatin1(reg.array), reg.index);
+        }
+        EXPECT_GT(rows, 450) << title.toStdString();
+        EXPECT_GT(top, 400) << title.toStdString();
+        EXPECT_TRUE(named) << title.toStdString();
+        EXPECT_EQ(faults, QStringList()) << title.toStdString();
+    }
 }
 
 } // namespace

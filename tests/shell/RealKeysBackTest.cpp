@@ -10,6 +10,8 @@
 #include "ui/modTypeAhead.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace {
@@ -154,6 +156,54 @@ TEST_F(RealKeysBackTest, EscThreeTimesLeavesAReportAndItsOptions)
     }
     keys.Press(Qt::Key_Down);
     EXPECT_EQ(keys.LastReader(), main.get());
+    EXPECT_EQ(shown(answers), QStringList());
+}
+
+// A menu of the menu bar opened by Alt+D or a click on its title and left by Esc (from a
+// submenu, by Esc twice), or a report opened from it and left by Esc: the keys typed on reach
+// the Gateway. After Esc in a menu the menu bar kept the keys, its title lit as after Alt: the
+// Gateway's letters for a new ledger (a l c) opened the menu bar's Administration and its
+// Configuration, one Enter from General Features, and every other letter went nowhere.
+TEST_F(RealKeysBackTest, AfterAMenuOfTheMenuBarIsLeftTheNextKeysReachTheGateway)
+{
+    MessageScript answers;
+    answers.realWindowsAfter();
+    const QString Right = XServerKeys::Key(Qt::Key_Right);
+    const QString ledger = QStringLiteral("alc");
+    enum class Open { AltD, Click };
+    const struct
+    {
+        const char* road;
+        Open open;
+        QString typed; // by rote, once the menu shows
+        QStringList left; // the windows the keys left open
+    } roads[] = {
+        {"Alt+D, Esc", Open::AltD, "\x1b" + ledger, {"Account Master - Add"}},
+        {"a click on Display, Esc", Open::Click, "\x1b" + ledger, {"Account Master - Add"}},
+        {"Alt+D, Trial Balance's menu by Right, Esc twice", Open::AltD, Down + Down + Right + "\x1b\x1b" + ledger,
+         {"Account Master - Add"}},
+        {"Alt+D, House-Keeping by Right, Esc", Open::AltD, Right + "\x1b" + ledger, {"Account Master - Add"}},
+        {"Alt+D, Balance Sheet by Enter, Esc", Open::AltD, "\n\x1b" + ledger, {"Account Master - Add"}},
+        {"a click on Display, Balance Sheet by Down and Enter, Esc", Open::Click, Down + "\n\x1b" + ledger,
+         {"Account Master - Add"}},
+    };
+    QMenuBar* bar = main->menuBar();
+    QMenu* display = main->TopMenu(QStringLiteral("mnuDisplay"));
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        main->ShowNavigatorMenu(1, main->CurrentNavigator());
+        if (r.open == Open::AltD)
+            keys.Press(Qt::Key_D, Qt::AltModifier);
+        else
+            keys.Click(bar, bar->actionGeometry(display->menuAction()).center());
+        ASSERT_TRUE(display->isVisible());
+        EXPECT_EQ(keys.TypeByRote(r.typed), r.left);
+        // The menu the letters opened, if any (Administration's Configuration).
+        QWidget* menu = QApplication::activePopupWidget();
+        EXPECT_EQ(menu ? menu->objectName() : QString(), QString());
+        while (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    }
     EXPECT_EQ(shown(answers), QStringList());
 }
 

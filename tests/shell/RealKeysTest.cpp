@@ -856,6 +856,35 @@ TEST_F(RealKeysTest, ARawMaterialTypedAfterNoneOnTheEmptyLineIsTaken)
     EXPECT_EQ(second, "");
 }
 
+// Inventory Invoice from the Gateway (t, as the last bill left it, Sales - Add), F4 for a sales
+// return and its header typed on by rote, every key ahead of the window, at once and a clerk's
+// 15 and 30 ms apart: the window is Sales Return - Add with the return's own number 1, and
+// nothing asks whether that number is taken (sale No. 1 holds it among the sales).
+TEST_F(RealKeysTest, F4AndASalesReturnsHeaderTypedByRoteFromTheGatewayMakeASalesReturn)
+{
+    company->ConfigInventory()->setEnableReturnGoods(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n"), QStringList({"Brass Diya 2 x 15"}));
+    const QString F4 = XServerKeys::Key(Qt::Key_F4);
+    const QString day = workingDay().toString(QStringLiteral("dd-MM-yyyy"));
+    MessageScript answers;
+    answers.realWindowsAfter();
+    for (const int apartMs : {0, 15, 30}) {
+        SCOPED_TRACE(apartMs);
+        QString number;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto* w = qobject_cast<frmTransInvAdd*>(QApplication::activeModalWidget()))
+                number = w->Text(modInvoiceColumns::Header::VchNo)->text();
+        });
+        look.start(5);
+        EXPECT_EQ(keys.TypeByRote("t" + F4 + day + "\n1\n", apartMs), QStringList({"Sales Return - Add"}));
+        EXPECT_EQ(number, "1");
+    }
+    EXPECT_EQ(shown(answers), QStringList());
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 1);
+}
+
 // A sale to Bansal Traders typed by rote through the X server, its bill a new reference (the
 // method's "n", Enter, F12), where Bansal's bill of the same number, carried from the year
 // before, is still pending: the refusal names the number and the bill that holds it, and puts

@@ -37,7 +37,8 @@ inline QString ShownCellText(const VSFlexGrid& grid, int row, int col)
 // The cells of a window's grids, as the screen draws them, whose text is not shown whole: cut
 // with dots or clipped by their cell (a merged cell's whole width), or wider than the cell's
 // width in the face the grid draws it in, or drawn in a face below the smallest one read
-// (VSFlexGridDelegate::SmallestPointSize); the first rows and the last (a totals row).
+// (VSFlexGridDelegate::SmallestPointSize); the first rows, the last (a totals row) and the rows
+// the grid's view shows (a long register scrolled down).
 inline QStringList CutCells(QWidget* window)
 {
     QStringList faults;
@@ -93,6 +94,13 @@ inline QStringList CutCells(QWidget* window)
             }
         };
         for (int r = grid->FixedRows(); r < grid->Rows() && r < grid->FixedRows() + 100; ++r)
+            look(r);
+        const int inView = grid->rowAt(0);
+        int lastInView = grid->rowAt(grid->viewport()->height() - 1);
+        if (lastInView < 0)
+            lastInView = grid->Rows() - grid->FixedRows() - 1;
+        for (int r = std::max(inView + grid->FixedRows(), grid->FixedRows() + 100);
+             inView >= 0 && r <= lastInView + grid->FixedRows() && r < grid->Rows() - 1; ++r)
             look(r);
         if (grid->Rows() > grid->FixedRows() + 100)
             look(grid->Rows() - 1);

@@ -91,6 +91,7 @@ KeySym SymOfKey(Qt::Key key)
     case Qt::Key_PageDown: return XK_Page_Down;
     case Qt::Key_Space: return XK_space;
     case Qt::Key_Minus: return XK_minus;
+    case Qt::Key_Alt: return XK_Alt_L;
     default: return XK_VoidSymbol;
     }
 }
@@ -128,10 +129,10 @@ XServerKeys::~XServerKeys()
 void XServerKeys::AwaitFocus()
 {
     // A window just shown has the X focus only once the window manager gives it: keys sent
-    // before would go to the window behind, which a modal window blocks.
-    QWidget* top = QApplication::activePopupWidget();
-    if (!top)
-        top = QApplication::activeModalWidget();
+    // before would go to the window behind, which a modal window blocks. An open menu never has
+    // the X focus (it grabs the keyboard, and Qt hands it the keys of the window it opened
+    // over): the keys wait for that window's focus, not for the menu's, which never comes.
+    QWidget* top = QApplication::activeModalWidget();
     if (!top)
         top = QApplication::activeWindow();
 #ifdef DOVRANE_XTEST
@@ -156,30 +157,39 @@ void XServerKeys::AwaitFocus()
 
 void XServerKeys::Type(const QString& text)
 {
+    TypeApart(text, 0);
+}
+
+void XServerKeys::TypeApart(const QString& text, int apartMs)
+{
     AwaitFocus();
-    Send(text);
+    Send(text, apartMs);
     Settle();
 }
 
-void XServerKeys::Send(const QString& text)
+void XServerKeys::Send(const QString& text, int apartMs)
 {
     m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
+    bool first = true;
     for (const QChar c : text) {
         const KeySym sym = SymOfChar(c);
-        Tap(sym, Shifted(sym) ? ShiftMask : 0);
+        // The server holds each key back (and every request after it) for the time given.
+        Tap(sym, Shifted(sym) ? ShiftMask : 0, first ? 0 : static_cast<unsigned long>(apartMs));
+        first = false;
     }
 #else
     Q_UNUSED(text);
+    Q_UNUSED(apartMs);
 #endif
 }
 
-QStringList XServerKeys::TypeByRote(const QString& text)
+QStringList XServerKeys::TypeByRote(const QString& text, int apartMs)
 {
-    return TypeByRote(QStringList{text});
+    return TypeByRote(QStringList{text}, apartMs);
 }
 
-QStringList XServerKeys::TypeByRote(const QStringList& steps)
+QStringList XServerKeys::TypeByRote(const QStringList& steps, int apartMs)
 {
     QStringList leftOpen;
     if (steps.isEmpty())
@@ -209,7 +219,7 @@ QStringList XServerKeys::TypeByRote(const QStringList& steps)
             // seconds at the most: one the window manager never focuses reads no key).
             const bool read = !modal || modTypeAhead::TakesKeysNow(modal);
             if ((read && still.elapsed() >= modTypeAhead::ReadingMs + 100) || still.elapsed() >= 3000) {
-                Send(steps.at(next++));
+                Send(steps.at(next++), apartMs);
                 still.restart();
             }
             return;
@@ -224,7 +234,7 @@ QStringList XServerKeys::TypeByRote(const QStringList& steps)
             modal->hide();
     });
     guard.start();
-    Type(steps.first());
+    TypeApart(steps.first(), apartMs);
     // Until every step is typed and read (each window the steps open runs its own loop in here).
     QElapsedTimer clock;
     clock.start();
@@ -302,6 +312,25 @@ void XServerKeys::PressTwice(Qt::Key key, int apartMs)
 #else
     Q_UNUSED(key);
     Q_UNUSED(apartMs);
+#endif
+    Settle();
+}
+
+void XServerKeys::Click(QWidget* widget, const QPoint& point)
+{
+    AwaitFocus();
+#ifdef DOVRANE_XTEST
+    Display* d = display(m_display);
+    if (!d || !widget)
+        return;
+    const QPoint at = widget->mapToGlobal(point);
+    XTestFakeMotionEvent(d, -1, at.x(), at.y(), 0);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
+#else
+    Q_UNUSED(widget);
+    Q_UNUSED(point);
 #endif
     Settle();
 }

@@ -15,6 +15,7 @@
 #include <Qt>
 #include <initializer_list>
 
+class QPoint;
 class QWidget;
 
 class XServerKeys
@@ -31,17 +32,21 @@ public:
     // program reads the first ("\x1b" is Esc: two of them are a double press; `Key` puts a
     // function or cursor key into the text).
     void Type(const QString& text);
+    // Text typed as a hand types it, each key `apartMs` after the one before by the server's
+    // clock, whether or not the program has read the one before by then.
+    void TypeApart(const QString& text, int apartMs);
     // Text typed at once as `Type` types it, with no step of the test in between: back once
     // every key has reached its window and what the keys started is done. A window the keys
     // leave open (nothing on its way to it for a second) is closed so that the test goes on;
-    // the titles of those windows, in their order.
-    QStringList TypeByRote(const QString& text);
+    // the titles of those windows, in their order. With `apartMs`, the keys come as
+    // `TypeApart` types them.
+    QStringList TypeByRote(const QString& text, int apartMs = 0);
     // Texts typed by rote one after another, as a clerk types on with a glance at the screen
     // between them: each is typed at once as `Type` types it, the next once every key before it
     // has reached its window and nothing has moved on the screen for a reader's moment (the
     // window a question or a window back by itself shows takes only keys pressed while it
     // shows). The windows left open at the end, as `TypeByRote` gives them.
-    QStringList TypeByRote(const QStringList& steps);
+    QStringList TypeByRote(const QStringList& steps, int apartMs = 0);
     // A key that is not a character (Qt::Key_F12, Qt::Key_Down ...) as one character of a text
     // to type.
     static QString Key(Qt::Key key);
@@ -60,6 +65,9 @@ public:
     void PressThen(std::initializer_list<QKeyCombination> command, Qt::Key next, int apartMs);
     // The same key pressed several times, each read before the next comes.
     void PressTimes(Qt::Key key, int times);
+    // A click of the left mouse button at the point of the widget, through the server as a
+    // mouse gives it (the pointer moved there first).
+    void Click(QWidget* widget, const QPoint& point);
     // Lets the program read what the server holds: every key sent reaches its window (on a
     // busy machine the program may read them late), and whatever they opened shows.
     void Settle(int quietMs = 80);
@@ -68,7 +76,7 @@ public:
 
 private:
     void AwaitFocus();
-    void Send(const QString& text);
+    void Send(const QString& text, int apartMs = 0);
     void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0);
     bool Shifted(unsigned long sym) const;
     static unsigned Mask(Qt::KeyboardModifiers modifiers);

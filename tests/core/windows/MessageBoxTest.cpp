@@ -1,3 +1,4 @@
+#include <functional>
 #include "support/MessageScript.h"
 #include "ui/modTwips.h"
 #include "clsInformation.h"
@@ -141,14 +142,21 @@ TEST(MessageBox, ClosingByTheFrameNeverMeansYes)
         int style;
         int result;
     } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {8, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.style);
-        frmMessageBox box;
-        box.SetupMessage("Delete this voucher ?", 2, c.style, QString());
-        box.show();
-        box.close();
-        EXPECT_EQ(box.Result(), c.result);
-    }
+    // By the frame, and by a close of the dialog itself that presses no button.
+    const std::function<void(frmMessageBox&)> closes[] = {
+        [](frmMessageBox& box) { box.close(); },
+        [](frmMessageBox& box) { box.done(QDialog::Rejected); },
+        [](frmMessageBox& box) { box.done(QDialog::Accepted); },
+    };
+    for (const auto& close : closes)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.style);
+            frmMessageBox box;
+            box.SetupMessage("Delete this voucher ?", 2, c.style, QString());
+            box.show();
+            close(box);
+            EXPECT_EQ(box.Result(), c.result);
+        }
     frmMessageBox single;
     single.SetupCustomMessage("Only one", 1, QString(), "&Go", QString(), QString());
     single.show();
