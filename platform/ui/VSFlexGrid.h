@@ -3,6 +3,7 @@
 #include "ui/VSFlexGridConstants.h"
 #include "ui/modTwips.h"
 #include <QColor>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QSet>
 #include <QStyleOptionViewItem>
@@ -359,9 +360,21 @@ private:
     void giveRowHeight(int row, int twips);
     // A row's texts just made (a row of a source, first read): fitted to its names.
     void rowTextsMade(int row);
+    // What fitting rows to their names measures with, taken once for the rows fitted together:
+    // the smallest face, the height of two lines, and each column's room (-1: hidden or too
+    // narrow to look at) and whether it shows its texts as stored.
+    struct NameRoom
+    {
+        QFontMetrics floor;
+        int twoLines;
+        int widestCharacter;
+        std::vector<int> rooms;
+        std::vector<bool> asStored;
+    };
+    NameRoom nameRoom() const;
     // Gives the row the height of two lines where a name needs them; whether a text of the row
     // is cut even so (a row first found cut asks for room: TextsWantRoom).
-    bool fitRowToNames(int row);
+    bool fitRowToNames(int row, const NameRoom& room);
     void askForRoom();
     void syncColumnStates();
     void refreshSpans();
