@@ -296,7 +296,7 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
             TellLostMark(mark);
         // Behind its mark, a company is marked again only once the user takes it as it is.
         if (missing == 0 || bUpdateDB) {
-            CompanyConnection()->markCommits();
+            CompanyConnection()->markCommits(mark.valid ? mark.count : -1);
             WatchCommitMark(bUpdateDB);
         }
         if (missing > 0)

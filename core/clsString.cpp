@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -30,7 +31,30 @@ void significantDigits(double value, QString* digits, int* exponent)
         *exponent = int(whole.size()) - 1;
         return;
     }
-    const QString e = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde+XX
+    // Rounded as the figures always were: exactly, a tie away from zero. The standard library
+    // writes the digits several times faster than Qt but takes a tie to the even digit, so a
+    // value that lies on or next to a tie at the 15th digit (its 16th and 17th digits "50") is
+    // written by Qt.
+    if (std::isfinite(magnitude)) {
+        char wide[48];
+        const auto w = std::to_chars(wide, wide + sizeof wide, magnitude, std::chars_format::scientific, 16);
+        if (w.ec == std::errc() && !(wide[16] == '5' && wide[17] == '0')) {
+            char text[40]; // d.dddddddddddddde+XX
+            const auto t = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14);
+            if (t.ec == std::errc()) {
+                digits->resize(15);
+                QChar* out = digits->data();
+                out[0] = QLatin1Char(text[0]);
+                for (int i = 1; i < 15; ++i)
+                    out[i] = QLatin1Char(text[i + 1]);
+                int power = 0;
+                std::from_chars(text + 18, t.ptr, power);
+                *exponent = text[17] == '-' ? -power : power;
+                return;
+            }
+        }
+    }
+    const QString e = QString::number(magnitude, 'e', 14); // d.dddddddddddddde+XX
     const qsizetype ePos = e.indexOf(u'e');
     *digits = e.left(ePos).remove(u'.');
     *exponent = e.mid(ePos + 1).toInt();

@@ -11,6 +11,9 @@
 #include "db/dbRecordset.h"
 #include "modCarriedYear.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 
 #include <map>
@@ -60,6 +63,24 @@ std::vector<clsRecordColumn> clsMasterItemOpStock::Columns()
 
 namespace {
 
+// A shown line's shade, size and MRP; a line without an MRP apart from one of MRP 0.
+struct ShownKey
+{
+    long shade;
+    long size;
+    bool noMrp;
+    double mrp;
+    bool operator==(const ShownKey& other) const
+    {
+        return shade == other.shade && size == other.size && noMrp == other.noMrp && mrp == other.mrp;
+    }
+};
+
+size_t qHash(const ShownKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.shade, key.size, key.noMrp, key.mrp);
+}
+
 bool SameQuantity(double a, double b)
 {
     return std::llround(a * 1000) == std::llround(b * 1000);
@@ -86,8 +107,15 @@ void clsMasterItemOpStock::PrepareSave()
                 {qlonglong(m_code), CurrentYear()});
     // The year end's layers (a line of several rows) are kept; lines typed by hand, one row
     // each, are valued at the rate as the window gives it.
-    for (auto& [key, stored] : m_stored)
-        stored.written = false;
+    m_stored.clear();
+    m_layered = false;
+    if (Loaded())
+        for (const LoadedRow& loaded : m_loaded) {
+            StoredLine& stored = m_stored[{loaded.shade, loaded.size, loaded.mrp}];
+            stored.quantity += loaded.row.quantity;
+            stored.rows.push_back(loaded.row);
+            m_layered = m_layered || stored.rows.size() > 1;
+        }
     m_keepRows = Loaded() && m_layered;
 }
 
@@ -167,7 +195,7 @@ bool clsMasterItemOpStock::Load1()
                            "LEFT JOIN Master AS SizeMaster ON Trans22.CM2 = SizeMaster.Code "
                            "WHERE Trans22.MasterCode = ? AND Trans22.S1 = ? ORDER BY Trans22.CM3"),
             {qlonglong(m_code), CurrentYear()});
-        m_stored.clear();
+        m_loaded.clear();
         m_storedItem = m_code;
         m_storedYear = CurrentYear();
         m_unshownQty = 0;
@@ -177,21 +205,25 @@ bool clsMasterItemOpStock::Load1()
             QString shadeName;
             long size;
             QString sizeName;
-            QVariant mrp;
+            double mrp;
             double quantity;
         };
         std::vector<Shown> shown;
-        // By shade, size and MRP (none apart from every MRP given): the place of its line.
-        std::map<std::tuple<long, long, bool, double>, std::size_t> placed;
+        // Where each shown line stands, by shade, size and MRP (none apart from every MRP given).
+        QHash<ShownKey, std::size_t> placed;
+        if (const int rows = rs ? rs->RecordCount() : 0; rows > 0) {
+            m_loaded.reserve(std::size_t(rows));
+            shown.reserve(std::size_t(rows));
+            placed.reserve(rows);
+        }
         for (; rs && !rs->isEOF(); rs->MoveNext()) {
             const long shade = long(rs->intValue(0));
             const long size = long(rs->intValue(2));
             const bool noMrp = rs->isNull(5);
             const double mrp = rs->doubleValue(5);
             const double quantity = rs->doubleValue(4);
-            StoredLine& stored = m_stored[{shade, size, mrp}];
-            stored.quantity += quantity;
-            stored.rows.push_back({long(rs->intValue(6)), long(rs->intValue(7)), quantity, rs->doubleValue(8)});
+            m_loaded.push_back(
+                {shade, size, mrp, {long(rs->intValue(6)), long(rs->intValue(7)), quantity, rs->doubleValue(8)}});
             const bool shadeFound = !rs->isNull(9);
             const bool sizeFound = !rs->isNull(10);
             if (!shadeFound || !sizeFound) {
@@ -200,16 +232,14 @@ bool clsMasterItemOpStock::Load1()
                     m_unshownQty += quantity;
                 continue;
             }
-            const auto [at, first] = placed.emplace(std::make_tuple(shade, size, noMrp, mrp), shown.size());
-            if (!first)
-                shown[at->second].quantity += quantity;
-            else
-                shown.push_back({shade, rs->stringValue(1), size, rs->stringValue(3),
-                                 noMrp ? QVariant() : QVariant(mrp), quantity});
+            const ShownKey key{shade, size, noMrp, mrp};
+            if (const auto at = placed.constFind(key); at != placed.cend()) {
+                shown[*at].quantity += quantity;
+                continue;
+            }
+            placed.insert(key, shown.size());
+            shown.push_back({shade, rs->stringValue(1), size, rs->stringValue(3), mrp, quantity});
         }
-        m_layered = false;
-        for (const auto& [key, stored] : m_stored)
-            m_layered = m_layered || stored.rows.size() > 1;
         long line = 0;
         for (const Shown& each : shown) {
             m_shadeCode = each.shade;
@@ -218,7 +248,7 @@ bool clsMasterItemOpStock::Load1()
             m_sizeName = each.sizeName;
             m_serialNumber = ++line;
             m_quantity = each.quantity;
-            m_mrp = each.mrp.toDouble();
+            m_mrp = each.mrp;
             Events().raiseClassToControl();
         }
         if (rs)

@@ -105,16 +105,26 @@ private:
         double quantity;
         double value;
     };
+    // The rows as the load read them, in line order, with the shade, size and MRP of their line.
+    struct LoadedRow
+    {
+        long shade;
+        long size;
+        double mrp;
+        StoredRow row;
+    };
+    std::vector<LoadedRow> m_loaded;
     struct StoredLine
     {
         double quantity = 0;
         std::vector<StoredRow> rows;
         bool written = false;
     };
+    // The loaded rows by their line, made as a save begins.
     std::map<std::tuple<long, long, double>, StoredLine> m_stored;
     // Of the line being written: its value from its stored row, not from the rate.
     bool m_storedValue = false;
-    // Some line holds several rows (layers).
+    // Some line holds several rows (layers), as the save found the loaded rows.
     bool m_layered = false;
     long m_storedItem = 0;
     bool m_keepRows = false;

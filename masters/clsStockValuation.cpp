@@ -354,9 +354,13 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
         if (!rs->isEOF()) {
             // The opening lines, oldest first, as the year end wrote the layers it carried.
             std::vector<Layer> lines;
-            auto lineRs = m_db.query(QStringLiteral("SELECT D1, D6, CM1, CM2, %1, D7 FROM Trans22 WHERE MasterCode = ? "
+            // Where each line is held (its shade, size, centre and MRP) is read only for layers
+            // kept by their place.
+            auto lineRs = m_db.query(QStringLiteral("SELECT D1, D6, %1 FROM Trans22 WHERE MasterCode = ? "
                                                     "AND S1 = ? ORDER BY CM3, rowid")
-                                         .arg(modStockLine::OpeningCentre()),
+                                         .arg(m_options.keyedLayers
+                                                  ? QStringLiteral("CM1, CM2, %1, D7").arg(modStockLine::OpeningCentre())
+                                                  : QStringLiteral("0, 0, 0, 0")),
                                      {item, m_options.yearLabel});
             for (; !lineRs->isEOF(); lineRs->MoveNext()) {
                 const int place = m_options.keyedLayers ? PlaceIndex({lineRs->intValue(2), lineRs->intValue(3),
@@ -371,12 +375,16 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
     // Only inward lines are layers: an outward line takes stock away and prices none.
     QVariantList params{item};
     const QString bounds = DateBounds(m_options.from, params);
-    auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2, Trans2.CM6, Trans2.CM7, %4, Trans2.D8 "
+    // The lines' places, as for the opening lines: only for layers kept by their place (the
+    // sort of the item's lines carries what is read).
+    auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2, %4 "
                                         "FROM Trans2 LEFT JOIN Trans1 "
                                         "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
                                         "AND %1 AND Trans2.Value1 > 0%2 ORDER BY %3")
                              .arg(StockRecTypes(), bounds + kNotTransferred, kLineOrder.arg(QString()),
-                                  modStockLine::Centre()),
+                                  m_options.keyedLayers
+                                      ? QStringLiteral("Trans2.CM6, Trans2.CM7, %1, Trans2.D8").arg(modStockLine::Centre())
+                                      : QStringLiteral("0, 0, 0, 0")),
                          params);
     for (; !rs->isEOF(); rs->MoveNext()) {
         const int place = m_options.keyedLayers

@@ -481,7 +481,7 @@ void dbConnection::copyLogBeside() noexcept
     }
 }
 
-void dbConnection::markCommits()
+void dbConnection::markCommits(qint64 markedCount)
 {
     requireOpenConnection();
     if (m_mark)
@@ -492,7 +492,8 @@ void dbConnection::markCommits()
     m_markFailureTold = false;
     // The mark starts from the file as it is taken: a missing or older one is made good at once,
     // not only at the next save.
-    m_mark->Write(commitCount(), QDateTime::currentMSecsSinceEpoch());
+    if (const qint64 count = commitCount(); count != markedCount)
+        m_mark->Write(count, QDateTime::currentMSecsSinceEpoch());
 }
 
 void dbConnection::stopMarkingCommits() noexcept

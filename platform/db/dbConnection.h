@@ -133,8 +133,11 @@ public:
     void releaseCache() noexcept;
 
     // Keeps the mark of the last commit beside the file (see dbCommitMark): from now on each
-    // commit that changes rows raises the count the file keeps, and the mark follows it.
-    void markCommits();
+    // commit that changes rows raises the count the file keeps, and the mark follows it. The
+    // mark is made good at once unless it holds the file's count already (`markedCount`, the
+    // count of the mark as the opening read it; -1: none read), when it stays as it stands:
+    // the time of the last save, and nothing to put on disk.
+    void markCommits(qint64 markedCount = -1);
     // Stops marking commits until markCommits() again; the file's count and its mark stay
     // as they are, equal.
     void stopMarkingCommits() noexcept;

@@ -820,11 +820,34 @@ int VSFlexGrid::neededWidthPx(int col, bool headings) const
     return need + 10;
 }
 
+VSFlexGrid::SpareFitsHeld::SpareFitsHeld(QWidget& window)
+{
+    for (VSFlexGrid* grid : window.findChildren<VSFlexGrid*>()) {
+        ++grid->m_spareFitsHeld;
+        m_grids.emplace_back(grid);
+    }
+}
+
+VSFlexGrid::SpareFitsHeld::~SpareFitsHeld()
+{
+    for (const QPointer<VSFlexGrid>& grid : m_grids)
+        if (grid && --grid->m_spareFitsHeld == 0 && (grid->m_spareFitAsked || grid->m_spareFitPending)) {
+            grid->m_spareFitAsked = false;
+            grid->fitSpareWidth();
+            grid->updateFrozen();
+        }
+}
+
 void VSFlexGrid::fitSpareWidth()
 {
     m_spareFitPending = false;
     if (m_spareCols.isEmpty())
         return;
+    // Every fit measures the columns' texts: a window loading fits once, as it is done.
+    if (m_spareFitsHeld > 0) {
+        m_spareFitAsked = true;
+        return;
+    }
     std::vector<int> shown;
     int used = 0;
     for (int c = 0; c < Cols(); ++c)
@@ -1020,15 +1043,16 @@ void VSFlexGrid::setCutNamesOnTwoLines(bool on)
     flush();
     // Rows whose texts are still to be made are fitted when they are (rowTextsMade): reading
     // them here would make every row of a long register.
+    const NameRoom room = nameRoom();
     for (int r = FixedRows(); r < Rows(); ++r)
         if (!m_model->row(r).lazy)
-            fitRowToNames(r);
+            fitRowToNames(r, room);
 }
 
 void VSFlexGrid::rowTextsMade(int row)
 {
     if (m_namesOnTwoLines)
-        fitRowToNames(row);
+        fitRowToNames(row, nameRoom());
 }
 
 void VSFlexGrid::askForRoom()
@@ -1042,33 +1066,46 @@ void VSFlexGrid::askForRoom()
     });
 }
 
-bool VSFlexGrid::fitRowToNames(int r)
+VSFlexGrid::NameRoom VSFlexGrid::nameRoom() const
 {
-    if (r < FixedRows() || r >= Rows())
-        return false;
     // The room a cell leaves its text, as the delegate draws it (VSFlexGridDelegate::ShrinkToFit).
     const int margin = VSFlexGridDelegate::TextMargin(this) + 2;
     QFont smallest = font();
     smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
-    const QFontMetrics floor(smallest);
-    const int twoLines = 2 * QFontMetrics(font()).lineSpacing() + 2;
-    bool tall = (m_model->row(r).heightPx >= 0 ? m_model->row(r).heightPx : verticalHeader()->defaultSectionSize()) >= twoLines;
-    bool cut = false;
-    // A text short enough to fit in any face is not measured.
-    const int widestCharacter = std::max(1, floor.maxWidth());
+    NameRoom room{QFontMetrics(smallest), 2 * QFontMetrics(font()).lineSpacing() + 2, 1, {}, {}};
+    room.widestCharacter = std::max(1, room.floor.maxWidth());
     for (int c = 0; c < Cols(); ++c) {
-        if (m_model->column(c).hidden || columnWidth(c) <= margin)
+        const bool looked = !m_model->column(c).hidden && columnWidth(c) > margin;
+        room.rooms.push_back(looked ? columnWidth(c) - margin : -1);
+        room.asStored.push_back(m_model->showsAsStored(c));
+    }
+    return room;
+}
+
+bool VSFlexGrid::fitRowToNames(int r, const NameRoom& room)
+{
+    if (r < FixedRows() || r >= Rows())
+        return false;
+    bool tall = (m_model->row(r).heightPx >= 0 ? m_model->row(r).heightPx : verticalHeader()->defaultSectionSize()) >=
+                room.twoLines;
+    bool cut = false;
+    for (int c = 0; c < Cols() && c < int(room.rooms.size()); ++c) {
+        const int space = room.rooms[size_t(c)];
+        if (space < 0)
             continue;
-        const int room = columnWidth(c) - margin;
+        // A text short enough to fit in any face is not measured; a cell shown as stored shows
+        // no more than it stores, so such a text is not even made.
+        if (room.asStored[size_t(c)] && m_model->text(r, c).size() * room.widestCharacter <= space)
+            continue;
         const QString text = m_model->screenText(r, c).trimmed();
-        if (text.size() * widestCharacter <= room || VSFlexGridDelegate::RuleCharacter(text) != QChar() ||
-            floor.horizontalAdvance(text) <= room)
+        if (text.size() * room.widestCharacter <= space || VSFlexGridDelegate::RuleCharacter(text) != QChar() ||
+            room.floor.horizontalAdvance(text) <= space)
             continue;
         if (text.contains(QLatin1Char(' ')) && !tall) {
-            giveRowHeight(r, twoLines * TwipsPerPixel);
+            giveRowHeight(r, room.twoLines * TwipsPerPixel);
             tall = true;
         }
-        cut = cut || VSFlexGridDelegate::NameInTwoLinesWidth(floor, text) > room;
+        cut = cut || VSFlexGridDelegate::NameInTwoLinesWidth(room.floor, text) > space;
     }
     // A row asks for room once, when it is first found cut.
     VSFlexRow& row = m_model->row(r);

@@ -3,6 +3,8 @@
 #include "ui/VSFlexGridConstants.h"
 #include "ui/modTwips.h"
 #include <QColor>
+#include <QFontMetrics>
+#include <QPointer>
 #include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -28,6 +30,21 @@ class VSFlexGrid : public QTableView
 public:
     explicit VSFlexGrid(QWidget* parent = nullptr);
     ~VSFlexGrid() override;
+
+    // While one lives, the grids below `window` (a window loading: its widths set column by
+    // column, its lines filled, its layout settled) put off sharing their spare width; each
+    // one asked shares it once, as the hold ends. Grids made meanwhile are not held.
+    class SpareFitsHeld
+    {
+    public:
+        explicit SpareFitsHeld(QWidget& window);
+        ~SpareFitsHeld();
+        SpareFitsHeld(const SpareFitsHeld&) = delete;
+        SpareFitsHeld& operator=(const SpareFitsHeld&) = delete;
+
+    private:
+        std::vector<QPointer<VSFlexGrid>> m_grids;
+    };
 
     static constexpr modTwips::Unit TwipsPerPixel{};
 
@@ -343,9 +360,21 @@ private:
     void giveRowHeight(int row, int twips);
     // A row's texts just made (a row of a source, first read): fitted to its names.
     void rowTextsMade(int row);
+    // What fitting rows to their names measures with, taken once for the rows fitted together:
+    // the smallest face, the height of two lines, and each column's room (-1: hidden or too
+    // narrow to look at) and whether it shows its texts as stored.
+    struct NameRoom
+    {
+        QFontMetrics floor;
+        int twoLines;
+        int widestCharacter;
+        std::vector<int> rooms;
+        std::vector<bool> asStored;
+    };
+    NameRoom nameRoom() const;
     // Gives the row the height of two lines where a name needs them; whether a text of the row
     // is cut even so (a row first found cut asks for room: TextsWantRoom).
-    bool fitRowToNames(int row);
+    bool fitRowToNames(int row, const NameRoom& room);
     void askForRoom();
     void syncColumnStates();
     void refreshSpans();
@@ -391,6 +420,9 @@ private:
     int m_userResized = -1;
     QList<int> m_spareCols;
     bool m_spareFitPending = false;
+    // Held by SpareFitsHeld (how many holds), and asked to share meanwhile.
+    int m_spareFitsHeld = 0;
+    bool m_spareFitAsked = false;
     // The columns the user gave a width by dragging: they keep it where the grid is short.
     QSet<int> m_userSizedCols;
     int m_lastTop = -1;

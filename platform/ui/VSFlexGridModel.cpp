@@ -97,11 +97,26 @@ void VSFlexGridModel::setText(int r, int c, const QString& s)
 }
 
 
+namespace {
+
+bool Unformatted(const VSFlexColumn& col)
+{
+    return col.format.isEmpty() && col.dataType != flexDTDate && col.dataType != flexDTBoolean;
+}
+
+} // namespace
+
+bool VSFlexGridModel::showsAsStored(int c) const
+{
+    const VSFlexColumn& col = m_columns[size_t(c)];
+    return Unformatted(col) && !col.shown;
+}
+
 QString VSFlexGridModel::displayText(int r, int c) const
 {
     const VSFlexColumn& col = m_columns[size_t(c)];
     const QString& t = text(r, c);
-    if (r < m_fixedRows || (col.format.isEmpty() && col.dataType != flexDTDate && col.dataType != flexDTBoolean))
+    if (r < m_fixedRows || Unformatted(col))
         return modShownText::WithoutControlCharacters(t);
     // A subtotal cell keeps the text its own format gave it.
     if (m_rows[size_t(r)].subtotal)

@@ -165,6 +165,9 @@ public:
     // The text the screen draws: the display text as the column's own showing makes it
     // (grouped amounts). Exports and copies keep displayText, the editor the stored text.
     QString screenText(int r, int c) const;
+    // A body cell of the column shows its stored text as it stands, less the control characters
+    // never drawn: the column has no format, no date or check box and no shown text.
+    bool showsAsStored(int c) const;
     // The font of a cell with formatting of its own; invalid for the grid's font.
     QVariant cellFont(const VSFlexCellFormat* f) const;
 

@@ -939,8 +939,16 @@ int TextWidth(const QFontMetrics& metrics, const QString& text)
     return widest;
 }
 
-// A one-line heading broken in two where its longer line is shortest: after a space, or before
-// an opening bracket or after a full stop; the same text when it has no such place.
+// Where a heading may go on a new line between its words: after a space, or before an opening
+// bracket or after a full stop.
+bool WordBreaksAt(const QString& text, int i)
+{
+    const QChar before = text.at(i - 1), at = text.at(i);
+    return before == QLatin1Char(' ') || at == QLatin1Char('(') || (before == QLatin1Char('.') && at != QLatin1Char(')'));
+}
+
+// A one-line heading broken in two where its longer line is shortest, between its words; the
+// same text when it has no such place.
 QString InTwoLines(const QFontMetrics& metrics, const QString& heading)
 {
     const QString text = heading.trimmed();
@@ -949,8 +957,7 @@ QString InTwoLines(const QFontMetrics& metrics, const QString& heading)
     QString best = heading;
     int bestWidth = metrics.horizontalAdvance(text);
     for (int i = 1; i < text.size(); ++i) {
-        const QChar before = text.at(i - 1), at = text.at(i);
-        if (!(before == QLatin1Char(' ') || at == QLatin1Char('(') || (before == QLatin1Char('.') && at != QLatin1Char(')'))))
+        if (!WordBreaksAt(text, i))
             continue;
         const QString first = text.left(i).trimmed(), second = text.mid(i).trimmed();
         if (first.isEmpty() || second.isEmpty())
@@ -962,6 +969,79 @@ QString InTwoLines(const QFontMetrics& metrics, const QString& heading)
         }
     }
     return best;
+}
+
+// A word wider than `room` in parts, each but the last ending in a hyphen: broken only between
+// two letters (never in a figure), each part keeping at least two letters of the word, each as
+// long as the room takes (or the shortest there is).
+QStringList HyphenParts(const QFontMetrics& metrics, QString word, int room)
+{
+    constexpr int Least = 2;
+    const QChar hyphen = QLatin1Char('-');
+    QStringList parts;
+    while (metrics.horizontalAdvance(word.trimmed()) > room) {
+        int letters = 0;
+        for (const QChar ch : word)
+            letters += ch.isLetter() ? 1 : 0;
+        int fits = -1, shortest = -1, before = 0;
+        for (int i = 1; i < word.size(); ++i) {
+            before += word.at(i - 1).isLetter() ? 1 : 0;
+            if (!word.at(i - 1).isLetter() || !word.at(i).isLetter() || before < Least || letters - before < Least)
+                continue;
+            if (shortest < 0)
+                shortest = i;
+            if (metrics.horizontalAdvance(word.left(i) + hyphen) <= room)
+                fits = i;
+        }
+        const int at = fits > 0 ? fits : shortest;
+        if (at < 0)
+            break;
+        parts << word.left(at) + hyphen;
+        word = word.mid(at);
+    }
+    parts << word;
+    return parts;
+}
+
+// A heading on as many lines as it needs to stand in `room`: its words together on a line as far
+// as they go, a word wider than the room broken with hyphens. Every character of the heading
+// stays; only line ends and the hyphens at broken words are added.
+QString InLinesOf(const QFontMetrics& metrics, const QString& heading, int room)
+{
+    QStringList pieces; // the words (with the spaces after them) and the parts of broken words
+    QList<bool> endsLine;
+    for (const QString& written : heading.trimmed().split(QLatin1Char('\n'))) {
+        const QString line = written.trimmed();
+        int from = 0;
+        for (int i = 1; i <= line.size(); ++i) {
+            if (i < line.size() && !WordBreaksAt(line, i))
+                continue;
+            const QStringList parts = HyphenParts(metrics, line.mid(from, i - from), room);
+            for (int k = 0; k < parts.size(); ++k) {
+                pieces << parts[k];
+                endsLine << (k + 1 < parts.size() || (i == line.size()));
+            }
+            from = i;
+        }
+    }
+    QStringList lines;
+    QString current;
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        const QString joined = current + pieces[k];
+        if (current.isEmpty() || metrics.horizontalAdvance(joined.trimmed()) <= room)
+            current = joined;
+        else {
+            lines << current.trimmed();
+            current = pieces[k];
+        }
+        if (endsLine[k]) {
+            lines << current.trimmed();
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        lines << current.trimmed();
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -1050,9 +1130,19 @@ void frmReportWindow::OpenWideEnough()
     const int cellMargin = VSFlexGridDelegate::TextMargin(grid) + (grid->showGrid() ? 1 : 0);
     // and the room the heading's section leaves its text (the style's margin either side).
     const int headingMargin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
-    // tight: the last step, where a name cut in the smallest face goes on two lines (its row
+    // The width a column's cells need (in the rows sampled), as a tight layout draws them.
+    const auto cellsWidth = [&](const QFontMetrics& cellMetrics, int c, bool deep, bool tight) {
+        int cells = 0;
+        for (const QString& text : sampledTexts(deep)[size_t(c)])
+            cells = qMax(cells, tight ? VSFlexGridDelegate::NameInTwoLinesWidth(cellMetrics, text)
+                                      : cellMetrics.horizontalAdvance(text));
+        return cells;
+    };
+    // tight: the later steps, where a name cut in the smallest face goes on two lines (its row
     // is given the height) and a cell's and a heading's text have only the room they are drawn in.
-    const auto layOut = [&](const QFont& headingFont, const QFont& cellFont, bool twoLines, bool tight) {
+    // hyphenate: the last, where a column's heading wider than its cells goes on as many lines as
+    // it needs to stand in their width, its words broken with hyphens where one alone is wider.
+    const auto layOut = [&](const QFont& headingFont, const QFont& cellFont, bool twoLines, bool tight, bool hyphenate) {
         const QFontMetrics headingMetrics(headingFont);
         const QFontMetrics cellMetrics(cellFont);
         const int headingPad = tight ? headingMargin : Padding;
@@ -1060,6 +1150,17 @@ void frmReportWindow::OpenWideEnough()
         if (twoLines)
             for (QString& h : l.headings)
                 h = InTwoLines(headingMetrics, h);
+        // (A heading over several columns, the same text side by side, is left in whole words.)
+        for (int c = 0; c < cols && hyphenate; ++c) {
+            const QString& h = headings[size_t(c)];
+            if (!shown(c) || h.trimmed().isEmpty() || (c > 0 && headings[size_t(c - 1)] == h) ||
+                (c + 1 < cols && headings[size_t(c + 1)] == h))
+                continue;
+            // (A column with no figures in the rows sampled has its heading as narrow as it goes.)
+            const int room = cellsWidth(cellMetrics, c, true, tight) + cellMargin - headingPad;
+            if (TextWidth(headingMetrics, l.headings[size_t(c)]) > room)
+                l.headings[size_t(c)] = InLinesOf(headingMetrics, h, room);
+        }
         const auto heading = [&l](int c) { return l.headings[size_t(c)]; };
         std::vector<int>& widths = l.widths;
         for (int c = 0; c < cols && fitColumns;) {
@@ -1105,7 +1206,6 @@ void frmReportWindow::OpenWideEnough()
         // that; the columns under one heading give up no more, together, than the heading leaves.
         const auto needs = [&](bool deep) {
             std::vector<int> need(size_t(cols), 0);
-            const std::vector<QStringList>& texts = sampledTexts(deep);
             for (int c = 0; c < cols; ++c) {
                 if (!shown(c))
                     continue;
@@ -1117,10 +1217,7 @@ void frmReportWindow::OpenWideEnough()
                 for (const VSFlexGrid::HeadingCell& cell : lower)
                     if (cell.col1 == c && cell.col2 == c)
                         n = qMax(n, TextWidth(headingMetrics, cell.text));
-                int cells = 0;
-                for (const QString& text : texts[size_t(c)])
-                    cells = qMax(cells, tight ? VSFlexGridDelegate::NameInTwoLinesWidth(cellMetrics, text)
-                                              : cellMetrics.horizontalAdvance(text));
+                const int cells = cellsWidth(cellMetrics, c, deep, tight);
                 need[size_t(c)] = qMax(n + headingPad, cells + (tight ? cellMargin : Padding));
             }
             return need;
@@ -1195,8 +1292,9 @@ void frmReportWindow::OpenWideEnough()
 
     // A report whose columns cannot fit the screen has its headings in two lines, and if that
     // is not enough, the condensed face of the program's font for its grid, a point smaller
-    // (the smallest face read), and at the last, in that face, its names on two lines and its
-    // cells and headings with only the margins they are drawn with.
+    // (the smallest face read), then, in that face, its names on two lines and its cells and
+    // headings with only the margins they are drawn with, and at the last the headings wider
+    // than their columns' cells on as many lines as they need, long words broken with hyphens.
     // The faces the report opened in: a report fitted again starts from them.
     if (!m_fitted) {
         m_fitted = true;
@@ -1213,11 +1311,11 @@ void frmReportWindow::OpenWideEnough()
         return font;
     };
     int stage = 0;
-    Layout chosen = layOut(headingFont, cellFont, false, false);
-    for (int next = 1; next <= 4 && chosen.total > room && fitColumns && grid->FixedRows() > 0; ++next) {
+    Layout chosen = layOut(headingFont, cellFont, false, false, false);
+    for (int next = 1; next <= 5 && chosen.total > room && fitColumns && grid->FixedRows() > 0; ++next) {
         const QFont h = next == 1 ? headingFont : condensed(headingFont, qMin(next - 2, 1));
         const QFont f = next == 1 ? cellFont : condensed(cellFont, qMin(next - 2, 1));
-        chosen = layOut(h, f, true, next == 4);
+        chosen = layOut(h, f, true, next >= 4, next == 5);
         stage = next;
     }
     {
@@ -1230,19 +1328,19 @@ void frmReportWindow::OpenWideEnough()
     }
     // The headings broken in two lines are what the screen shows; prints and exports read the
     // headings as written.
-    bool wrapped = false;
+    // The heading's row is as high as its most lines.
+    int lines = 0;
     for (int c = 0; c < cols && grid->FixedRows() > 0; ++c) {
         const bool broken = stage >= 1 && chosen.headings[size_t(c)] != headings[size_t(c)];
         grid->setColShownHeading(c, broken ? chosen.headings[size_t(c)] : QString());
-        wrapped = wrapped || broken;
+        if (broken)
+            lines = qMax(lines, int(chosen.headings[size_t(c)].trimmed().count(QLatin1Char('\n'))) + 1);
     }
-    if (stage >= 1) {
-        if (wrapped) {
-            const QFontMetrics metrics(grid->horizontalHeader()->font());
-            const int twoLines = 2 * metrics.lineSpacing() + 4;
-            if (grid->rowHeight(0) < twoLines)
-                grid->setRowHeight(0, twoLines * VSFlexGrid::TwipsPerPixel);
-        }
+    if (stage >= 1 && lines > 0) {
+        const QFontMetrics metrics(grid->horizontalHeader()->font());
+        const int high = lines * metrics.lineSpacing() + 4;
+        if (grid->rowHeight(0) < high)
+            grid->setRowHeight(0, high * VSFlexGrid::TwipsPerPixel);
     }
     for (int c = 0; c < cols; ++c)
         if (shown(c) && chosen.widths[size_t(c)] != grid->columnWidth(c))

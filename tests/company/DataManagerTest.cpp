@@ -331,6 +331,36 @@ TEST_F(DataManagerCompany, OnlyAFileBehindItsMarkIsToldAsLackingSaves)
     EXPECT_EQ(readAll(markFile), behind);
 }
 
+// A mark that holds the file's count is left as it stands by an opening, for work or not: it
+// keeps the time of the last save (which a loss of the log names) and gives the close nothing
+// to put on disk. The next save moves it on.
+TEST_F(DataManagerCompany, AnOpeningLeavesAMarkThatHoldsTheFilesCountAsItStands)
+{
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (1, 'saved')");
+    const qint64 held = db().commitCount();
+    hub().closeCompanyConnection();
+    const QString markFile = dbCommitMark::FileOf(companyFile());
+    const QDateTime lastSave(QDate(2020, 1, 1), QTime(10, 30));
+    dbCommitMark(companyFile()).Write(held, lastSave);
+    const QByteArray marked = readAll(markFile);
+    for (const bool forWork : {false, true}) {
+        SCOPED_TRACE(forWork ? "opened for work" : "connected");
+        MessageScript none;
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(forWork));
+        hub().closeCompanyConnection();
+        EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join('|').toStdString();
+        EXPECT_EQ(readAll(markFile), marked);
+    }
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+    db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (2, 'saved')");
+    hub().closeCompanyConnection();
+    const dbCommitMark::Mark moved = dbCommitMark::Read(companyFile());
+    ASSERT_TRUE(moved.valid);
+    EXPECT_EQ(moved.count, held + 1);
+    EXPECT_GT(moved.time, lastSave);
+}
+
 // A mark that cannot be written leaves saves going on with no check of the log behind them:
 // the opening tells it once, and the saves after it say nothing more. Read-only (for a user
 // that permissions do not stop, the file made immutable), or on a disk without room.

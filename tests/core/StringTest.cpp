@@ -247,6 +247,30 @@ TEST(StringNumberTexts, PlainDecimalAndFixed)
     EXPECT_EQ(clsString::FormatFixed(99.995, 2), "100.00");
 }
 
+// A fraction whose 16th significant digit is a 5 with nothing after it stands on a tie at the
+// 15th: it rounds away from zero, as the figures always have (never to the even digit); its
+// neighbours round to the nearer.
+TEST(StringNumberTexts, AFractionOnATieAtTheFifteenthDigitRoundsAwayFromZero)
+{
+    const struct
+    {
+        double value;
+        const char* plain;
+    } cases[] = {
+        {430387462027912.5, "430387462027913"},
+        {-430387462027912.5, "-430387462027913"},
+        {430387462027913.5, "430387462027914"},
+        {31961069564805.25, "31961069564805.3"},
+        {31961069564805.75, "31961069564805.8"},
+        {31961069564805.27, "31961069564805.3"},
+        {31961069564805.23, "31961069564805.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(clsString::PlainDecimal(c.value), c.plain);
+    }
+}
+
 // Whole numbers from one digit to fifteen, and past fifteen where only fifteen digits count.
 TEST(StringNumberTexts, WholeNumbersKeepTheirDigits)
 {

@@ -185,21 +185,7 @@ TEST_F(DayTypedByKeysTest, EveryWindowShowsTheTypedDayWhole)
         return WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, look,
                                    {{QStringLiteral("frmOptionsQuery"), {{Qt::Key_F12}}}});
     });
-    // Known and left: an account's Transaction Summary of the day at 1024x768, 23 columns of
-    // which six hold figures of crores, needs 1142 px at 7 pt against the 984 the screen leaves.
-    // It cannot stand whole there in the program's narrowest face (DejaVu Sans Condensed) at
-    // 7 pt with its headings in whole words: even with every heading and the name broken on as
-    // many lines as their words allow, the texts alone are 1002 px wide ("(Credit)" is 31, a
-    // figure of crores 67), and with the few pixels each column's text is drawn in, 1118, where
-    // the whole screen less the window's frame and the grid's would leave 1020. So only that
-    // fault is let stand.
-    QStringList faults = sweep.faults;
-    if (WindowSweep::ExpectedScreen().width() < 1366)
-        faults.removeIf([](const QString& fault) {
-            return fault.startsWith(QLatin1String("mnuDisplayAccSumary 51 (frmDisplayAccountSummary \"Transaction Summary\"): "
-                                                  "the report's columns ("));
-        });
     std::cout << sweep.windows << " windows looked at, " << sweep.faults.size() << " faults\n";
     EXPECT_GT(sweep.windows, 300);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -149,6 +149,22 @@ inline QStringList FitFaults(QWidget* window)
                                       .arg(lines)
                                       .arg(needHigh);
                 }
+                // A heading the screen shows on lines of its own (its words broken with hyphens at
+                // the last) keeps every character of the heading as written, in order (a list
+                // mark, a control character, is no text the screen shows).
+                if (cell.row1 == 0 && cell.col1 == cell.col2) {
+                    const auto characters = [](const QString& text) {
+                        QString kept;
+                        for (const QChar ch : text)
+                            if (ch.isPrint() && !ch.isSpace() && ch != QLatin1Char('-'))
+                                kept += ch;
+                        return kept;
+                    };
+                    const QString written = grid->TextMatrix(0, cell.col1);
+                    if (characters(cell.text) != characters(written))
+                        faults << QStringLiteral("%1 heading \"%2\" shows \"%3\"")
+                                      .arg(grid->objectName(), written, cell.text);
+                }
                 int span = 0;
                 for (int k = cell.col1; k <= cell.col2; ++k)
                     if (shown(k))

@@ -366,8 +366,13 @@ void frmTransEntryWindow::showEvent(QShowEvent* event)
             m_confirmQuit = false;
             return;
         }
-        Form_Load();
-        OpenTall();
+        {
+            // The grids' widths are set column by column and their lines filled as the window
+            // loads and takes its height: each grid shares its spare width once, at the end.
+            const VSFlexGrid::SpareFitsHeld held(*this);
+            Form_Load();
+            OpenTall();
+        }
         AlignTotalLabels();
     }
     if (m_activated)

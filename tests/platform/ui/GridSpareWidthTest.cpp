@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QStyle>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +110,64 @@ TEST(GridSpareWidth, ACutColumnTakesTheRoomTheOthersDoNotNeed)
     EXPECT_GE(s.g.columnWidth(3), figure);
     EXPECT_EQ(s.shown(), s.g.viewport()->width());
     EXPECT_EQ(s.g.ColWidthAsGiven(0), 600);
+}
+
+// While a window loads, its grids put off sharing their spare width: a grid held shares it
+// once, as the hold ends, and ends with the widths the same steps give a grid not held.
+TEST(GridSpareWidth, AGridHeldWhileItsWindowLoadsSharesOnceAsTheHoldEnds)
+{
+    QWidget window;
+    window.resize(1000, 320);
+    VSFlexGrid* grids[] = {new VSFlexGrid(&window), new VSFlexGrid(&window)};
+    const char* headings[] = {"S No", "Item Name", "Qty", "Amount"};
+    for (int i = 0; i < 2; ++i) {
+        VSFlexGrid& g = *grids[i];
+        g.setGeometry(0, 160 * i, 900, 150);
+        g.setCols(4);
+        g.setRows(5);
+        g.setFixedRows(1);
+        g.setFixedCols(1);
+        for (int c = 0; c < 4; ++c) {
+            g.setTextMatrix(0, c, QString::fromLatin1(headings[c]));
+            g.setColWidth(c, 1500);
+        }
+        g.setColAlignment(2, flexAlignRightCenter);
+        g.setColAlignment(3, flexAlignRightCenter);
+        g.setSpareWidthCols({1});
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The loading of a window: widths set column by column, a long text, a column hidden and
+    // shown again, the grid given its size.
+    const auto load = [](VSFlexGrid& g) {
+        const int widths[] = {600, 3000, 1200, 2400};
+        for (int c = 0; c < 4; ++c)
+            g.setColWidth(c, widths[c]);
+        g.setTextMatrix(1, 0, QStringLiteral("Shree Ganesh Textile"));
+        g.setColHidden(2, true);
+        g.setColHidden(2, false);
+        g.resize(880, 150);
+    };
+    VSFlexGrid& held = *grids[0];
+    VSFlexGrid& free = *grids[1];
+    QSignalSpy shared(&held, &VSFlexGrid::ColWidthsShared);
+    {
+        const VSFlexGrid::SpareFitsHeld hold(window);
+        load(held);
+        EXPECT_EQ(shared.count(), 0);
+    }
+    EXPECT_EQ(shared.count(), 1);
+    load(free);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shared.count(), 1);
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(headings[c]);
+        EXPECT_EQ(held.columnWidth(c), free.columnWidth(c));
+    }
+    int sum = 0;
+    for (int c = 0; c < 4; ++c)
+        sum += held.columnWidth(c);
+    EXPECT_EQ(sum, held.viewport()->width());
 }
 
 } // namespace
