@@ -500,12 +500,17 @@ void frmMessageBox::Press(int index)
     done(QDialog::Accepted);
 }
 
-void frmMessageBox::CloseWithoutButton()
+void frmMessageBox::AnswerSafely()
 {
     if (!m_answered) {
         m_answered = true;
         m_result = clsInformation::SafeAnswer(m_buttonCount);
     }
+}
+
+void frmMessageBox::CloseWithoutButton()
+{
+    AnswerSafely();
     if (m_showing)
         modTypeAhead::HoldKeysAfterAnswer(this);
     QDialog::done(QDialog::Rejected);
@@ -513,10 +518,7 @@ void frmMessageBox::CloseWithoutButton()
 
 void frmMessageBox::done(int code)
 {
-    if (!m_answered) {
-        m_answered = true;
-        m_result = clsInformation::SafeAnswer(m_buttonCount);
-    }
+    AnswerSafely();
     QDialog::done(code);
 }
 
@@ -527,10 +529,7 @@ void frmMessageBox::reject()
 
 void frmMessageBox::closeEvent(QCloseEvent* event)
 {
-    if (!m_answered) {
-        m_answered = true;
-        m_result = clsInformation::SafeAnswer(m_buttonCount);
-    }
+    AnswerSafely();
     if (m_showing)
         modTypeAhead::HoldKeysAfterAnswer(this);
     QDialog::closeEvent(event);

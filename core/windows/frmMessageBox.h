@@ -81,6 +81,8 @@ private:
     void Press(int index);
     void MoveFocus(int step);
     void CloseWithoutButton();
+    // A box closed before any button was pressed gives the safe answer.
+    void AnswerSafely();
 
     QLabel* lblText = nullptr;
     QLabel* Image1 = nullptr;
