@@ -56,6 +56,22 @@ std::unordered_map<qint64, qint64> VoucherNumbers(dbConnection& db, const std::v
     return numbers;
 }
 
+// Items' codes as a list of numbers for a statement (codes, never text), each once, in order.
+QString CodeList(const std::vector<qint32>& items)
+{
+    std::vector<qint32> codes(items.begin(), items.end());
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    QString list;
+    list.reserve(int(codes.size()) * 8);
+    for (const qint32 code : codes) {
+        if (!list.isEmpty())
+            list += QLatin1Char(',');
+        list += QString::number(code);
+    }
+    return list;
+}
+
 // The rate of an opening line (none for a line without quantity).
 double LineRate(double qty, double amount)
 {
@@ -71,6 +87,108 @@ const QString kNotTransferred = QStringLiteral(" AND Trans2.VchType <> %1").arg(
 // there by quantity).
 const QString kLineOrder = QStringLiteral("Trans2.VchDate %1, Trans1.AutoVchNo %1, Trans2.VchCode %1, "
                                           "Trans2.SrNumber %1, Trans2.Value1 %1");
+
+// An inward stock line read as a layer, before it is put in its item's order.
+struct LayerLine
+{
+    int item; // the item's place among the items read
+    int date; // the date's number as read (LineDates::Id), then its rank (LineDates::Ranks)
+    qint64 number; // the voucher's number, where it decides the order
+    qint64 voucher;
+    qint64 srNumber;
+    double qty;
+    double rate;
+    qint64 row;
+    int place;
+};
+
+// The lines' dates (a few hundred distinct texts) numbered as read and ranked once in their
+// text order, so that the lines sort on numbers.
+class LineDates
+{
+public:
+    int Id(QByteArrayView date)
+    {
+        // Lines come a day's together: the last date is looked up once for all its lines.
+        if (m_lastId >= 0 && date == QByteArrayView(m_last))
+            return m_lastId;
+        auto id = m_ids.constFind(QByteArray::fromRawData(date.data(), date.size()));
+        if (id == m_ids.constEnd()) {
+            m_dates.push_back(date.toByteArray());
+            id = m_ids.insert(m_dates.back(), int(m_dates.size()) - 1);
+        }
+        m_last = date.toByteArray();
+        m_lastId = *id;
+        return m_lastId;
+    }
+    // The rank in text order of each date by its number.
+    std::vector<int> Ranks() const
+    {
+        std::vector<int> byText(m_dates.size());
+        std::iota(byText.begin(), byText.end(), 0);
+        std::sort(byText.begin(), byText.end(), [this](int a, int b) { return m_dates[a] < m_dates[b]; });
+        std::vector<int> rankOf(m_dates.size());
+        for (std::size_t i = 0; i < byText.size(); ++i)
+            rankOf[byText[i]] = int(i);
+        return rankOf;
+    }
+
+private:
+    QHash<QByteArray, int> m_ids;
+    std::vector<QByteArray> m_dates;
+    QByteArray m_last;
+    int m_lastId = -1;
+};
+
+// Puts each item's lines (item i's at [starts[i], starts[i + 1]), their dates ranked) in the
+// order of its layers: by date, voucher number, voucher, line and quantity, lines alike in all
+// of these in the table's order. An item's lines of one day from more than one voucher are
+// ordered by the vouchers' numbers: those vouchers' numbers alone are read. Read in date order,
+// an item's lines need sorting only among those of one day; lines not in date order are sorted
+// whole, by their numbers.
+void OrderLayerLines(dbConnection& db, std::vector<LayerLine>& lines, const std::vector<std::size_t>& starts)
+{
+    const std::size_t items = starts.size() - 1;
+    std::vector<bool> whole(items, false);
+    std::vector<qint64> numbered;
+    auto dayEnd = [](std::vector<LayerLine>::iterator day, std::vector<LayerLine>::iterator last) {
+        return std::find_if(day, last, [&](const LayerLine& line) { return line.date != day->date; });
+    };
+    for (std::size_t i = 0; i < items; ++i) {
+        const auto first = lines.begin() + long(starts[i]);
+        const auto last = lines.begin() + long(starts[i + 1]);
+        whole[i] = !std::is_sorted(first, last, [](const LayerLine& a, const LayerLine& b) { return a.date < b.date; });
+        for (auto day = first; day != last;) {
+            const auto end = whole[i] ? last : dayEnd(day, last);
+            if (std::any_of(day, end, [&](const LayerLine& line) { return line.voucher != day->voucher; }))
+                for (auto line = day; line != end; ++line)
+                    numbered.push_back(line->voucher);
+            day = end;
+        }
+    }
+    std::sort(numbered.begin(), numbered.end());
+    numbered.erase(std::unique(numbered.begin(), numbered.end()), numbered.end());
+    const std::unordered_map<qint64, qint64> numbers = VoucherNumbers(db, numbered);
+    const auto before = [](const LayerLine& a, const LayerLine& b) {
+        return std::tie(a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
+               std::tie(b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
+    };
+    for (std::size_t i = 0; i < items; ++i) {
+        const auto first = lines.begin() + long(starts[i]);
+        const auto last = lines.begin() + long(starts[i + 1]);
+        for (auto day = first; day != last;) {
+            const auto end = whole[i] ? last : dayEnd(day, last);
+            if (end - day > 1) {
+                for (auto line = day; line != end; ++line) {
+                    const auto number = numbers.find(line->voucher);
+                    line->number = number == numbers.end() ? 0 : number->second;
+                }
+                std::sort(day, end, before);
+            }
+            day = end;
+        }
+    }
+}
 
 // Adds a statement's first row (a quantity and an amount) to the running sums; no row adds nothing.
 void AddQuantityAndAmount(dbRecordset& rs, double& qty, double& amount)
@@ -348,7 +466,11 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
     }
     std::vector<Layer>& layers = m_itemLayers;
     layers.clear();
-    if (m_options.openingLayer) {
+    if (m_options.openingLayer && m_openingItems.count(item) != 0) {
+        const auto found = m_openings.find(item);
+        if (found != m_openings.end())
+            layers = found->second;
+    } else if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
         if (!rs->isEOF()) {
@@ -372,26 +494,35 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
             layers.insert(layers.end(), opening.begin(), opening.end());
         }
     }
-    // Only inward lines are layers: an outward line takes stock away and prices none.
+    // Only inward lines are layers: an outward line takes stock away and prices none. The lines
+    // come in the index's order and are put in the layers' order here (OrderLayerLines), as the
+    // one pass puts them; their places only for layers kept by their place.
     QVariantList params{item};
     const QString bounds = DateBounds(m_options.from, params);
-    // The lines' places, as for the opening lines: only for layers kept by their place (the
-    // sort of the item's lines carries what is read).
-    auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2, %4 "
-                                        "FROM Trans2 LEFT JOIN Trans1 "
-                                        "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
-                                        "AND %1 AND Trans2.Value1 > 0%2 ORDER BY %3")
-                             .arg(StockRecTypes(), bounds + kNotTransferred, kLineOrder.arg(QString()),
+    auto rs = m_db.query(QStringLiteral("SELECT Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, Trans2.Value1, "
+                                        "Trans2.D2, Trans2.rowid, %3 FROM Trans2 WHERE Trans2.MasterCode1 = ? "
+                                        "AND %1 AND Trans2.Value1 > 0%2")
+                             .arg(StockRecTypes(), bounds + kNotTransferred,
                                   m_options.keyedLayers
                                       ? QStringLiteral("Trans2.CM6, Trans2.CM7, %1, Trans2.D8").arg(modStockLine::Centre())
                                       : QStringLiteral("0, 0, 0, 0")),
-                         params);
+                         params, dbCursor::ForwardOnly);
+    LineDates dates;
+    std::vector<LayerLine> lines;
     for (; !rs->isEOF(); rs->MoveNext()) {
         const int place = m_options.keyedLayers
-                              ? PlaceIndex({rs->intValue(2), rs->intValue(3), rs->intValue(4), rs->doubleValue(5)})
+                              ? PlaceIndex({rs->intValue(6), rs->intValue(7), rs->intValue(8), rs->doubleValue(9)})
                               : -1;
-        layers.push_back({rs->doubleValue(0), rs->doubleValue(1), place});
+        lines.push_back({0, dates.Id(rs->storedText(0)), 0, rs->intValue(1), rs->intValue(2), rs->doubleValue(3),
+                         rs->doubleValue(4), rs->intValue(5), place});
     }
+    const std::vector<int> rankOf = dates.Ranks();
+    for (LayerLine& line : lines)
+        line.date = rankOf[std::size_t(line.date)];
+    OrderLayerLines(m_db, lines, {0, lines.size()});
+    layers.reserve(layers.size() + lines.size());
+    for (const LayerLine& line : lines)
+        layers.push_back({line.qty, line.rate, line.place});
     return layers;
 }
 
@@ -415,79 +546,14 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
     QString itemList;
     if (only && !only->empty()) {
         m_passItems.insert(only->begin(), only->end());
-        std::vector<qint32> codes(m_passItems.begin(), m_passItems.end());
-        std::sort(codes.begin(), codes.end());
-        itemList.reserve(int(codes.size()) * 8);
-        for (const qint32 code : codes) {
-            if (!itemList.isEmpty())
-                itemList += QLatin1Char(',');
-            itemList += QString::number(code);
-        }
+        itemList = CodeList(*only);
     }
-    if (m_options.openingLayer) {
-        // The year's opening lines of each item by their number (CM3) and as written, put in
-        // that order here rather than by the database's sort of them all.
-        std::unordered_map<qint32, std::vector<Layer>> lines;
-        {
-            struct OpeningLine
-            {
-                bool item; // the item is not Null
-                qint32 code;
-                bool numbered; // the number is not Null
-                qint64 number;
-                qint64 row;
-                double qty;
-                double amount;
-            };
-            std::vector<OpeningLine> read;
-            auto rs = m_db.query(QStringLiteral("SELECT MasterCode, CM3, rowid, D1, D6 FROM Trans22 WHERE S1 = ?"),
-                                 {m_options.yearLabel}, dbCursor::ForwardOnly);
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                const qint32 item = qint32(rs->intValue(0));
-                if (InPass(item))
-                    read.push_back({!rs->isNull(0), item, !rs->isNull(1), rs->intValue(1), rs->intValue(2),
-                                    rs->doubleValue(3), rs->doubleValue(4)});
-            }
-            std::sort(read.begin(), read.end(), [](const OpeningLine& a, const OpeningLine& b) {
-                return std::tie(a.item, a.code, a.numbered, a.number, a.row) <
-                       std::tie(b.item, b.code, b.numbered, b.number, b.row);
-            });
-            for (const OpeningLine& line : read)
-                lines[line.code].push_back({line.qty, LineRate(line.qty, line.amount)});
-        }
-        static const std::vector<Layer> noLines;
-        auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
-                             {m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()},
-                             dbCursor::ForwardOnly);
-        for (; !rs->isEOF(); rs->MoveNext()) {
-            const qint32 item = qint32(rs->intValue(0));
-            if (!InPass(item))
-                continue;
-            const auto found = lines.find(item);
-            const std::vector<Layer> opening = OwnedOpening(item, rs->doubleValue(1), rs->doubleValue(2),
-                                                            found == lines.end() ? noLines : found->second);
-            std::vector<Layer>& layers = m_allLayers[item];
-            layers.insert(layers.end(), opening.begin(), opening.end());
-        }
-    }
+    if (m_options.openingLayer)
+        ReadOpeningLayers(itemList, m_allLayers);
     // The stock lines of the period read from the index that holds them whole (no row fetched),
     // in its order, and the inward lines of each item put in their order here.
-    // The dates (a few hundred distinct texts) numbered as read and ranked once in their text
-    // order, so that the lines sort on numbers.
-    QHash<QByteArray, int> dateIds;
-    std::vector<QByteArray> dates;
-    struct Line
-    {
-        int item; // the item's place among the items read
-        int date;
-        qint64 number;
-        qint64 voucher;
-        qint64 srNumber;
-        double qty;
-        double rate;
-        qint64 row;
-    };
-    std::vector<Line> lines;
+    LineDates dates;
+    std::vector<LayerLine> lines;
     std::unordered_map<qint32, int> itemPlaces;
     std::vector<qint32> items;
     std::vector<std::size_t> itemLines;
@@ -497,31 +563,18 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
     // that index rather than seeking each item's lines and reading their rows).
     if (!itemList.isEmpty())
         bounds += QStringLiteral(" AND +Trans2.MasterCode1 IN (%1)").arg(itemList);
-    // Lines alike in every sort key keep the table's order, whatever order the index gives. The
-    // lines of the record types that change what the company owns, their voucher types tested
-    // here (StockRecTypes, not a stock transfer).
+    // The lines of the record types that change what the company owns, their voucher types
+    // tested here (StockRecTypes, not a stock transfer).
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
                                         "Trans2.Value1, Trans2.D2, Trans2.rowid, Trans2.VchType FROM Trans2 "
                                         "WHERE %1 AND Trans2.Value1 > 0%2")
                              .arg(modStockLine::OwnedRecTypes(), bounds),
                          params, dbCursor::ForwardOnly);
-    // The index gives a day's lines together: the last date is looked up once for all its lines.
-    QByteArray lastDate;
-    int lastDateId = -1;
     for (; !rs->isEOF(); rs->MoveNext()) {
         const qint64 type = rs->intValue(7);
         if (!modStockLine::OwnsType(type) || type == kStockTransfer || (type == 0 && rs->isNull(7)))
             continue;
-        const QByteArrayView date = rs->storedText(1);
-        if (lastDateId < 0 || date != QByteArrayView(lastDate)) {
-            auto id = dateIds.constFind(QByteArray::fromRawData(date.data(), date.size()));
-            if (id == dateIds.constEnd()) {
-                dates.push_back(date.toByteArray());
-                id = dateIds.insert(dates.back(), int(dates.size()) - 1);
-            }
-            lastDate = date.toByteArray();
-            lastDateId = *id;
-        }
+        const int date = dates.Id(rs->storedText(1));
         const qint32 item = qint32(rs->intValue(0));
         const auto [place, added] = itemPlaces.try_emplace(item, int(items.size()));
         if (added) {
@@ -529,79 +582,31 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
             itemLines.push_back(0);
         }
         ++itemLines[std::size_t(place->second)];
-        lines.push_back({place->second, lastDateId, 0, rs->intValue(2), rs->intValue(3), rs->doubleValue(4),
-                         rs->doubleValue(5), rs->intValue(6)});
+        lines.push_back({place->second, date, 0, rs->intValue(2), rs->intValue(3), rs->doubleValue(4),
+                         rs->doubleValue(5), rs->intValue(6), -1});
     }
-    std::vector<int> byText(dates.size());
-    std::iota(byText.begin(), byText.end(), 0);
-    std::sort(byText.begin(), byText.end(), [&dates](int a, int b) { return dates[a] < dates[b]; });
-    std::vector<int> rankOf(dates.size());
-    for (std::size_t i = 0; i < byText.size(); ++i)
-        rankOf[byText[i]] = int(i);
+    const std::vector<int> rankOf = dates.Ranks();
     // Each item's lines together, in the order read (a count of each item's lines, then each
-    // line put after the item's lines before it), then by date, voucher number, voucher, line,
-    // quantity and row. Read in date order, an item's lines need sorting only among those of
-    // one day.
+    // line put after the item's lines before it), then in the layers' order.
     std::vector<std::size_t> starts(items.size() + 1, 0);
     for (std::size_t i = 0; i < items.size(); ++i)
         starts[i + 1] = starts[i] + itemLines[i];
-    std::vector<Line> byItem(lines.size());
+    std::vector<LayerLine> byItem(lines.size());
     {
         std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-        for (Line& line : lines) {
+        for (LayerLine& line : lines) {
             line.date = rankOf[std::size_t(line.date)];
             byItem[next[std::size_t(line.item)]++] = line;
         }
     }
     lines.clear();
     lines.shrink_to_fit();
-    // An item's lines of one day from more than one voucher are ordered by the vouchers'
-    // numbers: those vouchers' numbers alone are read. Lines not in date order are sorted
-    // whole, by their numbers.
-    std::vector<bool> whole(items.size(), false);
-    std::vector<qint64> numbered;
-    auto dayEnd = [](std::vector<Line>::iterator day, std::vector<Line>::iterator last) {
-        return std::find_if(day, last, [&](const Line& line) { return line.date != day->date; });
-    };
+    OrderLayerLines(m_db, byItem, starts);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto first = byItem.begin() + long(starts[i]);
-        const auto last = byItem.begin() + long(starts[i + 1]);
-        whole[i] = !std::is_sorted(first, last, [](const Line& a, const Line& b) { return a.date < b.date; });
-        for (auto day = first; day != last;) {
-            const auto end = whole[i] ? last : dayEnd(day, last);
-            if (std::any_of(day, end, [&](const Line& line) { return line.voucher != day->voucher; }))
-                for (auto line = day; line != end; ++line)
-                    numbered.push_back(line->voucher);
-            day = end;
-        }
-    }
-    std::sort(numbered.begin(), numbered.end());
-    numbered.erase(std::unique(numbered.begin(), numbered.end()), numbered.end());
-    const std::unordered_map<qint64, qint64> numbers = VoucherNumbers(m_db, numbered);
-    const auto before = [](const Line& a, const Line& b) {
-        return std::tie(a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
-               std::tie(b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
-    };
-    auto sortByNumbers = [&](std::vector<Line>::iterator from, std::vector<Line>::iterator to) {
-        for (auto line = from; line != to; ++line) {
-            const auto number = numbers.find(line->voucher);
-            line->number = number == numbers.end() ? 0 : number->second;
-        }
-        std::sort(from, to, before);
-    };
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto first = byItem.begin() + long(starts[i]);
-        const auto last = byItem.begin() + long(starts[i + 1]);
-        for (auto day = first; day != last;) {
-            const auto end = whole[i] ? last : dayEnd(day, last);
-            if (end - day > 1)
-                sortByNumbers(day, end);
-            day = end;
-        }
         std::vector<Layer>& layers = m_allLayers[items[i]];
         layers.reserve(layers.size() + itemLines[i]);
-        for (auto line = first; line != last; ++line)
-            layers.push_back({line->qty, line->rate});
+        for (std::size_t l = starts[i]; l < starts[i + 1]; ++l)
+            layers.push_back({byItem[l].qty, byItem[l].rate});
     }
     m_allLayersRead = true;
 }
@@ -612,6 +617,71 @@ namespace {
 constexpr std::size_t kOnePassFrom = 1000;
 
 } // namespace
+
+void clsStockValuation::ReadOpeningLayers(const QString& itemList,
+                                          std::unordered_map<qint32, std::vector<Layer>>& into)
+{
+    // The year's opening lines of each item by their number (CM3) and as written, put in that
+    // order here rather than by the database's sort of them all (as LayersOf has it sort one
+    // item's), with where they lie for layers kept by their place.
+    const QString listed = itemList.isEmpty() ? QString() : QStringLiteral(" AND MasterCode IN (%1)").arg(itemList);
+    struct OpeningLine
+    {
+        qint32 item;
+        bool numbered; // the number is not Null
+        qint64 number;
+        qint64 row;
+        Layer layer;
+    };
+    std::vector<OpeningLine> read;
+    {
+        auto rs = m_db.query(QStringLiteral("SELECT MasterCode, CM3, rowid, D1, D6, %1 FROM Trans22 WHERE S1 = ?%2")
+                                 .arg(m_options.keyedLayers
+                                          ? QStringLiteral("CM1, CM2, %1, D7").arg(modStockLine::OpeningCentre())
+                                          : QStringLiteral("0, 0, 0, 0"),
+                                      listed),
+                             {m_options.yearLabel}, dbCursor::ForwardOnly);
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const qint32 item = qint32(rs->intValue(0));
+            if (!InPass(item))
+                continue;
+            const double qty = rs->doubleValue(3);
+            const int place = m_options.keyedLayers
+                                  ? PlaceIndex({rs->intValue(5), rs->intValue(6), rs->intValue(7), rs->doubleValue(8)})
+                                  : -1;
+            read.push_back(
+                {item, !rs->isNull(1), rs->intValue(1), rs->intValue(2), {qty, LineRate(qty, rs->doubleValue(4)), place}});
+        }
+    }
+    std::sort(read.begin(), read.end(), [](const OpeningLine& a, const OpeningLine& b) {
+        return std::tie(a.item, a.numbered, a.number, a.row) < std::tie(b.item, b.numbered, b.number, b.row);
+    });
+    std::unordered_map<qint32, std::vector<Layer>> lines;
+    for (const OpeningLine& line : read)
+        lines[line.item].push_back(line.layer);
+    static const std::vector<Layer> noLines;
+    auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?%1").arg(listed),
+                         {m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()}, dbCursor::ForwardOnly);
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const qint32 item = qint32(rs->intValue(0));
+        if (!InPass(item))
+            continue;
+        const auto found = lines.find(item);
+        const std::vector<Layer> opening = OwnedOpening(item, rs->doubleValue(1), rs->doubleValue(2),
+                                                        found == lines.end() ? noLines : found->second);
+        std::vector<Layer>& layers = into[item];
+        layers.insert(layers.end(), opening.begin(), opening.end());
+    }
+}
+
+void clsStockValuation::ReadOpenings(const std::vector<qint32>& items)
+{
+    const QString itemList = CodeList(items);
+    if (itemList.isEmpty())
+        return;
+    ReadOpeningLayers(itemList, m_openings);
+    m_openingItems.insert(items.begin(), items.end());
+}
 
 bool clsStockValuation::Layered() const
 {
@@ -626,8 +696,12 @@ void clsStockValuation::PrepareFor(std::size_t items)
 
 void clsStockValuation::PrepareFor(const std::vector<qint32>& items)
 {
-    if (Layered() && items.size() >= kOnePassFrom && !m_allLayersRead)
+    if (!Layered() || m_allLayersRead)
+        return;
+    if (items.size() >= kOnePassFrom)
         ReadAllLayers(&items);
+    else if (m_options.openingLayer)
+        ReadOpenings(items);
 }
 
 double clsStockValuation::TakeLayers(const std::vector<Layer>& layers, bool fifo, double q, bool beyond)

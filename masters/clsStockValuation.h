@@ -122,7 +122,8 @@ public:
     // Ready for a valuation of that many items: their layers read in one pass when the method
     // takes layers and so many items would cost more one by one.
     void PrepareFor(std::size_t items);
-    // The same for these items: the pass, when it pays, reads their lines only.
+    // The same for these items: the pass, when it pays, reads their lines only; fewer items
+    // get their openings read together, their lines one by one.
     void PrepareFor(const std::vector<qint32>& items);
 
     // A layer of stock: an inward line (or the year's opening), its quantity and rate.
@@ -189,6 +190,14 @@ private:
     // The items the one pass read, when it read only some (else empty).
     std::unordered_set<qint32> m_passItems;
     bool InPass(qint32 item) const { return m_passItems.empty() || m_passItems.count(item) != 0; }
+    // The items' opening layers read together (ReadOpenings): an item listed without one has
+    // no opening row.
+    void ReadOpenings(const std::vector<qint32>& items);
+    // The opening layers of the items listed (codes; none listed: every item of the pass) added
+    // to `into`, item by item.
+    void ReadOpeningLayers(const QString& itemList, std::unordered_map<qint32, std::vector<Layer>>& into);
+    std::unordered_set<qint32> m_openingItems;
+    std::unordered_map<qint32, std::vector<Layer>> m_openings;
     // The layers of the item last read on its own (LayersOf hands them out until the next call).
     std::vector<Layer> m_itemLayers;
 };

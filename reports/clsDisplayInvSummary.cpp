@@ -211,7 +211,9 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
         items.groupBy = QStringLiteral("Item.Code, Item.Name, UnitMaster.Name");
         const QString itemStatement = items.Statement(earlier, QStringLiteral("ItemName, ItemCode, Op"));
         bind(items);
-        std::optional<clsStockValuation> valuation;
+        // The rows of the items held, and their codes.
+        std::vector<std::size_t> heldRows;
+        std::vector<qint32> held;
         auto rs = db.query(itemStatement, bound, dbCursor::ForwardOnly);
         while (!rs->isEOF()) {
             clsDisplayInvSummary row;
@@ -222,18 +224,25 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
             row.m_unitName = rs->textValue(2);
             for (; !rs->isEOF() && rs->intValue(0) == code; rs->MoveNext())
                 row.m_balance += rs->doubleValue(4);
-            if (ShowStockValue && row.m_balance != 0) {
-                if (!valuation) {
-                    // The closing quantity counts from the year's opening: so do its layers.
-                    clsStockValuation::Options options = clsStockValuation::CompanyOptions(YearFrom(), EndingDate);
-                    options.masterPriceFallback = true;
-                    valuation.emplace(db, options);
-                }
-                double rate = 0;
-                row.m_quantityIn = GetStockValue(*valuation, code, row.m_balance, rate);
-                row.m_price = rate;
+            if (row.m_balance != 0) {
+                heldRows.push_back(rows.size());
+                held.push_back(code);
             }
             rows.push_back(std::move(row));
+        }
+        if (!ShowStockValue || held.empty())
+            return;
+        // The closing quantity counts from the year's opening: so do its layers. The items held
+        // are valued together (their openings read at once).
+        clsStockValuation::Options options = clsStockValuation::CompanyOptions(YearFrom(), EndingDate);
+        options.masterPriceFallback = true;
+        clsStockValuation valuation(db, options);
+        valuation.PrepareFor(held);
+        for (std::size_t i = 0; i < heldRows.size(); ++i) {
+            clsDisplayInvSummary& row = rows[heldRows[i]];
+            double rate = 0;
+            row.m_quantityIn = GetStockValue(valuation, held[i], row.m_balance, rate);
+            row.m_price = rate;
         }
     });
     if (missing)

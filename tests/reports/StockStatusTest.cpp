@@ -115,16 +115,20 @@ protected:
         double qty;
         double value;
     };
-    // Each case valued by the item's own layers and by one pass over every item's layers.
+    // Each case valued by the item's own layers, by one pass over every item's layers and with
+    // the openings of a few items read together (a group's items valued in a summary).
     template <std::size_t N> void expectValuedItemByItemAndInOnePass(const ItemValue (&cases)[N])
     {
         for (const ItemValue& c : cases) {
             useMethod(c.method);
             clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
             onePass.ReadAllLayers();
+            clsStockValuation few(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
+            few.PrepareFor(std::vector<qint32>{kSstCap, kSstShirt});
             EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
             EXPECT_DOUBLE_EQ(onePass.GetStockValue(c.item, c.qty), c.value)
                 << "method " << c.method << " of " << c.qty;
+            EXPECT_DOUBLE_EQ(few.GetStockValue(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
         }
     }
     // Opening 10 at 5 and, on 1 June, a purchase of 10 at 6.
@@ -219,12 +223,13 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
     };
     expectValuedItemByItemAndInOnePass(cases);
     // Two lines alike but for their rate (2 caps at 9, then 2 at 3): the one written later is
-    // the newer layer.
+    // the newer layer, read on its own or in one pass.
     stockVoucher(16, 2, day(25), {{kSstCap, 2, 9}, {kSstCap, 2, 3}});
     useMethod(clsStockValuation::Fifo);
     clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
     onePass.ReadAllLayers();
     EXPECT_DOUBLE_EQ(onePass.GetStockValue(kSstCap, 2), 6);
+    EXPECT_DOUBLE_EQ(value(kSstCap, 2), 6);
 }
 
 TEST_F(StockStatusTest, OpeningLinesAreLayersByTheirNumberThenAsWritten)
