@@ -110,14 +110,13 @@ public:
     int Id(QByteArrayView date)
     {
         // Lines come a day's together: the last date is looked up once for all its lines.
-        if (m_lastId >= 0 && date == QByteArrayView(m_last))
+        if (m_lastId >= 0 && date == QByteArrayView(m_dates[std::size_t(m_lastId)]))
             return m_lastId;
         auto id = m_ids.constFind(QByteArray::fromRawData(date.data(), date.size()));
         if (id == m_ids.constEnd()) {
             m_dates.push_back(date.toByteArray());
             id = m_ids.insert(m_dates.back(), int(m_dates.size()) - 1);
         }
-        m_last = date.toByteArray();
         m_lastId = *id;
         return m_lastId;
     }
@@ -136,7 +135,6 @@ public:
 private:
     QHash<QByteArray, int> m_ids;
     std::vector<QByteArray> m_dates;
-    QByteArray m_last;
     int m_lastId = -1;
 };
 

@@ -92,20 +92,54 @@ TEST_F(InvSummaryTest, GroupSummaryListsSubGroupsThenItemsWithTheirClosing)
 
 TEST_F(InvSummaryTest, GroupSummaryValuesItemsByTheCompanysMethod)
 {
-    company->ConfigInventory()->setStockValMethod(clsStockValuation::Fifo);
-    company->ConfigInventory()->setSepStkValMethod(false);
-    opening(Shirt, 10, 50);                     // 10 at 5
-    stockLine(2, QDate(2007, 6, 1), Shirt, 10, 6);   // 10 at 6
-    stockLine(9, QDate(2007, 6, 2), Shirt, -5, 9);   // 15 in hand: 10 at 6 and 5 at 5
-    const auto rows = clsDisplayInvSummary().LoadGroupSummary(Group, kIvsYearFrom, kIvsYearTo, true);
-    ASSERT_TRUE(rows);
-    ASSERT_EQ(rows->size(), 1u);
-    EXPECT_EQ(rows->front().Balance(), 15);
-    EXPECT_DOUBLE_EQ(rows->front().QuantityIn(), 85);
-    // The one valuation engine values the same quantity the same way.
-    clsStockValuation::Options options = clsStockValuation::CompanyOptions(kIvsYearFrom, kIvsYearTo);
-    EXPECT_DOUBLE_EQ(clsStockValuation(db(), options).GetStockValue(Shirt, 15), rows->front().QuantityIn());
-    EXPECT_NE(rows->front().Price(), 0);
+    // The shirt: an opening of 10 at 5, 10 bought at 6, 5 sold. The cap: an opening of 6 worth 55
+    // carried as lines (written in this order) number 2, 1 at 10; number 1, 2 at 15; number 1, 3
+    // at 5 (oldest first: 2 at 15, 3 at 5, 1 at 10), then 4 bought at 8 and 4 sold. The belt: no
+    // opening, 3 bought at 7 and 2 at 9 on one day, the second voucher numbered first (the older
+    // layer), then 2 sold.
+    opening(Shirt, 10, 50);
+    stockLine(2, QDate(2007, 6, 1), Shirt, 10, 6);
+    stockLine(9, QDate(2007, 6, 2), Shirt, -5, 9);
+    opening(Cap, 6, 55);
+    for (const auto& [number, qty, amount] : {std::tuple{2, 1, 10}, {1, 2, 30}, {1, 3, 15}})
+        db().execute("INSERT INTO Trans22 (MasterCode, CM3, D1, D6, S1) VALUES (?, ?, ?, ?, '2007')",
+                     {Cap, number, qty, amount});
+    stockLine(2, QDate(2007, 6, 3), Cap, 4, 8);
+    stockLine(9, QDate(2007, 6, 5), Cap, -4, 12);
+    stockLine(2, QDate(2007, 6, 4), Belt, 3, 7);
+    stockLine(2, QDate(2007, 6, 4), Belt, 2, 9);
+    stockLine(9, QDate(2007, 6, 5), Belt, -2, 12);
+    db().execute("UPDATE Trans1 SET AutoVchNo = 100 - VchCode WHERE VchCode IN (SELECT VchCode FROM Trans2 "
+                 "WHERE MasterCode1 = ?)",
+                 {Belt});
+    const struct
+    {
+        int method;
+        // The group's items by name: Belt, Cap, Shirt.
+        double values[3];
+    } cases[] = {
+        {clsStockValuation::Fifo, {21, 47, 85}}, // 3 x 7; 4 x 8, 1 x 10, 1 x 5; 10 x 6, 5 x 5
+        {clsStockValuation::Lifo, {25, 55, 80}}, // 2 x 9, 1 x 7; 2 x 15, 3 x 5, 1 x 10; 10 x 5, 5 x 6
+    };
+    for (const auto& c : cases) {
+        company->ConfigInventory()->setStockValMethod(c.method);
+        company->ConfigInventory()->setSepStkValMethod(false);
+        const auto rows = clsDisplayInvSummary().LoadGroupSummary(Group, kIvsYearFrom, kIvsYearTo, true);
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(ivsGroupRows(*rows), (QStringList{QStringLiteral("6:Belt::3:%1").arg(Belt),
+                                                    QStringLiteral("6:Cap:Pcs:6:%1").arg(Cap),
+                                                    QStringLiteral("6:Shirt:Pcs:15:%1").arg(Shirt)}));
+        for (std::size_t i = 0; i < 3; ++i) {
+            const clsDisplayInvSummary& row = (*rows)[i];
+            // The one valuation engine values the same quantity the same way, item by item.
+            clsStockValuation::Options options = clsStockValuation::CompanyOptions(kIvsYearFrom, kIvsYearTo);
+            EXPECT_DOUBLE_EQ(clsStockValuation(db(), options).GetStockValue(qint32(row.QuantityOut()), row.Balance()),
+                             row.QuantityIn())
+                << row.Name1().toStdString() << " method " << c.method;
+            EXPECT_DOUBLE_EQ(row.QuantityIn(), c.values[i]) << row.Name1().toStdString() << " method " << c.method;
+            EXPECT_DOUBLE_EQ(row.Price(), c.values[i] / row.Balance()) << row.Name1().toStdString();
+        }
+    }
 }
 
 TEST_F(InvSummaryTest, DailySaleNetsReturnsAndShowsNoSign)
