@@ -36,7 +36,8 @@ double OpeningRate(double qty, double value)
 }
 
 // The numbers (AutoVchNo) of the vouchers of the codes given (each once, in order), read a
-// few thousand at a time by code; a code of no voucher has none in the map (the number 0).
+// few thousand at a time by code; a code of no voucher, or of a voucher without a number, has
+// none in the map.
 std::unordered_map<qint64, qint64> VoucherNumbers(dbConnection& db, const std::vector<qint64>& codes)
 {
     constexpr std::size_t kAtATime = 4000;
@@ -51,7 +52,8 @@ std::unordered_map<qint64, qint64> VoucherNumbers(dbConnection& db, const std::v
         auto rs = db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1 WHERE VchCode IN (%1)").arg(list), {},
                            dbCursor::ForwardOnly);
         for (; !rs->isEOF(); rs->MoveNext())
-            numbers.emplace(rs->intValue(0), rs->intValue(1));
+            if (!rs->isNull(1))
+                numbers.emplace(rs->intValue(0), rs->intValue(1));
     }
     return numbers;
 }
@@ -93,7 +95,10 @@ struct LayerLine
 {
     int item; // the item's place among the items read
     int date; // the date's number as read (LineDates::Id), then its rank (LineDates::Ranks)
-    qint64 number; // the voucher's number, where it decides the order
+    // The voucher's number, where it decides the order; a voucher without one (no voucher row,
+    // or a Null number) comes first, as the database sorts a Null.
+    bool numbered;
+    qint64 number;
     qint64 voucher;
     qint64 srNumber;
     double qty;
@@ -168,8 +173,8 @@ void OrderLayerLines(dbConnection& db, std::vector<LayerLine>& lines, const std:
     numbered.erase(std::unique(numbered.begin(), numbered.end()), numbered.end());
     const std::unordered_map<qint64, qint64> numbers = VoucherNumbers(db, numbered);
     const auto before = [](const LayerLine& a, const LayerLine& b) {
-        return std::tie(a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
-               std::tie(b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
+        return std::tie(a.date, a.numbered, a.number, a.voucher, a.srNumber, a.qty, a.row) <
+               std::tie(b.date, b.numbered, b.number, b.voucher, b.srNumber, b.qty, b.row);
     };
     for (std::size_t i = 0; i < items; ++i) {
         const auto first = lines.begin() + long(starts[i]);
@@ -179,7 +184,8 @@ void OrderLayerLines(dbConnection& db, std::vector<LayerLine>& lines, const std:
             if (end - day > 1) {
                 for (auto line = day; line != end; ++line) {
                     const auto number = numbers.find(line->voucher);
-                    line->number = number == numbers.end() ? 0 : number->second;
+                    line->numbered = number != numbers.end();
+                    line->number = line->numbered ? number->second : 0;
                 }
                 std::sort(day, end, before);
             }
@@ -511,7 +517,7 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
         const int place = m_options.keyedLayers
                               ? PlaceIndex({rs->intValue(6), rs->intValue(7), rs->intValue(8), rs->doubleValue(9)})
                               : -1;
-        lines.push_back({0, dates.Id(rs->storedText(0)), 0, rs->intValue(1), rs->intValue(2), rs->doubleValue(3),
+        lines.push_back({0, dates.Id(rs->storedText(0)), false, 0, rs->intValue(1), rs->intValue(2), rs->doubleValue(3),
                          rs->doubleValue(4), rs->intValue(5), place});
     }
     const std::vector<int> rankOf = dates.Ranks();
@@ -580,7 +586,7 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
             itemLines.push_back(0);
         }
         ++itemLines[std::size_t(place->second)];
-        lines.push_back({place->second, date, 0, rs->intValue(2), rs->intValue(3), rs->doubleValue(4),
+        lines.push_back({place->second, date, false, 0, rs->intValue(2), rs->intValue(3), rs->doubleValue(4),
                          rs->doubleValue(5), rs->intValue(6), -1});
     }
     const std::vector<int> rankOf = dates.Ranks();

@@ -267,10 +267,25 @@ TEST_F(StockStatusTest, ADaysLayersFollowTheVoucherNumbersHoweverFarApartTheVouc
     stockVoucher(5, 2, day(1), {{kSstShirt, 2, 9}});
     db().execute("UPDATE Trans1 SET AutoVchNo = 1 WHERE VchCode = 900000");
     db().execute("UPDATE Trans1 SET AutoVchNo = 2 WHERE VchCode = 5");
+    // The cap's vouchers without a number come first, as the database sorts a Null: on 1 June
+    // voucher 20 (no voucher row) brings 2 at 5 before voucher 10 (number 0) 2 at 7; on 2 June
+    // voucher 30 (a Null number) 1 at 9 before voucher 31 (number -3) 1 at 4.
+    stockVoucher(20, 2, day(1), {{kSstCap, 2, 5}});
+    stockVoucher(10, 2, day(1), {{kSstCap, 2, 7}});
+    stockVoucher(30, 2, day(2), {{kSstCap, 1, 9}});
+    stockVoucher(31, 2, day(2), {{kSstCap, 1, 4}});
+    db().execute("DELETE FROM Trans1 WHERE VchCode = 20");
+    db().execute("UPDATE Trans1 SET AutoVchNo = 0 WHERE VchCode = 10");
+    db().execute("UPDATE Trans1 SET AutoVchNo = NULL WHERE VchCode = 30");
+    db().execute("UPDATE Trans1 SET AutoVchNo = -3 WHERE VchCode = 31");
     const ItemValue cases[] = {
         {clsStockValuation::Fifo, kSstShirt, 2, 18}, // 2 x 9
         {clsStockValuation::Fifo, kSstShirt, 5, 36}, // 2 x 9, 3 x 6
         {clsStockValuation::Lifo, kSstShirt, 5, 33}, // 4 x 6, 1 x 9
+        {clsStockValuation::Fifo, kSstCap, 1, 4},    // 1 x 4
+        {clsStockValuation::Fifo, kSstCap, 4, 27},   // 1 x 4, 1 x 9, 2 x 7
+        {clsStockValuation::Lifo, kSstCap, 3, 17},   // 2 x 5, 1 x 7
+        {clsStockValuation::Lifo, kSstCap, 5, 33},   // 2 x 5, 2 x 7, 1 x 9
     };
     expectValuedItemByItemAndInOnePass(cases);
 }
