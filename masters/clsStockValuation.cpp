@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <tuple>
 
@@ -95,17 +96,17 @@ struct LayerLine
 {
     int item; // the item's place among the items read
     int date; // the date's number as read (LineDates::Id), then its rank (LineDates::Ranks)
+    int place;
     // The voucher's number, where it decides the order; a voucher without one (no voucher row,
-    // or a Null number) comes first, as the database sorts a Null.
-    bool numbered;
+    // or a Null number) comes first (kNoNumber), as the database sorts a Null.
     qint64 number;
     qint64 voucher;
     qint64 srNumber;
     double qty;
     double rate;
     qint64 row;
-    int place;
 };
+constexpr qint64 kNoNumber = std::numeric_limits<qint64>::min();
 
 // The lines' dates (a few hundred distinct texts) numbered as read and ranked once in their
 // text order, so that the lines sort on numbers.
@@ -173,8 +174,8 @@ void OrderLayerLines(dbConnection& db, std::vector<LayerLine>& lines, const std:
     numbered.erase(std::unique(numbered.begin(), numbered.end()), numbered.end());
     const std::unordered_map<qint64, qint64> numbers = VoucherNumbers(db, numbered);
     const auto before = [](const LayerLine& a, const LayerLine& b) {
-        return std::tie(a.date, a.numbered, a.number, a.voucher, a.srNumber, a.qty, a.row) <
-               std::tie(b.date, b.numbered, b.number, b.voucher, b.srNumber, b.qty, b.row);
+        return std::tie(a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
+               std::tie(b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
     };
     for (std::size_t i = 0; i < items; ++i) {
         const auto first = lines.begin() + long(starts[i]);
@@ -184,8 +185,7 @@ void OrderLayerLines(dbConnection& db, std::vector<LayerLine>& lines, const std:
             if (end - day > 1) {
                 for (auto line = day; line != end; ++line) {
                     const auto number = numbers.find(line->voucher);
-                    line->numbered = number != numbers.end();
-                    line->number = line->numbered ? number->second : 0;
+                    line->number = number != numbers.end() ? number->second : kNoNumber;
                 }
                 std::sort(day, end, before);
             }
@@ -517,8 +517,8 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
         const int place = m_options.keyedLayers
                               ? PlaceIndex({rs->intValue(6), rs->intValue(7), rs->intValue(8), rs->doubleValue(9)})
                               : -1;
-        lines.push_back({0, dates.Id(rs->storedText(0)), false, 0, rs->intValue(1), rs->intValue(2), rs->doubleValue(3),
-                         rs->doubleValue(4), rs->intValue(5), place});
+        lines.push_back({0, dates.Id(rs->storedText(0)), place, 0, rs->intValue(1), rs->intValue(2), rs->doubleValue(3),
+                         rs->doubleValue(4), rs->intValue(5)});
     }
     const std::vector<int> rankOf = dates.Ranks();
     for (LayerLine& line : lines)
@@ -586,8 +586,8 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
             itemLines.push_back(0);
         }
         ++itemLines[std::size_t(place->second)];
-        lines.push_back({place->second, date, false, 0, rs->intValue(2), rs->intValue(3), rs->doubleValue(4),
-                         rs->doubleValue(5), rs->intValue(6), -1});
+        lines.push_back({place->second, date, -1, 0, rs->intValue(2), rs->intValue(3), rs->doubleValue(4),
+                         rs->doubleValue(5), rs->intValue(6)});
     }
     const std::vector<int> rankOf = dates.Ranks();
     // Each item's lines together, in the order read (a count of each item's lines, then each
