@@ -36,6 +36,19 @@ double OpeningRate(double qty, double value)
     return qty != 0 ? value / qty : value;
 }
 
+// Codes as a list of numbers for a statement (numbers, never text), in the order given.
+template <typename It> QString NumberList(It first, It last)
+{
+    QString list;
+    list.reserve(int(last - first) * 8);
+    for (It code = first; code != last; ++code) {
+        if (!list.isEmpty())
+            list += QLatin1Char(',');
+        list += QString::number(*code);
+    }
+    return list;
+}
+
 // The numbers (AutoVchNo) of the vouchers of the codes given (each once, in order), read a
 // few thousand at a time by code; a code of no voucher, or of a voucher without a number, has
 // none in the map.
@@ -44,12 +57,8 @@ std::unordered_map<qint64, qint64> VoucherNumbers(dbConnection& db, const std::v
     constexpr std::size_t kAtATime = 4000;
     std::unordered_map<qint64, qint64> numbers;
     for (std::size_t from = 0; from < codes.size(); from += kAtATime) {
-        QString list;
-        for (std::size_t i = from; i < codes.size() && i < from + kAtATime; ++i) {
-            if (!list.isEmpty())
-                list += QLatin1Char(',');
-            list += QString::number(codes[i]);
-        }
+        const QString list =
+            NumberList(codes.begin() + long(from), codes.begin() + long(std::min(codes.size(), from + kAtATime)));
         auto rs = db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1 WHERE VchCode IN (%1)").arg(list), {},
                            dbCursor::ForwardOnly);
         for (; !rs->isEOF(); rs->MoveNext())
@@ -59,20 +68,13 @@ std::unordered_map<qint64, qint64> VoucherNumbers(dbConnection& db, const std::v
     return numbers;
 }
 
-// Items' codes as a list of numbers for a statement (codes, never text), each once, in order.
+// Items' codes as a list for a statement, each once, in order.
 QString CodeList(const std::vector<qint32>& items)
 {
     std::vector<qint32> codes(items.begin(), items.end());
     std::sort(codes.begin(), codes.end());
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    QString list;
-    list.reserve(int(codes.size()) * 8);
-    for (const qint32 code : codes) {
-        if (!list.isEmpty())
-            list += QLatin1Char(',');
-        list += QString::number(code);
-    }
-    return list;
+    return NumberList(codes.begin(), codes.end());
 }
 
 // The rate of an opening line (none for a line without quantity).
