@@ -81,6 +81,14 @@ QString storedDayText(const QDate& date)
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+// The remembered values of the working year.
+std::vector<clsDataManager::EntryConfigValue> WorkingYearConfig(long year, const QDate& from, const QDate& to)
+{
+    return {{QStringLiteral("FinYearStarting"), QString(), storedDayText(from)},
+            {QStringLiteral("FinYearEnding"), QString(), storedDayText(to)},
+            {QStringLiteral("CurrentYear"), QString(), QString::number(year)}};
+}
+
 // A remembered year key that must be a date.
 QDate requiredDate(const QString& value, const char* key)
 {
@@ -499,23 +507,32 @@ QString clsCompany::GetCompanyName1(const QString& strDataPath)
 
 // ---- financial years ---------------------------------------------------------------------
 
+bool clsCompany::AddFinYear(dbConnection& db, long yearCode, const QDate& from, const QDate& to)
+{
+    // A year is added once: the data-freeze date is kept per year code.
+    if (db.scalar(QStringLiteral("SELECT Count(*) FROM FinYear WHERE YearCode = ?"), {qlonglong(yearCode)})
+            .toLongLong() > 0)
+        return false;
+    const qlonglong code = db.scalar(QStringLiteral("SELECT Max(Code) FROM FinYear")).toLongLong() + 1;
+    db.execute(QStringLiteral("INSERT INTO FinYear (Code, YearCode, FinYearFrom, FinYearTo) VALUES (?, ?, ?, ?)"),
+               {code, qlonglong(yearCode), dateValue(from), dateValue(to)});
+    return true;
+}
+
 bool clsCompany::CrateFinYearDetail(long yearCode, const QDate& from, const QDate& to)
 {
     try {
-        if (!Ado().Connect(2))
+        if (!Ado().Connect(2) || !Ado().GetConnection(2))
             return false;
-        // A year is added once: the data-freeze date is kept per year code.
-        if (Ado().GetCount(QStringLiteral("FinYear"), QStringLiteral("YearCode = %1").arg(yearCode)) > 0)
+        dbConnection& db = *Ado().GetConnection(2);
+        bool added = false;
+        // Another copy saving meanwhile: nothing was added, and Retry tries again.
+        if (!clsError::RetryOnLock([&] {
+                added = AddFinYear(db, yearCode, from, to);
+                return true;
+            }))
             return false;
-        const long code = Ado().GetMax(QStringLiteral("FinYear"), QStringLiteral("Code")) + 1;
-        clsSmartSQL& sql = Ado().SmartSQL();
-        sql.Reset();
-        sql.setStatementType(clsSmartSQL::Insert);
-        sql.AddTable(QStringLiteral("FinYear"));
-        sql.AddFields({QStringLiteral("Code"), QStringLiteral("YearCode"), QStringLiteral("FinYearFrom"),
-                       QStringLiteral("FinYearTo")});
-        sql.AddValues({qlonglong(code), qlonglong(yearCode), dateValue(from), dateValue(to)});
-        return Ado().Execute(Ado().MySQL());
+        return added;
     } catch (...) {
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("CrateFinYearDetail"));
     }
@@ -615,6 +632,19 @@ void clsCompany::CreateFinYearMenu()
     }
 }
 
+void clsCompany::UseWorkingYear(long year, const QDate& from, const QDate& to)
+{
+    m_finYearFrom = from;
+    m_finYearTo = to;
+    m_currentYear = QString::number(year);
+    RefreshVoucherDates();
+    // The freeze date belongs to the year: the old year's date would freeze the wrong vouchers.
+    ReadDataFreezeDate();
+    m_yearMenu.ShowWorkingYear(int(year));
+    emit WorkingYearChanged();
+    emit FinYearMenuChanged();
+}
+
 bool clsCompany::ChangeFinYearTo(long lngChangeYear)
 {
     try {
@@ -632,19 +662,10 @@ bool clsCompany::ChangeFinYearTo(long lngChangeYear)
         const QDate to = toDate(rs->Value(QStringLiteral("FinYearTo")));
         if (!from.isValid() || !to.isValid())
             return false;
-        m_finYearFrom = from;
-        m_finYearTo = to;
-        m_currentYear = QString::number(lngChangeYear);
-        clsDataManager& hub = DataManager();
-        hub.SaveEntryConfig(QStringLiteral("FinYearStarting"), QString(), storedDayText(from));
-        hub.SaveEntryConfig(QStringLiteral("FinYearEnding"), QString(), storedDayText(to));
-        hub.SaveEntryConfig(QStringLiteral("CurrentYear"), QString(), m_currentYear);
-        RefreshVoucherDates();
-        // The freeze date belongs to the year: the old year's date would freeze the wrong vouchers.
-        ReadDataFreezeDate();
-        m_yearMenu.ShowWorkingYear(int(lngChangeYear));
-        emit WorkingYearChanged();
-        emit FinYearMenuChanged();
+        // The remembered working year changes whole, or the year stays as it was.
+        if (!DataManager().SaveEntryConfigs(WorkingYearConfig(lngChangeYear, from, to)))
+            return false;
+        UseWorkingYear(lngChangeYear, from, to);
         return true;
     } catch (...) {
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("ChangeFinYearTo"));
@@ -656,14 +677,26 @@ bool clsCompany::CreateNewFinYear(long lngChangeYear)
 {
     try {
         const int year = int(lngChangeYear);
-        if (!CrateFinYearDetail(year, QDate(year, 4, 1), QDate(year + 1, 3, 31)))
+        const QDate from(year, 4, 1);
+        const QDate to(year + 1, 3, 31);
+        if (!Ado().Connect(2) ||
+            Ado().GetCount(QStringLiteral("FinYear"), QStringLiteral("YearCode = %1").arg(year)) > 0)
             return false;
         clsDataManager& hub = DataManager();
         const int answer = hub.Information().Message(QStringLiteral("Closing Balance Carry Forward to Next Year ???"),
                                                      clsInformation::IconQuestion, clsInformation::StyleYesNo);
-        hub.CreateNewYearBooks(year, answer == 0, true);
+        // The year, its books and the working year are one change: a year end that fails or is
+        // cancelled leaves the years and the working year as they were.
+        const bool made = hub.CreateNewYearBooks(year, answer == 0, true, [&](dbConnection& db) {
+            if (!AddFinYear(db, year, from, to))
+                throw dvError(dvErr::InvalidProcedureCall,
+                              QStringLiteral("The year %1 was added meanwhile").arg(year), kModule);
+            clsDataManager::WriteEntryConfigs(db, WorkingYearConfig(year, from, to));
+        });
+        if (!made)
+            return false;
         m_yearMenu.AddYear(year);
-        ChangeFinYearTo(year);
+        UseWorkingYear(year, from, to);
         return true;
     } catch (...) {
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateNewFinYear"));

@@ -242,6 +242,11 @@ private:
     class CompanyRecord;
 
     bool CrateFinYearDetail(long yearCode, const QDate& from, const QDate& to);
+    // Adds the year's row on db, throwing what fails; false when the year has one already.
+    static bool AddFinYear(dbConnection& db, long yearCode, const QDate& from, const QDate& to);
+    // Makes the year the working year of this object, once it is remembered: its dates, the
+    // vouchers' dates, its freeze date and the year menu.
+    void UseWorkingYear(long year, const QDate& from, const QDate& to);
     void CreateFinYearMenu();
     void RefreshVoucherDates();
     void ReadDataFreezeDate();

@@ -20,6 +20,7 @@
 #include "db/dbCommitMark.h"
 #include "db/dbConnection.h"
 #include "db/dbFileCheck.h"
+#include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 
@@ -162,10 +163,48 @@ void clsDataManager::RewriteBooks()
         m_hooks.rewriteBooks();
 }
 
-void clsDataManager::CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks)
+bool clsDataManager::CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks,
+                                        const std::function<void(dbConnection&)>& alsoWrite)
 {
     if (m_hooks.createNewYearBooks)
-        m_hooks.createNewYearBooks(lngYearCode, bBalanceForward, bCreateNewBooks);
+        return m_hooks.createNewYearBooks(lngYearCode, bBalanceForward, bCreateNewBooks, alsoWrite);
+    // Without the books only the rest is written, as the whole job would write it.
+    if (!alsoWrite)
+        return true;
+    return WriteWhole(kModule, QStringLiteral("CreateNewYearBooks"), QStringLiteral("The New Year Was Not Created."),
+                      alsoWrite);
+}
+
+QString clsDataManager::NothingChangedNotice(const QString& notDone)
+{
+    return notDone + QStringLiteral("\r\nNothing was changed.");
+}
+
+bool clsDataManager::WriteWhole(const QString& strModuleName, const QString& strFunctionName,
+                                const QString& notDone, const std::function<void(dbConnection&)>& job)
+{
+    bool done = false;
+    try {
+        dbConnection* db = CompanyConnection();
+        if (!db)
+            throw dvError(dvErr::ObjectNotSet, QStringLiteral("No company is open"), kModule);
+        // Begun again from the start on Retry: a lock is met only by the first statement, as
+        // the job holds the company from then on.
+        done = clsError::RetryOnLock([&] {
+            // The steps join the job's one transaction: each of them a savepoint would copy the
+            // pages it writes into a journal for nothing.
+            dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
+            job(*db);
+            group.commit();
+            return true;
+        });
+    } catch (...) {
+        Error().ErrorHandler(strModuleName, strFunctionName);
+        if (!notDone.isEmpty())
+            Information().Message(NothingChangedNotice(notDone), clsInformation::IconStop, clsInformation::StyleOk);
+    }
+    HideBusy();
+    return done;
 }
 
 daoUtils& clsDataManager::Dao()

@@ -42,7 +42,10 @@ public:
         // Brings an opened database's schema up to the program's version.
         std::function<void()> updateDataBase;
         std::function<void()> rewriteBooks;
-        std::function<void(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks)> createNewYearBooks;
+        // The carry forward as a whole job (see CreateNewYearBooks): true when it was written.
+        std::function<bool(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks,
+                           const std::function<void(dbConnection&)>& alsoWrite)>
+            createNewYearBooks;
     };
 
     // Builds a new company's folder, database, keys and default rows (the company layer
@@ -132,7 +135,20 @@ public:
     QString GetEntryConfig(const QString& strConfigType, const QString& strConfigOn);
 
     void RewriteBooks();
-    void CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks);
+    // Creates the new year's rows and carries the working year's balances into it (the books'
+    // hook), together with what alsoWrite writes (the year end's new year and working year):
+    // all of it or none, as one WriteWhole. True when it was written.
+    bool CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks,
+                            const std::function<void(dbConnection&)>& alsoWrite = {});
+    // Runs a job of many writes on the company as one change, whole or not at all: the company
+    // is taken for the whole job (BEGIN IMMEDIATE), so that no other copy's save comes between
+    // its steps. While another copy holds it the user is asked Retry or Cancel before anything
+    // is written, as a save asks; any other failure rolls every step back and is told, followed
+    // by notDone (what was not done) and that nothing was changed. True when it was written.
+    bool WriteWhole(const QString& strModuleName, const QString& strFunctionName, const QString& notDone,
+                    const std::function<void(dbConnection&)>& job);
+    // "<notDone>" and that nothing was changed, as told after a whole job failed.
+    static QString NothingChangedNotice(const QString& notDone);
 
     // Starts the check of the whole connected company file (every page, every index against
     // its table, and what the company's rows must agree on), on a connection and a thread of

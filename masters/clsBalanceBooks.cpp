@@ -439,97 +439,80 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
     }
 }
 
-bool clsBalanceBooks::CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks)
+bool clsBalanceBooks::CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks,
+                                         const std::function<void(dbConnection&)>& alsoWrite)
 {
-    const QString busyText = QStringLiteral("Balance C/F to Next Year");
-    ShowBusy(busyText);
-    dbConnection* db = clsMaster::CompanyDb();
+    try {
+        const clsCompany* company = OpenCompany();
+        if (!clsMaster::CompanyDb() || !company)
+            throw dvError(dvErr::ObjectNotSet, QStringLiteral("No company is open"), kModule);
+        // The balances carried are the working year's; any other year would mix two years.
+        if (company->CurrentYear() != QString::number(lngYearCode - 1))
+            throw dvError(dvErr::InvalidProcedureCall,
+                          QStringLiteral("The new year must follow the working year"), kModule);
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateNewYearBooks"));
+        return false;
+    }
+    // Asked before the company is taken, so that no other copy waits while it is read.
+    const bool stock = bBalanceForward &&
+                       DataManager().Information().Message(QStringLiteral("Stock Transfer to Next Year ???"),
+                                                           clsInformation::IconQuestion,
+                                                           clsInformation::StyleYesNo) == 0;
+    // What alsoWrite adds is the year end's new year.
+    const QString notDone = alsoWrite ? QStringLiteral("The New Year Was Not Created.")
+                                      : QStringLiteral("The Balances Were Not Carried Forward.");
+    return DataManager().WriteWhole(kModule, QStringLiteral("CreateNewYearBooks"), notDone, [&](dbConnection& db) {
+        if (alsoWrite)
+            alsoWrite(db);
+        CarryForward(db, lngYearCode, bBalanceForward, stock, bCreateNewBooks);
+    });
+}
+
+void clsBalanceBooks::CarryForward(dbConnection& db, long lngYearCode, bool bBalanceForward, bool bStockTransfer,
+                                   bool bCreateNewBooks)
+{
+    ShowBusy(QStringLiteral("Balance C/F to Next Year"));
     const clsCompany* company = OpenCompany();
     const QString newYear = QString::number(lngYearCode);
     const QString oldYear = QString::number(lngYearCode - 1);
-    try {
-        if (!db || !company)
-            throw dvError(dvErr::ObjectNotSet, QStringLiteral("No company is open"), kModule);
-        // The balances carried are the working year's; any other year would mix two years.
-        if (company->CurrentYear() != oldYear)
-            throw dvError(dvErr::InvalidProcedureCall,
-                          QStringLiteral("The new year must follow the working year"), kModule);
-        {
-            dbGroupTransaction group(*db);
-            db->executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 = ?"), {kWorkingOpening});
-            addMissingRows(*db, newYear, kAccount);
-            addMissingRows(*db, newYear, kItem);
-            group.commit();
-        }
-        StepBusyNoText();
-        if (!bBalanceForward) {
-            HideBusy();
-            return true;
-        }
-        {
-            dbGroupTransaction group(*db);
-            carryAccounts(*db, newYear, oldYear);
-            db->executeNative(QStringLiteral("UPDATE Trans21 SET S2 = ?, D14 = D1 + %1 WHERE S2 = ?")
-                                  .arg(monthColumns().replace(QStringLiteral(", "), QStringLiteral(" + "))),
-                              {kOpening, kWorkingOpening});
-            addMissingRows(*db, newYear, kAccount);
-            const QDate yearEnd = company->FinYearTo();
-            const double profit = profitProvider() ? profitProvider()(yearEnd) : LedgerProfit(yearEnd);
-            db->executeNative(QStringLiteral("UPDATE Trans21 SET D14 = COALESCE(D14, 0) - COALESCE(D1, 0) + ?1, "
-                                             "D1 = ?1 WHERE MasterCode = ?2 AND S1 = ?3 AND S2 = ?4"),
-                              {profit, kProfitAndLossAccount, newYear, kOpening});
-            group.commit();
-        }
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateNewYearBooks"));
-        HideBusy();
-        return false;
-    }
-    HideBusy();
-    const int answer = DataManager().Information().Message(QStringLiteral("Stock Transfer to Next Year ???"),
-                                                           clsInformation::IconQuestion, clsInformation::StyleYesNo);
-    if (answer == 0) {
+    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 = ?"), {kWorkingOpening});
+    addMissingRows(db, newYear, kAccount);
+    addMissingRows(db, newYear, kItem);
+    StepBusyNoText();
+    if (!bBalanceForward)
+        return;
+    carryAccounts(db, newYear, oldYear);
+    db.executeNative(QStringLiteral("UPDATE Trans21 SET S2 = ?, D14 = D1 + %1 WHERE S2 = ?")
+                         .arg(monthColumns().replace(QStringLiteral(", "), QStringLiteral(" + "))),
+                     {kOpening, kWorkingOpening});
+    addMissingRows(db, newYear, kAccount);
+    const QDate yearEnd = company->FinYearTo();
+    const double profit = profitProvider() ? profitProvider()(yearEnd) : LedgerProfit(yearEnd);
+    db.executeNative(QStringLiteral("UPDATE Trans21 SET D14 = COALESCE(D14, 0) - COALESCE(D1, 0) + ?1, "
+                                    "D1 = ?1 WHERE MasterCode = ?2 AND S1 = ?3 AND S2 = ?4"),
+                     {profit, kProfitAndLossAccount, newYear, kOpening});
+    if (bStockTransfer) {
         const Year year{company->CurrentYear(), company->FinYearFrom(), company->FinYearTo()};
         ItemValues values;
-        try {
-            dbGroupTransaction group(*db);
-            rebuild(*db, year, kOpening, kItem, kStock, QString(), true, false);
-            // The closing value of each item on the year's last day by the company's method:
-            // the goods it owns, those held on approval beside them at their own price, and for
-            // FIFO and LIFO the layers that remain, which the new year values on from.
-            for (const clsStock::ItemStock& stock : clsStock().GetItemsClosingStock(year.to, true))
-                values[stock.item] = {stock.CarriedValue(), stock.heldValue, stock.heldQty, stock.heldLayers, stock.places};
-            transferStockDetail(*db, newYear, oldYear, values);
-            group.commit();
-        } catch (...) {
-            DataManager().Error().ErrorHandler(kModule, QStringLiteral("TransferStockDetail"));
-        }
-        try {
-            dbGroupTransaction group(*db);
-            transferShadeSizeDetail(*db, newYear, oldYear, year, values);
-            group.commit();
-        } catch (...) {
-            DataManager().Error().ErrorHandler(kModule, QStringLiteral("TransferShadeSizeDetail"));
-        }
+        rebuild(db, year, kOpening, kItem, kStock, QString(), true, false);
+        // The closing value of each item on the year's last day by the company's method:
+        // the goods it owns, those held on approval beside them at their own price, and for
+        // FIFO and LIFO the layers that remain, which the new year values on from.
+        for (const clsStock::ItemStock& stock : clsStock().GetItemsClosingStock(year.to, true))
+            values[stock.item] = {stock.CarriedValue(), stock.heldValue, stock.heldQty, stock.heldLayers, stock.places};
+        transferStockDetail(db, newYear, oldYear, values);
+        transferShadeSizeDetail(db, newYear, oldYear, year, values);
     }
-    ShowBusy(busyText);
-    bool done = true;
     if (bCreateNewBooks) {
-        try {
-            const QString path = MasterObject().GetMasterCodeString(1, kGroupStockInHand);
-            if (!path.isEmpty()) {
-                db->executeNative(QStringLiteral("UPDATE Trans21 SET %1, D14 = D1 WHERE S1 = ? AND S2 = ? AND "
-                                                 "MasterCode IN (SELECT Code FROM Master WHERE CodeString LIKE ?)")
-                                      .arg(monthColumns(QString(), QStringLiteral(" = D1"))),
-                                  {newYear, kOpening, path + QLatin1Char('%')});
-            }
-        } catch (...) {
-            DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateNewYearBooks"));
-            done = false;
+        const QString path = MasterObject().GetMasterCodeString(1, kGroupStockInHand);
+        if (!path.isEmpty()) {
+            db.executeNative(QStringLiteral("UPDATE Trans21 SET %1, D14 = D1 WHERE S1 = ? AND S2 = ? AND "
+                                            "MasterCode IN (SELECT Code FROM Master WHERE CodeString LIKE ?)")
+                                 .arg(monthColumns(QString(), QStringLiteral(" = D1"))),
+                             {newYear, kOpening, path + QLatin1Char('%')});
         }
     }
-    HideBusy();
-    return done;
 }
 
 // ---- installation -------------------------------------------------------------------------
@@ -538,7 +521,8 @@ void InstallMasters(clsDataManager& hub)
 {
     MasterObject();
     hub.hooks().rewriteBooks = [] { clsBalanceBooks().RewriteBooks(); };
-    hub.hooks().createNewYearBooks = [](long lngYearCode, bool bBalanceForward, bool bCreateNewBooks) {
-        clsBalanceBooks().CreateNewYearBooks(lngYearCode, bBalanceForward, bCreateNewBooks);
+    hub.hooks().createNewYearBooks = [](long lngYearCode, bool bBalanceForward, bool bCreateNewBooks,
+                                        const std::function<void(dbConnection&)>& alsoWrite) {
+        return clsBalanceBooks().CreateNewYearBooks(lngYearCode, bBalanceForward, bCreateNewBooks, alsoWrite);
     };
 }

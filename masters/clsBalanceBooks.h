@@ -14,8 +14,9 @@ class dbConnection;
 // rows from the ledger and stock rows, and the carry-forward into a new year. The hub's
 // RewriteBooks and CreateNewYearBooks run these (see InstallMasters).
 //
-// Each rewrite and each step of the carry-forward is one group transaction: all of its rows
-// or none, so a failure never loses the old rows or the openings.
+// The rewrite and the whole carry-forward are each one group transaction: all of their rows
+// or none, so a failure never loses the old rows or the openings, and another copy's save
+// never comes between their steps.
 class clsBalanceBooks
 {
 public:
@@ -29,8 +30,11 @@ public:
     // Creates the new year's empty rows and, with bBalanceForward, carries the closing
     // balances (and, on the user's answer, the stock: each item's closing quantity and value,
     // centre by centre, shade and size by size) of the working year into year lngYearCode,
-    // which must follow the working year. Run again, it replaces what it carried.
-    bool CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks);
+    // which must follow the working year. Run again, it replaces what it carried. All of it,
+    // with what alsoWrite writes, is one change (clsDataManager::WriteWhole): true when it was
+    // written, false when nothing was.
+    bool CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks,
+                            const std::function<void(dbConnection&)>& alsoWrite = {});
 
     // The year's profit as the final accounts define it: the revenue accounts' ledger
     // balance, plus opening less closing stock of the stock-in-hand accounts, plus the
@@ -63,6 +67,9 @@ private:
     void transferShadeSizeDetail(dbConnection& db, const QString& newYear, const QString& oldYear, const Year& year,
                                  const ItemValues& values);
     void carryAccounts(dbConnection& db, const QString& newYear, const QString& oldYear);
+    // The carry-forward's steps, inside the caller's transaction; throws what fails.
+    void CarryForward(dbConnection& db, long lngYearCode, bool bBalanceForward, bool bStockTransfer,
+                      bool bCreateNewBooks);
     void addMissingRows(dbConnection& db, const QString& label, int masterType);
 };
 

@@ -542,6 +542,21 @@ void dbConnection::raiseCommitCount()
     m_markPending = next;
 }
 
+namespace {
+
+std::function<void()>& commitWatch()
+{
+    static std::function<void()> watch;
+    return watch;
+}
+
+} // namespace
+
+void dbConnection::setCommitWatch(std::function<void()> watch)
+{
+    commitWatch() = std::move(watch);
+}
+
 void dbConnection::committedOutermost() noexcept
 {
     if (m_mark && m_markPending > 0)
@@ -551,6 +566,12 @@ void dbConnection::committedOutermost() noexcept
         m_markFailureTold = true;
         try {
             m_markFails(m_mark->Failure());
+        } catch (...) {
+        }
+    }
+    if (const std::function<void()>& watch = commitWatch()) {
+        try {
+            watch();
         } catch (...) {
         }
     }

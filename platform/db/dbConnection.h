@@ -159,6 +159,12 @@ public:
     // The pages the log held after this connection's last commit.
     int logPages() const { return m_logPages; }
 
+    // Told after each commit of any connection of this program, on the committing thread, no
+    // transaction open (none when empty): where a job of several commits can be stopped between
+    // them, as another copy taking the company there would stop it. Counting what it is told
+    // gives a job's commits.
+    static void setCommitWatch(std::function<void()> watch);
+
     int busyTimeoutMs() const { return m_busyTimeoutMs; }
     void setBusyTimeoutMs(int ms);
 

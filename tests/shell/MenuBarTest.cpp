@@ -388,8 +388,10 @@ TEST_F(MenuBarTest, BalanceForwardAndRewriteBooksAreTheSuperUsersWithThePassword
 {
     std::vector<std::tuple<long, bool, bool>> carried;
     int rewrites = 0;
-    hub().hooks().createNewYearBooks = [&carried](long year, bool forward, bool books) {
+    hub().hooks().createNewYearBooks = [&carried](long year, bool forward, bool books,
+                                                  const std::function<void(dbConnection&)>&) {
         carried.emplace_back(year, forward, books);
+        return true;
     };
     hub().hooks().rewriteBooks = [&rewrites] { ++rewrites; };
     company->setCurrentYear(QStringLiteral("2006"));

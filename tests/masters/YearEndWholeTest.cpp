@@ -1,0 +1,311 @@
+#include "MastersFixture.h"
+#include "NewCompanyCodes.h"
+
+#include "CompanyHeldElsewhere.h"
+#include "clsBalanceBooks.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "clsStockValuation.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The year end and the carry forward run while another copy of the program, a process of its
+// own, saves on the company: each run ends whole (the new year as a fresh carry forward makes
+// it, to the paisa, stock layers included) or with nothing changed and the working year as it
+// was.
+class YearEndWhole : public MastersTest
+{
+protected:
+    enum class Job
+    {
+        YearEnd,        // Financial Year > New Year From, with the carry and the stock transfer
+        BalanceForward, // House-Keeping > Balance C/F to Next Year, with the stock transfer
+    };
+
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        InstallMasters(hub());
+        addMaster(5401, 2, "Ram Lal Traders", kSundryDebtors);
+        addMaster(5402, 2, "Closing Stock", kStockInHand);
+        addMaster(5411, 6, "Shirt", 0);
+        addMaster(5412, 6, "Trouser", 0);
+        addMaster(5421, 11, "Godown", 0);
+        addMaster(5422, 11, "Shop", 0);
+        // The party owes 77,472.00 at the year's end.
+        opening(5401, 2, "2007", -70000.55);
+        ledger(1, 5401, QDate(2007, 5, 10), -7471.45);
+        opening(5402, 2, "2007", 1000);
+        db().execute("UPDATE Trans21 SET D13 = 1500 WHERE MasterCode = 5402");
+        opening(5411, 6, "2007", 10, 500); // 10 at 50
+        auto line = [&](qint32 item, qint32 shade, qint32 centre, double qty, double amount) {
+            db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM4, D1, D6, D7, S1) "
+                         "VALUES (?, ?, 1, ?, ?, ?, 0, '2007')",
+                         {item, shade, centre, qty, amount});
+        };
+        line(5411, 1, 5421, 6, 300);
+        line(5411, 2, 5422, 4, 200);
+        auto stock = [&](qint32 vch, int type, const QDate& date, qint32 item, qint32 shade, qint32 centre,
+                         double qty, double rate) {
+            db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, MasterCode2, "
+                         "CM6, CM7, Value1, D2, D5, Value3) VALUES (2, ?, ?, ?, 1, ?, ?, ?, 1, ?, ?, ?, ?)",
+                         {vch, type, date, item, centre, shade, qty, rate, qty * rate, qty * rate});
+        };
+        stock(30, 2, QDate(2007, 6, 1), 5411, 1, 5421, 5, 60.35);
+        stock(31, 9, QDate(2007, 7, 1), 5411, 2, 5422, -3, 80);
+        stock(32, 2, QDate(2007, 8, 1), 5412, 1, 5421, 8, 25.15);
+        startFile = QDir(programFolder()).filePath("start.db");
+    }
+    void TearDown() override
+    {
+        dbConnection::setCommitWatch({});
+        clsInformation::SetAnswerer(nullptr);
+        MastersTest::TearDown();
+    }
+
+    // The company as the job finds it, kept to begin each run from.
+    void keepStart(Job job)
+    {
+        if (job == Job::BalanceForward) {
+            // The year after the working one is there: the year end made it without the carry.
+            db().execute("INSERT INTO FinYear (Code, YearCode, FinYearFrom, FinYearTo) "
+                         "SELECT Max(Code) + 1, 2008, ?, ? FROM FinYear",
+                         {QDate(2008, 4, 1), QDate(2009, 3, 31)});
+        }
+        hub().closeCompanyConnection();
+        for (const char* side : {"", "-mark"}) {
+            QFile::remove(startFile + side);
+            if (QFileInfo::exists(companyFile() + side)) {
+                ASSERT_TRUE(QFile::copy(companyFile() + side, startFile + side));
+            }
+        }
+        reconnect();
+    }
+    void backToStart()
+    {
+        hub().closeCompanyConnection();
+        for (const char* side : {"", "-wal", "-shm", "-mark"})
+            QFile::remove(companyFile() + side);
+        for (const char* side : {"", "-mark"}) {
+            if (QFileInfo::exists(startFile + side)) {
+                ASSERT_TRUE(QFile::copy(startFile + side, companyFile() + side));
+            }
+        }
+        reconnect();
+    }
+    void reconnect()
+    {
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        // The other copy's lock is met after a short wait rather than the program's 2 s.
+        db().setBusyTimeoutMs(100);
+        company->Load1();
+        ASSERT_EQ(company->CurrentYear(), "2007");
+        company->ConfigInventory()->setStockValMethod(clsStockValuation::Fifo);
+    }
+
+    // What the year end can change, row by row: the balance rows, the shade and size lines
+    // (the stock's layers), the years and the working year.
+    QStringList books() const
+    {
+        QStringList out;
+        for (const char* table : {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"}) {
+            QStringList rows;
+            auto rs = db().query(QString("SELECT * FROM %1").arg(table));
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                QStringList cells;
+                for (int i = 0; i < rs->FieldCount(); ++i)
+                    cells << rs->Value(i).toString();
+                rows << QString(table) + ": " + cells.join('|');
+            }
+            rows.sort();
+            out << rows;
+        }
+        out << "working year " + company->CurrentYear() + " from " + company->FinYearFrom().toString(Qt::ISODate);
+        return out;
+    }
+    static std::string difference(const QStringList& got, const QStringList& wanted)
+    {
+        QStringList lines;
+        for (const QString& row : got)
+            if (!wanted.contains(row))
+                lines << "+ " + row;
+        for (const QString& row : wanted)
+            if (!got.contains(row))
+                lines << "- " + row;
+        return lines.mid(0, 12).join('\n').toStdString();
+    }
+
+    // Runs the job, answering Yes to its questions and `lockAnswer` (Retry 0, Cancel 1) to the
+    // question of the company in use, letting the other copy finish its save first when Retry.
+    bool run(Job job, std::unique_ptr<CompanyHeldElsewhere>& other, int lockAnswer = 0)
+    {
+        told.clear();
+        clsInformation::SetAnswerer([this, &other, lockAnswer](const InformationMessage& m) {
+            told << m.text;
+            if (m.text == clsError::LockedQuestion() || m.text == clsError::LockedNotice()) {
+                if (lockAnswer == 0 && other)
+                    other->Release();
+                return m.text == clsError::LockedQuestion() ? lockAnswer : 0;
+            }
+            return 0;
+        });
+        bool done = false;
+        if (job == Job::YearEnd)
+            done = company->CreateNewFinYear(2008);
+        else
+            done = hub().CreateNewYearBooks(2008, true, false);
+        clsInformation::SetAnswerer(nullptr);
+        return done;
+    }
+
+    // Runs the job once undisturbed (the fresh carry forward every run is compared with), then
+    // from the same start with the other copy taking the company after each of the job's
+    // commits in turn (0: before it begins). Gives a line per pause point.
+    QStringList pausePoints(Job job)
+    {
+        keepStart(job);
+        const QStringList before = books();
+        int commits = 0;
+        dbConnection::setCommitWatch([&commits] { ++commits; });
+        std::unique_ptr<CompanyHeldElsewhere> none;
+        EXPECT_TRUE(run(job, none));
+        dbConnection::setCommitWatch({});
+        const QStringList fresh = books();
+        EXPECT_NE(fresh, before);
+        EXPECT_EQ(lockMessages(), 0) << told.join('\n').toStdString();
+        QStringList table;
+        for (int at = 0; at <= commits; ++at) {
+            backToStart();
+            std::unique_ptr<CompanyHeldElsewhere> other;
+            if (at == 0)
+                other = std::make_unique<CompanyHeldElsewhere>(companyFile());
+            int seen = 0;
+            dbConnection::setCommitWatch([&, at] {
+                if (++seen == at && !other)
+                    other = std::make_unique<CompanyHeldElsewhere>(companyFile());
+            });
+            const bool done = run(job, other);
+            dbConnection::setCommitWatch({});
+            other.reset();
+            const QStringList after = books();
+            const QString outcome = after == fresh    ? "whole"
+                                    : after == before ? "nothing changed"
+                                                      : "WRONG";
+            table << QString("held after commit %1 of %2: %3, %4 (%5 lock messages)")
+                         .arg(at)
+                         .arg(commits)
+                         .arg(outcome, done ? "done" : "not done")
+                         .arg(lockMessages());
+            EXPECT_TRUE(after == fresh || after == before)
+                << table.last().toStdString() << "\n" << difference(after, fresh);
+            // Told the truth: done when whole, and not done when nothing was changed.
+            EXPECT_EQ(done, after == fresh) << table.last().toStdString();
+        }
+        return table;
+    }
+
+    int lockMessages() const
+    {
+        return int(told.count(clsError::LockedQuestion()) + told.count(clsError::LockedNotice()));
+    }
+
+    QString startFile;
+    QStringList told;
+};
+
+TEST_F(YearEndWhole, TheYearEndIsWholeOrNothingWhereverAnotherCopyTakesTheCompany)
+{
+    // One commit: the other copy can only be there before it begins (asked, then Retry once
+    // it has finished gives the whole year) or after it ends.
+    EXPECT_EQ(pausePoints(Job::YearEnd),
+              (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
+                           "held after commit 1 of 1: whole, done (0 lock messages)"}));
+}
+
+TEST_F(YearEndWhole, TheCarryForwardIsWholeOrNothingWhereverAnotherCopyTakesTheCompany)
+{
+    EXPECT_EQ(pausePoints(Job::BalanceForward),
+              (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
+                           "held after commit 1 of 1: whole, done (0 lock messages)"}));
+}
+
+// Cancelled while another copy holds the company, the job has written nothing: the years, the
+// books and the working year are as they were, and nothing more is asked or told.
+TEST_F(YearEndWhole, CancelledWhileAnotherCopyHoldsTheCompanyNothingIsChanged)
+{
+    for (const Job job : {Job::YearEnd, Job::BalanceForward}) {
+        SCOPED_TRACE(job == Job::YearEnd ? "year end" : "balance c/f");
+        keepStart(job);
+        const QStringList before = books();
+        auto other = std::make_unique<CompanyHeldElsewhere>(companyFile());
+        ASSERT_TRUE(other->Held());
+        EXPECT_FALSE(run(job, other, 1));
+        const QStringList questions = job == Job::YearEnd
+                                          ? QStringList{"Closing Balance Carry Forward to Next Year ???",
+                                                        "Stock Transfer to Next Year ???"}
+                                          : QStringList{"Stock Transfer to Next Year ???"};
+        EXPECT_EQ(told, questions + QStringList{clsError::LockedQuestion()});
+        other.reset();
+        EXPECT_TRUE(books() == before) << difference(books(), before);
+        EXPECT_EQ(company->CurrentYear(), "2007");
+        EXPECT_EQ(company->FinYearTo(), QDate(2008, 3, 31));
+        backToStart();
+    }
+}
+
+// A step that fails, whichever it is, undoes every step before it: the job says it was not
+// done and that nothing was changed, and the years, the books and the working year are as
+// they were.
+TEST_F(YearEndWhole, AFailureAtAnyStepLeavesNothingChanged)
+{
+    struct Step
+    {
+        const char* name;
+        const char* trigger; // what refuses the step's rows
+        bool yearEndOnly; // a step Balance C/F does not take
+    } steps[] = {
+        {"the year's row", "BEFORE INSERT ON FinYear", true},
+        {"the working year", "BEFORE UPDATE ON ENTRY_CONFIG WHEN NEW.CONFIG_TYPE = 'CurrentYear'", true},
+        {"the new year's rows", "BEFORE INSERT ON Trans21 WHEN NEW.S1 = '2008' AND NEW.S2 = 'OPBAL'", false},
+        {"the accounts carried", "BEFORE INSERT ON Trans21 WHEN NEW.S2 = '_OPBAL'", false},
+        {"the profit carried", "BEFORE UPDATE ON Trans21 WHEN NEW.MasterCode = 77 AND NEW.S1 = '2008'", false},
+        {"the old year's stock rows", "BEFORE DELETE ON Trans21 WHEN OLD.S1 = '2007' AND OLD.MasterType = 6", false},
+        {"the stock openings", "BEFORE UPDATE OF D15 ON Trans21 WHEN NEW.S1 = '2008' AND NEW.MasterType = 6", false},
+        {"the shades and sizes", "BEFORE INSERT ON Trans22 WHEN NEW.S1 = '2008'", false},
+        {"the stock-in-hand rows", "BEFORE UPDATE OF D7 ON Trans21 WHEN NEW.MasterCode = 5402 AND NEW.S1 = '2008'",
+         true},
+    };
+    for (const Job job : {Job::YearEnd, Job::BalanceForward}) {
+        keepStart(job);
+        const QStringList before = books();
+        const QString notDone = clsDataManager::NothingChangedNotice(
+            job == Job::YearEnd ? "The New Year Was Not Created." : "The Balances Were Not Carried Forward.");
+        for (const Step& step : steps) {
+            if (step.yearEndOnly && job != Job::YearEnd)
+                continue;
+            SCOPED_TRACE(QString("%1, %2").arg(job == Job::YearEnd ? "year end" : "balance c/f", step.name).toStdString());
+            backToStart();
+            db().executeNative(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                   .arg(step.trigger));
+            std::unique_ptr<CompanyHeldElsewhere> none;
+            EXPECT_FALSE(run(job, none));
+            EXPECT_EQ(told.count(notDone), 1) << told.join('\n').toStdString();
+            EXPECT_EQ(told.last(), notDone);
+            EXPECT_TRUE(books() == before) << difference(books(), before);
+            EXPECT_EQ(company->CurrentYear(), "2007");
+            if (job == Job::YearEnd)
+                EXPECT_EQ(company->FinYearMenu().BalanceCarryForwardVisible(), false);
+        }
+        backToStart();
+    }
+}
+
+} // namespace
