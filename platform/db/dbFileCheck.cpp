@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstddef>
+#include <sqlite3.h>
+#include <vector>
 #include <cstring>
 
 namespace dbFileCheck {
@@ -22,10 +25,32 @@ QString Damage(const QString& filePath)
         return QStringLiteral("is empty");
     if (size % PageSize != 0)
         return QStringLiteral("is cut short: its size (%1 bytes) is not a whole number of pages").arg(size);
-    QFile file(filePath);
-    if (file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16))
+    if (FirstBytes(filePath, 16) == QByteArray("SQLite format 3\0", 16))
         return QStringLiteral("is a plain SQLite file, not an encrypted company database");
     return QString();
+}
+
+QByteArray FirstBytes(const QString& filePath, int count)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || count <= 0)
+        return QByteArray();
+    // The name lives until the file is closed, as the file layer keeps it; the extra ends stand
+    // for the parameters it may look for after a database file's name.
+    QByteArray name = QFile::encodeName(QFileInfo(filePath).absoluteFilePath());
+    name.append(3, '\0');
+    std::vector<std::max_align_t> space(std::size_t(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    int opened = 0;
+    if (vfs->xOpen(vfs, name.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened) != SQLITE_OK) {
+        if (file->pMethods)
+            file->pMethods->xClose(file);
+        return QByteArray();
+    }
+    QByteArray bytes(count, '\0');
+    const int read = file->pMethods->xRead(file, bytes.data(), count, 0);
+    file->pMethods->xClose(file);
+    return read == SQLITE_OK ? bytes : QByteArray();
 }
 
 bool Writable(const QString& filePath)

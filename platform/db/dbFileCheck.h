@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // What the bytes of a company database file show before any key is tried. An encrypted file
@@ -13,6 +14,13 @@ constexpr int PageSize = 4096;
 // Empty text for a file that looks whole; otherwise the reason it cannot be a company
 // database, as the end of a sentence about the file ("is empty", ...).
 QString Damage(const QString& filePath);
+// The first count bytes of the file (empty when they cannot be read), read through SQLite's
+// own file layer, never by a handle of this program's: a process lets go of every lock it
+// holds on a file as soon as any handle it has on that file closes, and a company open here
+// would lose the lock that tells another copy closing the company that the log beside the file
+// is still in use (the other copy would delete it, and the two copies would no longer keep
+// out of each other's saves).
+QByteArray FirstBytes(const QString& filePath, int count);
 
 // Whether the file and its folder can be written (the write-ahead log lives beside the file).
 bool Writable(const QString& filePath);
