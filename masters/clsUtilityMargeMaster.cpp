@@ -196,36 +196,43 @@ clsUtilityMargeMaster::Outcome clsUtilityMargeMaster::Merge(qint32 Master, qint3
         if (masters != 2)
             return outcome;
 
-        dbGroupTransaction group(*db);
-        if (Master == kSole) {
-            // The sole of an item; other kinds use the column for other things.
-            outcome.updated =
-                db->scalar(QStringLiteral("SELECT Count(*) FROM Master WHERE MasterType = ? AND CM5 = ?"),
-                           {kItem, lngSourceCode})
-                    .toLongLong();
-            const clsMaster::Conditions where{{QStringLiteral("MasterType"), kItem},
-                                              {QStringLiteral("CM5"), lngSourceCode}};
-            if (!MasterObject().Update(QStringLiteral("Master"), QStringLiteral("CM5"), lngTargetCode, where))
-                return {};
-        } else {
-            const Period p = workingPeriod();
-            const QString column = voucherColumn(Master);
-            outcome.frozen = countRows(*db, column, lngSourceCode, p.yearFrom, p.from.addDays(-1));
-            const int recType = postedRecType(Master);
-            if (recType != 0)
-                moveBalances(*db, recType, lngSourceCode, lngTargetCode, p);
-            // The working year's vouchers are most of their table: it is read in its own order
-            // (the date index would fetch the vouchers one by one, out of order).
-            if (Master == kAccount)
-                db->executeNative(QStringLiteral("UPDATE Trans1 SET MasterCode1 = ? WHERE MasterCode1 = ? "
-                                                 "AND +VchDate >= ? AND +VchDate <= ?"),
-                                  {lngTargetCode, lngSourceCode, p.from, p.to});
-            db->catalog().remakeIndexesAround(QStringLiteral("Trans2"), indexesToRemake(*db, column, lngSourceCode, p),
-                                              [&] { outcome.updated = repoint(*db, column, lngSourceCode, lngTargetCode, p); });
-            // The working year's vouchers now name the target.
-            modCarriedYear::NoteYear(*db);
-        }
-        group.commit();
+        // Another copy saving meanwhile: nothing was merged, and Retry begins again.
+        const bool merged = clsError::RetryOnLock([&] {
+            outcome = Outcome();
+            dbGroupTransaction group(*db);
+            if (Master == kSole) {
+                // The sole of an item; other kinds use the column for other things.
+                outcome.updated =
+                    db->scalar(QStringLiteral("SELECT Count(*) FROM Master WHERE MasterType = ? AND CM5 = ?"),
+                               {kItem, lngSourceCode})
+                        .toLongLong();
+                const clsMaster::Conditions where{{QStringLiteral("MasterType"), kItem},
+                                                  {QStringLiteral("CM5"), lngSourceCode}};
+                if (!MasterObject().Update(QStringLiteral("Master"), QStringLiteral("CM5"), lngTargetCode, where))
+                    return false;
+            } else {
+                const Period p = workingPeriod();
+                const QString column = voucherColumn(Master);
+                outcome.frozen = countRows(*db, column, lngSourceCode, p.yearFrom, p.from.addDays(-1));
+                const int recType = postedRecType(Master);
+                if (recType != 0)
+                    moveBalances(*db, recType, lngSourceCode, lngTargetCode, p);
+                // The working year's vouchers are most of their table: it is read in its own order
+                // (the date index would fetch the vouchers one by one, out of order).
+                if (Master == kAccount)
+                    db->executeNative(QStringLiteral("UPDATE Trans1 SET MasterCode1 = ? WHERE MasterCode1 = ? "
+                                                     "AND +VchDate >= ? AND +VchDate <= ?"),
+                                      {lngTargetCode, lngSourceCode, p.from, p.to});
+                db->catalog().remakeIndexesAround(QStringLiteral("Trans2"), indexesToRemake(*db, column, lngSourceCode, p),
+                                                  [&] { outcome.updated = repoint(*db, column, lngSourceCode, lngTargetCode, p); });
+                // The working year's vouchers now name the target.
+                modCarriedYear::NoteYear(*db);
+            }
+            group.commit();
+            return true;
+        });
+        if (!merged)
+            return {};
         outcome.done = true;
     } catch (...) {
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("MargeMaster"));

@@ -2,6 +2,7 @@
 #include "NewCompanyCodes.h"
 
 #include "MessageScript.h"
+#include "PausePoints.h"
 #include "clsBalanceBooks.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsMasterItemOpStock.h"
@@ -417,5 +418,27 @@ INSTANTIATE_TEST_SUITE_P(
         // The average of the year (1,980 over 20, 99) is carried as one line, 15 at 99; the
         // new year averages it with the 3 bought at 150: 1,935 over 18, 107.50.
         YearEndCase{clsStockValuation::WeightedAverage, 15 * 99, 10 * 107.5}));
+
+} // namespace
+
+namespace {
+
+// Another copy of the program, a process of its own, takes the company before Rewrite Books
+// begins or after its commit: the books are rewritten whole (as rewritten undisturbed) or not
+// at all, and it says which.
+TEST_F(BooksTest, WhereverAnotherCopyTakesTheCompanyTheRewriteIsWholeOrNothing)
+{
+    keepCompanyFile();
+    const auto job = PausePoints::Job{companyFile(),
+                                      [this] {
+                                          putBackCompanyFile();
+                                          db().setBusyTimeoutMs(100);
+                                      },
+                                      [this] { return rows(); }, [](const QStringList&) {
+                                          return clsBalanceBooks().RewriteBooks();
+                                      }};
+    EXPECT_EQ(PausePoints::Table(job), (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
+                                                    "held after commit 1 of 1: whole, done (0 lock messages)"}));
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "MastersFixture.h"
 
 #include "MessageScript.h"
+#include "PausePoints.h"
 #include "clsBalanceBooks.h"
 #include "clsUtilityMargeMaster.h"
 #include "db/dbCatalog.h"
@@ -344,6 +345,45 @@ TEST(MargeMasterParentTest, MastersMergeOnlyWithinOneParentGroup)
     EXPECT_TRUE(clsUtilityMargeMaster::SameParentGroup(group + "1234567", 1234567, group + "005002", 5002));
     // A kind without a tree.
     EXPECT_TRUE(clsUtilityMargeMaster::SameParentGroup("", 6101, "", 6102));
+}
+
+} // namespace
+
+namespace {
+
+// Another copy of the program, a process of its own, takes the company before the merge begins
+// or after its commit: the merge is whole (as merged undisturbed) or changes nothing, and says
+// which. Held at the start, the merge asks Retry or Cancel before it writes; Retry, once the
+// other copy has finished, merges.
+TEST_F(MargeMasterTest, WhereverAnotherCopyTakesTheCompanyTheMergeIsWholeOrNothing)
+{
+    keepCompanyFile();
+    const auto job = PausePoints::Job{companyFile(),
+                                      [this] {
+                                          putBackCompanyFile();
+                                          db().setBusyTimeoutMs(100);
+                                      },
+                                      [this] { return snapshot(); },
+                                      [this](const QStringList&) {
+                                          qint32 type = 2, source = kSource, target = kTarget;
+                                          return merge.MargeMaster(type, source, target);
+                                      }};
+    EXPECT_EQ(PausePoints::Table(job), (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
+                                                    "held after commit 1 of 1: whole, done (0 lock messages)"}));
+}
+
+TEST_F(MargeMasterTest, CancelledWhileAnotherCopyHoldsTheCompanyNothingIsMerged)
+{
+    db().setBusyTimeoutMs(100);
+    const QStringList before = snapshot();
+    CompanyHeldElsewhere other(companyFile());
+    ASSERT_TRUE(other.Held());
+    MessageScript answers({1});
+    qint32 type = 2, source = kSource, target = kTarget;
+    EXPECT_FALSE(merge.MargeMaster(type, source, target));
+    EXPECT_EQ(answers.texts(), QStringList{clsError::LockedQuestion()});
+    other.Release();
+    EXPECT_EQ(snapshot(), before);
 }
 
 } // namespace

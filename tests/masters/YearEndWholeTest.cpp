@@ -1,7 +1,7 @@
 #include "MastersFixture.h"
 #include "NewCompanyCodes.h"
 
-#include "CompanyHeldElsewhere.h"
+#include "PausePoints.h"
 #include "clsBalanceBooks.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsError.h"
@@ -62,7 +62,6 @@ protected:
         stock(30, 2, QDate(2007, 6, 1), 5411, 1, 5421, 5, 60.35);
         stock(31, 9, QDate(2007, 7, 1), 5411, 2, 5422, -3, 80);
         stock(32, 2, QDate(2007, 8, 1), 5412, 1, 5421, 8, 25.15);
-        startFile = QDir(programFolder()).filePath("start.db");
     }
     void TearDown() override
     {
@@ -80,30 +79,16 @@ protected:
                          "SELECT Max(Code) + 1, 2008, ?, ? FROM FinYear",
                          {QDate(2008, 4, 1), QDate(2009, 3, 31)});
         }
-        hub().closeCompanyConnection();
-        for (const char* side : {"", "-mark"}) {
-            QFile::remove(startFile + side);
-            if (QFileInfo::exists(companyFile() + side)) {
-                ASSERT_TRUE(QFile::copy(companyFile() + side, startFile + side));
-            }
-        }
+        keepCompanyFile();
         reconnect();
     }
     void backToStart()
     {
-        hub().closeCompanyConnection();
-        for (const char* side : {"", "-wal", "-shm", "-mark"})
-            QFile::remove(companyFile() + side);
-        for (const char* side : {"", "-mark"}) {
-            if (QFileInfo::exists(startFile + side)) {
-                ASSERT_TRUE(QFile::copy(startFile + side, companyFile() + side));
-            }
-        }
+        putBackCompanyFile();
         reconnect();
     }
     void reconnect()
     {
-        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
         // The other copy's lock is met after a short wait rather than the program's 2 s.
         db().setBusyTimeoutMs(100);
         company->Load1();
@@ -131,93 +116,33 @@ protected:
         out << "working year " + company->CurrentYear() + " from " + company->FinYearFrom().toString(Qt::ISODate);
         return out;
     }
-    static std::string difference(const QStringList& got, const QStringList& wanted)
-    {
-        QStringList lines;
-        for (const QString& row : got)
-            if (!wanted.contains(row))
-                lines << "+ " + row;
-        for (const QString& row : wanted)
-            if (!got.contains(row))
-                lines << "- " + row;
-        return lines.mid(0, 12).join('\n').toStdString();
-    }
-
     // Runs the job, answering Yes to its questions and `lockAnswer` (Retry 0, Cancel 1) to the
-    // question of the company in use, letting the other copy finish its save first when Retry.
-    bool run(Job job, std::unique_ptr<CompanyHeldElsewhere>& other, int lockAnswer = 0)
+    // question of the company in use, noting what it was told.
+    bool run(Job job, int lockAnswer = 0)
     {
         told.clear();
-        clsInformation::SetAnswerer([this, &other, lockAnswer](const InformationMessage& m) {
+        clsInformation::SetAnswerer([this, lockAnswer](const InformationMessage& m) {
             told << m.text;
-            if (m.text == clsError::LockedQuestion() || m.text == clsError::LockedNotice()) {
-                if (lockAnswer == 0 && other)
-                    other->Release();
-                return m.text == clsError::LockedQuestion() ? lockAnswer : 0;
-            }
-            return 0;
+            return m.text == clsError::LockedQuestion() ? lockAnswer : 0;
         });
-        bool done = false;
-        if (job == Job::YearEnd)
-            done = company->CreateNewFinYear(2008);
-        else
-            done = hub().CreateNewYearBooks(2008, true, false);
+        const bool done = runJob(job);
         clsInformation::SetAnswerer(nullptr);
         return done;
     }
 
-    // Runs the job once undisturbed (the fresh carry forward every run is compared with), then
-    // from the same start with the other copy taking the company after each of the job's
-    // commits in turn (0: before it begins). Gives a line per pause point.
+    // The job with the other copy taking the company after each of its commits in turn,
+    // each run compared with a fresh carry forward (the job run undisturbed) and the start.
     QStringList pausePoints(Job job)
     {
         keepStart(job);
-        const QStringList before = books();
-        int commits = 0;
-        dbConnection::setCommitWatch([&commits] { ++commits; });
-        std::unique_ptr<CompanyHeldElsewhere> none;
-        EXPECT_TRUE(run(job, none));
-        dbConnection::setCommitWatch({});
-        const QStringList fresh = books();
-        EXPECT_NE(fresh, before);
-        EXPECT_EQ(lockMessages(), 0) << told.join('\n').toStdString();
-        QStringList table;
-        for (int at = 0; at <= commits; ++at) {
-            backToStart();
-            std::unique_ptr<CompanyHeldElsewhere> other;
-            if (at == 0)
-                other = std::make_unique<CompanyHeldElsewhere>(companyFile());
-            int seen = 0;
-            dbConnection::setCommitWatch([&, at] {
-                if (++seen == at && !other)
-                    other = std::make_unique<CompanyHeldElsewhere>(companyFile());
-            });
-            const bool done = run(job, other);
-            dbConnection::setCommitWatch({});
-            other.reset();
-            const QStringList after = books();
-            const QString outcome = after == fresh    ? "whole"
-                                    : after == before ? "nothing changed"
-                                                      : "WRONG";
-            table << QString("held after commit %1 of %2: %3, %4 (%5 lock messages)")
-                         .arg(at)
-                         .arg(commits)
-                         .arg(outcome, done ? "done" : "not done")
-                         .arg(lockMessages());
-            EXPECT_TRUE(after == fresh || after == before)
-                << table.last().toStdString() << "\n" << difference(after, fresh);
-            // Told the truth: done when whole, and not done when nothing was changed.
-            EXPECT_EQ(done, after == fresh) << table.last().toStdString();
-        }
-        return table;
+        return PausePoints::Table({companyFile(), [this] { backToStart(); }, [this] { return books(); },
+                                   [this, job](const QStringList&) { return runJob(job); }});
     }
-
-    int lockMessages() const
+    bool runJob(Job job)
     {
-        return int(told.count(clsError::LockedQuestion()) + told.count(clsError::LockedNotice()));
+        return job == Job::YearEnd ? company->CreateNewFinYear(2008) : hub().CreateNewYearBooks(2008, true, false);
     }
 
-    QString startFile;
     QStringList told;
 };
 
@@ -247,14 +172,14 @@ TEST_F(YearEndWhole, CancelledWhileAnotherCopyHoldsTheCompanyNothingIsChanged)
         const QStringList before = books();
         auto other = std::make_unique<CompanyHeldElsewhere>(companyFile());
         ASSERT_TRUE(other->Held());
-        EXPECT_FALSE(run(job, other, 1));
+        EXPECT_FALSE(run(job, 1));
         const QStringList questions = job == Job::YearEnd
                                           ? QStringList{"Closing Balance Carry Forward to Next Year ???",
                                                         "Stock Transfer to Next Year ???"}
                                           : QStringList{"Stock Transfer to Next Year ???"};
         EXPECT_EQ(told, questions + QStringList{clsError::LockedQuestion()});
         other.reset();
-        EXPECT_TRUE(books() == before) << difference(books(), before);
+        EXPECT_TRUE(books() == before) << PausePoints::Difference(books(), before);
         EXPECT_EQ(company->CurrentYear(), "2007");
         EXPECT_EQ(company->FinYearTo(), QDate(2008, 3, 31));
         backToStart();
@@ -295,11 +220,10 @@ TEST_F(YearEndWhole, AFailureAtAnyStepLeavesNothingChanged)
             backToStart();
             db().executeNative(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                    .arg(step.trigger));
-            std::unique_ptr<CompanyHeldElsewhere> none;
-            EXPECT_FALSE(run(job, none));
+            EXPECT_FALSE(run(job));
             EXPECT_EQ(told.count(notDone), 1) << told.join('\n').toStdString();
             EXPECT_EQ(told.last(), notDone);
-            EXPECT_TRUE(books() == before) << difference(books(), before);
+            EXPECT_TRUE(books() == before) << PausePoints::Difference(books(), before);
             EXPECT_EQ(company->CurrentYear(), "2007");
             if (job == Job::YearEnd)
                 EXPECT_EQ(company->FinYearMenu().BalanceCarryForwardVisible(), false);

@@ -4,6 +4,7 @@
 #include "clsWindowOpener.h"
 #include "clsError.h"
 #include "support/AnotherCopy.h"
+#include "support/PausePoints.h"
 #include "clsBalanceBooks.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
@@ -714,3 +715,111 @@ TEST_F(HouseKeepingMenuTest, OptionDialogToldAnUnknownKey)
     EXPECT_TRUE(stayed);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+namespace {
+
+// Renumbering, Update Doc Ref. and the opening repair while another copy of the program, a
+// process of its own, takes the company before the job begins or after its commit: each is
+// whole (as it was done undisturbed) or changes nothing, and says which. Held at the start, it
+// asks Retry or Cancel before it writes; Retry, once the other copy has finished, does it.
+TEST_F(HouseKeepingMenuTest, WhereverAnotherCopyTakesTheCompanyEachJobIsWholeOrNothing)
+{
+    db().setBusyTimeoutMs(100);
+    const QString year = company->CurrentYear();
+    const auto openings = [this] {
+        QStringList out;
+        const auto rs = db().query("SELECT MasterCode, D1, D14 FROM Trans21 WHERE MasterCode IN (9201, 9202) "
+                                   "ORDER BY MasterCode");
+        for (; !rs->isEOF(); rs->MoveNext())
+            out << QStringLiteral("%1: %2 / %3").arg(rs->textValue(0), rs->textValue(1), rs->textValue(2));
+        return out;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> backToStart;
+        std::function<QStringList()> books;
+        std::function<void()> run;
+        QString done;
+    } cases[] = {
+        {"renumbering",
+         [this] {
+             db().execute("DELETE FROM Trans2 WHERE VchCode >= 7001");
+             db().execute("DELETE FROM Trans1 WHERE VchCode >= 7001");
+             HkSales({"4", "5", "6"});
+         },
+         [this] { return HkNumbers(); },
+         [this] {
+             ModalDriver driver({[&](QWidget* w) {
+                                     HkStart(w);
+                                     QTest::keyClick(w, Qt::Key_Escape);
+                                 },
+                                 HkPassword("own#1")});
+             QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("VOUCHER_REORDER")},
+                                    {QStringLiteral("SeriesCode"), 9},
+                                    {QStringLiteral("SeriesName"), QStringLiteral("Sales")},
+                                    {QStringLiteral("StartingNumber"), 1}};
+             clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
+         },
+         "3 Vouchers Renumbered"},
+        {"document references",
+         [this] {
+             db().execute("DELETE FROM Trans2 WHERE VchCode >= 7001");
+             db().execute("DELETE FROM Trans1 WHERE VchCode >= 7001");
+             HkSales({"1", "2", "3"}, {"", "R2", ""});
+         },
+         [this] { return HkNumbers(); },
+         [this] {
+             ModalDriver driver({[&](QWidget* w) {
+                                     chooseIn(w, 4, "Sales");
+                                     pressKey(w, Qt::Key_F12);
+                                     pressEscTwice(w);
+                                 },
+                                 [&](QWidget* w) {
+                                     HkKey(w, Qt::Key_F4);
+                                     HkStart(w);
+                                     QTest::keyClick(w, Qt::Key_Escape);
+                                 },
+                                 HkPassword("own#1")});
+             main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 31)->trigger();
+         },
+         "2 Document References Updated"},
+        {"opening repair",
+         [this, year] {
+             db().execute("DELETE FROM Master WHERE Code IN (9201, 9202)");
+             db().execute("DELETE FROM Trans21 WHERE MasterCode IN (9201, 9202)");
+             db().execute("DELETE FROM Trans22 WHERE MasterCode IN (9201, 9202)");
+             for (const auto& [code, name, opening, detail] :
+                  {std::tuple<qint64, const char*, double, double>{9201, "HK Boots", 10, 12.346}, {9202, "HK Clogs", 5, 3}}) {
+                 db().execute("INSERT INTO Master (Code, MasterType, Name, CM5) VALUES (?, 6, ?, 0)",
+                              {code, QString::fromLatin1(name)});
+                 db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14) "
+                              "VALUES (?, 6, ?, 'OPBAL', ?, ?)",
+                              {code, year, opening, opening});
+                 db().execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (?, ?, ?)", {code, year, detail});
+             }
+         },
+         openings,
+         [this] {
+             ModalDriver driver({[&](QWidget* w) {
+                                     HkKey(w, Qt::Key_F4);
+                                     HkStart(w);
+                                     QTest::keyClick(w, Qt::Key_Escape);
+                                 },
+                                 HkPassword("own#1")});
+             main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), 6)->trigger();
+         },
+         "2 Opening Quantities Updated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto job = PausePoints::Job{hub().DataPath(), c.backToStart, c.books, [&c](const QStringList& told) {
+                                              c.run();
+                                              return told.contains(c.done);
+                                          }};
+        EXPECT_EQ(PausePoints::Table(job), (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
+                                                        "held after commit 1 of 1: whole, done (0 lock messages)"}));
+    }
+}
+
+} // namespace

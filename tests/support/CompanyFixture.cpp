@@ -127,6 +127,33 @@ void CompanyTest::damageDeepInside() const
     file.write(QByteArray(4096, '\0'));
 }
 
+void CompanyTest::keepCompanyFile()
+{
+    const QString kept = programFile(QStringLiteral("kept-Data.db"));
+    hub().closeCompanyConnection();
+    for (const char* side : {"", "-mark"}) {
+        QFile::remove(kept + side);
+        if (QFileInfo::exists(companyFile() + side)) {
+            ASSERT_TRUE(QFile::copy(companyFile() + side, kept + side));
+        }
+    }
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+}
+
+void CompanyTest::putBackCompanyFile()
+{
+    const QString kept = programFile(QStringLiteral("kept-Data.db"));
+    hub().closeCompanyConnection();
+    for (const char* side : {"", "-wal", "-shm", "-mark"})
+        QFile::remove(companyFile() + side);
+    for (const char* side : {"", "-mark"}) {
+        if (QFileInfo::exists(kept + side)) {
+            ASSERT_TRUE(QFile::copy(kept + side, companyFile() + side));
+        }
+    }
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+}
+
 std::shared_ptr<dbConnection> CompanyTest::anotherCopy() const
 {
     auto other = dbConnection::create();

@@ -39,6 +39,10 @@ protected:
     // A connection of its own to the company's file with the company's key: another copy of
     // the program working on the same company.
     std::shared_ptr<dbConnection> anotherCopy() const;
+    // Keeps a copy of the company's file (and its commit mark) as it is now; puts the company
+    // back to it, connected again: a job run from the same start again and again.
+    void keepCompanyFile();
+    void putBackCompanyFile();
     // Zeroes a page near the end of the closed company's file, inside the tables, as a failing
     // disk can leave it: the company still opens and names itself, its full check fails.
     void damageDeepInside() const;
