@@ -10,7 +10,6 @@
 #include "clsStock.h"
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
-#include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modBusy.h"
@@ -158,49 +157,41 @@ void clsBalanceBooks::rebuild(dbConnection& db, const Year& year, const QString&
 
 bool clsBalanceBooks::RewriteBooks()
 {
-    bool done = false;
-    try {
-        dbConnection* db = clsMaster::CompanyDb();
-        const clsCompany* company = OpenCompany();
-        if (!db || !company)
-            throw dvError(dvErr::ObjectNotSet, QStringLiteral("No company is open"), kModule);
-        const Year year{company->CurrentYear(), company->FinYearFrom(), company->FinYearTo()};
-        const clsConstants& k = DataManager().Constants();
-        // Another copy saving meanwhile: nothing was rewritten, and Retry begins again.
-        done = clsError::RetryOnLock([&] {
+    const clsCompany* company = OpenCompany();
+    if (!company) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("RewriteBooks"), dvErr::ObjectNotSet,
+                                           QStringLiteral("No company is open"));
+        return false;
+    }
+    const Year year{company->CurrentYear(), company->FinYearFrom(), company->FinYearTo()};
+    const clsConstants& k = DataManager().Constants();
+    return DataManager().WriteWhole(
+        kModule, QStringLiteral("RewriteBooks"), QStringLiteral("The Books Were Not Rewritten."), [&](dbConnection& db) {
             ShowBusy(QStringLiteral("Rewrite Books . . ."));
-            dbGroupTransaction group(*db);
             // Rows that postings created carry no master kind; they take their master's kind
             // so that the rebuild keeps their openings. Rows without a kind are of no use. A
             // stock-in-hand account's months hold its closing stock, which no posting makes: its
             // posting rows go, and it gets an empty row when it has no other.
-            db->executeNative(QStringLiteral("UPDATE Trans21 SET MasterType = COALESCE((SELECT M.MasterType FROM "
-                                             "Master M WHERE M.Code = Trans21.MasterCode), 0) "
-                                             "WHERE S1 = ? AND (MasterType = 0 OR MasterType IS NULL) AND MasterCode "
-                                             "NOT IN (SELECT Code FROM Master WHERE MasterType = ? AND CodeString LIKE ?)"),
-                              {year.label, kAccount, underGroup(kGroupStockInHand)});
-            db->executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 IS NULL OR S2 = '' OR "
-                                             "(S1 = ? AND (MasterType = 0 OR MasterType IS NULL))"),
-                              {year.label});
-            rebuild(*db, year, k.BALANCE_OPENING(), kAccount, kLedger, QString(), true, true);
-            rebuild(*db, year, k.BALANCE_DR_BALANCE(), kAccount, kLedger, QStringLiteral("AND T.Value1 < 0"), false,
+            db.executeNative(QStringLiteral("UPDATE Trans21 SET MasterType = COALESCE((SELECT M.MasterType FROM "
+                                            "Master M WHERE M.Code = Trans21.MasterCode), 0) "
+                                            "WHERE S1 = ? AND (MasterType = 0 OR MasterType IS NULL) AND MasterCode "
+                                            "NOT IN (SELECT Code FROM Master WHERE MasterType = ? AND CodeString LIKE ?)"),
+                             {year.label, kAccount, underGroup(kGroupStockInHand)});
+            db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 IS NULL OR S2 = '' OR "
+                                            "(S1 = ? AND (MasterType = 0 OR MasterType IS NULL))"),
+                             {year.label});
+            rebuild(db, year, k.BALANCE_OPENING(), kAccount, kLedger, QString(), true, true);
+            rebuild(db, year, k.BALANCE_DR_BALANCE(), kAccount, kLedger, QStringLiteral("AND T.Value1 < 0"), false,
                     true);
-            rebuild(*db, year, k.BALANCE_CR_BALANCE(), kAccount, kLedger, QStringLiteral("AND T.Value1 > 0"), false,
+            rebuild(db, year, k.BALANCE_CR_BALANCE(), kAccount, kLedger, QStringLiteral("AND T.Value1 > 0"), false,
                     true);
-            rebuild(*db, year, k.BALANCE_OPENING(), kItem, kStock, QString(), true, false);
-            db->executeNative(QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S11, S12, "
-                                             "S13, S14, S1, S2, S3, S4, S5) SELECT Code, '', '', '', '', '', '', '', '', "
-                                             "'', '', '', '', '' FROM Master WHERE MasterType IN (?, ?) AND Code NOT IN "
-                                             "(SELECT MasterCode FROM MasterAddressInfo WHERE MasterCode IS NOT NULL)"),
-                              {kAccount, kMaterialCentre});
-            group.commit();
-            return true;
+            rebuild(db, year, k.BALANCE_OPENING(), kItem, kStock, QString(), true, false);
+            db.executeNative(QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S11, S12, "
+                                            "S13, S14, S1, S2, S3, S4, S5) SELECT Code, '', '', '', '', '', '', '', '', "
+                                            "'', '', '', '', '' FROM Master WHERE MasterType IN (?, ?) AND Code NOT IN "
+                                            "(SELECT MasterCode FROM MasterAddressInfo WHERE MasterCode IS NOT NULL)"),
+                             {kAccount, kMaterialCentre});
         });
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kModule, QStringLiteral("RewriteBooks"));
-    }
-    HideBusy();
-    return done;
 }
 
 // ---- the new year ---------------------------------------------------------------------------
