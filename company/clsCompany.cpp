@@ -81,13 +81,6 @@ QString storedDayText(const QDate& date)
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-// The remembered values of the working year.
-std::vector<clsDataManager::EntryConfigValue> WorkingYearConfig(long year, const QDate& from, const QDate& to)
-{
-    return {{QStringLiteral("FinYearStarting"), QString(), storedDayText(from)},
-            {QStringLiteral("FinYearEnding"), QString(), storedDayText(to)},
-            {QStringLiteral("CurrentYear"), QString(), QString::number(year)}};
-}
 
 // A remembered year key that must be a date.
 QDate requiredDate(const QString& value, const char* key)
@@ -539,40 +532,80 @@ bool clsCompany::CrateFinYearDetail(long yearCode, const QDate& from, const QDat
     return false;
 }
 
-void clsCompany::RefreshVoucherDates()
+clsCompany::VoucherDates clsCompany::ReadVoucherDates(const QDate& from, const QDate& to)
 {
-    clsDataManager& hub = DataManager();
+    VoucherDates dates;
     QDate last;
-    if (Ado().Connect(2) && m_finYearFrom.isValid() && m_finYearTo.isValid()) {
+    if (Ado().Connect(2) && from.isValid() && to.isValid()) {
         clsSmartSQL& sql = Ado().SmartSQL();
         sql.Reset();
         sql.AddTable(QStringLiteral("Trans1"));
         sql.AddField(QStringLiteral("Max(VchDate)"));
-        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), m_finYearFrom, QString(), clsSmartSQL::OpGreaterEqual);
-        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), m_finYearTo.addDays(1), QString(), clsSmartSQL::OpLess);
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), from, QString(), clsSmartSQL::OpGreaterEqual);
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), to.addDays(1), QString(), clsSmartSQL::OpLess);
         const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
         if (!Ado().EmptyRS(rs))
             last = toDate(rs->Value(0));
     }
     const QString lastText = last.isValid() ? dayText(last) : QString();
-    hub.SaveEntryConfig(QStringLiteral("LastVoucherDate"), QString(), storedDayText(last));
-    m_lastVoucherDate = last.isValid() ? LastVoucherDateForm(last) : QString::fromLatin1(NoVoucherEntered);
+    dates.storedLast = storedDayText(last);
+    dates.lastVoucherDate = last.isValid() ? LastVoucherDateForm(last) : QString::fromLatin1(NoVoucherEntered);
 
-    const QString fallback = last.isValid() ? lastText : dayText(m_finYearFrom);
-    QDate current = clsCompanyDefaults::ParseDayFirst(m_currentDate);
-    if (m_currentDate.trimmed().isEmpty() || !current.isValid()) {
-        m_currentDate = fallback;
-        hub.SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), storedDayText(clsCompanyDefaults::ParseDayFirst(fallback)));
-        current = clsCompanyDefaults::ParseDayFirst(m_currentDate);
+    const QString fallback = last.isValid() ? lastText : dayText(from);
+    dates.currentDate = m_currentDate;
+    QDate current = clsCompanyDefaults::ParseDayFirst(dates.currentDate);
+    if (dates.currentDate.trimmed().isEmpty() || !current.isValid()) {
+        dates.currentDate = fallback;
+        dates.storedCurrent = storedDayText(clsCompanyDefaults::ParseDayFirst(fallback));
+        current = clsCompanyDefaults::ParseDayFirst(dates.currentDate);
     }
-    if (current < m_finYearFrom || current > m_finYearTo) {
-        m_currentDate = fallback;
-        current = clsCompanyDefaults::ParseDayFirst(m_currentDate);
+    if (current < from || current > to) {
+        dates.currentDate = fallback;
+        current = clsCompanyDefaults::ParseDayFirst(dates.currentDate);
     }
     if (last.isValid() && current > last) {
-        m_currentDate = lastText;
-        hub.SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), storedDayText(last));
+        dates.currentDate = lastText;
+        dates.storedCurrent = storedDayText(last);
     }
+    return dates;
+}
+
+std::vector<clsDataManager::EntryConfigValue> clsCompany::VoucherDates::Remembered() const
+{
+    std::vector<clsDataManager::EntryConfigValue> values{{QStringLiteral("LastVoucherDate"), QString(), storedLast}};
+    if (!storedCurrent.isNull())
+        values.push_back({QStringLiteral("CurrentDate"), QString(), storedCurrent});
+    return values;
+}
+
+namespace {
+
+// The remembered values of the working year, with the dates its vouchers give.
+std::vector<clsDataManager::EntryConfigValue> WorkingYearConfig(long year, const QDate& from, const QDate& to,
+                                                                const clsCompany::VoucherDates& dates)
+{
+    std::vector<clsDataManager::EntryConfigValue> values{
+        {QStringLiteral("FinYearStarting"), QString(), storedDayText(from)},
+        {QStringLiteral("FinYearEnding"), QString(), storedDayText(to)},
+        {QStringLiteral("CurrentYear"), QString(), QString::number(year)}};
+    for (const clsDataManager::EntryConfigValue& value : dates.Remembered())
+        values.push_back(value);
+    return values;
+}
+
+} // namespace
+
+void clsCompany::UseVoucherDates(const VoucherDates& dates)
+{
+    m_lastVoucherDate = dates.lastVoucherDate;
+    m_currentDate = dates.currentDate;
+}
+
+void clsCompany::RefreshVoucherDates()
+{
+    const VoucherDates dates = ReadVoucherDates(m_finYearFrom, m_finYearTo);
+    DataManager().SaveEntryConfigs(dates.Remembered());
+    UseVoucherDates(dates);
 }
 
 void clsCompany::ReadDataFreezeDate()
@@ -632,12 +665,12 @@ void clsCompany::CreateFinYearMenu()
     }
 }
 
-void clsCompany::UseWorkingYear(long year, const QDate& from, const QDate& to)
+void clsCompany::UseWorkingYear(long year, const QDate& from, const QDate& to, const VoucherDates& dates)
 {
     m_finYearFrom = from;
     m_finYearTo = to;
     m_currentYear = QString::number(year);
-    RefreshVoucherDates();
+    UseVoucherDates(dates);
     // The freeze date belongs to the year: the old year's date would freeze the wrong vouchers.
     ReadDataFreezeDate();
     m_yearMenu.ShowWorkingYear(int(year));
@@ -663,9 +696,10 @@ bool clsCompany::ChangeFinYearTo(long lngChangeYear)
         if (!from.isValid() || !to.isValid())
             return false;
         // The remembered working year changes whole, or the year stays as it was.
-        if (!DataManager().SaveEntryConfigs(WorkingYearConfig(lngChangeYear, from, to)))
+        const VoucherDates dates = ReadVoucherDates(from, to);
+        if (!DataManager().SaveEntryConfigs(WorkingYearConfig(lngChangeYear, from, to, dates)))
             return false;
-        UseWorkingYear(lngChangeYear, from, to);
+        UseWorkingYear(lngChangeYear, from, to, dates);
         return true;
     } catch (...) {
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("ChangeFinYearTo"));
@@ -687,16 +721,18 @@ bool clsCompany::CreateNewFinYear(long lngChangeYear)
                                                      clsInformation::IconQuestion, clsInformation::StyleYesNo);
         // The year, its books and the working year are one change: a year end that fails or is
         // cancelled leaves the years and the working year as they were.
+        VoucherDates dates;
         const bool made = hub.CreateNewYearBooks(year, answer == 0, true, [&](dbConnection& db) {
             if (!AddFinYear(db, year, from, to))
                 throw dvError(dvErr::InvalidProcedureCall,
                               QStringLiteral("The year %1 was added meanwhile").arg(year), kModule);
-            clsDataManager::WriteEntryConfigs(db, WorkingYearConfig(year, from, to));
+            dates = ReadVoucherDates(from, to);
+            clsDataManager::WriteEntryConfigs(db, WorkingYearConfig(year, from, to, dates));
         });
         if (!made)
             return false;
         m_yearMenu.AddYear(year);
-        UseWorkingYear(year, from, to);
+        UseWorkingYear(year, from, to, dates);
         return true;
     } catch (...) {
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateNewFinYear"));

@@ -1,5 +1,6 @@
 #pragma once
 #include "IOpenCompany.h"
+#include "clsDataManager.h"
 #include "clsFinYearMenu.h"
 #include "clsUserMaster.h"
 #include "impMaster.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class clsDataManager;
 class dbConnection;
@@ -231,6 +233,16 @@ private:
     qint64 UserCount();
 
 public:
+    // What the vouchers of a working year give: its last voucher's date and the working date,
+    // as this object holds them, and the remembered values that change with them.
+    struct VoucherDates
+    {
+        QString lastVoucherDate;
+        QString currentDate;
+        QString storedLast;
+        QString storedCurrent; // null: the remembered date stays
+        std::vector<clsDataManager::EntryConfigValue> Remembered() const;
+    };
 
 signals:
     // The year menu's items changed (opening, a new year, a change of year, closing).
@@ -246,7 +258,10 @@ private:
     static bool AddFinYear(dbConnection& db, long yearCode, const QDate& from, const QDate& to);
     // Makes the year the working year of this object, once it is remembered: its dates, the
     // vouchers' dates, its freeze date and the year menu.
-    void UseWorkingYear(long year, const QDate& from, const QDate& to);
+    void UseWorkingYear(long year, const QDate& from, const QDate& to, const VoucherDates& dates);
+    // The dates the vouchers of a year give, and the working date kept or moved into the year.
+    VoucherDates ReadVoucherDates(const QDate& from, const QDate& to);
+    void UseVoucherDates(const VoucherDates& dates);
     void CreateFinYearMenu();
     void RefreshVoucherDates();
     void ReadDataFreezeDate();

@@ -62,6 +62,8 @@ protected:
         stock(30, 2, QDate(2007, 6, 1), 5411, 1, 5421, 5, 60.35);
         stock(31, 9, QDate(2007, 7, 1), 5411, 2, 5422, -3, 80);
         stock(32, 2, QDate(2007, 8, 1), 5412, 1, 5421, 8, 25.15);
+        // The old year's last voucher: the new working year has none, and remembers so.
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate) VALUES (40, 9, ?)", {QDate(2008, 2, 10)});
     }
     void TearDown() override
     {
