@@ -148,6 +148,23 @@ QString clsBackupFolder::OtherCompanyQuestion(const QString& backup, const clsCo
         .arg(backup, held.Described(), company.Described());
 }
 
+QString clsBackupFolder::UnknownCompanyQuestion(const QString& backup, const clsCompanyIdentity& held,
+                                                const clsCompanyIdentity& company)
+{
+    const QString why = !held.Known()
+                            ? QStringLiteral("%1 was made by an older release, which did not note which company it "
+                                             "is a copy of")
+                                  .arg(backup)
+                            : QStringLiteral("This company was last opened by an older release, which did not note "
+                                             "which company it is, so whether %1 is a copy of it cannot be told")
+                                  .arg(backup.left(1).toLower() + backup.mid(1));
+    return QStringLiteral("%1: it holds the company %2, and this company is %3. Companies of the same name are not "
+                          "told apart by their names.\r\n"
+                          "Restore it only when you know it is a copy of this company's books.\r\n"
+                          "Do You Want Restore %2 In Place Of %3 ???")
+        .arg(why, held.Described(), company.Described());
+}
+
 QString clsBackupFolder::NameOf(const QDateTime& taken)
 {
     return taken.toString(QStringLiteral("yyyy_MM_dd_HHmmss"));

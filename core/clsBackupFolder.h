@@ -47,6 +47,10 @@ public:
     // and when they were made, so that two of one name are told apart).
     static QString OtherCompanyQuestion(const QString& backup, const clsCompanyIdentity& held,
                                         const clsCompanyIdentity& company);
+    // The same when which company the backup is a copy of cannot be known: the copy, or this
+    // company, was last written by a release that did not keep what makes a company itself.
+    static QString UnknownCompanyQuestion(const QString& backup, const clsCompanyIdentity& held,
+                                          const clsCompanyIdentity& company);
 
     // The name of the folder of a backup taken at `taken`: "2027_03_31_143005".
     static QString NameOf(const QDateTime& taken);

@@ -219,8 +219,9 @@ TEST_F(CompanyFiles, AFailedRestoreLeavesTheCompanyDatabaseAsItWas)
 
 // A company is known by its code and the moment it was made, kept in every copy: a backup of
 // another company whose name is the same, or the same but for letter case, is restored only
-// when the user says so, asked naming both; one of this company, or one made before companies
-// kept them (and named as this one), is restored unasked and stays this company's.
+// when the user says so, asked naming both; one of this company is restored unasked and stays
+// this company's. One made before companies kept them cannot be known whatever its name (a
+// namesake's old backup bears the same): it is asked too, and restored on Yes as this company's.
 TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUserSaysSo)
 {
     const QByteArray key = clsCompanyLocation::OfFile(companyFile()).Key();
@@ -229,9 +230,11 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
         read.openReadOnly(file, key);
         return clsCompanyIdentity::Read(read);
     };
-    const clsCompanyIdentity own = identityOf(companyFile());
+    clsCompanyIdentity own = identityOf(companyFile());
     ASSERT_TRUE(own.Known());
     ASSERT_EQ(own.code, u"Comp0001"_s);
+    // Written into the company before each restore.
+    own.name = u"Shree Traders"_s;
     // A backup in this company's folder of a copy changed by `change` (a company of its own when
     // it gives the copy another identity), holding three voucher kinds of its own.
     int taken = 0;
@@ -263,6 +266,13 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
             db.execute(u"UPDATE COMPANY_MASTER SET COMPANY_NAME = ?"_s, {name});
         };
     };
+    // A copy made before identities were kept, its company named so.
+    const auto before = [](const QString& name) {
+        return [name](dbConnection& db) {
+            db.execute(u"DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Company'"_s);
+            db.execute(u"UPDATE COMPANY_MASTER SET COMPANY_NAME = ?"_s, {name});
+        };
+    };
     struct Case
     {
         const char* name;
@@ -275,8 +285,9 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
         {"another company named so but for letter case, No", otherCompany(own.name.toUpper()), {1}, false},
         {"another company named so but for letter case, Yes", otherCompany(own.name.toUpper()), {0}, true},
         {"this company", [](dbConnection&) {}, {}, true},
-        {"this company before identities were kept",
-         [](dbConnection& db) { db.execute(u"DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Company'"_s); }, {}, true},
+        {"this company before identities were kept, Yes", before(own.name), {0}, true},
+        {"a namesake before identities were kept, No", before(own.name.toUpper()), {1}, false},
+        {"a namesake before identities were kept, named the same, No", before(own.name), {1}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,6 +298,8 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
             write.execute(u"DELETE FROM VchMaster WHERE Code > 900"_s);
             write.execute(u"INSERT INTO VchMaster (Code, Name) VALUES (901, 'First')"_s);
             clsCompanyIdentity::Write(write, own);
+            write.execute(u"INSERT INTO COMPANY_MASTER (COMPANY_CODE) SELECT 1 WHERE NOT EXISTS "
+                          "(SELECT * FROM COMPANY_MASTER)"_s);
             write.execute(u"UPDATE COMPANY_MASTER SET COMPANY_NAME = ?"_s, {own.name});
         }
         const QString folder = backupOf(c.change);
@@ -296,15 +309,22 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
         ASSERT_EQ(answers.texts().size(), c.answers.size()) << answers.texts().join('|').toStdString();
         if (!c.answers.empty()) {
             const QString question = answers.texts()[0];
-            EXPECT_TRUE(question.contains(u"(Comp0002, made 01-04-2026 10:00:00)"_s)) << question.toStdString();
+            if (held.Known())
+                EXPECT_TRUE(question.contains(u"(Comp0002, made 01-04-2026 10:00:00)"_s)) << question.toStdString();
+            else
+                EXPECT_TRUE(question.contains(u"was made by an older release"_s)) << question.toStdString();
+            EXPECT_TRUE(question.contains(u"\"%1\""_s.arg(held.name))) << question.toStdString();
             EXPECT_TRUE(question.contains(own.Described())) << question.toStdString();
             clsBackupFolder::Entry entry;
             ASSERT_TRUE(clsBackupFolder::ReadName(QFileInfo(folder).fileName(), entry));
-            EXPECT_EQ(question, clsBackupFolder::OtherCompanyQuestion(u"The backup of "_s + entry.Caption(), held, own));
+            const QString backup = u"The backup of "_s + entry.Caption();
+            EXPECT_EQ(question, held.Known() ? clsBackupFolder::OtherCompanyQuestion(backup, held, own)
+                                             : clsBackupFolder::UnknownCompanyQuestion(backup, held, own));
         }
         EXPECT_EQ(rowsIn(companyFile()), c.restored ? 3 : 1);
-        // Restored unasked, the company is still this one; restored on Yes, it is the other.
-        EXPECT_EQ(clsCompanyIdentity::Same(identityOf(companyFile()), c.restored && !c.answers.empty() ? held : own), true);
+        // Restored unasked, the company is still this one; restored on Yes, it is the other,
+        // unless the copy named none: the user took it for this company's.
+        EXPECT_EQ(clsCompanyIdentity::Same(identityOf(companyFile()), c.restored && held.Known() ? held : own), true);
         EXPECT_EQ(identityOf(companyFile()).Known(), true);
         EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
         // The backup's mark names the company its copy is of.
