@@ -83,7 +83,8 @@ public:
     // Reads a folder's name as a backup's; false for a name that is not one.
     static bool ReadName(const QString& name, Entry& entry);
     // Removes the backups of a company folder that a copy cut short (the program killed
-    // half-way) left: a folder named as a backup holding no database, only the part of one. A
-    // part another program is still writing stays. Returns the folders removed.
+    // half-way) left: a folder named as a backup holding no database, only the part of one
+    // (with its mark, written before the copy takes its name), or nothing at all. A part
+    // another program is still writing stays. Returns the folders removed.
     static QStringList RemoveCutShort(const QString& companyFolder);
 };

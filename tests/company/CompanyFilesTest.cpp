@@ -2,6 +2,7 @@
 #include "support/MessageScript.h"
 
 #include "clsBackupFolder.h"
+#include "clsCompactArchive.h"
 #include "clsCompanyIdentity.h"
 #include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sys/inotify.h>
 #include <thread>
 #include <unistd.h>
@@ -333,9 +335,10 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
     }
 }
 
-// Runs a restore in this (forked) process and kills it (SIGKILL) the moment a file named `name`
-// is made in the company folder, or in a folder made in it meanwhile (a new backup's).
-[[noreturn]] void RestoreKilledAt(const QString& dataFile, const QString& backupFolder, const QByteArray& name)
+// Runs `work` in this (forked) process and kills it (SIGKILL) the moment a file named `name` is
+// made in the company folder, or in a folder made in it meanwhile (a new backup's); with no
+// name, the moment a folder is made there.
+[[noreturn]] void KilledAt(const QString& dataFile, const QByteArray& name, const std::function<void()>& work)
 {
     const int watch = ::inotify_init1(IN_CLOEXEC);
     const QByteArray folder = QFile::encodeName(QFileInfo(dataFile).absolutePath());
@@ -349,7 +352,7 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 at += ssize_t(sizeof(inotify_event) + event->len);
                 const QByteArray made = event->len ? QByteArray(event->name) : QByteArray();
-                if (made == name)
+                if (made == name || (name.isEmpty() && (event->mask & IN_ISDIR)))
                     std::raise(SIGKILL);
                 if (event->mask & IN_ISDIR) {
                     const QByteArray inner = folder + '/' + made;
@@ -362,10 +365,15 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
         }
     }).detach();
     try {
-        clsCompanyFiles::RestoreBackup(dataFile, backupFolder);
+        work();
     } catch (...) {
     }
-    std::_Exit(4); // restored before the kill came
+    std::_Exit(4); // done before the kill came
+}
+
+[[noreturn]] void RestoreKilledAt(const QString& dataFile, const QString& backupFolder, const QByteArray& name)
+{
+    KilledAt(dataFile, name, [&] { clsCompanyFiles::RestoreBackup(dataFile, backupFolder); });
 }
 
 // A restore killed half-way leaves the part of its "before a restore" copy in a backup folder,
@@ -431,6 +439,71 @@ TEST_F(CompanyFiles, WhatAKilledRestoreLeftIsPutRightByTheNextAndTold)
             EXPECT_TRUE(QFileInfo::exists(QDir(sub.absoluteFilePath()).filePath(u"Data.db"_s))) << sub.fileName().toStdString();
         // The company as the restore left it, for the next case.
         addVoucherKind(2);
+    }
+}
+
+// A backup, a restore or a compact backup killed at any moment leaves nothing that stays: the
+// next opening removes what it left (an empty dated folder, the part of a copy with its mark,
+// an archive's scratch file and its lock) and says so. No whole copy is left without its kind:
+// the kind is noted before the copy takes its name.
+TEST_F(CompanyFiles, WhatAKilledBackupOrRestoreLeftIsRemovedByTheNextOpeningAndTold)
+{
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    db().execute(u"CREATE TABLE Filler (Text1 TEXT)"_s);
+    db().execute(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                 "INSERT INTO Filler SELECT hex(randomblob(500)) FROM n"_s);
+    hub().closeCompanyConnection();
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
+    addVoucherKind(2);
+    const QString dataFile = companyFile();
+    const auto restore = [&] { clsCompanyFiles::RestoreBackup(dataFile, folder); };
+    const auto backup = [&] { clsCompanyFiles::BackUpCompany(dataFile, kTaken.addDays(1)); };
+    const auto compact = [&] {
+        int pieces = 0;
+        clsCompactArchive::Write(QDir(companyFolder()).filePath(u"05_03.zip"_s), "password", [&](QByteArray& piece) {
+            piece = QByteArray(1024 * 1024, char('a' + pieces % 26));
+            return ++pieces <= 8;
+        });
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const struct
+    {
+        const char* name;
+        QByteArray killedAt;
+        std::function<void()> work;
+    } cases[] = {
+        {"a restore, as its copy before the restore began", "", restore},
+        {"a restore, as its copy before the restore was marked", "Backup.inf", restore},
+        {"a backup, as it was marked", "Backup.inf", backup},
+        {"a compact backup, as its archive was written", "05_03.zip.part", compact},
+    };
+    const QDir company(companyFolder());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(KilledAt(dataFile, c.killedAt, c.work), ::testing::KilledBySignal(SIGKILL), "");
+        const QStringList before = company.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        MessageScript told({0});
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        hub().closeCompanyConnection();
+        ASSERT_EQ(told.texts().size(), 1) << before.join(' ').toStdString();
+        EXPECT_TRUE(told.texts()[0].startsWith(u"A restore, a backup or a compaction of the company in "_s))
+            << told.texts()[0].toStdString();
+        // Every dated folder left is a whole backup with its kind, and nothing of a writer stays.
+        for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            SCOPED_TRACE(sub.fileName().toStdString());
+            EXPECT_TRUE(QFileInfo::exists(QDir(sub.absoluteFilePath()).filePath(u"Data.db"_s)));
+            EXPECT_NE(clsBackupFolder::ReadContents(sub.absoluteFilePath(), clsCompanyLocation::OfFile(dataFile).Key()).kind,
+                      clsBackupFolder::Kind::NotMarked);
+            EXPECT_TRUE(QDir(sub.absoluteFilePath()).entryList({u"*.part*"_s}, QDir::Files).isEmpty());
+        }
+        const QStringList left = company.entryList({u"*.part*"_s, u"*.lock"_s, u"*-journal"_s}, QDir::Files);
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+        EXPECT_EQ(rowsIn(dataFile), 2);
+        // The next opening has nothing to say.
+        MessageScript none;
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        hub().closeCompanyConnection();
+        EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join('|').toStdString();
     }
 }
 
