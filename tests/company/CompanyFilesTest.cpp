@@ -466,28 +466,44 @@ TEST_F(CompanyFiles, WhatAKilledBackupOrRestoreLeftIsRemovedByTheNextOpeningAndT
         });
     };
     GTEST_FLAG_SET(death_test_style, "fast");
+    // The kill lands a moment after the file is made: a writer may have gone on meanwhile (a
+    // backup marked may have taken its name, a restore may have ended), which leaves nothing
+    // to remove; whatever it leaves, the next opening leaves only whole backups and says so
+    // when it removed anything.
     const struct
     {
         const char* name;
         QByteArray killedAt;
         std::function<void()> work;
+        bool restores;
     } cases[] = {
-        {"a restore, as its copy before the restore began", "", restore},
-        {"a restore, as its copy before the restore was marked", "Backup.inf", restore},
-        {"a backup, as it was marked", "Backup.inf", backup},
-        {"a compact backup, as its archive was written", "05_03.zip.part", compact},
+        {"a restore, as its copy before the restore began", "", restore, true},
+        {"a restore, as its copy before the restore was marked", "Backup.inf", restore, true},
+        {"a backup, as it was marked", "Backup.inf", backup, false},
+        {"a compact backup, as its archive was written", "05_03.zip.part", compact, false},
     };
     const QDir company(companyFolder());
+    // What a writer cut short left: a dated folder without its copy, a scratch file, a lock,
+    // the journal of the company's change of logging.
+    const auto leftovers = [&] {
+        QStringList left = company.entryList({u"*.part*"_s, u"*.lock"_s, u"*-journal"_s}, QDir::Files);
+        for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!QFileInfo::exists(QDir(sub.absoluteFilePath()).filePath(u"Data.db"_s)))
+                left << sub.fileName();
+        return left;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const qint64 rowsBefore = rowsIn(dataFile);
         EXPECT_EXIT(KilledAt(dataFile, c.killedAt, c.work), ::testing::KilledBySignal(SIGKILL), "");
-        const QStringList before = company.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        MessageScript told({0});
+        const QStringList left = leftovers();
+        MessageScript told(left.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
         ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
         hub().closeCompanyConnection();
-        ASSERT_EQ(told.texts().size(), 1) << before.join(' ').toStdString();
-        EXPECT_TRUE(told.texts()[0].startsWith(u"A restore, a backup or a compaction of the company in "_s))
-            << told.texts()[0].toStdString();
+        ASSERT_EQ(told.texts().size(), left.isEmpty() ? 0 : 1) << left.join(' ').toStdString();
+        if (!left.isEmpty())
+            EXPECT_TRUE(told.texts()[0].startsWith(u"A restore, a backup or a compaction of the company in "_s))
+                << told.texts()[0].toStdString();
         // Every dated folder left is a whole backup with its kind, and nothing of a writer stays.
         for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             SCOPED_TRACE(sub.fileName().toStdString());
@@ -496,9 +512,12 @@ TEST_F(CompanyFiles, WhatAKilledBackupOrRestoreLeftIsRemovedByTheNextOpeningAndT
                       clsBackupFolder::Kind::NotMarked);
             EXPECT_TRUE(QDir(sub.absoluteFilePath()).entryList({u"*.part*"_s}, QDir::Files).isEmpty());
         }
-        const QStringList left = company.entryList({u"*.part*"_s, u"*.lock"_s, u"*-journal"_s}, QDir::Files);
-        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
-        EXPECT_EQ(rowsIn(dataFile), 2);
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+        // The company is as it was, or restored whole.
+        if (c.restores && rowsIn(dataFile) != rowsBefore)
+            EXPECT_EQ(rowsIn(dataFile), 1);
+        else
+            EXPECT_EQ(rowsIn(dataFile), rowsBefore);
         // The next opening has nothing to say.
         MessageScript none;
         ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
