@@ -1,5 +1,7 @@
 #include "clsCompactArchive.h"
 
+#include "clsCompanyLocation.h"
+
 #include "db/dbFileCheck.h"
 #include "dvError.h"
 
@@ -104,9 +106,6 @@ struct ReadArchive
     }
 };
 
-// The scratch file an archive is written to, beside it; the lock beside the archive keeps every
-// other writer off it, so it needs no name of its own.
-constexpr const char* ScratchEnding = ".part";
 
 QString archiveWhat(const QString& path)
 {
@@ -239,45 +238,6 @@ zip_int64_t writeArchive(void* userdata, void* data, zip_uint64_t length, zip_so
 
 } // namespace
 
-namespace {
-
-// The scratch files of an archive: ours (its name and ".part"), and libzip's of older copies of the program
-// (its name and six more characters).
-bool IsScratchOf(const QString& name, QString& archive)
-{
-    static const QRegularExpression scratch(QStringLiteral("^(.+\\.zip)\\.([A-Za-z0-9]{6}|part)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = scratch.match(name);
-    if (!match.hasMatch())
-        return false;
-    archive = match.captured(1);
-    return true;
-}
-
-// Removes the scratch files that writers killed half-way left beside the archives of a folder:
-// those of the archive whose lock the caller holds, and of any whose lock no running program
-// holds.
-void RemoveDeadScratch(const QDir& folder, const QString& ownArchive)
-{
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        QString archive;
-        if (!IsScratchOf(name, archive))
-            continue;
-        if (archive == ownArchive) {
-            // Our own scratch file is written over from its start.
-            if (!name.endsWith(QLatin1String(ScratchEnding)))
-                QFile::remove(folder.filePath(name));
-            continue;
-        }
-        QLockFile lock(folder.filePath(archive + QStringLiteral(".lock")));
-        lock.setStaleLockTime(0); // only a writer that is no longer running gives its lock up
-        if (lock.tryLock(0))
-            QFile::remove(folder.filePath(name));
-    }
-}
-
-} // namespace
-
 void clsCompactArchive::Write(const QString& path, const QByteArray& password, const Producer& produce)
 {
     // While it writes, the lock beside the archive tells other programs that its scratch file is
@@ -297,10 +257,10 @@ void clsCompactArchive::Write(const QString& path, const QByteArray& password, c
                                                                                             : EIO,
                                        kSource);
     }
-    RemoveDeadScratch(folder, QFileInfo(path).fileName());
+    clsCompanyLocation::RemoveDeadArchiveFiles(folder.absolutePath(), QFileInfo(path).fileName());
     ArchiveFile file;
     file.path = path;
-    file.scratch = path + QString::fromLatin1(ScratchEnding);
+    file.scratch = path + QString::fromLatin1(clsCompanyLocation::ArchiveScratchEnding);
     zip_error_init(&file.error);
     zip_error_t openError;
     zip_error_init(&openError);

@@ -162,18 +162,22 @@ bool clsCompanyFiles::OwnCompanyOrAgreed(const QString& dataFile, const QString&
         return true;
     }
     const clsCompanyIdentity held = clsCompanyIdentity::ReadFile(copy, key);
+    // Asked, naming both, unless the copy is surely this company's: a copy of another, or one
+    // whose company cannot be known (a namesake's old copy bears the same name).
     if (!clsCompanyIdentity::Same(held, own)) {
         clsBackupFolder::Entry entry;
         const QString name = QFileInfo(backupFolder).fileName();
-        const QString caption = clsBackupFolder::ReadName(name, entry) ? entry.Caption() : name;
+        const QString backup =
+            QStringLiteral("The backup of %1").arg(clsBackupFolder::ReadName(name, entry) ? entry.Caption() : name);
         HideBusy();
-        if (clsInformation().Message(clsBackupFolder::OtherCompanyQuestion(QStringLiteral("The backup of %1").arg(caption),
-                                                                           held, own),
-                                     clsInformation::IconWarning, clsInformation::StyleYesNo) != 0)
+        const QString question = held.Known() && own.Known()
+                                     ? clsBackupFolder::OtherCompanyQuestion(backup, held, own)
+                                     : clsBackupFolder::UnknownCompanyQuestion(backup, held, own);
+        if (clsInformation().Message(question, clsInformation::IconWarning, clsInformation::StyleYesNo) != 0)
             return false;
     }
-    // A copy made before companies kept their identity becomes this company's, so that the
-    // backups taken of it after are known as its own.
+    // A copy made before companies kept their identity, which the user says is this company's,
+    // becomes this company's, so that the backups taken of it after are known as its own.
     if (!held.Known() && own.Known()) {
         dbConnection write;
         write.open(copy, key, false);

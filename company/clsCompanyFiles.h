@@ -26,8 +26,9 @@ public:
     // Puts the copy of a backup folder in place of the company database once the copy has
     // opened with the key and passed SQLite's quick check; no side file of the old database
     // stays. A copy of another company (by its code and moment of creation, see
-    // clsCompanyIdentity; by its name for copies made before they were kept) is put in place
-    // only when the user says so, asked naming both; false when he does not (nothing changes).
+    // clsCompanyIdentity), or one whose company cannot be known (made before they were kept,
+    // whatever its name), is put in place only when the user says so, asked naming both; false
+    // when he does not (nothing changes).
     // What a restore cut short left is put right first, and said. The database it replaces is
     // first kept as a backup of its own ("before a restore"), unless it cannot be read (a
     // damaged company). A failure leaves the company database as it was; a damaged backup is

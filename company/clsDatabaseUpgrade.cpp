@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "clsCompanySchema.h"
+#include "clsString.h"
 #include "clsUserMaster.h"
 #include "daoUtils.h"
 #include "db/dbCatalog.h"
@@ -866,6 +867,78 @@ void stepCompanyIdentity(dbConnection& db)
         clsCompanyIdentity::Write(db, QFileInfo(QFileInfo(db.filePath()).absolutePath()).fileName());
 }
 
+// What the message of the composed names calls a master of a kind.
+QString upgradeKindWord(int masterType)
+{
+    switch (masterType) {
+    case 1: return QStringLiteral("account group");
+    case 2: return QStringLiteral("account");
+    case 5: return QStringLiteral("item group");
+    case 6: return QStringLiteral("item");
+    case 8: return QStringLiteral("unit");
+    case 11: return QStringLiteral("material centre");
+    default: return QStringLiteral("master");
+    }
+}
+
+// Names are kept and looked up composed (NFC); an older release stored some decomposed (a
+// letter and its accent or vowel sign apart, as an XML import read them), so that the name
+// typed did not find them and a second master of the same name could be made. They are
+// composed now. A master whose composed name another master of its kind holds as its name or
+// alias takes its name with a number after it ("Café (2)"), an alias so held is left
+// out, and both are told, with how to make the two one.
+void stepComposedNames(dbConnection& db, QStringList& told)
+{
+    struct Row
+    {
+        qint64 code;
+        int type;
+        QString name, alias, printName;
+    };
+    std::vector<Row> rows;
+    {
+        auto rs = db.query(QStringLiteral("SELECT Code, MasterType, Name, Alias, PrintName FROM Master ORDER BY Code"));
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            Row row{rs->intValue(0), int(rs->intValue(1)), rs->textValue(2), rs->textValue(3), rs->textValue(4)};
+            if (clsString::Composed(row.name) != row.name || clsString::Composed(row.alias) != row.alias ||
+                clsString::Composed(row.printName) != row.printName)
+                rows.push_back(row);
+        }
+    }
+    const auto held = [&](const Row& row, const QString& text) {
+        return upgradeScalar(db,
+                             QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND (Name = ? OR Alias = ?) "
+                                            "AND Code <> ?"),
+                             {row.type, text, text, row.code})
+            .isValid();
+    };
+    QStringList changed;
+    for (const Row& row : rows) {
+        QString name = clsString::Composed(row.name);
+        const QString composed = name;
+        if (name != row.name && held(row, name)) {
+            for (int n = 2; held(row, name = QStringLiteral("%1 (%2)").arg(composed).arg(n)); ++n) {
+            }
+            changed << QStringLiteral("The %1 \"%2\" is now named \"%3\": another %1 is named \"%2\".")
+                           .arg(upgradeKindWord(row.type), composed, name);
+        }
+        QString alias = clsString::Composed(row.alias);
+        if (alias != row.alias && held(row, alias)) {
+            changed << QStringLiteral("The %1 \"%2\" no longer has the alias \"%3\": another %1 is named so.")
+                           .arg(upgradeKindWord(row.type), name, alias);
+            alias.clear();
+        }
+        upgradeRun(db, QStringLiteral("UPDATE Master SET Name = ?, Alias = ?, PrintName = ? WHERE Code = ?"),
+                   {name, alias, clsString::Composed(row.printName), row.code});
+    }
+    if (!changed.isEmpty())
+        told << QStringLiteral("Some names of this company were stored by an earlier release in another form of the "
+                               "same letters, so that typing them did not find them; they are stored as they are "
+                               "typed now. Where two masters then bore one name:\r\n%1\r\nIf two of them are one "
+                               "party or item, make them one with Administration > Utilities > Merge Masters.")
+                    .arg(changed.join(QStringLiteral("\r\n")));
+}
+
 void upgradeWriteStamp(dbConnection& db, const QString& key, const QString& value)
 {
     if (db.execute(QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = ? WHERE CONFIG_TYPE = 'Version' AND "
@@ -932,6 +1005,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {69, "remembered values index", stepReportIndexes},
         {70, "the company's code and moment of creation", stepCompanyIdentity},
         {71, "opening stock lines index", stepReportIndexes},
+        {72, "names in the composed form", nullptr, nullptr, stepComposedNames},
     };
     return steps;
 }

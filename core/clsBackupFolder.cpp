@@ -148,6 +148,23 @@ QString clsBackupFolder::OtherCompanyQuestion(const QString& backup, const clsCo
         .arg(backup, held.Described(), company.Described());
 }
 
+QString clsBackupFolder::UnknownCompanyQuestion(const QString& backup, const clsCompanyIdentity& held,
+                                                const clsCompanyIdentity& company)
+{
+    const QString why = !held.Known()
+                            ? QStringLiteral("%1 was made by an older release, which did not note which company it "
+                                             "is a copy of")
+                                  .arg(backup)
+                            : QStringLiteral("This company was last opened by an older release, which did not note "
+                                             "which company it is, so whether %1 is a copy of it cannot be told")
+                                  .arg(backup.left(1).toLower() + backup.mid(1));
+    return QStringLiteral("%1: it holds the company %2, and this company is %3. Companies of the same name are not "
+                          "told apart by their names.\r\n"
+                          "Restore it only when you know it is a copy of this company's books.\r\n"
+                          "Do You Want Restore %2 In Place Of %3 ???")
+        .arg(why, held.Described(), company.Described());
+}
+
 QString clsBackupFolder::NameOf(const QDateTime& taken)
 {
     return taken.toString(QStringLiteral("yyyy_MM_dd_HHmmss"));
@@ -156,10 +173,13 @@ QString clsBackupFolder::NameOf(const QDateTime& taken)
 QString clsBackupFolder::Take(sqlite3* source, const QString& companyFolder, const QByteArray& key, Kind kind,
                               const QDateTime& taken)
 {
-    const QString folder = newFolder(companyFolder, NameOf(taken));
-    try {
-        const QString copy = QDir(folder).filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName));
-        daoUtils::BackupDatabase(source, copy, key);
+    // Checked before its folder is made: a folder stands empty only for the moment before its
+    // copy begins (an opening takes an empty one for a backup cut short).
+    daoUtils::CheckWhole(source);
+    // The mark is written beside the complete copy before it takes its name: a backup cut short
+    // anywhere is only the part of a copy (removed by the next opening), never a whole copy
+    // listed without its kind.
+    const auto markCopy = [&](const QString& folder, const QString& copy) {
         clsCompanyIdentity of;
         try {
             of = clsCompanyIdentity::ReadFile(copy, key);
@@ -167,18 +187,29 @@ QString clsBackupFolder::Take(sqlite3* source, const QString& companyFolder, con
             // A copy that names no company is marked by its kind alone.
         }
         writeMark(folder, kind, of);
-    } catch (const dvError& failure) {
-        removeFolder(folder);
-        // The folder of the copy is gone again: the company's folder, on the same disk, is named.
-        if (failure.Number() == dvErr::DiskFull)
-            dbFileCheck::ThrowWriteFailure(QDir(companyFolder).absolutePath(), QStringLiteral("the backup"), ENOSPC,
-                                           kSource);
-        throw;
-    } catch (...) {
-        removeFolder(folder);
-        throw;
+    };
+    for (;;) {
+        const QString folder = newFolder(companyFolder, NameOf(taken));
+        try {
+            const QString copy = QDir(folder).filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName));
+            daoUtils::BackupDatabase(
+                source, copy, key, [&](const QString& part) { markCopy(folder, part); }, true);
+            return folder;
+        } catch (const dvError& failure) {
+            // Taken for a backup cut short by an opening in that moment: another folder is claimed.
+            if (!QFileInfo::exists(folder))
+                continue;
+            removeFolder(folder);
+            // The folder of the copy is gone again: the company's folder, on the same disk, is named.
+            if (failure.Number() == dvErr::DiskFull)
+                dbFileCheck::ThrowWriteFailure(QDir(companyFolder).absolutePath(), QStringLiteral("the backup"),
+                                               ENOSPC, kSource);
+            throw;
+        } catch (...) {
+            removeFolder(folder);
+            throw;
+        }
     }
-    return folder;
 }
 
 bool clsBackupFolder::ReadName(const QString& name, Entry& entry)
@@ -220,9 +251,16 @@ QStringList clsBackupFolder::RemoveCutShort(const QString& companyFolder)
     const QString database = QString::fromLatin1(clsCompanyLocation::DatabaseName);
     for (const QFileInfo& info : QDir(companyFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         Entry entry;
+        if (!ReadName(info.fileName(), entry))
+            continue;
+        // Cut short before its copy began; rmdir takes only a folder that is empty still.
+        if (QDir().rmdir(info.absoluteFilePath())) {
+            removed << info.absoluteFilePath();
+            continue;
+        }
         const QDir folder(info.absoluteFilePath());
         const QString part = folder.filePath(database + QStringLiteral(".part"));
-        if (!ReadName(info.fileName(), entry) || QFileInfo::exists(folder.filePath(database)) ||
+        if (QFileInfo::exists(folder.filePath(database)) ||
             !(QFileInfo::exists(part) || QFileInfo::exists(part + QStringLiteral("-journal"))) ||
             clsCompanyLocation::LockedByAnother(part))
             continue;

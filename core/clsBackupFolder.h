@@ -47,6 +47,10 @@ public:
     // and when they were made, so that two of one name are told apart).
     static QString OtherCompanyQuestion(const QString& backup, const clsCompanyIdentity& held,
                                         const clsCompanyIdentity& company);
+    // The same when which company the backup is a copy of cannot be known: the copy, or this
+    // company, was last written by a release that did not keep what makes a company itself.
+    static QString UnknownCompanyQuestion(const QString& backup, const clsCompanyIdentity& held,
+                                          const clsCompanyIdentity& company);
 
     // The name of the folder of a backup taken at `taken`: "2027_03_31_143005".
     static QString NameOf(const QDateTime& taken);
@@ -79,7 +83,8 @@ public:
     // Reads a folder's name as a backup's; false for a name that is not one.
     static bool ReadName(const QString& name, Entry& entry);
     // Removes the backups of a company folder that a copy cut short (the program killed
-    // half-way) left: a folder named as a backup holding no database, only the part of one. A
-    // part another program is still writing stays. Returns the folders removed.
+    // half-way) left: a folder named as a backup holding no database, only the part of one
+    // (with its mark, written before the copy takes its name), or nothing at all. A part
+    // another program is still writing stays. Returns the folders removed.
     static QStringList RemoveCutShort(const QString& companyFolder);
 };

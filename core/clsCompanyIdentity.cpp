@@ -65,9 +65,7 @@ void clsCompanyIdentity::Write(dbConnection& db, const clsCompanyIdentity& of)
 
 bool clsCompanyIdentity::Same(const clsCompanyIdentity& a, const clsCompanyIdentity& b)
 {
-    if (a.Known() && b.Known())
-        return a.code.compare(b.code, Qt::CaseInsensitive) == 0 && a.created == b.created;
-    return a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+    return a.Known() && b.Known() && a.code.compare(b.code, Qt::CaseInsensitive) == 0 && a.created == b.created;
 }
 
 QString clsCompanyIdentity::Described() const

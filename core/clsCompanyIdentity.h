@@ -28,8 +28,9 @@ public:
     static void Write(dbConnection& db, const QString& code);
     // The same for a copy: the identity `of` another file.
     static void Write(dbConnection& db, const clsCompanyIdentity& of);
-    // Whether two identities are one company: both known, by code and moment; otherwise (a copy
-    // made before identities were kept) by the name, letter case aside.
+    // Whether two identities are surely one company: both known, by code and moment. A copy made
+    // before identities were kept is no company's for sure, whatever its name: a namesake's old
+    // copy bears the same.
     static bool Same(const clsCompanyIdentity& a, const clsCompanyIdentity& b);
     // "Shree Traders" (Comp0001, made 31-12-2026 17:45:03), as the questions name a company.
     QString Described() const;

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <map>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,6 +78,7 @@ QStringList clsCompanyLocation::RemoveLeftovers() const
             removed << path;
     }
     removed << clsBackupFolder::RemoveCutShort(m_folder);
+    removed << RemoveDeadArchiveFiles(m_folder);
     // The database works with a log beside it; a journal is what a change of that (a restore
     // taking sole use) left. Opened for writing, the database rolls it back; then it goes.
     const QString journal = DatabaseFile() + QStringLiteral("-journal");
@@ -88,6 +92,49 @@ QStringList clsCompanyLocation::RemoveLeftovers() const
         } catch (const dvError&) {
             // A file that does not open is told by whoever opens it next.
         }
+    }
+    return removed;
+}
+
+QStringList clsCompanyLocation::RemoveDeadArchiveFiles(const QString& folder, const QString& ownArchive)
+{
+    static const QRegularExpression scratch(
+        QStringLiteral("^(.+\\.zip)(?:\\.([A-Za-z0-9]{6})|%1|%2)$")
+            .arg(QRegularExpression::escape(QLatin1String(ArchiveScratchEnding)),
+                 QRegularExpression::escape(QLatin1String(ArchiveLockEnding))),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(folder);
+    std::map<QString, QStringList> byArchive; // the archive's files other than its lock
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = scratch.match(name);
+        if (!match.hasMatch())
+            continue;
+        QStringList& files = byArchive[match.captured(1)];
+        if (!name.endsWith(QLatin1String(ArchiveLockEnding)))
+            files << name;
+    }
+    QStringList removed;
+    for (const auto& [archive, files] : byArchive) {
+        if (archive == ownArchive) {
+            // Our own scratch file is written over from its start.
+            for (const QString& name : files)
+                if (!name.endsWith(QLatin1String(ArchiveScratchEnding)) && QFile::remove(dir.filePath(name)))
+                    removed << dir.filePath(name);
+            continue;
+        }
+        const QString lockFile = dir.filePath(archive + QLatin1String(ArchiveLockEnding));
+        const bool locked = QFileInfo::exists(lockFile);
+        QLockFile lock(lockFile);
+        lock.setStaleLockTime(0); // only a writer that is no longer running gives its lock up
+        if (!lock.tryLock(0))
+            continue;
+        for (const QString& name : files)
+            if (QFile::remove(dir.filePath(name)))
+                removed << dir.filePath(name);
+        // Let go, the lock file goes.
+        lock.unlock();
+        if (locked && !QFileInfo::exists(lockFile))
+            removed << lockFile;
     }
     return removed;
 }

@@ -15,6 +15,11 @@ public:
     // compaction writes.
     static constexpr const char* RestoreScratchName = "Restore.db";
     static constexpr const char* CompactScratchName = "Temp.db";
+    // The scratch file a compact backup archive is written to, beside it ("05_03.zip.part"),
+    // and the lock beside it ("05_03.zip.lock") that keeps every other writer off it while its
+    // writer runs, so the scratch needs no name of its own.
+    static constexpr const char* ArchiveScratchEnding = ".part";
+    static constexpr const char* ArchiveLockEnding = ".lock";
 
     // A company folder ("/data/Comp0001").
     static clsCompanyLocation OfFolder(const QString& companyFolder);
@@ -31,7 +36,8 @@ public:
     QByteArray Key() const;
     // Removes what a restore, a backup or a compaction cut short (the program killed half-way)
     // left in the folder beside the database: its scratch copies with their ".part", journal and
-    // WAL files, and backup folders holding only the part of a copy; a journal the database's
+    // WAL files, backup folders holding only the part of a copy or nothing, and the scratch
+    // files and lock of a compact backup archive (RemoveDeadArchiveFiles); a journal the database's
     // change of its logging left is finished (rolled back by the database, with `key`) and goes.
     // A file another program is still writing (it holds a lock on it) stays, and so does
     // everything while the database itself is missing (a compaction's safety copy may then be
@@ -39,6 +45,12 @@ public:
     QStringList RemoveLeftovers() const;
     // What the user is told of them: which was cut short, and that the company is as it was.
     QString LeftoversNotice(const QStringList& removed) const;
+    // Removes what writers of the compact backup archives in a folder, killed half-way, left:
+    // an archive's scratch files (ours, and libzip's of older copies of the program: its name
+    // and six more characters) and its lock, when no running program holds that lock. The
+    // caller writing `ownArchive` holds its lock: its ".part", which it writes over, stays.
+    // Returns the files removed.
+    static QStringList RemoveDeadArchiveFiles(const QString& folder, const QString& ownArchive = {});
     // Whether another program holds a lock on the file (SQLite locks a range near 1 GiB).
     static bool LockedByAnother(const QString& path);
 

@@ -1,5 +1,4 @@
 #include "clsDataManager.h"
-#include <QTimer>
 #include "db/dbValue.h"
 
 #include "clsBackupFolder.h"
@@ -438,8 +437,9 @@ void clsDataManager::WatchCommitMark(bool opening)
     };
     if (const int error = db->commitMarkFailure(); error != 0 && opening)
         tell(error);
-    // A mark that fails later is told after the save that found it, once (the same text).
-    db->whenMarkFails([this, tell](int error) { QTimer::singleShot(0, this, [tell, error] { tell(error); }); });
+    // Otherwise it is told right after the first save that found it, once (the same text), on
+    // every road that saves: a window's, an import's, a job's, with or without idle time after.
+    db->whenMarkFails(tell);
 }
 
 void clsDataManager::DisconnectCompanyDataBase()

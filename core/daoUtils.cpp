@@ -373,9 +373,8 @@ bool daoUtils::ReBuildDatabase(const QString& strDataPath)
     return false;
 }
 
-void daoUtils::BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key)
+void daoUtils::CheckWhole(sqlite3* source)
 {
-    // A damaged file would be copied over a good backup: the whole file is checked first.
     const QString damage = dbConnection::integrityFailure(source);
     if (!damage.isEmpty())
         throw dvError(dvErr::DamagedDatabase,
@@ -383,19 +382,31 @@ void daoUtils::BackupDatabase(sqlite3* source, const QString& target, const QByt
                                      "backups made before are kept.")
                           .arg(QString::fromUtf8(sqlite3_db_filename(source, "main")), damage),
                       QStringLiteral("daoUtils"));
+}
+
+void daoUtils::BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key,
+                              const std::function<void(const QString& copy)>& beforeInPlace, bool checked)
+{
+    // A damaged file would be copied over a good backup: the whole file is checked first.
+    if (!checked)
+        CheckWhole(source);
     const QString partFile = target + QStringLiteral(".part");
     removeSideFiles(partFile);
     QFile::remove(partFile);
     try {
-        RawDatabase copy;
-        copy.open(partFile, key, true);
-        sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source, "main");
-        if (!backup)
-            copy.fail(sqlite3_errcode(copy.handle()), target);
-        const int rc = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE)
-            copy.fail(rc, target);
+        {
+            RawDatabase copy;
+            copy.open(partFile, key, true);
+            sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source, "main");
+            if (!backup)
+                copy.fail(sqlite3_errcode(copy.handle()), target);
+            const int rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc != SQLITE_DONE)
+                copy.fail(rc, target);
+        }
+        if (beforeInPlace)
+            beforeInPlace(partFile);
     } catch (...) {
         removeSideFiles(partFile);
         QFile::remove(partFile);

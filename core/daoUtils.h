@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "db/dbTypes.h"
 
 #include <QByteArray>
@@ -50,8 +51,13 @@ public:
 
     // A consistent copy of the open database `source` (SQLite's backup API) into the file
     // `target`, encrypted with the same key. An existing target is replaced only once the
-    // new copy is complete.
-    static void BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key);
+    // new copy is complete; `beforeInPlace` is given the complete copy (its scratch file) just
+    // before. The whole source is checked first (CheckWhole) unless the caller has.
+    static void BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key,
+                               const std::function<void(const QString& copy)>& beforeInPlace = {},
+                               bool checked = false);
+    // Refuses (DamagedDatabase) an open database that is damaged anywhere: no copy is made of it.
+    static void CheckWhole(sqlite3* source);
     // The same copy of a database file that no connection of this program holds (a closed
     // company, a dated copy), read without changing it.
     static void CopyDatabaseFile(const QString& source, const QString& target, const QByteArray& key);

@@ -135,7 +135,8 @@ QString clsTallyImportData::Result::Summary() const
         parts << QStringLiteral("Lines : %1").arg(lines);
         parts << notCarried;
     }
-    if (added || changed || passedOver || outsideYear || frozen || unlisted || unknownLines || path.isEmpty()) {
+    if (added || changed || passedOver || outsideYear || frozen || unlisted || unknownLines || vouchersLeft ||
+        path.isEmpty()) {
         parts << QStringLiteral("Added : %1").arg(added) << QStringLiteral("Changed : %1").arg(changed)
               << QStringLiteral("Passed over (existing) : %1").arg(passedOver);
         if (outsideYear)
@@ -156,6 +157,14 @@ QString clsTallyImportData::Result::Summary() const
                          .arg(itemLinesLeft);
         if (unknownLines)
             parts << QStringLiteral("Passed over (line kind not known) : %1").arg(unknownLines);
+        if (vouchersLeft)
+            parts << QStringLiteral("Passed over (vouchers: the import of a master file takes masters only) : %1")
+                         .arg(vouchersLeft);
+        if (!voucherLedgersLeft.isEmpty())
+            parts << QStringLiteral("Ledgers named only by those vouchers, not made (the file has no master of "
+                                    "them) : %1 (%2)")
+                         .arg(voucherLedgersLeft.size())
+                         .arg(voucherLedgersLeft.join(QStringLiteral(", ")));
     }
     return parts.join(QStringLiteral("\r\n"));
 }

@@ -64,6 +64,10 @@ public:
         int itemLinesLeft = 0;
         // Lines of a master file of no line kind the file has ("G", "L").
         int unknownLines = 0;
+        // The vouchers of an XML master file, which it does not take, and the ledgers named only
+        // by them that neither the file nor the company has (so none was made).
+        int vouchersLeft = 0;
+        QStringList voucherLedgersLeft;
         // The latest date of the vouchers an import wrote.
         QDate latestVoucher;
         // What an export wrote: its lines, the groups and accounts of a master file, the

@@ -15,7 +15,9 @@
 // character, or an amount that is no plain number or has more than two decimals, is named by
 // its line and refuses the file, never cut or rounded.
 #include "clsCompany.h"
+#include "MasterKind.h"
 #include "clsTallyImportData.h"
+#include "clsTallyNameIndex.h"
 #include "clsTallyXmlScanner.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -181,6 +183,8 @@ private:
         bool languages = false;
         // Held within the master for the few values a master has.
         QVarLengthArray<Taken, 2> names;
+        // The NAME attribute of its tag.
+        Taken named;
         QVarLengthArray<Taken, 4> addresses;
         QVarLengthArray<FieldValue, 8> fields;
     };
@@ -197,8 +201,23 @@ private:
     {
         const int line = xml.line();
         const QStringView name = xml.name();
-        const Element* element = ElementOf(name);
         const qsizetype depth = xml.open().size() - 1;
+        // A voucher is no master: it is counted, with the ledgers it names, and nothing inside
+        // it is a master of its own.
+        if (m_voucherDepth >= 0) {
+            if (Is(name, QLatin1StringView("LEDGERNAME")) || Is(name, QLatin1StringView("PARTYLEDGERNAME"))) {
+                const QString ledger = valueOf(xml);
+                if (!ledger.isEmpty() && !m_grid.voucherLedgers.contains(ledger))
+                    m_grid.voucherLedgers.append(ledger);
+            }
+            return;
+        }
+        if (!m_master.element && Is(name, QLatin1StringView("VOUCHER"))) {
+            m_voucherDepth = depth;
+            ++m_grid.vouchers;
+            return;
+        }
+        const Element* element = ElementOf(name);
         if (element) {
             if (m_master.element) {
                 stop(line, QStringLiteral("a <%1> begins inside the <%2> of line %3, which is not closed")
@@ -210,6 +229,9 @@ private:
             m_master.element = element;
             m_master.depth = depth;
             m_master.line = line;
+            // Tally names a master in its tag too (<LEDGER NAME="Cash">): the name when the
+            // element lists none.
+            m_master.named = {line, xml.nameAttribute().trimmed()};
             return;
         }
         if (!m_master.element)
@@ -265,10 +287,12 @@ private:
 
     void end(const clsTallyXmlScanner& xml)
     {
-        if (!m_master.element)
-            return;
         // The place of the element that ended.
         const qsizetype depth = xml.open().size();
+        if (m_voucherDepth >= 0 && depth == m_voucherDepth)
+            m_voucherDepth = -1;
+        if (!m_master.element)
+            return;
         if (m_master.list != List::None && depth == m_master.listDepth)
             m_master.list = List::None;
         if (depth == m_master.depth + 1)
@@ -324,6 +348,8 @@ private:
     void finishMaster()
     {
         const Element& element = *m_master.element;
+        if (m_master.names.isEmpty() && !m_master.named.value.isEmpty())
+            m_master.names.append(m_master.named);
         if (element.rowName > 0) {
             // Every name is a unit (a category) of its own; the other tags are the last one's.
             if (m_master.names.isEmpty())
@@ -401,6 +427,8 @@ private:
     QList<Fault>& m_faults;
     bool m_stopped = false;
     Master m_master;
+    // The place of the voucher being read among the open elements; -1 outside one.
+    qsizetype m_voucherDepth = -1;
 };
 
 QString KindName(const QString& kind)
@@ -429,14 +457,17 @@ bool QuantityFits(const QString& quantity)
 
 bool clsTallyImportData::LoadDataInGrid(const QString& strFileName, clsTallyXmlGrid& grid, QList<Fault>& faults)
 {
-    grid.rows.clear();
+    grid = clsTallyXmlGrid();
     const int before = int(faults.size());
     QString text;
     if (clsTallyFile::ReadText(strFileName, text, faults, clsTallyFile::LongestXmlLine))
         XmlReader(grid, faults).read(text);
     if (faults.size() == before && grid.rows.isEmpty())
         faults.append({0, QStringLiteral("the file holds no masters: no group, ledger, unit, stock category, "
-                                         "stock group or stock item")});
+                                         "stock group or stock item")
+                              + (grid.vouchers ? QStringLiteral(" (only %1 voucher(s), which this import does not take)")
+                                                     .arg(grid.vouchers)
+                                               : QString())});
     return faults.size() == before;
 }
 
@@ -480,12 +511,29 @@ bool clsTallyImportData::ImportMastersXML(clsTallyXmlGrid& vsfGrid, const QStrin
         lines.append(line);
     }
     const QList<MasterLine> ordered = ParentsFirst(lines, faults);
+    // The ledgers the vouchers name that the file gives no master of.
+    clsTallyNameIndex fileLedgers;
+    for (const MasterLine& line : lines)
+        if (!line.group)
+            fileLedgers.add(line.name, line.alias, 1);
+    QStringList voucherLedgers;
+    for (const QString& ledger : vsfGrid.voucherLedgers)
+        if (!fileLedgers.find(ledger))
+            voucherLedgers << ledger;
     ShowBusy(QStringLiteral("Import Master Names ...."));
     return Run(QStringLiteral("ImportMastersXML"), QStringLiteral("ImportMaster.txt"), true, heading, faults,
                [&](dbConnection& db, QList<Fault>& writeFaults) {
                    // Both steps run, so that the faults of both sides are told at once.
                    const bool accounts = WriteMasters(db, ordered, lngImportOption, writeFaults);
                    const bool stock = WriteStockMasters(db, vsfGrid, lngImportOption, writeFaults);
+                   // What the run passes over is counted: the vouchers, and the ledgers only
+                   // they name that the company does not have either.
+                   m_result.vouchersLeft = vsfGrid.vouchers;
+                   clsTallyNameIndex company;
+                   company.load(db, MasterKind::Account);
+                   for (const QString& ledger : voucherLedgers)
+                       if (!company.find(ledger))
+                           m_result.voucherLedgersLeft << ledger;
                    return accounts && stock;
                });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The import grid of a Tally XML master file: one row per master in the order of the file,
 // fifteen text columns, column 0 the row's kind. The reader fills it; the master steps read
@@ -33,6 +34,10 @@ struct clsTallyXmlGrid
     };
 
     QList<Row> rows;
+    // The file's vouchers, which a master import passes over, and the ledgers they name (each
+    // once, in the file's order).
+    int vouchers = 0;
+    QStringList voucherLedgers;
 };
 
 // A row moves as its bytes when the grid grows.

@@ -287,6 +287,11 @@ bool clsTallyXmlScanner::reference()
     }
 }
 
+QString clsTallyXmlScanner::nameAttribute() const
+{
+    return Decode(m_nameAttribute, true);
+}
+
 bool clsTallyXmlScanner::attributeValue()
 {
     const char16_t quote = m_text[m_at].unicode();
@@ -320,6 +325,7 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
     ++m_at;
     readName();
     const QStringView name = m_name;
+    m_nameAttribute = QStringView();
     while (true) {
         const qsizetype before = m_at;
         skipBlanks();
@@ -356,8 +362,11 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
         if (m_text[m_at] != u'"' && m_text[m_at] != u'\'')
             return fail(QStringLiteral("The value of the attribute %1 of the tag <%2> is not in quotes.")
                             .arg(attribute, name));
+        const qsizetype valueAt = m_at + 1;
         if (!attributeValue())
             return m_token;
+        if (attribute == QLatin1StringView("NAME"))
+            m_nameAttribute = m_text.sliced(valueAt, m_at - 1 - valueAt);
     }
     m_name = name;
     m_tokenLine = line;

@@ -12,7 +12,8 @@
 // control character, which XML does not allow, is read as no character ("&#4; Primary", the
 // mark Tally puts before its reserved names, is " Primary"), but a tab or a line break by
 // reference is one blank, as a one-line field keeps it (CR LF by reference is one blank too).
-// Attribute values are checked, never kept.
+// Attribute values are checked; of them only a start tag's NAME is kept (Tally names a master
+// so: <LEDGER NAME="Cash">).
 class clsTallyXmlScanner
 {
 public:
@@ -39,6 +40,8 @@ public:
     Token next();
     // The element begun or ended.
     QStringView name() const { return m_name; }
+    // Right after a StartElement: its NAME attribute's value, references read (empty without one).
+    QString nameAttribute() const;
     // The line (from 1) on which the token begins; for text, where its first character other
     // than a blank stands.
     int line() const { return m_tokenLine; }
@@ -93,6 +96,8 @@ private:
     QString m_chars;
     bool m_whitespace = true;
     QList<Open> m_open;
+    // The NAME attribute of the last start tag, as written.
+    QStringView m_nameAttribute;
     bool m_rootClosed = false;
     bool m_pendingEnd = false;
     bool m_cutShort = false;

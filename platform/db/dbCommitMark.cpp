@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -99,11 +100,29 @@ QString dbCommitMark::UnwritableNotice(const QString& databaseFile, int error)
              QFileInfo(databaseFile).fileName() + QStringLiteral("-wal"));
 }
 
-dbCommitMark::dbCommitMark(const QString& databaseFile)
+dbCommitMark::dbCommitMark(const QString& databaseFile) : m_path(QFile::encodeName(FileOf(databaseFile)))
 {
-    m_fd = ::open(QFile::encodeName(FileOf(databaseFile)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (m_fd < 0)
+    const int fd = openByName();
+    if (fd < 0)
         fail(errno);
+    m_fd.store(fd);
+}
+
+int dbCommitMark::openByName() noexcept
+{
+    const int fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    struct stat opened = {};
+    if (fd >= 0 && ::fstat(fd, &opened) == 0) {
+        m_device = opened.st_dev;
+        m_inode = opened.st_ino;
+    }
+    return fd;
+}
+
+bool dbCommitMark::holdsNamedFile() const noexcept
+{
+    struct stat named = {};
+    return ::stat(m_path.constData(), &named) == 0 && named.st_dev == m_device && named.st_ino == m_inode;
 }
 
 void dbCommitMark::fail(int error) noexcept
@@ -114,8 +133,8 @@ void dbCommitMark::fail(int error) noexcept
 
 dbCommitMark::~dbCommitMark()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_fd.load() >= 0)
+        ::close(m_fd.load());
 }
 
 void dbCommitMark::Write(qint64 count, const QDateTime& time) noexcept
@@ -125,13 +144,29 @@ void dbCommitMark::Write(qint64 count, const QDateTime& time) noexcept
 
 void dbCommitMark::Write(qint64 count, qint64 msecsSinceEpoch) noexcept
 {
-    if (m_fd < 0)
+    if (m_fd.load() < 0)
         return;
+    // The mark is the file the folder holds now: one removed meanwhile (a cleaning tool, a user
+    // tidying the folder) and made again by another copy would otherwise be written no more,
+    // its count falling behind the saves. One stat a save tells it.
+    if (!holdsNamedFile()) {
+        const int fresh = openByName();
+        if (fresh < 0) {
+            fail(errno);
+            return;
+        }
+        int old = -1;
+        {
+            const std::lock_guard<std::mutex> swap(m_swap);
+            old = m_fd.exchange(fresh);
+        }
+        ::close(old);
+    }
     const QByteArray numbers = numbersOf(count, msecsSinceEpoch);
     QByteArray record = QByteArray(kHeading) + '\n' + numbers + '\n' + QByteArray::number(checkOf(numbers), 16) + '\n';
     record = record.leftJustified(kRecordSize - 1, ' ') + '\n';
     // One write of the whole record in place: the file never holds less than a record.
-    if (::pwrite(m_fd, record.constData(), size_t(record.size()), 0) != record.size()) {
+    if (::pwrite(m_fd.load(), record.constData(), size_t(record.size()), 0) != record.size()) {
         fail(errno); // the mark stays behind: never an alarm, only a missed one, told once
         return;
     }
@@ -141,9 +176,18 @@ void dbCommitMark::Write(qint64 count, qint64 msecsSinceEpoch) noexcept
 void dbCommitMark::Flush() noexcept
 {
     const quint64 written = m_written.load();
-    if (m_fd < 0 || written == m_flushed.load())
+    if (m_fd.load() < 0 || written == m_flushed.load())
+        return;
+    // A file of its own for the flush: the writer may take the mark's new file meanwhile.
+    int fd = -1;
+    {
+        const std::lock_guard<std::mutex> swap(m_swap);
+        fd = ::dup(m_fd.load());
+    }
+    if (fd < 0)
         return;
     // A record written meanwhile is not counted as flushed: the next flush takes it.
-    if (::fdatasync(m_fd) == 0)
+    if (::fdatasync(fd) == 0)
         m_flushed.store(written);
+    ::close(fd);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
+#include <sys/types.h>
 
 // The mark of a company database's last commit, kept in a small file beside it (Data.db-mark),
 // outside its write-ahead log: how many commits the database holds and when the last one was
@@ -12,10 +14,11 @@
 // database then holds a smaller count than its mark, and the opening tells it.
 //
 // The mark is written after each commit with one plain write of a fixed-size record (a killed
-// program loses nothing written so), and flushed to disk when the log is copied into the
-// database, beside the work. A program killed between its commit and the mark leaves the
-// database ahead of its mark, which is no damage; only a database behind its mark is. A record
-// cut short or garbled (a power cut) reads as no mark.
+// program loses nothing written so), into the file its name stands for at that moment, and
+// flushed to disk when the log is copied into the database, beside the work. A program killed
+// between its commit and the mark leaves the database ahead of its mark, which is no damage;
+// only a database behind its mark is. A record cut short or garbled (a power cut) reads as no
+// mark.
 class dbCommitMark
 {
 public:
@@ -61,8 +64,17 @@ public:
 
 private:
     void fail(int error) noexcept;
+    // Opens the mark by its name (made when missing), noting which file it is.
+    int openByName() noexcept;
+    // Whether the mark's name still stands for the file open here.
+    bool holdsNamedFile() const noexcept;
 
-    int m_fd = -1;
+    QByteArray m_path;
+    std::atomic<int> m_fd{-1};
+    // Taken while the writer changes the file it writes and while a flush takes it up.
+    std::mutex m_swap;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     std::atomic<int> m_failure{0};
     std::atomic<quint64> m_written{0}; // records written, and of them put on disk
     std::atomic<quint64> m_flushed{0};

@@ -562,6 +562,10 @@ void dbConnection::committedOutermost() noexcept
     if (m_mark && m_markPending > 0)
         m_mark->Write(m_markPending, QDateTime::currentMSecsSinceEpoch());
     m_markPending = 0;
+}
+
+void dbConnection::tellMarkFailure() noexcept
+{
     if (m_mark && m_markFails && !m_markFailureTold && m_mark->Failure() != 0) {
         m_markFailureTold = true;
         try {
@@ -1017,17 +1021,19 @@ qint64 dbConnection::inOwnTransaction(Body body)
     }
     control(Control::Begin);
     beganOutermost();
+    qint64 changed = 0;
     try {
-        const qint64 changed = body();
+        changed = body();
         raiseCommitCount();
         control(Control::Commit);
         committedOutermost();
-        return changed;
     } catch (...) {
         m_markPending = 0;
         controlQuietly(Control::Rollback);
         throw;
     }
+    tellMarkFailure();
+    return changed;
 }
 
 void dbConnection::control(Control which)
@@ -1356,6 +1362,7 @@ void dbConnection::commitGroup()
     growCacheWithFile(pages);
     runAfterCommit();
     runAfterGroup();
+    tellMarkFailure();
 }
 
 qint64 dbConnection::dataVersion()

@@ -144,8 +144,8 @@ public:
     bool marksCommits() const { return m_mark != nullptr; }
     // The error (errno) with which the mark could not be opened or written; 0 while it is kept.
     int commitMarkFailure() const noexcept;
-    // Told once, after the commit whose mark could not be written (the error), so that a mark
-    // left behind is never silent.
+    // Told once, right after the commit whose mark could not be written (the error), on whatever
+    // road it came, so that a mark left behind is never silent.
     void whenMarkFails(std::function<void(int error)> tell) { m_markFails = std::move(tell); }
     // The count of marked commits the file holds.
     qint64 commitCount();
@@ -260,6 +260,8 @@ private:
     void beganOutermost() noexcept;
     void raiseCommitCount();
     void committedOutermost() noexcept;
+    // Tells a mark that could not be written, once, when the commit's work is all done.
+    void tellMarkFailure() noexcept;
     std::vector<std::function<void()>> m_afterGroup;
     void runAfterGroup();
     std::vector<std::pair<const void*, std::function<void()>>> m_afterCommit;

@@ -2,6 +2,7 @@
 #include "support/MessageScript.h"
 
 #include "clsBackupFolder.h"
+#include "clsCompactArchive.h"
 #include "clsCompanyIdentity.h"
 #include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sys/inotify.h>
 #include <thread>
 #include <unistd.h>
@@ -219,8 +221,9 @@ TEST_F(CompanyFiles, AFailedRestoreLeavesTheCompanyDatabaseAsItWas)
 
 // A company is known by its code and the moment it was made, kept in every copy: a backup of
 // another company whose name is the same, or the same but for letter case, is restored only
-// when the user says so, asked naming both; one of this company, or one made before companies
-// kept them (and named as this one), is restored unasked and stays this company's.
+// when the user says so, asked naming both; one of this company is restored unasked and stays
+// this company's. One made before companies kept them cannot be known whatever its name (a
+// namesake's old backup bears the same): it is asked too, and restored on Yes as this company's.
 TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUserSaysSo)
 {
     const QByteArray key = clsCompanyLocation::OfFile(companyFile()).Key();
@@ -229,9 +232,11 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
         read.openReadOnly(file, key);
         return clsCompanyIdentity::Read(read);
     };
-    const clsCompanyIdentity own = identityOf(companyFile());
+    clsCompanyIdentity own = identityOf(companyFile());
     ASSERT_TRUE(own.Known());
     ASSERT_EQ(own.code, u"Comp0001"_s);
+    // Written into the company before each restore.
+    own.name = u"Shree Traders"_s;
     // A backup in this company's folder of a copy changed by `change` (a company of its own when
     // it gives the copy another identity), holding three voucher kinds of its own.
     int taken = 0;
@@ -263,6 +268,13 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
             db.execute(u"UPDATE COMPANY_MASTER SET COMPANY_NAME = ?"_s, {name});
         };
     };
+    // A copy made before identities were kept, its company named so.
+    const auto before = [](const QString& name) {
+        return [name](dbConnection& db) {
+            db.execute(u"DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Company'"_s);
+            db.execute(u"UPDATE COMPANY_MASTER SET COMPANY_NAME = ?"_s, {name});
+        };
+    };
     struct Case
     {
         const char* name;
@@ -275,8 +287,9 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
         {"another company named so but for letter case, No", otherCompany(own.name.toUpper()), {1}, false},
         {"another company named so but for letter case, Yes", otherCompany(own.name.toUpper()), {0}, true},
         {"this company", [](dbConnection&) {}, {}, true},
-        {"this company before identities were kept",
-         [](dbConnection& db) { db.execute(u"DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Company'"_s); }, {}, true},
+        {"this company before identities were kept, Yes", before(own.name), {0}, true},
+        {"a namesake before identities were kept, No", before(own.name.toUpper()), {1}, false},
+        {"a namesake before identities were kept, named the same, No", before(own.name), {1}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,6 +300,8 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
             write.execute(u"DELETE FROM VchMaster WHERE Code > 900"_s);
             write.execute(u"INSERT INTO VchMaster (Code, Name) VALUES (901, 'First')"_s);
             clsCompanyIdentity::Write(write, own);
+            write.execute(u"INSERT INTO COMPANY_MASTER (COMPANY_CODE) SELECT 1 WHERE NOT EXISTS "
+                          "(SELECT * FROM COMPANY_MASTER)"_s);
             write.execute(u"UPDATE COMPANY_MASTER SET COMPANY_NAME = ?"_s, {own.name});
         }
         const QString folder = backupOf(c.change);
@@ -296,15 +311,22 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
         ASSERT_EQ(answers.texts().size(), c.answers.size()) << answers.texts().join('|').toStdString();
         if (!c.answers.empty()) {
             const QString question = answers.texts()[0];
-            EXPECT_TRUE(question.contains(u"(Comp0002, made 01-04-2026 10:00:00)"_s)) << question.toStdString();
+            if (held.Known())
+                EXPECT_TRUE(question.contains(u"(Comp0002, made 01-04-2026 10:00:00)"_s)) << question.toStdString();
+            else
+                EXPECT_TRUE(question.contains(u"was made by an older release"_s)) << question.toStdString();
+            EXPECT_TRUE(question.contains(u"\"%1\""_s.arg(held.name))) << question.toStdString();
             EXPECT_TRUE(question.contains(own.Described())) << question.toStdString();
             clsBackupFolder::Entry entry;
             ASSERT_TRUE(clsBackupFolder::ReadName(QFileInfo(folder).fileName(), entry));
-            EXPECT_EQ(question, clsBackupFolder::OtherCompanyQuestion(u"The backup of "_s + entry.Caption(), held, own));
+            const QString backup = u"The backup of "_s + entry.Caption();
+            EXPECT_EQ(question, held.Known() ? clsBackupFolder::OtherCompanyQuestion(backup, held, own)
+                                             : clsBackupFolder::UnknownCompanyQuestion(backup, held, own));
         }
         EXPECT_EQ(rowsIn(companyFile()), c.restored ? 3 : 1);
-        // Restored unasked, the company is still this one; restored on Yes, it is the other.
-        EXPECT_EQ(clsCompanyIdentity::Same(identityOf(companyFile()), c.restored && !c.answers.empty() ? held : own), true);
+        // Restored unasked, the company is still this one; restored on Yes, it is the other,
+        // unless the copy named none: the user took it for this company's.
+        EXPECT_EQ(clsCompanyIdentity::Same(identityOf(companyFile()), c.restored && held.Known() ? held : own), true);
         EXPECT_EQ(identityOf(companyFile()).Known(), true);
         EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
         // The backup's mark names the company its copy is of.
@@ -313,9 +335,10 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
     }
 }
 
-// Runs a restore in this (forked) process and kills it (SIGKILL) the moment a file named `name`
-// is made in the company folder, or in a folder made in it meanwhile (a new backup's).
-[[noreturn]] void RestoreKilledAt(const QString& dataFile, const QString& backupFolder, const QByteArray& name)
+// Runs `work` in this (forked) process and kills it (SIGKILL) the moment a file named `name` is
+// made in the company folder, or in a folder made in it meanwhile (a new backup's); with no
+// name, the moment a folder is made there.
+[[noreturn]] void KilledAt(const QString& dataFile, const QByteArray& name, const std::function<void()>& work)
 {
     const int watch = ::inotify_init1(IN_CLOEXEC);
     const QByteArray folder = QFile::encodeName(QFileInfo(dataFile).absolutePath());
@@ -329,7 +352,7 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 at += ssize_t(sizeof(inotify_event) + event->len);
                 const QByteArray made = event->len ? QByteArray(event->name) : QByteArray();
-                if (made == name)
+                if (made == name || (name.isEmpty() && (event->mask & IN_ISDIR)))
                     std::raise(SIGKILL);
                 if (event->mask & IN_ISDIR) {
                     const QByteArray inner = folder + '/' + made;
@@ -342,10 +365,15 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
         }
     }).detach();
     try {
-        clsCompanyFiles::RestoreBackup(dataFile, backupFolder);
+        work();
     } catch (...) {
     }
-    std::_Exit(4); // restored before the kill came
+    std::_Exit(4); // done before the kill came
+}
+
+[[noreturn]] void RestoreKilledAt(const QString& dataFile, const QString& backupFolder, const QByteArray& name)
+{
+    KilledAt(dataFile, name, [&] { clsCompanyFiles::RestoreBackup(dataFile, backupFolder); });
 }
 
 // A restore killed half-way leaves the part of its "before a restore" copy in a backup folder,
@@ -411,6 +439,90 @@ TEST_F(CompanyFiles, WhatAKilledRestoreLeftIsPutRightByTheNextAndTold)
             EXPECT_TRUE(QFileInfo::exists(QDir(sub.absoluteFilePath()).filePath(u"Data.db"_s))) << sub.fileName().toStdString();
         // The company as the restore left it, for the next case.
         addVoucherKind(2);
+    }
+}
+
+// A backup, a restore or a compact backup killed at any moment leaves nothing that stays: the
+// next opening removes what it left (an empty dated folder, the part of a copy with its mark,
+// an archive's scratch file and its lock) and says so. No whole copy is left without its kind:
+// the kind is noted before the copy takes its name.
+TEST_F(CompanyFiles, WhatAKilledBackupOrRestoreLeftIsRemovedByTheNextOpeningAndTold)
+{
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    db().execute(u"CREATE TABLE Filler (Text1 TEXT)"_s);
+    db().execute(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                 "INSERT INTO Filler SELECT hex(randomblob(500)) FROM n"_s);
+    hub().closeCompanyConnection();
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
+    addVoucherKind(2);
+    const QString dataFile = companyFile();
+    const auto restore = [&] { clsCompanyFiles::RestoreBackup(dataFile, folder); };
+    const auto backup = [&] { clsCompanyFiles::BackUpCompany(dataFile, kTaken.addDays(1)); };
+    const auto compact = [&] {
+        int pieces = 0;
+        clsCompactArchive::Write(QDir(companyFolder()).filePath(u"05_03.zip"_s), "password", [&](QByteArray& piece) {
+            piece = QByteArray(1024 * 1024, char('a' + pieces % 26));
+            return ++pieces <= 8;
+        });
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    // The kill lands a moment after the file is made: a writer may have gone on meanwhile (a
+    // backup marked may have taken its name, a restore may have ended), which leaves nothing
+    // to remove; whatever it leaves, the next opening leaves only whole backups and says so
+    // when it removed anything.
+    const struct
+    {
+        const char* name;
+        QByteArray killedAt;
+        std::function<void()> work;
+        bool restores;
+    } cases[] = {
+        {"a restore, as its copy before the restore began", "", restore, true},
+        {"a restore, as its copy before the restore was marked", "Backup.inf", restore, true},
+        {"a backup, as it was marked", "Backup.inf", backup, false},
+        {"a compact backup, as its archive was written", "05_03.zip.part", compact, false},
+    };
+    const QDir company(companyFolder());
+    // What a writer cut short left: a dated folder without its copy, a scratch file, a lock,
+    // the journal of the company's change of logging.
+    const auto leftovers = [&] {
+        QStringList left = company.entryList({u"*.part*"_s, u"*.lock"_s, u"*-journal"_s}, QDir::Files);
+        for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!QFileInfo::exists(QDir(sub.absoluteFilePath()).filePath(u"Data.db"_s)))
+                left << sub.fileName();
+        return left;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 rowsBefore = rowsIn(dataFile);
+        EXPECT_EXIT(KilledAt(dataFile, c.killedAt, c.work), ::testing::KilledBySignal(SIGKILL), "");
+        const QStringList left = leftovers();
+        MessageScript told(left.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        hub().closeCompanyConnection();
+        ASSERT_EQ(told.texts().size(), left.isEmpty() ? 0 : 1) << left.join(' ').toStdString();
+        if (!left.isEmpty())
+            EXPECT_TRUE(told.texts()[0].startsWith(u"A restore, a backup or a compaction of the company in "_s))
+                << told.texts()[0].toStdString();
+        // Every dated folder left is a whole backup with its kind, and nothing of a writer stays.
+        for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            SCOPED_TRACE(sub.fileName().toStdString());
+            EXPECT_TRUE(QFileInfo::exists(QDir(sub.absoluteFilePath()).filePath(u"Data.db"_s)));
+            EXPECT_NE(clsBackupFolder::ReadContents(sub.absoluteFilePath(), clsCompanyLocation::OfFile(dataFile).Key()).kind,
+                      clsBackupFolder::Kind::NotMarked);
+            EXPECT_TRUE(QDir(sub.absoluteFilePath()).entryList({u"*.part*"_s}, QDir::Files).isEmpty());
+        }
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+        // The company is as it was, or restored whole.
+        if (c.restores && rowsIn(dataFile) != rowsBefore)
+            EXPECT_EQ(rowsIn(dataFile), 1);
+        else
+            EXPECT_EQ(rowsIn(dataFile), rowsBefore);
+        // The next opening has nothing to say.
+        MessageScript none;
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        hub().closeCompanyConnection();
+        EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join('|').toStdString();
     }
 }
 

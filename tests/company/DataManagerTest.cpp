@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -57,6 +58,18 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Makes a file immutable (or no longer so): read-only for a user that permissions do not stop.
+bool makeImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      ::ioctl(fd, FS_IOC_SETFLAGS, &(flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return done;
 }
 
 // Rows of a table in a company file opened on a connection of its own.
@@ -370,15 +383,7 @@ TEST_F(DataManagerCompany, AMarkThatCannotBeWrittenIsToldOnceAndTheSavesGoOn)
     const QString markFile = dbCommitMark::FileOf(companyFile());
     ASSERT_TRUE(dbCommitMark::Read(companyFile()).valid);
     const QByteArray marked = readAll(markFile);
-    const auto immutable = [&](bool on) {
-        const int fd = ::open(QFile::encodeName(markFile).constData(), O_RDONLY | O_CLOEXEC);
-        int flags = 0;
-        const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                          ::ioctl(fd, FS_IOC_SETFLAGS, &(flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL)) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        return done;
-    };
+    const auto immutable = [&](bool on) { return makeImmutable(markFile, on); };
     struct Case
     {
         const char* name;
@@ -425,6 +430,80 @@ TEST_F(DataManagerCompany, AMarkThatCannotBeWrittenIsToldOnceAndTheSavesGoOn)
         hub().closeCompanyConnection();
         EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join('|').toStdString();
         EXPECT_EQ(dbCommitMark::Read(companyFile()).count, held);
+    }
+}
+
+// Another copy of the program, a process of its own, opens the company as an opening does
+// (marking its saves from the mark it finds), saves once and ends.
+[[noreturn]] void OpenAndSaveInAnotherCopy(const QString& dataFile)
+{
+    try {
+        dbConnection other;
+        other.open(dataFile, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(dataFile)), false);
+        const dbCommitMark::Mark mark = dbCommitMark::Read(dataFile);
+        other.markCommits(mark.valid ? mark.count : -1);
+        other.execute("INSERT INTO StdNarr (Code, Narration1) VALUES (500, 'another copy')");
+        std::_Exit(other.commitMarkFailure() == 0 ? 0 : 3);
+    } catch (...) {
+        std::_Exit(4);
+    }
+}
+
+// The mark beside a company is removed while copies have it open (a cleaning tool, a user
+// tidying the folder); another copy opening the company makes it again. Each copy goes on
+// writing the mark the folder now holds, so it keeps up with every save and a loss of the
+// log is told.
+TEST_F(DataManagerCompany, AMarkRemovedWhileTheCompanyIsOpenIsTheOneEveryCopyWritesAfter)
+{
+    hub().closeCompanyConnection();
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+    db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (1, 'before')");
+    const QString markFile = dbCommitMark::FileOf(companyFile());
+    ASSERT_EQ(dbCommitMark::Read(companyFile()).count, db().commitCount());
+    ASSERT_TRUE(QFile::remove(markFile));
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(OpenAndSaveInAnotherCopy(companyFile()), ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(dbCommitMark::Read(companyFile()).valid);
+    for (int i = 2; i <= 7; ++i)
+        db().execute(QStringLiteral("INSERT INTO StdNarr (Code, Narration1) VALUES (%1, 'after')").arg(i));
+    EXPECT_EQ(dbCommitMark::Read(companyFile()).count, db().commitCount());
+    // Removed with no copy making it again, the next save makes it.
+    ASSERT_TRUE(QFile::remove(markFile));
+    db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (8, 'after')");
+    EXPECT_EQ(dbCommitMark::Read(companyFile()).count, db().commitCount());
+    hub().closeCompanyConnection();
+}
+
+// A mark that cannot be written is told on every road that saves, not only to a copy opened for
+// work that goes back to its windows: a copy whose saves come through the engine alone (an
+// import, a job) is told right after the first save, once.
+TEST_F(DataManagerCompany, AMarkThatCannotBeWrittenIsToldOnEveryRoadThatSaves)
+{
+    hub().closeCompanyConnection();
+    const QString markFile = dbCommitMark::FileOf(companyFile());
+    const QByteArray marked = readAll(markFile);
+    const QString unwritable = QStringLiteral("(Data.db-mark) cannot be written (");
+    for (const bool forWork : {false, true}) {
+        SCOPED_TRACE(forWork ? "opened for work" : "connected by the engine");
+        QFile::setPermissions(markFile, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        QFile probe(markFile);
+        if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            probe.close();
+            ASSERT_TRUE(makeImmutable(markFile, true)) << "the mark could not be made read-only here";
+        }
+        hub().Error().ForgetToldFailures();
+        MessageScript told({0});
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(forWork));
+        for (int i = 1; i <= 3; ++i)
+            db().execute(QStringLiteral("INSERT INTO StdNarr (Code, Narration1) VALUES (%1, 'saved')")
+                             .arg((forWork ? 300 : 200) + i));
+        // No idle time of an event loop: the saves alone tell it.
+        ASSERT_EQ(told.texts().size(), 1) << told.texts().join('|').toStdString();
+        EXPECT_TRUE(told.texts()[0].contains(unwritable)) << told.texts()[0].toStdString();
+        hub().closeCompanyConnection();
+        makeImmutable(markFile, false);
+        QFile::remove(markFile);
+        writeFile(markFile, marked);
     }
 }
 

@@ -814,3 +814,65 @@ TEST_F(DatabaseUpgrade, UsersKeepTheirTypesAndUsersWithoutOneBecomeOneSuperUserA
         EXPECT_TRUE(clsDatabaseUpgrade::Run(db()).told.isEmpty());
     }
 }
+
+namespace {
+
+// An older release stored some names decomposed (a letter and its accent or vowel sign apart):
+// the name as typed, composed, did not find them, and a second master of the same name could
+// be made. The upgrade composes them; one that then bears another master's name of its kind
+// takes a number after it, an alias so held goes, and the message says which.
+TEST_F(DatabaseUpgrade, NamesStoredDecomposedAreComposedAndThoseThatThenClashAreTold)
+{
+    auto& d = db();
+    const QString cafe = QStringLiteral("Caf\u00e9 Corner");
+    const QString cafeApart = QStringLiteral("Cafe\u0301 Corner");
+    const QString naam = QStringLiteral("\u0929\u093E\u092E Traders");
+    const QString naamApart = QStringLiteral("\u0928\u093C\u093E\u092E Traders");
+    const struct
+    {
+        int code, type;
+        QString name, alias;
+    } rows[] = {
+        {920, 2, cafeApart, QString()},
+        {921, 2, naamApart, QString()},
+        {922, 2, naam, QString()},
+        {923, 6, QStringLiteral("Boot"), QStringLiteral("Cafe\u0301")},
+        {924, 6, QStringLiteral("Caf\u00e9"), QString()},
+        // Of another kind: no clash with the account.
+        {925, 1, cafeApart, QString()},
+    };
+    for (const auto& r : rows)
+        d.execute("INSERT INTO Master (Code, MasterType, Name, Alias, PrintName) VALUES (?, ?, ?, ?, ?)",
+                  {r.code, r.type, r.name, r.alias, r.name});
+    const auto text = [&](const char* column, int code) {
+        return d.scalar(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)), {code})
+            .toString();
+    };
+    dbuStamp(d, "1", "0", "71");
+    auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    // The name as typed finds the account, as a look-up and the check for a namesake read it.
+    EXPECT_EQ(d.scalar("SELECT Code FROM Master WHERE MasterType = 2 AND Name = ?", {cafe}).toInt(), 920);
+    EXPECT_EQ(text("PrintName", 920), cafe);
+    EXPECT_EQ(text("Name", 921), naam + QStringLiteral(" (2)"));
+    EXPECT_EQ(text("Name", 922), naam);
+    EXPECT_EQ(text("Alias", 923), QString());
+    EXPECT_EQ(text("Name", 925), cafe);
+    ASSERT_EQ(result.told.size(), 1);
+    const QString told = result.told[0];
+    EXPECT_TRUE(told.contains(QStringLiteral("The account \"%1\" is now named \"%1 (2)\": another account is named \"%1\".")
+                                  .arg(naam)))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("The item \"Boot\" no longer has the alias \"Caf\u00e9\"")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Merge Masters"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(cafe)) << told.toStdString();
+    EXPECT_EQ(stamp("Revision"), current());
+    // Opened again, nothing more is changed or told.
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.told.isEmpty());
+    EXPECT_EQ(text("Name", 921), naam + QStringLiteral(" (2)"));
+}
+
+} // namespace

@@ -628,6 +628,57 @@ TEST_F(TallyXmlImportTest, ANameInAnotherFormIsTheSameMasterAndADirectionControl
         << qPrintable(script.texts()[0]);
 }
 
+// Tally names a master in its tag (<LEDGER NAME="...">), and may list no NAME inside it: the
+// tag's name is the master's. A voucher in a master file is no master: the import passes it
+// over and says so, with the ledgers only it names that neither the file nor the company has.
+TEST_F(TallyXmlImportTest, AMasterNamedByItsTagAloneIsTakenAndTheVouchersPassedOverAreCounted)
+{
+    const QString companyLedger = value("SELECT Name FROM Master WHERE MasterType = 2 ORDER BY Code").toString();
+    ASSERT_FALSE(companyLedger.isEmpty());
+    const QStringList voucher{
+        "<VOUCHER VCHTYPE=\"Sales\" ACTION=\"Create\">",
+        " <DATE>20070412</DATE>",
+        " <PARTYLEDGERNAME>Gopal Traders</PARTYLEDGERNAME>",
+        " <ALLLEDGERENTRIES.LIST>",
+        "  <LEDGERNAME>Sales Counter</LEDGERNAME>",
+        "  <AMOUNT>500.00</AMOUNT>",
+        " </ALLLEDGERENTRIES.LIST>",
+        " <ALLLEDGERENTRIES.LIST>",
+        "  <LEDGERNAME>" + XmlText(companyLedger) + "</LEDGERNAME>",
+        "  <AMOUNT>-500.00</AMOUNT>",
+        " </ALLLEDGERENTRIES.LIST>",
+        "</VOUCHER>"};
+    const QStringList named{"<LEDGER NAME=\"Gopal Traders\" RESERVEDNAME=\"\">", " <PARENT>Sundry Debtors</PARENT>",
+                            " <OPENINGBALANCE>-100.00</OPENINGBALANCE>", "</LEDGER>",
+                            "<UNIT NAME=\"Box\">", " <ORIGINALSYMBOL>Boxes</ORIGINALSYMBOL>", "</UNIT>"};
+    MessageScript script;
+    ASSERT_TRUE(import(named + voucher + voucher, clsTallyImportData::Combine)) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    const qint64 gopal = codeOf("Gopal Traders", 2);
+    EXPECT_NE(gopal, 0);
+    EXPECT_EQ(opening(gopal), "-100 -100 0");
+    EXPECT_NE(codeOf("Box", 8), 0);
+    EXPECT_EQ(result.added, 2);
+    EXPECT_EQ(result.vouchersLeft, 2);
+    EXPECT_EQ(result.voucherLedgersLeft, QStringList{"Sales Counter"});
+    EXPECT_EQ(codeOf("Sales Counter", 2), 0);
+    const QString summary = result.Summary();
+    EXPECT_TRUE(summary.contains("Passed over (vouchers: the import of a master file takes masters only) : 2"))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Ledgers named only by those vouchers, not made (the file has no master of them) : "
+                                 "1 (Sales Counter)"))
+        << summary.toStdString();
+
+    // A file of vouchers alone is refused as one without masters, saying what it holds.
+    const QStringList before = snapshot();
+    MessageScript refused({0});
+    EXPECT_FALSE(import(voucher, clsTallyImportData::Combine));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(refused.texts().size(), 1);
+    EXPECT_TRUE(refused.texts()[0].contains("(only 1 voucher(s), which this import does not take)"))
+        << refused.texts()[0].toStdString();
+}
+
 // A master file as Tally exports it, in UTF-16 as Tally writes it: every kind is written,
 // a group under Tally's top ("&#4; Primary") at the top of the tree, an item there in the
 // first item group, as one whose group is not given; the reserved group the company has is
