@@ -574,3 +574,37 @@ TEST_F(DealerDayWindowsTest, ASaleOpenedFromTheDayBookAsksToQuitOnlyAtTheSecondE
         });
     }
 }
+
+// F9 (the shade) on the alphabetical stock status opens its list on the shade in force, its
+// name shown in the field and selected: Enter keeps what shows, a letter typed replaces it.
+// Red holds the 18 Shirts, Blue the 90 of Cloth.
+TEST_F(DealerDayWindowsTest, AFilterListOpensOnTheFilterInForceShownAndSelected)
+{
+    open(QStringLiteral("STOCKCLOSINGALPHA"), [&] {
+        choose(3, QStringLiteral("\x14 ALL"));
+        typeDate(0, "30/04/2007");
+        showReport<frmDisplayStockStatus>([](frmDisplayStockStatus& w) {
+            ASSERT_DOUBLE_EQ(w.TotalIn(), 108);
+            QStringList shown;
+            const auto shade = [&](const QString& typed) {
+                ModalDriver driver({[&](QWidget* list) {
+                    QApplication::processEvents();
+                    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    ASSERT_NE(box, nullptr) << list->objectName().toStdString();
+                    shown << box->text() + QLatin1Char('|') + box->selectedText();
+                    if (!typed.isEmpty())
+                        TypeAtFocus(typed);
+                    PressAtFocus(Qt::Key_Return);
+                }});
+                QTest::keyClick(w.Grid(), Qt::Key_F9);
+            };
+            shade(QStringLiteral("Red"));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 18);
+            shade(QString());
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 18);
+            shade(QStringLiteral("Blue"));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 90);
+            EXPECT_EQ(shown, (QStringList{"|", "Red|Red", "Red|Red"}));
+        });
+    });
+}
