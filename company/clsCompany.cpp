@@ -308,6 +308,11 @@ clsCompany& CompanyObject()
     return *company;
 }
 
+QDate clsCompany::FinancialYearStart(const QDate& date)
+{
+    return QDate(date.month() >= 4 ? date.year() : date.year() - 1, 4, 1);
+}
+
 QDate clsCompany::ReadLastVoucherDate(const QString& text)
 {
     return clsRecordColumn::StoredDate(QVariant(text.trimmed()));
@@ -642,7 +647,7 @@ void clsCompany::CreateFinYearMenu()
                 emit FinYearMenuChanged();
                 return;
             }
-            const int yearCode = first.month() >= 4 ? first.year() : first.year() - 1;
+            const int yearCode = FinancialYearStart(first).year();
             CrateFinYearDetail(yearCode, QDate(yearCode, 4, 1), QDate(yearCode + 1, 3, 31));
         }
         clsSmartSQL& sql = Ado().SmartSQL();

@@ -146,6 +146,9 @@ public:
     static QDate ReadLastVoucherDate(const QString& text);
     // The one stored form of the last voucher date.
     static QString LastVoucherDateForm(const QDate& date);
+    // The first day (1 April) of the financial year that holds the date: 01-01-2027 is in
+    // the year from 01-04-2026.
+    static QDate FinancialYearStart(const QDate& date);
     // The working date (dd-mm-yyyy), the default date of new vouchers.
     const QString& CurrentDate() const { return m_currentDate; }
     void setCurrentDate(const QString& value) { m_currentDate = value; }

@@ -356,6 +356,14 @@ void frmUtilVchType::StartingRow()
     m_pick->setRow(row);
     m_pick->ShowCell(row, 0);
     m_pick->Select(row, 0);
+    // The choice in force shows in the field, selected: Enter takes what shows, a letter typed
+    // starts another. A field the user has typed into keeps its text.
+    if (m_box->Text().isEmpty()) {
+        modEntryFunction::DataCombo_Let(*m_box, *m_pick, Cell(row, 0));
+        m_pick->setRow(row);
+        m_box->selectAll();
+        m_shownChoice = m_box->Text();
+    }
 }
 
 bool frmUtilVchType::TakeRow()
@@ -388,7 +396,8 @@ void frmUtilVchType::txtSmartCombo_KeyDown(int& KeyCode, int Shift)
                 QApplication::beep();
             return;
         }
-        if (KeyCode == 27 && m_box->Text().isEmpty()) {
+        // Esc leaves a field the user has not typed into (empty, or the choice it opened on).
+        if (KeyCode == 27 && (m_box->Text().isEmpty() || m_box->Text() == m_shownChoice)) {
             KeyCode = 0;
             reject();
         }

@@ -77,6 +77,8 @@ public:
     QString MasterName1() const { return m_masterName1; }
     void setMasterName1(const QString& value) { m_masterName1 = value; }
     QString MasterCodeString1() const { return m_masterCodeString1; }
+    // The choice in force the field opened on (see StartingRow), empty when none.
+    QString m_shownChoice;
     void setMasterCodeString1(const QString& value) { m_masterCodeString1 = value; }
 
     // Appends a row of up to five column texts.

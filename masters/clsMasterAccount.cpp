@@ -53,12 +53,17 @@ bool clsMasterAccount::WriteKindSideRows(bool inserted)
     return PostOpeningBalance();
 }
 
+bool clsMasterAccount::UnderStockInHand(const QString& path)
+{
+    const QString stockInHand = MasterObject().GetMasterCodeString(
+        1, DataManager().Constants().ACCOUNT_GROUP_STOCK_IN_HAND());
+    return CodeString::Within(path, stockInHand);
+}
+
 bool clsMasterAccount::PostOpeningBalance()
 {
     // The year's total of a stock-in-hand account is its closing stock, without the opening.
-    const QString stockInHand = MasterObject().GetMasterCodeString(
-        1, DataManager().Constants().ACCOUNT_GROUP_STOCK_IN_HAND());
-    return PostOpeningRow(m_openingBalance, !CodeString::Within(WrittenPath(), stockInHand));
+    return PostOpeningRow(m_openingBalance, !UnderStockInHand(WrittenPath()));
 }
 
 QString clsMasterAccount::KindDependantsRefusal()

@@ -47,6 +47,10 @@ public:
     // open or the reading failed.
     std::vector<std::shared_ptr<clsMasterAccount>> GetState(const QString& strParentCodeStr);
 
+    // Whether an account of this group path lies under the stock-in-hand group: the year's
+    // total of such an account is its closing stock, without the opening.
+    static bool UnderStockInHand(const QString& path);
+
 protected:
     std::vector<clsRecordColumn> KindColumns() override;
     int ParentKind() const override { return 1; }

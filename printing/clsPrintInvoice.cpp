@@ -101,20 +101,31 @@ QString Shown(const QString& printName, const QString& name)
     return printName.isEmpty() ? name : printName;
 }
 
+// An amount as the screen shows it: grouped (12,34,567.50), two decimals.
 QString Money(double value)
+{
+    return DataManager().String1().ChangeInThousand(value, 2, false);
+}
+
+// A quantity as the invoice's lines show it: two decimals, not grouped.
+QString Quantity(double value)
 {
     return clsString::FormatFixed(value, 2);
 }
 
-// The figure columns of the two layouts' item lines. The amount holds 9999999999.99 with the
-// "-" of a returned line, the price 999999.99 and the quantity 99999.99, each led by a blank:
-// layout 1's lines are 61 columns (3 + 25 + 8 + 10 + 15), layout 2's 51 (3 + 15 + 8 + 10 + 15).
+// The figure columns of the two layouts' item lines, grouped as the screen shows them. The
+// amount holds 9,99,99,99,999.99 with the "-" of a returned line, the price 9,99,999.99 and
+// the quantity 99999.99, each led by a blank: layout 1's lines are 67 columns
+// (3 + 25 + 8 + 12 + 19), layout 2's 57 (3 + 15 + 8 + 12 + 19).
 constexpr int kQuantityWidth = 8;
-constexpr int kPriceWidth = 10;
-constexpr int kAmountWidth = 15;
-constexpr int kWideLine = 61;
-// The total ends under the amounts: 8 + 20 + 10 + 23 in layout 1, 8 + 10 + 10 + 23 in layout 2.
-constexpr int kTotalWidth = 23;
+constexpr int kPriceWidth = 12;
+constexpr int kAmountWidth = 19;
+constexpr int kWideLine = 67;
+// The total ends under the amounts: 8 + 20 + 10 + 29 in layout 1, 8 + 10 + 10 + 29 in layout 2.
+constexpr int kTotalWidth = 29;
+// A sundry line ends there too: its rate (9 in layout 1, 8 in layout 2), a blank, the unit
+// word in 7 and the amount after the label (25 after 3 blanks, or 22).
+constexpr int kSundryAmountWidth[2] = {19, 22};
 
 bool IsZero(double value)
 {
@@ -711,7 +722,7 @@ void clsPrintInvoice::WriteBlock(clsPrintFile& file, long vchType, int layout, s
         const QString description = wide ? r.name + part(r.shadeName) + part(r.sizeName) + marker
                                          : r.productText + part(r.sizeName) + marker;
         QString line = clsPrintFile::LPad(QString::number(r.srNumber) + QLatin1Char('.'), 3) +
-                       clsPrintFile::RPad(description, wide ? 25 : 15) + clsPrintFile::Figure(Money(r.quantity), kQuantityWidth) +
+                       clsPrintFile::RPad(description, wide ? 25 : 15) + clsPrintFile::Figure(Quantity(r.quantity), kQuantityWidth) +
                        clsPrintFile::Figure(Money(r.price), kPriceWidth) +
                        clsPrintFile::Figure(Money(r.amount) + (returned ? QStringLiteral("-") : QString()), kAmountWidth);
         if (returned)
@@ -754,12 +765,11 @@ void clsPrintInvoice::WriteBlock(clsPrintFile& file, long vchType, int layout, s
         const QString unit = r.feedKind == QLatin1String("P")   ? QStringLiteral("%")
                              : r.feedKind == QLatin1String("Q") ? QStringLiteral("Per Qty")
                                                                 : QString();
-        // The rate in the pattern of the other figures (blank when none), so a rate of a
-        // thousand is not grouped beside ungrouped amounts.
+        // The rate grouped as the amounts are (blank when none).
         file.WriteLine((wide ? Spaces(3) : QString()) + clsPrintFile::RPad(label, wide ? 25 : 22) +
                        clsPrintFile::Figure(IsZero(r.value3) ? QString() : Money(r.value3), wide ? 9 : 8) +
                        QLatin1Char(' ') + clsPrintFile::RPad(unit, 7) +
-                       clsPrintFile::Figure(Money(r.value1), wide ? 16 : 13));
+                       clsPrintFile::Figure(Money(r.value1), kSundryAmountWidth[wide]));
         total += r.nature == 1 ? r.value1 : -r.value1;
         ++counter;
     }
@@ -892,11 +902,11 @@ bool clsPrintInvoice::PrintInvoice2(long vchType, const QString& vchNo)
                                           32));
         file.WriteLine(boldOn + QStringLiteral("Party          : ") + boldOff + head.name);
         file.WriteLine(rule);
-        // The columns hold an amount of 9999999999.99, a rate of 99999999.99 and a quantity of
-        // 999999.99, each led by a blank, in the memo's 80 columns.
-        file.WriteLine(Spaces(3) + clsPrintFile::RPad(QStringLiteral("DESCRIPTION"), 41) +
-                       clsPrintFile::LPad(QStringLiteral("QTY."), 10) + clsPrintFile::LPad(QStringLiteral("RATE"), 12) +
-                       clsPrintFile::LPad(QStringLiteral("AMOUNT"), 14));
+        // The columns hold an amount of 9,99,99,99,999.99, a rate of 9,99,99,999.99 and a
+        // quantity of 999999.99, each led by a blank, in the memo's 80 columns.
+        file.WriteLine(Spaces(3) + clsPrintFile::RPad(QStringLiteral("DESCRIPTION"), 34) +
+                       clsPrintFile::LPad(QStringLiteral("QTY."), 10) + clsPrintFile::LPad(QStringLiteral("RATE"), 15) +
+                       clsPrintFile::LPad(QStringLiteral("AMOUNT"), 18));
         file.WriteLine(rule);
         double total = 0;
         int counter = 0, notes = 0;
@@ -904,11 +914,11 @@ bool clsPrintInvoice::PrintInvoice2(long vchType, const QString& vchNo)
             clsInvoiceCalcOptions::ForInvoice(int(vchType), &company, company.ConfigInvoice().get());
         for (std::size_t i = 1; i < m_rows.size() && m_rows[i].recType == codes.REC_TYPE_STOCK_LEDGER(); ++i) {
             const Row& r = m_rows[i];
-            file.WriteLine(Spaces(3) + clsPrintFile::RPad(r.name, 41) + clsPrintFile::Figure(Money(r.quantity), 10) +
-                           clsPrintFile::Figure(Money(r.price), 12) + clsPrintFile::Figure(Money(r.amount), 14));
+            file.WriteLine(Spaces(3) + clsPrintFile::RPad(r.name, 34) + clsPrintFile::Figure(Quantity(r.quantity), 10) +
+                           clsPrintFile::Figure(Money(r.price), 15) + clsPrintFile::Figure(Money(r.amount), 18));
             // Discounts and tax under the line, their figures under the rate.
             for (const LineNote& note : LineNotes(r, terms)) {
-                file.WriteLine(NoteLine(note, 5, 3 + 41 + 10 + 12));
+                file.WriteLine(NoteLine(note, 5, 3 + 34 + 10 + 15));
                 ++notes;
             }
             total += r.amount;

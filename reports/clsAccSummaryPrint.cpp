@@ -445,8 +445,11 @@ void clsAccSummaryPrint::PrintTransactionSummary()
     ReportLayout layout;
     layout.PitchOn = Code(codes.P_CONDENSE_ON());
     layout.PitchOff = Code(codes.P_CONDENSE_OFF());
-    layout.HeadRule = Rule(110);
     layout.Caption = line(0, true);
+    // The rules run the width of the columns: on paper too wide for them the page printer cuts
+    // the lines into parts across, each part ruled under all its columns.
+    const int width = int(layout.Caption.size());
+    layout.HeadRule = Rule(width);
     layout.ContinuationWidth = 100;
 
     file.OpenFile(m_options);
@@ -471,5 +474,5 @@ void clsAccSummaryPrint::PrintTransactionSummary()
     QString grand = L(QStringLiteral("Grand Total"), 40) + Blanks(16);
     for (int c = 2; c < kClosing; ++c)
         grand += Blanks(1) + R(Total(totals[c]), 15);
-    file.WriteEnd(layout, {grand}, Rule(110, '=') + layout.PitchOff);
+    file.WriteEnd(layout, {grand}, Rule(width, '=') + layout.PitchOff);
 }

@@ -383,7 +383,7 @@ void clsInvBooksPrint::PrintMaterialCenterRegister(int width)
         return Sp(3) + F::RPad(rows.TextMatrix(r, 4), 28) + F::RPad(rows.TextMatrix(r, 5), 10)
                + F::RPad(rows.TextMatrix(r, 6), 10) + F::LPad(rows.TextMatrix(r, 7), 10)
                + F::LPad(rows.TextMatrix(r, 8), 10) + F::LPad(rows.TextMatrix(r, 9), 5)
-               + F::LPad(rows.TextMatrix(r, 10), 8) + F::LPad(rows.TextMatrix(r, 11), 12);
+               + F::Figure(rows.TextMatrix(r, 10), 8) + F::Figure(rows.TextMatrix(r, 11), 12);
     };
     const auto heading = [&](int typeWidth, int particularsWidth) {
         return F::RPad(rows.TextMatrix(0, 0), 10) + Sp(3) + F::RPad(rows.TextMatrix(0, 1), typeWidth) + Sp(2)

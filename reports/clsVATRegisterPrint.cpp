@@ -32,15 +32,7 @@ QString VatRepeat(char c, int n)
     return QString(n, QLatin1Char(c));
 }
 
-// "#0.00": two decimals, no grouping, never "-0.00".
-QString VatPlain(double value)
-{
-    QString text = clsString::FormatFixed(value, 2);
-    if (text == QLatin1String("-0.00"))
-        text = QStringLiteral("0.00");
-    return text;
-}
-
+// An amount as the screen shows it: grouped, two decimals.
 QString VatGrouped(double value)
 {
     return clsReportPrintFile::Amount(value);
@@ -301,17 +293,17 @@ void clsVATRegisterPrint::PrintByGroups(bool monthly)
             text = label == QLatin1String("Grand Total") ? boldOn + VatBlanks(3) + label + VatBlanks(59)
                                                          : VatBlanks(3) + boldOn + label + VatBlanks(61);
         if (!monthly)
-            text += clsPrintFile::LPad(VatPlain(file.Totals[0]), 15);
+            text += clsPrintFile::Figure(VatGrouped(file.Totals[0]), 15);
         for (const Group* group : shown)
             for (size_t i = 0; i < group->widths.size(); ++i)
-                text += clsPrintFile::LPad(VatPlain(file.Totals[group->column + int(i) - firstTotal]), group->widths[i]);
+                text += clsPrintFile::Figure(VatGrouped(file.Totals[group->column + int(i) - firstTotal]), group->widths[i]);
         return text + boldOff;
     };
     body.detail = [&](int r) {
-        QString text = monthly ? clsPrintFile::RPad(Cell(r, 0), 11) : VoucherFields(r, 12) + clsPrintFile::LPad(Cell(r, 5), 15);
+        QString text = monthly ? clsPrintFile::RPad(Cell(r, 0), 11) : VoucherFields(r, 12) + clsPrintFile::Figure(Cell(r, 5), 15);
         for (const Group* group : shown)
             for (size_t i = 0; i < group->widths.size(); ++i)
-                text += clsPrintFile::LPad(Cell(r, group->column + int(i)), group->widths[i]);
+                text += clsPrintFile::Figure(Cell(r, group->column + int(i)), group->widths[i]);
         return text;
     };
 
@@ -358,13 +350,13 @@ void clsVATRegisterPrint::PrintVATSalesRegister82()
     body.totals = [&](const clsReportPrintFile& file, const QString& label) {
         QString text = VatBlanks(3) + label + VatBlanks(label == QLatin1String("Grand Total") ? 62 : 64);
         for (const auto& [col, w] : amounts)
-            text += clsPrintFile::LPad(VatGrouped(file.Totals[col - 5]), w);
+            text += clsPrintFile::Figure(VatGrouped(file.Totals[col - 5]), w);
         return text;
     };
     body.detail = [&](int r) {
         QString text = VoucherFields(r, 15);
         for (const auto& [col, w] : amounts)
-            text += clsPrintFile::LPad(Cell(r, col), w);
+            text += clsPrintFile::Figure(Cell(r, col), w);
         return text;
     };
 
@@ -421,18 +413,18 @@ void clsVATRegisterPrint::PrintVATSalesRegister9()
     body.lastTotal = 14;
     body.totals = [&](const clsReportPrintFile& file, const QString& label) {
         QString text = VatBlanks(3) + label + VatBlanks(label == QLatin1String("Grand Total") ? 63 : 65) +
-                       clsPrintFile::LPad(VatGrouped(file.Totals[0]), 15);
+                       clsPrintFile::Figure(VatGrouped(file.Totals[0]), 15);
         for (const Group* bucket : shown)
             for (size_t i = 0; i < bucket->widths.size(); ++i)
-                text += clsPrintFile::LPad(VatGrouped(file.Totals[bucket->column + int(i) - 5]), bucket->widths[i]);
-        return text + clsPrintFile::LPad(VatGrouped(file.Totals[9]), 15);
+                text += clsPrintFile::Figure(VatGrouped(file.Totals[bucket->column + int(i) - 5]), bucket->widths[i]);
+        return text + clsPrintFile::Figure(VatGrouped(file.Totals[9]), 15);
     };
     body.detail = [&](int r) {
-        QString text = VoucherFields(r, 15, 35) + clsPrintFile::LPad(Cell(r, 5), 15);
+        QString text = VoucherFields(r, 15, 35) + clsPrintFile::Figure(Cell(r, 5), 15);
         for (const Group* bucket : shown)
             for (size_t i = 0; i < bucket->widths.size(); ++i)
-                text += clsPrintFile::LPad(Cell(r, bucket->column + int(i)), bucket->widths[i]);
-        return text + clsPrintFile::LPad(Cell(r, 14), 15);
+                text += clsPrintFile::Figure(Cell(r, bucket->column + int(i)), bucket->widths[i]);
+        return text + clsPrintFile::Figure(Cell(r, 14), 15);
     };
 
     clsReportPrintFile file(FileName, WindowName, 13);

@@ -45,7 +45,7 @@ int Run()
     int result = 0;
     QString made;
     try {
-        const QDate from(QDate::currentDate().year(), 4, 1);
+        const QDate from = clsCompany::FinancialYearStart(QDate::currentDate());
         const QString fromText = from.toString(QStringLiteral("dd/MM/yyyy"));
         if (!hub->CreateNewCompany(fromText, fromText)) {
             result = Fail(QStringLiteral("the company could not be created"));

@@ -589,22 +589,50 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
     return true;
 }
 
-bool clsTallyImportData::SaveOpeningBalance(int masterType, long code, double amount, double value, int mode)
+bool clsTallyImportData::SaveOpeningBalance(int masterType, long code, double amount, double value, int mode,
+                                            bool* failed)
 {
     const auto figure = [mode](double present, double given) { return mode == 1 ? present + given : given; };
+    bool saved = false;
+    bool made = false;
+    const auto done = [&] {
+        if (failed)
+            *failed = !saved;
+        return saved && made;
+    };
+    dbConnection* db = modVoucherPosting::Connection();
+    const QString year = clsMaster::CurrentYear();
+    const QString opening = DataManager().Constants().BALANCE_OPENING();
+    const auto rowExists = [&] {
+        return db && db->scalar(QStringLiteral("SELECT COUNT(*) FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
+                                {qlonglong(code), year, opening})
+                             .toInt() > 0;
+    };
     if (masterType == kItem) {
         clsMasterItem item;
         if (!code || !Begin(item, code))
-            return false;
+            return done();
+        made = !rowExists();
         item.setOpeningBalance(figure(item.OpeningBalance(), amount));
         item.setOpeningValue(figure(item.OpeningValue(), value));
-        return item.Save();
+        saved = item.Save();
+        return done();
     }
     clsMasterAccount account;
-    if (masterType != kAccount || !code || !Begin(account, code))
-        return false;
+    if (masterType != kAccount || !code || !db || !Begin(account, code))
+        return done();
+    made = !rowExists();
     account.setOpeningBalance(figure(account.OpeningBalance(), amount));
-    return account.Save();
+    saved = account.Save();
+    // The row's second figure: set on a new row, set or added on one that was there, but for a
+    // stock-in-hand account, whose row keeps its own.
+    const QString path = db->scalar(QStringLiteral("SELECT CodeString FROM Master WHERE Code = ?"), {qlonglong(code)})
+                             .toString();
+    if (saved && (made || !clsMasterAccount::UnderStockInHand(path)))
+        saved = db->execute(QStringLiteral("UPDATE Trans21 SET D15 = %1 WHERE MasterCode = ? AND S1 = ? AND S2 = ?")
+                                .arg(made || mode != 1 ? QStringLiteral("?") : QStringLiteral("D15 + ?")),
+                            {value, qlonglong(code), year, opening}) > 0;
+    return done();
 }
 
 // ---- vouchers ------------------------------------------------------------------------------

@@ -162,10 +162,13 @@ public:
                         bool bPurcAsPymt);
 
     // The opening figures of a master (masterType 2, an account: its balance; 6, an item: its
-    // quantity amount and its value): mode 0 sets them, mode 1 adds to them, through the
-    // master's own save (the year's opening row and its running total move together, and an
-    // account's D1 with them). True when saved.
-    bool SaveOpeningBalance(int masterType, long code, double amount, double value, int mode);
+    // quantity amount; both: the second opening figure, an item's value, D15 of the row):
+    // mode 0 sets them, mode 1 adds to them, through the master's own save (the year's opening
+    // row and its running total move together, and an account's D1 with them); an account
+    // under the stock-in-hand group keeps the D15 of a row it already has. True only when the
+    // year's opening row was made here; after an update false. `failed` (when given) tells
+    // whether anything could not be written.
+    bool SaveOpeningBalance(int masterType, long code, double amount, double value, int mode, bool* failed = nullptr);
 
     const Result& LastResult() const { return m_result; }
 

@@ -163,7 +163,9 @@ bool clsTallyImportData::WriteStockMasters(dbConnection& db, const clsTallyXmlGr
         const double value = Figure(row.cell[Grid::PinOrValue]);
         busy("Import Item Master Names .... ");
         if (step == MasterStep::Combine) {
-            if (!SaveOpeningBalance(kItem, existing, quantity, value, 1)) {
+            bool failed = false;
+            SaveOpeningBalance(kItem, existing, quantity, value, 1, &failed);
+            if (failed) {
                 faults.append({row.line, QStringLiteral("the opening stock of the item \"%1\" could not be saved")
                                              .arg(name)});
                 return false;

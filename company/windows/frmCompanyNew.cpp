@@ -134,7 +134,9 @@ void frmCompanyNew::Form_Activate()
         if (m_formType == AddMode) {
             setWindowTitle(QStringLiteral("Add New Company"));
             CompanyObject().setOperationMode(1);
-            const QString first = clsDateEntry::Show(QDate(QDate::currentDate().year(), 4, 1), false);
+            // The year the books are made in: a company started between January and March
+            // keeps its books from the April before.
+            const QString first = clsDateEntry::Show(clsCompany::FinancialYearStart(QDate::currentDate()), false);
             m_fields[FinYearFrom]->setText(first);
             m_fields[BooksFrom]->setText(first);
         } else if (m_formType == ModifyMode) {

@@ -6,6 +6,7 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
+#include "clsGridPrintRows.h"
 #include "clsInformation.h"
 #include "clsReportPrintFile.h"
 #include "clsString.h"
@@ -58,10 +59,11 @@ constexpr QueryStockColumn kQueryStockColumns[] = {
     {qscol::Label5, 10, 10, 10, 10, true}, {qscol::Qty, 10, 10, 10, 10, false},   {qscol::Price, 8, 0, 0, 10, false},
     {qscol::Value, 10, 0, 10, 0, false}};
 
-// A cell as the layouts print it: trimmed by the padding, its control characters blanked.
+// A cell as the layouts print it: as the screen shows it (the figures grouped), trimmed by the
+// padding, its control characters blanked.
 QString QueryCell(const VSFlexGrid& grid, int row, int col)
 {
-    return clsPrintFile::Printable(grid.TextMatrix(row, col));
+    return clsPrintFile::Printable(clsGridPrintRows(grid).TextMatrix(row, col));
 }
 
 QString QueryRule(int width)

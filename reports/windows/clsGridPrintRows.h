@@ -10,11 +10,16 @@ class clsGridPrintRows : public IPrintRows
 public:
     explicit clsGridPrintRows(const VSFlexGrid& grid) : m_grid(grid) {}
     int Rows() const override { return m_grid.Rows(); }
-    // A column the grid does not have reads as an empty cell.
+    // A cell of a column the screen shows otherwise than stored (an amount column's figures
+    // grouped) as the screen shows it; every other cell, and a heading, as written (the layout
+    // prints a typed text's control characters as it decides, a heading whole though a narrow
+    // screen breaks it). A column the grid does not have reads as an empty cell.
     QString TextMatrix(int row, int col) const override
     {
-        return row >= 0 && row < m_grid.Rows() && col >= 0 && col < m_grid.Cols() ? m_grid.TextMatrix(row, col)
-                                                                                   : QString();
+        if (row < 0 || row >= m_grid.Rows() || col < 0 || col >= m_grid.Cols())
+            return QString();
+        return row >= m_grid.FixedRows() && m_grid.ColHasShownText(col) ? m_grid.ScreenText(row, col)
+                                                                          : m_grid.TextMatrix(row, col);
     }
     bool RowHidden(int row) const override { return m_grid.RowHidden(row); }
     bool MultiSelect() const override { return m_grid.SelectionMode() == flexSelectionListBox; }

@@ -8,6 +8,7 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
+#include "clsGridPrintRows.h"
 #include "clsDisplayProductAnalysis.h"
 #include "clsError.h"
 #include "clsInformation.h"
@@ -747,10 +748,12 @@ void frmDisplayAnalysis::WritePrintFile(const PrintOptions& options)
     clsAnalysisPrint::Sheet sheet;
     for (int c = 0; c < grid->Cols(); ++c)
         sheet.headings << grid->TextMatrix(0, c);
+    // The cells as the screen shows them: the amounts grouped.
+    const clsGridPrintRows shown(*grid);
     for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
         clsAnalysisPrint::Row row;
         for (int c = 0; c < grid->Cols(); ++c)
-            row.cells << grid->TextMatrix(r, c);
+            row.cells << shown.TextMatrix(r, c);
         if (const clsReportRow* line = ReportRow(r)) {
             row.quantity = line->Amount(quantityColumn);
             row.amount = line->Amount(amountColumn);

@@ -164,8 +164,15 @@ protected:
             lines.removeLast();
         return lines;
     }
-    static QByteArray golden(const char* name)
+    // The golden print file; with DOVRANE_GOLDEN_OUT set, the printed bytes (when given) are
+    // also written there under its name, to be looked through and taken over.
+    static QByteArray golden(const char* name, const QByteArray& printed = QByteArray())
     {
+        if (const QString out = qEnvironmentVariable("DOVRANE_GOLDEN_OUT"); !out.isEmpty() && !printed.isEmpty()) {
+            QFile copy(QDir(out).filePath(QString::fromLatin1(name)));
+            if (copy.open(QIODevice::WriteOnly))
+                copy.write(printed);
+        }
         QFile file(QDir(testSourceFolder(QStringLiteral("printing/golden"))).filePath(QString::fromLatin1(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
     }

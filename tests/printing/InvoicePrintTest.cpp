@@ -66,15 +66,15 @@ TEST_F(LayoutTest, FirstLayoutWritesTheSaleLineByLine)
         "",
         "",
         "",
-        " 1.Formal Shoe-Black-8          2.00    500.00        1000.00" + Blanks(4) + "       S-1",
-        bold(" 2.Sandal(Ret)                  1.00    150.00        150.00-") + Blanks(9) + "20-06-2007",
+        " 1.Formal Shoe-Black-8          2.00      500.00           1,000.00" + Blanks(4) + "       S-1",
+        bold(" 2.Sandal(Ret)                  1.00      150.00            150.00-") + Blanks(9) + "20-06-2007",
         "",
-        "   Add  : Freight                5.00 %                 50.00",
-        "   Less : Discount               2.00 Per Qty           20.00",
+        "   Add  : Freight                5.00 %                       50.00",
+        "   Less : Discount               2.00 Per Qty                 20.00",
         "",
         "",
         "",
-        Blanks(8) + "    R.S.T. PAID          Total" + bold(Blanks(17) + "880.00"),
+        Blanks(8) + "    R.S.T. PAID          Total" + bold(Blanks(23) + "880.00"),
         bold("No Claim No Guarantee"),
         bold(Blanks(5) + "First sale Thanks"),
         "------",
@@ -96,7 +96,7 @@ TEST_F(LayoutTest, ALineBilledInAnotherUnitPrintsThePriceOfThatUnit)
     addRow(502, 2, 1, kSandal,
            {{"D1", 24.0}, {"Value2", 2.0}, {"D2", 10.0}, {"D5", 240.0}, {"CM2", 5302}, {"I1", 1}, {"CM6", 521}, {"CM7", 524}});
     ASSERT_TRUE(printOne(9, 502));
-    EXPECT_TRUE(printedLines().contains(" 1.Sandal                       2.00    120.00         240.00" + Blanks(11) + "S-2"))
+    EXPECT_TRUE(printedLines().contains(" 1.Sandal                       2.00      120.00             240.00" + Blanks(11) + "S-2"))
         << printedLines().join('\n').toStdString();
 }
 
@@ -114,15 +114,15 @@ TEST_F(LayoutTest, SecondLayoutIsNarrowAndWithoutTopFileStartsItsHeadingWithTheP
         Blanks(45) + "       S-1",
         Blanks(51) + "20-06-2007",
         "",
-        " 1.Footwear-8         2.00    500.00        1000.00",
-        bold(" 2.(Ret)              1.00    150.00        150.00-"),
+        " 1.Footwear-8         2.00      500.00           1,000.00",
+        bold(" 2.(Ret)              1.00      150.00            150.00-"),
         "",
-        "Add  : Freight            5.00 %              50.00",
-        "Less : Discount           2.00 Per Qty        20.00",
+        "Add  : Freight            5.00 %                    50.00",
+        "Less : Discount           2.00 Per Qty              20.00",
         "",
         "",
         "",
-        Blanks(18) + "     Total" + bold(Blanks(17) + "880.00"),
+        Blanks(18) + "     Total" + bold(Blanks(23) + "880.00"),
         bold(Blanks(5) + "First sale Thanks"),
         code(codes().P_FORM_FEED()),
     };
@@ -160,11 +160,11 @@ TEST_F(LayoutTest, CashPartyPrintsTheCashTitleAndTheCustomerAndOneItemGivesTheDa
                                           code(codes().P_FONT_UNDERLINE_OFF())));
     EXPECT_EQ(lines[2], Blanks(8) + "Party : Asha Devi");
     // Quantity from D1: the row has no billed quantity.
-    EXPECT_EQ(lines[6], " 1.Formal Shoe                  1.00    500.00         500.00" + Blanks(4) + "       S-2");
+    EXPECT_EQ(lines[6], " 1.Formal Shoe                  1.00      500.00             500.00" + Blanks(4) + "       S-2");
     // The date alone stands where the second line's date would.
-    EXPECT_EQ(lines[7], Blanks(70) + "01-07-2007");
+    EXPECT_EQ(lines[7], Blanks(76) + "01-07-2007");
     EXPECT_EQ(lines.mid(8, 6), QStringList(6, QString()));
-    EXPECT_EQ(lines[14], Blanks(8) + "    R.S.T. PAID          Total" + bold(Blanks(17) + "500.00"));
+    EXPECT_EQ(lines[14], Blanks(8) + "    R.S.T. PAID          Total" + bold(Blanks(23) + "500.00"));
 }
 
 TEST_F(LayoutTest, FeedsAroundTheWholeFileOrEveryVoucher)

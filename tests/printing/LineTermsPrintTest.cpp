@@ -64,20 +64,20 @@ TEST_F(LineTermsPrintTest, EveryBuiltInLayoutPrintsTheLinesDiscountsAndTaxUnderI
     };
     const QList<Case> cases{
         {1,
-         " 1.Formal Shoe                  2.00    900.00        1600.56",
-         {"     Less Disc. 10.00%                  180.00", "     Less Add.Disc. 5.00%                81.00",
-          "     Add Tax 4.00%                       61.56"},
-         " 1750.56"},
+         " 1.Formal Shoe                  2.00      900.00           1,600.56",
+         {"     Less Disc. 10.00%                    180.00", "     Less Add.Disc. 5.00%                  81.00",
+          "     Add Tax 4.00%                         61.56"},
+         " 1,750.56"},
         {2,
-         " 1.Footwear           2.00    900.00        1600.56",
-         {"   Less Disc. 10.00%          180.00", "   Less Add.Disc. 5.00%        81.00",
-          "   Add Tax 4.00%               61.56"},
-         " 1750.56"},
+         " 1.Footwear           2.00      900.00           1,600.56",
+         {"   Less Disc. 10.00%            180.00", "   Less Add.Disc. 5.00%          81.00",
+          "   Add Tax 4.00%                 61.56"},
+         " 1,750.56"},
         {0,
-         "   Formal Shoe" + Blanks(30) + "      2.00      900.00       1600.56",
-         {"     Less Disc. 10.00%" + Blanks(38) + "180.00", "     Less Add.Disc. 5.00%" + Blanks(36) + "81.00",
-          "     Add Tax 4.00%" + Blanks(43) + "61.56"},
-         " 1750.56"},
+         "   Formal Shoe" + Blanks(23) + "      2.00         900.00          1,600.56",
+         {"     Less Disc. 10.00%" + Blanks(34) + "180.00", "     Less Add.Disc. 5.00%" + Blanks(32) + "81.00",
+          "     Add Tax 4.00%" + Blanks(39) + "61.56"},
+         " 1,750.56"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -102,11 +102,11 @@ TEST_F(LineTermsPrintTest, DiscountOnMrpIsNamedSoAndAPriceWithItsTaxHasNoTaxNote
 {
     company.object->ConfigVoucherEntry()->setDiscountOnMRPSale(true);
     QStringList lines = print(1, 701);
-    EXPECT_TRUE(lines.contains("     Disc. on MRP 10.00%                180.00")) << Shown(lines);
-    EXPECT_TRUE(lines.contains("     Add Tax 4.00%                       61.56")) << Shown(lines);
+    EXPECT_TRUE(lines.contains("     Disc. on MRP 10.00%                  180.00")) << Shown(lines);
+    EXPECT_TRUE(lines.contains("     Add Tax 4.00%                         61.56")) << Shown(lines);
     company.object->ConfigVoucherEntry()->setDiscountOnMRPSale(false);
     company.object->ConfigInvoice()->setPriceIncTAXSale(true);
     lines = print(1, 701);
-    EXPECT_TRUE(lines.contains("     Less Disc. 10.00%                  180.00")) << Shown(lines);
+    EXPECT_TRUE(lines.contains("     Less Disc. 10.00%                    180.00")) << Shown(lines);
     EXPECT_FALSE(lines.join('\n').contains("Tax")) << Shown(lines);
 }

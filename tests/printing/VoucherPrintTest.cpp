@@ -315,9 +315,9 @@ QString OnPaper(QString line, const clsConstants& c)
 } // namespace
 
 // Every built-in invoice and voucher layout holds amounts up to 99,99,99,999.99, quantities and
-// prices to their widths, each figure apart from its neighbours and in the one grouping of its
-// layout (the invoices' "#0.00", the vouchers' Indian grouping), the amounts, the sundries and
-// the total ending in one column.
+// prices to their widths, each figure apart from its neighbours and the amounts and prices in
+// the Indian grouping the screen shows, the amounts, the sundries and the total ending in one
+// column.
 TEST_F(VoucherPrintTest, EveryBuiltInLayoutHoldsFiguresOfCroresApartInItsColumns)
 {
     StandInPrinter lp;
@@ -335,7 +335,7 @@ TEST_F(VoucherPrintTest, EveryBuiltInLayoutHoldsFiguresOfCroresApartInItsColumns
         QStringList figures;    // its figures, in order, each a word of its own
         int end;                // the column the last of them ends in
     };
-    const QString itemFigures = QStringLiteral("9999.99 999999.99 999999000.00");
+    const QString itemFigures = QStringLiteral("9999.99 9,99,999.99 99,99,99,000.00");
     const QString grouped = QStringLiteral("99,99,99,999.99");
     const struct
     {
@@ -353,7 +353,7 @@ TEST_F(VoucherPrintTest, EveryBuiltInLayoutHoldsFiguresOfCroresApartInItsColumns
              EXPECT_TRUE(invoice.PrintInvoice1(9));
              return printedLines();
          },
-         {{"1.Formal Shoe", itemFigures.split(' '), 61}, {"Packing", {"999.99"}, 61}, {"Total", {"999999999.99"}, 61}}},
+         {{"1.Formal Shoe", itemFigures.split(' '), 67}, {"Packing", {"999.99"}, 67}, {"Total", {grouped}, 67}}},
         {"invoice layout 2",
          [this] {
              setInvoiceConfig(9, "I1 = 2");
@@ -364,7 +364,7 @@ TEST_F(VoucherPrintTest, EveryBuiltInLayoutHoldsFiguresOfCroresApartInItsColumns
              EXPECT_TRUE(invoice.PrintInvoice1(9));
              return printedLines();
          },
-         {{"1.Footwear", itemFigures.split(' '), 51}, {"Packing", {"999.99"}, 51}, {"Total", {"999999999.99"}, 51}}},
+         {{"1.Footwear", itemFigures.split(' '), 57}, {"Packing", {"999.99"}, 57}, {"Total", {grouped}, 57}}},
         // (The memo's "SALE" prints double-wide: its total ends in column 80 on paper.)
         {"cash memo",
          [this] {
@@ -373,7 +373,7 @@ TEST_F(VoucherPrintTest, EveryBuiltInLayoutHoldsFiguresOfCroresApartInItsColumns
              StandInPrinter::WaitForJobs();
              return printedLines();
          },
-         {{"Formal Shoe", itemFigures.split(' '), 80}, {"Total", {"999999000.00"}, 76}}},
+         {{"Formal Shoe", itemFigures.split(' '), 80}, {"Total", {"99,99,99,000.00"}, 76}}},
         {"voucher, standard",
          [this] {
              setVoucherConfig("", "Dr/Cr", "");

@@ -22,8 +22,15 @@ QString AccSumPrintBlanks(int n)
     return QString(n, QLatin1Char(' '));
 }
 
-QByteArray AccSumPrintGolden(const char* name)
+// The golden print file; with DOVRANE_GOLDEN_OUT set, the printed bytes (when given) are also
+// written there under the golden file's name, to be looked through and taken over.
+QByteArray AccSumPrintGolden(const char* name, const QByteArray& printed = QByteArray())
 {
+    if (const QString out = qEnvironmentVariable("DOVRANE_GOLDEN_OUT"); !out.isEmpty() && !printed.isEmpty()) {
+        QFile copy(QDir(out).filePath(QString::fromLatin1(name)));
+        if (copy.open(QIODevice::WriteOnly))
+            copy.write(printed);
+    }
     QFile file(QDir(testSourceFolder(QStringLiteral("reports/golden"))).filePath(QString::fromLatin1(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
 }
@@ -344,7 +351,7 @@ TEST_F(AccSumPrint, TransactionSummaryMatchesItsGoldenFile)
         total[c] = c == 2 ? "1000.00" : c == 17 ? "200.00" : c == 9 ? "300.00" : "0.00";
     add(total, {{2, 1000}, {17, 200}, {9, 300}}, clsReportRow::Total);
     print(5);
-    EXPECT_EQ(printed(), AccSumPrintGolden("summary_transaction.txt"));
+    EXPECT_EQ(printed(), AccSumPrintGolden("summary_transaction.txt", printed()));
 }
 
 } // namespace

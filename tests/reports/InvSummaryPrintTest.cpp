@@ -315,6 +315,14 @@ TEST_F(InvSummaryPrint, DailySaleWritesEachDayUnderItsWeekdayAndTheMonthsTotalOn
     };
     week("June", 4, 1234.5);
     week("June", 11, 0);
+    // A day of ten crores (its cells only): it keeps a blank before it and the days after it
+    // stand under their weekdays.
+    QStringList crores(16);
+    crores[0] = QStringLiteral("June");
+    for (int k = 1; k <= 7; ++k)
+        crores[2 * k - 1] = QString::number(17 + k);
+    crores[2] = QStringLiteral("12,34,56,780.00");
+    row(crores);
     QStringList closing(16);
     closing[0] = QStringLiteral("1,234.50");
     row(closing, {{0, 1234.5}});
@@ -333,30 +341,32 @@ TEST_F(InvSummaryPrint, DailySaleWritesEachDayUnderItsWeekdayAndTheMonthsTotalOn
 
     print(20, ispOptions(QStringLiteral("DAILY SALES")));
     const QStringList printed = lines();
-    // Every line in the columns of the heading: the label in 15, each weekday in 18 (its day in
-    // 3, its amount in 15), a blank and the total in 15.
+    // Every line in the columns of the heading: the label in 15, each weekday in 19 (its day in
+    // 3, its amount in 16, ten crores with a blank before them), a blank and the total in 16.
     const auto heading = std::find_if(printed.begin(), printed.end(),
                                       [](const QString& l) { return l.startsWith(QStringLiteral("Month")); });
     ASSERT_NE(heading, printed.end());
     EXPECT_EQ(heading->size(), modDailySaleLines::Width);
-    EXPECT_EQ(heading->mid(15, 18), " " + clsPrintFile::RPad("Monday", 17));
-    EXPECT_EQ(heading->mid(15 + 6 * 18, 18), " " + clsPrintFile::RPad("Sunday", 17));
+    EXPECT_EQ(heading->mid(15, 19), " " + clsPrintFile::RPad("Monday", 18));
+    EXPECT_EQ(heading->mid(15 + 6 * 19, 19), " " + clsPrintFile::RPad("Sunday", 18));
     const auto weekLine = std::find_if(printed.begin(), printed.end(),
                                        [](const QString& l) { return l.startsWith(QStringLiteral("June")); });
     ASSERT_NE(weekLine, printed.end());
     EXPECT_EQ(weekLine->size() - 4, modDailySaleLines::Width); // the bold codes around the week's total
-    EXPECT_EQ(weekLine->mid(15, 18), "  4" + clsPrintFile::LPad("1,234.50", 15));
-    EXPECT_EQ(weekLine->mid(15 + 6 * 18, 3), " 10");
+    EXPECT_EQ(weekLine->mid(15, 19), "  4" + clsPrintFile::LPad("1,234.50", 16));
+    EXPECT_EQ(weekLine->mid(15 + 6 * 19, 3), " 10");
     EXPECT_TRUE((weekLine + 1)->startsWith(ispBlanks(15) + " 11"));
+    EXPECT_EQ((weekLine + 2)->mid(15, 19 + 3), " 18 12,34,56,780.00 19");
+    EXPECT_EQ((weekLine + 2)->mid(15 + 6 * 19, 3), " 24");
     // The month's last row holds no days: its total stands on a line of its own, not in the
     // label of a week.
-    EXPECT_EQ(*(weekLine + 2), "\x1bG" + clsPrintFile::RPad("June Total", 15 + 7 * 18) + " " +
-                                   clsPrintFile::LPad("1,234.50", 15) + "\x1bH");
+    EXPECT_EQ(*(weekLine + 3), "\x1bG" + clsPrintFile::RPad("June Total", 15 + 7 * 19) + " " +
+                                   clsPrintFile::LPad("1,234.50", 16) + "\x1bH");
     // The month summary line, and the page break after each quarter line.
-    QString june = clsPrintFile::RPad("June", 15) + "   " + clsPrintFile::LPad("1,234.50", 15);
+    QString june = clsPrintFile::RPad("June", 15) + "   " + clsPrintFile::LPad("1,234.50", 16);
     for (int day = 2; day <= 7; ++day)
-        june += "   " + clsPrintFile::LPad("0.00", 15);
-    EXPECT_TRUE(printed.contains(june + " " + clsPrintFile::LPad("1,234.50", 15)));
+        june += "   " + clsPrintFile::LPad("0.00", 16);
+    EXPECT_TRUE(printed.contains(june + " " + clsPrintFile::LPad("1,234.50", 16)));
     const QStringList paged = pages();
     ASSERT_EQ(paged.size(), 4); // two quarters, the summary page, the closing form feed
     EXPECT_TRUE(paged[0].contains("Quatarly"));

@@ -14,6 +14,7 @@
 #include "clsBalanceSheetGrid.h"
 #include "clsPrintFile.h"
 #include "frmDate.h"
+#include "frmDisplayAccountBooks.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayInDate.h"
 #include "frmDisplayInventoryBooks.h"
@@ -61,6 +62,7 @@ protected:
             int item;
         } places[] = {{"ORDER_REP_PARTY", "mnuDisplayOrderReport", 1},
                       {"IDAYBOOK", "mnuDisplayInvBook", 1},
+                      {"DAYBOOK", "mnuDisplayAccBook", 11},
                       {"IMCLEDGER", "mnuDisplayInvBook", 3},
                       {"INV_PRODUCTION_REG", "mnuDisplayInvBook", 15},
                       {"STOCKCLOSINGGROUP", "mnuDisplayStkStatus", 1},
@@ -519,4 +521,90 @@ TEST_F(DealerDayWindowsTest, TheQueryOfEveryTypeListsAnItemsLinesInDateOrder)
         EXPECT_EQ(totals.value(c), QString()) << c;
     EXPECT_EQ(label, QStringLiteral("No of Display Invoice : 3      Total Quantity : 18.00"));
 }
+}
+
+// A sale opened from the Day Book (of the accounts, and of the stock) with Enter and left
+// untouched: the first Esc only marks the field, as in every entry window; the second asks
+// "Do You Want Quit Now ???".
+TEST_F(DealerDayWindowsTest, ASaleOpenedFromTheDayBookAsksToQuitOnlyAtTheSecondEsc)
+{
+    const auto fromDayBook = [&](auto* book) {
+        using Window = std::remove_pointer_t<decltype(book)>;
+        showReport<Window>([&](Window& w) {
+            VSFlexGrid& grid = *w.Grid();
+            int row = -1;
+            for (int r = grid.FixedRows(); r < grid.Rows() && row < 0; ++r)
+                for (int c = 0; c < grid.Cols(); ++c)
+                    if (grid.TextMatrix(r, c).trimmed() == QLatin1String("S-1"))
+                        row = r;
+            ASSERT_GT(row, 0);
+            grid.setRow(row);
+            grid.setFocus();
+            MessageScript answers({0});
+            QString title;
+            bool openAfterFirst = false;
+            QStringList askedAtFirst;
+            {
+                ModalDriver driver({[&](QWidget* sale) {
+                    title = sale->windowTitle();
+                    QApplication::processEvents();
+                    PressAtFocus(Qt::Key_Escape);
+                    openAfterFirst = sale->isVisible();
+                    askedAtFirst = answers.texts();
+                    if (sale->isVisible())
+                        PressAtFocus(Qt::Key_Escape);
+                }});
+                QTest::keyClick(&grid, Qt::Key_Return);
+            }
+            EXPECT_EQ(title, QStringLiteral("Sales - Modify"));
+            EXPECT_TRUE(openAfterFirst);
+            EXPECT_EQ(askedAtFirst, QStringList());
+            EXPECT_EQ(answers.texts(), QStringList{"Do You Want Quit Now ???"});
+        });
+    };
+    for (const char* key : {"DAYBOOK", "IDAYBOOK"}) {
+        SCOPED_TRACE(key);
+        open(QString::fromLatin1(key), [&] {
+            typeDate(0, "15/04/2007");
+            typeDate(1, "15/04/2007");
+            if (QLatin1String(key) == QLatin1String("DAYBOOK"))
+                fromDayBook(static_cast<frmDisplayAccountBooks*>(nullptr));
+            else
+                fromDayBook(static_cast<frmDisplayInventoryBooks*>(nullptr));
+        });
+    }
+}
+
+// F9 (the shade) on the alphabetical stock status opens its list on the shade in force, its
+// name shown in the field and selected: Enter keeps what shows, a letter typed replaces it.
+// Red holds the 18 Shirts, Blue the 90 of Cloth.
+TEST_F(DealerDayWindowsTest, AFilterListOpensOnTheFilterInForceShownAndSelected)
+{
+    open(QStringLiteral("STOCKCLOSINGALPHA"), [&] {
+        choose(3, QStringLiteral("\x14 ALL"));
+        typeDate(0, "30/04/2007");
+        showReport<frmDisplayStockStatus>([](frmDisplayStockStatus& w) {
+            ASSERT_DOUBLE_EQ(w.TotalIn(), 108);
+            QStringList shown;
+            const auto shade = [&](const QString& typed) {
+                ModalDriver driver({[&](QWidget* list) {
+                    QApplication::processEvents();
+                    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    ASSERT_NE(box, nullptr) << list->objectName().toStdString();
+                    shown << box->text() + QLatin1Char('|') + box->selectedText();
+                    if (!typed.isEmpty())
+                        TypeAtFocus(typed);
+                    PressAtFocus(Qt::Key_Return);
+                }});
+                QTest::keyClick(w.Grid(), Qt::Key_F9);
+            };
+            shade(QStringLiteral("Red"));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 18);
+            shade(QString());
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 18);
+            shade(QStringLiteral("Blue"));
+            EXPECT_DOUBLE_EQ(w.TotalIn(), 90);
+            EXPECT_EQ(shown, (QStringList{"|", "Red|Red", "Red|Red"}));
+        });
+    });
 }

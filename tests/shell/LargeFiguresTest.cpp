@@ -8,9 +8,13 @@
 #include "support/GridCutCells.h"
 #include "support/XServerKeys.h"
 
+#include "clsPrintFile.h"
 #include "clsWindowOpener.h"
+#include "frmListWindow.h"
 
 #include <QAbstractScrollArea>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -89,6 +93,62 @@ TEST_F(LargeFiguresTest, EveryWindowOfTheMenusGroupsTheAmountsItShows)
     });
     std::cout << sweep.windows << " windows looked at, " << sweep.faults.size() << " faults\n";
     EXPECT_GT(sweep.windows, 300);
+    EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every list and report window the menus open (a report from its options as they open, with
+// F12; the query lists from theirs) previewed with Alt+V and its print options as they open:
+// every figure of a lakh and more its print file holds is in the Indian grouping, as the
+// screen shows it.
+TEST_F(LargeFiguresTest, EveryPrintOfTheMenusGroupsTheAmountsItPrints)
+{
+    int printed = 0;
+    const auto look = [&](QWidget* window) {
+        QStringList faults;
+        if (window->objectName() != QLatin1String("frmPrintPreview"))
+            return faults;
+        // A list that writes no print file (the checking lists) previews nothing.
+        QFile file(programFile(window->property("FileName").toString()));
+        if (!file.open(QIODevice::ReadOnly))
+            return faults;
+        // DOVRANE_KEEP_PRINTS names a folder that keeps a copy of each print, by its window's title.
+        if (const QString keep = qEnvironmentVariable("DOVRANE_KEEP_PRINTS"); !keep.isEmpty())
+            file.copy(QDir(keep).filePath(window->windowTitle().remove(QRegularExpression("[^A-Za-z0-9 -]")) + ".txt"));
+        ++printed;
+        const QStringList lines = clsPrintFile::Decode(file.readAll()).split(QLatin1Char('\n'));
+        // The next print that writes no file of its own is not read as this one.
+        file.remove();
+        for (const QString& line : lines)
+            if (Ungrouped().match(line).hasMatch())
+                faults << QStringLiteral("prints \"%1\"").arg(line.trimmed());
+        return faults;
+    };
+    const QMap<QString, std::vector<WindowSweep::KeyPress>> keys = {
+        {QStringLiteral("frmOptionsQuery"), {{Qt::Key_F12}}},
+        {QStringLiteral("frmOptionsSalePurcAnal"), {{Qt::Key_F12}}},
+        {QStringLiteral("frmPrintOptions"), {{Qt::Key_F12}}}};
+    const auto preview = [](QWidget* window) {
+        return qobject_cast<frmListWindow*>(window) ? std::vector<WindowSweep::KeyPress>{{Qt::Key_V, Qt::AltModifier}}
+                                                    : std::vector<WindowSweep::KeyPress>{};
+    };
+    WindowSweep::Sweep sweep = WindowSweep::SweepMenus(*main, [&](const modMenuBar::Row& row) {
+        return WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, look, keys, preview);
+    });
+    // The transaction summaries of the debtors' group and of a party, as a group's summary and
+    // the ledger open them.
+    for (QVariantMap properties :
+         {QVariantMap{{QStringLiteral("FormType"), 5}, {QStringLiteral("AccountCode"), dealerDay::Debtors},
+                      {QStringLiteral("AccountName"), QString()}, {QStringLiteral("Flag"), QStringLiteral("GROUP")}},
+          QVariantMap{{QStringLiteral("FormType"), 5}, {QStringLiteral("AccountCode"), dealerDay::Delhi},
+                      {QStringLiteral("AccountName"), QString()}}})
+        for (const WindowSweep::Seen& seen : WindowSweep::Follow(
+                 [&] { clsWindowOpener::Open(QStringLiteral("frmDisplayAccountSummary"), properties, main.get()); },
+                 look, keys, preview))
+            for (const QString& fault : seen.faults)
+                sweep.faults << seen.title + QStringLiteral(": ") + fault;
+    std::cout << sweep.windows << " windows looked at, " << printed << " prints read, " << sweep.faults.size()
+              << " faults\n";
+    EXPECT_GT(printed, 50);
     EXPECT_TRUE(sweep.faults.isEmpty()) << sweep.faults.join(QLatin1Char('\n')).toStdString();
 }
 

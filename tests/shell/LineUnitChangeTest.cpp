@@ -130,6 +130,10 @@ TEST_F(LineUnitChangeTest, ChoosingAnotherUnitConvertsTheLineAsOneLotAndTheStock
          "Current Stock = 2,500.00 Kg", false, "", "", ""},
         {"2", "2.00|Kg|58.00|116.00", "Current Stock = 502.00 Kg", "2.00|Kg|58.00|116.00", "Current Stock = 502.00 Kg",
          true, "", "", ""},
+        // 2,001 Kg are 2.001 Ton, 2.00 at two quantity decimals: the line is worked out again on
+        // the quantity it keeps, so the amount is 2.00 Ton at 58,000 and the stock counts 2,000 Kg.
+        {"2001", "2001.00|Kg|58.00|116058.00", "Current Stock = 2,501.00 Kg", "2.00|Ton|58000.00|116000.00",
+         "Current Stock = 2,500.00 Kg", false, "", "", ""},
         {"", "0.00|Kg|58.00|0.00", "Current Stock = 500.00 Kg", "0.00|Ton|58000.00|0.00", "Current Stock = 500.00 Kg", false, "2",
          "2.00|Ton|58000.00|116000.00", "Current Stock = 2,500.00 Kg"},
     };

@@ -209,11 +209,14 @@ TEST_F(QueryPrintTest, TheInvoiceItemLineHasOneColumnTablePrintedWhileVisible)
             EXPECT_TRUE(line.endsWith(QStringLiteral("500.00")));
         });
     }
-    // A quantity wider than its field is printed whole and pushes the line on.
+    // A quantity wider than its field is printed whole and pushes the line on, as does the
+    // amount, grouped as the screen shows it.
     qpOptionalColumns(false);
     qpOpen({{QStringLiteral("FormType"), 9}}, [](frmDisplayQuery* w) {
         w->FillDisplayGrid(frmDisplayQuery::TransactionList, {qpInvoiceLine(1, "1", "Ram Lal", "Shirt", 123456789, 1)});
-        EXPECT_EQ(w->GetItemLine(1).size(), 75 + 3);
+        const QString line = w->GetItemLine(1);
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" 123456789.00         1.00 12,34,56,789.00"))) << line.toStdString();
+        EXPECT_EQ(line.size(), 75 + 3 + 2);
     });
 }
 
@@ -450,7 +453,7 @@ TEST_F(QueryPrintTest, TheStockListPrintsInTheFormItsSwitchesChoose)
         if (c.price && c.value) {
             EXPECT_EQ(shirt.mid(36, 1), QStringLiteral(" "));
             EXPECT_EQ(shirt.mid(77, 8), QStringLiteral("  250.00"));
-            EXPECT_EQ(shirt.mid(86, 10), QStringLiteral("   1250.00"));
+            EXPECT_EQ(shirt.mid(86, 10), QStringLiteral("  1,250.00"));
         }
     }
 }

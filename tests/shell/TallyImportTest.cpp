@@ -198,6 +198,9 @@ TEST_F(TallyImportTest, ModifyingMovesAGroupWithEverythingUnderIt)
     EXPECT_EQ(value("SELECT ModifiedBy IS NOT NULL FROM Master WHERE Code = ?", {ram}).toBool(), true);
 }
 
+// An existing row (D1 100, D14 400, the second figure D15 20) given 250 and 30: set (mode 0)
+// or added (mode 1), the movements kept in the running total; an update answers false. A
+// master without a row gets one and the answer true.
 TEST_F(TallyImportTest, TheOpeningBalanceIsSetOrAddedKeepingTheMovements)
 {
     addParties();
@@ -207,16 +210,28 @@ TEST_F(TallyImportTest, TheOpeningBalanceIsSetOrAddedKeepingTheMovements)
         int mode;
         double d1;
         double d14;
-    } cases[] = {{0, 250, 550}, {1, 350, 650}};
+        double d15;
+    } cases[] = {{0, 250, 550, 30}, {1, 350, 650, 50}};
     for (const auto& c : cases) {
-        db().execute("UPDATE Trans21 SET D1 = 100, D14 = 400 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'", {ram});
+        db().execute("UPDATE Trans21 SET D1 = 100, D14 = 400, D15 = 20 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'",
+                     {ram});
         db().execute("UPDATE Master SET D1 = 100 WHERE Code = ?", {ram});
         clsTallyImportData exchange;
-        ASSERT_TRUE(exchange.SaveOpeningBalance(2, ram, 250, 0, c.mode));
+        bool failed = true;
+        EXPECT_FALSE(exchange.SaveOpeningBalance(2, ram, 250, 30, c.mode, &failed)) << c.mode;
+        EXPECT_FALSE(failed) << c.mode;
         EXPECT_EQ(opening(ram), c.d1) << c.mode;
         EXPECT_EQ(opening(ram, "D14"), c.d14) << c.mode;
+        EXPECT_EQ(opening(ram, "D15"), c.d15) << c.mode;
         EXPECT_EQ(value("SELECT D1 FROM Master WHERE Code = ?", {ram}).toDouble(), c.d1) << c.mode;
     }
+    const qint32 shyam = codeOf("Shyam Traders");
+    db().execute("DELETE FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {shyam});
+    clsTallyImportData exchange;
+    EXPECT_TRUE(exchange.SaveOpeningBalance(2, shyam, 250, 30, 1));
+    EXPECT_EQ(opening(shyam), 250.0);
+    EXPECT_EQ(opening(shyam, "D14"), 250.0);
+    EXPECT_EQ(opening(shyam, "D15"), 30.0);
 }
 
 TEST_F(TallyImportTest, AReceiptGetsItsLineCountContraAccountsAndMonthlyBalances)

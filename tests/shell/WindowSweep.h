@@ -117,9 +117,11 @@ struct KeyPress
 
 // Runs `open` and looks at every window that comes up over the main window (`look` tells what
 // is wrong with it), closing each once seen. A window named in `keys` first has those keys
-// pressed at its cursor, and the windows they open are looked at too.
+// pressed at its cursor, and the windows they open are looked at too; a window the map does not
+// name has the keys `keysOf` gives it (a kind of window rather than one by name).
 inline std::vector<Seen> Follow(const std::function<void()>& open, const std::function<QStringList(QWidget*)>& look,
-                         const QMap<QString, std::vector<KeyPress>>& keys = {})
+                         const QMap<QString, std::vector<KeyPress>>& keys = {},
+                         const std::function<std::vector<KeyPress>(QWidget*)>& keysOf = {})
 {
     std::vector<Seen> seen;
     // Whatever else is looked for, no text of any window shows a control character.
@@ -143,6 +145,8 @@ inline std::vector<Seen> Follow(const std::function<void()>& open, const std::fu
             seen.push_back({window->objectName(), window->windowTitle(), lookAll(window)});
             // The report options show their report too, with the options as they open.
             std::vector<KeyPress> presses = keys.value(window->objectName(), keys.value(window->windowTitle()));
+            if (presses.empty() && keysOf)
+                presses = keysOf(window);
             if (window->objectName() == QLatin1String("frmDisplayInDate"))
                 presses = {{Qt::Key_F12}};
             if (!presses.empty()) {

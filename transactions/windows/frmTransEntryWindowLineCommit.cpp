@@ -136,8 +136,11 @@ bool frmTransEntryWindow::ConvertLineUnit(SmartTextBox& editor, SmartComboList& 
         const QString itemUnit = m_columns.itemUnitName >= 0 ? g.TextMatrix(row, m_columns.itemUnitName) : QString();
         factor = UnitToUnitFactor(from, to, itemUnit);
         const clsInvoiceCalculation::ItemColumns& f = m_columns.figures;
-        // The line is converted as one lot, its amount kept: a quantity too small to show in
-        // the new unit at the company's quantity decimals would leave the amount without it.
+        // The line is converted as one lot, its quantity and price, and worked out again on the
+        // quantity it keeps at the company's quantity decimals, so that its amount is that
+        // quantity at that price and the stock counts the same quantity (2 Pcs at 60.00 are
+        // 0.17 Dzn at 720.00, 122.40). A quantity too small to show in the new unit at all is
+        // refused: the line would be left without it.
         const double typed = Number(g.TextMatrix(row, f.qty));
         const QString converted = modInvoiceCells::Quantity(typed * factor);
         QString refusal;
@@ -163,6 +166,7 @@ bool frmTransEntryWindow::ConvertLineUnit(SmartTextBox& editor, SmartComboList& 
                 g.setTextMatrix(row, f.price,
                                 DataManager().String1().RoundIt(price, threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
                                                                 threeDigits ? 3 : 2));
+                DoItemCalculate(row, f.price);
                 DoAmountCalculation();
             }
         } else {

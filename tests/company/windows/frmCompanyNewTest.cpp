@@ -140,14 +140,26 @@ TEST_F(CompanyNewWindowTest, F12StraightFromTheNameGivesThePrintNameAndEnterOnSa
     EXPECT_EQ(companyFolders(), QStringList({"Comp0001", "Comp0002"}));
 }
 
-TEST_F(CompanyNewWindowTest, NewWindowProposesFirstAprilOfThisYearAndAsksBeforeQuitting)
+// The financial year proposed is the one that holds the day: a company made between January
+// and March keeps its books from the April before.
+TEST(CompanyFinancialYear, TheYearThatHoldsTheDayStartsOnTheAprilBeforeIt)
+{
+    for (const auto& [day, start] : {std::pair{QDate(2027, 1, 1), QDate(2026, 4, 1)},
+                                     std::pair{QDate(2027, 3, 31), QDate(2026, 4, 1)},
+                                     std::pair{QDate(2027, 4, 1), QDate(2027, 4, 1)},
+                                     std::pair{QDate(2026, 12, 31), QDate(2026, 4, 1)}})
+        EXPECT_EQ(clsCompany::FinancialYearStart(day), start) << day.toString(Qt::ISODate).toStdString();
+}
+
+TEST_F(CompanyNewWindowTest, NewWindowProposesTheFinancialYearOfTodayAndAsksBeforeQuitting)
 {
     MessageScript answers({1, 0});
     frmCompanyNew window;
     window.setFormType(frmCompanyNew::AddMode);
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Add New Company"));
-    const QString first = QStringLiteral("01-04-") + QString::number(QDate::currentDate().year());
+    const QDate today = QDate::currentDate();
+    const QString first = QStringLiteral("01-04-") + QString::number(today.month() >= 4 ? today.year() : today.year() - 1);
     EXPECT_EQ(window.txtSmartText(frmCompanyNew::FinYearFrom)->text(), first);
     EXPECT_EQ(window.txtSmartText(frmCompanyNew::BooksFrom)->text(), first);
     window.close();

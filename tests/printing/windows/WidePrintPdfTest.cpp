@@ -169,6 +169,24 @@ TEST_F(WidePrintPdf, EveryLineOfAWidePrintStaysOneLineOnThePage)
                     ADD_FAILURE() << "a word cut or not in the file: " << w.toStdString();
                     break;
                 }
+            // Each part is ruled under all its columns: a rule of a page reaches as far right
+            // as the page's widest line (the layout spaces the text out a little).
+            for (const QString& page : PdfText(pdf, {QStringLiteral("-layout")}).split(QLatin1Char('\f'))) {
+                static const QRegularExpression ruleLine(QStringLiteral("^\\s*[-=]{10,}\\s*$"));
+                qsizetype widest = 0;
+                QList<qsizetype> rules;
+                for (const QString& line : page.split(QLatin1Char('\n'))) {
+                    qsizetype end = line.size();
+                    while (end > 0 && line.at(end - 1).isSpace())
+                        --end;
+                    if (ruleLine.match(line).hasMatch())
+                        rules << end;
+                    else
+                        widest = std::max(widest, end);
+                }
+                for (const qsizetype rule : rules)
+                    EXPECT_GE(rule, widest * 9 / 10) << "a rule short of its part's columns:\n" << page.toStdString();
+            }
             continue;
         }
         EXPECT_EQ(printed.size(), expected.size());

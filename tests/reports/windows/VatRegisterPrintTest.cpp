@@ -121,10 +121,10 @@ TEST_F(VatRegisterPrint, Form8PrintsTheSalesByRateAcrossPagesAsTheGoldenFileShow
     const QStringList lines = VrpLines(printed);
     EXPECT_EQ(vrpCarriedPairs(lines), 2);
     EXPECT_TRUE(lines.contains(QStringLiteral("contd. on page 3 ...").rightJustified(80) + QChar(12)));
-    // The grand total's gross amount is the window's.
+    // The grand total's gross amount is the window's, grouped as the screen shows it.
     const QString grand = *std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Grand Total"); });
-    EXPECT_DOUBLE_EQ(VrpFigures(grand, QStringLiteral("Grand Total")).section(QLatin1Char(' '), 0, 0).toDouble(),
-                     vrpGridTotal(5));
+    EXPECT_EQ(VrpFigures(grand, QStringLiteral("Grand Total")).section(QLatin1Char(' '), 0, 0), QStringLiteral("8,200.00"));
+    EXPECT_DOUBLE_EQ(vrpGridTotal(5), 8200);
 }
 
 TEST_F(VatRegisterPrint, ThePurchaseRegisterByRateLeavesOutItsEmptyColumnsAsTheGoldenFileShows)
@@ -249,10 +249,14 @@ TEST_F(VatRegisterPrint, ATaxWithoutAmountWideAmountsAndControlCharactersPrintIn
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("VAT 12.5%")));
     EXPECT_TRUE(row("   2.").endsWith(QStringLiteral("     25.00"))) << row("   2.").toStdString();
     EXPECT_FALSE(row("   2.").contains(QStringLiteral("25.00     25.00"))) << row("   2.").toStdString();
-    // The amount keeps all its digits, in the gross amount and in its 12 columns at 4 %, and
-    // the line grows; the name prints with a blank for the escape.
-    EXPECT_EQ(row("   1.").count(QStringLiteral("123456789012.00")), 2);
-    EXPECT_TRUE(row("   1.").contains(QStringLiteral("123456789012.00     40.00")));
+    // The amount keeps all its digits, grouped as the screen shows it, in the gross amount and
+    // in its 12 columns at 4 %, each apart from the figure before it, and the line grows; the
+    // name prints with a blank for the escape.
+    EXPECT_EQ(row("   1.").count(QStringLiteral(" 1,23,45,67,89,012.00")), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(row("   1.").contains(QStringLiteral("1,23,45,67,89,012.00     40.00")));
+    // The grand total too.
+    EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Grand Total") + QString(60, QLatin1Char(' ')) +
+                                                        QStringLiteral("1,23,45,67,89,012.00 1,23,45,67,89,012.00")));
     EXPECT_TRUE(row("   1.").contains(QStringLiteral("Shyam Traders")));
     EXPECT_FALSE(row("   1.").contains(QChar(27)));
 }
