@@ -196,6 +196,12 @@ public:
 
     // Keys handed on and not yet delivered.
     int Posted() const { return m_posted; }
+    // Keys not from the server, handed to the field that has the focus, in their order.
+    void HandOn(std::vector<Key> keys)
+    {
+        for (Key& key : keys)
+            Post(std::move(key));
+    }
 
     // ---- Esc pairs ----
 
@@ -879,9 +885,11 @@ modTypeAhead::HoldKeysWhileSaving::HoldKeysWhileSaving()
 
 modTypeAhead::HoldKeysWhileSaving::~HoldKeysWhileSaving()
 {
-    const std::vector<Key> kept = KeyRoute::Instance().EndSave();
+    std::vector<Key> kept = KeyRoute::Instance().EndSave();
     if (installed)
         installed->EndSave(kept);
+    else
+        KeyRoute::Instance().HandOn(std::move(kept));
 }
 
 modTypeAhead::AskingPrintAfterSave::AskingPrintAfterSave()
