@@ -13,9 +13,11 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <bitset>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -54,6 +56,28 @@ QWindow* WindowOf(xcb_window_t id)
 class TypeAhead;
 QPointer<TypeAhead> installed;
 
+// A key as the program read it, kept to be handed on later.
+struct Key
+{
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    bool autoRepeat;
+    quint16 count;
+    // The server's time it was typed at (0: made by the program), kept as it is handed on.
+    ulong timestamp;
+    // The key as the server gave it (its key code and modifier state), to hand it on again.
+    quint32 scanCode;
+    quint32 nativeModifiers;
+};
+Key KeyOf(const QKeyEvent* key)
+{
+    return {key->type(),         key->key(),       key->modifiers(),      key->text(),
+            key->isAutoRepeat(), quint16(key->count()), key->timestamp(), key->nativeScanCode(),
+            key->nativeModifiers()};
+}
+
 // The keys' road inside the program: every key event passes here before any window's own key
 // handling (this filter is kept in front of the others).
 class KeyRoute final : public QObject
@@ -84,9 +108,13 @@ public:
             shown = &m_shown.back();
             shown->window = window;
         }
-        shown->kind = kind;
+        // The question put while the window asks whether to print what the clerk just saved.
+        shown->kind = kind == modTypeAhead::Shows::Question && m_printAfterSave > 0 ? modTypeAhead::Shows::PrintAfterSave : kind;
         shown->focused = false;
         shown->timeKnown = false;
+        shown->runKnown = false;
+        shown->typedOn = false;
+        shown->keptForNext.clear();
         // Keys already on their way to a window were typed before this one showed.
         for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::removePostedEvents(nullptr, type);
@@ -124,8 +152,18 @@ public:
             return;
         m_answered = answered;
         m_holding = true;
+        // The keys typed on while the print question waited come first, in their order.
+        if (Shown* shown = Find(answered); shown && !shown->keptForNext.empty()) {
+            m_held.insert(m_held.begin(), std::make_move_iterator(shown->keptForNext.begin()),
+                          std::make_move_iterator(shown->keptForNext.end()));
+            shown->keptForNext.clear();
+        }
         InFront();
     }
+
+    // ---- the print question after a save ----
+
+    void AskingPrintAfterSave(bool asking) { m_printAfterSave += asking ? 1 : -1; }
 
     void ReleaseKeysAfterAnswer()
     {
@@ -133,9 +171,36 @@ public:
             return;
         m_holding = false;
         m_answered = nullptr;
+        if (m_saving > 0) {
+            // Within the clerk's save they go on once it is done, to the next voucher.
+            m_afterSave.insert(m_afterSave.end(), std::make_move_iterator(m_held.begin()),
+                               std::make_move_iterator(m_held.end()));
+            m_held.clear();
+            return;
+        }
         for (Key& key : m_held)
-            QCoreApplication::postEvent(this, new Replay(std::move(key)));
+            Post(std::move(key));
         m_held.clear();
+    }
+
+    // ---- the clerk's own save ----
+
+    void BeginSave() { ++m_saving; }
+    // The keys the save's windows kept for the next voucher, once the save is done.
+    std::vector<Key> EndSave()
+    {
+        if (m_saving == 0 || --m_saving > 0)
+            return {};
+        return std::exchange(m_afterSave, {});
+    }
+
+    // Keys handed on and not yet delivered.
+    int Posted() const { return m_posted; }
+    // Keys not from the server, handed to the field that has the focus, in their order.
+    void HandOn(std::vector<Key> keys)
+    {
+        for (Key& key : keys)
+            Post(std::move(key));
     }
 
     // ---- Esc pairs ----
@@ -153,8 +218,14 @@ protected:
         if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) {
             if (HeldAfterAnswer(watched, event))
                 return true;
-            if (DroppedForShown(watched, event)) {
+            switch (ForShown(watched, event)) {
+            case Route::Reaches:
+                break;
+            case Route::Dropped:
                 // Taken as a key (no shortcut acts on it), then dropped as it arrives.
+                event->accept();
+                return true;
+            case Route::KeptForNext:
                 event->accept();
                 return true;
             }
@@ -189,15 +260,19 @@ protected:
     {
         if (event->type() != ReplayType())
             return QObject::event(event);
+        if (m_posted > 0)
+            --m_posted;
         const Key& key = static_cast<Replay*>(event)->key;
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         if (!target)
             return true;
         if (key.type == QEvent::KeyPress) {
             QKeyEvent offer(QEvent::ShortcutOverride, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
+            offer.setTimestamp(key.timestamp);
             QCoreApplication::sendEvent(target, &offer);
         }
         QKeyEvent press(key.type, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
+        press.setTimestamp(key.timestamp);
         QCoreApplication::sendEvent(target, &press);
         return true;
     }
@@ -214,6 +289,7 @@ private:
         });
     }
 
+
     struct Shown
     {
         QPointer<QWidget> window;
@@ -223,6 +299,13 @@ private:
         int waiting = 0;  // times asked of the server and not yet told
         quint32 from = 0; // the server's time when it got the keys
         QElapsedTimer since;
+        // The last key typed ahead of it (the run a key pressed soon after it belongs to).
+        bool runKnown = false;
+        quint32 lastAhead = 0;
+        // The print question: a key that answers nothing came (the clerk typed on), and the
+        // keys kept for the next voucher meanwhile.
+        bool typedOn = false;
+        std::vector<Key> keptForNext;
     };
 
     static bool XKeys() { return installed != nullptr; }
@@ -238,9 +321,9 @@ private:
     const Shown* Find(const QWidget* window) const { return const_cast<KeyRoute*>(this)->Find(window); }
 
     // The window taking only keys pressed while it shows that this event is for.
-    const Shown* For(QObject* watched) const
+    Shown* For(QObject* watched)
     {
-        for (const Shown& shown : m_shown) {
+        for (Shown& shown : m_shown) {
             if (!shown.window || !shown.window->isVisible())
                 continue;
             if (watched == shown.window.data() || (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == shown.window) ||
@@ -268,23 +351,85 @@ private:
         return shown.focused && shown.timeKnown && shown.waiting == 0 && shown.since.elapsed() >= modTypeAhead::ReadingMs;
     }
 
-    // A key for a window that takes only keys pressed while it shows, typed before it showed.
-    bool DroppedForShown(QObject* watched, QEvent* event) const
+    enum class Route { Reaches, Dropped, KeptForNext };
+
+    // Whether a key from the server was typed ahead of the window: before it had the keys, in
+    // its first moment, or on from such a key without a pause (by the server's clock, the
+    // clerk's own pace, never the program's).
+    static bool TypedAhead(Shown& shown, const QKeyEvent* key)
+    {
+        const quint32 at = quint32(key->timestamp());
+        const bool ahead = !shown.focused || !shown.timeKnown || shown.waiting > 0 ||
+                           qint32(at - shown.from) < modTypeAhead::ReadingMs ||
+                           (shown.runKnown && qint32(at - shown.lastAhead) < modTypeAhead::ReadingMs);
+        if (ahead && (!shown.runKnown || qint32(at - shown.lastAhead) > 0)) {
+            shown.runKnown = true;
+            shown.lastAhead = at;
+        }
+        return ahead;
+    }
+
+    // Where a key for a window that takes only keys pressed while it shows goes.
+    Route ForShown(QObject* watched, QEvent* event)
     {
         if (!XKeys())
-            return false;
-        const Shown* shown = For(watched);
+            return Route::Reaches;
+        Shown* shown = For(watched);
         if (!shown)
-            return false;
+            return Route::Reaches;
         const auto* key = static_cast<QKeyEvent*>(event);
         // Not from the server (made by the program or a test): pressed now.
         if (key->timestamp() == 0)
-            return false;
+            return Route::Reaches;
         if (shown->kind == modTypeAhead::Shows::Notice && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-            return false;
-        if (!shown->focused || !shown->timeKnown || shown->waiting > 0)
-            return true;
-        return qint32(quint32(key->timestamp()) - shown->from) < modTypeAhead::ReadingMs;
+            return Route::Reaches;
+        const bool ahead = TypedAhead(*shown, key);
+        if (shown->kind == modTypeAhead::Shows::PrintAfterSave)
+            return PrintQuestionKey(*shown, event, ahead);
+        return ahead ? Route::Dropped : Route::Reaches;
+    }
+
+    // The print question after the clerk's save takes the N or the Y he typed for it, in the
+    // order typed; a key of the next voucher answers it never, and is kept for that voucher.
+    static Route PrintQuestionKey(Shown& shown, QEvent* event, bool ahead)
+    {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+        bool answers = false;
+        switch (plain ? key->key() : 0) {
+        case Qt::Key_N:
+        case Qt::Key_Y:
+            // Once the clerk typed on, an N or a Y of the same run is a letter of the next voucher.
+            answers = !(ahead && shown.typedOn);
+            break;
+        case Qt::Key_Escape:
+            answers = !ahead;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            answers = !ahead && !shown.typedOn;
+            break;
+        default:
+            break;
+        }
+        if (answers)
+            return Route::Reaches;
+        if (event->type() == QEvent::ShortcutOverride)
+            return Route::KeptForNext;
+        if (event->type() == QEvent::KeyPress && !shown.typedOn) {
+            // Told once: the question waits for its answer.
+            shown.typedOn = true;
+            QApplication::beep();
+        }
+        shown.keptForNext.push_back(KeyOf(key));
+        return Route::KeptForNext;
     }
 
     // Keys the user types once a question is answered, while the code that asked it still runs
@@ -305,7 +450,7 @@ private:
             key->accept();
             return true;
         }
-        m_held.push_back({event->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), quint16(key->count())});
+        m_held.push_back(KeyOf(key));
         return true;
     }
 
@@ -314,6 +459,13 @@ private:
     {
         m_held.clear();
         QCoreApplication::removePostedEvents(this, ReplayType());
+        m_posted = 0;
+    }
+
+    void Post(Key key)
+    {
+        ++m_posted;
+        QCoreApplication::postEvent(this, new Replay(std::move(key)));
     }
 
     // The clerk leaves every window with Esc pressed twice. A window that leaves on the first Esc
@@ -373,15 +525,6 @@ private:
         return at >= m_escTime && at - m_escTime <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     }
 
-    struct Key
-    {
-        QEvent::Type type;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QString text;
-        bool autoRepeat;
-        quint16 count;
-    };
     static QEvent::Type ReplayType()
     {
         static const auto type = QEvent::Type(QEvent::registerEventType());
@@ -394,6 +537,10 @@ private:
     };
 
     std::vector<Shown> m_shown;
+    int m_printAfterSave = 0; // the print question after a save is being put
+    int m_saving = 0;         // the clerk's own save runs
+    int m_posted = 0;         // replays posted and not yet delivered
+    std::vector<Key> m_afterSave; // keys for the next voucher, handed on once the save is done
 
     // Held from an answer until the code that asked the question is done.
     bool m_holding = false;
@@ -434,6 +581,8 @@ public:
         // (its window went meanwhile), and the keys behind it wait no longer.
         const xcb_setup_t* setup = xcb_get_setup(m_connection);
         const xcb_screen_iterator_t screen = xcb_setup_roots_iterator(setup);
+        if (screen.rem > 0)
+            m_root = screen.data->root;
         if (screen.rem > 0 && m_timeAtom != XCB_ATOM_NONE) {
             m_marker = xcb_generate_id(m_connection);
             const uint32_t mask[] = {XCB_EVENT_MASK_PROPERTY_CHANGE};
@@ -483,9 +632,13 @@ public:
         QWindow* target = QGuiApplication::focusWindow();
         if (!target)
             target = WindowOf(key->event);
+        // The release of a key whose press reached its window goes on at once: it opens nothing,
+        // and nothing may wait for it (a press delivered, its release kept back by a save, would
+        // hold every key behind it until the save is done).
+        const bool freeRelease = type == XCB_KEY_RELEASE && m_down.test(key->detail);
         if (returning) {
             --m_returning;
-            if (Blocked(target)) {
+            if (!freeRelease && (Blocked(target) || SaveHolds(target))) {
                 // A window opened since it was handed on: it comes before the keys held after it.
                 m_held.push_front(Copy(key));
                 m_busy = false;
@@ -493,15 +646,21 @@ public:
                 return true;
             }
             m_again = false;
+            Down(key);
             Delivered();
             return false;
         }
-        if (m_busy || !m_held.empty() || Blocked(target)) {
+        if (freeRelease) {
+            Down(key);
+            return false;
+        }
+        if (m_busy || !m_held.empty() || Blocked(target) || SaveHolds(target)) {
             m_held.push_back(Copy(key));
             Later();
             return true;
         }
         m_busy = true;
+        Down(key);
         Delivered();
         return false;
     }
@@ -513,7 +672,66 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
+    // The clerk's own save begins (the window that saves is in front) and ends.
+    void BeginSave()
+    {
+        if (m_saving++ == 0)
+            m_saver = QGuiApplication::modalWindow() ? QGuiApplication::modalWindow() : QGuiApplication::focusWindow();
+    }
+    // The save done: the keys its windows kept for the next voucher go first, by the server's
+    // road as every held key does (so the window has done what its focus started before each
+    // comes), then the keys still held.
+    void EndSave(const std::vector<Key>& kept)
+    {
+        if (m_saving == 0 || --m_saving > 0)
+            return;
+        m_saver = nullptr;
+        for (auto key = kept.rbegin(); key != kept.rend(); ++key)
+            m_held.push_front(ServerKey(*key));
+        Later();
+    }
+
 private:
+    // While a save runs, keys reach only a window it put in front of the one that saves: a
+    // modal window of its own, which the window keeping the keys is (or is inside of).
+    bool SaveHolds(QWindow* target) const
+    {
+        if (m_saving == 0)
+            return false;
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal || modal == m_saver.data() || !target || Blocked(target))
+            return true;
+        for (QWindow* w = target; w; w = w->transientParent() ? w->transientParent() : w->parent())
+            if (w == modal)
+                return false;
+        return true;
+    }
+
+    // The keys whose press reached a window and whose release has not yet.
+    void Down(const xcb_key_press_event_t* key)
+    {
+        m_down.set(key->detail, (key->response_type & 0x7f) == XCB_KEY_PRESS);
+    }
+    bool FreeRelease(const QByteArray& held) const
+    {
+        const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(held.constData());
+        return (key->response_type & 0x7f) == XCB_KEY_RELEASE && m_down.test(key->detail);
+    }
+
+    // A key the program read, as the server would give it again.
+    QByteArray ServerKey(const Key& key) const
+    {
+        xcb_key_press_event_t event;
+        std::memset(&event, 0, sizeof event);
+        event.response_type = key.type == QEvent::KeyRelease ? XCB_KEY_RELEASE : XCB_KEY_PRESS;
+        event.detail = xcb_keycode_t(key.scanCode);
+        event.time = xcb_timestamp_t(key.timestamp);
+        event.root = m_root;
+        event.state = uint16_t(key.nativeModifiers);
+        event.same_screen = 1;
+        return Copy(&event);
+    }
+
     static QByteArray Copy(const xcb_key_press_event_t* key)
     {
         return QByteArray(reinterpret_cast<const char*>(key), sizeof(xcb_key_press_event_t));
@@ -544,7 +762,7 @@ private:
         if (m_held.empty() || m_busy)
             return;
         QWindow* focus = QGuiApplication::focusWindow();
-        if (!focus || !focus->isVisible() || Blocked(focus))
+        if (!focus || !focus->isVisible() || (!FreeRelease(m_held.front()) && (Blocked(focus) || SaveHolds(focus))))
             return;
         xcb_key_press_event_t key;
         const QByteArray held = m_held.front();
@@ -593,6 +811,7 @@ private:
     xcb_connection_t* m_connection;
     xcb_atom_t m_timeAtom = XCB_ATOM_NONE;
     xcb_window_t m_marker = XCB_WINDOW_NONE;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
     int m_marks = 0;         // marks asked for and not yet seen
     QByteArray m_handedOn;   // the key handed on last, while not back
     bool m_again = false;    // it is handed on a second time
@@ -600,6 +819,10 @@ private:
     // A key given to Qt and not yet seen to, or handed on and not yet back.
     bool m_busy = false;
     int m_returning = 0;
+    // The clerk's own save running (nested saves counted), and the window that saves.
+    int m_saving = 0;
+    QPointer<QWindow> m_saver;
+    std::bitset<256> m_down;
 };
 
 void KeyRoute::AskTime(Shown& shown)
@@ -613,7 +836,7 @@ void KeyRoute::AskTime(Shown& shown)
 
 int modTypeAhead::Pending()
 {
-    return installed ? installed->Pending() : 0;
+    return installed ? installed->Pending() + KeyRoute::Instance().Posted() : 0;
 }
 
 void modTypeAhead::Install()
@@ -651,4 +874,30 @@ void modTypeAhead::ReleaseKeysAfterAnswer()
 void modTypeAhead::GuardEscPairs()
 {
     KeyRoute::Instance().GuardEscPairs();
+}
+
+modTypeAhead::HoldKeysWhileSaving::HoldKeysWhileSaving()
+{
+    KeyRoute::Instance().BeginSave();
+    if (installed)
+        installed->BeginSave();
+}
+
+modTypeAhead::HoldKeysWhileSaving::~HoldKeysWhileSaving()
+{
+    std::vector<Key> kept = KeyRoute::Instance().EndSave();
+    if (installed)
+        installed->EndSave(kept);
+    else
+        KeyRoute::Instance().HandOn(std::move(kept));
+}
+
+modTypeAhead::AskingPrintAfterSave::AskingPrintAfterSave()
+{
+    KeyRoute::Instance().AskingPrintAfterSave(true);
+}
+
+modTypeAhead::AskingPrintAfterSave::~AskingPrintAfterSave()
+{
+    KeyRoute::Instance().AskingPrintAfterSave(false);
 }

@@ -16,9 +16,13 @@
 //   one reads a question and answers it.
 // - Keys typed after a question is answered, while the code that asked it still runs: held, and
 //   handed to the field that has the focus once that code is done.
+// - The clerk's own save: the keys he types on while it runs are held in their order and go to
+//   the windows it puts in front (its notice, its print question) as he typed them for, and the
+//   rest to the next voucher once the save is done, however long it takes.
 // - The second Esc of a quick pair that left a window is spent, never reaching the window
 //   behind.
 class QWidget;
+class QWindow;
 
 namespace modTypeAhead {
 
@@ -39,6 +43,12 @@ enum class Shows {
     // A window that opens or comes back by itself, not at the clerk's key: as a question, but
     // it is a window that is left (the Esc guard treats it as any window that opens).
     ByItself,
+    // "Do You Want Print Now ???" after the clerk's own save (the window names it so while
+    // `AskingPrintAfterSave` stands): a typed-ahead N or Y answers it, in the order typed. Any
+    // other key typed ahead (an Enter, a Space, a digit, a letter of the next voucher) answers
+    // nothing: the program beeps once, the question waits for an N, a Y or an Esc pressed while
+    // it shows, and the keys typed on meanwhile reach the next voucher once it is answered.
+    PrintAfterSave,
 };
 
 // From now until the window hides, keys typed before it showed are dropped for it (and reach
@@ -52,8 +62,34 @@ void TakeOnlyKeysPressedWhileShown(QWidget* window, Shows kind);
 // it has the keys). True for a window not named above, and where nothing is installed.
 bool TakesKeysNow(const QWidget* window);
 // The first moment of a window that takes only keys pressed while it shows: a key pressed
-// sooner after it got the keys was typed before the clerk could have read it.
+// sooner after it got the keys was typed before the clerk could have read it. So is a key
+// pressed sooner than this after such a key: a run of keys typed on without a pause.
 constexpr int ReadingMs = 250;
+
+// The clerk's own save, from the key that saves until its work is done: every key he types
+// meanwhile is held in its order and handed only to the windows the save puts in front (a detail
+// it asks for, its notices and questions, by their rules); the rest go to where the keys are once
+// the save is done (the next voucher's first field). No event pump the save runs hands one to the
+// window that saves.
+class HoldKeysWhileSaving
+{
+public:
+    HoldKeysWhileSaving();
+    ~HoldKeysWhileSaving();
+    HoldKeysWhileSaving(const HoldKeysWhileSaving&) = delete;
+    HoldKeysWhileSaving& operator=(const HoldKeysWhileSaving&) = delete;
+};
+
+// While it stands, the question put is the print question after the clerk's own save
+// (Shows::PrintAfterSave).
+class AskingPrintAfterSave
+{
+public:
+    AskingPrintAfterSave();
+    ~AskingPrintAfterSave();
+    AskingPrintAfterSave(const AskingPrintAfterSave&) = delete;
+    AskingPrintAfterSave& operator=(const AskingPrintAfterSave&) = delete;
+};
 
 // From a window's answer until the code that asked it is done: keys pressed meanwhile are held,
 // then handed in their order to the field that has the focus.

@@ -12,7 +12,10 @@
 #include "clsDisplayBalanceSheet.h"
 #include "clsMasterAccount.h"
 #include "clsWindowOpener.h"
+#include "SmartTextBox.h"
+#include "db/dbRecordset.h"
 #include "frmMessageBox.h"
+#include "modInvoiceColumns.h"
 #include "frmReportWindow.h"
 #include "frmTransEntryWindow.h"
 #include "frmTransVoucherAdd.h"
@@ -188,7 +191,7 @@ protected:
     void TypeASale(frmTransEntryWindow& window)
     {
         ASSERT_TRUE(EnterUntil(&window.ItemGrid()));
-        keys.Type(QStringLiteral("Brass Diya\n2\n15\n\n\n"));
+        keys.Type(QStringLiteral("Brass Diya\n2\n15\n"));
     }
     // One sale stored, typed by keys in Sales - Add (the notice OK, No to printing).
     qint32 StoredSale()
@@ -318,11 +321,12 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverQuitAWindowWithTypedData)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
 }
 
-// Sales typed by rote, each saved with F12 and its notice closed by Enter: a key typed ahead of
-// "Do You Want Print Now ???" (after the notice's Enter) never prints; the question follows the
-// notice at once (the time from the notice to the question, typed F12 and Enter at once, is
-// written out: a measure, not a test).
-TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave)
+// Sales typed by rote, each saved with F12 and its notice closed by Enter: "Do You Want Print
+// Now ???" (after the notice's Enter) is the question the clerk typed for, so an N or a Y typed
+// ahead of it answers it (the Y prints); an Enter, a Space or an O typed ahead answers nothing
+// and the question waits for its answer. The question follows the notice at once (the time from
+// the notice to the question, typed F12 and Enter at once, is written out: a measure, not a test).
+TEST_F(RealKeysQuestionTest, OnlyAnNOrAYTypedAheadAnswersThePrintQuestionAfterASave)
 {
     QStringList faults;
     std::vector<qint64> noticeToQuestion;
@@ -331,7 +335,11 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave
         ASSERT_NE(window, nullptr);
         keys.Settle(200);
         RealBoxes boxes;
+        boxes.closeOnSight << QStringLiteral("frmPrintPreview");
+        const QString printFile = programFile(QStringLiteral("Inv.tmp"));
+        const QString date = window->Text(modInvoiceColumns::Header::Date)->Text();
         for (const TypedAhead& typed : kTypedAhead) {
+            const bool answers = typed.key == Qt::Key_N || typed.key == Qt::Key_Y;
             TypeASale(*window);
             QString notice, open;
             // The notice's Enter pressed while it shows, the key typed ahead of the question.
@@ -345,9 +353,17 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerThePrintQuestionAfterASave
             keys.Press(Qt::Key_F12);
             keys.Settle(100);
             boxes.forget();
-            if (notice != "Invoice Successfully Saved" || open != "Do You Want Print Now ???")
+            if (notice != "Invoice Successfully Saved" || (answers ? !open.isEmpty() : open != "Do You Want Print Now ???"))
                 faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") + notice + QStringLiteral(" / ") +
                               (open.isEmpty() ? QStringLiteral("answered at once") : open);
+            if (QFile::exists(printFile) != (typed.key == Qt::Key_Y))
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": ") +
+                              (typed.key == Qt::Key_Y ? QStringLiteral("not printed") : QStringLiteral("printed"));
+            QFile::remove(printFile);
+            // The key the question did not take reached the next bill's date: the bill starts
+            // on its date again.
+            window->Text(modInvoiceColumns::Header::Date)->setFocus();
+            window->Text(modInvoiceColumns::Header::Date)->setText(date);
         }
         // F12 and the notice's Enter typed at once, as the clerk types them.
         for (int i = 0; i < 3; ++i) {
@@ -584,4 +600,160 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverRetryALockedDelete)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(retried, locked);
     EXPECT_EQ(afterRetry, 0);
+}
+
+namespace questionkeys {
+
+// A save typed by rote in each window that asks to print after it: the bill or voucher typed up
+// to its save, then F12, the notice's Enter, N (or no N) and the next one's first fields, all
+// typed on at once, `apartMs` apart by the server's clock, however soon the program shows the
+// notice and the question.
+class SaveByRoteTest : public RealKeysQuestionTest
+{
+protected:
+    struct Window
+    {
+        const char* menu;
+        int vchType;
+        // The keys of the next voucher after its date, and the lines typed once it is reached.
+        QString afterDate;
+        QString lines;
+        // Leaving the window, with the next voucher's number proposed, asks whether to quit.
+        bool quitAsked;
+    };
+    // The date the next voucher is typed with: the working day's neighbour in its month.
+    QDate NextDate() const
+    {
+        const QDate day = workingDay();
+        return day.addDays(day.day() < day.daysInMonth() ? 1 : -1);
+    }
+    // The window's voucher typed from where the keys are: up to the lines, then its lines.
+    void TypeUpToSave(QWidget* w, const Window& kind)
+    {
+        if (auto* invoice = qobject_cast<frmTransEntryWindow*>(w))
+            ASSERT_TRUE(EnterUntil(&invoice->ItemGrid()));
+        else if (auto* voucher = qobject_cast<frmTransVoucherAdd*>(w))
+            ASSERT_TRUE(EnterUntil(voucher->AccountEditor()));
+        keys.Type(kind.lines);
+    }
+    // The vouchers of the kind stored, "date party" in their order (the party: the first line's
+    // account other than Cash and the sales account).
+    QStringList Stored(int vchType) const
+    {
+        QStringList stored;
+        auto rs = db().query("SELECT v.VchCode, v.VchDate FROM Trans1 v WHERE v.VchType = ? ORDER BY v.VchCode", {vchType});
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const QString party = db().scalar("SELECT m.Name FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                                              "WHERE t.VchCode = ? AND t.RecType = 1 AND m.Name IN ('Agra Stores', 'Salary') "
+                                              "ORDER BY t.SrNumber",
+                                              {rs->Value(0)})
+                                      .toString();
+            stored << rs->dateValue(1).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + party;
+        }
+        return stored;
+    }
+    bool Printed() const
+    {
+        return QFile::exists(programFile(QStringLiteral("Inv.tmp"))) || QFile::exists(programFile(QStringLiteral("Vch.tmp")));
+    }
+    // The voucher saved by rote as the case says, the next one's first fields typed on; then the
+    // next one finished by keys and saved (the notice's Enter and N pressed while each shows).
+    // What went wrong, one line a fault.
+    QStringList SavedByRote(const Window& kind, bool withN, int apartMs)
+    {
+        QStringList faults;
+        const QString next = NextDate().toString(QStringLiteral("dd-MM-yyyy"));
+        const QString first = workingDay().toString(QStringLiteral("dd-MM-yyyy"));
+        const QString typed = XServerKeys::Key(Qt::Key_F12) + QStringLiteral("\n") + (withN ? QStringLiteral("n") : QString()) +
+                              next + kind.afterDate;
+        inMenuWindow(kind.menu, [&](QWidget* w) {
+            keys.Settle(200);
+
+            RealBoxes boxes;
+            boxes.closeOnSight << QStringLiteral("frmPrintPreview");
+            TypeUpToSave(w, kind);
+            QString notice;
+            bool waited = false;
+            // The notice and the question take the keys typed on, as the clerk typed them for.
+            boxes.then([&](frmMessageBox* box) { notice = box->findChild<QLabel*>(QStringLiteral("lblText"))->text(); });
+            boxes.then([&](frmMessageBox* box) {
+                // Until it is answered, or every key typed has been read; left waiting, it is
+                // answered N once the clerk has looked up (a pause after the last key).
+                while (box->isVisible() && keys.Pending())
+                    QApplication::processEvents(QEventLoop::AllEvents, 10);
+                if (!box->isVisible())
+                    return;
+                waited = true;
+                QElapsedTimer pause;
+                pause.start();
+                while (pause.elapsed() < modTypeAhead::ReadingMs + 100)
+                    QApplication::processEvents(QEventLoop::AllEvents, 10);
+                keys.TypeOn(QStringLiteral("n"));
+            });
+            keys.TypeOn(typed, apartMs);
+            keys.Settle(200);
+            boxes.forget();
+
+            if (notice != QLatin1String(kind.vchType == 9 ? "Invoice Successfully Saved" : "Voucher Successfully Saved"))
+                faults << QStringLiteral("the notice: ") + notice;
+            if (waited == withN)
+                faults << (withN ? QStringLiteral("the typed-ahead N did not answer the print question")
+                                 : QStringLiteral("the print question did not wait for its answer"));
+            if (QApplication::activeModalWidget() != w)
+                faults << QStringLiteral("a window is left in front: ") +
+                              (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle() : QString());
+            // The next voucher's date (and fields after it) as typed; then its lines and its save.
+            if (auto* invoice = qobject_cast<frmTransEntryWindow*>(w)) {
+                if (invoice->Text(modInvoiceColumns::Header::Date)->Text() != next)
+                    faults << QStringLiteral("the next bill's date: ") + invoice->Text(modInvoiceColumns::Header::Date)->Text();
+            } else if (auto* voucher = qobject_cast<frmTransVoucherAdd*>(w)) {
+                if (voucher->Text(frmTransVoucherAdd::VchDate)->Text() != next)
+                    faults << QStringLiteral("the next voucher's date: ") + voucher->Text(frmTransVoucherAdd::VchDate)->Text();
+            }
+            TypeUpToSave(w, kind);
+            boxes.then([&](frmMessageBox*) {
+                keys.Settle();
+                keys.TypeOn(QStringLiteral("\n"));
+            });
+            QString open;
+            boxes.then(Asking(&open, Qt::Key_N));
+            keys.Press(Qt::Key_F12);
+            keys.Settle(200);
+            boxes.forget();
+            if (!boxes.closed.isEmpty())
+                faults << QStringLiteral("printed: ") + boxes.closed.join(QLatin1Char(','));
+        }, kind.quitAsked ? std::vector<int>{0} : std::vector<int>{});
+        const QString party = kind.vchType == 9 ? QStringLiteral("Agra Stores") : QStringLiteral("Salary");
+        const QStringList stored = Stored(kind.vchType);
+        if (stored.size() < 2 || stored.mid(stored.size() - 2) != QStringList({first + ' ' + party, next + ' ' + party}))
+            faults << QStringLiteral("stored: ") + stored.join(QStringLiteral(" / "));
+        if (Printed())
+            faults << QStringLiteral("a print file was written");
+        return faults;
+    }
+};
+
+} // namespace questionkeys
+
+// Sales - Add, Receipt - Add and Payment - Add: F12, Enter and N typed by rote, and the next
+// one's date and first fields typed on at once and at a clerk's pace: nothing prints and the next
+// one is stored as typed. Without the N the question waits (no key of the next one answers it,
+// an Enter and a letter among them), and the keys typed on reach the next one once it is answered.
+TEST_F(SaveByRoteTest, ASaveTypedByRotePrintsNothingAndTheNextVoucherKeepsItsKeys)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, B11) "
+                 "VALUES (9702, 2, 'Agra Stores', 'Agra Stores', 27, ?, 0)",
+                 {db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString() + QStringLiteral("009702")});
+    const Window windows[] = {
+        {"mnuTransSales", 9, QStringLiteral("\n\n\nAgra Stores\n"), QStringLiteral("Brass Diya\n2\n15\n"), false},
+        {"mnuTransReceipt", 14, QStringLiteral("\n"), QStringLiteral("Salary\n500\n\nD\nCash\n\n\n\n"), true},
+        {"mnuTransPayment", 19, QStringLiteral("\n"), QStringLiteral("Salary\n500\n\nC\nCash\n\n\n\n"), true},
+    };
+    for (const Window& kind : windows)
+        for (const bool withN : {true, false})
+            for (const int apartMs : {20, 700}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, %3 ms apart").arg(kind.menu, withN ? "with N" : "no N").arg(apartMs).toStdString());
+                const QStringList faults = SavedByRote(kind, withN, apartMs);
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
 }

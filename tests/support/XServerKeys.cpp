@@ -167,6 +167,12 @@ void XServerKeys::TypeApart(const QString& text, int apartMs)
     Settle();
 }
 
+void XServerKeys::TypeOn(const QString& text, int apartMs)
+{
+    AwaitFocus();
+    Send(text, apartMs);
+}
+
 void XServerKeys::Send(const QString& text, int apartMs)
 {
     m_releases.window = nullptr;
@@ -348,13 +354,21 @@ void XServerKeys::Settle(int quietMs)
         XSync(display(m_display), False);
 #endif
     // Until every key sent has been read and reached its window, the keys the program holds
-    // back while a window opens included (at most 10 s: a key the window manager gave no
-    // window is never read), then a quiet moment for what the keys started.
+    // back while a window opens included, however slowly they come (given up after 10 s in
+    // which no key moved: a key the window manager gave no window is never read), then a quiet
+    // moment for what the keys started.
     QElapsedTimer clock;
     clock.start();
+    long long readBefore = m_releases.read;
+    int pendingBefore = modTypeAhead::Pending();
     while ((m_releases.read < m_sent || modTypeAhead::Pending() > 0) && clock.elapsed() < 10000) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qSleep(2);
+        if (m_releases.read != readBefore || modTypeAhead::Pending() != pendingBefore) {
+            readBefore = m_releases.read;
+            pendingBefore = modTypeAhead::Pending();
+            clock.restart();
+        }
     }
     m_releases.read = m_sent = std::max(m_releases.read, m_sent);
     clock.restart();

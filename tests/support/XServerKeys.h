@@ -35,6 +35,9 @@ public:
     // Text typed as a hand types it, each key `apartMs` after the one before by the server's
     // clock, whether or not the program has read the one before by then.
     void TypeApart(const QString& text, int apartMs);
+    // Text typed as `TypeApart` types it, back at once, before the program has read the keys
+    // (Settle lets it read them): the clerk types on while the program works.
+    void TypeOn(const QString& text, int apartMs = 0);
     // Text typed at once as `Type` types it, with no step of the test in between: back once
     // every key has reached its window and what the keys started is done. A window the keys
     // leave open (nothing on its way to it for a second) is closed so that the test goes on;

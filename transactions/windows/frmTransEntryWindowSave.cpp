@@ -27,6 +27,7 @@
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modTypeAhead.h"
 
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -120,6 +121,8 @@ void frmTransEntryWindow::SaveSundries(long masterSerialNumber)
 
 bool frmTransEntryWindow::SaveCommand()
 {
+    // The keys the clerk types on while the save runs wait for the windows it brings.
+    const modTypeAhead::HoldKeysWhileSaving holding;
     // Whatever the command changed is offered to be carried forward again once it is over.
     const clsUserAction userCommand;
     // The save's own event pump must not start a second save.

@@ -30,6 +30,7 @@
 #include "frmTransParty.h"
 #include "frmUserPassword.h"
 #include "modPrintAfterSave.h"
+#include "modPrintQuestion.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
@@ -475,10 +476,7 @@ bool frmTransInvAdd::PrintAfterSave()
     // Without the kind's Print item the refusal is told in place of the question.
     const bool mayPrint = action != modPrintAfterSave::Action::None && MayPrint();
     if (mayPrint && action == modPrintAfterSave::Action::Ask) {
-        const bool yes = Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion,
-                                 clsInformation::StyleYesNo)
-                         == 0;
-        if (yes)
+        if (modPrintQuestion::WantedAfterSave())
             PrintSavedInvoice();
         return true;
     }

@@ -26,6 +26,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modPrintAfterSave.h"
+#include "modPrintQuestion.h"
 #include "modVoucherPosting.h"
 #include "modRecordEvents.h"
 #include "modVoucherType.h"
@@ -637,8 +638,7 @@ void frmTransVoucherAdd::PrintAfterSave(long code)
         return;
     switch (action) {
     case modPrintAfterSave::Action::Ask:
-        if (Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
-            == 0)
+        if (modPrintQuestion::WantedAfterSave())
             PrintVoucher(code);
         break;
     case modPrintAfterSave::Action::Print:
