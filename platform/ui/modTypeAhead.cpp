@@ -632,9 +632,11 @@ public:
         QWindow* target = QGuiApplication::focusWindow();
         if (!target)
             target = WindowOf(key->event);
-        // The release of a key whose press reached its window goes on at once: it opens nothing,
-        // and nothing may wait for it (a press delivered, its release kept back by a save, would
-        // hold every key behind it until the save is done).
+        // The release of a key whose press reached its window goes on at once when no key waits
+        // before it (never past a held key: an Alt let go before the letter typed with it would
+        // leave the menu bar lit): it opens nothing, and nothing may wait for it (a press
+        // delivered, its release kept back by a save, would hold the keys behind it until the
+        // save is done).
         const bool freeRelease = type == XCB_KEY_RELEASE && m_down.test(key->detail);
         if (returning) {
             --m_returning;
@@ -650,7 +652,7 @@ public:
             Delivered();
             return false;
         }
-        if (freeRelease) {
+        if (freeRelease && m_held.empty()) {
             Down(key);
             return false;
         }

@@ -365,59 +365,25 @@ void LetFieldsGiveWay(QWidget* window)
     layout->activate();
 }
 
-const char* const FramedFitProperty = "_dvFramedFitted";
-
-// Once the window manager has framed a window, its real frame is fitted to the screen: looked
-// for at each event the window manager's work brings the window (its move into the frame, its
-// size, its activation, its drawing), however long that work takes.
-class RefitWhenFramed final : public QObject
+// Once the window manager has framed a window, its real frame is fitted to the screen; until
+// then (at most a few seconds) the window is looked at again now and then.
+void RefitWhenFramed(QWidget* window)
 {
-public:
-    explicit RefitWhenFramed(QWidget* window) : QObject(window), m_window(window)
-    {
-        window->setProperty(FramedFitProperty, false);
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_window)
-            return false;
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowActivate:
-        case QEvent::ActivationChange:
-        case QEvent::WindowStateChange:
-        case QEvent::UpdateRequest:
-        case QEvent::Paint:
-            break;
-        case QEvent::Hide:
-            // Shown again, it is fitted again by its next show.
-            deleteLater();
-            return false;
-        default:
-            return false;
+    if (!Managed() || Frameless(window))
+        return;
+    auto* timer = new QTimer(window);
+    timer->setInterval(20);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries] {
+        const bool framed = !KnownFrame(window).isNull();
+        if (framed && window->isVisible()) {
+            KeepOnScreen(window, AvailableGeometry(window));
+            LetFieldsGiveWay(window);
         }
-        if (KnownFrame(m_window).isNull() || !m_window->isVisible())
-            return false;
-        m_window->removeEventFilter(this);
-        KeepOnScreen(m_window, AvailableGeometry(m_window));
-        LetFieldsGiveWay(m_window);
-        m_window->setProperty(FramedFitProperty, true);
-        deleteLater();
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-};
-
-void FitWhenFramed(QWidget* window)
-{
-    if (Managed() && !Frameless(window))
-        new RefitWhenFramed(window);
+        if (framed || !window->isVisible() || ++*tries >= 150)
+            timer->deleteLater();
+    });
+    timer->start();
 }
 
 // The width a caption needs to stand on two lines, broken at a blank (its width on one, need,
@@ -589,7 +555,7 @@ protected:
         window->setProperty(FittedProperty, true);
         Fit(window);
         FollowFieldTexts(window);
-        FitWhenFramed(window);
+        RefitWhenFramed(window);
         // Texts a window sets as it comes up are fitted too, once it is up.
         QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
             if (w && w->isVisible())
@@ -614,12 +580,6 @@ QRect AvailableGeometry(const QWidget* window)
 QMargins FrameMargins(const QWidget* window)
 {
     return window ? FrameOf(window) : QMargins();
-}
-
-bool FittedToItsFrame(const QWidget* window)
-{
-    const QVariant fitted = window ? window->property(FramedFitProperty) : QVariant();
-    return !fitted.isValid() || fitted.toBool();
 }
 
 void Fit(QWidget* window)

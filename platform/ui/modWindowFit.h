@@ -31,8 +31,5 @@ int TextFieldNeed(const QLineEdit& field);
 // The frame the window manager gives the window: the real one once it has framed it, before
 // that (as a window is first shown) the frame it gave the windows before.
 QMargins FrameMargins(const QWidget* window);
-// Whether the window stands fitted to the frame the window manager gave it (true for a window
-// no manager frames): false from its show until the manager has framed it and it was fitted.
-bool FittedToItsFrame(const QWidget* window);
 
 } // namespace modWindowFit

@@ -6,7 +6,6 @@
 #include "modMenuBar.h"
 #include "support/MessageScript.h"
 #include "ui/VSFlexGrid.h"
-#include "ui/modWindowFit.h"
 
 #include <gtest/gtest.h>
 
@@ -33,17 +32,25 @@ namespace WindowSweep {
 
 // Under a window manager a window is framed a moment after it shows, and the program fits the
 // frame to the screen once it knows it; the frame is what must lie on the screen, so a window
-// is looked at once the program has fitted it to its frame, however long the manager took (a
-// window still unframed after 30 s is looked at as it stands, so that the sweep goes on).
+// is looked at a moment after it has its frame (or after 3 s without one).
 inline bool Framed(QWidget* window)
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") || modWindowFit::FittedToItsFrame(window))
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return true;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QVariant since = window->property("_testSeenSince");
     if (!since.isValid())
         window->setProperty("_testSeenSince", now);
-    return since.isValid() && now - since.toLongLong() > 30000;
+    else if (now - since.toLongLong() > 3000)
+        return true;
+    if (window->frameGeometry() == window->geometry())
+        return false;
+    const QVariant framed = window->property("_testFramedSince");
+    if (!framed.isValid()) {
+        window->setProperty("_testFramedSince", now);
+        return false;
+    }
+    return now - framed.toLongLong() > 150;
 }
 
 // A text of the window that holds a control character (the character 20 that sorts a "None"
