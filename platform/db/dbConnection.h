@@ -16,10 +16,14 @@ class dbRecordset;
 class dbCatalog;
 class dbWritePlan;
 class dbCommitMark;
+class dbServer;
+struct dbServerAddress;
 
 
-// One open company database: SQLCipher opened by file path with the key of dbKeyProvider.
-// Every statement is written in the Jet dialect and translated before SQLite sees it.
+// One open company database: SQLCipher opened by file path with the key of dbKeyProvider, or
+// a company's schema on a PostgreSQL server (openServer). Every statement is written in the
+// Jet dialect and translated for the storage it runs on; the layers above use the same
+// calls, the same record sets and the same error numbers whichever holds the company.
 // Values written into Date and Yes/No columns are normalised to the stored forms
 // ('YYYY-MM-DD HH:MM:SS', -1/0) whatever way they arrive, as they are written (see
 // dbWritePlan); nothing is read back.
@@ -65,8 +69,15 @@ public:
     // Opens an existing database file for reading only: nothing is created or written, not
     // even the write-ahead log's side files of a file that has none (a closed company).
     void openReadOnly(const QString& filePath, const QByteArray& key);
+    // Connects to a company on a server; with createIfMissing a company that is not there yet
+    // is made (its schema and the Jet functions its statements call). A server that cannot
+    // be reached, a refused sign-in, an older server or a missing company fail here, in words.
+    void openServer(const dbServerAddress& address, bool createIfMissing = true);
     void close();
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
+    dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
+    // The server connection, for the layer's own classes (the catalog); null for a file.
+    dbServer* server() const { return m_server.get(); }
     QString filePath() const { return m_path; }
     sqlite3* handle() const { return m_db; }
 
@@ -85,12 +96,12 @@ public:
     // commits leave it as it is.
     qint64 dataVersion();
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
-    // normalised); for the layer's own statements. The rows it changed.
+    // normalised); for the layer's own statements. The rows it changed. Refused on a server.
     qint64 executeNative(const QString& sqliteSql, const QVariantList& params = {});
     // Runs body in a transaction of its own (a savepoint inside a group transaction; inside a
     // joining group the group's, which it fails when it fails): all of it or nothing.
     void transaction(const std::function<void()>& body);
-    // The SQLite text of a Jet statement, as this connection would run it.
+    // The SQLite text of a Jet statement, as a file's connection would run it.
     static QString translate(const QString& jetSql);
 
     // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
@@ -213,6 +224,17 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    // A company on a server: its connection, and each statement's server text with the plan
+    // that writes its parameters in their stored forms.
+    std::unique_ptr<dbServer> m_server;
+    struct ServerStatement;
+    QHash<QString, std::shared_ptr<const ServerStatement>> m_serverStatements;
+    std::shared_ptr<const ServerStatement> serverStatement(const QString& jetSql);
+    QVariantList serverParameters(const ServerStatement& statement, const QVariantList& params);
+    qint64 serverExecute(const QString& jetSql, const QVariantList& params);
+    std::shared_ptr<dbRecordset> serverQuery(const QString& jetSql, const QVariantList& params);
+    // Whether a transaction is open (a group's or a statement's own).
+    bool inTransactionNow() const;
     // The key the file was opened with, for the connection beside this one; never shown.
     QByteArray m_key;
     std::shared_ptr<dbConnection> m_beside;

@@ -789,6 +789,50 @@ void dbRecordset::openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3
     rebuildView();
 }
 
+void dbRecordset::openSnapshot(std::shared_ptr<dbConnection> connection, const dbRowSource& rows,
+                               const dbQueryLayout& layout, const QString& source)
+{
+    Close();
+    auto data = std::make_shared<Data>();
+    m_data = data;
+    dbQueryLayout readOnly = layout;
+    readOnly.hasRowId = false;
+    readOnly.baseTable.clear();
+    adoptLayout(readOnly);
+    const int width = data->width();
+    const int count = rows.rowCount();
+    for (int r = 0; r < count; ++r) {
+        for (int f = 0; f < width; ++f) {
+            const dbRowSource::Value v = rows.value(r, f);
+            Cell c;
+            switch (v.kind) {
+            case dbRowSource::Kind::Null: break;
+            case dbRowSource::Kind::Int:
+                c.kind = Cell::Int;
+                c.i = v.i;
+                break;
+            case dbRowSource::Kind::Real:
+                c.kind = Cell::Real;
+                c.d = v.d;
+                break;
+            case dbRowSource::Kind::Text:
+                c = data->storeRaw(v.bytes.data(), int(v.bytes.size()), Cell::Text);
+                break;
+            case dbRowSource::Kind::Blob:
+                c = data->storeRaw(v.bytes.data(), int(v.bytes.size()), Cell::Blob);
+                break;
+            }
+            data->cells.push_back(c);
+        }
+    }
+    m_source = source;
+    m_connection = std::move(connection);
+    m_open = true;
+    data->deleted.assign(data->rowCount(), 0);
+    settleComputedTypes();
+    rebuildView();
+}
+
 void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt,
                                   const dbQueryLayout& layout, const QString& source, bool readAhead,
                                   std::function<void(sqlite3_stmt*)> giveBack)

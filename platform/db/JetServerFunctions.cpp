@@ -1,0 +1,215 @@
+#include "db/JetFunctions.h"
+
+// The Jet functions as a PostgreSQL server runs them, made in the company's schema (the first
+// of the connection's search path) when the company is made there. The dialect calls them by
+// the names given here (jet_ and the Jet name); numbers are taken as double precision, which
+// every number of the server's converts to by itself, dates as timestamps and text as text.
+namespace JetFunctions {
+
+namespace {
+
+// The kinds of value a Jet function may be handed that the server tells apart.
+const char* const kValueTypes[] = {"text", "double precision", "numeric", "bigint", "integer",
+                                   "smallint", "timestamp", "boolean"};
+
+QString sqlFunction(const QString& signature, const QString& returns, const QString& body,
+                    const char* volatility = "IMMUTABLE", bool strict = true)
+{
+    QString sql = QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS %2 LANGUAGE sql %3 ")
+                      .arg(signature, returns, QLatin1String(volatility));
+    if (strict)
+        sql += QStringLiteral("STRICT ");
+    return sql + QStringLiteral("AS $jet$ %1 $jet$").arg(body);
+}
+
+} // namespace
+
+QStringList ServerDefinitions()
+{
+    QStringList out;
+    // A value as Jet writes it into text (the & operator, CStr): a number without the zeros an
+    // exact numeric carries, a date in its stored form, Yes/No as -1 or 0.
+    for (const char* type : kValueTypes) {
+        const QString t = QLatin1String(type);
+        QString body = QStringLiteral("SELECT $1::text");
+        if (t == QLatin1String("numeric"))
+            body = QStringLiteral("SELECT CASE WHEN position('.' in $1::text) > 0 THEN "
+                                  "rtrim(rtrim($1::text, '0'), '.') ELSE $1::text END");
+        else if (t == QLatin1String("timestamp"))
+            body = QStringLiteral("SELECT to_char($1, 'YYYY-MM-DD HH24:MI:SS')");
+        else if (t == QLatin1String("boolean"))
+            body = QStringLiteral("SELECT CASE WHEN $1 THEN '-1' ELSE '0' END");
+        out << sqlFunction(QStringLiteral("jet_str(%1)").arg(t), QStringLiteral("text"), body);
+        out << sqlFunction(QStringLiteral("jet_cstr(%1)").arg(t), QStringLiteral("text"),
+                           QStringLiteral("SELECT jet_str($1)"));
+        out << sqlFunction(QStringLiteral("jet_isnull(%1)").arg(t), QStringLiteral("boolean"),
+                           QStringLiteral("SELECT $1 IS NULL"), "IMMUTABLE", false);
+    }
+    // Jet's & : Null only when every operand is Null, else the operands with Null as empty.
+    out << sqlFunction(QStringLiteral("jet_concat(VARIADIC text[])"), QStringLiteral("text"),
+                       QStringLiteral("SELECT CASE WHEN bool_and(x IS NULL) THEN NULL "
+                                      "ELSE string_agg(coalesce(x, ''), '' ORDER BY n) END "
+                                      "FROM unnest($1) WITH ORDINALITY AS u(x, n)"),
+                       "IMMUTABLE", false);
+    // A condition of IIf or Switch: a truth value, or a number that is true when not 0.
+    out << sqlFunction(QStringLiteral("jet_true(boolean)"), QStringLiteral("boolean"), QStringLiteral("SELECT $1"));
+    out << sqlFunction(QStringLiteral("jet_true(double precision)"), QStringLiteral("boolean"),
+                       QStringLiteral("SELECT $1 <> 0"));
+    // \ and Mod round their operands to whole numbers first (half to even), as Jet does.
+    out << sqlFunction(QStringLiteral("jet_idiv(double precision, double precision)"), QStringLiteral("bigint"),
+                       QStringLiteral("SELECT trunc(round($1) / round($2))::bigint"));
+    out << sqlFunction(QStringLiteral("jet_mod(double precision, double precision)"), QStringLiteral("bigint"),
+                       QStringLiteral("SELECT round($1)::bigint % round($2)::bigint"));
+    out << sqlFunction(QStringLiteral("jet_pow(double precision, double precision)"),
+                       QStringLiteral("double precision"), QStringLiteral("SELECT power($1, $2)"));
+    // Date arithmetic in days, to the second.
+    out << sqlFunction(QStringLiteral("jet_dateadd(timestamp, double precision)"), QStringLiteral("timestamp"),
+                       QStringLiteral("SELECT $1 + round($2 * 86400) * interval '1 second'"));
+    out << sqlFunction(QStringLiteral("jet_datediff(timestamp, timestamp)"), QStringLiteral("double precision"),
+                       QStringLiteral("SELECT extract(epoch from ($1 - $2))::double precision / 86400"));
+    // Text.
+    out << sqlFunction(QStringLiteral("jet_left(text, double precision)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT left($1, greatest(round($2)::int, 0))"));
+    out << sqlFunction(QStringLiteral("jet_right(text, double precision)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT right($1, greatest(round($2)::int, 0))"));
+    out << sqlFunction(QStringLiteral("jet_mid(text, double precision)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT substr($1, round($2)::int)"));
+    out << sqlFunction(QStringLiteral("jet_mid(text, double precision, double precision)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT substr($1, round($2)::int, greatest(round($3)::int, 0))"));
+    out << sqlFunction(QStringLiteral("jet_len(text)"), QStringLiteral("bigint"), QStringLiteral("SELECT char_length($1)::bigint"));
+    out << sqlFunction(QStringLiteral("jet_len(double precision)"), QStringLiteral("bigint"),
+                       QStringLiteral("SELECT char_length(jet_str($1))::bigint"));
+    out << sqlFunction(QStringLiteral("jet_trim(text)"), QStringLiteral("text"), QStringLiteral("SELECT btrim($1, ' ')"));
+    out << sqlFunction(QStringLiteral("jet_ltrim(text)"), QStringLiteral("text"), QStringLiteral("SELECT ltrim($1, ' ')"));
+    out << sqlFunction(QStringLiteral("jet_rtrim(text)"), QStringLiteral("text"), QStringLiteral("SELECT rtrim($1, ' ')"));
+    out << sqlFunction(QStringLiteral("jet_ucase(text)"), QStringLiteral("text"), QStringLiteral("SELECT upper($1)"));
+    out << sqlFunction(QStringLiteral("jet_lcase(text)"), QStringLiteral("text"), QStringLiteral("SELECT lower($1)"));
+    out << sqlFunction(QStringLiteral("jet_space(double precision)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT repeat(' ', greatest(round($1)::int, 0))"));
+    // InStr compares text without regard to case, as Jet's SQL does.
+    out << sqlFunction(QStringLiteral("jet_instr(text, text)"), QStringLiteral("bigint"),
+                       QStringLiteral("SELECT strpos(lower($1), lower($2))::bigint"));
+    out << sqlFunction(QStringLiteral("jet_instr(double precision, text, text)"), QStringLiteral("bigint"),
+                       QStringLiteral("SELECT CASE WHEN strpos(lower(substr($2, round($1)::int)), lower($3)) = 0 THEN 0 "
+                                      "ELSE strpos(lower(substr($2, round($1)::int)), lower($3)) + round($1)::int - 1 "
+                                      "END::bigint"));
+    // Val reads the number at the start of a text, blanks left out; 0 when there is none.
+    out << sqlFunction(QStringLiteral("jet_val(text)"), QStringLiteral("double precision"),
+                       QStringLiteral("SELECT coalesce(substring(replace($1, ' ', '') from "
+                                      "'^[+-]?(?:[0-9]+[.]?[0-9]*|[.][0-9]+)(?:[eE][+-]?[0-9]+)?')::double precision, 0)"));
+    out << sqlFunction(QStringLiteral("jet_val(double precision)"), QStringLiteral("double precision"),
+                       QStringLiteral("SELECT $1"));
+    // Numbers.
+    out << sqlFunction(QStringLiteral("jet_int(double precision)"), QStringLiteral("double precision"), QStringLiteral("SELECT floor($1)"));
+    out << sqlFunction(QStringLiteral("jet_fix(double precision)"), QStringLiteral("double precision"), QStringLiteral("SELECT trunc($1)"));
+    out << sqlFunction(QStringLiteral("jet_sgn(double precision)"), QStringLiteral("integer"), QStringLiteral("SELECT sign($1)::integer"));
+    out << sqlFunction(QStringLiteral("jet_round(double precision)"), QStringLiteral("double precision"), QStringLiteral("SELECT round($1)"));
+    out << sqlFunction(QStringLiteral("jet_round(double precision, double precision)"), QStringLiteral("double precision"),
+                       QStringLiteral("SELECT round($1 * power(10, round($2))) / power(10, round($2))"));
+    // Nz: the value, or what stands for Null (empty text or 0 alone, the second operand given).
+    out << sqlFunction(QStringLiteral("jet_nz(text)"), QStringLiteral("text"), QStringLiteral("SELECT coalesce($1, '')"),
+                       "IMMUTABLE", false);
+    out << sqlFunction(QStringLiteral("jet_nz(double precision)"), QStringLiteral("double precision"),
+                       QStringLiteral("SELECT coalesce($1, 0)"), "IMMUTABLE", false);
+    out << sqlFunction(QStringLiteral("jet_nz(anycompatible, anycompatible)"), QStringLiteral("anycompatible"),
+                       QStringLiteral("SELECT coalesce($1, $2)"), "IMMUTABLE", false);
+    // Conversions.
+    for (const char* name : {"jet_cdbl", "jet_csng", "jet_ccur"}) {
+        out << sqlFunction(QStringLiteral("%1(double precision)").arg(QLatin1String(name)),
+                           QStringLiteral("double precision"), QStringLiteral("SELECT $1"));
+        out << sqlFunction(QStringLiteral("%1(text)").arg(QLatin1String(name)), QStringLiteral("double precision"),
+                           QStringLiteral("SELECT btrim($1)::double precision"));
+    }
+    out << sqlFunction(QStringLiteral("jet_clng(double precision)"), QStringLiteral("integer"), QStringLiteral("SELECT round($1)::integer"));
+    out << sqlFunction(QStringLiteral("jet_clng(text)"), QStringLiteral("integer"),
+                       QStringLiteral("SELECT round(btrim($1)::double precision)::integer"));
+    out << sqlFunction(QStringLiteral("jet_cint(double precision)"), QStringLiteral("smallint"), QStringLiteral("SELECT round($1)::smallint"));
+    out << sqlFunction(QStringLiteral("jet_cint(text)"), QStringLiteral("smallint"),
+                       QStringLiteral("SELECT round(btrim($1)::double precision)::smallint"));
+    out << sqlFunction(QStringLiteral("jet_cdate(timestamp)"), QStringLiteral("timestamp"), QStringLiteral("SELECT $1"));
+    out << sqlFunction(QStringLiteral("jet_cdate(double precision)"), QStringLiteral("timestamp"),
+                       QStringLiteral("SELECT timestamp '1899-12-30' + round($1 * 86400) * interval '1 second'"));
+    // Dates.
+    for (const auto& [name, field] : {std::pair{"jet_year", "year"}, {"jet_month", "month"}, {"jet_day", "day"},
+                                      {"jet_hour", "hour"}, {"jet_minute", "minute"}})
+        out << sqlFunction(QStringLiteral("%1(timestamp)").arg(QLatin1String(name)), QStringLiteral("integer"),
+                           QStringLiteral("SELECT extract(%1 from $1)::integer").arg(QLatin1String(field)));
+    out << sqlFunction(QStringLiteral("jet_second(timestamp)"), QStringLiteral("integer"),
+                       QStringLiteral("SELECT floor(extract(second from $1))::integer"));
+    out << sqlFunction(QStringLiteral("jet_weekday(timestamp)"), QStringLiteral("integer"),
+                       QStringLiteral("SELECT extract(dow from $1)::integer + 1"));
+    out << sqlFunction(QStringLiteral("jet_now()"), QStringLiteral("timestamp"), QStringLiteral("SELECT localtimestamp(0)"), "STABLE");
+    out << sqlFunction(QStringLiteral("jet_date()"), QStringLiteral("timestamp"), QStringLiteral("SELECT current_date::timestamp"),
+                       "STABLE");
+    out << sqlFunction(QStringLiteral("jet_datevalue(timestamp)"), QStringLiteral("timestamp"),
+                       QStringLiteral("SELECT date_trunc('day', $1)"));
+    out << sqlFunction(QStringLiteral("jet_dateserial(double precision, double precision, double precision)"),
+                       QStringLiteral("timestamp"),
+                       QStringLiteral("SELECT (make_date(round($1)::int, 1, 1) + (round($2)::int - 1) * interval '1 month' "
+                                      "+ (round($3)::int - 1) * interval '1 day')::timestamp"));
+    // Format for the patterns the program writes: digits (0, #, a thousands comma, a point)
+    // and dates (d, m, y, h, n, s); any other pattern gives the value as text.
+    out << QStringLiteral(
+        "CREATE OR REPLACE FUNCTION jet_format(v double precision, pattern text) RETURNS text LANGUAGE plpgsql "
+        "IMMUTABLE STRICT AS $jet$\n"
+        "DECLARE whole text; part text; decimals int; optional int; zeros int; picture text; r text; n numeric;\n"
+        "BEGIN\n"
+        "  IF pattern !~ '^[#0,]*([.][#0]+)?$' OR pattern = '' THEN RETURN jet_str(v); END IF;\n"
+        "  whole := split_part(pattern, '.', 1); part := split_part(pattern, '.', 2);\n"
+        "  decimals := length(part); optional := length(part) - length(rtrim(part, '#'));\n"
+        "  zeros := length(whole) - length(replace(whole, '0', ''));\n"
+        "  n := round(v::numeric, decimals);\n"
+        "  picture := CASE WHEN position(',' in whole) > 0 THEN 'FM999G999G999G999G999G99' ELSE 'FM99999999999999999' END"
+        "    || repeat('0', greatest(zeros, 1));\n"
+        "  IF decimals > 0 THEN picture := picture || 'D' || repeat('0', decimals); END IF;\n"
+        "  r := to_char(abs(n), picture);\n"
+        "  IF zeros = 0 AND r ~ '^0' AND abs(n) < 1 THEN r := substr(r, 2); END IF;\n"
+        "  IF optional > 0 THEN r := rtrim(r, '0'); IF decimals = optional THEN r := rtrim(r, '.'); END IF; END IF;\n"
+        "  IF n < 0 THEN r := '-' || r; END IF;\n"
+        "  RETURN r;\n"
+        "END $jet$");
+    out << QStringLiteral(
+        "CREATE OR REPLACE FUNCTION jet_format(v timestamp, pattern text) RETURNS text LANGUAGE plpgsql "
+        "IMMUTABLE STRICT AS $jet$\n"
+        "DECLARE picture text := pattern;\n"
+        "BEGIN\n"
+        "  picture := replace(picture, 'yyyy', 'YYYY'); picture := replace(picture, 'yy', 'YY');\n"
+        "  picture := replace(picture, 'mmmm', 'FMMonthFM'); picture := replace(picture, 'mmm', 'Mon');\n"
+        "  picture := replace(picture, 'mm', 'MM'); picture := replace(picture, 'dddd', 'FMDayFM');\n"
+        "  picture := replace(picture, 'ddd', 'Dy'); picture := replace(picture, 'dd', 'DD');\n"
+        "  picture := replace(picture, 'hh', 'HH24'); picture := replace(picture, 'nn', 'MI');\n"
+        "  picture := replace(picture, 'ss', 'SS');\n"
+        "  RETURN to_char(v, picture);\n"
+        "END $jet$");
+    out << sqlFunction(QStringLiteral("jet_format(text, text)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT CASE WHEN $1 ~ '^ *[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+) *$' "
+                                      "THEN jet_format(btrim($1)::double precision, $2) ELSE $1 END"));
+    out << sqlFunction(QStringLiteral("jet_format(double precision)"), QStringLiteral("text"), QStringLiteral("SELECT jet_str($1)"));
+    out << sqlFunction(QStringLiteral("jet_format(text)"), QStringLiteral("text"), QStringLiteral("SELECT $1"));
+    // Arithmetic on a text that holds a number (what Format gives) reads the number, as Jet
+    // does; the server has no such operators of its own, so none of its own is shadowed.
+    for (const auto& [op, name] : {std::pair{"+", "plus"}, {"-", "minus"}, {"*", "times"}, {"/", "over"}}) {
+        const QString fn = QStringLiteral("jet_text_%1").arg(QLatin1String(name));
+        out << sqlFunction(QStringLiteral("%1(text, double precision)").arg(fn), QStringLiteral("double precision"),
+                           QStringLiteral("SELECT jet_val($1) %1 $2").arg(QLatin1String(op)));
+        out << sqlFunction(QStringLiteral("%1(double precision, text)").arg(fn), QStringLiteral("double precision"),
+                           QStringLiteral("SELECT $1 %1 jet_val($2)").arg(QLatin1String(op)));
+        for (const char* sides : {"text, double precision", "double precision, text"}) {
+            const QString types = QLatin1String(sides);
+            out << QStringLiteral("DO $jet$ BEGIN CREATE OPERATOR %1 (LEFTARG = %2, RIGHTARG = %3, FUNCTION = %4); "
+                                  "EXCEPTION WHEN duplicate_function THEN NULL; END $jet$")
+                       .arg(QLatin1String(op), types.section(QLatin1Char(','), 0, 0).trimmed(),
+                            types.section(QLatin1Char(','), 1, 1).trimmed(), fn);
+        }
+    }
+    // First and Last of a group: its first and last value that is not Null.
+    out << sqlFunction(QStringLiteral("jet_first_step(anyelement, anyelement)"), QStringLiteral("anyelement"),
+                       QStringLiteral("SELECT coalesce($1, $2)"), "IMMUTABLE", false);
+    out << sqlFunction(QStringLiteral("jet_last_step(anyelement, anyelement)"), QStringLiteral("anyelement"),
+                       QStringLiteral("SELECT coalesce($2, $1)"), "IMMUTABLE", false);
+    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_first(anyelement) (SFUNC = jet_first_step, STYPE = anyelement)");
+    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_last(anyelement) (SFUNC = jet_last_step, STYPE = anyelement)");
+    return out;
+}
+
+} // namespace JetFunctions
