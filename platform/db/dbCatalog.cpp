@@ -201,9 +201,11 @@ QString quoteText(const QString& text)
 
 } // namespace
 
-void dbCatalog::describeOnServer(const QString& table, const std::vector<dbColumnDef>& columns)
+void dbCatalog::describeOnServer(const QString& table, const std::vector<dbColumnDef>& columns, const QString& keyName)
 {
     runSchema(QStringLiteral("COMMENT ON TABLE %1 IS %2").arg(storedName(table), quoteText(QStringLiteral("jet:") + table)));
+    if (!keyName.isEmpty())
+        describeIndexOnServer(table, keyName);
     for (const dbColumnDef& c : columns)
         runSchema(QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3")
                       .arg(storedName(table), storedName(c.name), quoteText(columnComment(c))));
@@ -215,6 +217,12 @@ QString dbCatalog::knownTableName(const QString& stored) const
         if (asciiLower(name) == asciiLower(stored))
             return name;
     return stored;
+}
+
+void dbCatalog::describeIndexOnServer(const QString& table, const QString& indexName)
+{
+    runSchema(QStringLiteral("COMMENT ON INDEX %1 IS %2")
+                  .arg(storedName(storedIndexName(table, indexName)), quoteText(QStringLiteral("jet:") + indexName)));
 }
 
 void dbCatalog::refreshFromServer()
@@ -277,6 +285,7 @@ dbCatalog::TableDef dbCatalog::serverDefinition(const QString& real)
     }
     const dbServer::Result indexes = server.run(
         QStringLiteral("SELECT i.relname, ix.indisunique, ix.indisprimary, coalesce(pg_get_expr(ix.indpred, ix.indrelid), ''), "
+                       "coalesce(obj_description(i.oid, 'pg_class'), ''), "
                        "array_to_string(ARRAY(SELECT a.attname FROM unnest(ix.indkey) WITH ORDINALITY AS k(n, o) "
                        "JOIN pg_attribute a ON a.attrelid = ix.indrelid AND a.attnum = k.n ORDER BY k.o), ',') "
                        "FROM pg_index ix JOIN pg_class i ON i.oid = ix.indexrelid WHERE ix.indrelid = %1 ORDER BY 1")
@@ -290,7 +299,10 @@ dbCatalog::TableDef dbCatalog::serverDefinition(const QString& real)
         index.unique = indexes.value(r, 1) == "t";
         index.primaryKey = indexes.value(r, 2) == "t";
         index.where = QString::fromUtf8(indexes.value(r, 3));
-        for (const QString& column : QString::fromUtf8(indexes.value(r, 4)).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        const QString comment = QString::fromUtf8(indexes.value(r, 4));
+        if (comment.startsWith(QLatin1String("jet:")))
+            index.name = comment.mid(4);
+        for (const QString& column : QString::fromUtf8(indexes.value(r, 5)).split(QLatin1Char(','), Qt::SkipEmptyParts))
             index.columns << jetNames.value(column, column);
         if (index.primaryKey) {
             def.primaryKey = index.columns;
@@ -769,8 +781,13 @@ void dbCatalog::createTable(const QString& table, const std::vector<dbColumnDef>
     const dbStorage storage = m_connection.storage();
     m_connection.transaction([&] {
         runSchema(createTableSql(table, columns, primaryKey, keyName, storage));
-        if (storage == dbStorage::Server)
-            describeOnServer(table, columns);
+        if (storage == dbStorage::Server) {
+            QString key = primaryKey.isEmpty() ? QString() : (keyName.isEmpty() ? QStringLiteral("PrimaryKey") : keyName);
+            if (primaryKey.isEmpty() && std::any_of(columns.begin(), columns.end(),
+                                                    [](const dbColumnDef& c) { return c.type == dbJetType::Counter; }))
+                key = QStringLiteral("PrimaryKey");
+            describeOnServer(table, columns, key);
+        }
     });
     forget();
     m_connection.schemaChanged();
@@ -864,7 +881,11 @@ void dbCatalog::createIndex(const QString& table, const QString& indexName, cons
     index.columns = columns;
     index.unique = unique;
     index.where = where;
-    m_connection.transaction([&] { runSchema(createIndexSql(real, index, m_connection.storage())); });
+    m_connection.transaction([&] {
+        runSchema(createIndexSql(real, index, m_connection.storage()));
+        if (onServer())
+            describeIndexOnServer(real, indexName);
+    });
     forget();
 }
 

@@ -119,7 +119,8 @@ private:
     // A name as a statement on this storage writes it.
     QString storedName(const QString& name) const;
     // The comments that keep a server table's Jet names and types.
-    void describeOnServer(const QString& table, const std::vector<dbColumnDef>& columns);
+    void describeOnServer(const QString& table, const std::vector<dbColumnDef>& columns, const QString& keyName);
+    void describeIndexOnServer(const QString& table, const QString& indexName);
 
     dbConnection& m_connection;
     sqlite3_stmt* m_versionStatement = nullptr;
