@@ -219,6 +219,22 @@ QString dbCatalog::knownTableName(const QString& stored) const
     return stored;
 }
 
+void dbCatalog::normaliseYesNoOnServer(const QString& table, const std::vector<dbColumnDef>& columns)
+{
+    QString body;
+    for (const dbColumnDef& c : columns)
+        if (c.type == dbJetType::YesNo)
+            body += QStringLiteral("NEW.%1 := CASE WHEN NEW.%1 <> 0 THEN -1 ELSE NEW.%1 END; ").arg(storedName(c.name));
+    if (body.isEmpty())
+        return;
+    const QString name = storedName(table + QStringLiteral("__yesno"));
+    runSchema(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS "
+                             "$jet$ BEGIN %2RETURN NEW; END $jet$")
+                  .arg(name, body));
+    runSchema(QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT OR UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
+                  .arg(name, storedName(table)));
+}
+
 void dbCatalog::describeIndexOnServer(const QString& table, const QString& indexName)
 {
     runSchema(QStringLiteral("COMMENT ON INDEX %1 IS %2")
@@ -272,6 +288,10 @@ dbCatalog::TableDef dbCatalog::serverDefinition(const QString& real)
         c.type = dbJetType::Unknown;
         if (comment.size() >= 5 && comment[0] == QLatin1String("jet")) {
             c.type = dbJetType(comment[1].toInt());
+            // Money is kept exact on a server, and told as the file tells it (a Double), so
+            // that nothing above reads it otherwise.
+            if (c.type == dbJetType::Currency)
+                c.type = dbJetType::Double;
             c.size = comment[2].toInt();
             c.allowZeroLength = comment[3] == QLatin1String("1");
             c.name = comment.mid(4).join(QLatin1Char(':'));
@@ -787,6 +807,7 @@ void dbCatalog::createTable(const QString& table, const std::vector<dbColumnDef>
                                                     [](const dbColumnDef& c) { return c.type == dbJetType::Counter; }))
                 key = QStringLiteral("PrimaryKey");
             describeOnServer(table, columns, key);
+            normaliseYesNoOnServer(table, columns);
         }
     });
     forget();
@@ -815,6 +836,11 @@ void dbCatalog::addColumn(const QString& table, const dbColumnDef& column)
                           .arg(quoteName(realTableName(table)), columnSql(column, dbStorage::Server)));
             runSchema(QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3")
                           .arg(quoteName(realTableName(table)), storedName(column.name), quoteText(columnComment(column))));
+            if (column.type == dbJetType::YesNo) {
+                std::vector<dbColumnDef> all = readDefinition(table).columns;
+                all.push_back(column);
+                normaliseYesNoOnServer(realTableName(table), all);
+            }
         });
         forget();
         m_connection.schemaChanged();

@@ -121,6 +121,9 @@ private:
     // The comments that keep a server table's Jet names and types.
     void describeOnServer(const QString& table, const std::vector<dbColumnDef>& columns, const QString& keyName);
     void describeIndexOnServer(const QString& table, const QString& indexName);
+    // Yes/No columns of a server table take any number, as the file's do: not 0 is kept as
+    // -1, by a trigger of the table's own that knows its Yes/No columns.
+    void normaliseYesNoOnServer(const QString& table, const std::vector<dbColumnDef>& columns);
 
     dbConnection& m_connection;
     sqlite3_stmt* m_versionStatement = nullptr;

@@ -937,6 +937,8 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
 struct dbConnection::ServerStatement
 {
     QString sql; // in the server's dialect
+    // A select of one table, asked for where each row stands as a first field.
+    bool withRowId = false;
     // How its parameters reach Date, Yes/No and limited columns: the plan the file's text
     // of the same statement gives, whose ? are the server's $1, $2, ... in order.
     std::shared_ptr<const dbWritePlan> plan;
@@ -957,6 +959,24 @@ std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStateme
         return found.value();
     auto statement = std::make_shared<ServerStatement>();
     statement->sql = translated(jetSql);
+    // A set over one table writes back by where its rows stand (ctid), asked for as a hidden
+    // first field, as the file's asks for rowid; a set of several tables, groups or a
+    // subquery stays read-only.
+    static const QRegularExpression oneTable(
+        QStringLiteral(R"re(^\s*SELECT\s+(.*?)\s+FROM\s+("(?:[^"]|"")+"|[A-Za-z_][A-Za-z0-9_]*)(\s+(AS\s+)?[A-Za-z_][A-Za-z0-9_]*)?(\s+(WHERE|ORDER)\b.*)?\s*$)re"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression several(
+        QStringLiteral(R"re(\b(DISTINCT|GROUP\s+BY|UNION|INTERSECT|EXCEPT|JOIN|LIMIT)\b|\(\s*SELECT\b|)re"
+                       R"re(\b(count|sum|avg|min|max|jet_first|jet_last|stdev|stdevp|var|varp)\s*\()re"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (startsWithWord(statement->sql, {"SELECT"}) && oneTable.match(statement->sql).hasMatch() &&
+        !several.match(statement->sql).hasMatch()) {
+        const qsizetype at = statement->sql.indexOf(QRegularExpression(QStringLiteral("SELECT\\s+"), QRegularExpression::CaseInsensitiveOption));
+        const qsizetype after = at + QRegularExpression(QStringLiteral("^SELECT\\s+"), QRegularExpression::CaseInsensitiveOption)
+                                         .match(statement->sql.mid(at)).capturedLength();
+        statement->sql.insert(after, QStringLiteral("ctid AS dv__rowid, "));
+        statement->withRowId = true;
+    }
     if (isWrite(jetSql)) {
         statement->plan = std::make_shared<dbWritePlan>(
             dbWritePlan::make(JetDialect::Translate(jetSql, dbStorage::File), [this](const QString& table) {
@@ -1021,23 +1041,99 @@ qint64 dbConnection::serverExecute(const QString& jetSql, const QVariantList& pa
     }
     const auto statement = serverStatement(jetSql);
     const QVariantList stored = serverParameters(*statement, params);
+    return serverStatementRun([&] { return m_server->run(statement->sql, stored, jetSql).changed(); });
+}
+
+template <typename Body>
+qint64 dbConnection::serverStatementRun(Body body)
+{
     // One statement is whole or nothing on a server by itself; inside a transaction it is a
     // savepoint, since a failed statement there would otherwise spoil the whole transaction.
     if (!inTransactionNow())
-        return m_server->run(statement->sql, stored, jetSql).changed();
-    return inOwnTransaction([&] { return m_server->run(statement->sql, stored, jetSql).changed(); });
+        return body();
+    return inOwnTransaction(body);
 }
 
-std::shared_ptr<dbRecordset> dbConnection::serverQuery(const QString& jetSql, const QVariantList& params)
+qint64 dbConnection::insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    QStringList names, marks;
+    for (const QString& c : columns) {
+        names << QLatin1Char('[') + c + QLatin1Char(']');
+        marks << QStringLiteral("?");
+    }
+    const QString jet = columns.isEmpty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(table)
+                                          : QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                                                .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const auto statement = serverStatement(jet);
+    const QVariantList stored = serverParameters(*statement, values);
+    return serverStatementRun([&] {
+        const dbServer::Result r = m_server->run(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
+        return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(0);
+    });
+}
+
+bool dbConnection::updateServerRow(const QString& table, qint64& row, const QStringList& columns,
+                                   const QVariantList& values)
+{
+    QStringList sets;
+    for (const QString& c : columns)
+        sets << QLatin1Char('[') + c + QLatin1String("] = ?");
+    const QString jet = QStringLiteral("UPDATE [%1] SET %2 WHERE ctid = ?").arg(table, sets.join(QStringLiteral(", ")));
+    const auto statement = serverStatement(jet);
+    QVariantList stored = serverParameters(*statement, values);
+    stored << dbServer::rowPlace(row);
+    const qint64 moved = serverStatementRun([&] {
+        const dbServer::Result r = m_server->run(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
+        return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(-1);
+    });
+    if (moved < 0)
+        return false;
+    row = moved;
+    return true;
+}
+
+void dbConnection::deleteServerRow(const QString& table, qint64 row)
+{
+    const QString jet = QStringLiteral("DELETE FROM [%1] WHERE ctid = ?").arg(table);
+    const auto statement = serverStatement(jet);
+    serverStatementRun([&] { return m_server->run(statement->sql, {dbServer::rowPlace(row)}, jet).changed(); });
+}
+
+std::unique_ptr<dbRowSource> dbConnection::readServerRow(const QString& table, qint64 row, const QStringList& columns)
+{
+    return dbServer::rowsOf(m_server->run(QStringLiteral("SELECT %1 FROM %2 WHERE ctid = $1")
+                                              .arg(columns.join(QStringLiteral(", ")), dbCatalog::quoteName(table)),
+                                          {dbServer::rowPlace(row)}));
+}
+
+QVariant dbConnection::serverScalar(const QString& jetSql, const QVariantList& params)
 {
     const auto statement = serverStatement(jetSql);
-    const QVariantList stored = serverParameters(*statement, params);
+    const auto rows = dbServer::rowsOf(serverSelect(*statement, params, jetSql), statement->withRowId);
+    if (rows->rowCount() == 0)
+        return QVariant();
+    // As the file's scalar gives it: a whole number, a real, a text (a date's stored text), bytes.
+    const dbRowSource::Value v = rows->value(0, 0);
+    switch (v.kind) {
+    case dbRowSource::Kind::Int: return QVariant(v.i);
+    case dbRowSource::Kind::Real: return QVariant(v.d);
+    case dbRowSource::Kind::Text: return QString::fromUtf8(v.bytes.data(), v.bytes.size());
+    case dbRowSource::Kind::Blob: return QByteArray(v.bytes.data(), v.bytes.size());
+    case dbRowSource::Kind::Null: break;
+    }
+    return QVariant();
+}
+
+dbServer::Result dbConnection::serverSelect(const ServerStatement& statement, const QVariantList& params,
+                                            const QString& jetSql)
+{
+    const QVariantList stored = serverParameters(statement, params);
     dbServer::Result result;
     if (inTransactionNow()) {
         // A select that fails inside a transaction leaves it as it was, as on the file.
         m_server->control("SAVEPOINT dv_read");
         try {
-            result = m_server->run(statement->sql, stored, jetSql);
+            result = m_server->run(statement.sql, stored, jetSql);
         } catch (...) {
             m_server->control("ROLLBACK TO dv_read");
             m_server->control("RELEASE dv_read");
@@ -1045,17 +1141,33 @@ std::shared_ptr<dbRecordset> dbConnection::serverQuery(const QString& jetSql, co
         }
         m_server->control("RELEASE dv_read");
     } else {
-        result = m_server->run(statement->sql, stored, jetSql);
+        result = m_server->run(statement.sql, stored, jetSql);
     }
+    return result;
+}
+
+std::shared_ptr<dbRecordset> dbConnection::serverQuery(const QString& jetSql, const QVariantList& params)
+{
+    const auto statement = serverStatement(jetSql);
+    dbServer::Result result = serverSelect(*statement, params, jetSql);
     dbQueryLayout layout;
     QHash<QString, int> nameCount;
     const int count = result.columns();
-    for (int i = 0; i < count; ++i)
+    const int first = statement->withRowId ? 1 : 0;
+    for (int i = first; i < count; ++i)
         ++nameCount[dbServer::fieldName(result, i).toLower()];
-    for (int i = 0; i < count; ++i) {
+    QString baseTable;
+    bool oneTable = statement->withRowId;
+    for (int i = first; i < count; ++i) {
         dbFieldInfo f;
         f.name = dbServer::fieldName(result, i);
         const auto [table, column] = m_server->origin(result, i);
+        if (!table.isEmpty() && oneTable) {
+            if (baseTable.isEmpty())
+                baseTable = table;
+            oneTable = baseTable == table;
+            f.origin = column;
+        }
         if (!table.isEmpty()) {
             if (nameCount.value(f.name.toLower()) > 1 && !f.name.contains(QLatin1Char('.')))
                 f.name = table + QLatin1Char('.') + f.name;
@@ -1072,8 +1184,15 @@ std::shared_ptr<dbRecordset> dbConnection::serverQuery(const QString& jetSql, co
             f.jet = dbServer::fieldType(result, i);
         layout.fields.push_back(f);
     }
+    // A set over one table writes its rows back by where they stand, as the file's by rowid.
+    layout.hasRowId = oneTable && !baseTable.isEmpty();
+    if (layout.hasRowId)
+        layout.baseTable = baseTable;
+    else
+        for (dbFieldInfo& f : layout.fields)
+            f.origin.clear();
     auto rs = std::make_shared<dbRecordset>();
-    rs->openSnapshot(weak_from_this().lock(), *dbServer::rowsOf(result), layout, jetSql);
+    rs->openSnapshot(weak_from_this().lock(), *dbServer::rowsOf(std::move(result), statement->withRowId), layout, jetSql);
     return rs;
 }
 
@@ -1437,10 +1556,8 @@ sqlite3_stmt* dbConnection::prepareWithRowId(const QString& sql, QString& baseTa
 QVariant dbConnection::scalar(const QString& jetSql, const QVariantList& params)
 {
     requireOpenConnection();
-    if (m_server) {
-        const auto rs = serverQuery(jetSql, params);
-        return rs->isEOF() || rs->FieldCount() == 0 ? QVariant() : rs->Value(0);
-    }
+    if (m_server)
+        return serverScalar(jetSql, params);
     Cached* entry = m_scalars->find(jetSql);
     if (!entry) {
         auto fresh = std::make_unique<Cached>();

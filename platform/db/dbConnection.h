@@ -1,4 +1,5 @@
 #pragma once
+#include "db/dbServer.h"
 #include "db/dbTypes.h"
 #include <QByteArray>
 #include <QHash>
@@ -16,8 +17,7 @@ class dbRecordset;
 class dbCatalog;
 class dbWritePlan;
 class dbCommitMark;
-class dbServer;
-struct dbServerAddress;
+class dbRowSource;
 
 
 // One open company database: SQLCipher opened by file path with the key of dbKeyProvider, or
@@ -78,6 +78,14 @@ public:
     dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
     // The server connection, for the layer's own classes (the catalog); null for a file.
     dbServer* server() const { return m_server.get(); }
+    // A record set's own writes of one row of a table on a server, by the number the set read
+    // it with (where it stands on the server, which an update moves: `row` is given the new
+    // one). updateServerRow is false when the row is no longer there.
+    qint64 insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values);
+    bool updateServerRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values);
+    void deleteServerRow(const QString& table, qint64 row);
+    // The row's values of the columns (written as the server names them); no row when gone.
+    std::unique_ptr<dbRowSource> readServerRow(const QString& table, qint64 row, const QStringList& columns);
     QString filePath() const { return m_path; }
     sqlite3* handle() const { return m_db; }
 
@@ -93,7 +101,8 @@ public:
     qint64 lastInsertRowId() const;
 
     // A number that changes whenever another connection commits to the file; this one's own
-    // commits leave it as it is.
+    // commits leave it as it is. A server company has no connection beside (readBeside), for
+    // whose reading it is asked: there it is 0.
     qint64 dataVersion();
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
     // normalised); for the layer's own statements. The rows it changed. Refused on a server.
@@ -233,8 +242,15 @@ private:
     QVariantList serverParameters(const ServerStatement& statement, const QVariantList& params);
     qint64 serverExecute(const QString& jetSql, const QVariantList& params);
     std::shared_ptr<dbRecordset> serverQuery(const QString& jetSql, const QVariantList& params);
+    QVariant serverScalar(const QString& jetSql, const QVariantList& params);
+    // Runs a select: inside a transaction as a savepoint, so that its failure leaves the
+    // transaction as it was, as on the file.
+    dbServer::Result serverSelect(const ServerStatement& statement, const QVariantList& params, const QString& jetSql);
     // Whether a transaction is open (a group's or a statement's own).
     bool inTransactionNow() const;
+    // Runs one statement of its own on a server: as it stands outside a transaction, as a
+    // savepoint inside one.
+    template <typename Body> qint64 serverStatementRun(Body body);
     // The key the file was opened with, for the connection beside this one; never shown.
     QByteArray m_key;
     std::shared_ptr<dbConnection> m_beside;

@@ -42,6 +42,8 @@ public:
     virtual ~dbRowSource() = default;
     virtual int rowCount() const = 0;
     virtual Value value(int row, int column) const = 0;
+    // The number the storage knows a row by, for a set that writes its rows back.
+    virtual qint64 rowId(int row) const = 0;
 };
 
 class dbRecordset
@@ -70,7 +72,8 @@ public:
     // leaves it to the connection; a forward-only set owns the statement and steps it.
     void openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
                       const QString& source);
-    // A snapshot of rows read elsewhere (a server's); read-only, since it has no rowid.
+    // A snapshot of rows read elsewhere (a server's); it writes back, as the file's does, when
+    // the layout has the rows' numbers.
     void openSnapshot(std::shared_ptr<dbConnection> connection, const dbRowSource& rows, const dbQueryLayout& layout,
                       const QString& source);
     // readAhead: the statement is stepped on a thread of its own (dbCursor::ReadAhead).

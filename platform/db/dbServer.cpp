@@ -99,14 +99,21 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
         if (!exists) {
             control("BEGIN");
             try {
-                run(QStringLiteral("CREATE SCHEMA %1").arg(quoteIdentifier(m_schema)));
-                startSession();
-                // Text compared and sorted without regard to case, as Jet does: once a database.
-                if (run(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")).rows() == 0)
-                    run(QStringLiteral("CREATE EXTENSION citext SCHEMA %1").arg(quoteIdentifier(m_schema)));
-                startSession();
-                for (const QString& definition : JetFunctions::ServerDefinitions())
-                    run(definition);
+                // One computer at a time makes a company in the database: another one making
+                // the same company, or the first, waits here and then finds what was made.
+                run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Dovrane: a company is made'))"));
+                if (run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() == 0) {
+                    // Text compared and sorted without regard to case, as Jet does: once a
+                    // database, in a schema of its own that no company's removal takes with it.
+                    if (run(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")).rows() == 0) {
+                        run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS dovrane_types"));
+                        run(QStringLiteral("CREATE EXTENSION citext SCHEMA dovrane_types"));
+                    }
+                    run(QStringLiteral("CREATE SCHEMA %1").arg(quoteIdentifier(m_schema)));
+                    startSession();
+                    for (const QString& definition : JetFunctions::ServerDefinitions())
+                        run(definition);
+                }
                 control("COMMIT");
             } catch (...) {
                 control("ROLLBACK");
@@ -163,7 +170,9 @@ void dbServer::startSession()
         if (citext != m_schema)
             path += QStringLiteral(", ") + quoteIdentifier(citext);
     }
-    run(QStringLiteral("SELECT set_config('search_path', $1, false), set_config('datestyle', 'ISO, MDY', false)"),
+    // A date written as text into a date column is read day first, as the file reads it (the
+    // Jet literals #mm/dd/yyyy# reach the server in ISO form).
+    run(QStringLiteral("SELECT set_config('search_path', $1, false), set_config('datestyle', 'ISO, DMY', false)"),
         {path});
     setLockTimeoutMs(m_lockTimeoutMs);
 }
@@ -296,14 +305,20 @@ namespace {
 class ServerRows : public dbRowSource
 {
 public:
-    explicit ServerRows(pg_result* result) : m_result(result)
+    ServerRows(dbServer::Result result, bool withRowId)
+        : m_owned(std::move(result)), m_result(m_owned.get()), m_first(withRowId ? 1 : 0)
     {
-        for (int f = 0; f < PQnfields(result); ++f)
-            m_types.push_back(PQftype(result, f));
+        for (int f = 0; f < PQnfields(m_result); ++f)
+            m_types.push_back(PQftype(m_result, f));
     }
     int rowCount() const override { return PQntuples(m_result); }
-    Value value(int row, int column) const override
+    qint64 rowId(int row) const override
     {
+        return m_first ? dbServer::rowNumber(QByteArrayView(PQgetvalue(m_result, row, 0))) : 0;
+    }
+    Value value(int row, int field) const override
+    {
+        const int column = field + m_first;
         Value v;
         if (PQgetisnull(m_result, row, column))
             return v;
@@ -354,16 +369,33 @@ public:
     }
 
 private:
+    dbServer::Result m_owned;
     pg_result* m_result;
+    int m_first;
     std::vector<Oid> m_types;
     mutable QByteArray m_buffer;
 };
 
 } // namespace
 
-std::unique_ptr<dbRowSource> dbServer::rowsOf(const Result& result)
+std::unique_ptr<dbRowSource> dbServer::rowsOf(Result result, bool withRowId)
 {
-    return std::make_unique<ServerRows>(result.get());
+    return std::make_unique<ServerRows>(std::move(result), withRowId);
+}
+
+qint64 dbServer::rowNumber(QByteArrayView ctid)
+{
+    // "(block,offset)": an offset within a page is below 2^16.
+    const QByteArrayView inner = ctid.sliced(1, std::max<qsizetype>(ctid.size() - 2, 0));
+    const qsizetype comma = inner.indexOf(',');
+    if (comma < 0)
+        return 0;
+    return (inner.first(comma).toLongLong() << 16) | inner.sliced(comma + 1).toLongLong();
+}
+
+QString dbServer::rowPlace(qint64 number)
+{
+    return QStringLiteral("(%1,%2)").arg(number >> 16).arg(number & 0xffff);
 }
 
 void dbServer::fail(pg_result* result, const QString& sqlForErrors) const

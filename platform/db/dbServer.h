@@ -71,7 +71,11 @@ public:
     // (Yes/No, Date; Unknown for the rest), and its rows as a record set reads them.
     static QString fieldName(const Result& result, int field);
     static dbJetType fieldType(const Result& result, int field);
-    static std::unique_ptr<dbRowSource> rowsOf(const Result& result);
+    // withRowId: the first field is where each row stands (ctid), read as its number.
+    static std::unique_ptr<dbRowSource> rowsOf(Result result, bool withRowId = false);
+    // Where a row stands, as a number and back as the server writes it.
+    static qint64 rowNumber(QByteArrayView ctid);
+    static QString rowPlace(qint64 number);
 
     // Gives a failure that names a table the name the company knows it by.
     void setTableNamer(std::function<QString(const QString& stored)> namer) { m_tableNamer = std::move(namer); }
