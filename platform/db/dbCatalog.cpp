@@ -235,10 +235,14 @@ void dbCatalog::normaliseYesNoOnServer(const QString& table, const std::vector<d
                   .arg(name, storedName(table)));
 }
 
-void dbCatalog::describeIndexOnServer(const QString& table, const QString& indexName)
+void dbCatalog::describeIndexOnServer(const QString& table, const QString& indexName, const QString& where)
 {
-    runSchema(QStringLiteral("COMMENT ON INDEX %1 IS %2")
-                  .arg(storedName(storedIndexName(table, indexName)), quoteText(QStringLiteral("jet:") + indexName)));
+    // The name as made, and the condition of a partial index as it was given (the server
+    // keeps it in its own words).
+    QString comment = QStringLiteral("jet:") + indexName;
+    if (!where.isEmpty())
+        comment += QLatin1Char('\n') + where;
+    runSchema(QStringLiteral("COMMENT ON INDEX %1 IS %2").arg(storedName(storedIndexName(table, indexName)), quoteText(comment)));
 }
 
 void dbCatalog::refreshFromServer()
@@ -320,8 +324,11 @@ dbCatalog::TableDef dbCatalog::serverDefinition(const QString& real)
         index.primaryKey = indexes.value(r, 2) == "t";
         index.where = QString::fromUtf8(indexes.value(r, 3));
         const QString comment = QString::fromUtf8(indexes.value(r, 4));
-        if (comment.startsWith(QLatin1String("jet:")))
-            index.name = comment.mid(4);
+        if (comment.startsWith(QLatin1String("jet:"))) {
+            index.name = comment.mid(4).section(QLatin1Char('\n'), 0, 0);
+            if (comment.contains(QLatin1Char('\n')))
+                index.where = comment.section(QLatin1Char('\n'), 1);
+        }
         for (const QString& column : QString::fromUtf8(indexes.value(r, 5)).split(QLatin1Char(','), Qt::SkipEmptyParts))
             index.columns << jetNames.value(column, column);
         if (index.primaryKey) {
@@ -755,7 +762,7 @@ QString createIndexSql(const QString& table, const dbCatalog::Index& index, dbSt
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
              name(dbCatalog::storedIndexName(table, index.name)), name(table),
              cols.join(QStringLiteral(", ")),
-             index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.where);
+             index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + JetDialect::Translate(index.where, storage));
 }
 
 // Reads the connection's secure_delete, or sets it (set >= 0): SQLCipher builds have it on,
@@ -910,7 +917,7 @@ void dbCatalog::createIndex(const QString& table, const QString& indexName, cons
     m_connection.transaction([&] {
         runSchema(createIndexSql(real, index, m_connection.storage()));
         if (onServer())
-            describeIndexOnServer(real, indexName);
+            describeIndexOnServer(real, indexName, where);
     });
     forget();
 }
@@ -970,6 +977,21 @@ void dbCatalog::addPrimaryKey(const QString& table, const QString& keyName, cons
         if (std::none_of(def.columns.begin(), def.columns.end(),
                          [&](const dbColumnDef& c) { return c.name.compare(k, Qt::CaseInsensitive) == 0; }))
             refuse(kNoSuchObject, QStringLiteral("The key field '%1' is not a field of '%2'.").arg(k, table));
+    if (onServer()) {
+        // A server adds the key in place; its key fields refuse Null by themselves.
+        QStringList keys;
+        for (const QString& k : columns)
+            keys << storedName(k);
+        m_connection.transaction([&] {
+            runSchema(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
+                          .arg(quoteName(realTableName(table)), storedName(storedIndexName(realTableName(table), keyName)),
+                               keys.join(QStringLiteral(", "))));
+            describeIndexOnServer(realTableName(table), keyName);
+        });
+        forget();
+        m_connection.schemaChanged();
+        return;
+    }
     def.primaryKey = columns;
     def.keyName = keyName;
     // Jet's key fields refuse Null.
@@ -989,6 +1011,15 @@ void dbCatalog::dropConstraint(const QString& table, const QString& keyName)
                 return;
             }
         refuse(kNoSuchObject, QStringLiteral("The constraint '%1' is not a constraint of '%2'.").arg(keyName, table));
+    }
+    if (onServer()) {
+        m_connection.transaction([&] {
+            runSchema(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2")
+                          .arg(quoteName(realTableName(table)), storedName(storedIndexName(realTableName(table), def.keyName))));
+        });
+        forget();
+        m_connection.schemaChanged();
+        return;
     }
     def.primaryKey.clear();
     def.keyName.clear();

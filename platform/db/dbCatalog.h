@@ -120,7 +120,7 @@ private:
     QString storedName(const QString& name) const;
     // The comments that keep a server table's Jet names and types.
     void describeOnServer(const QString& table, const std::vector<dbColumnDef>& columns, const QString& keyName);
-    void describeIndexOnServer(const QString& table, const QString& indexName);
+    void describeIndexOnServer(const QString& table, const QString& indexName, const QString& where = QString());
     // Yes/No columns of a server table take any number, as the file's do: not 0 is kept as
     // -1, by a trigger of the table's own that knows its Yes/No columns.
     void normaliseYesNoOnServer(const QString& table, const std::vector<dbColumnDef>& columns);
