@@ -205,13 +205,59 @@ private:
         m_out->append(QLatin1Char(')'));
     }
 
+    // SQLite's "INDEXED BY name", a hint to its planner: a server plans by itself.
+    bool isIndexHint(int i) const
+    {
+        return m_server && i + 2 < count() && m_tok[i].kind == Kind::Ident && equalsAscii(text(i), "INDEXED") &&
+               m_tok[i + 1].kw == Kw::By;
+    }
+
+    // A unary + (which SQLite reads as "use no index for this"): a server has none for dates.
+    bool isUnaryPlus(int i) const
+    {
+        if (!m_server || !isOp(i, u'+'))
+            return false;
+        if (i == 0)
+            return true;
+        const Token& p = m_tok[i - 1];
+        const bool operand = p.kind == Kind::Number || p.kind == Kind::Text || p.kind == Kind::DqText ||
+                             p.kind == Kind::Date || p.kind == Kind::Bracket || p.kind == Kind::RParen ||
+                             (p.kind == Kind::Ident && (p.kw == Kw::None || p.kw == Kw::Null || p.kw == Kw::True ||
+                                                        p.kw == Kw::False || p.kw == Kw::Identity));
+        return !operand;
+    }
+
+    // A subquery of a FROM without a name of its own: a server wants one.
+    bool isUnnamedSubquery(int i) const
+    {
+        if (!m_server || !isGroup(i) || i == 0 || m_tok[i + 1].kw != Kw::Select)
+            return false;
+        const Kw before = m_tok[i - 1].kw;
+        if (before != Kw::From && before != Kw::Join)
+            return false;
+        const int after = m_tok[i].match + 1;
+        return after >= count() || !(m_tok[after].kw == Kw::As ||
+                                     ((m_tok[after].kind == Kind::Ident || m_tok[after].kind == Kind::Bracket) &&
+                                      m_tok[after].kw == Kw::None));
+    }
+
     void emitPlain(int b, int e)
     {
         for (int i = b; i < e;) {
+            if (isIndexHint(i)) {
+                i += 3;
+                continue;
+            }
             if (i > b)
                 gap(i);
+            if (isUnaryPlus(i)) {
+                ++i;
+                continue;
+            }
             if (isGroup(i)) {
                 emitGroup(i);
+                if (isUnnamedSubquery(i))
+                    m_out->append(QLatin1String(" AS dv_from") + QString::number(i));
                 i = m_tok[i].match + 1;
             } else if (emitConditional(i)) {
                 i = m_tok[i + 1].match + 1;
@@ -451,6 +497,15 @@ private:
                 m_out->append(name.toString().toLower());
                 return;
             }
+            // SQLite's own functions that statements call: the server's of the same meaning.
+            if (m_server && equalsAscii(name, "IFNULL")) {
+                m_out->append(QLatin1String("COALESCE"));
+                return;
+            }
+            if (m_server && equalsAscii(name, "Total")) {
+                m_out->append(QLatin1String("jet_total"));
+                return;
+            }
             // Names SQLite reads as keywords get a name of their own.
             if (equalsAscii(name, "Left")) {
                 m_out->append(QLatin1String("jet_left"));
@@ -616,7 +671,9 @@ private:
             ++pos;
             Operand o = parseUnary(pos, e);
             Operand r;
-            r.text = QString(sign) + finish(o);
+            // A unary + changes nothing in Jet; a server has none for dates.
+            r.text = (m_server && sign == QLatin1Char('+') ? QString() : QString(sign)) + finish(o);
+            r.dateish = m_server && sign == QLatin1Char('+') && o.dateish;
             return r;
         }
         return parsePrimary(pos, e);
@@ -860,23 +917,41 @@ private:
                 continue;
             if (i > start) {
                 gap(start);
-                int termEnd = i;
+                // A LIMIT written after the last term (SQLite's, in the statement's own text)
+                // follows the term's Null order.
+                int tail = i;
+                for (int k = start; k < i && m_server; k = next(k))
+                    if (m_tok[k].kind == Kind::Ident && (equalsAscii(text(k), "LIMIT") || equalsAscii(text(k), "OFFSET"))) {
+                        tail = k;
+                        break;
+                    }
+                int termEnd = tail;
                 if (termEnd - 1 > start &&
                     (m_tok[termEnd - 1].kw == Kw::Asc || m_tok[termEnd - 1].kw == Kw::Desc))
                     --termEnd;
-                emitSeq(start, termEnd);
+                // The ORDER BY of a UNION names its result columns: a server refuses the
+                // table's name before them.
+                if (m_server && compound && termEnd - start == 3 && m_tok[start + 1].kind == Kind::Dot &&
+                    m_tok[start].kw == Kw::None && m_tok[start + 2].kw == Kw::None)
+                    emitSeq(start + 2, termEnd);
+                else
+                    emitSeq(start, termEnd);
                 // On a server text columns are citext and other text sorts by the database's
                 // collation, which reads A as a.
                 if (!m_server && orderNeedsNoCase(start, termEnd, compound))
                     m_out->append(QLatin1String(" COLLATE NOCASE"));
-                if (termEnd < i) {
+                if (termEnd < tail) {
                     gap(termEnd);
                     emitToken(termEnd);
                 }
                 // Jet sorts Null before every value, as SQLite does; a server after them.
                 if (m_server)
-                    m_out->append(termEnd < i && m_tok[termEnd].kw == Kw::Desc ? QLatin1String(" NULLS LAST")
-                                                                               : QLatin1String(" NULLS FIRST"));
+                    m_out->append(termEnd < tail && m_tok[termEnd].kw == Kw::Desc ? QLatin1String(" NULLS LAST")
+                                                                                  : QLatin1String(" NULLS FIRST"));
+                if (tail < i) {
+                    gap(tail);
+                    emitSeq(tail, i);
+                }
             }
             if (i < e) {
                 gap(i);

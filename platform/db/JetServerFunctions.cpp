@@ -208,6 +208,9 @@ QStringList ServerDefinitions()
     out << sqlFunction(QStringLiteral("jet_last_step(anyelement, anyelement)"), QStringLiteral("anyelement"),
                        QStringLiteral("SELECT coalesce($2, $1)"), "IMMUTABLE", false);
     out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_first(anyelement) (SFUNC = jet_first_step, STYPE = anyelement)");
+    // SQLite's Total: the sum as a real, 0 of no rows or only Nulls.
+    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_total(double precision) "
+                          "(SFUNC = float8pl, STYPE = double precision, INITCOND = '0')");
     out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_last(anyelement) (SFUNC = jet_last_step, STYPE = anyelement)");
     return out;
 }

@@ -381,6 +381,16 @@ TEST(JetDialect, TranslationTextForAServer)
          "Select CASE WHEN jet_true(B1) THEN jet_left(Name, 2) ELSE jet_format(D1, '0.00') END From t"},
         {"Select Name From t Where Name = 'ram'", "Select Name From t Where Name = CAST('ram' AS citext)"},
         {"SELECT @@IDENTITY", "SELECT lastval()"},
+        // What statements take from SQLite itself: an index hint, a unary +, IFNULL, Total, a
+        // LIMIT of their own, a UNION sorted by a column named with its table.
+        {"Select Count(*) From Trans2 INDEXED BY Trans2__REPORT_08 Where +VchDate >= ? And Code = +1",
+         "Select Count(*) From Trans2 Where VchDate >= $1 And Code = 1"},
+        {"Select IFNULL(Name, ''), Total(Value1) From t Order By Code LIMIT 1",
+         "Select COALESCE(Name, ''), jet_total(Value1) From t Order By Code NULLS FIRST LIMIT 1"},
+        {"Select Count(*) From (Select Distinct Name From t)",
+         "Select Count(*) From (Select DISTINCT Name From t) AS dv_from6"},
+        {"Select t.a From t Union Select u.a From u Order By t.a",
+         "Select t.a From t Union Select u.a From u Order By a NULLS FIRST"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(JetDialect::Translate(QString::fromUtf8(c.jet), dbStorage::Server), QString::fromUtf8(c.server))
