@@ -9,6 +9,11 @@
 #                                     owner alone)
 #   scripts/pg-test-server.sh stop DIR
 #                                     stops it and removes its folder
+#   scripts/pg-test-server.sh ctest-start STATE | ctest-stop STATE
+#                                     what ctest runs around the suites when no server is
+#                                     given (DOVRANE_TEST_PG unset, as when ctest is run by
+#                                     hand): one of its own for the run, its "env" kept in
+#                                     the folder STATE, which the tests read
 #
 # The server listens on no network port, only on a socket in its folder, so that servers of
 # several build trees on one machine never meet; the tests' user signs in with a password, as
@@ -75,8 +80,29 @@ stop() {
   rm -rf "$dir"
 }
 
+ctest_stop() {
+  local state="${1:?the state folder}"
+  if [ -f "$state/dir" ] && [ -d "$(cat "$state/dir")" ]; then
+    stop "$(cat "$state/dir")"
+  fi
+  rm -rf "$state"
+}
+
+ctest_start() {
+  local state="${1:?the state folder}"
+  ctest_stop "$state" # a server left by a run that was cut short
+  [ -n "${DOVRANE_TEST_PG:-}" ] && exit 0 # given by scripts/test.sh
+  local dir
+  dir="$(start)"
+  mkdir -p "$state"
+  echo "$dir" >"$state/dir"
+  cp "$dir/env" "$state/env"
+}
+
 case "${1:-}" in
   start) start ;;
   stop) stop "${2:-}" ;;
-  *) echo "usage: $0 start | stop DIR" >&2; exit 2 ;;
+  ctest-start) ctest_start "${2:-}" ;;
+  ctest-stop) ctest_stop "${2:-}" ;;
+  *) echo "usage: $0 start | stop DIR | ctest-start STATE | ctest-stop STATE" >&2; exit 2 ;;
 esac

@@ -4,6 +4,8 @@
 // A test that needs it fails when there is none; it never skips.
 #include "db/dbConnection.h"
 #include "db/dbServer.h"
+#include <QFile>
+#include <QRegularExpression>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -12,16 +14,31 @@
 
 namespace testserver {
 
-// The server's address as the tests are given it; empty (and the test failed) when none is.
+// The server's address as the tests are given it: DOVRANE_TEST_PG, or the server ctest started
+// for the run (its env file: the address and the password file); empty (and the test failed)
+// when there is none.
 inline QString connectionText()
 {
     const char* text = std::getenv("DOVRANE_TEST_PG");
-    if (!text || !*text) {
-        ADD_FAILURE() << "No PostgreSQL server for the tests: DOVRANE_TEST_PG is not set. scripts/test.sh starts "
-                         "one; by hand: source \"$(scripts/pg-test-server.sh start)/env\"";
-        return {};
+    if (text && *text)
+        return QString::fromUtf8(text);
+    QFile env(QString::fromLocal8Bit(qgetenv("DOVRANE_TEST_PG_ENV")));
+    QString address;
+    if (env.open(QIODevice::ReadOnly)) {
+        // Lines of the form: export NAME='value'
+        static const QRegularExpression line(QStringLiteral("^export (\\w+)='(.*)'$"));
+        for (const QString& l : QString::fromUtf8(env.readAll()).split(QLatin1Char('\n'))) {
+            const auto m = line.match(l.trimmed());
+            if (m.hasMatch() && m.captured(1) == QLatin1String("DOVRANE_TEST_PG"))
+                address = m.captured(2);
+            else if (m.hasMatch() && m.captured(1) == QLatin1String("PGPASSFILE"))
+                qputenv("PGPASSFILE", m.captured(2).toUtf8());
+        }
     }
-    return QString::fromUtf8(text);
+    if (address.isEmpty())
+        ADD_FAILURE() << "No PostgreSQL server for the tests: DOVRANE_TEST_PG is not set and ctest started none. "
+                         "scripts/test.sh starts one; by hand: source \"$(scripts/pg-test-server.sh start)/env\"";
+    return address;
 }
 
 // A company of its own on the server for one test, its schema dropped when the test ends.
