@@ -851,6 +851,17 @@ bool storedDateDirect(const QVariant& value, QByteArray& out)
 
 // A value past its column's length or range is refused before it is written, naming the
 // field and its limit; the table's own check would only name the table.
+// A value bound for a Date or Yes/No column that is none.
+[[noreturn]] static void refuseValue(const QVariant& value, const dbWritePlan::Column& column)
+{
+    throw dvError(dvErr::ConstraintFailed,
+                  QString::fromLatin1(column.type == dbJetType::Date
+                                          ? "Data type mismatch: '%1' is not a date for the field %2."
+                                          : "Data type mismatch: '%1' is not Yes or No for the field %2.")
+                      .arg(value.toString(), column.name),
+                  kSource);
+}
+
 static void refuseOutsideLimits(const dbWritePlan& plan, const dbWritePlan::Column& column, const QVariant& value)
 {
     const bool byte = column.type == dbJetType::Byte;
@@ -901,10 +912,7 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
             if (!storedDateDirect(value, out)) {
                 const auto stored = dbValue::storedDate(value);
                 if (!stored)
-                    throw dvError(dvErr::ConstraintFailed,
-                                  QStringLiteral("Data type mismatch: '%1' is not a date for the field %2.")
-                                      .arg(value.toString(), plan->parameters()[size_t(i)].name),
-                                  kSource);
+                    refuseValue(value, plan->parameters()[size_t(i)]);
                 out = stored->toUtf8();
             }
             rc = sqlite3_bind_text(stmt, index, out.constData(), int(out.size()), buffer ? SQLITE_STATIC : SQLITE_TRANSIENT);
@@ -917,10 +925,7 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
             default: stored = dbValue::storedYesNo(value); break;
             }
             if (!stored)
-                throw dvError(dvErr::ConstraintFailed,
-                              QStringLiteral("Data type mismatch: '%1' is not Yes or No for the field %2.")
-                                  .arg(value.toString(), plan->parameters()[size_t(i)].name),
-                              kSource);
+                refuseValue(value, plan->parameters()[size_t(i)]);
             rc = sqlite3_bind_int(stmt, index, *stored);
         } else if (id == QMetaType::QString) {
             rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffer);
@@ -1009,19 +1014,13 @@ QVariantList dbConnection::serverParameters(const ServerStatement& statement, co
         } else if (type == dbJetType::Date) {
             const auto date = dbValue::storedDate(value);
             if (!date)
-                throw dvError(dvErr::ConstraintFailed,
-                              QStringLiteral("Data type mismatch: '%1' is not a date for the field %2.")
-                                  .arg(value.toString(), column->name),
-                              kSource);
+                refuseValue(value, *column);
             stored << *date;
         } else {
             const auto flag = value.typeId() == QMetaType::Bool ? std::optional<int>(value.toBool() ? -1 : 0)
                                                                  : dbValue::storedYesNo(value);
             if (!flag)
-                throw dvError(dvErr::ConstraintFailed,
-                              QStringLiteral("Data type mismatch: '%1' is not Yes or No for the field %2.")
-                                  .arg(value.toString(), column->name),
-                              kSource);
+                refuseValue(value, *column);
             stored << *flag;
         }
     }
