@@ -489,7 +489,7 @@ TEST_F(DbConnectionTest, NoConnectionBesideInsideATransactionOrWhileAnotherProgr
 // What waits for the commit runs once the outermost group commits, once for its key however
 // often it was asked for inside; a group rolled back, or a commit that fails, forgets it. Outside
 // any group it runs at once.
-TEST_F(DbConnectionTest, WhatWaitsForACommitRunsOnceAfterItAndNeverAfterARollback)
+TEST_P(DbConnectionOnEachStorage, WhatWaitsForACommitRunsOnceAfterItAndNeverAfterARollback)
 {
     static const char key = 0;
     int told = 0;
@@ -526,7 +526,7 @@ TEST_F(DbConnectionTest, WhatWaitsForACommitRunsOnceAfterItAndNeverAfterARollbac
 // What is written as the group commits is written once, by the last one told of its key,
 // inside the transaction: it goes with a rollback, and one that fails rolls the whole group
 // back and leaves the connection free for the next.
-TEST_F(DbConnectionTest, WhatIsWrittenAsAGroupCommitsIsTheLastOfItsKeyAndFailsTheGroupWhole)
+TEST_P(DbConnectionOnEachStorage, WhatIsWrittenAsAGroupCommitsIsTheLastOfItsKeyAndFailsTheGroupWhole)
 {
     static const char key = 0;
     static const char other = 0;
