@@ -375,7 +375,7 @@ TEST_F(DbRecordsetTest, TheConnectionHeldFromASetReadAheadServesOtherStatements)
 
 // The typed readers and Value() agree on every kind of column, in both cursors, and a
 // field looked up by a name of another case or as Table.Column is the same field.
-TEST_F(DbRecordsetTest, TypedReadersAgreeWithValueInBothCursors)
+TEST_P(DbRecordsetOnEachStorage, TypedReadersAgreeWithValueInBothCursors)
 {
     for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
         auto rs = db->query("SELECT Emp.Code, Emp.Name, Pay, Joined, Dept.Name FROM Emp, Dept WHERE Emp.Dept = Dept.Code "
@@ -417,7 +417,7 @@ TEST_F(DbRecordsetTest, TypedReadersAgreeWithValueInBothCursors)
 
 // A stored text (a date's too), an empty one as well, is told from a Null and a number in both
 // cursors; a row being edited has none.
-TEST_F(DbRecordsetTest, AStoredTextIsToldFromANullAndANumberEvenWhenEmpty)
+TEST_P(DbRecordsetOnEachStorage, AStoredTextIsToldFromANullAndANumberEvenWhenEmpty)
 {
     db->execute("INSERT INTO Emp VALUES (5, '', 1, 100, NULL)");
     for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
@@ -465,7 +465,7 @@ TEST_F(DbRecordsetTest, StringValueShowsWhatValueConvertsTo)
 
 // Dates are read from their stored text: the same day and time in any time zone, also
 // around midnight and the ends of months.
-TEST_F(DbRecordsetTest, DatesReadTheSameInEveryTimeZone)
+TEST_P(DbRecordsetOnEachStorage, DatesReadTheSameInEveryTimeZone)
 {
     const char* texts[] = {"2026-03-31 23:59:59", "2026-04-01 00:00:00", "2024-02-29 00:00:00", "2025-12-31 23:59:59",
                            "2026-01-01 00:00:00", "2026-04-30 18:30:00", "2026-05-31 05:30:00", "2027-02-28 12:00:00",
