@@ -202,16 +202,21 @@ QStringList ServerDefinitions()
                             types.section(QLatin1Char(','), 1, 1).trimmed(), fn);
         }
     }
-    // First and Last of a group: its first and last value that is not Null.
-    out << sqlFunction(QStringLiteral("jet_first_step(anyelement, anyelement)"), QStringLiteral("anyelement"),
-                       QStringLiteral("SELECT coalesce($1, $2)"), "IMMUTABLE", false);
-    out << sqlFunction(QStringLiteral("jet_last_step(anyelement, anyelement)"), QStringLiteral("anyelement"),
-                       QStringLiteral("SELECT coalesce($2, $1)"), "IMMUTABLE", false);
-    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_first(anyelement) (SFUNC = jet_first_step, STYPE = anyelement)");
+    // First and Last of a group: the value of its first and of its last row, Null too (the
+    // state is the value kept, in an array, so that a Null kept is told from none yet).
+    out << sqlFunction(QStringLiteral("jet_first_step(anyarray, anyelement)"), QStringLiteral("anyarray"),
+                       QStringLiteral("SELECT CASE WHEN $1 IS NULL THEN ARRAY[$2] ELSE $1 END"), "IMMUTABLE", false);
+    out << sqlFunction(QStringLiteral("jet_last_step(anyarray, anyelement)"), QStringLiteral("anyarray"),
+                       QStringLiteral("SELECT ARRAY[$2]"), "IMMUTABLE", false);
+    out << sqlFunction(QStringLiteral("jet_kept(anyarray)"), QStringLiteral("anyelement"), QStringLiteral("SELECT $1[1]"),
+                       "IMMUTABLE", false);
+    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_first(anyelement) "
+                          "(SFUNC = jet_first_step, STYPE = anyarray, FINALFUNC = jet_kept)");
+    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_last(anyelement) "
+                          "(SFUNC = jet_last_step, STYPE = anyarray, FINALFUNC = jet_kept)");
     // SQLite's Total: the sum as a real, 0 of no rows or only Nulls.
     out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_total(double precision) "
                           "(SFUNC = float8pl, STYPE = double precision, INITCOND = '0')");
-    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_last(anyelement) (SFUNC = jet_last_step, STYPE = anyelement)");
     return out;
 }
 

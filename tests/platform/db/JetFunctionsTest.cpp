@@ -1,6 +1,10 @@
 #include "db/JetFunctions.h"
 #include "db/JetDialect.h"
 #include "db/JetFormat.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "support/TestServer.h"
+#include <QTemporaryDir>
 
 #include <QDateTime>
 #include <cmath>
@@ -190,6 +194,93 @@ TEST_F(JetFunctionsDb, FirstAndLastKeepTheRowsValuesNullIncluded)
     EXPECT_EQ(eval(QStringLiteral("IsNull(First(V))"), " From T Where G = 1"), QStringLiteral("-1"));
     EXPECT_EQ(eval(QStringLiteral("First(V)"), " From T Where G = 3"), QStringLiteral("Null"));
     EXPECT_EQ(eval(QStringLiteral("Last(V)"), " From T Where G = 2"), QStringLiteral("x"));
+}
+
+// The Jet functions the program's statements call, on the company file and on a server (where
+// they are made in the company's schema): the same value from each.
+class JetFunctionsOnEachStorage : public ::testing::TestWithParam<dbStorage>
+{
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<testserver::Company> company;
+    std::shared_ptr<dbConnection> db;
+
+    void SetUp() override
+    {
+        if (GetParam() == dbStorage::Server) {
+            company = std::make_unique<testserver::Company>();
+            ASSERT_FALSE(testserver::connectionText().isEmpty());
+            db = company->open();
+        } else {
+            ASSERT_TRUE(dir.isValid());
+            dbKeyProvider::forget();
+            db = dbConnection::create();
+            db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+        }
+        db->execute("CREATE TABLE T (G Long, V Text(10))");
+        for (const char* row : {"1, Null", "1, 'b'", "1, 'c'", "2, 'x'"})
+            db->execute(QStringLiteral("INSERT INTO T VALUES (%1)").arg(QLatin1String(row)));
+    }
+    void TearDown() override { dbKeyProvider::forget(); }
+
+    // The value of "Select <expression>" as the program reads it, "Null" for Null.
+    QString value(const QString& expression, const char* from = "")
+    {
+        try {
+            const QVariant v = db->scalar(QStringLiteral("Select ") + expression + QString::fromUtf8(from));
+            if (!v.isValid() || v.isNull())
+                return QStringLiteral("Null");
+            if (v.typeId() == QMetaType::Double)
+                return QString::number(v.toDouble(), 'g', 15);
+            return v.toString();
+        } catch (const std::exception& e) {
+            return QStringLiteral("error: ") + QString::fromUtf8(e.what());
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Storages, JetFunctionsOnEachStorage, ::testing::Values(dbStorage::File, dbStorage::Server),
+                         [](const auto& info) { return info.param == dbStorage::File ? "File" : "Server"; });
+
+TEST_P(JetFunctionsOnEachStorage, EachFunctionGivesJetsValue)
+{
+    const Case cases[] = {
+        {"IIf(1 > 2, 'a', 'b')", "b"},
+        {"IIf(Null Is Null, 1, 2)", "1"},
+        {"Val('12.5abc')", "12.5"},
+        {"Val(' 1 2 ')", "12"},
+        {"Val('abc')", "0"},
+        {"Mid('abcdef', 2, 3)", "bcd"},
+        {"Mid('abcdef', 4)", "def"},
+        {"Left('abcdef', 2) & Right$('abcdef', 2)", "abef"},
+        {"Len('abcdef')", "6"},
+        {"Nz(Null, 5)", "5"},
+        {"Nz('x', 'y')", "x"},
+        {"IsNull(Null)", "-1"},
+        {"IsNull(1)", "0"},
+        {"CStr(12.5) & ''", "12.5"},
+        {"CDbl('12.25')", "12.25"},
+        {"CLng(2.5)", "2"}, // half to even, as Jet rounds
+        {"CLng(3.5)", "4"},
+        {"Year(#03/31/2008#) & '-' & Month(#03/31/2008#) & '-' & Day(#03/31/2008#)", "2008-3-31"},
+        {"Format(1234.5, '0.00')", "1234.50"},
+        {"Format(1234567.891, '#,##0.00')", "1,234,567.89"},
+        {"Format(-1234.5, '#,##0.00')", "-1,234.50"},
+        {"Format(2.675, '0.00')", "2.68"},
+        {"Format(#07/27/2007#, 'dd/mm/yyyy')", "27/07/2007"},
+        {"Format(#07/27/2007#, 'dd-mmm-yyyy')", "27-Jul-2007"},
+        {"Format(#07/27/2007#, 'yyyy-mm')", "2007-07"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(value(QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected)) << c.expression;
+}
+
+TEST_P(JetFunctionsOnEachStorage, FirstAndLastKeepTheRowsValuesNullIncluded)
+{
+    EXPECT_EQ(value(QStringLiteral("First(V) & '|' & Last(V)"), " From T Where G = 1"), QStringLiteral("|c"));
+    EXPECT_EQ(value(QStringLiteral("IsNull(First(V))"), " From T Where G = 1"), QStringLiteral("-1"));
+    EXPECT_EQ(value(QStringLiteral("First(V)"), " From T Where G = 3"), QStringLiteral("Null"));
+    EXPECT_EQ(value(QStringLiteral("Last(V)"), " From T Where G = 2"), QStringLiteral("x"));
 }
 
 TEST(JetFormat, ValAndNumberText)
