@@ -298,8 +298,14 @@ private:
             if (a.first >= a.second)
                 return false;
         }
-        if (iif ? args.size() != 3 : (args.size() < 2 || args.size() % 2 != 0))
+        if (iif ? args.size() != 3 : (args.size() < 2 || args.size() % 2 != 0)) {
+            // Switch without its pairs is refused when it is run, as Jet refuses it.
+            if (m_server && !iif) {
+                m_out->append(QLatin1String("jet_invalid_call()"));
+                return true;
+            }
             return false;
+        }
         m_out->append(QLatin1String("CASE"));
         const size_t pairs = iif ? 1 : args.size() / 2;
         for (size_t k = 0; k < pairs; ++k) {

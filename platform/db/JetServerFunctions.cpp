@@ -27,21 +27,30 @@ QString sqlFunction(const QString& signature, const QString& returns, const QStr
 QStringList ServerDefinitions()
 {
     QStringList out;
+    // What Jet refuses in a function's arguments, refused in its words (the SQLSTATE tells
+    // the kind: 22023 an invalid argument, 22004 a Null). Volatile, so that the server never
+    // runs it ahead, while it plans a statement, for a branch the statement does not take.
+    out << QStringLiteral("CREATE OR REPLACE FUNCTION jet_refuse(words text, state text) RETURNS text LANGUAGE plpgsql "
+                          "VOLATILE AS $jet$ BEGIN RAISE EXCEPTION USING MESSAGE = words, ERRCODE = state; END $jet$");
     // A value as Jet writes it into text (the & operator, CStr): a number without the zeros an
     // exact numeric carries, a date in its stored form, Yes/No as -1 or 0.
     for (const char* type : kValueTypes) {
         const QString t = QLatin1String(type);
         QString body = QStringLiteral("SELECT $1::text");
         if (t == QLatin1String("numeric"))
-            body = QStringLiteral("SELECT CASE WHEN position('.' in $1::text) > 0 THEN "
+            body = QStringLiteral("SELECT CASE WHEN abs($1) >= 1e15 THEN upper($1::double precision::text) "
+                                  "WHEN position('.' in $1::text) > 0 THEN "
                                   "rtrim(rtrim($1::text, '0'), '.') ELSE $1::text END");
+        else if (t == QLatin1String("double precision"))
+            body = QStringLiteral("SELECT upper($1::text)");
         else if (t == QLatin1String("timestamp"))
             body = QStringLiteral("SELECT to_char($1, 'YYYY-MM-DD HH24:MI:SS')");
         else if (t == QLatin1String("boolean"))
             body = QStringLiteral("SELECT CASE WHEN $1 THEN '-1' ELSE '0' END");
         out << sqlFunction(QStringLiteral("jet_str(%1)").arg(t), QStringLiteral("text"), body);
         out << sqlFunction(QStringLiteral("jet_cstr(%1)").arg(t), QStringLiteral("text"),
-                           QStringLiteral("SELECT jet_str($1)"));
+                           QStringLiteral("SELECT coalesce(jet_str($1), jet_refuse('Invalid use of Null', '22004'))"),
+                           "IMMUTABLE", false);
         out << sqlFunction(QStringLiteral("jet_isnull(%1)").arg(t), QStringLiteral("boolean"),
                            QStringLiteral("SELECT $1 IS NULL"), "IMMUTABLE", false);
     }
@@ -53,6 +62,8 @@ QStringList ServerDefinitions()
                        "IMMUTABLE", false);
     // A condition of IIf or Switch: a truth value, or a number that is true when not 0.
     out << sqlFunction(QStringLiteral("jet_true(boolean)"), QStringLiteral("boolean"), QStringLiteral("SELECT $1"));
+    out << sqlFunction(QStringLiteral("jet_true(text)"), QStringLiteral("boolean"),
+                       QStringLiteral("SELECT $1::double precision <> 0"));
     out << sqlFunction(QStringLiteral("jet_true(double precision)"), QStringLiteral("boolean"),
                        QStringLiteral("SELECT $1 <> 0"));
     // \ and Mod round their operands to whole numbers first (half to even), as Jet does.
@@ -68,14 +79,19 @@ QStringList ServerDefinitions()
     out << sqlFunction(QStringLiteral("jet_datediff(timestamp, timestamp)"), QStringLiteral("double precision"),
                        QStringLiteral("SELECT extract(epoch from ($1 - $2))::double precision / 86400"));
     // Text.
+    // A length below 0 or a start before the first letter is an invalid argument.
+    const QString invalid = QStringLiteral("jet_refuse('Invalid procedure call or argument', '22023')");
     out << sqlFunction(QStringLiteral("jet_left(text, double precision)"), QStringLiteral("text"),
-                       QStringLiteral("SELECT left($1, greatest(round($2)::int, 0))"));
+                       QStringLiteral("SELECT CASE WHEN $2 < 0 THEN %1 ELSE left($1, round($2)::int) END").arg(invalid));
     out << sqlFunction(QStringLiteral("jet_right(text, double precision)"), QStringLiteral("text"),
-                       QStringLiteral("SELECT right($1, greatest(round($2)::int, 0))"));
+                       QStringLiteral("SELECT CASE WHEN $2 < 0 THEN %1 ELSE right($1, round($2)::int) END").arg(invalid));
     out << sqlFunction(QStringLiteral("jet_mid(text, double precision)"), QStringLiteral("text"),
-                       QStringLiteral("SELECT substr($1, round($2)::int)"));
+                       QStringLiteral("SELECT CASE WHEN round($2) < 1 THEN %1 ELSE substr($1, round($2)::int) END").arg(invalid));
     out << sqlFunction(QStringLiteral("jet_mid(text, double precision, double precision)"), QStringLiteral("text"),
-                       QStringLiteral("SELECT substr($1, round($2)::int, greatest(round($3)::int, 0))"));
+                       QStringLiteral("SELECT CASE WHEN round($2) < 1 OR $3 < 0 THEN %1 "
+                                      "ELSE substr($1, round($2)::int, round($3)::int) END").arg(invalid));
+    out << sqlFunction(QStringLiteral("jet_invalid_call()"), QStringLiteral("text"), QStringLiteral("SELECT %1").arg(invalid),
+                       "IMMUTABLE", false);
     out << sqlFunction(QStringLiteral("jet_len(text)"), QStringLiteral("bigint"), QStringLiteral("SELECT char_length($1)::bigint"));
     out << sqlFunction(QStringLiteral("jet_len(double precision)"), QStringLiteral("bigint"),
                        QStringLiteral("SELECT char_length(jet_str($1))::bigint"));
@@ -95,13 +111,21 @@ QStringList ServerDefinitions()
                                       "END::bigint"));
     // Val reads the number at the start of a text, blanks left out; 0 when there is none.
     out << sqlFunction(QStringLiteral("jet_val(text)"), QStringLiteral("double precision"),
-                       QStringLiteral("SELECT coalesce(substring(replace($1, ' ', '') from "
-                                      "'^[+-]?(?:[0-9]+[.]?[0-9]*|[.][0-9]+)(?:[eE][+-]?[0-9]+)?')::double precision, 0)"));
+                       QStringLiteral("SELECT CASE WHEN replace($1, ' ', '') ~* '^&H[0-9A-F]+' "
+                                      "THEN ('x' || lpad(substring(replace($1, ' ', '') from '^&[Hh]([0-9A-Fa-f]+)'), 16, '0'))"
+                                      "::bit(64)::bigint::double precision "
+                                      "ELSE coalesce(substring(replace($1, ' ', '') from "
+                                      "'^[+-]?(?:[0-9]+[.]?[0-9]*|[.][0-9]+)(?:[eE][+-]?[0-9]+)?')::double precision, 0) END"));
     out << sqlFunction(QStringLiteral("jet_val(double precision)"), QStringLiteral("double precision"),
                        QStringLiteral("SELECT $1"));
     // Numbers.
     out << sqlFunction(QStringLiteral("jet_int(double precision)"), QStringLiteral("double precision"), QStringLiteral("SELECT floor($1)"));
     out << sqlFunction(QStringLiteral("jet_fix(double precision)"), QStringLiteral("double precision"), QStringLiteral("SELECT trunc($1)"));
+    // A whole number stays one.
+    for (const char* type : {"integer", "bigint"})
+        for (const char* name : {"jet_int", "jet_fix"})
+            out << sqlFunction(QStringLiteral("%1(%2)").arg(QLatin1String(name), QLatin1String(type)), QLatin1String(type),
+                               QStringLiteral("SELECT $1"));
     out << sqlFunction(QStringLiteral("jet_sgn(double precision)"), QStringLiteral("integer"), QStringLiteral("SELECT sign($1)::integer"));
     out << sqlFunction(QStringLiteral("jet_round(double precision)"), QStringLiteral("double precision"), QStringLiteral("SELECT round($1)"));
     out << sqlFunction(QStringLiteral("jet_round(double precision, double precision)"), QStringLiteral("double precision"),
@@ -118,7 +142,7 @@ QStringList ServerDefinitions()
         out << sqlFunction(QStringLiteral("%1(double precision)").arg(QLatin1String(name)),
                            QStringLiteral("double precision"), QStringLiteral("SELECT $1"));
         out << sqlFunction(QStringLiteral("%1(text)").arg(QLatin1String(name)), QStringLiteral("double precision"),
-                           QStringLiteral("SELECT btrim($1)::double precision"));
+                           QStringLiteral("SELECT replace(btrim($1), ',', '')::double precision"));
     }
     out << sqlFunction(QStringLiteral("jet_clng(double precision)"), QStringLiteral("integer"), QStringLiteral("SELECT round($1)::integer"));
     out << sqlFunction(QStringLiteral("jet_clng(text)"), QStringLiteral("integer"),
@@ -127,6 +151,7 @@ QStringList ServerDefinitions()
     out << sqlFunction(QStringLiteral("jet_cint(text)"), QStringLiteral("smallint"),
                        QStringLiteral("SELECT round(btrim($1)::double precision)::smallint"));
     out << sqlFunction(QStringLiteral("jet_cdate(timestamp)"), QStringLiteral("timestamp"), QStringLiteral("SELECT $1"));
+    out << sqlFunction(QStringLiteral("jet_cdate(text)"), QStringLiteral("timestamp"), QStringLiteral("SELECT $1::timestamp(0)"));
     out << sqlFunction(QStringLiteral("jet_cdate(double precision)"), QStringLiteral("timestamp"),
                        QStringLiteral("SELECT timestamp '1899-12-30' + round($1 * 86400) * interval '1 second'"));
     // Dates.
@@ -147,42 +172,81 @@ QStringList ServerDefinitions()
                        QStringLiteral("timestamp"),
                        QStringLiteral("SELECT (make_date(round($1)::int, 1, 1) + (round($2)::int - 1) * interval '1 month' "
                                       "+ (round($3)::int - 1) * interval '1 day')::timestamp"));
-    // Format for the patterns the program writes: digits (0, #, a thousands comma, a point)
-    // and dates (d, m, y, h, n, s); any other pattern gives the value as text.
+    // Format for the patterns the program writes: the named ones, digits (0, #, a thousands
+    // comma, a point, up to three sections for positive, negative and zero values, with text
+    // around them) and dates (d, m, y, h, n, s, AM/PM); any other pattern gives the value as text.
     out << QStringLiteral(
         "CREATE OR REPLACE FUNCTION jet_format(v double precision, pattern text) RETURNS text LANGUAGE plpgsql "
         "IMMUTABLE STRICT AS $jet$\n"
-        "DECLARE whole text; part text; decimals int; optional int; zeros int; picture text; r text; n numeric;\n"
+        "DECLARE sections text[]; section text; body text; before text; after text; whole text; part text;\n"
+        "  decimals int; zeros int; picture text; r text; n numeric; sign boolean := true;\n"
         "BEGIN\n"
-        "  IF pattern !~ '^[#0,]*([.][#0]+)?$' OR pattern = '' THEN RETURN jet_str(v); END IF;\n"
-        "  whole := split_part(pattern, '.', 1); part := split_part(pattern, '.', 2);\n"
-        "  decimals := length(part); optional := length(part) - length(rtrim(part, '#'));\n"
+        "  CASE lower(pattern)\n"
+        "    WHEN 'fixed' THEN pattern := '0.00'; WHEN 'standard' THEN pattern := '#,##0.00';\n"
+        "    WHEN 'general number' THEN RETURN jet_str(v);\n"
+        "    WHEN 'percent' THEN RETURN jet_format(v * 100, '0.00') || '%';\n"
+        "    ELSE NULL;\n"
+        "  END CASE;\n"
+        "  sections := string_to_array(pattern, ';');\n"
+        "  section := sections[1];\n"
+        "  IF array_length(sections, 1) >= 2 AND v < 0 THEN section := sections[2]; v := -v; sign := false; END IF;\n"
+        "  IF array_length(sections, 1) >= 3 AND v = 0 THEN section := sections[3]; END IF;\n"
+        "  body := substring(section from '[#0,]*[#0](?:[.][#0]*)?|[.][#0]+');\n"
+        "  IF body IS NULL OR body = '' OR body = '.' THEN RETURN replace(section, '\"', ''); END IF;\n"
+        "  before := replace(split_part(section, body, 1), '\"', '');\n"
+        "  after := replace(substr(section, length(split_part(section, body, 1)) + length(body) + 1), '\"', '');\n"
+        "  whole := split_part(body, '.', 1); part := split_part(body, '.', 2);\n"
+        "  decimals := length(part);\n"
         "  zeros := length(whole) - length(replace(whole, '0', ''));\n"
         "  n := round(v::numeric, decimals);\n"
         "  picture := CASE WHEN position(',' in whole) > 0 THEN 'FM999G999G999G999G999G99' ELSE 'FM99999999999999999' END"
         "    || repeat('0', greatest(zeros, 1));\n"
-        "  IF decimals > 0 THEN picture := picture || 'D' || repeat('0', decimals); END IF;\n"
+        "  IF position('.' in body) > 0 THEN picture := picture || 'D' || repeat('0', greatest(decimals, 0)); END IF;\n"
         "  r := to_char(abs(n), picture);\n"
-        "  IF zeros = 0 AND r ~ '^0' AND abs(n) < 1 THEN r := substr(r, 2); END IF;\n"
-        "  IF optional > 0 THEN r := rtrim(r, '0'); IF decimals = optional THEN r := rtrim(r, '.'); END IF; END IF;\n"
-        "  IF n < 0 THEN r := '-' || r; END IF;\n"
-        "  RETURN r;\n"
+        "  IF zeros = 0 AND abs(n) < 1 AND r ~ '^0' THEN r := substr(r, 2); END IF;\n"
+        "  IF length(part) - length(rtrim(part, '#')) > 0 THEN\n"
+        "    r := regexp_replace(r, '0{1,' || (length(part) - length(rtrim(part, '#'))) || '}$', '');\n"
+        "  END IF;\n"
+        "  IF n < 0 AND sign THEN r := '-' || r; END IF;\n"
+        "  RETURN before || r || after;\n"
         "END $jet$");
     out << QStringLiteral(
         "CREATE OR REPLACE FUNCTION jet_format(v timestamp, pattern text) RETURNS text LANGUAGE plpgsql "
         "IMMUTABLE STRICT AS $jet$\n"
-        "DECLARE picture text := pattern;\n"
+        "DECLARE token text; out text := ''; hours boolean := false; twelve boolean;\n"
         "BEGIN\n"
-        "  picture := replace(picture, 'yyyy', 'YYYY'); picture := replace(picture, 'yy', 'YY');\n"
-        "  picture := replace(picture, 'mmmm', 'FMMonthFM'); picture := replace(picture, 'mmm', 'Mon');\n"
-        "  picture := replace(picture, 'mm', 'MM'); picture := replace(picture, 'dddd', 'FMDayFM');\n"
-        "  picture := replace(picture, 'ddd', 'Dy'); picture := replace(picture, 'dd', 'DD');\n"
-        "  picture := replace(picture, 'hh', 'HH24'); picture := replace(picture, 'nn', 'MI');\n"
-        "  picture := replace(picture, 'ss', 'SS');\n"
-        "  RETURN to_char(v, picture);\n"
+        "  CASE lower(pattern)\n"
+        "    WHEN 'short date' THEN pattern := 'dd/mm/yyyy'; WHEN 'medium date' THEN pattern := 'dd-mmm-yy';\n"
+        "    WHEN 'long date' THEN pattern := 'dddd, d mmmm yyyy'; WHEN 'short time' THEN pattern := 'hh:nn';\n"
+        "    WHEN 'long time' THEN pattern := 'hh:nn:ss AMPM'; WHEN 'general date' THEN RETURN jet_str(v);\n"
+        "    ELSE NULL;\n"
+        "  END CASE;\n"
+        "  twelve := pattern ~* 'am/?pm';\n"
+        "  FOR token IN SELECT m[1] FROM regexp_matches(pattern, "
+        "'(dddd|ddd|dd|d|mmmm|mmm|mm|m|yyyy|yy|hh|h|nn|n|ss|s|AMPM|AM/PM|am/pm|.)', 'g') AS m LOOP\n"
+        "    out := out || CASE token\n"
+        "      WHEN 'dddd' THEN to_char(v, 'FMDay') WHEN 'ddd' THEN to_char(v, 'Dy')\n"
+        "      WHEN 'dd' THEN to_char(v, 'DD') WHEN 'd' THEN to_char(v, 'FMDD')\n"
+        "      WHEN 'mmmm' THEN to_char(v, 'FMMonth') WHEN 'mmm' THEN to_char(v, 'Mon')\n"
+        "      WHEN 'mm' THEN CASE WHEN hours THEN to_char(v, 'MI') ELSE to_char(v, 'MM') END\n"
+        "      WHEN 'm' THEN CASE WHEN hours THEN to_char(v, 'FMMI') ELSE to_char(v, 'FMMM') END\n"
+        "      WHEN 'yyyy' THEN to_char(v, 'YYYY') WHEN 'yy' THEN to_char(v, 'YY')\n"
+        "      WHEN 'hh' THEN CASE WHEN twelve THEN to_char(v, 'HH12') ELSE to_char(v, 'HH24') END\n"
+        "      WHEN 'h' THEN CASE WHEN twelve THEN to_char(v, 'FMHH12') ELSE to_char(v, 'FMHH24') END\n"
+        "      WHEN 'nn' THEN to_char(v, 'MI') WHEN 'n' THEN to_char(v, 'FMMI')\n"
+        "      WHEN 'ss' THEN to_char(v, 'SS') WHEN 's' THEN to_char(v, 'FMSS')\n"
+        "      WHEN 'AMPM' THEN to_char(v, 'AM') WHEN 'AM/PM' THEN to_char(v, 'AM') WHEN 'am/pm' THEN to_char(v, 'am')\n"
+        "      ELSE token END;\n"
+        "    -- m after an hour is the minutes, until a day, month or year follows\n"
+        "    IF token IN ('hh', 'h') THEN hours := true; ELSIF token ~ '^(d|y)' THEN hours := false; END IF;\n"
+        "  END LOOP;\n"
+        "  RETURN out;\n"
         "END $jet$");
+    // A text that holds a date (its stored form) or a number is formatted as one.
     out << sqlFunction(QStringLiteral("jet_format(text, text)"), QStringLiteral("text"),
-                       QStringLiteral("SELECT CASE WHEN $1 ~ '^ *[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+) *$' "
+                       QStringLiteral("SELECT CASE WHEN $1 ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?$' "
+                                      "THEN jet_format($1::timestamp, $2) "
+                                      "WHEN $1 ~ '^ *[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+) *$' "
                                       "THEN jet_format(btrim($1)::double precision, $2) ELSE $1 END"));
     out << sqlFunction(QStringLiteral("jet_format(double precision)"), QStringLiteral("text"), QStringLiteral("SELECT jet_str($1)"));
     out << sqlFunction(QStringLiteral("jet_format(text)"), QStringLiteral("text"), QStringLiteral("SELECT $1"));

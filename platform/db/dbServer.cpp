@@ -415,8 +415,18 @@ void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
     if (code == "40001" || code == "40P01" || code == "55P03" || code == "55006")
         refuse(dvErr::LockConflict,
                QStringLiteral("Another computer is changing the same entries; the change could not be made (%1).").arg(message));
-    if (code.startsWith("23") || code == "22001" || code == "22003" || code == "22008" || code == "22007" ||
-        code == "22P02") {
+    // The words Jet gives for what its functions refuse.
+    if (code == "22004")
+        refuse(dvErr::InvalidUseOfNull, message);
+    if (code == "22023")
+        refuse(dvErr::InvalidProcedureCall, message);
+    if (code == "22012")
+        refuse(kCommandFailed, QStringLiteral("Division by zero"));
+    if (code == "22003" && !(result && PQresultErrorField(result, PG_DIAG_TABLE_NAME)))
+        refuse(dvErr::ConstraintFailed, QStringLiteral("Overflow"));
+    if (code == "22P02" || code == "22007" || code == "22008")
+        refuse(dvErr::ConstraintFailed, QStringLiteral("Data type mismatch in criteria expression."));
+    if (code.startsWith("23") || code == "22001" || code == "22003") {
         if (code == "23514" && result) {
             QString table = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_TABLE_NAME));
             if (!table.isEmpty() && m_tableNamer)

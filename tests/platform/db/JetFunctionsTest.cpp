@@ -53,9 +53,11 @@ struct Case
     const char* expected;
 };
 
-TEST_F(JetFunctionsDb, ScalarFunctionsGiveJetsResults)
+// Each Jet function with the value Jet gives (as SQLite writes it as text: a real with its
+// point), "error: <words>" for what it refuses.
+const std::vector<Case>& jetFunctionCases()
 {
-    const Case cases[] = {
+    static const std::vector<Case> cases = {
         // Format: the date patterns the program uses
         {"Format('2007-07-27 14:05:09', 'dd/mm/yyyy')", "27/07/2007"},
         {"Format('2007-07-27 14:05:09', 'mm/dd/yyyy')", "07/27/2007"},
@@ -166,7 +168,12 @@ TEST_F(JetFunctionsDb, ScalarFunctionsGiveJetsResults)
         {"Left('abc', -1)", "error: Invalid procedure call or argument"},
         {"7 \\ 0", "error: Division by zero"},
     };
-    for (const Case& c : cases)
+    return cases;
+}
+
+TEST_F(JetFunctionsDb, ScalarFunctionsGiveJetsResults)
+{
+    for (const Case& c : jetFunctionCases())
         EXPECT_EQ(eval(QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected)) << c.expression;
 }
 
@@ -230,8 +237,12 @@ protected:
             const QVariant v = db->scalar(QStringLiteral("Select ") + expression + QString::fromUtf8(from));
             if (!v.isValid() || v.isNull())
                 return QStringLiteral("Null");
-            if (v.typeId() == QMetaType::Double)
-                return QString::number(v.toDouble(), 'g', 15);
+            if (v.typeId() == QMetaType::Double) {
+                QString number = QString::number(v.toDouble(), 'g', 15);
+                if (!number.contains(QLatin1Char('.')) && !number.contains(QLatin1Char('e')))
+                    number += QLatin1String(".0");
+                return number;
+            }
             return v.toString();
         } catch (const std::exception& e) {
             return QStringLiteral("error: ") + QString::fromUtf8(e.what());
@@ -242,37 +253,11 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Storages, JetFunctionsOnEachStorage, ::testing::Values(dbStorage::File, dbStorage::Server),
                          [](const auto& info) { return info.param == dbStorage::File ? "File" : "Server"; });
 
-TEST_P(JetFunctionsOnEachStorage, EachFunctionGivesJetsValue)
+// Every case of the table, on both storages.
+TEST_P(JetFunctionsOnEachStorage, ScalarFunctionsGiveJetsResults)
 {
-    const Case cases[] = {
-        {"IIf(1 > 2, 'a', 'b')", "b"},
-        {"IIf(Null Is Null, 1, 2)", "1"},
-        {"Val('12.5abc')", "12.5"},
-        {"Val(' 1 2 ')", "12"},
-        {"Val('abc')", "0"},
-        {"Mid('abcdef', 2, 3)", "bcd"},
-        {"Mid('abcdef', 4)", "def"},
-        {"Left('abcdef', 2) & Right$('abcdef', 2)", "abef"},
-        {"Len('abcdef')", "6"},
-        {"Nz(Null, 5)", "5"},
-        {"Nz('x', 'y')", "x"},
-        {"IsNull(Null)", "-1"},
-        {"IsNull(1)", "0"},
-        {"CStr(12.5) & ''", "12.5"},
-        {"CDbl('12.25')", "12.25"},
-        {"CLng(2.5)", "2"}, // half to even, as Jet rounds
-        {"CLng(3.5)", "4"},
-        {"Year(#03/31/2008#) & '-' & Month(#03/31/2008#) & '-' & Day(#03/31/2008#)", "2008-3-31"},
-        {"Format(1234.5, '0.00')", "1234.50"},
-        {"Format(1234567.891, '#,##0.00')", "1,234,567.89"},
-        {"Format(-1234.5, '#,##0.00')", "-1,234.50"},
-        {"Format(2.675, '0.00')", "2.68"},
-        {"Format(#07/27/2007#, 'dd/mm/yyyy')", "27/07/2007"},
-        {"Format(#07/27/2007#, 'dd-mmm-yyyy')", "27-Jul-2007"},
-        {"Format(#07/27/2007#, 'yyyy-mm')", "2007-07"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(value(QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected)) << c.expression;
+    for (const Case& c : jetFunctionCases())
+        EXPECT_EQ(value(QString::fromUtf8(c.expression)).toStdString(), std::string(c.expected)) << c.expression;
 }
 
 TEST_P(JetFunctionsOnEachStorage, FirstAndLastKeepTheRowsValuesNullIncluded)
@@ -282,6 +267,7 @@ TEST_P(JetFunctionsOnEachStorage, FirstAndLastKeepTheRowsValuesNullIncluded)
     EXPECT_EQ(value(QStringLiteral("First(V)"), " From T Where G = 3"), QStringLiteral("Null"));
     EXPECT_EQ(value(QStringLiteral("Last(V)"), " From T Where G = 2"), QStringLiteral("x"));
 }
+
 
 TEST(JetFormat, ValAndNumberText)
 {
