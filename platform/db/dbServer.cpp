@@ -3,6 +3,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include <QDateTime>
+#include <QTimeZone>
 #include <libpq-fe.h>
 
 namespace {
@@ -172,8 +173,12 @@ void dbServer::startSession()
     }
     // A date written as text into a date column is read day first, as the file reads it (the
     // Jet literals #mm/dd/yyyy# reach the server in ISO form).
+    // Now() and Date() are this computer's, as on the file: the session keeps its time zone.
     run(QStringLiteral("SELECT set_config('search_path', $1, false), set_config('datestyle', 'ISO, DMY', false)"),
         {path});
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (!zone.isEmpty() && run(QStringLiteral("SELECT 1 FROM pg_timezone_names WHERE name = $1"), {QString::fromUtf8(zone)}).rows() > 0)
+        run(QStringLiteral("SELECT set_config('TimeZone', $1, false)"), {QString::fromUtf8(zone)});
     setLockTimeoutMs(m_lockTimeoutMs);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <ctime>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -258,6 +259,40 @@ TEST_P(JetFunctionsOnEachStorage, ScalarFunctionsGiveJetsResults)
 {
     for (const Case& c : jetFunctionCases())
         EXPECT_EQ(value(QString::fromUtf8(c.expression)).toStdString(), std::string(c.expected)) << c.expression;
+}
+
+// This computer's day and time, on a server too (whose own time zone is another here: the
+// computer's is put 14 hours ahead of the server's for the test).
+TEST_P(JetFunctionsOnEachStorage, NowAndDateAreTodayInTheStoredForm)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Pacific/Kiritimati");
+    tzset();
+    struct Restore
+    {
+        QByteArray zone;
+        bool had;
+        ~Restore()
+        {
+            if (had)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } restore{saved, hadZone};
+    if (company)
+        db = company->open(); // a computer of that zone signs in
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const QString now = value(QStringLiteral("Now()"));
+    const QDateTime after = QDateTime::currentDateTime().addSecs(2);
+    const QDateTime read = QDateTime::fromString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_TRUE(read.isValid() && read >= before && read <= after) << qPrintable(now);
+    const QString today = value(QStringLiteral("Date()"));
+    EXPECT_TRUE(today == QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")) ||
+                today == after.date().toString(QStringLiteral("yyyy-MM-dd 00:00:00")))
+        << qPrintable(today);
 }
 
 TEST_P(JetFunctionsOnEachStorage, FirstAndLastKeepTheRowsValuesNullIncluded)
