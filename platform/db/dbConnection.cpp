@@ -737,6 +737,13 @@ void dbConnection::fail(int rc, const QString& sqlForErrors) const
     }
 }
 
+void dbConnection::refuseOnServer() const
+{
+    if (m_server)
+        throw dvError(kCommandFailed, QStringLiteral("A statement written for the company file cannot run on a server."),
+                      kSource);
+}
+
 void dbConnection::requireOpenConnection() const
 {
     if (!isOpen())
@@ -747,6 +754,7 @@ void dbConnection::requireOpenConnection() const
 sqlite3_stmt* dbConnection::prepare(const QString& sqliteSql, const QString& jetSqlForErrors)
 {
     requireOpenConnection();
+    refuseOnServer();
     const QByteArray text = sqliteSql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr);
@@ -1231,9 +1239,7 @@ qint64 dbConnection::runAction(Lease& lease, const QVariantList& params, const Q
 qint64 dbConnection::executeNative(const QString& sqliteSql, const QVariantList& params)
 {
     requireOpenConnection();
-    if (m_server)
-        throw dvError(kCommandFailed, QStringLiteral("A statement written for the company file cannot run on a server."),
-                      kSource);
+    refuseOnServer();
     if (isDdl(sqliteSql)) {
         // Schema statements run once; they are not kept.
         sqlite3_stmt* stmt = prepare(sqliteSql);

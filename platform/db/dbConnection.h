@@ -219,6 +219,8 @@ private:
     sqlite3_stmt* prepareWithRowId(const QString& sql, QString& baseTable, QString& preparedSql);
     template <typename Body> qint64 inOwnTransaction(Body body);
     void requireOpenConnection() const;
+    // SQLite's own text (executeNative, prepare) is refused on a server, never sent there.
+    void refuseOnServer() const;
     void exec(const QByteArray& sql);
     void execQuietly(const QByteArray& sql) noexcept;
     void control(Control which);

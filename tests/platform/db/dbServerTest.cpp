@@ -119,6 +119,7 @@ TEST(ServerSignIn, AWrongPasswordOrAMissingCompanyIsToldInWordsAndMakesNothing)
     EXPECT_EQ(db->scalar("SELECT Format(1234.5, '#,##0.00') & ' ' & Year(#03/31/2008#)").toString(), "1,234.50 2008");
     // A statement written for the file is refused, never sent.
     EXPECT_EQ(refusalOf([&] { db->executeNative("PRAGMA user_version = 1"); }).number, -2147217900);
+    EXPECT_EQ(refusalOf([&] { db->prepare("SELECT 1"); }).number, -2147217900);
 }
 
 } // namespace
