@@ -5,6 +5,7 @@
 #include "dvError.h"
 #include "support/TestServer.h"
 #include <gtest/gtest.h>
+#include <thread>
 
 // What only a company on a server meets: a server that goes away, a sign-in it refuses, a
 // company it does not hold, and the other computers' saves.
@@ -95,6 +96,35 @@ TEST_F(ServerCompany, AnotherComputersSaveIsSeenAndAClashOfKeysIsRefused)
     EXPECT_EQ(counter->catalog().columnType("Items", "name"), dbJetType::Text);
     EXPECT_EQ(counter->catalog().definedSize("Items", "Name"), 10);
     EXPECT_EQ(counter->catalog().primaryKeyName("Items"), "Code");
+}
+
+// Two counters each holding what the other wants next: the server gives up one of them, whose
+// save is the Parts' Retry or Cancel, and the other's save goes through whole.
+TEST_F(ServerCompany, ADeadlockOfTwoComputersIsALockConflictForOneOfThem)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Soap')");
+    db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'Oil')");
+    auto counter = company.open();
+    db->beginGroup();
+    counter->beginGroup();
+    db->execute("UPDATE Items SET Name = 'A1' WHERE Code = 1");
+    counter->execute("UPDATE Items SET Name = 'B2' WHERE Code = 2");
+    long mine = 0;
+    std::thread waiting([&] { mine = refusalOf([&] { db->execute("UPDATE Items SET Name = 'A2' WHERE Code = 2"); }).number; });
+    const long theirs = refusalOf([&] { counter->execute("UPDATE Items SET Name = 'B1' WHERE Code = 1"); }).number;
+    if (theirs == dvErr::LockConflict)
+        counter->rollbackGroup(); // lets the waiting save go on
+    waiting.join();
+    EXPECT_TRUE((mine == dvErr::LockConflict) != (theirs == dvErr::LockConflict)) << mine << " " << theirs;
+    std::shared_ptr<dbConnection> lost = mine == dvErr::LockConflict ? db : counter;
+    std::shared_ptr<dbConnection> kept = mine == dvErr::LockConflict ? counter : db;
+    if (lost->groupDepth() > 0)
+        lost->rollbackGroup();
+    kept->commitGroup();
+    const QString expected = kept == db ? "A1|A2" : "B1|B2";
+    EXPECT_EQ(db->scalar("SELECT Name FROM Items WHERE Code = 1").toString() + "|" +
+                  db->scalar("SELECT Name FROM Items WHERE Code = 2").toString(),
+              expected);
 }
 
 TEST(ServerSignIn, AWrongPasswordOrAMissingCompanyIsToldInWordsAndMakesNothing)
