@@ -101,6 +101,9 @@ endfunction()
 # to tests/, so they are the same in every clone and hit the shared compiler cache. Tests
 # declare no Q_OBJECT classes, so their targets need no moc.
 set(DOVRANE_TEST_BATCH 8 CACHE STRING "Test files compiled together in one translation unit")
+# Where ctest keeps the PostgreSQL server it starts for a run (scripts/pg-test-server.sh).
+set(DOVRANE_PG_STATE ${CMAKE_BINARY_DIR}/pg-test-server)
+
 function(dovrane_tests name)
   cmake_parse_arguments(ARG "WINDOWS" "FOLDER" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
@@ -144,7 +147,7 @@ function(dovrane_tests name)
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   file(GENERATE OUTPUT "${suites}" CONTENT
 "include(\"${PROJECT_SOURCE_DIR}/cmake/DovraneTestSuites.cmake\")
-dovrane_add_suites(\"$<TARGET_FILE:${name}>\" \"QT_QPA_PLATFORM=offscreen;DOVRANE_TEST=1;DOVRANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}\" 300)
+dovrane_add_suites(\"$<TARGET_FILE:${name}>\" \"QT_QPA_PLATFORM=offscreen;DOVRANE_TEST=1;DOVRANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};DOVRANE_TEST_PG_ENV=${DOVRANE_PG_STATE}/env\" 300)
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites}")
 endfunction()

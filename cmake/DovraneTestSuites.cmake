@@ -28,7 +28,10 @@ function(dovrane_add_suites binary environment timeout)
     if(line MATCHES "^([A-Za-z_0-9/]+)\\.( .*)?$")
       set(suite "${CMAKE_MATCH_1}")
       add_test("${stem}.${suite}" "${binary}" "--gtest_filter=${suite}.*")
-      set_tests_properties("${stem}.${suite}" PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
+      # Every suite may keep a company on the tests' PostgreSQL server: ctest starts one
+      # around the run unless one is given (see tests/CMakeLists.txt).
+      set_tests_properties("${stem}.${suite}" PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
+                           FIXTURES_REQUIRED dovrane_pg_server)
     endif()
   endforeach()
 endfunction()

@@ -10,6 +10,11 @@ cmake --build "$build" -j "$jobs"
 built=$SECONDS
 echo "Build took $((built - start)) s on $jobs jobs."
 ccache --show-stats 2>/dev/null | sed -n '/Cacheable calls/,/Misses/p' || true
+# The suites that keep a company on a server run against a server of their own, started
+# here and stopped when the run ends however it ends.
+pgdir="$("$here/scripts/pg-test-server.sh" start)"
+trap '"$here/scripts/pg-test-server.sh" stop "$pgdir"' EXIT
+source "$pgdir/env"
 cd "$build"
 status=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" "$@" || status=$?

@@ -55,6 +55,23 @@ bool isDateFunction(QStringView name)
            equalsAscii(name, "CDate") || equalsAscii(name, "DateSerial") || equalsAscii(name, "Date$");
 }
 
+// The Jet functions a server knows by a name of their own (jet_ and the name in lower case):
+// several are PostgreSQL built-ins or type names that mean something else there (Format,
+// Left, Int, Date, Trim), and the rest are made beside them in the company's schema.
+bool isServerJetFunction(QStringView name)
+{
+    static const char* const names[] = {
+        "nz",     "mid",     "left",    "right",   "isnull",   "len",        "trim",  "ltrim", "rtrim",
+        "ucase",  "lcase",   "space",   "instr",   "format",   "val",        "int",   "fix",   "sgn",
+        "round",  "cstr",    "cdbl",    "csng",    "ccur",     "clng",       "cint",  "cdate", "year",
+        "month",  "day",     "hour",    "minute",  "second",   "weekday",    "now",   "date",  "datevalue",
+        "dateserial", "first", "last"};
+    for (const char* n : names)
+        if (equalsAscii(name, n))
+            return true;
+    return false;
+}
+
 QStringView unbracket(QStringView name)
 {
     if (name.size() >= 2 && name.front() == QLatin1Char('[') && name.back() == QLatin1Char(']'))
@@ -74,7 +91,8 @@ class Translator
 {
 public:
     // The token list is kept per thread, so translating allocates only the result.
-    explicit Translator(QStringView src) : m_src(src), m_tok(tokenBuffer())
+    Translator(QStringView src, dbStorage target)
+        : m_src(src), m_tok(tokenBuffer()), m_server(target == dbStorage::Server)
     {
         tokenize(src, m_tok);
         m_main.reserve(src.size() + 48);
@@ -107,7 +125,11 @@ private:
     std::vector<Token>& m_tok;
     QString m_main;
     QString* m_out;
+    // Written for a PostgreSQL server rather than SQLite: where the two differ, each rule
+    // below says which text it gives to which.
+    bool m_server;
     bool m_ddl = false;
+    int m_parameters = 0; // the ? placeholders numbered so far ($1, $2, ... on a server)
 
     static std::vector<Token>& tokenBuffer()
     {
@@ -183,13 +205,59 @@ private:
         m_out->append(QLatin1Char(')'));
     }
 
+    // SQLite's "INDEXED BY name", a hint to its planner: a server plans by itself.
+    bool isIndexHint(int i) const
+    {
+        return m_server && i + 2 < count() && m_tok[i].kind == Kind::Ident && equalsAscii(text(i), "INDEXED") &&
+               m_tok[i + 1].kw == Kw::By;
+    }
+
+    // A unary + (which SQLite reads as "use no index for this"): a server has none for dates.
+    bool isUnaryPlus(int i) const
+    {
+        if (!m_server || !isOp(i, u'+'))
+            return false;
+        if (i == 0)
+            return true;
+        const Token& p = m_tok[i - 1];
+        const bool operand = p.kind == Kind::Number || p.kind == Kind::Text || p.kind == Kind::DqText ||
+                             p.kind == Kind::Date || p.kind == Kind::Bracket || p.kind == Kind::RParen ||
+                             (p.kind == Kind::Ident && (p.kw == Kw::None || p.kw == Kw::Null || p.kw == Kw::True ||
+                                                        p.kw == Kw::False || p.kw == Kw::Identity));
+        return !operand;
+    }
+
+    // A subquery of a FROM without a name of its own: a server wants one.
+    bool isUnnamedSubquery(int i) const
+    {
+        if (!m_server || !isGroup(i) || i == 0 || m_tok[i + 1].kw != Kw::Select)
+            return false;
+        const Kw before = m_tok[i - 1].kw;
+        if (before != Kw::From && before != Kw::Join)
+            return false;
+        const int after = m_tok[i].match + 1;
+        return after >= count() || !(m_tok[after].kw == Kw::As ||
+                                     ((m_tok[after].kind == Kind::Ident || m_tok[after].kind == Kind::Bracket) &&
+                                      m_tok[after].kw == Kw::None));
+    }
+
     void emitPlain(int b, int e)
     {
         for (int i = b; i < e;) {
+            if (isIndexHint(i)) {
+                i += 3;
+                continue;
+            }
             if (i > b)
                 gap(i);
+            if (isUnaryPlus(i)) {
+                ++i;
+                continue;
+            }
             if (isGroup(i)) {
                 emitGroup(i);
+                if (isUnnamedSubquery(i))
+                    m_out->append(QLatin1String(" AS dv_from") + QString::number(i));
                 i = m_tok[i].match + 1;
             } else if (emitConditional(i)) {
                 i = m_tok[i + 1].match + 1;
@@ -230,13 +298,24 @@ private:
             if (a.first >= a.second)
                 return false;
         }
-        if (iif ? args.size() != 3 : (args.size() < 2 || args.size() % 2 != 0))
+        if (iif ? args.size() != 3 : (args.size() < 2 || args.size() % 2 != 0)) {
+            // Switch without its pairs is refused when it is run, as Jet refuses it.
+            if (m_server && !iif) {
+                m_out->append(QLatin1String("jet_invalid_call()"));
+                return true;
+            }
             return false;
+        }
         m_out->append(QLatin1String("CASE"));
         const size_t pairs = iif ? 1 : args.size() / 2;
         for (size_t k = 0; k < pairs; ++k) {
             m_out->append(QLatin1String(" WHEN "));
+            // A Jet condition may be a number (a Yes/No field, True): a server wants a truth value.
+            if (m_server)
+                m_out->append(QLatin1String("jet_true("));
             emitSeq(args[2 * k].first, args[2 * k].second);
+            if (m_server)
+                m_out->append(QLatin1Char(')'));
             m_out->append(QLatin1String(" THEN "));
             emitSeq(args[2 * k + 1].first, args[2 * k + 1].second);
         }
@@ -284,8 +363,16 @@ private:
                 t.append(c);
         }
         t.append(QLatin1Char('\''));
+        const bool noCase = !likePattern && literalNeedsNoCase(i);
+        if (noCase && m_server) {
+            // Text columns on a server are citext; a literal compared as one is one too.
+            m_out->append(QLatin1String("CAST("));
+            m_out->append(t);
+            m_out->append(QLatin1String(" AS citext)"));
+            return;
+        }
         m_out->append(t);
-        if (!likePattern && literalNeedsNoCase(i))
+        if (noCase)
             m_out->append(QLatin1String(" COLLATE NOCASE"));
     }
 
@@ -314,6 +401,8 @@ private:
             if (d.isEmpty()) {
                 m_out->append(s);
             } else {
+                if (m_server)
+                    m_out->append(QLatin1String("TIMESTAMP "));
                 m_out->append(QLatin1Char('\''));
                 m_out->append(d);
                 m_out->append(QLatin1Char('\''));
@@ -334,10 +423,21 @@ private:
         case Kind::Ident:
             emitWord(i, s);
             return;
+        case Kind::Bracket:
+            if (m_server) {
+                emitServerName(unbracket(s), true);
+                return;
+            }
+            m_out->append(s);
+            return;
         case Kind::Op:
             if (t.length == 1 && s[0] == QLatin1Char('/')) {
-                // Jet divides as reals, SQLite divides integers as integers.
-                m_out->append(QLatin1String("* 1.0 /"));
+                m_out->append(realDivision());
+                return;
+            }
+            if (m_server && t.length == 1 && s[0] == QLatin1Char('?')) {
+                m_out->append(QLatin1Char('$'));
+                m_out->append(QString::number(++m_parameters));
                 return;
             }
             m_out->append(s);
@@ -345,6 +445,27 @@ private:
         default:
             m_out->append(s);
         }
+    }
+
+    // Jet divides as reals; SQLite and PostgreSQL divide integers as integers (and a
+    // server's 1.0 is an exact numeric, not a real).
+    QLatin1String realDivision() const
+    {
+        return m_server ? QLatin1String("* float8 '1' /") : QLatin1String("* 1.0 /");
+    }
+
+    // A name on a server: quoted, in the lower case that the server gives an unquoted name,
+    // since Jet names are the same in any case. A name the translator gives a result column
+    // itself keeps its case, as it is never written again.
+    void emitServerName(QStringView name, bool lower)
+    {
+        m_out->append(QLatin1Char('"'));
+        for (QChar c : name) {
+            if (c == QLatin1Char('"'))
+                m_out->append(QLatin1Char('"'));
+            m_out->append(lower ? c.toLower() : c);
+        }
+        m_out->append(QLatin1Char('"'));
     }
 
     void emitWord(int i, QStringView s)
@@ -360,7 +481,11 @@ private:
                 m_out->append(QLatin1String("0"));
                 return;
             case Kw::Identity:
-                m_out->append(QLatin1String("last_insert_rowid()"));
+                m_out->append(m_server ? QLatin1String("lastval()") : QLatin1String("last_insert_rowid()"));
+                return;
+            case Kw::Like:
+                // Jet's LIKE ignores case; a server's LIKE of text does not.
+                m_out->append(m_server ? QLatin1String("ILIKE") : QLatin1String("LIKE"));
                 return;
             case Kw::Mod:
                 m_out->append(QLatin1Char('%'));
@@ -373,6 +498,20 @@ private:
             QStringView name = s;
             if (name.endsWith(QLatin1Char('$')))
                 name.chop(1);
+            if (m_server && isServerJetFunction(name)) {
+                m_out->append(QLatin1String("jet_"));
+                m_out->append(name.toString().toLower());
+                return;
+            }
+            // SQLite's own functions that statements call: the server's of the same meaning.
+            if (m_server && equalsAscii(name, "IFNULL")) {
+                m_out->append(QLatin1String("COALESCE"));
+                return;
+            }
+            if (m_server && equalsAscii(name, "Total")) {
+                m_out->append(QLatin1String("jet_total"));
+                return;
+            }
             // Names SQLite reads as keywords get a name of their own.
             if (equalsAscii(name, "Left")) {
                 m_out->append(QLatin1String("jet_left"));
@@ -503,9 +642,14 @@ private:
         m_out->append(finish(result));
     }
 
-    static QString finish(Operand& o)
+    QString finish(Operand& o) const
     {
         if (!o.parts.isEmpty()) {
+            if (m_server) {
+                // A server's concatenation takes text: each operand is written as Jet writes it.
+                for (QString& part : o.parts)
+                    part = QLatin1String("jet_str(") + part + QLatin1Char(')');
+            }
             o.text = QLatin1String("jet_concat(") + o.parts.join(QLatin1String(", ")) + QLatin1Char(')');
             o.parts.clear();
         }
@@ -533,7 +677,9 @@ private:
             ++pos;
             Operand o = parseUnary(pos, e);
             Operand r;
-            r.text = QString(sign) + finish(o);
+            // A unary + changes nothing in Jet; a server has none for dates.
+            r.text = (m_server && sign == QLatin1Char('+') ? QString() : QString(sign)) + finish(o);
+            r.dateish = m_server && sign == QLatin1Char('+') && o.dateish;
             return r;
         }
         return parsePrimary(pos, e);
@@ -596,7 +742,7 @@ private:
         } else if (op == QLatin1Char('-') && l.dateish && r.dateish) {
             o.text = call("jet_datediff", a, b);
         } else if (op == QLatin1Char('/')) {
-            o.text = a + QLatin1String(" * 1.0 / ") + b;
+            o.text = a + QLatin1Char(' ') + realDivision() + QLatin1Char(' ') + b;
         } else {
             o.text = a + QLatin1Char(' ') + op + QLatin1Char(' ') + b;
         }
@@ -710,7 +856,8 @@ private:
     {
         const Clauses c = parseClauses(b, e);
         const int bodyEnd = c.order >= 0 ? c.order : e;
-        if (!multi && tryFullJoin(e, c))
+        // A server joins FULL itself.
+        if (!multi && !m_server && tryFullJoin(e, c))
             return;
         const bool wrap = multi && !c.top.isEmpty();
         // In a UNION only the last ORDER BY counts, and it orders the whole; a branch with
@@ -745,12 +892,16 @@ private:
             gap(c.order);
             emitOrderBy(c.order, e, multi);
         }
+        // Jet, like SQLite, gives groups in the order of their keys; a server in any order.
+        if (m_server && c.group >= 0 && c.order < 0 && !multi)
+            emitGroupOrder(c.group + 2, firstAfter(c.group, bodyEnd, {c.having}));
         if (!c.top.isEmpty()) {
             m_out->append(QLatin1String(" LIMIT "));
             m_out->append(c.top);
         }
         if (wrap) {
-            m_out->append(QLatin1Char(')'));
+            // A server names every subquery of a FROM.
+            m_out->append(m_server ? QLatin1String(") AS dv_top") : QLatin1String(")"));
             if (last && c.order >= 0) {
                 m_out->append(QLatin1Char(' '));
                 emitOrderBy(c.order, e, true);
@@ -772,21 +923,65 @@ private:
                 continue;
             if (i > start) {
                 gap(start);
-                int termEnd = i;
+                // A LIMIT written after the last term (SQLite's, in the statement's own text)
+                // follows the term's Null order.
+                int tail = i;
+                for (int k = start; k < i && m_server; k = next(k))
+                    if (m_tok[k].kind == Kind::Ident && (equalsAscii(text(k), "LIMIT") || equalsAscii(text(k), "OFFSET"))) {
+                        tail = k;
+                        break;
+                    }
+                int termEnd = tail;
                 if (termEnd - 1 > start &&
                     (m_tok[termEnd - 1].kw == Kw::Asc || m_tok[termEnd - 1].kw == Kw::Desc))
                     --termEnd;
-                emitSeq(start, termEnd);
-                if (orderNeedsNoCase(start, termEnd, compound))
+                // The ORDER BY of a UNION names its result columns: a server refuses the
+                // table's name before them.
+                if (m_server && compound && termEnd - start == 3 && m_tok[start + 1].kind == Kind::Dot &&
+                    m_tok[start].kw == Kw::None && m_tok[start + 2].kw == Kw::None)
+                    emitSeq(start + 2, termEnd);
+                else
+                    emitSeq(start, termEnd);
+                // On a server text columns are citext and other text sorts by the database's
+                // collation, which reads A as a.
+                if (!m_server && orderNeedsNoCase(start, termEnd, compound))
                     m_out->append(QLatin1String(" COLLATE NOCASE"));
-                if (termEnd < i) {
+                if (termEnd < tail) {
                     gap(termEnd);
                     emitToken(termEnd);
+                }
+                // Jet sorts Null before every value, as SQLite does; a server after them.
+                if (m_server)
+                    m_out->append(termEnd < tail && m_tok[termEnd].kw == Kw::Desc ? QLatin1String(" NULLS LAST")
+                                                                                  : QLatin1String(" NULLS FIRST"));
+                if (tail < i) {
+                    gap(tail);
+                    emitSeq(tail, i);
                 }
             }
             if (i < e) {
                 gap(i);
                 emitToken(i);
+            }
+            start = i + 1;
+        }
+    }
+
+    // ORDER BY the keys of GROUP BY b..e, Null first.
+    void emitGroupOrder(int b, int e)
+    {
+        if (b >= e)
+            return;
+        m_out->append(QLatin1String(" ORDER BY "));
+        int start = b;
+        for (int i = b; i <= e; i = (i < e ? next(i) : e + 1)) {
+            if (i < e && m_tok[i].kind != Kind::Comma)
+                continue;
+            if (i > start) {
+                if (start > b)
+                    m_out->append(QLatin1String(", "));
+                emitSeq(start, i);
+                m_out->append(QLatin1String(" NULLS FIRST"));
             }
             start = i + 1;
         }
@@ -882,10 +1077,17 @@ private:
                             items[j].name.compare(it.name, Qt::CaseInsensitive) == 0;
             if (!duplicate)
                 continue;
-            m_out->append(QLatin1String(" AS ["));
+            QString name;
             for (int i = it.begin; i < it.end; ++i)
-                m_out->append(m_tok[i].kind == Kind::Dot ? QStringView(u".") : unbracket(text(i)));
-            m_out->append(QLatin1Char(']'));
+                name += m_tok[i].kind == Kind::Dot ? QStringView(u".") : unbracket(text(i));
+            m_out->append(QLatin1String(" AS "));
+            if (m_server) {
+                emitServerName(name, false);
+            } else {
+                m_out->append(QLatin1Char('['));
+                m_out->append(name);
+                m_out->append(QLatin1Char(']'));
+            }
         }
     }
 
@@ -1228,9 +1430,9 @@ QString DateLiteralText(QStringView literal)
     return QString::fromLatin1(buffer);
 }
 
-QString Translate(const QString& jetSql)
+QString Translate(const QString& jetSql, dbStorage target)
 {
-    return Translator(jetSql).run();
+    return Translator(jetSql, target).run();
 }
 
 } // namespace JetDialect

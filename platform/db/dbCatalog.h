@@ -12,8 +12,10 @@ struct sqlite3_stmt;
 
 // What the database holds (tables, columns, their Jet types and sizes, keys and indexes)
 // and the schema changes SQLite lacks, done as table rebuilds that keep every row.
-// Index and key names are stored as <table>__<name> (SQLite names are unique per file) and
-// reported under the name the caller gave.
+// Index and key names are stored as <table>__<name> (SQLite names are unique per file, a
+// server's per schema) and reported under the name the caller gave.
+// On a server, names are stored in lower case (as the server folds a name the dialect leaves
+// unquoted), and each table and column keeps its Jet name, type and size in its comment.
 class dbCatalog
 {
 public:
@@ -81,12 +83,18 @@ public:
     void addPrimaryKey(const QString& table, const QString& keyName, const QStringList& columns);
     void dropConstraint(const QString& table, const QString& keyName);
 
-    // The SQLite column definition of a Jet column (type, collation, CHECKs, default).
-    static QString columnSql(const dbColumnDef& column);
+    // The column definition of a Jet column (type, collation, CHECKs, default) on a storage.
+    static QString columnSql(const dbColumnDef& column, dbStorage storage = dbStorage::File);
     static QString quoteName(const QString& name);
     static QString storedIndexName(const QString& table, const QString& indexName);
     // The ADO field type number of a Jet type.
     static int adoType(dbJetType type);
+    // What was read of the schema is read again when next asked: a server tells no change of
+    // its own, so the connection says when it made one.
+    void forget() { m_schemaVersion = -1; }
+    // The name a table was made with, of the names read so far, for the name a server stores
+    // (the same when none is known); asks the database nothing.
+    QString knownTableName(const QString& stored) const;
 
 private:
     struct TableDef
@@ -103,6 +111,19 @@ private:
     TableDef parseDefinition(const QString& realName);
     void rebuild(const QString& table, const TableDef& target, const QHash<QString, QString>& renamedFrom = {});
     QString realTableName(const QString& table);
+    // A company on a server: its schema read, a definition, and a schema statement run.
+    bool onServer() const;
+    void refreshFromServer();
+    TableDef serverDefinition(const QString& realName);
+    void runSchema(const QString& sql);
+    // A name as a statement on this storage writes it.
+    QString storedName(const QString& name) const;
+    // The comments that keep a server table's Jet names and types.
+    void describeOnServer(const QString& table, const std::vector<dbColumnDef>& columns, const QString& keyName);
+    void describeIndexOnServer(const QString& table, const QString& indexName, const QString& where = QString());
+    // Yes/No columns of a server table take any number, as the file's do: not 0 is kept as
+    // -1, by a trigger of the table's own that knows its Yes/No columns.
+    void normaliseYesNoOnServer(const QString& table, const std::vector<dbColumnDef>& columns);
 
     dbConnection& m_connection;
     sqlite3_stmt* m_versionStatement = nullptr;

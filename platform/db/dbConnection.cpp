@@ -6,6 +6,7 @@
 #include "db/dbFieldLimits.h"
 #include "db/dbFileCheck.h"
 #include "db/dbRecordset.h"
+#include "db/dbServer.h"
 #include "db/dbValue.h"
 #include "db/dbWritePlan.h"
 #include "dvError.h"
@@ -628,6 +629,22 @@ void dbConnection::checkpointNow(bool flushMark) noexcept
 
 void dbConnection::close()
 {
+    if (m_server) {
+        m_server.reset();
+        m_serverStatements.clear();
+        m_translations.clear();
+        m_olderTranslations.clear();
+        m_catalog.reset();
+        m_columnCache.clear();
+        m_columnCacheTables.clear();
+        m_groupDepth = 0;
+        m_joiningDepth = 0;
+        m_joinedRolledBack = false;
+        m_afterGroup.clear();
+        m_afterCommit.clear();
+        m_beforeCommit.clear();
+        return;
+    }
     m_beside.reset();
     m_besideRefused = false;
     m_key.fill('\0');
@@ -687,7 +704,7 @@ const QString& dbConnection::translated(const QString& jetSql)
     if (older != m_olderTranslations.constEnd())
         text = older.value();
     else
-        text = translate(jetSql);
+        text = JetDialect::Translate(jetSql, storage());
     if (m_translations.size() >= kCachedTranslations) {
         m_olderTranslations = std::move(m_translations);
         m_translations.clear();
@@ -745,9 +762,16 @@ void dbConnection::fail(int rc, const QString& sqlForErrors) const
     }
 }
 
+void dbConnection::refuseOnServer() const
+{
+    if (m_server)
+        throw dvError(kCommandFailed, QStringLiteral("A statement written for the company file cannot run on a server."),
+                      kSource);
+}
+
 void dbConnection::requireOpenConnection() const
 {
-    if (!m_db)
+    if (!isOpen())
         throw dvError(dvErr::ObjectNotSet,
                       QStringLiteral("The database connection is not open."), kSource);
 }
@@ -755,6 +779,7 @@ void dbConnection::requireOpenConnection() const
 sqlite3_stmt* dbConnection::prepare(const QString& sqliteSql, const QString& jetSqlForErrors)
 {
     requireOpenConnection();
+    refuseOnServer();
     const QByteArray text = sqliteSql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr);
@@ -859,6 +884,17 @@ bool storedDateDirect(const QVariant& value, QByteArray& out)
 
 // A value past its column's length or range is refused before it is written, naming the
 // field and its limit; the table's own check would only name the table.
+// A value bound for a Date or Yes/No column that is none.
+[[noreturn]] static void refuseValue(const QVariant& value, const dbWritePlan::Column& column)
+{
+    throw dvError(dvErr::ConstraintFailed,
+                  QString::fromLatin1(column.type == dbJetType::Date
+                                          ? "Data type mismatch: '%1' is not a date for the field %2."
+                                          : "Data type mismatch: '%1' is not Yes or No for the field %2.")
+                      .arg(value.toString(), column.name),
+                  kSource);
+}
+
 static void refuseOutsideLimits(const dbWritePlan& plan, const dbWritePlan::Column& column, const QVariant& value)
 {
     const bool byte = column.type == dbJetType::Byte;
@@ -909,10 +945,7 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
             if (!storedDateDirect(value, out)) {
                 const auto stored = dbValue::storedDate(value);
                 if (!stored)
-                    throw dvError(dvErr::ConstraintFailed,
-                                  QStringLiteral("Data type mismatch: '%1' is not a date for the field %2.")
-                                      .arg(value.toString(), plan->parameters()[size_t(i)].name),
-                                  kSource);
+                    refuseValue(value, plan->parameters()[size_t(i)]);
                 out = stored->toUtf8();
             }
             rc = sqlite3_bind_text(stmt, index, out.constData(), int(out.size()), buffer ? SQLITE_STATIC : SQLITE_TRANSIENT);
@@ -925,10 +958,7 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
             default: stored = dbValue::storedYesNo(value); break;
             }
             if (!stored)
-                throw dvError(dvErr::ConstraintFailed,
-                              QStringLiteral("Data type mismatch: '%1' is not Yes or No for the field %2.")
-                                  .arg(value.toString(), plan->parameters()[size_t(i)].name),
-                              kSource);
+                refuseValue(value, plan->parameters()[size_t(i)]);
             rc = sqlite3_bind_int(stmt, index, *stored);
         } else if (id == QMetaType::QString) {
             rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffer);
@@ -938,6 +968,264 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
         if (rc != SQLITE_OK)
             fail(rc);
     }
+}
+
+// ---- a company on a server --------------------------------------------------------------
+
+struct dbConnection::ServerStatement
+{
+    QString sql; // in the server's dialect
+    // A select of one table, asked for where each row stands as a first field.
+    bool withRowId = false;
+    // How its parameters reach Date, Yes/No and limited columns: the plan the file's text
+    // of the same statement gives, whose ? are the server's $1, $2, ... in order.
+    std::shared_ptr<const dbWritePlan> plan;
+};
+
+void dbConnection::openServer(const dbServerAddress& address, bool createIfMissing)
+{
+    close();
+    m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs, createIfMissing);
+    m_server->setTableNamer([this](const QString& stored) {
+        return m_catalog ? m_catalog->knownTableName(stored) : stored;
+    });
+}
+
+std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStatement(const QString& jetSql)
+{
+    if (const auto found = m_serverStatements.constFind(jetSql); found != m_serverStatements.constEnd())
+        return found.value();
+    auto statement = std::make_shared<ServerStatement>();
+    statement->sql = translated(jetSql);
+    // A set over one table writes back by where its rows stand (ctid), asked for as a hidden
+    // first field, as the file's asks for rowid; a set of several tables, groups or a
+    // subquery stays read-only.
+    static const QRegularExpression oneTable(
+        QStringLiteral(R"re(^\s*SELECT\s+(.*?)\s+FROM\s+("(?:[^"]|"")+"|[A-Za-z_][A-Za-z0-9_]*)(\s+(AS\s+)?[A-Za-z_][A-Za-z0-9_]*)?(\s+(WHERE|ORDER)\b.*)?\s*$)re"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression several(
+        QStringLiteral(R"re(\b(DISTINCT|GROUP\s+BY|UNION|INTERSECT|EXCEPT|JOIN|LIMIT)\b|\(\s*SELECT\b|)re"
+                       R"re(\b(count|sum|avg|min|max|jet_first|jet_last|stdev|stdevp|var|varp)\s*\()re"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (startsWithWord(statement->sql, {"SELECT"}) && oneTable.match(statement->sql).hasMatch() &&
+        !several.match(statement->sql).hasMatch()) {
+        const qsizetype at = statement->sql.indexOf(QRegularExpression(QStringLiteral("SELECT\\s+"), QRegularExpression::CaseInsensitiveOption));
+        const qsizetype after = at + QRegularExpression(QStringLiteral("^SELECT\\s+"), QRegularExpression::CaseInsensitiveOption)
+                                         .match(statement->sql.mid(at)).capturedLength();
+        statement->sql.insert(after, QStringLiteral("ctid AS dv__rowid, "));
+        statement->withRowId = true;
+    }
+    if (isWrite(jetSql)) {
+        statement->plan = std::make_shared<dbWritePlan>(
+            dbWritePlan::make(JetDialect::Translate(jetSql, dbStorage::File), [this](const QString& table) {
+                std::vector<dbWritePlan::Column> columns;
+                for (const auto& c : catalog().columns(table))
+                    columns.push_back({c.name, c.type, c.type == dbJetType::Text ? c.size : 0});
+                return columns;
+            }));
+    }
+    if (m_serverStatements.size() >= kCachedTranslations)
+        m_serverStatements.clear();
+    m_serverStatements.insert(jetSql, statement);
+    return statement;
+}
+
+QVariantList dbConnection::serverParameters(const ServerStatement& statement, const QVariantList& params)
+{
+    const dbWritePlan* plan = statement.plan.get();
+    const qsizetype planned = plan ? qsizetype(plan->parameters().size()) : 0;
+    QVariantList stored;
+    stored.reserve(params.size());
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QVariant& value = params.at(i);
+        const dbWritePlan::Column* column = i < planned ? &plan->parameters()[size_t(i)] : nullptr;
+        const dbJetType type = column ? column->type : dbJetType::Unknown;
+        if (type == dbJetType::Text || type == dbJetType::Byte || type == dbJetType::Integer)
+            refuseOutsideLimits(*plan, *column, value);
+        if (!value.isValid() || value.isNull() || (type != dbJetType::Date && type != dbJetType::YesNo)) {
+            stored << value;
+        } else if (type == dbJetType::Date) {
+            const auto date = dbValue::storedDate(value);
+            if (!date)
+                refuseValue(value, *column);
+            stored << *date;
+        } else {
+            const auto flag = value.typeId() == QMetaType::Bool ? std::optional<int>(value.toBool() ? -1 : 0)
+                                                                 : dbValue::storedYesNo(value);
+            if (!flag)
+                refuseValue(value, *column);
+            stored << *flag;
+        }
+    }
+    return stored;
+}
+
+qint64 dbConnection::serverExecute(const QString& jetSql, const QVariantList& params)
+{
+    if (isDdl(jetSql)) {
+        if (dbJetDdl::apply(*this, jetSql)) {
+            schemaChanged();
+            return 0;
+        }
+        const qint64 changed = inOwnTransaction([&] { return m_server->run(translated(jetSql), params, jetSql).changed(); });
+        schemaChanged();
+        return changed;
+    }
+    const auto statement = serverStatement(jetSql);
+    const QVariantList stored = serverParameters(*statement, params);
+    return serverStatementRun([&] { return m_server->run(statement->sql, stored, jetSql).changed(); });
+}
+
+template <typename Body>
+qint64 dbConnection::serverStatementRun(Body body)
+{
+    // One statement is whole or nothing on a server by itself; inside a transaction it is a
+    // savepoint, since a failed statement there would otherwise spoil the whole transaction.
+    if (!inTransactionNow())
+        return body();
+    return inOwnTransaction(body);
+}
+
+qint64 dbConnection::insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    QStringList names, marks;
+    for (const QString& c : columns) {
+        names << QLatin1Char('[') + c + QLatin1Char(']');
+        marks << QStringLiteral("?");
+    }
+    const QString jet = columns.isEmpty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(table)
+                                          : QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                                                .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const auto statement = serverStatement(jet);
+    const QVariantList stored = serverParameters(*statement, values);
+    return serverStatementRun([&] {
+        const dbServer::Result r = m_server->run(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
+        return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(0);
+    });
+}
+
+bool dbConnection::updateServerRow(const QString& table, qint64& row, const QStringList& columns,
+                                   const QVariantList& values)
+{
+    QStringList sets;
+    for (const QString& c : columns)
+        sets << QLatin1Char('[') + c + QLatin1String("] = ?");
+    const QString jet = QStringLiteral("UPDATE [%1] SET %2 WHERE ctid = ?").arg(table, sets.join(QStringLiteral(", ")));
+    const auto statement = serverStatement(jet);
+    QVariantList stored = serverParameters(*statement, values);
+    stored << dbServer::rowPlace(row);
+    const qint64 moved = serverStatementRun([&] {
+        const dbServer::Result r = m_server->run(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
+        return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(-1);
+    });
+    if (moved < 0)
+        return false;
+    row = moved;
+    return true;
+}
+
+void dbConnection::deleteServerRow(const QString& table, qint64 row)
+{
+    const QString jet = QStringLiteral("DELETE FROM [%1] WHERE ctid = ?").arg(table);
+    const auto statement = serverStatement(jet);
+    serverStatementRun([&] { return m_server->run(statement->sql, {dbServer::rowPlace(row)}, jet).changed(); });
+}
+
+std::unique_ptr<dbRowSource> dbConnection::readServerRow(const QString& table, qint64 row, const QStringList& columns)
+{
+    return dbServer::rowsOf(m_server->run(QStringLiteral("SELECT %1 FROM %2 WHERE ctid = $1")
+                                              .arg(columns.join(QStringLiteral(", ")), dbCatalog::quoteName(table)),
+                                          {dbServer::rowPlace(row)}));
+}
+
+QVariant dbConnection::serverScalar(const QString& jetSql, const QVariantList& params)
+{
+    const auto statement = serverStatement(jetSql);
+    const auto rows = dbServer::rowsOf(serverSelect(*statement, params, jetSql), statement->withRowId);
+    if (rows->rowCount() == 0)
+        return QVariant();
+    // As the file's scalar gives it: a whole number, a real, a text (a date's stored text), bytes.
+    const dbRowSource::Value v = rows->value(0, 0);
+    switch (v.kind) {
+    case dbRowSource::Kind::Int: return QVariant(v.i);
+    case dbRowSource::Kind::Real: return QVariant(v.d);
+    case dbRowSource::Kind::Text: return QString::fromUtf8(v.bytes.data(), v.bytes.size());
+    case dbRowSource::Kind::Blob: return QByteArray(v.bytes.data(), v.bytes.size());
+    case dbRowSource::Kind::Null: break;
+    }
+    return QVariant();
+}
+
+dbServer::Result dbConnection::serverSelect(const ServerStatement& statement, const QVariantList& params,
+                                            const QString& jetSql)
+{
+    const QVariantList stored = serverParameters(statement, params);
+    dbServer::Result result;
+    if (inTransactionNow()) {
+        // A select that fails inside a transaction leaves it as it was, as on the file.
+        m_server->control("SAVEPOINT dv_read");
+        try {
+            result = m_server->run(statement.sql, stored, jetSql);
+        } catch (...) {
+            m_server->control("ROLLBACK TO dv_read");
+            m_server->control("RELEASE dv_read");
+            throw;
+        }
+        m_server->control("RELEASE dv_read");
+    } else {
+        result = m_server->run(statement.sql, stored, jetSql);
+    }
+    return result;
+}
+
+std::shared_ptr<dbRecordset> dbConnection::serverQuery(const QString& jetSql, const QVariantList& params)
+{
+    const auto statement = serverStatement(jetSql);
+    dbServer::Result result = serverSelect(*statement, params, jetSql);
+    dbQueryLayout layout;
+    QHash<QString, int> nameCount;
+    const int count = result.columns();
+    const int first = statement->withRowId ? 1 : 0;
+    for (int i = first; i < count; ++i)
+        ++nameCount[dbServer::fieldName(result, i).toLower()];
+    QString baseTable;
+    bool oneTable = statement->withRowId;
+    for (int i = first; i < count; ++i) {
+        dbFieldInfo f;
+        f.name = dbServer::fieldName(result, i);
+        const auto [table, column] = m_server->origin(result, i);
+        if (!table.isEmpty() && oneTable) {
+            if (baseTable.isEmpty())
+                baseTable = table;
+            oneTable = baseTable == table;
+            f.origin = column;
+        }
+        if (!table.isEmpty()) {
+            if (nameCount.value(f.name.toLower()) > 1 && !f.name.contains(QLatin1Char('.')))
+                f.name = table + QLatin1Char('.') + f.name;
+            f.jet = columnType(table, column);
+            f.size = columnSize(table, column);
+            // A column read as it stands is named as the company's schema names it (the
+            // server gives its names in lower case).
+            if (f.name.compare(column, Qt::CaseInsensitive) == 0)
+                if (const auto map = catalog().columnMap(table))
+                    if (const dbCatalog::Column* known = dbCatalog::findColumn(map.get(), column))
+                        f.name = known->name;
+        }
+        if (f.jet == dbJetType::Unknown)
+            f.jet = dbServer::fieldType(result, i);
+        layout.fields.push_back(f);
+    }
+    // A set over one table writes its rows back by where they stand, as the file's by rowid.
+    layout.hasRowId = oneTable && !baseTable.isEmpty();
+    if (layout.hasRowId)
+        layout.baseTable = baseTable;
+    else
+        for (dbFieldInfo& f : layout.fields)
+            f.origin.clear();
+    auto rs = std::make_shared<dbRecordset>();
+    rs->openSnapshot(weak_from_this().lock(), *dbServer::rowsOf(std::move(result), statement->withRowId), layout, jetSql);
+    return rs;
 }
 
 dbConnection::Cached* dbConnection::actionStatement(const QString& key, const QString& sqliteSql, StatementCache& cache)
@@ -976,6 +1264,7 @@ qint64 dbConnection::runAction(Lease& lease, const QVariantList& params, const Q
 qint64 dbConnection::executeNative(const QString& sqliteSql, const QVariantList& params)
 {
     requireOpenConnection();
+    refuseOnServer();
     if (isDdl(sqliteSql)) {
         // Schema statements run once; they are not kept.
         sqlite3_stmt* stmt = prepare(sqliteSql);
@@ -995,7 +1284,9 @@ template <typename Body>
 qint64 dbConnection::inOwnTransaction(Body body)
 {
     requireOpenConnection();
-    if (!sqlite3_get_autocommit(m_db) && m_joiningDepth > 0) {
+    // On a server a failed statement spoils the transaction it is in: there every statement
+    // inside one is a savepoint, and inside a joining group one that fails fails the group.
+    if (inTransactionNow() && m_joiningDepth > 0 && !m_server) {
         // Inside a joining group a statement is kept whole or not at all with the group: a
         // savepoint of its own would copy every page it touches into the statement journal,
         // encrypted, for nothing. One that fails fails the group, as a group inside it would.
@@ -1006,7 +1297,7 @@ qint64 dbConnection::inOwnTransaction(Body body)
             throw;
         }
     }
-    if (!sqlite3_get_autocommit(m_db)) {
+    if (inTransactionNow()) {
         // Savepoints of one name nest: each RELEASE or ROLLBACK TO takes the innermost.
         control(Control::Savepoint);
         try {
@@ -1016,6 +1307,8 @@ qint64 dbConnection::inOwnTransaction(Body body)
         } catch (...) {
             controlQuietly(Control::RollbackTo);
             controlQuietly(Control::Release);
+            if (m_joiningDepth > 0)
+                m_joinedRolledBack = true;
             throw;
         }
     }
@@ -1036,8 +1329,18 @@ qint64 dbConnection::inOwnTransaction(Body body)
     return changed;
 }
 
+bool dbConnection::inTransactionNow() const
+{
+    return m_server ? m_server->inTransaction() : !sqlite3_get_autocommit(m_db);
+}
+
 void dbConnection::control(Control which)
 {
+    if (m_server) {
+        // A server's transaction takes its locks as it writes; BEGIN IMMEDIATE is the file's.
+        m_server->control(which == Control::Begin ? "BEGIN" : controlText(int(which)));
+        return;
+    }
     sqlite3_stmt*& stmt = m_control[int(which)];
     if (!stmt)
         stmt = prepare(QString::fromLatin1(controlText(int(which))));
@@ -1057,6 +1360,10 @@ void dbConnection::controlQuietly(Control which) noexcept
 
 void dbConnection::exec(const QByteArray& sql)
 {
+    if (m_server) {
+        m_server->control(sql.constData());
+        return;
+    }
     const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         fail(rc);
@@ -1064,6 +1371,13 @@ void dbConnection::exec(const QByteArray& sql)
 
 void dbConnection::execQuietly(const QByteArray& sql) noexcept
 {
+    if (m_server) {
+        try {
+            m_server->control(sql.constData());
+        } catch (...) {
+        }
+        return;
+    }
     if (m_db)
         sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
 }
@@ -1071,6 +1385,8 @@ void dbConnection::execQuietly(const QByteArray& sql) noexcept
 qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
 {
     requireOpenConnection();
+    if (m_server)
+        return serverExecute(jetSql, params);
     // A loop runs one statement text again and again: it is checked first (schema
     // statements are never kept).
     Cached* entry = m_lastAction && m_lastActionSql.size() == jetSql.size()
@@ -1165,6 +1481,9 @@ std::shared_ptr<const dbQueryLayout> dbConnection::layoutOf(sqlite3_stmt* stmt, 
 std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QVariantList& params, dbCursor cursor)
 {
     requireOpenConnection();
+    // A server's rows come whole: every cursor is a snapshot there.
+    if (m_server)
+        return serverQuery(jetSql, params);
     auto rs = std::make_shared<dbRecordset>();
     if (cursor == dbCursor::ForwardOnly || cursor == dbCursor::ReadAhead) {
         // The set steps the statement for as long as its rows last. The one kept with the
@@ -1269,6 +1588,8 @@ sqlite3_stmt* dbConnection::prepareWithRowId(const QString& sql, QString& baseTa
 QVariant dbConnection::scalar(const QString& jetSql, const QVariantList& params)
 {
     requireOpenConnection();
+    if (m_server)
+        return serverScalar(jetSql, params);
     Cached* entry = m_scalars->find(jetSql);
     if (!entry) {
         auto fresh = std::make_unique<Cached>();
@@ -1289,6 +1610,26 @@ QVariant dbConnection::scalar(const QString& jetSql, const QVariantList& params)
 
 qint64 dbConnection::lastInsertRowId() const
 {
+    if (m_server) {
+        // The number the last insert drew; none drawn yet in this session is 0. Asked inside a
+        // savepoint of its own in a transaction, so that its failure leaves the transaction whole.
+        const bool open = m_server->inTransaction();
+        try {
+            if (open)
+                m_server->control("SAVEPOINT dv_identity");
+            dbServer::Result r = m_server->run(QStringLiteral("SELECT lastval()"));
+            const qint64 id = r.value(0, 0).toLongLong();
+            if (open)
+                m_server->control("RELEASE dv_identity");
+            return id;
+        } catch (const dvError&) {
+            if (open) {
+                m_server->control("ROLLBACK TO dv_identity");
+                m_server->control("RELEASE dv_identity");
+            }
+            return 0;
+        }
+    }
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
@@ -1367,6 +1708,8 @@ void dbConnection::commitGroup()
 
 qint64 dbConnection::dataVersion()
 {
+    if (m_server)
+        return 0;
     if (!m_db)
         throw dvError(dvErr::ObjectNotSet, QStringLiteral("The database connection is not open."), kSource);
     sqlite3_stmt* stmt = nullptr;
@@ -1502,6 +1845,11 @@ void dbConnection::runAfterGroup()
 
 void dbConnection::setBusyTimeoutMs(int ms)
 {
+    if (m_server) {
+        m_busyTimeoutMs = ms;
+        m_server->setLockTimeoutMs(ms);
+        return;
+    }
     m_busyTimeoutMs = ms;
     if (m_db)
         sqlite3_busy_timeout(m_db, ms);
@@ -1521,6 +1869,9 @@ void dbConnection::schemaChanged()
     m_columnCache.clear();
     m_columnCacheTables.clear();
     // Write plans and field layouts follow the column types; statements are prepared again.
+    m_serverStatements.clear();
+    if (m_server && m_catalog)
+        m_catalog->forget();
     clearStatements();
 }
 
@@ -1551,6 +1902,8 @@ void dbConnection::refuseDamagedFile(const QString& filePath)
 
 std::unique_ptr<dbConnection::Beside> dbConnection::readBeside()
 {
+    if (m_server)
+        return nullptr;
     if (!m_db || !sqlite3_get_autocommit(m_db) || m_groupDepth > 0 || m_key.isEmpty() || m_besideRefused)
         return nullptr;
     if (!m_beside) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/dbServer.h"
 #include "db/dbTypes.h"
 #include <QByteArray>
 #include <QHash>
@@ -16,10 +17,13 @@ class dbRecordset;
 class dbCatalog;
 class dbWritePlan;
 class dbCommitMark;
+class dbRowSource;
 
 
-// One open company database: SQLCipher opened by file path with the key of dbKeyProvider.
-// Every statement is written in the Jet dialect and translated before SQLite sees it.
+// One open company database: SQLCipher opened by file path with the key of dbKeyProvider, or
+// a company's schema on a PostgreSQL server (openServer). Every statement is written in the
+// Jet dialect and translated for the storage it runs on; the layers above use the same
+// calls, the same record sets and the same error numbers whichever holds the company.
 // Values written into Date and Yes/No columns are normalised to the stored forms
 // ('YYYY-MM-DD HH:MM:SS', -1/0) whatever way they arrive, as they are written (see
 // dbWritePlan); nothing is read back.
@@ -65,8 +69,23 @@ public:
     // Opens an existing database file for reading only: nothing is created or written, not
     // even the write-ahead log's side files of a file that has none (a closed company).
     void openReadOnly(const QString& filePath, const QByteArray& key);
+    // Connects to a company on a server; with createIfMissing a company that is not there yet
+    // is made (its schema and the Jet functions its statements call). A server that cannot
+    // be reached, a refused sign-in, an older server or a missing company fail here, in words.
+    void openServer(const dbServerAddress& address, bool createIfMissing = true);
     void close();
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
+    dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
+    // The server connection, for the layer's own classes (the catalog); null for a file.
+    dbServer* server() const { return m_server.get(); }
+    // A record set's own writes of one row of a table on a server, by the number the set read
+    // it with (where it stands on the server, which an update moves: `row` is given the new
+    // one). updateServerRow is false when the row is no longer there.
+    qint64 insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values);
+    bool updateServerRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values);
+    void deleteServerRow(const QString& table, qint64 row);
+    // The row's values of the columns (written as the server names them); no row when gone.
+    std::unique_ptr<dbRowSource> readServerRow(const QString& table, qint64 row, const QStringList& columns);
     QString filePath() const { return m_path; }
     sqlite3* handle() const { return m_db; }
 
@@ -82,15 +101,16 @@ public:
     qint64 lastInsertRowId() const;
 
     // A number that changes whenever another connection commits to the file; this one's own
-    // commits leave it as it is.
+    // commits leave it as it is. A server company has no connection beside (readBeside), for
+    // whose reading it is asked: there it is 0.
     qint64 dataVersion();
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
-    // normalised); for the layer's own statements. The rows it changed.
+    // normalised); for the layer's own statements. The rows it changed. Refused on a server.
     qint64 executeNative(const QString& sqliteSql, const QVariantList& params = {});
     // Runs body in a transaction of its own (a savepoint inside a group transaction; inside a
     // joining group the group's, which it fails when it fails): all of it or nothing.
     void transaction(const std::function<void()>& body);
-    // The SQLite text of a Jet statement, as this connection would run it.
+    // The SQLite text of a Jet statement, as a file's connection would run it.
     static QString translate(const QString& jetSql);
 
     // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
@@ -205,6 +225,8 @@ private:
     sqlite3_stmt* prepareWithRowId(const QString& sql, QString& baseTable, QString& preparedSql);
     template <typename Body> qint64 inOwnTransaction(Body body);
     void requireOpenConnection() const;
+    // SQLite's own text (executeNative, prepare) is refused on a server, never sent there.
+    void refuseOnServer() const;
     void exec(const QByteArray& sql);
     void execQuietly(const QByteArray& sql) noexcept;
     void control(Control which);
@@ -219,6 +241,24 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    // A company on a server: its connection, and each statement's server text with the plan
+    // that writes its parameters in their stored forms.
+    std::unique_ptr<dbServer> m_server;
+    struct ServerStatement;
+    QHash<QString, std::shared_ptr<const ServerStatement>> m_serverStatements;
+    std::shared_ptr<const ServerStatement> serverStatement(const QString& jetSql);
+    QVariantList serverParameters(const ServerStatement& statement, const QVariantList& params);
+    qint64 serverExecute(const QString& jetSql, const QVariantList& params);
+    std::shared_ptr<dbRecordset> serverQuery(const QString& jetSql, const QVariantList& params);
+    QVariant serverScalar(const QString& jetSql, const QVariantList& params);
+    // Runs a select: inside a transaction as a savepoint, so that its failure leaves the
+    // transaction as it was, as on the file.
+    dbServer::Result serverSelect(const ServerStatement& statement, const QVariantList& params, const QString& jetSql);
+    // Whether a transaction is open (a group's or a statement's own).
+    bool inTransactionNow() const;
+    // Runs one statement of its own on a server: as it stands outside a transaction, as a
+    // savepoint inside one.
+    template <typename Body> qint64 serverStatementRun(Body body);
     // The key the file was opened with, for the connection beside this one; never shown.
     QByteArray m_key;
     std::shared_ptr<dbConnection> m_beside;

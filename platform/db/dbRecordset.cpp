@@ -789,6 +789,49 @@ void dbRecordset::openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3
     rebuildView();
 }
 
+void dbRecordset::openSnapshot(std::shared_ptr<dbConnection> connection, const dbRowSource& rows,
+                               const dbQueryLayout& layout, const QString& source)
+{
+    Close();
+    auto data = std::make_shared<Data>();
+    m_data = data;
+    adoptLayout(layout);
+    const int width = data->width();
+    const int count = rows.rowCount();
+    for (int r = 0; r < count; ++r) {
+        if (layout.hasRowId)
+            data->rowids.push_back(rows.rowId(r));
+        for (int f = 0; f < width; ++f) {
+            const dbRowSource::Value v = rows.value(r, f);
+            Cell c;
+            switch (v.kind) {
+            case dbRowSource::Kind::Null: break;
+            case dbRowSource::Kind::Int:
+                c.kind = Cell::Int;
+                c.i = v.i;
+                break;
+            case dbRowSource::Kind::Real:
+                c.kind = Cell::Real;
+                c.d = v.d;
+                break;
+            case dbRowSource::Kind::Text:
+                c = data->storeRaw(v.bytes.data(), int(v.bytes.size()), Cell::Text);
+                break;
+            case dbRowSource::Kind::Blob:
+                c = data->storeRaw(v.bytes.data(), int(v.bytes.size()), Cell::Blob);
+                break;
+            }
+            data->cells.push_back(c);
+        }
+    }
+    m_source = source;
+    m_connection = std::move(connection);
+    m_open = true;
+    data->deleted.assign(data->rowCount(), 0);
+    settleComputedTypes();
+    rebuildView();
+}
+
 void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt,
                                   const dbQueryLayout& layout, const QString& source, bool readAhead,
                                   std::function<void(sqlite3_stmt*)> giveBack)
@@ -1475,6 +1518,27 @@ void dbRecordset::reloadRow(int row)
         }
     if (fields.empty())
         return;
+    if (m_connection->storage() == dbStorage::Server) {
+        const auto rows = m_connection->readServerRow(d.baseTable, d.rowids.at(row), cols);
+        if (!rows || rows->rowCount() == 0)
+            return;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const dbRowSource::Value v = rows->value(0, int(i));
+            Cell c;
+            if (v.kind == dbRowSource::Kind::Int || v.kind == dbRowSource::Kind::Real) {
+                c.kind = v.kind == dbRowSource::Kind::Int ? Cell::Int : Cell::Real;
+                if (c.kind == Cell::Int)
+                    c.i = v.i;
+                else
+                    c.d = v.d;
+            } else if (v.kind != dbRowSource::Kind::Null) {
+                c = d.storeRaw(v.bytes.data(), int(v.bytes.size()),
+                               v.kind == dbRowSource::Kind::Blob ? Cell::Blob : Cell::Text);
+            }
+            d.cells.set(static_cast<size_t>(row) * d.width() + fields[i], c);
+        }
+        return;
+    }
     sqlite3_stmt* stmt = m_connection->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                                    .arg(cols.join(QStringLiteral(", ")), dbCatalog::quoteName(d.baseTable)));
     struct Guard
@@ -1513,10 +1577,17 @@ void dbRecordset::Update()
                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                           .arg(dbCatalog::quoteName(d.baseTable), cols.join(QStringLiteral(", ")),
                                                marks.join(QStringLiteral(", ")));
-            m_connection->transaction([&] {
-                m_connection->executeNative(sql, values);
-                rowid = m_connection->lastInsertRowId();
-            });
+            if (m_connection->storage() == dbStorage::Server) {
+                QStringList columns;
+                for (int f = 0; f < width; ++f)
+                    if (m_editSet[f])
+                        columns << d.fields[f].origin;
+                rowid = m_connection->insertServerRow(d.baseTable, columns, values);
+            } else
+                m_connection->transaction([&] {
+                    m_connection->executeNative(sql, values);
+                    rowid = m_connection->lastInsertRowId();
+                });
         }
         const int row = d.rowCount();
         for (int f = 0; f < width; ++f)
@@ -1544,14 +1615,22 @@ void dbRecordset::Update()
                 sets << dbCatalog::quoteName(d.fields[f].origin) + QStringLiteral(" = ?");
                 values << m_edit[f];
             }
-        values << d.rowids.at(row);
         bool found = true;
-        m_connection->transaction([&] {
-            m_connection->executeNative(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                            .arg(dbCatalog::quoteName(d.baseTable), sets.join(QStringLiteral(", "))),
-                                        values);
-            found = sqlite3_changes(m_connection->handle()) > 0;
-        });
+        if (m_connection->storage() == dbStorage::Server) {
+            QStringList columns;
+            for (int f = 0; f < width; ++f)
+                if (m_editSet[f])
+                    columns << d.fields[f].origin;
+            found = m_connection->updateServerRow(d.baseTable, d.rowids.at(row), columns, values);
+        } else {
+            values << d.rowids.at(row);
+            m_connection->transaction([&] {
+                m_connection->executeNative(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                                .arg(dbCatalog::quoteName(d.baseTable), sets.join(QStringLiteral(", "))),
+                                            values);
+                found = sqlite3_changes(m_connection->handle()) > 0;
+            });
+        }
         if (!found)
             raise(kRowNotFound, QStringLiteral("Row cannot be located for updating. Some values may have been changed "
                                                "since it was last read."));
@@ -1575,7 +1654,9 @@ void dbRecordset::Delete()
     CancelUpdate();
     Data& d = *m_data;
     const int row = rowIndex();
-    if (m_connection && !d.baseTable.isEmpty()) {
+    if (m_connection && !d.baseTable.isEmpty() && m_connection->storage() == dbStorage::Server) {
+        m_connection->deleteServerRow(d.baseTable, d.rowids.at(row));
+    } else if (m_connection && !d.baseTable.isEmpty()) {
         m_connection->transaction([&] {
             m_connection->executeNative(
                 QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbCatalog::quoteName(d.baseTable)), {d.rowids.at(row)});

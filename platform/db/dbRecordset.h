@@ -25,6 +25,27 @@ struct dbRawValue;
 // A forward-only set steps its statement and allows MoveNext only.
 class dbRowOrder;
 
+// The rows of a statement that a storage other than SQLite ran, read value by value as the
+// record set keeps them: a whole number, a real, a text (UTF-8, a date as
+// 'YYYY-MM-DD HH:MM:SS'), bytes, or Null. A text or bytes stays valid until the next value().
+class dbRowSource
+{
+public:
+    enum class Kind { Null, Int, Real, Text, Blob };
+    struct Value
+    {
+        Kind kind = Kind::Null;
+        qint64 i = 0;
+        double d = 0;
+        QByteArrayView bytes;
+    };
+    virtual ~dbRowSource() = default;
+    virtual int rowCount() const = 0;
+    virtual Value value(int row, int column) const = 0;
+    // The number the storage knows a row by, for a set that writes its rows back.
+    virtual qint64 rowId(int row) const = 0;
+};
+
 class dbRecordset
 {
     friend class dbRowOrder;
@@ -50,6 +71,10 @@ public:
     // Used by dbConnection::query. A snapshot reads every row of the statement now and
     // leaves it to the connection; a forward-only set owns the statement and steps it.
     void openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
+                      const QString& source);
+    // A snapshot of rows read elsewhere (a server's); it writes back, as the file's does, when
+    // the layout has the rows' numbers.
+    void openSnapshot(std::shared_ptr<dbConnection> connection, const dbRowSource& rows, const dbQueryLayout& layout,
                       const QString& source);
     // readAhead: the statement is stepped on a thread of its own (dbCursor::ReadAhead).
     // giveBack, when set, takes the statement back once its rows are read or the set goes

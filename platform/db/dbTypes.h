@@ -2,6 +2,14 @@
 #include <QString>
 #include <vector>
 
+// Where a company's tables are kept: the encrypted file (SQLite) or a PostgreSQL server. The
+// dialect translates a Jet statement for the one it is run on; above the database layer
+// nothing tells them apart.
+enum class dbStorage {
+    File,
+    Server,
+};
+
 // Jet column types as the schema and the catalog name them.
 enum class dbJetType {
     Unknown,

@@ -6,6 +6,7 @@
 #include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
 #include "clsDataManager.h"
+#include "clsError.h"
 #include "clsInformation.h"
 #include "daoUtils.h"
 #include "db/dbCommitMark.h"

@@ -1,7 +1,13 @@
 #include "db/JetDialect.h"
 #include "db/JetFunctions.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "db/dbRecordset.h"
+#include "support/TestServer.h"
 
+#include <QDateTime>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,9 +85,10 @@ struct RowsCase
     QStringList expected;
 };
 
-TEST_F(JetDialectDb, EachRuleGivesJetsRows)
+// Each rule of the dialect with the rows Jet gives, on the tables of JetDialectDb.
+const std::vector<RowsCase>& jetRuleCases()
 {
-    const RowsCase cases[] = {
+    static const std::vector<RowsCase> cases = {
         {"date literal, month first",
          "Select VchCode From Trans2 Where VchDate >= #04/01/2007# And VchDate <= #03/31/2008#",
          {"1", "2", "3"}},
@@ -151,8 +158,8 @@ TEST_F(JetDialectDb, EachRuleGivesJetsRows)
          {"1", "2"}},
         {"days between dates", "Select VchDate - #03/30/2007# From Trans2 Where VchCode = 1", {"2.0"}},
         {"IIf over IsNull of an aggregate",
-         "Select IIf(IsNull(Sum(D1)), 0, Sum(D1)) From Master Where Code > 10",
-         {"0"}},
+         "Select IIf(IsNull(Sum(D1)), 0.5, Sum(D1)) From Master Where Code > 10",
+         {"0.5"}},
         {"IIf evaluates only the branch it returns",
          "Select IIf(D1 Is Null, 'none', Mid(Name, D1 - 10)) From Master Where Code = 3",
          {"none"}},
@@ -166,9 +173,132 @@ TEST_F(JetDialectDb, EachRuleGivesJetsRows)
          "Select format(Value1 * 3, '0.00') - 1 From Trans2 Where VchCode = 3",
          {"-77.5"}},
     };
-    for (const RowsCase& c : cases)
+    return cases;
+}
+
+TEST_F(JetDialectDb, EachRuleGivesJetsRows)
+{
+    for (const RowsCase& c : jetRuleCases())
         EXPECT_EQ(rows(QString::fromUtf8(c.jet)), c.expected) << c.rule;
 }
+
+// The same tables made through the connection, on the company file and on a server: every
+// rule gives the same rows on both, read through the record set the program reads.
+class JetRulesOnEachStorage : public ::testing::TestWithParam<dbStorage>
+{
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<testserver::Company> company;
+    std::shared_ptr<dbConnection> db;
+
+    void SetUp() override
+    {
+        if (GetParam() == dbStorage::Server) {
+            company = std::make_unique<testserver::Company>();
+            ASSERT_FALSE(testserver::connectionText().isEmpty());
+            db = company->open();
+        } else {
+            ASSERT_TRUE(dir.isValid());
+            dbKeyProvider::forget();
+            db = dbConnection::create();
+            db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+        }
+        db->execute("CREATE TABLE Master (Code Long, Name Text(50), ParentGrp Long, MasterType Long, "
+                    "CodeString Text(50), D1 Double, B1 YesNo)");
+        db->execute("CREATE TABLE Trans2 (VchCode Long, VchDate DateTime, VchType Long, Value1 Double, "
+                    "MasterCode1 Long, I1 Long)");
+        const char* const masters[] = {"1, 'Sundry Debtors', 0, 1, '000001', 0, True",
+                                       "2, 'Ram', 1, 2, '000001000002', 5, False",
+                                       "3, 'Shyam', 1, 2, '000001000003', Null, True",
+                                       "4, 'Cash', 0, 2, '000004', 2.5, False",
+                                       "5, '50% Off_Sale', 0, 2, '000005', 1, False"};
+        for (const char* m : masters)
+            db->execute(QStringLiteral("INSERT INTO Master VALUES (%1)").arg(QLatin1String(m)));
+        const char* const vouchers[] = {"1, #04/01/2007#, 9, -100, 2, 7", "2, #04/02/2007#, 31, 50, 2, 2",
+                                        "3, #03/31/2008#, 9, -25.5, 3, -3", "4, #04/01/2008#, 9, 10, 99, 0"};
+        for (const char* v : vouchers)
+            db->execute(QStringLiteral("INSERT INTO Trans2 VALUES (%1)").arg(QLatin1String(v)));
+    }
+    void TearDown() override
+    {
+        if (db)
+            db->close();
+        dbKeyProvider::forget();
+    }
+
+    // The rows as "a|b|c", Null as "Null", each value written as the file's SQLite writes it
+    // as text (a real with its point), so that the table of cases serves both tests.
+    QStringList rows(const QString& jetSql)
+    {
+        QStringList out;
+        try {
+            auto rs = db->query(jetSql);
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                QStringList row;
+                for (int i = 0; i < rs->FieldCount(); ++i) {
+                    const QVariant v = rs->Value(i);
+                    if (!v.isValid() || v.isNull())
+                        row << QStringLiteral("Null");
+                    else if (v.typeId() == QMetaType::Double) {
+                        QString number = QString::number(v.toDouble(), 'g', 15);
+                        if (!number.contains(QLatin1Char('.')) && !number.contains(QLatin1Char('e')))
+                            number += QLatin1String(".0");
+                        row << number;
+                    } else if (v.typeId() == QMetaType::QDateTime)
+                        row << v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                    else if (v.typeId() == QMetaType::Bool)
+                        row << (v.toBool() ? QStringLiteral("-1") : QStringLiteral("0"));
+                    else
+                        row << v.toString();
+                }
+                out << row.join(QLatin1Char('|'));
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what() << "\n  Jet: " << qPrintable(jetSql) << "\n  as run: "
+                          << qPrintable(JetDialect::Translate(jetSql, GetParam()));
+        }
+        return out;
+    }
+};
+
+TEST_P(JetRulesOnEachStorage, EachRuleGivesJetsRows)
+{
+    for (const RowsCase& c : jetRuleCases())
+        EXPECT_EQ(rows(QString::fromUtf8(c.jet)), c.expected) << c.rule;
+}
+
+TEST_P(JetRulesOnEachStorage, JoinedColumnsOfOneNameAreNamedAsJetNamesThem)
+{
+    auto rs = db->query("SELECT Master.Name, Master_1.Name, Master.Code FROM Master  LEFT JOIN Master As Master_1 "
+                        "ON Master.ParentGrp = Master_1.Code  WHERE  (Master.Code = 2)");
+    ASSERT_EQ(rs->FieldCount(), 3);
+    EXPECT_EQ(rs->fieldName(0), "Master.Name");
+    EXPECT_EQ(rs->fieldName(1), "Master_1.Name");
+    EXPECT_EQ(rs->fieldName(2), "Code");
+    EXPECT_EQ(rs->Value("Master_1.Name").toString(), "Sundry Debtors");
+    // Typed as the columns are: a date, Yes/No and a number read back as themselves.
+    auto typed = db->query("Select VchDate, VchCode From Trans2 Where VchCode = 2");
+    EXPECT_EQ(typed->Value("VchDate").toDateTime(), QDateTime(QDate(2007, 4, 2), QTime(0, 0)));
+    auto flags = db->query("Select B1, D1 From Master Where Code = 4");
+    EXPECT_EQ(flags->Value("B1").typeId(), QMetaType::Bool);
+    EXPECT_FALSE(flags->Value("B1").toBool());
+    EXPECT_EQ(flags->Value("D1").toDouble(), 2.5);
+}
+
+TEST_P(JetRulesOnEachStorage, DeleteStarAndBoundValuesWork)
+{
+    EXPECT_EQ(db->execute("Delete * From Trans2 Where VchType = ?", {9}), 3);
+    EXPECT_EQ(rows("Select VchCode From Trans2"), QStringList{"2"});
+    EXPECT_EQ(db->query("Select Name From Master Where Name Like ? And Code > ?", {QStringLiteral("s%"), 1})
+                  ->Value(0)
+                  .toString(),
+              "Shyam");
+    db->execute("Delete Trans2.* From Trans2");
+    EXPECT_TRUE(rows("Select VchCode From Trans2").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Storages, JetRulesOnEachStorage, ::testing::Values(dbStorage::File, dbStorage::Server),
+                         [](const auto& info) { return info.param == dbStorage::File ? "File" : "Server"; });
 
 TEST_F(JetDialectDb, DeleteStarRemovesTheRows)
 {
@@ -231,6 +361,40 @@ TEST(JetDialect, TranslationText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(JetDialect::Translate(QString::fromUtf8(c.jet)), QString::fromUtf8(c.sqlite)) << c.jet;
+}
+
+// Where a server differs from the file, the dialect writes the server's text.
+TEST(JetDialect, TranslationTextForAServer)
+{
+    const struct
+    {
+        const char* jet;
+        const char* server;
+    } cases[] = {
+        {"INSERT INTO Trans2 (VchDate, B1) VALUES (#07/27/2007 14:05:09#, True)",
+         "INSERT INTO Trans2 (VchDate, B1) VALUES (TIMESTAMP '2007-07-27 14:05:09', -1)"},
+        {"Select [Item Name] From [My Table] Where Code = ? And Name Like ?",
+         "Select \"item name\" From \"my table\" Where Code = $1 And Name ILIKE $2"},
+        {"Select a / b, Name & '*' From t Order By a Desc, Name",
+         "Select a * float8 '1' / b, jet_concat(jet_str(Name), jet_str('*')) From t Order By a Desc NULLS LAST, Name NULLS FIRST"},
+        {"Select IIf(B1, Left(Name, 2), Format(D1, '0.00')) From t", 
+         "Select CASE WHEN jet_true(B1) THEN jet_left(Name, 2) ELSE jet_format(D1, '0.00') END From t"},
+        {"Select Name From t Where Name = 'ram'", "Select Name From t Where Name = CAST('ram' AS citext)"},
+        {"SELECT @@IDENTITY", "SELECT lastval()"},
+        // What statements take from SQLite itself: an index hint, a unary +, IFNULL, Total, a
+        // LIMIT of their own, a UNION sorted by a column named with its table.
+        {"Select Count(*) From Trans2 INDEXED BY Trans2__REPORT_08 Where +VchDate >= ? And Code = +1",
+         "Select Count(*) From Trans2 Where VchDate >= $1 And Code = 1"},
+        {"Select IFNULL(Name, ''), Total(Value1) From t Order By Code LIMIT 1",
+         "Select COALESCE(Name, ''), jet_total(Value1) From t Order By Code NULLS FIRST LIMIT 1"},
+        {"Select Count(*) From (Select Distinct Name From t)",
+         "Select Count(*) From (Select DISTINCT Name From t) AS dv_from6"},
+        {"Select t.a From t Union Select u.a From u Order By t.a",
+         "Select t.a From t Union Select u.a From u Order By a NULLS FIRST"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JetDialect::Translate(QString::fromUtf8(c.jet), dbStorage::Server), QString::fromUtf8(c.server))
+            << c.jet;
 }
 
 TEST(JetDialect, DateLiterals)

@@ -1,9 +1,14 @@
 #include "db/JetFunctions.h"
 #include "db/JetDialect.h"
 #include "db/JetFormat.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "support/TestServer.h"
+#include <QTemporaryDir>
 
 #include <QDateTime>
 #include <cmath>
+#include <ctime>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -49,9 +54,11 @@ struct Case
     const char* expected;
 };
 
-TEST_F(JetFunctionsDb, ScalarFunctionsGiveJetsResults)
+// Each Jet function with the value Jet gives (as SQLite writes it as text: a real with its
+// point), "error: <words>" for what it refuses.
+const std::vector<Case>& jetFunctionCases()
 {
-    const Case cases[] = {
+    static const std::vector<Case> cases = {
         // Format: the date patterns the program uses
         {"Format('2007-07-27 14:05:09', 'dd/mm/yyyy')", "27/07/2007"},
         {"Format('2007-07-27 14:05:09', 'mm/dd/yyyy')", "07/27/2007"},
@@ -162,7 +169,12 @@ TEST_F(JetFunctionsDb, ScalarFunctionsGiveJetsResults)
         {"Left('abc', -1)", "error: Invalid procedure call or argument"},
         {"7 \\ 0", "error: Division by zero"},
     };
-    for (const Case& c : cases)
+    return cases;
+}
+
+TEST_F(JetFunctionsDb, ScalarFunctionsGiveJetsResults)
+{
+    for (const Case& c : jetFunctionCases())
         EXPECT_EQ(eval(QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected)) << c.expression;
 }
 
@@ -191,6 +203,106 @@ TEST_F(JetFunctionsDb, FirstAndLastKeepTheRowsValuesNullIncluded)
     EXPECT_EQ(eval(QStringLiteral("First(V)"), " From T Where G = 3"), QStringLiteral("Null"));
     EXPECT_EQ(eval(QStringLiteral("Last(V)"), " From T Where G = 2"), QStringLiteral("x"));
 }
+
+// The Jet functions the program's statements call, on the company file and on a server (where
+// they are made in the company's schema): the same value from each.
+class JetFunctionsOnEachStorage : public ::testing::TestWithParam<dbStorage>
+{
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<testserver::Company> company;
+    std::shared_ptr<dbConnection> db;
+
+    void SetUp() override
+    {
+        if (GetParam() == dbStorage::Server) {
+            company = std::make_unique<testserver::Company>();
+            ASSERT_FALSE(testserver::connectionText().isEmpty());
+            db = company->open();
+        } else {
+            ASSERT_TRUE(dir.isValid());
+            dbKeyProvider::forget();
+            db = dbConnection::create();
+            db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+        }
+        db->execute("CREATE TABLE T (G Long, V Text(10))");
+        for (const char* row : {"1, Null", "1, 'b'", "1, 'c'", "2, 'x'"})
+            db->execute(QStringLiteral("INSERT INTO T VALUES (%1)").arg(QLatin1String(row)));
+    }
+    void TearDown() override { dbKeyProvider::forget(); }
+
+    // The value of "Select <expression>" as the program reads it, "Null" for Null.
+    QString value(const QString& expression, const char* from = "")
+    {
+        try {
+            const QVariant v = db->scalar(QStringLiteral("Select ") + expression + QString::fromUtf8(from));
+            if (!v.isValid() || v.isNull())
+                return QStringLiteral("Null");
+            if (v.typeId() == QMetaType::Double) {
+                QString number = QString::number(v.toDouble(), 'g', 15);
+                if (!number.contains(QLatin1Char('.')) && !number.contains(QLatin1Char('e')))
+                    number += QLatin1String(".0");
+                return number;
+            }
+            return v.toString();
+        } catch (const std::exception& e) {
+            return QStringLiteral("error: ") + QString::fromUtf8(e.what());
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Storages, JetFunctionsOnEachStorage, ::testing::Values(dbStorage::File, dbStorage::Server),
+                         [](const auto& info) { return info.param == dbStorage::File ? "File" : "Server"; });
+
+// Every case of the table, on both storages.
+TEST_P(JetFunctionsOnEachStorage, ScalarFunctionsGiveJetsResults)
+{
+    for (const Case& c : jetFunctionCases())
+        EXPECT_EQ(value(QString::fromUtf8(c.expression)).toStdString(), std::string(c.expected)) << c.expression;
+}
+
+// This computer's day and time, on a server too (whose own time zone is another here: the
+// computer's is put 14 hours ahead of the server's for the test).
+TEST_P(JetFunctionsOnEachStorage, NowAndDateAreTodayInTheStoredForm)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Pacific/Kiritimati");
+    tzset();
+    struct Restore
+    {
+        QByteArray zone;
+        bool had;
+        ~Restore()
+        {
+            if (had)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        }
+    } restore{saved, hadZone};
+    if (company)
+        db = company->open(); // a computer of that zone signs in
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const QString now = value(QStringLiteral("Now()"));
+    const QDateTime after = QDateTime::currentDateTime().addSecs(2);
+    const QDateTime read = QDateTime::fromString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_TRUE(read.isValid() && read >= before && read <= after) << qPrintable(now);
+    const QString today = value(QStringLiteral("Date()"));
+    EXPECT_TRUE(today == QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")) ||
+                today == after.date().toString(QStringLiteral("yyyy-MM-dd 00:00:00")))
+        << qPrintable(today);
+}
+
+TEST_P(JetFunctionsOnEachStorage, FirstAndLastKeepTheRowsValuesNullIncluded)
+{
+    EXPECT_EQ(value(QStringLiteral("First(V) & '|' & Last(V)"), " From T Where G = 1"), QStringLiteral("|c"));
+    EXPECT_EQ(value(QStringLiteral("IsNull(First(V))"), " From T Where G = 1"), QStringLiteral("-1"));
+    EXPECT_EQ(value(QStringLiteral("First(V)"), " From T Where G = 3"), QStringLiteral("Null"));
+    EXPECT_EQ(value(QStringLiteral("Last(V)"), " From T Where G = 2"), QStringLiteral("x"));
+}
+
 
 TEST(JetFormat, ValAndNumberText)
 {

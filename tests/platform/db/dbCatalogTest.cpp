@@ -3,6 +3,7 @@
 #include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
 #include "dvError.h"
+#include "support/TestServer.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -30,7 +31,39 @@ protected:
     std::shared_ptr<dbConnection> db;
 };
 
-TEST_F(DbCatalogTest, ReportsTypesAndSizes)
+// What the catalog tells of a table, the same of the company file and of a server.
+class DbCatalogOnEachStorage : public ::testing::TestWithParam<dbStorage>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == dbStorage::Server) {
+            company = std::make_unique<testserver::Company>();
+            ASSERT_FALSE(testserver::connectionText().isEmpty());
+            db = company->open();
+        } else {
+            ASSERT_TRUE(dir.isValid());
+            db = dbConnection::create();
+            db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+        }
+        db->execute("CREATE TABLE Master (Code Long NOT NULL, Name Text(40), Kind Byte, Flag YesNo DEFAULT 0, "
+                    "Opened Date, Amount Currency)");
+        for (int i = 1; i <= 50; ++i)
+            db->execute("INSERT INTO Master (Code, Name, Kind, Flag, Opened, Amount) VALUES (?, ?, ?, ?, ?, ?)",
+                        {i, QString("Name %1").arg(i), i % 3, i % 2, QDate(2026, 4, 1).addDays(i), i * 1.5});
+    }
+    void TearDown() override { dbKeyProvider::forget(); }
+    dbCatalog& cat() { return db->catalog(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<testserver::Company> company;
+    std::shared_ptr<dbConnection> db;
+};
+
+INSTANTIATE_TEST_SUITE_P(Storages, DbCatalogOnEachStorage, ::testing::Values(dbStorage::File, dbStorage::Server),
+                         [](const auto& info) { return info.param == dbStorage::File ? "File" : "Server"; });
+
+TEST_P(DbCatalogOnEachStorage, ReportsTypesAndSizes)
 {
     EXPECT_TRUE(cat().tableExists("MASTER"));
     EXPECT_FALSE(cat().tableExists("Nope"));
@@ -140,7 +173,7 @@ TEST_F(DbCatalogTest, FailedRebuildLeavesTableAsItWas)
     EXPECT_TRUE(cat().columnExists("Master", "Name"));
 }
 
-TEST_F(DbCatalogTest, CreateTableFromDefinitions)
+TEST_P(DbCatalogOnEachStorage, CreateTableFromDefinitions)
 {
     std::vector<dbColumnDef> cols(3);
     cols[0].name = "Id";

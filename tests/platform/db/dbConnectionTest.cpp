@@ -5,6 +5,7 @@
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
+#include "support/TestServer.h"
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -54,6 +55,95 @@ long errorNumber(const std::function<void()>& body)
         return e.Number();
     }
     return 0;
+}
+
+// The same table on the company file and on a server: what the layers above rely on holds on
+// both.
+class DbConnectionOnEachStorage : public ::testing::TestWithParam<dbStorage>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == dbStorage::Server) {
+            company = std::make_unique<testserver::Company>();
+            ASSERT_FALSE(testserver::connectionText().isEmpty());
+        } else {
+            ASSERT_TRUE(dir.isValid());
+            dbKeyProvider::forget();
+        }
+        db = open();
+        db->execute("CREATE TABLE Items (Code Long NOT NULL, Name Text(10), Made Date, Active YesNo, Qty Integer2, "
+                    "Rate Double, CONSTRAINT Code PRIMARY KEY (Code))");
+    }
+    void TearDown() override { dbKeyProvider::forget(); }
+
+    // A connection of the program to the company; a second one is another copy's.
+    std::shared_ptr<dbConnection> open() const
+    {
+        if (company)
+            return company->open();
+        auto c = dbConnection::create();
+        c->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+        return c;
+    }
+    qint64 count(const QString& sql = "SELECT COUNT(*) FROM Items") const { return db->scalar(sql).toLongLong(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<testserver::Company> company;
+    std::shared_ptr<dbConnection> db;
+};
+
+INSTANTIATE_TEST_SUITE_P(Storages, DbConnectionOnEachStorage, ::testing::Values(dbStorage::File, dbStorage::Server),
+                         [](const auto& info) { return info.param == dbStorage::File ? "File" : "Server"; });
+
+TEST_P(DbConnectionOnEachStorage, BoundDatesAndYesNoAreStoredNormalisedAndReadBackTyped)
+{
+    struct Case
+    {
+        QVariant made;
+        QVariant active;
+        QString storedDate;
+        qint64 storedFlag;
+    };
+    const Case cases[] = {
+        {QDate(2026, 4, 1), true, "2026-04-01 00:00:00", -1},
+        {QDateTime(QDate(2026, 12, 16), QTime(22, 5, 9)), 1, "2026-12-16 22:05:09", -1},
+        {"16/12/2026 10:05:00 PM", 5, "2026-12-16 22:05:00", -1},
+        {"05-04-2026", "True", "2026-04-05 00:00:00", -1},
+        {"2026-04-05", 0, "2026-04-05 00:00:00", 0},
+        {"01/01/2027 12:00:00 AM", false, "2027-01-01 00:00:00", 0},
+    };
+    int code = 1;
+    for (const auto& c : cases) {
+        db->execute("INSERT INTO Items (Code, Made, Active, Rate) VALUES (?, ?, ?, ?)", {code, c.made, c.active, 0.1 * code});
+        auto rs = db->query("SELECT Made, Active, Rate FROM Items WHERE Code = ?", {code});
+        EXPECT_EQ(rs->Value("Made").toDateTime().toString("yyyy-MM-dd HH:mm:ss"), c.storedDate) << code;
+        EXPECT_EQ(rs->Value("Active").typeId(), QMetaType::Bool);
+        EXPECT_EQ(rs->Value("Active").toBool(), c.storedFlag != 0) << code;
+        EXPECT_EQ(rs->Value("Rate").toDouble(), 0.1 * code) << code;
+        EXPECT_EQ(db->scalar("SELECT Active FROM Items WHERE Code = ?", {code}).toBool(), c.storedFlag != 0) << code;
+        ++code;
+    }
+    // A day that does not exist is refused, never rolled over.
+    EXPECT_EQ(errorNumber([&] { db->execute("UPDATE Items SET Made = ? WHERE Code = 1", {"31/04/2027"}); }),
+              dvErr::ConstraintFailed);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Made = #04/01/2026#"), 1);
+}
+
+// Another copy of the program holds what this one writes: the Parts' Retry or Cancel, and
+// once it lets go the write goes through.
+TEST_P(DbConnectionOnEachStorage, AWriteThatMeetsAnotherCopysHoldIsALockConflict)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Apple')");
+    auto other = open();
+    other->beginGroup();
+    other->execute("UPDATE Items SET Name = 'Pear' WHERE Code = 1");
+    db->setBusyTimeoutMs(300); // the 2 s of the program, shortened for the test
+    EXPECT_EQ(errorNumber([&] { db->execute("UPDATE Items SET Name = 'Plum' WHERE Code = 1"); }), dvErr::LockConflict);
+    EXPECT_EQ(db->groupDepth(), 0);
+    other->rollbackGroup();
+    db->execute("UPDATE Items SET Name = 'Plum' WHERE Code = 1");
+    EXPECT_EQ(db->scalar("SELECT Name FROM Items WHERE Code = 1").toString(), "Plum");
 }
 
 TEST(DbKeyProviderTest, CreatesOwnerOnlyRawKeyOfHexDigitsAndReusesIt)
@@ -166,7 +256,7 @@ TEST_F(DbConnectionTest, JetLiteralsInStatementTextAreStoredNormalised)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Made > #12/01/2026# AND Active = True"), 1);
 }
 
-TEST_F(DbConnectionTest, TextComparesWithoutCaseAndSizeLimitsHold)
+TEST_P(DbConnectionOnEachStorage, TextComparesWithoutCaseAndSizeLimitsHold)
 {
     db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Apple')");
     db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'banana')");
@@ -196,7 +286,7 @@ TEST_F(DbConnectionTest, TextComparesWithoutCaseAndSizeLimitsHold)
     }
 }
 
-TEST_F(DbConnectionTest, GroupTransactionCommitsOnlyWhenTold)
+TEST_P(DbConnectionOnEachStorage, GroupTransactionCommitsOnlyWhenTold)
 {
     {
         dbGroupTransaction group(*db);
@@ -236,7 +326,7 @@ TEST_F(DbConnectionTest, GroupTransactionCommitsOnlyWhenTold)
     EXPECT_EQ(count(), 3);
 }
 
-TEST_F(DbConnectionTest, AJoiningGroupTakesTheGroupsInsideAndFailsWholeWhenOneRollsBack)
+TEST_P(DbConnectionOnEachStorage, AJoiningGroupTakesTheGroupsInsideAndFailsWholeWhenOneRollsBack)
 {
     using Nested = dbGroupTransaction::Nested;
     {
@@ -289,7 +379,7 @@ TEST_F(DbConnectionTest, AJoiningGroupTakesTheGroupsInsideAndFailsWholeWhenOneRo
 // A statement inside a joining group has no savepoint of its own either: refused, it cannot
 // take back its part alone, so the group fails whole, even when its caller goes on; in an
 // ordinary group the refused statement alone is undone.
-TEST_F(DbConnectionTest, AStatementRefusedInsideAJoiningGroupFailsTheWholeGroup)
+TEST_P(DbConnectionOnEachStorage, AStatementRefusedInsideAJoiningGroupFailsTheWholeGroup)
 {
     db->execute("INSERT INTO Items (Code) VALUES (1)");
     db->execute("INSERT INTO Items (Code) VALUES (2)");
@@ -399,7 +489,7 @@ TEST_F(DbConnectionTest, NoConnectionBesideInsideATransactionOrWhileAnotherProgr
 // What waits for the commit runs once the outermost group commits, once for its key however
 // often it was asked for inside; a group rolled back, or a commit that fails, forgets it. Outside
 // any group it runs at once.
-TEST_F(DbConnectionTest, WhatWaitsForACommitRunsOnceAfterItAndNeverAfterARollback)
+TEST_P(DbConnectionOnEachStorage, WhatWaitsForACommitRunsOnceAfterItAndNeverAfterARollback)
 {
     static const char key = 0;
     int told = 0;
@@ -436,7 +526,7 @@ TEST_F(DbConnectionTest, WhatWaitsForACommitRunsOnceAfterItAndNeverAfterARollbac
 // What is written as the group commits is written once, by the last one told of its key,
 // inside the transaction: it goes with a rollback, and one that fails rolls the whole group
 // back and leaves the connection free for the next.
-TEST_F(DbConnectionTest, WhatIsWrittenAsAGroupCommitsIsTheLastOfItsKeyAndFailsTheGroupWhole)
+TEST_P(DbConnectionOnEachStorage, WhatIsWrittenAsAGroupCommitsIsTheLastOfItsKeyAndFailsTheGroupWhole)
 {
     static const char key = 0;
     static const char other = 0;

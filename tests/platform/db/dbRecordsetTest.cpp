@@ -4,6 +4,7 @@
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
+#include "support/TestServer.h"
 #include <QDateTime>
 #include <ctime>
 #include <QTemporaryDir>
@@ -12,27 +13,23 @@
 
 namespace {
 
-class DbRecordsetTest : public ::testing::Test
+// The departments and their people the sets are read from.
+class RecordsetTables
 {
 protected:
-    void SetUp() override
+    static void fill(dbConnection& db)
     {
-        ASSERT_TRUE(dir.isValid());
-        db = dbConnection::create();
-        db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
-        db->execute("CREATE TABLE Dept (Code Long, Name Text(20), CONSTRAINT Code PRIMARY KEY (Code))");
-        db->execute("CREATE TABLE Emp (Code Long, Name Text(20), Dept Long, Pay Double, Joined Date, "
-                    "CONSTRAINT Code PRIMARY KEY (Code))");
-        db->execute("INSERT INTO Dept VALUES (1, 'Sales')");
-        db->execute("INSERT INTO Dept VALUES (2, 'Stores')");
+        db.execute("CREATE TABLE Dept (Code Long, Name Text(20), CONSTRAINT Code PRIMARY KEY (Code))");
+        db.execute("CREATE TABLE Emp (Code Long, Name Text(20), Dept Long, Pay Double, Joined Date, "
+                   "CONSTRAINT Code PRIMARY KEY (Code))");
+        db.execute("INSERT INTO Dept VALUES (1, 'Sales')");
+        db.execute("INSERT INTO Dept VALUES (2, 'Stores')");
         const char* rows[] = {"(1, 'asha', 1, 500, '01/04/2026')", "(2, 'Bala', 2, 300, '15/05/2026')",
                               "(3, 'Chitra', 1, 700, '20/06/2026')", "(4, 'dev', 2, 300, NULL)"};
         for (const char* r : rows)
-            db->execute(QStringLiteral("INSERT INTO Emp VALUES ") + r);
+            db.execute(QStringLiteral("INSERT INTO Emp VALUES ") + r);
     }
-    void TearDown() override { dbKeyProvider::forget(); }
-
-    QStringList names(dbRecordset& rs, const char* field = "Name")
+    static QStringList names(dbRecordset& rs, const char* field = "Name")
     {
         QStringList out;
         if (rs.RecordCount() == 0)
@@ -41,12 +38,52 @@ protected:
             out << rs.Value(field).toString();
         return out;
     }
+};
+
+// The sets the layers above read and write, on the company file and on a server alike.
+class DbRecordsetOnEachStorage : public ::testing::TestWithParam<dbStorage>, protected RecordsetTables
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == dbStorage::Server) {
+            company = std::make_unique<testserver::Company>();
+            ASSERT_FALSE(testserver::connectionText().isEmpty());
+            db = company->open();
+        } else {
+            ASSERT_TRUE(dir.isValid());
+            db = dbConnection::create();
+            db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+        }
+        fill(*db);
+    }
+    void TearDown() override { dbKeyProvider::forget(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<testserver::Company> company;
+    std::shared_ptr<dbConnection> db;
+};
+
+INSTANTIATE_TEST_SUITE_P(Storages, DbRecordsetOnEachStorage, ::testing::Values(dbStorage::File, dbStorage::Server),
+                         [](const auto& info) { return info.param == dbStorage::File ? "File" : "Server"; });
+
+class DbRecordsetTest : public ::testing::Test, protected RecordsetTables
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        db = dbConnection::create();
+        db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+        fill(*db);
+    }
+    void TearDown() override { dbKeyProvider::forget(); }
 
     QTemporaryDir dir;
     std::shared_ptr<dbConnection> db;
 };
 
-TEST_F(DbRecordsetTest, NavigationFollowsAdo)
+TEST_P(DbRecordsetOnEachStorage, NavigationFollowsAdo)
 {
     auto rs = db->query("SELECT * FROM Emp ORDER BY Code");
     EXPECT_EQ(rs->State(), 1);
@@ -84,7 +121,7 @@ TEST_F(DbRecordsetTest, NavigationFollowsAdo)
     EXPECT_EQ(empty->RecordCount(), 0);
 }
 
-TEST_F(DbRecordsetTest, JoinedColumnsAreReachableByTableAndPlainName)
+TEST_P(DbRecordsetOnEachStorage, JoinedColumnsAreReachableByTableAndPlainName)
 {
     auto rs = db->query("SELECT Emp.Name, Dept.Name, Emp.Pay FROM Emp INNER JOIN Dept ON Emp.Dept = Dept.Code "
                         "WHERE Emp.Code = 2");
@@ -98,7 +135,7 @@ TEST_F(DbRecordsetTest, JoinedColumnsAreReachableByTableAndPlainName)
     EXPECT_THROW(rs->setValue("Emp.Name", "x"), dvError);
 }
 
-TEST_F(DbRecordsetTest, SortFilterAndFind)
+TEST_P(DbRecordsetOnEachStorage, SortFilterAndFind)
 {
     auto rs = db->query("SELECT * FROM Emp");
     rs->setSort("Pay DESC, Name");
@@ -140,7 +177,7 @@ TEST_F(DbRecordsetTest, SortFilterAndFind)
     EXPECT_TRUE(rs->isEOF());
 }
 
-TEST_F(DbRecordsetTest, WritesGoBackToTheTable)
+TEST_P(DbRecordsetOnEachStorage, WritesGoBackToTheTable)
 {
     auto rs = db->query("SELECT Code, Name, Pay, Pay * 2 AS Twice, Joined FROM Emp ORDER BY Code");
     ASSERT_TRUE(rs->isUpdatable());
@@ -185,7 +222,7 @@ TEST_F(DbRecordsetTest, WritesGoBackToTheTable)
     EXPECT_EQ(db->scalar("SELECT Name FROM Emp WHERE Code = 1").toString(), "Asha K");
 }
 
-TEST_F(DbRecordsetTest, CloneSharesRowsAndBookmarks)
+TEST_P(DbRecordsetOnEachStorage, CloneSharesRowsAndBookmarks)
 {
     auto rs = db->query("SELECT * FROM Emp ORDER BY Code");
     rs->Move(2);
@@ -338,7 +375,7 @@ TEST_F(DbRecordsetTest, TheConnectionHeldFromASetReadAheadServesOtherStatements)
 
 // The typed readers and Value() agree on every kind of column, in both cursors, and a
 // field looked up by a name of another case or as Table.Column is the same field.
-TEST_F(DbRecordsetTest, TypedReadersAgreeWithValueInBothCursors)
+TEST_P(DbRecordsetOnEachStorage, TypedReadersAgreeWithValueInBothCursors)
 {
     for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
         auto rs = db->query("SELECT Emp.Code, Emp.Name, Pay, Joined, Dept.Name FROM Emp, Dept WHERE Emp.Dept = Dept.Code "
@@ -380,7 +417,7 @@ TEST_F(DbRecordsetTest, TypedReadersAgreeWithValueInBothCursors)
 
 // A stored text (a date's too), an empty one as well, is told from a Null and a number in both
 // cursors; a row being edited has none.
-TEST_F(DbRecordsetTest, AStoredTextIsToldFromANullAndANumberEvenWhenEmpty)
+TEST_P(DbRecordsetOnEachStorage, AStoredTextIsToldFromANullAndANumberEvenWhenEmpty)
 {
     db->execute("INSERT INTO Emp VALUES (5, '', 1, 100, NULL)");
     for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
@@ -428,7 +465,7 @@ TEST_F(DbRecordsetTest, StringValueShowsWhatValueConvertsTo)
 
 // Dates are read from their stored text: the same day and time in any time zone, also
 // around midnight and the ends of months.
-TEST_F(DbRecordsetTest, DatesReadTheSameInEveryTimeZone)
+TEST_P(DbRecordsetOnEachStorage, DatesReadTheSameInEveryTimeZone)
 {
     const char* texts[] = {"2026-03-31 23:59:59", "2026-04-01 00:00:00", "2024-02-29 00:00:00", "2025-12-31 23:59:59",
                            "2026-01-01 00:00:00", "2026-04-30 18:30:00", "2026-05-31 05:30:00", "2027-02-28 12:00:00",

@@ -1,0 +1,448 @@
+#include "db/dbServer.h"
+#include "db/JetFunctions.h"
+#include "db/dbRecordset.h"
+#include "dvError.h"
+#include <QDateTime>
+#include <QTimeZone>
+#include <libpq-fe.h>
+
+namespace {
+
+const QString kSource = QStringLiteral("dbServer");
+constexpr long kCommandFailed = -2147217900; // the statement itself is wrong
+// The server's types the rows are read by.
+constexpr Oid kBoolOid = 16;
+constexpr Oid kByteaOid = 17;
+constexpr Oid kInt8Oid = 20;
+constexpr Oid kInt2Oid = 21;
+constexpr Oid kInt4Oid = 23;
+constexpr Oid kOidOid = 26;
+constexpr Oid kFloat4Oid = 700;
+constexpr Oid kFloat8Oid = 701;
+constexpr Oid kNumericOid = 1700;
+constexpr Oid kDateOid = 1082;
+constexpr Oid kTimestampOid = 1114;
+constexpr Oid kTimestampTzOid = 1184;
+// The oldest server whose SQL the dialect writes (anycompatible, CREATE OR REPLACE AGGREGATE).
+constexpr int kOldestServer = 150000;
+
+QString firstLine(const char* text)
+{
+    return QString::fromUtf8(text ? text : "").section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+[[noreturn]] void refuse(long number, const QString& message)
+{
+    throw dvError(number, message, kSource);
+}
+
+QString quoteIdentifier(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+dbServer::Result& dbServer::Result::operator=(Result&& other) noexcept
+{
+    if (this != &other) {
+        PQclear(m_result);
+        m_result = other.m_result;
+        other.m_result = nullptr;
+    }
+    return *this;
+}
+
+dbServer::Result::~Result()
+{
+    PQclear(m_result);
+}
+
+int dbServer::Result::rows() const
+{
+    return m_result ? PQntuples(m_result) : 0;
+}
+
+int dbServer::Result::columns() const
+{
+    return m_result ? PQnfields(m_result) : 0;
+}
+
+QByteArray dbServer::Result::value(int row, int column) const
+{
+    if (!m_result || PQgetisnull(m_result, row, column))
+        return {};
+    return QByteArray(PQgetvalue(m_result, row, column), PQgetlength(m_result, row, column));
+}
+
+qint64 dbServer::Result::changed() const
+{
+    const char* n = m_result ? PQcmdTuples(m_result) : "";
+    return n && *n ? QByteArray(n).toLongLong() : 0;
+}
+
+dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool createCompany)
+    : m_address(address), m_schema(address.schema), m_lockTimeoutMs(lockTimeoutMs)
+{
+    if (m_schema.isEmpty())
+        refuse(dvErr::InvalidProcedureCall, QStringLiteral("No company is named on the server."));
+    connect();
+    try {
+        const int version = PQserverVersion(m_conn);
+        if (version < kOldestServer)
+            refuse(dvErr::InvalidProcedureCall,
+                   QStringLiteral("The server runs PostgreSQL %1.%2; Dovrane needs version 15 or later.")
+                       .arg(version / 10000)
+                       .arg(version % 10000));
+        const bool exists = run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() > 0;
+        if (!exists && !createCompany)
+            refuse(dvErr::FileNotFound, QStringLiteral("The server's database holds no company '%1'.").arg(m_schema));
+        if (!exists) {
+            control("BEGIN");
+            try {
+                // One computer at a time makes a company in the database: another one making
+                // the same company, or the first, waits here and then finds what was made.
+                run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Dovrane: a company is made'))"));
+                if (run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() == 0) {
+                    // Text compared and sorted without regard to case, as Jet does: once a
+                    // database, in a schema of its own that no company's removal takes with it.
+                    if (run(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")).rows() == 0) {
+                        run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS dovrane_types"));
+                        run(QStringLiteral("CREATE EXTENSION citext SCHEMA dovrane_types"));
+                    }
+                    run(QStringLiteral("CREATE SCHEMA %1").arg(quoteIdentifier(m_schema)));
+                    startSession();
+                    for (const QString& definition : JetFunctions::ServerDefinitions())
+                        run(definition);
+                }
+                control("COMMIT");
+            } catch (...) {
+                control("ROLLBACK");
+                throw;
+            }
+        }
+        startSession();
+    } catch (...) {
+        PQfinish(m_conn);
+        m_conn = nullptr;
+        throw;
+    }
+}
+
+dbServer::~dbServer()
+{
+    PQfinish(m_conn);
+}
+
+void dbServer::connect()
+{
+    // The address is read as a connection string; the password goes beside it, never into a
+    // text that could be shown.
+    const QByteArray connection = m_address.connection.toUtf8();
+    std::vector<const char*> keys = {"dbname", "application_name", "connect_timeout", "client_encoding"};
+    std::vector<const char*> values = {connection.constData(), "Dovrane", "10", "UTF8"};
+    if (!m_address.password.isEmpty()) {
+        keys.push_back("password");
+        values.push_back(m_address.password.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    m_conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    // The server's notices (what a drop took with it, ...) are for its log, not the program's
+    // output.
+    PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        const QString why = firstLine(PQerrorMessage(m_conn));
+        PQfinish(m_conn);
+        m_conn = nullptr;
+        refuse(dvErr::Disconnected, QStringLiteral("The company's server could not be reached or refused the sign-in (%1).").arg(why));
+    }
+}
+
+void dbServer::startSession()
+{
+    // The company's schema first, then where citext lives when another company of the
+    // database put it there.
+    QString path = quoteIdentifier(m_schema);
+    Result where = run(QStringLiteral("SELECT n.nspname FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace "
+                                      "WHERE e.extname = 'citext'"));
+    if (where.rows() > 0) {
+        const QString citext = QString::fromUtf8(PQgetvalue(where.get(), 0, 0));
+        if (citext != m_schema)
+            path += QStringLiteral(", ") + quoteIdentifier(citext);
+    }
+    // A date written as text into a date column is read day first, as the file reads it (the
+    // Jet literals #mm/dd/yyyy# reach the server in ISO form).
+    // Now() and Date() are this computer's, as on the file: the session keeps its time zone.
+    run(QStringLiteral("SELECT set_config('search_path', $1, false), set_config('datestyle', 'ISO, DMY', false)"),
+        {path});
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (!zone.isEmpty() && run(QStringLiteral("SELECT 1 FROM pg_timezone_names WHERE name = $1"), {QString::fromUtf8(zone)}).rows() > 0)
+        run(QStringLiteral("SELECT set_config('TimeZone', $1, false)"), {QString::fromUtf8(zone)});
+    setLockTimeoutMs(m_lockTimeoutMs);
+}
+
+void dbServer::setLockTimeoutMs(int ms)
+{
+    m_lockTimeoutMs = ms;
+    if (m_conn)
+        run(QStringLiteral("SELECT set_config('lock_timeout', $1, false)"), {QString::number(std::max(ms, 1))});
+}
+
+bool dbServer::inTransaction() const
+{
+    return m_transactionOpen;
+}
+
+void dbServer::reconnectIfLost()
+{
+    if (!m_conn || PQstatus(m_conn) == CONNECTION_OK || m_transactionOpen)
+        return;
+    PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        refuse(dvErr::Disconnected, QStringLiteral("The company's server cannot be reached (%1); nothing was written.")
+                                        .arg(firstLine(PQerrorMessage(m_conn))));
+    m_origins.clear();
+    startSession();
+}
+
+void dbServer::control(const char* sql)
+{
+    const QByteArray text(sql);
+    const bool begins = text.startsWith("BEGIN");
+    const bool ends = text == "COMMIT" || text == "ROLLBACK";
+    if (ends && PQstatus(m_conn) != CONNECTION_OK) {
+        // What the lost connection held is gone with it: the server rolled it back.
+        m_transactionOpen = false;
+        if (text == "ROLLBACK")
+            return;
+    }
+    if (begins)
+        reconnectIfLost();
+    Result r(PQexec(m_conn, sql));
+    const ExecStatusType status = PQresultStatus(r.get());
+    if (ends)
+        m_transactionOpen = false;
+    if (status != PGRES_COMMAND_OK)
+        fail(r.get(), QString::fromLatin1(sql));
+    if (begins)
+        m_transactionOpen = true;
+}
+
+dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, const QString& sqlForErrors)
+{
+    reconnectIfLost();
+    const int n = int(params.size());
+    std::vector<QByteArray> texts;
+    texts.resize(size_t(n));
+    std::vector<const char*> values(size_t(n), nullptr);
+    std::vector<int> lengths(size_t(n), 0);
+    std::vector<int> formats(size_t(n), 0);
+    std::vector<Oid> types(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const QVariant& v = params.at(i);
+        if (!v.isValid() || v.isNull())
+            continue;
+        QByteArray& t = texts[size_t(i)];
+        switch (v.typeId()) {
+        case QMetaType::Bool: t = v.toBool() ? "-1" : "0"; break;
+        case QMetaType::Double:
+        case QMetaType::Float: t = QByteArray::number(v.toDouble(), 'g', 17); break;
+        case QMetaType::QDateTime: t = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(); break;
+        case QMetaType::QDate: t = v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8(); break;
+        case QMetaType::QByteArray:
+            t = v.toByteArray();
+            formats[size_t(i)] = 1;
+            types[size_t(i)] = kByteaOid;
+            break;
+        default: t = v.toString().toUtf8(); break;
+        }
+        values[size_t(i)] = t.constData();
+        lengths[size_t(i)] = int(t.size());
+    }
+    const QByteArray text = sql.toUtf8();
+    Result r(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(), formats.data(), 0));
+    const ExecStatusType status = PQresultStatus(r.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        fail(r.get(), sqlForErrors.isEmpty() ? sql : sqlForErrors);
+    return r;
+}
+
+std::pair<QString, QString> dbServer::origin(const Result& result, int field)
+{
+    const Oid table = PQftable(result.get(), field);
+    const int column = PQftablecol(result.get(), field);
+    if (table == InvalidOid || column <= 0)
+        return {};
+    const quint64 key = (quint64(table) << 16) | quint64(column);
+    if (const auto found = m_origins.constFind(key); found != m_origins.constEnd())
+        return found.value();
+    Result names = run(QStringLiteral("SELECT c.relname, a.attname FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
+                                      "WHERE c.oid = $1 AND a.attnum = $2"),
+                       {qint64(table), column});
+    std::pair<QString, QString> named;
+    if (names.rows() > 0)
+        named = {QString::fromUtf8(PQgetvalue(names.get(), 0, 0)), QString::fromUtf8(PQgetvalue(names.get(), 0, 1))};
+    m_origins.insert(key, named);
+    return named;
+}
+
+QString dbServer::fieldName(const Result& result, int field)
+{
+    return QString::fromUtf8(PQfname(result.get(), field));
+}
+
+dbJetType dbServer::fieldType(const Result& result, int field)
+{
+    switch (PQftype(result.get(), field)) {
+    case kBoolOid: return dbJetType::YesNo;
+    case kDateOid:
+    case kTimestampOid:
+    case kTimestampTzOid: return dbJetType::Date;
+    default: return dbJetType::Unknown;
+    }
+}
+
+namespace {
+
+// A result's values as the record set keeps a file's: whole numbers, reals (an exact
+// numeric too), a truth value as -1 or 0, a date in its 19-character stored form, bytes.
+class ServerRows : public dbRowSource
+{
+public:
+    ServerRows(dbServer::Result result, bool withRowId)
+        : m_owned(std::move(result)), m_result(m_owned.get()), m_first(withRowId ? 1 : 0)
+    {
+        for (int f = 0; f < PQnfields(m_result); ++f)
+            m_types.push_back(PQftype(m_result, f));
+    }
+    int rowCount() const override { return PQntuples(m_result); }
+    qint64 rowId(int row) const override
+    {
+        return m_first ? dbServer::rowNumber(QByteArrayView(PQgetvalue(m_result, row, 0))) : 0;
+    }
+    Value value(int row, int field) const override
+    {
+        const int column = field + m_first;
+        Value v;
+        if (PQgetisnull(m_result, row, column))
+            return v;
+        const char* text = PQgetvalue(m_result, row, column);
+        const int length = PQgetlength(m_result, row, column);
+        switch (m_types[size_t(column)]) {
+        case kBoolOid:
+            v.kind = Kind::Int;
+            v.i = text[0] == 't' ? -1 : 0;
+            return v;
+        case kInt2Oid:
+        case kInt4Oid:
+        case kInt8Oid:
+        case kOidOid:
+            v.kind = Kind::Int;
+            v.i = std::strtoll(text, nullptr, 10);
+            return v;
+        case kFloat4Oid:
+        case kFloat8Oid:
+        case kNumericOid:
+            v.kind = Kind::Real;
+            v.d = std::strtod(text, nullptr);
+            return v;
+        case kDateOid:
+            m_buffer = QByteArray(text, length) + " 00:00:00";
+            v.kind = Kind::Text;
+            v.bytes = m_buffer;
+            return v;
+        case kTimestampOid:
+            // Stored to the second; a computed value's fraction is not kept.
+            v.kind = Kind::Text;
+            v.bytes = QByteArrayView(text, std::min(length, 19));
+            return v;
+        case kByteaOid: {
+            size_t size = 0;
+            unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+            m_buffer = QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size));
+            PQfreemem(bytes);
+            v.kind = Kind::Blob;
+            v.bytes = m_buffer;
+            return v;
+        }
+        default:
+            v.kind = Kind::Text;
+            v.bytes = QByteArrayView(text, length);
+            return v;
+        }
+    }
+
+private:
+    dbServer::Result m_owned;
+    pg_result* m_result;
+    int m_first;
+    std::vector<Oid> m_types;
+    mutable QByteArray m_buffer;
+};
+
+} // namespace
+
+std::unique_ptr<dbRowSource> dbServer::rowsOf(Result result, bool withRowId)
+{
+    return std::make_unique<ServerRows>(std::move(result), withRowId);
+}
+
+qint64 dbServer::rowNumber(QByteArrayView ctid)
+{
+    // "(block,offset)": an offset within a page is below 2^16.
+    const QByteArrayView inner = ctid.sliced(1, std::max<qsizetype>(ctid.size() - 2, 0));
+    const qsizetype comma = inner.indexOf(',');
+    if (comma < 0)
+        return 0;
+    return (inner.first(comma).toLongLong() << 16) | inner.sliced(comma + 1).toLongLong();
+}
+
+QString dbServer::rowPlace(qint64 number)
+{
+    return QStringLiteral("(%1,%2)").arg(number >> 16).arg(number & 0xffff);
+}
+
+void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
+{
+    Q_UNUSED(sqlForErrors);
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const QByteArray code(state ? state : "");
+    const QString message = result && PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)
+                                ? firstLine(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY))
+                                : firstLine(PQerrorMessage(m_conn));
+    if (PQstatus(m_conn) != CONNECTION_OK || code.startsWith("08") || code.startsWith("57P"))
+        refuse(dvErr::Disconnected,
+               QStringLiteral("The connection to the company's server was lost (%1): what was being written was not "
+                              "written. Dovrane connects again when the server is back.")
+                   .arg(message));
+    // Another computer holds the rows: the same Retry or Cancel as a busy file.
+    if (code == "40001" || code == "40P01" || code == "55P03" || code == "55006")
+        refuse(dvErr::LockConflict,
+               QStringLiteral("Another computer is changing the same entries; the change could not be made (%1).").arg(message));
+    // The words Jet gives for what its functions refuse.
+    if (code == "22004")
+        refuse(dvErr::InvalidUseOfNull, message);
+    if (code == "22023")
+        refuse(dvErr::InvalidProcedureCall, message);
+    if (code == "22012")
+        refuse(kCommandFailed, QStringLiteral("Division by zero"));
+    if (code == "22003" && !(result && PQresultErrorField(result, PG_DIAG_TABLE_NAME)))
+        refuse(dvErr::ConstraintFailed, QStringLiteral("Overflow"));
+    if (code == "22P02" || code == "22007" || code == "22008")
+        refuse(dvErr::ConstraintFailed, QStringLiteral("Data type mismatch in criteria expression."));
+    if (code.startsWith("23") || code == "22001" || code == "22003") {
+        if (code == "23514" && result) {
+            QString table = QString::fromUtf8(PQresultErrorField(result, PG_DIAG_TABLE_NAME));
+            if (!table.isEmpty() && m_tableNamer)
+                table = m_tableNamer(table);
+            refuse(dvErr::ConstraintFailed,
+                   QStringLiteral("A value is longer or larger than its field of %1 holds: nothing was written.")
+                       .arg(table.isEmpty() ? QStringLiteral("the table") : table));
+        }
+        refuse(dvErr::ConstraintFailed, message);
+    }
+    if (code == "53100")
+        refuse(dvErr::DiskFull, QStringLiteral("The company's server has no room left on its disk (%1).").arg(message));
+    refuse(kCommandFailed, message);
+}

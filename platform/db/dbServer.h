@@ -1,0 +1,102 @@
+#pragma once
+#include "db/dbTypes.h"
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class dbRowSource;
+struct pg_conn;
+struct pg_result;
+
+// Where a company kept on a PostgreSQL server lives: the server, its database and user as
+// libpq reads them ("host=... port=... dbname=... user=..."; never the password), the
+// password itself (empty: libpq's password file), and the schema of the database that holds
+// the company's tables. TLS is used whenever the server offers it.
+struct dbServerAddress
+{
+    QString connection;
+    QByteArray password;
+    QString schema;
+};
+
+// One connection to a server, for dbConnection alone: statements in the server's dialect
+// with $n parameters, each failure thrown as the dvError the file's would be.
+class dbServer
+{
+public:
+    // The rows of one statement.
+    class Result
+    {
+    public:
+        explicit Result(pg_result* result = nullptr) : m_result(result) {}
+        Result(Result&& other) noexcept : m_result(other.m_result) { other.m_result = nullptr; }
+        Result& operator=(Result&& other) noexcept;
+        ~Result();
+        pg_result* get() const { return m_result; }
+        int rows() const;
+        int columns() const;
+        qint64 changed() const;
+        // The text of a value; empty for Null.
+        QByteArray value(int row, int column) const;
+
+    private:
+        pg_result* m_result;
+    };
+
+    // Connects, and with createCompany makes the company's schema and its Jet functions when
+    // the database has no such schema yet. A wrong server, user or password, and a schema
+    // that is not there (without createCompany), fail in words.
+    dbServer(const dbServerAddress& address, int lockTimeoutMs, bool createCompany);
+    ~dbServer();
+    dbServer(const dbServer&) = delete;
+    dbServer& operator=(const dbServer&) = delete;
+
+    // Runs one statement, its parameters given in their stored forms (dbConnection writes
+    // them so): a number, a text, a date as its text, bytes as bytes, Null.
+    Result run(const QString& sql, const QVariantList& params = {}, const QString& sqlForErrors = QString());
+    // A statement of the layer's own without parameters (BEGIN, SAVEPOINT ...).
+    void control(const char* sql);
+    bool inTransaction() const;
+    const QString& schema() const { return m_schema; }
+    void setLockTimeoutMs(int ms);
+    // The table and column of a result's field (its table's catalog name in lower case, its
+    // column's too), where the field is a column of a table; empty otherwise.
+    std::pair<QString, QString> origin(const Result& result, int field);
+
+    // A result's fields: the name the server gives each, the Jet type its own type tells
+    // (Yes/No, Date; Unknown for the rest), and its rows as a record set reads them.
+    static QString fieldName(const Result& result, int field);
+    static dbJetType fieldType(const Result& result, int field);
+    // withRowId: the first field is where each row stands (ctid), read as its number.
+    static std::unique_ptr<dbRowSource> rowsOf(Result result, bool withRowId = false);
+    // Where a row stands, as a number and back as the server writes it.
+    static qint64 rowNumber(QByteArrayView ctid);
+    static QString rowPlace(qint64 number);
+
+    // Gives a failure that names a table the name the company knows it by.
+    void setTableNamer(std::function<QString(const QString& stored)> namer) { m_tableNamer = std::move(namer); }
+
+    // Throws the failure of a result (or of the connection) as the file's would be thrown.
+    [[noreturn]] void fail(pg_result* result, const QString& sqlForErrors) const;
+
+private:
+    void connect();
+    void startSession();
+    // A connection lost outside any transaction is made again before the next statement.
+    void reconnectIfLost();
+    // Whether this side began a transaction that has not ended: a connection lost inside one
+    // is not made again until the layer has rolled it back, so that nothing of it is half kept.
+    bool m_transactionOpen = false;
+    std::function<QString(const QString&)> m_tableNamer;
+
+    dbServerAddress m_address;
+    QString m_schema;
+    int m_lockTimeoutMs;
+    pg_conn* m_conn = nullptr;
+    // Table and column names by (table oid, column number).
+    QHash<quint64, std::pair<QString, QString>> m_origins;
+};

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# A PostgreSQL server of the tests' own, in a folder of its own, for the suites that keep a
+# company on a server.
+#
+#   scripts/pg-test-server.sh start   starts one and prints the folder it lives in; the
+#                                     folder's file "env" sets what the tests read:
+#                                     DOVRANE_TEST_PG (the server, database and user, as libpq
+#                                     takes them) and PGPASSFILE (the password, readable by its
+#                                     owner alone)
+#   scripts/pg-test-server.sh stop DIR
+#                                     stops it and removes its folder
+#   scripts/pg-test-server.sh ctest-start STATE | ctest-stop STATE
+#                                     what ctest runs around the suites when no server is
+#                                     given (DOVRANE_TEST_PG unset, as when ctest is run by
+#                                     hand): one of its own for the run, its "env" kept in
+#                                     the folder STATE, which the tests read
+#
+# The server listens on no network port, only on a socket in its folder, so that servers of
+# several build trees on one machine never meet; the tests' user signs in with a password, as
+# a shop's computers do. The server runs as an unprivileged user: as root, the system user
+# dovrane-pgtest (made here when missing), since PostgreSQL refuses to run as root.
+set -euo pipefail
+
+bindir="${DOVRANE_PG_BINDIR:-/usr/lib/postgresql/15/bin}"
+
+as_server() {
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u dovrane-pgtest -- "$@"
+  else
+    "$@"
+  fi
+}
+
+start() {
+  [ -x "$bindir/initdb" ] || { echo "PostgreSQL's programs are not in $bindir (scripts/setup.sh installs them)" >&2; exit 1; }
+  if [ "$(id -u)" -eq 0 ] && ! id dovrane-pgtest >/dev/null 2>&1; then
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin dovrane-pgtest
+  fi
+  local dir
+  dir="$(mktemp -d "${TMPDIR:-/tmp}/dovrane-pg.XXXXXX")"
+  chmod 755 "$dir"
+  mkdir -m 700 "$dir/data"
+  mkdir -m 755 "$dir/socket" "$dir/log"
+  # The superuser's password and the tests' own, each in a file only its owner reads.
+  local admin_pw user_pw
+  admin_pw="$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')"
+  user_pw="$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')"
+  (umask 077; printf '%s\n' "$admin_pw" >"$dir/data.pw")
+  if [ "$(id -u)" -eq 0 ]; then
+    chown dovrane-pgtest "$dir/data" "$dir/socket" "$dir/log" "$dir/data.pw"
+  fi
+  # ICU's root collation sorts text as a reader does (a before B), whatever locales the
+  # machine has.
+  as_server "$bindir/initdb" -D "$dir/data" -U dovrane_admin --pwfile="$dir/data.pw" \
+    --auth=scram-sha-256 --encoding=UTF8 --locale=C.UTF-8 --locale-provider=icu --icu-locale=und \
+    >"$dir/log/initdb.log" 2>&1 || { cat "$dir/log/initdb.log" >&2; exit 1; }
+  rm -f "$dir/data.pw"
+  as_server "$bindir/pg_ctl" -D "$dir/data" -l "$dir/log/server.log" -w -t 60 \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir/socket' -c fsync=off -c max_connections=200" \
+    start >/dev/null || { cat "$dir/log/server.log" >&2; exit 1; }
+  (umask 077; printf '*:*:*:dovrane_admin:%s\n*:*:*:dovrane_test:%s\n' "$admin_pw" "$user_pw" >"$dir/pgpass")
+  # The statements go in on standard input: a password never stands on a command line.
+  PGPASSFILE="$dir/pgpass" "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir/socket" -U dovrane_admin -d postgres \
+    >/dev/null <<SQL
+CREATE ROLE dovrane_test LOGIN PASSWORD '$user_pw';
+CREATE DATABASE dovrane_test OWNER dovrane_test TEMPLATE template0 ENCODING 'UTF8'
+  LOCALE_PROVIDER icu ICU_LOCALE 'und' LOCALE 'C.UTF-8';
+SQL
+  cat >"$dir/env" <<ENV
+export DOVRANE_TEST_PG='host=$dir/socket dbname=dovrane_test user=dovrane_test'
+export PGPASSFILE='$dir/pgpass'
+ENV
+  echo "$dir"
+}
+
+stop() {
+  local dir="${1:?the folder start printed}"
+  [ -f "$dir/data/PG_VERSION" ] || { echo "$dir holds no test server" >&2; exit 1; }
+  as_server "$bindir/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+  rm -rf "$dir"
+}
+
+ctest_stop() {
+  local state="${1:?the state folder}"
+  if [ -f "$state/dir" ] && [ -d "$(cat "$state/dir")" ]; then
+    stop "$(cat "$state/dir")"
+  fi
+  rm -rf "$state"
+}
+
+ctest_start() {
+  local state="${1:?the state folder}"
+  ctest_stop "$state" # a server left by a run that was cut short
+  [ -n "${DOVRANE_TEST_PG:-}" ] && exit 0 # given by scripts/test.sh
+  local dir
+  dir="$(start)"
+  mkdir -p "$state"
+  echo "$dir" >"$state/dir"
+  cp "$dir/env" "$state/env"
+}
+
+case "${1:-}" in
+  start) start ;;
+  stop) stop "${2:-}" ;;
+  ctest-start) ctest_start "${2:-}" ;;
+  ctest-stop) ctest_stop "${2:-}" ;;
+  *) echo "usage: $0 start | stop DIR | ctest-start STATE | ctest-stop STATE" >&2; exit 2 ;;
+esac

@@ -1,0 +1,86 @@
+#pragma once
+// The PostgreSQL server the suites keep companies on: the one scripts/test.sh starts
+// (scripts/pg-test-server.sh), reached through DOVRANE_TEST_PG and the password file it names.
+// A test that needs it fails when there is none; it never skips.
+#include "db/dbConnection.h"
+#include "db/dbServer.h"
+#include <QFile>
+#include <QRegularExpression>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <cstdlib>
+#include <memory>
+
+namespace testserver {
+
+// The server's address as the tests are given it: DOVRANE_TEST_PG, or the server ctest started
+// for the run (its env file: the address and the password file); empty (and the test failed)
+// when there is none.
+inline QString connectionText()
+{
+    const char* text = std::getenv("DOVRANE_TEST_PG");
+    if (text && *text)
+        return QString::fromUtf8(text);
+    QFile env(QString::fromLocal8Bit(qgetenv("DOVRANE_TEST_PG_ENV")));
+    QString address;
+    if (env.open(QIODevice::ReadOnly)) {
+        // Lines of the form: export NAME='value'
+        static const QRegularExpression line(QStringLiteral("^export (\\w+)='(.*)'$"));
+        for (const QString& l : QString::fromUtf8(env.readAll()).split(QLatin1Char('\n'))) {
+            const auto m = line.match(l.trimmed());
+            if (m.hasMatch() && m.captured(1) == QLatin1String("DOVRANE_TEST_PG"))
+                address = m.captured(2);
+            else if (m.hasMatch() && m.captured(1) == QLatin1String("PGPASSFILE"))
+                qputenv("PGPASSFILE", m.captured(2).toUtf8());
+        }
+    }
+    if (address.isEmpty())
+        ADD_FAILURE() << "No PostgreSQL server for the tests: DOVRANE_TEST_PG is not set and ctest started none. "
+                         "scripts/test.sh starts one; by hand: source \"$(scripts/pg-test-server.sh start)/env\"";
+    return address;
+}
+
+// A company of its own on the server for one test, its schema dropped when the test ends.
+class Company
+{
+public:
+    Company() : m_schema(QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(20)) {}
+    ~Company() { run("DROP SCHEMA IF EXISTS \"" + m_schema.toUtf8() + "\" CASCADE"); }
+    Company(const Company&) = delete;
+    Company& operator=(const Company&) = delete;
+
+    dbServerAddress address() const { return {connectionText(), {}, m_schema}; }
+    const QString& schema() const { return m_schema; }
+    // A connection of the program to the company (made by the first one opened).
+    std::shared_ptr<dbConnection> open() const
+    {
+        auto c = dbConnection::create();
+        c->openServer(address());
+        return c;
+    }
+    // Runs SQL of the server's own on a connection of the test's own (outside the program),
+    // as another program or the server's administrator would; false when it failed.
+    bool run(const QByteArray& sql) const
+    {
+        const QString where = connectionText();
+        if (where.isEmpty())
+            return false;
+        PGconn* conn = PQconnectdb(where.toUtf8().constData());
+        bool done = false;
+        if (PQstatus(conn) == CONNECTION_OK) {
+            PQclear(PQexec(conn, "SET client_min_messages = warning"));
+            PGresult* r = PQexec(conn, sql.constData());
+            const ExecStatusType status = PQresultStatus(r);
+            done = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+            PQclear(r);
+        }
+        PQfinish(conn);
+        return done;
+    }
+
+private:
+    QString m_schema;
+};
+
+} // namespace testserver
