@@ -164,6 +164,15 @@ inline QStringList FitFaults(QWidget* window)
                     if (characters(cell.text) != characters(written))
                         faults << QStringLiteral("%1 heading \"%2\" shows \"%3\"")
                                       .arg(grid->objectName(), written, cell.text);
+                    // Broken once at the most: a word in three pieces, or a heading on more
+                    // lines than one break gives, reads wrong.
+                    if (const qsizetype breaks = cell.text.trimmed().count(QLatin1Char('\n')) -
+                                                 written.trimmed().count(QLatin1Char('\n'));
+                        breaks > 1)
+                        faults << QStringLiteral("%1 heading \"%2\" is broken %3 times (\"%4\")")
+                                      .arg(grid->objectName(), written)
+                                      .arg(breaks)
+                                      .arg(QString(cell.text).replace(QLatin1Char('\n'), QLatin1Char('/')));
                 }
                 int span = 0;
                 for (int k = cell.col1; k <= cell.col2; ++k)
