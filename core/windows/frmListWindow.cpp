@@ -364,10 +364,15 @@ void frmListWindow::WidenToColumns()
     VSFlexGrid* grid = Grid();
     if (!grid || !isVisible() || isMaximized())
         return;
-    int lack = 0;
+    int lack = 0, columns = 0;
     for (int c = 0; c < grid->Cols(); ++c)
-        if (!grid->ColHidden(c) && grid->columnWidth(c) > 0)
+        if (!grid->ColHidden(c) && grid->columnWidth(c) > 0) {
             lack += std::max(0, grid->NeededColWidth(c) - grid->columnWidth(c));
+            columns += grid->columnWidth(c);
+        }
+    // And by what the columns as they stand run past the grid, so that every column starts in
+    // view (a list's designed widths wider than its window).
+    lack = std::max(lack, columns - grid->viewport()->width());
     if (lack <= 0)
         return;
     const QRect screen = modWindowFit::AvailableGeometry(this);

@@ -152,6 +152,9 @@ static void checkIndex(bool ok, const char* member, int value)
 QStyleOptionViewItem VSFlexGrid::CellLook(int row, int col) const
 {
     checkCell(row, col, "CellLook");
+    // A row is fitted to its names before it is drawn (paintEvent).
+    if (m_namesOnTwoLines)
+        const_cast<VSFlexGrid*>(this)->fitRowsToNames(row, row);
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QModelIndex index = indexOf(row, col);
@@ -1041,18 +1044,16 @@ void VSFlexGrid::setCutNamesOnTwoLines(bool on)
     if (!on)
         return;
     flush();
-    // Rows whose texts are still to be made are fitted when they are (rowTextsMade): reading
-    // them here would make every row of a long register.
-    const NameRoom room = nameRoom();
-    for (int r = FixedRows(); r < Rows(); ++r)
-        if (!m_model->row(r).lazy)
-            fitRowToNames(r, room);
-}
-
-void VSFlexGrid::rowTextsMade(int row)
-{
-    if (m_namesOnTwoLines)
-        fitRowToNames(row, nameRoom());
+    // The rows are fitted anew (their owner has just laid the columns out), those in view now
+    // and the others as they come into view (paintEvent, scrollTo).
+    m_nameRoom.reset();
+    if (isVisible() && m_model->rowCount() > 0) {
+        const int first = std::max(0, rowAt(0));
+        int last = rowAt(viewport()->height() - 1);
+        if (last < 0)
+            last = m_model->rowCount() - 1;
+        fitRowsToNames(first + FixedRows(), last + FixedRows());
+    }
 }
 
 void VSFlexGrid::askForRoom()
@@ -1066,20 +1067,48 @@ void VSFlexGrid::askForRoom()
     });
 }
 
-VSFlexGrid::NameRoom VSFlexGrid::nameRoom() const
+const VSFlexGrid::NameRoom& VSFlexGrid::nameRoom()
 {
     // The room a cell leaves its text, as the delegate draws it (VSFlexGridDelegate::ShrinkToFit).
     const int margin = VSFlexGridDelegate::TextMargin(this) + 2;
-    QFont smallest = font();
-    smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
-    NameRoom room{QFontMetrics(smallest), 2 * QFontMetrics(font()).lineSpacing() + 2, 1, {}, {}};
-    room.widestCharacter = std::max(1, room.floor.maxWidth());
+    std::vector<int> rooms;
+    std::vector<bool> asStored;
+    rooms.reserve(size_t(Cols()));
+    asStored.reserve(size_t(Cols()));
     for (int c = 0; c < Cols(); ++c) {
         const bool looked = !m_model->column(c).hidden && columnWidth(c) > margin;
-        room.rooms.push_back(looked ? columnWidth(c) - margin : -1);
-        room.asStored.push_back(m_model->showsAsStored(c));
+        rooms.push_back(looked ? columnWidth(c) - margin : -1);
+        asStored.push_back(m_model->showsAsStored(c));
     }
-    return room;
+    if (m_nameRoom && m_nameRoom->font == font() && m_nameRoom->rooms == rooms && m_nameRoom->asStored == asStored)
+        return *m_nameRoom;
+    QFont smallest = font();
+    smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
+    m_nameRoom = std::make_unique<NameRoom>(NameRoom{QFontMetrics(smallest), 2 * QFontMetrics(font()).lineSpacing() + 2,
+                                                     1, std::move(rooms), std::move(asStored), font(), ++m_nameRooms});
+    m_nameRoom->widestCharacter = std::max(1, m_nameRoom->floor.maxWidth());
+    return *m_nameRoom;
+}
+
+bool VSFlexGrid::fitRowsToNames(int first, int last)
+{
+    bool grew = false;
+    first = std::max(first, FixedRows());
+    last = std::min(last, Rows() - 1);
+    if (first > last)
+        return false;
+    const NameRoom& room = nameRoom();
+    for (int r = first; r <= last; ++r) {
+        m_model->ensureTexts(r);
+        VSFlexRow& row = m_model->row(r);
+        if (row.namesFitted == room.count)
+            continue;
+        const int before = row.heightPx;
+        fitRowToNames(r, room);
+        row.namesFitted = room.count;
+        grew = grew || row.heightPx != before;
+    }
+    return grew;
 }
 
 bool VSFlexGrid::fitRowToNames(int r, const NameRoom& room)
@@ -2036,6 +2065,15 @@ QModelIndex VSFlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 
 void VSFlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
+    // The rows about the row shown are fitted to their names first, so that it is placed by the
+    // heights they are drawn with, the scroll bar's range taken anew for them (End shows the
+    // last row whole).
+    if (m_namesOnTwoLines && index.isValid()) {
+        const int reach = viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) + 1;
+        const int row = index.row() + FixedRows();
+        if (fitRowsToNames(row - reach, row + reach))
+            updateGeometries();
+    }
     const int shown = shownColumn();
     if (index.isValid() && isColumnHidden(index.column()) && shown >= 0)
         QTableView::scrollTo(index.siblingAtColumn(shown), hint);
@@ -2162,14 +2200,19 @@ void VSFlexGrid::paintEvent(QPaintEvent* e)
         refreshSpans();
     // The rows coming into view are made before they are drawn, so that each has the height
     // its names take (setCutNamesOnTwoLines) when it is drawn; taller rows leave fewer in view.
-    if (m_namesOnTwoLines) {
-        const int first = rowAt(e->rect().top());
+    if (const int first = rowAt(e->rect().top()); m_namesOnTwoLines && first >= 0) {
         int last = rowAt(e->rect().bottom());
         if (last < 0)
             last = m_model->rowCount() - 1;
-        if (first >= 0)
-            for (int mr = first; mr <= last; ++mr)
-                m_model->ensureTexts(mr + FixedRows());
+        // A grid scrolled to its end stays at its end: its last row is not pushed out of view by
+        // the rows above it given their second line.
+        const QScrollBar* bar = verticalScrollBar();
+        const bool atEnd = bar->maximum() > 0 && bar->value() == bar->maximum();
+        if (fitRowsToNames(first + FixedRows(), last + FixedRows()) && atEnd)
+            QTimer::singleShot(0, this, [this] {
+                updateGeometries();
+                scrollToBottom();
+            });
     }
     FlagGuard painting(m_painting);
     QTableView::paintEvent(e);

@@ -155,7 +155,8 @@ public:
     // first fixed row, the column's shown heading.
     QString ScreenText(int row, int col) const;
     // How the grid draws a body cell: its text, its font (a text too wide for its cell is
-    // drawn smaller) and its rectangle on the viewport.
+    // drawn smaller) and its rectangle on the viewport; its row fitted to its names first, as
+    // it is before it is drawn (setCutNamesOnTwoLines).
     QStyleOptionViewItem CellLook(int row, int col) const;
     int ColSort(int col) const;
     void setColSort(int col, int order);
@@ -358,11 +359,9 @@ private:
     // The row's height in twips, without announcing pending rows; the view's row follows once
     // it has one (at once, or after a paint under way).
     void giveRowHeight(int row, int twips);
-    // A row's texts just made (a row of a source, first read): fitted to its names.
-    void rowTextsMade(int row);
-    // What fitting rows to their names measures with, taken once for the rows fitted together:
-    // the smallest face, the height of two lines, and each column's room (-1: hidden or too
-    // narrow to look at) and whether it shows its texts as stored.
+    // What fitting rows to their names measures with: the smallest face, the height of two
+    // lines, and each column's room (-1: hidden or too narrow to look at) and whether it shows
+    // its texts as stored; `count` tells rooms apart (VSFlexRow::namesFitted).
     struct NameRoom
     {
         QFontMetrics floor;
@@ -370,8 +369,15 @@ private:
         int widestCharacter;
         std::vector<int> rooms;
         std::vector<bool> asStored;
+        QFont font;
+        int count = 0;
     };
-    NameRoom nameRoom() const;
+    // The room as the grid stands, taken anew only when its font or a column's room changed.
+    const NameRoom& nameRoom();
+    // Fits the rows first..last (grid rows) not yet fitted to the room as it stands, their texts
+    // made first; whether a row grew. Only rows about to be drawn are fitted: measuring every
+    // row of a long register as it opens cost more than reading it.
+    bool fitRowsToNames(int first, int last);
     // Gives the row the height of two lines where a name needs them; whether a text of the row
     // is cut even so (a row first found cut asks for room: TextsWantRoom).
     bool fitRowToNames(int row, const NameRoom& room);
@@ -437,6 +443,8 @@ private:
     bool m_headerPressed = false;
     bool m_dying = false;
     bool m_namesOnTwoLines = false;
+    std::unique_ptr<NameRoom> m_nameRoom;
+    int m_nameRooms = 0;
     bool m_painting = false;
     bool m_rowStatesPending = false;
     bool m_roomAsked = false;

@@ -208,7 +208,9 @@ void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
         room -= option->decorationSize.width() + 4;
     if (option->features & QStyleOptionViewItem::HasCheckIndicator)
         room -= style->pixelMetric(QStyle::PM_IndicatorWidth, option, option->widget) + 4;
-    const QStringList lines = option->text.split(QLatin1Char('\n'));
+    // (The style breaks a cell's text into lines at a line separator only; a line feed it draws
+    // as nothing, running the lines together.)
+    const QStringList lines = option->text.split(QChar::LineSeparator);
     const auto widest = [&lines](const QFontMetrics& metrics) {
         int width = 0;
         for (const QString& line : lines)
@@ -244,7 +246,7 @@ void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
                     continue;
                 if (metrics.horizontalAdvance(second) > room)
                     break;
-                option->text = first + QLatin1Char('\n') + second;
+                option->text = first + QChar(QChar::LineSeparator) + second;
                 option->font = face;
                 option->fontMetrics = metrics;
                 option->textElideMode = Qt::ElideNone;

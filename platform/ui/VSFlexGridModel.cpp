@@ -28,6 +28,7 @@ VSFlexRow VSFlexRow::clone() const
     r.subtotal = subtotal;
     r.merge = merge;
     r.cut = cut;
+    r.namesFitted = namesFitted;
     r.collapsed = collapsed;
     r.outlineHidden = outlineHidden;
     return r;
@@ -70,7 +71,6 @@ void VSFlexGridModel::makeTexts(int r) const
     row.text.assign(size_t(m_cols), QString());
     lazy->fill(row.lazyRecord, row.text);
     row.lazyRecord = -1;
-    m_grid->rowTextsMade(r);
 }
 
 const QString& VSFlexGridModel::text(int r, int c) const

@@ -58,6 +58,8 @@ struct VSFlexRow
     // A text of the row is cut by its column even in the smallest face read (on two lines, for
     // a name): the grid has asked its owner for room (VSFlexGrid::TextsWantRoom).
     bool cut = false;
+    // The room the row was last fitted to its names in (VSFlexGrid's count of rooms; 0: never).
+    int namesFitted = 0;
     signed char collapsed = 0; // CollapsedSettings of a node row
     bool outlineHidden = false; // hidden by a collapsed node, not by the window
 

@@ -971,77 +971,38 @@ QString InTwoLines(const QFontMetrics& metrics, const QString& heading)
     return best;
 }
 
-// A word wider than `room` in parts, each but the last ending in a hyphen: broken only between
-// two letters (never in a figure), each part keeping at least two letters of the word, each as
-// long as the room takes (or the shortest there is).
-QStringList HyphenParts(const QFontMetrics& metrics, QString word, int room)
+// A heading wider than `room` broken once: between its words where it has a place for it (as
+// InTwoLines breaks it, though its longer line may still be wider than the room), a heading of
+// one word between two letters with a hyphen (never in a figure, each part keeping at least two
+// letters) where its longer part is narrowest. A heading written on lines of its own stays.
+// Every character of the heading stays; only the line end and the hyphen are added.
+QString InTwoLinesWithin(const QFontMetrics& metrics, const QString& heading, int room)
 {
+    const QString word = heading.trimmed();
+    if (word.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(word) <= room)
+        return heading;
+    for (int i = 1; i < word.size(); ++i)
+        if (WordBreaksAt(word, i))
+            return InTwoLines(metrics, heading);
     constexpr int Least = 2;
-    const QChar hyphen = QLatin1Char('-');
-    QStringList parts;
-    while (metrics.horizontalAdvance(word.trimmed()) > room) {
-        int letters = 0;
-        for (const QChar ch : word)
-            letters += ch.isLetter() ? 1 : 0;
-        int fits = -1, shortest = -1, before = 0;
-        for (int i = 1; i < word.size(); ++i) {
-            before += word.at(i - 1).isLetter() ? 1 : 0;
-            if (!word.at(i - 1).isLetter() || !word.at(i).isLetter() || before < Least || letters - before < Least)
-                continue;
-            if (shortest < 0)
-                shortest = i;
-            if (metrics.horizontalAdvance(word.left(i) + hyphen) <= room)
-                fits = i;
-        }
-        const int at = fits > 0 ? fits : shortest;
-        if (at < 0)
-            break;
-        parts << word.left(at) + hyphen;
-        word = word.mid(at);
-    }
-    parts << word;
-    return parts;
-}
-
-// A heading on as many lines as it needs to stand in `room`: its words together on a line as far
-// as they go, a word wider than the room broken with hyphens. Every character of the heading
-// stays; only line ends and the hyphens at broken words are added.
-QString InLinesOf(const QFontMetrics& metrics, const QString& heading, int room)
-{
-    QStringList pieces; // the words (with the spaces after them) and the parts of broken words
-    QList<bool> endsLine;
-    for (const QString& written : heading.trimmed().split(QLatin1Char('\n'))) {
-        const QString line = written.trimmed();
-        int from = 0;
-        for (int i = 1; i <= line.size(); ++i) {
-            if (i < line.size() && !WordBreaksAt(line, i))
-                continue;
-            const QStringList parts = HyphenParts(metrics, line.mid(from, i - from), room);
-            for (int k = 0; k < parts.size(); ++k) {
-                pieces << parts[k];
-                endsLine << (k + 1 < parts.size() || (i == line.size()));
-            }
-            from = i;
+    int letters = 0;
+    for (const QChar ch : word)
+        letters += ch.isLetter() ? 1 : 0;
+    QString best = heading;
+    int bestWidth = metrics.horizontalAdvance(word);
+    int before = 0;
+    for (int i = 1; i < word.size(); ++i) {
+        before += word.at(i - 1).isLetter() ? 1 : 0;
+        if (!word.at(i - 1).isLetter() || !word.at(i).isLetter() || before < Least || letters - before < Least)
+            continue;
+        const QString first = word.left(i) + QLatin1Char('-'), second = word.mid(i);
+        const int width = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = first + QLatin1Char('\n') + second;
         }
     }
-    QStringList lines;
-    QString current;
-    for (qsizetype k = 0; k < pieces.size(); ++k) {
-        const QString joined = current + pieces[k];
-        if (current.isEmpty() || metrics.horizontalAdvance(joined.trimmed()) <= room)
-            current = joined;
-        else {
-            lines << current.trimmed();
-            current = pieces[k];
-        }
-        if (endsLine[k]) {
-            lines << current.trimmed();
-            current.clear();
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        lines << current.trimmed();
-    return lines.join(QLatin1Char('\n'));
+    return best;
 }
 
 } // namespace
@@ -1072,12 +1033,19 @@ void frmReportWindow::OpenWideEnough()
     for (int c = 0; c < cols; ++c)
         designed[size_t(c)] = shown(c) ? grid->columnWidth(c) : 0;
     // Whatever is not the grid's cells: the layout's margins, the grid's frame, its scroll bar.
-    const int around = width() - grid->viewport()->width() +
-                       (grid->verticalScrollBar()->isVisible() ? 0 : grid->verticalScrollBar()->sizeHint().width());
+    const int scrollBar = grid->verticalScrollBar()->isVisible() ? 0 : grid->verticalScrollBar()->sizeHint().width();
+    int around = width() - grid->viewport()->width() + scrollBar;
     const QRect screen = modWindowFit::AvailableGeometry(this);
     const QMargins margins = modWindowFit::FrameMargins(this);
     const int frame = margins.left() + margins.right();
-    const int room = screen.width() - frame - around;
+    int room = screen.width() - frame - around;
+    // What the last steps take first, before they put names on two lines and break headings:
+    // the window's side margins, and the scroll bar's room where the rows cannot fill the grid
+    // even all on two lines.
+    const QMargins sides = layout() ? layout()->contentsMargins() : QMargins();
+    const bool rowsFit = (grid->Rows() - grid->FixedRows()) * (2 * grid->fontMetrics().lineSpacing() + 2) <=
+                         grid->viewport()->height();
+    const int spare = sides.left() + sides.right() + (rowsFit ? scrollBar : 0);
 
     // The columns' widths with the headings and cells in these fonts: each heading gets its
     // width (one over several columns, the same text side by side, shares what it lacks among
@@ -1140,8 +1108,8 @@ void frmReportWindow::OpenWideEnough()
     };
     // tight: the later steps, where a name cut in the smallest face goes on two lines (its row
     // is given the height) and a cell's and a heading's text have only the room they are drawn in.
-    // hyphenate: the last, where a column's heading wider than its cells goes on as many lines as
-    // it needs to stand in their width, its words broken with hyphens where one alone is wider.
+    // hyphenate: the last, where a column's heading of one word wider than its cells is broken
+    // once with a hyphen (a heading is broken once at the most, between its words where it can).
     const auto layOut = [&](const QFont& headingFont, const QFont& cellFont, bool twoLines, bool tight, bool hyphenate) {
         const QFontMetrics headingMetrics(headingFont);
         const QFontMetrics cellMetrics(cellFont);
@@ -1159,7 +1127,7 @@ void frmReportWindow::OpenWideEnough()
             // (A column with no figures in the rows sampled has its heading as narrow as it goes.)
             const int room = cellsWidth(cellMetrics, c, true, tight) + cellMargin - headingPad;
             if (TextWidth(headingMetrics, l.headings[size_t(c)]) > room)
-                l.headings[size_t(c)] = InLinesOf(headingMetrics, h, room);
+                l.headings[size_t(c)] = InTwoLinesWithin(headingMetrics, h, room);
         }
         const auto heading = [&l](int c) { return l.headings[size_t(c)]; };
         std::vector<int>& widths = l.widths;
@@ -1315,9 +1283,15 @@ void frmReportWindow::OpenWideEnough()
     for (int next = 1; next <= 5 && chosen.total > room && fitColumns && grid->FixedRows() > 0; ++next) {
         const QFont h = next == 1 ? headingFont : condensed(headingFont, qMin(next - 2, 1));
         const QFont f = next == 1 ? cellFont : condensed(cellFont, qMin(next - 2, 1));
+        if (next == 4) {
+            room += spare;
+            around -= spare;
+        }
         chosen = layOut(h, f, true, next >= 4, next == 5);
         stage = next;
     }
+    if (stage >= 4 && layout())
+        layout()->setContentsMargins(0, sides.top(), 0, sides.bottom());
     {
         const QFont h = stage >= 2 ? condensed(headingFont, qMin(stage - 2, 1)) : headingFont;
         const QFont f = stage >= 2 ? condensed(cellFont, qMin(stage - 2, 1)) : cellFont;

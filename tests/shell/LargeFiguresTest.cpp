@@ -382,7 +382,7 @@ protected:
 
 // The day books of the day and the sales registers of the month, of the accounts and of the stock, each opened from its menu (its options
 // as they open, F12), scrolled by keys through the X server: Page Down twice, then End to the
-// register's last row. The cells of the rows the view shows after each step are whole, in a
+// register's last row, shown whole. The cells of the rows the view shows after each step are whole, in a
 // face of 7 pt or more, the long party's and the long item's names on two lines where their
 // columns cut them, as the rows made when the register opens are (the rows made as they came
 // into view kept one line and cut the names, and no column widened for them).
@@ -402,7 +402,8 @@ TEST_F(LongRegisterTest, TheRowsAScrolledRegisterMakesShowTheirNamesWhole)
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(reg.array).arg(reg.index).toStdString());
         QString title;
         int rows = 0, top = 0;
-        bool named = false;
+        bool named = false, lastWhole = false;
+        QString lastShown;
         QStringList faults;
         {
             MessageScript answers;
@@ -425,6 +426,19 @@ TEST_F(LongRegisterTest, TheRowsAScrolledRegisterMakesShowTheirNamesWhole)
                                             if (!faults.contains(fault))
                                                 faults << fault;
                                     }
+                                    // Scrolled to its end, the register shows its last row
+                                    // (the totals) whole, below the rows given a second line.
+                                    const QRect last = grid->visualRect(
+                                        grid->model()->index(grid->Rows() - grid->FixedRows() - 1, 0));
+                                    lastWhole = !last.isEmpty() && last.top() >= 0 &&
+                                                last.bottom() < grid->viewport()->height();
+                                    lastShown = QStringLiteral("row %1 of %2 at %3 to %4 in a view %5 high, row %6 current")
+                                                    .arg(grid->Rows() - 1)
+                                                    .arg(grid->Rows())
+                                                    .arg(last.top())
+                                                    .arg(last.bottom())
+                                                    .arg(grid->viewport()->height())
+                                                    .arg(grid->Row());
                                     top = grid->rowAt(0) + grid->FixedRows();
                                     for (int r = top; r < grid->Rows(); ++r)
                                         for (int c = 0; c < grid->Cols(); ++c)
@@ -436,6 +450,7 @@ TEST_F(LongRegisterTest, TheRowsAScrolledRegisterMakesShowTheirNamesWhole)
         EXPECT_GT(rows, 450) << title.toStdString();
         EXPECT_GT(top, 400) << title.toStdString();
         EXPECT_TRUE(named) << title.toStdString();
+        EXPECT_TRUE(lastWhole) << title.toStdString() << ": " << lastShown.toStdString();
         EXPECT_EQ(faults, QStringList()) << title.toStdString();
     }
 }

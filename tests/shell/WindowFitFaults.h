@@ -164,6 +164,15 @@ inline QStringList FitFaults(QWidget* window)
                     if (characters(cell.text) != characters(written))
                         faults << QStringLiteral("%1 heading \"%2\" shows \"%3\"")
                                       .arg(grid->objectName(), written, cell.text);
+                    // Broken once at the most: a word in three pieces, or a heading on more
+                    // lines than one break gives, reads wrong.
+                    if (const qsizetype breaks = cell.text.trimmed().count(QLatin1Char('\n')) -
+                                                 written.trimmed().count(QLatin1Char('\n'));
+                        breaks > 1)
+                        faults << QStringLiteral("%1 heading \"%2\" is broken %3 times (\"%4\")")
+                                      .arg(grid->objectName(), written)
+                                      .arg(breaks)
+                                      .arg(QString(cell.text).replace(QLatin1Char('\n'), QLatin1Char('/')));
                 }
                 int span = 0;
                 for (int k = cell.col1; k <= cell.col2; ++k)
@@ -188,12 +197,27 @@ inline QStringList FitFaults(QWidget* window)
                                                                                 : QStringLiteral("side by side"));
                 }
             }
-            // A report's columns fit in its window.
+            // A report's columns fit in its window; a list window's start in view, none of them
+            // past its grid's right edge.
+            const bool list = grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmListWindow");
             if (grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmReportWindow") &&
                 columns > grid->viewport()->width())
                 faults << QStringLiteral("the report's columns (%1) are wider than its grid (%2)")
                               .arg(columns)
                               .arg(grid->viewport()->width());
+            else if (list && grid->isVisible() && columns > grid->viewport()->width())
+                for (int c = 0, left = 0; c < grid->Cols(); ++c)
+                    if (shown(c)) {
+                        left += grid->columnWidth(c);
+                        if (left > grid->viewport()->width()) {
+                            faults << QStringLiteral("%1 column \"%2\" ends %3 px past the grid's %4")
+                                          .arg(grid->objectName(),
+                                               grid->FixedRows() > 0 ? grid->TextMatrix(0, c) : QString::number(c))
+                                          .arg(left - grid->viewport()->width())
+                                          .arg(grid->viewport()->width());
+                            break;
+                        }
+                    }
         }
     }
     return faults;

@@ -10,7 +10,8 @@
 
 // What a grid's cell shows of its text as the screen paints it: the look the grid draws the
 // cell with (CellLook: its face, set smaller where the text is wide, and how it is cut), each
-// line of the text cut as the style cuts it to the room it leaves the text (its text rectangle
+// line of the text (the style breaks a cell's text at a line separator, never at a line feed)
+// cut as the style cuts it to the room it leaves the text (its text rectangle
 // less the style's margin either side). A text with no cutting that is wider than the room is
 // shown clipped: its shown text is the part that fits.
 inline QString ShownCellText(const VSFlexGrid& grid, int row, int col)
@@ -21,7 +22,7 @@ inline QString ShownCellText(const VSFlexGrid& grid, int row, int col)
     const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &look, &grid).width() - 2 * margin;
     const QFontMetrics metrics(look.font);
     QStringList shown;
-    for (const QString& line : look.text.split(QLatin1Char('\n'))) {
+    for (const QString& line : look.text.split(QChar::LineSeparator)) {
         if (look.textElideMode != Qt::ElideNone) {
             shown << metrics.elidedText(line, look.textElideMode, room);
             continue;
@@ -31,7 +32,7 @@ inline QString ShownCellText(const VSFlexGrid& grid, int row, int col)
             fits.chop(1);
         shown << fits;
     }
-    return shown.join(QLatin1Char('\n'));
+    return shown.join(QChar::LineSeparator);
 }
 
 // The cells of a window's grids, as the screen draws them, whose text is not shown whole: cut
@@ -70,13 +71,22 @@ inline QStringList CutCells(QWidget* window)
                         span += grid->columnWidth(k);
                 // The text in the face the grid draws it in, and the few pixels the grid keeps
                 // either side of it.
-                // A name the grid draws on two lines is measured line by line.
+                // A name the grid draws on two lines is measured line by line, the lines as the
+                // style breaks them (a line feed runs them together on one), and its row must be
+                // tall enough for them.
                 const QStyleOptionViewItem drawn = grid->CellLook(r, c);
+                const QStringList lines = (drawn.text.contains(QChar::LineSeparator) ? drawn.text : text)
+                                              .split(QChar::LineSeparator);
                 int need = 0;
-                for (const QString& line : (drawn.text.contains(QLatin1Char('\n')) ? drawn.text : text).split(QLatin1Char('\n')))
+                for (const QString& line : lines)
                     need = std::max(need, QFontMetrics(drawn.font).horizontalAdvance(line.trimmed()) + 6);
                 if (need > span) {
                     fault(QStringLiteral("is %1 wide for %2").arg(span).arg(need));
+                    continue;
+                }
+                if (const int high = int(lines.size()) * QFontMetrics(drawn.font).lineSpacing();
+                    lines.size() > 1 && high > drawn.rect.height()) {
+                    fault(QStringLiteral("is on %1 lines in a row %2 high for %3").arg(lines.size()).arg(drawn.rect.height()).arg(high));
                     continue;
                 }
                 // Never in a face smaller than a person reads at arm's length.

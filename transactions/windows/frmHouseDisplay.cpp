@@ -175,7 +175,11 @@ void frmHouseDisplay::showEvent(QShowEvent* event)
         });
         return;
     }
+    // The layout's columns start in view (the log-in detail's, the checks' at 1024x768), and
+    // still do once the rows have given the grid its scroll bar.
+    WidenToColumns();
     ReLoadDisplayData();
+    QTimer::singleShot(0, this, [this] { WidenToColumns(); });
 }
 
 bool frmHouseDisplay::CheckFormType()
