@@ -1,7 +1,6 @@
 #include "frmRecordWindow.h"
 #include "clsUserAction.h"
 #include "ui/modTwips.h"
-#include "ui/modTypeAhead.h"
 
 #include "modWindowRights.h"
 
@@ -1005,11 +1004,8 @@ bool frmRecordWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_F12) {
-            if (!m_save || m_save->isEnabled()) {
-                // The keys the clerk types on while the save runs wait for the windows it brings.
-                const modTypeAhead::HoldKeysWhileSaving holding;
+            if (!m_save || m_save->isEnabled())
                 MainCommand();
-            }
             return true;
         }
         // Enter on an option goes on to the next field, as on a text field.

@@ -65,7 +65,8 @@ struct Key
     QString text;
     bool autoRepeat;
     quint16 count;
-    // The server's time it was typed at (0: made by the program), kept as it is handed on.
+    // The server's time it was typed at (0: made by the program), kept as it is handed on by
+    // the server's road.
     ulong timestamp;
     // The key as the server gave it (its key code and modifier state), to hand it on again.
     quint32 scanCode;
@@ -268,11 +269,9 @@ protected:
             return true;
         if (key.type == QEvent::KeyPress) {
             QKeyEvent offer(QEvent::ShortcutOverride, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
-            offer.setTimestamp(key.timestamp);
             QCoreApplication::sendEvent(target, &offer);
         }
         QKeyEvent press(key.type, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
-        press.setTimestamp(key.timestamp);
         QCoreApplication::sendEvent(target, &press);
         return true;
     }
@@ -632,12 +631,12 @@ public:
         QWindow* target = QGuiApplication::focusWindow();
         if (!target)
             target = WindowOf(key->event);
-        // The release of a key whose press reached its window goes on at once when no key waits
-        // before it (never past a held key: an Alt let go before the letter typed with it would
-        // leave the menu bar lit): it opens nothing, and nothing may wait for it (a press
-        // delivered, its release kept back by a save, would hold the keys behind it until the
-        // save is done).
-        const bool freeRelease = type == XCB_KEY_RELEASE && m_down.test(key->detail);
+        // Within a save, the release of a key whose press reached its window goes on at once
+        // when no key waits before it (never past a held key: an Alt let go before the letter
+        // typed with it would leave the menu bar lit): a press delivered to the save's question,
+        // its release kept back by the save, would hold the keys behind it until the save is
+        // done. Elsewhere a release waits its turn as every key does.
+        const bool freeRelease = m_saving > 0 && type == XCB_KEY_RELEASE && m_down.test(key->detail);
         if (returning) {
             --m_returning;
             if (!freeRelease && (Blocked(target) || SaveHolds(target))) {
@@ -717,7 +716,7 @@ private:
     bool FreeRelease(const QByteArray& held) const
     {
         const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(held.constData());
-        return (key->response_type & 0x7f) == XCB_KEY_RELEASE && m_down.test(key->detail);
+        return m_saving > 0 && (key->response_type & 0x7f) == XCB_KEY_RELEASE && m_down.test(key->detail);
     }
 
     // A key the program read, as the server would give it again.

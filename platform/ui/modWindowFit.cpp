@@ -365,23 +365,28 @@ void LetFieldsGiveWay(QWidget* window)
     layout->activate();
 }
 
+const char* const FramedFitProperty = "_dvFramedFitted";
+
 // Once the window manager has framed a window, its real frame is fitted to the screen; until
-// then (at most a few seconds) the window is looked at again now and then.
+// then the window is looked at again now and then, however long the manager takes (a maximized
+// window has no frame to fit).
 void RefitWhenFramed(QWidget* window)
 {
     if (!Managed() || Frameless(window))
         return;
+    window->setProperty(FramedFitProperty, false);
     auto* timer = new QTimer(window);
     timer->setInterval(20);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries] {
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer] {
         const bool framed = !KnownFrame(window).isNull();
         if (framed && window->isVisible()) {
             KeepOnScreen(window, AvailableGeometry(window));
             LetFieldsGiveWay(window);
         }
-        if (framed || !window->isVisible() || ++*tries >= 150)
+        if (framed || !window->isVisible() || window->isMaximized() || window->isFullScreen()) {
+            window->setProperty(FramedFitProperty, true);
             timer->deleteLater();
+        }
     });
     timer->start();
 }
@@ -580,6 +585,12 @@ QRect AvailableGeometry(const QWidget* window)
 QMargins FrameMargins(const QWidget* window)
 {
     return window ? FrameOf(window) : QMargins();
+}
+
+bool FittedToItsFrame(const QWidget* window)
+{
+    const QVariant fitted = window ? window->property(FramedFitProperty) : QVariant();
+    return !fitted.isValid() || fitted.toBool();
 }
 
 void Fit(QWidget* window)

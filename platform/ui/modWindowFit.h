@@ -31,5 +31,8 @@ int TextFieldNeed(const QLineEdit& field);
 // The frame the window manager gives the window: the real one once it has framed it, before
 // that (as a window is first shown) the frame it gave the windows before.
 QMargins FrameMargins(const QWidget* window);
+// Whether the window's real frame has been fitted to the screen once the window manager framed
+// it (true for a window no manager frames, and for a maximized one).
+bool FittedToItsFrame(const QWidget* window);
 
 } // namespace modWindowFit

@@ -6,6 +6,7 @@
 #include "modMenuBar.h"
 #include "support/MessageScript.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modWindowFit.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,19 @@ namespace WindowSweep {
 
 // Under a window manager a window is framed a moment after it shows, and the program fits the
 // frame to the screen once it knows it; the frame is what must lie on the screen, so a window
-// is looked at a moment after it has its frame (or after 3 s without one).
+// is looked at a moment after it has its frame and the program has fitted it to that frame,
+// however slowly (or after 3 s without a frame, fitted; after 30 s in any case, so that the
+// sweep goes on).
 inline bool Framed(QWidget* window)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return true;
+    const bool fitted = modWindowFit::FittedToItsFrame(window);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QVariant since = window->property("_testSeenSince");
     if (!since.isValid())
         window->setProperty("_testSeenSince", now);
-    else if (now - since.toLongLong() > 3000)
+    else if ((fitted && now - since.toLongLong() > 3000) || now - since.toLongLong() > 30000)
         return true;
     if (window->frameGeometry() == window->geometry())
         return false;
@@ -50,7 +54,7 @@ inline bool Framed(QWidget* window)
         window->setProperty("_testFramedSince", now);
         return false;
     }
-    return now - framed.toLongLong() > 150;
+    return fitted && now - framed.toLongLong() > 150;
 }
 
 // A text of the window that holds a control character (the character 20 that sorts a "None"

@@ -32,6 +32,7 @@
 #include "modVoucherType.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modTypeAhead.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -498,6 +499,8 @@ bool frmTransVoucherAdd::BillByBillPass()
 
 bool frmTransVoucherAdd::MainCommand()
 {
+    // The keys the clerk types on while the save runs wait for the windows it brings.
+    const modTypeAhead::HoldKeysWhileSaving holding;
     try {
         const double debit = LabelAmount(DebitTotal);
         const double credit = LabelAmount(CreditTotal);
