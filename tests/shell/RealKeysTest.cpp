@@ -937,3 +937,70 @@ TEST_F(RealKeysTest, ANewReferenceHeldByACarriedBillIsRefusedNamingTheBill)
     EXPECT_EQ(refs, QStringList({"1 18-04-2025 1 -500 3", "1 01-04-2026 1/2 -30 3"}));
 }
 
+
+// Sales - Add, a cash bill typed by rote and saved by F12 from the header (F2 takes the keys
+// to the Date), from the item grid (the empty line after the last), from the item list open on
+// that line, from the sundry grid and from the sundry list open on its first line (Space);
+// Enter on the notice, No to printing, and the next bill typed on by rote the same way. The
+// next bill starts on its Date from everywhere and both bills are stored as typed. After F12
+// with a list open the list's editor was still open over the saved bill, and the focus sent to
+// the Date committed it into the next bill: the keys went on to the sundry grid (the item
+// list's empty line ends the lines) or stayed there, and the next bill's date, type and party
+// went into the sundries.
+TEST_F(RealKeysTest, ASaleSavedFromAnyPartOfItStartsTheNextOnItsDate)
+{
+    const QString F12 = XServerKeys::Key(Qt::Key_F12);
+    const QString Up = XServerKeys::Key(Qt::Key_Up);
+    MessageScript answers;
+    answers.realWindowsAfter();
+    // The date, number and sale type as they stand, the party Cash, Enter on to the lines.
+    const QString header = "\n\n\nCash\n\n\n\n";
+    const struct
+    {
+        const char* from;
+        QString to; // from the empty line after the bill's line
+        const char* focus; // none: the Date
+    } cases[] = {{"the header", "\n\n" + Up + XServerKeys::Key(Qt::Key_F2), nullptr},
+                 {"the item grid", "", "vsfItemDetail"},
+                 {"the item list", "\n", "txtSmartCombo1_11"},
+                 {"the sundry grid", "\n\n", "vsfSundryDetail"},
+                 {"the sundry list", "\n\n ", "txtSmartCombo1_13"}};
+    qlonglong before = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        QString savedFrom;
+        QString dateField;
+        QString nextOn;
+        QStringList left;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = qobject_cast<frmTransInvAdd*>(w);
+                ASSERT_NE(window, nullptr);
+                dateField = window->Text(modInvoiceColumns::Header::Date)->objectName();
+                const auto focus = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+                left += keys.TypeByRote(header + "Brass Diya\n2\n15\n\n" + c.to);
+                savedFrom = focus();
+                left += keys.TypeByRote({F12, "\n", "n"});
+                nextOn = focus();
+                left += keys.TypeByRote({header + "Toor Dal\n3\n120\n\n" + c.to + F12, "\n", "n", "\x1b\x1b"});
+            }});
+            main->MenuItem("mnuTransSales", 1)->trigger();
+        }
+        EXPECT_EQ(left, QStringList());
+        EXPECT_EQ(savedFrom, c.focus ? QString(c.focus) : dateField);
+        EXPECT_EQ(nextOn, dateField);
+        QStringList stored;
+        for (auto rs = db().query("SELECT t.RecType, m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                                  "WHERE t.VchCode > ? ORDER BY t.VchCode, t.RecType, t.SrNumber",
+                                  {before});
+             !rs->isEOF(); rs->MoveNext())
+            stored << QStringLiteral("%1 %2 %3 x %4").arg(rs->stringValue(0), rs->stringValue(1)).arg(rs->doubleValue(2)).arg(rs->doubleValue(3));
+        EXPECT_EQ(stored, QStringList({"1 Cash -30 x 0", "1 Sales 30 x 0", "2 Brass Diya -2 x 15", "1 Cash -360 x 0",
+                                       "1 Sales 360 x 0", "2 Toor Dal -3 x 120"}));
+        before = db().scalar("SELECT COALESCE(MAX(VchCode), 0) FROM Trans1").toLongLong();
+    }
+    QStringList twice;
+    for (int i = 0; i < 2 * int(std::size(cases)); ++i)
+        twice << "Invoice Successfully Saved" << "Do You Want Print Now ???";
+    EXPECT_EQ(shown(answers), twice);
+}
