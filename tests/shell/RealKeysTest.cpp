@@ -664,6 +664,43 @@ TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheKeysTypedWithItsSaveOpenNothingAn
     }
 }
 
+// Sales - Modify: a bill chosen by its number in "Select Voucher For Modify" and left by Esc
+// twice (its window takes two, and Yes to the question it asks); once the choice shows again one
+// Esc leaves it, and the next key reaches the main window. The choice with the number in its
+// field took the Esc into the field and stayed.
+TEST_F(RealKeysTest, AfterABillOpenedFromTheChoiceIsLeftByEscOneEscLeavesTheChoice)
+{
+    ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n"), QStringList({"Brass Diya 2 x 15"}));
+    MessageScript answers;
+    answers.realWindowsAfter();
+    bool opened = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* front = QApplication::activeModalWidget();
+        opened = opened || (front && front->windowTitle() == QLatin1String("Sales - Modify"));
+    });
+    QStringList left;
+    bool choiceLeft = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            keys.Settle(modTypeAhead::ReadingMs + 100);
+            watch.start(5);
+            left = keys.TypeByRote({"1\n", "\x1b\x1b", "y", "\x1b"});
+            watch.stop();
+            choiceLeft = !w->isVisible();
+            if (!choiceLeft)
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuItem("mnuTransSales", 2)->trigger();
+    }
+    keys.Press(Qt::Key_Down);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(left, QStringList());
+    EXPECT_TRUE(choiceLeft);
+    EXPECT_EQ(keys.LastReader(), main.get());
+    EXPECT_EQ(shown(answers), QStringList({"Do You Want Quit Now ???"}));
+}
+
 // The party field of a sale typed through the X server after a slip: a name typed over the
 // field's selection (the refused text that Enter selects, or all of it by Ctrl+A)
 // starts afresh and is taken; a name no party begins with is refused and told on Enter too,
