@@ -1041,3 +1041,80 @@ TEST_F(RealKeysTest, ASaleSavedFromAnyPartOfItStartsTheNextOnItsDate)
         twice << "Invoice Successfully Saved" << "Do You Want Print Now ???";
     EXPECT_EQ(shown(answers), twice);
 }
+
+// Receipt - Add and Payment - Add, a voucher of two lines typed by rote and saved by F12 from
+// its lines (where the second account's Enter left the keys) and from the second line's
+// account list opened again (Left, Space); Enter on the notice, No to printing, and the next
+// voucher typed on by rote with the same keys. The next voucher starts on its Date from both,
+// and each is stored as typed. After F12 with the list open, the focus sent to the Date
+// committed the list into the cleared voucher: its account ("Cash") stood on the next
+// voucher's second line and the keys went back to the lines.
+TEST_F(RealKeysTest, AReceiptOrPaymentSavedWithItsAccountListOpenStartsTheNextOnItsDate)
+{
+    const QString F12 = XServerKeys::Key(Qt::Key_F12);
+    MessageScript answers;
+    answers.realWindowsAfter();
+    const struct
+    {
+        const char* menu;
+        int vchType;
+        const char* lines;
+        QStringList stored;
+    } kinds[] = {{"mnuTransReceipt", 14, "Office Rent\n700\n\nD\nCash\n", {"Office Rent 700", "Cash -700"}},
+                 {"mnuTransPayment", 19, "Office Rent\n300\n\nC\nCash\n", {"Office Rent -300", "Cash 300"}}};
+    const struct
+    {
+        const char* from;
+        QString to;
+        const char* focus;
+    } places[] = {{"the lines", "", "vsfVoucherDetail"},
+                  {"the account list", XServerKeys::Key(Qt::Key_Left) + " ", "txtSmartCombo1_1"}};
+    qlonglong before = 0;
+    for (const auto& k : kinds) {
+        for (const auto& p : places) {
+            SCOPED_TRACE(QStringLiteral("%1, from %2").arg(k.menu, p.from).toStdString());
+            QString dateField;
+            QString savedFrom;
+            QString nextOn;
+            QStringList left;
+            {
+                ModalDriver driver({[&](QWidget* window) {
+                    auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+                    ASSERT_NE(w, nullptr);
+                    keys.Settle(200);
+                    const auto focus = [] {
+                        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                    };
+                    dateField = focus();
+                    // The header's Enters to the first line's account, typed again for the next.
+                    int enters = 0;
+                    for (; enters < 25 && QApplication::focusWidget() != w->AccountEditor(); ++enters)
+                        keys.Press(Qt::Key_Return);
+                    ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+                    left += keys.TypeByRote(QString::fromLatin1(k.lines) + p.to);
+                    savedFrom = focus();
+                    left += keys.TypeByRote({F12, "\n", "n"});
+                    nextOn = focus();
+                    // Esc twice leaves the window, Yes to its question.
+                    left += keys.TypeByRote({QString(enters, QLatin1Char('\n')) + QString::fromLatin1(k.lines) + p.to + F12,
+                                             "\n", "n", "\x1b\x1b", "y"});
+                }});
+                main->MenuItem(QString::fromLatin1(k.menu), 1)->trigger();
+            }
+            EXPECT_EQ(left, QStringList());
+            EXPECT_EQ(savedFrom, p.focus);
+            EXPECT_EQ(nextOn, dateField);
+            QStringList stored;
+            for (auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                                      "JOIN Trans1 v ON v.VchCode = t.VchCode WHERE t.RecType = 1 AND v.VchType = ? "
+                                      "AND v.VchCode > ? ORDER BY v.VchCode, t.SrNumber",
+                                      {k.vchType, before});
+                 !rs->isEOF(); rs->MoveNext())
+                stored << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
+            EXPECT_EQ(stored, k.stored + k.stored);
+            before = db().scalar("SELECT COALESCE(MAX(VchCode), 0) FROM Trans1").toLongLong();
+        }
+    }
+    EXPECT_EQ(shown(answers).count("Voucher Successfully Saved"), 8) << shown(answers).join(" / ").toStdString();
+    EXPECT_EQ(shown(answers).count("Do You Want Print Now ???"), 8);
+}
