@@ -111,6 +111,37 @@ protected:
             keys.Press(Qt::Key_Return);
         return QApplication::focusWidget() == target;
     }
+    // A voucher typed by rote in the window that has the keys and saved by F12 (Enter on the
+    // notice, No to printing), then the next voucher's keys typed on by rote: the controls that
+    // had the keys at the F12 and once the save was done, and the windows the keys left open.
+    struct SavedThenNext
+    {
+        QString savedFrom;
+        QString nextOn;
+        QStringList left;
+    };
+    SavedThenNext SaveThenTypeNext(const QString& typed, const QStringList& next)
+    {
+        const auto focus = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        SavedThenNext r;
+        r.left = keys.TypeByRote(typed);
+        r.savedFrom = focus();
+        r.left += keys.TypeByRote({XServerKeys::Key(Qt::Key_F12), "\n", "n"});
+        r.nextOn = focus();
+        r.left += keys.TypeByRote(next);
+        return r;
+    }
+    // The ledger rows of the vouchers stored after the code, "account amount" in their order.
+    QStringList LedgerRowsAfter(qlonglong code) const
+    {
+        QStringList stored;
+        for (auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                                  "WHERE t.RecType = 1 AND t.VchCode > ? ORDER BY t.VchCode, t.SrNumber",
+                                  {code});
+             !rs->isEOF(); rs->MoveNext())
+            stored << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
+        return stored;
+    }
     void TearDown() override
     {
         if (keys.Available())
@@ -1005,35 +1036,29 @@ TEST_F(RealKeysTest, ASaleSavedFromAnyPartOfItStartsTheNextOnItsDate)
     qlonglong before = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
-        QString savedFrom;
         QString dateField;
-        QString nextOn;
-        QStringList left;
+        SavedThenNext saved;
         {
             ModalDriver driver({[&](QWidget* w) {
                 auto* window = qobject_cast<frmTransInvAdd*>(w);
                 ASSERT_NE(window, nullptr);
                 dateField = window->Text(modInvoiceColumns::Header::Date)->objectName();
-                const auto focus = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
-                left += keys.TypeByRote(header + "Brass Diya\n2\n15\n\n" + c.to);
-                savedFrom = focus();
-                left += keys.TypeByRote({F12, "\n", "n"});
-                nextOn = focus();
-                left += keys.TypeByRote({header + "Toor Dal\n3\n120\n\n" + c.to + F12, "\n", "n", "\x1b\x1b"});
+                saved = SaveThenTypeNext(header + "Brass Diya\n2\n15\n\n" + c.to,
+                                         {header + "Toor Dal\n3\n120\n\n" + c.to + F12, "\n", "n", "\x1b\x1b"});
             }});
             main->MenuItem("mnuTransSales", 1)->trigger();
         }
-        EXPECT_EQ(left, QStringList());
-        EXPECT_EQ(savedFrom, c.focus ? QString(c.focus) : dateField);
-        EXPECT_EQ(nextOn, dateField);
-        QStringList stored;
-        for (auto rs = db().query("SELECT t.RecType, m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
-                                  "WHERE t.VchCode > ? ORDER BY t.VchCode, t.RecType, t.SrNumber",
+        EXPECT_EQ(saved.left, QStringList());
+        EXPECT_EQ(saved.savedFrom, c.focus ? QString(c.focus) : dateField);
+        EXPECT_EQ(saved.nextOn, dateField);
+        QStringList lines;
+        for (auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                                  "WHERE t.RecType = 2 AND t.VchCode > ? ORDER BY t.VchCode, t.SrNumber",
                                   {before});
              !rs->isEOF(); rs->MoveNext())
-            stored << QStringLiteral("%1 %2 %3 x %4").arg(rs->stringValue(0), rs->stringValue(1)).arg(rs->doubleValue(2)).arg(rs->doubleValue(3));
-        EXPECT_EQ(stored, QStringList({"1 Cash -30 x 0", "1 Sales 30 x 0", "2 Brass Diya -2 x 15", "1 Cash -360 x 0",
-                                       "1 Sales 360 x 0", "2 Toor Dal -3 x 120"}));
+            lines << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(rs->doubleValue(1)).arg(rs->doubleValue(2));
+        EXPECT_EQ(lines, QStringList({"Brass Diya -2 x 15", "Toor Dal -3 x 120"}));
+        EXPECT_EQ(LedgerRowsAfter(before), QStringList({"Cash -30", "Sales 30", "Cash -360", "Sales 360"}));
         before = db().scalar("SELECT COALESCE(MAX(VchCode), 0) FROM Trans1").toLongLong();
     }
     QStringList twice;
@@ -1057,11 +1082,10 @@ TEST_F(RealKeysTest, AReceiptOrPaymentSavedWithItsAccountListOpenStartsTheNextOn
     const struct
     {
         const char* menu;
-        int vchType;
         const char* lines;
         QStringList stored;
-    } kinds[] = {{"mnuTransReceipt", 14, "Office Rent\n700\n\nD\nCash\n", {"Office Rent 700", "Cash -700"}},
-                 {"mnuTransPayment", 19, "Office Rent\n300\n\nC\nCash\n", {"Office Rent -300", "Cash 300"}}};
+    } kinds[] = {{"mnuTransReceipt", "Office Rent\n700\n\nD\nCash\n", {"Office Rent 700", "Cash -700"}},
+                 {"mnuTransPayment", "Office Rent\n300\n\nC\nCash\n", {"Office Rent -300", "Cash 300"}}};
     const struct
     {
         const char* from;
@@ -1074,44 +1098,29 @@ TEST_F(RealKeysTest, AReceiptOrPaymentSavedWithItsAccountListOpenStartsTheNextOn
         for (const auto& p : places) {
             SCOPED_TRACE(QStringLiteral("%1, from %2").arg(k.menu, p.from).toStdString());
             QString dateField;
-            QString savedFrom;
-            QString nextOn;
-            QStringList left;
+            SavedThenNext saved;
             {
                 ModalDriver driver({[&](QWidget* window) {
                     auto* w = qobject_cast<frmTransVoucherAdd*>(window);
                     ASSERT_NE(w, nullptr);
                     keys.Settle(200);
-                    const auto focus = [] {
-                        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-                    };
-                    dateField = focus();
+                    dateField = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
                     // The header's Enters to the first line's account, typed again for the next.
                     int enters = 0;
                     for (; enters < 25 && QApplication::focusWidget() != w->AccountEditor(); ++enters)
                         keys.Press(Qt::Key_Return);
                     ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
-                    left += keys.TypeByRote(QString::fromLatin1(k.lines) + p.to);
-                    savedFrom = focus();
-                    left += keys.TypeByRote({F12, "\n", "n"});
-                    nextOn = focus();
                     // Esc twice leaves the window, Yes to its question.
-                    left += keys.TypeByRote({QString(enters, QLatin1Char('\n')) + QString::fromLatin1(k.lines) + p.to + F12,
-                                             "\n", "n", "\x1b\x1b", "y"});
+                    saved = SaveThenTypeNext(QString::fromLatin1(k.lines) + p.to,
+                                             {QString(enters, QLatin1Char('\n')) + QString::fromLatin1(k.lines) + p.to + F12,
+                                              "\n", "n", "\x1b\x1b", "y"});
                 }});
                 main->MenuItem(QString::fromLatin1(k.menu), 1)->trigger();
             }
-            EXPECT_EQ(left, QStringList());
-            EXPECT_EQ(savedFrom, p.focus);
-            EXPECT_EQ(nextOn, dateField);
-            QStringList stored;
-            for (auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
-                                      "JOIN Trans1 v ON v.VchCode = t.VchCode WHERE t.RecType = 1 AND v.VchType = ? "
-                                      "AND v.VchCode > ? ORDER BY v.VchCode, t.SrNumber",
-                                      {k.vchType, before});
-                 !rs->isEOF(); rs->MoveNext())
-                stored << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
-            EXPECT_EQ(stored, k.stored + k.stored);
+            EXPECT_EQ(saved.left, QStringList());
+            EXPECT_EQ(saved.savedFrom, p.focus);
+            EXPECT_EQ(saved.nextOn, dateField);
+            EXPECT_EQ(LedgerRowsAfter(before), k.stored + k.stored);
             before = db().scalar("SELECT COALESCE(MAX(VchCode), 0) FROM Trans1").toLongLong();
         }
     }
