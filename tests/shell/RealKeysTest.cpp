@@ -112,21 +112,25 @@ protected:
         return QApplication::focusWidget() == target;
     }
     // A voucher typed by rote in the window that has the keys and saved by F12 (Enter on the
-    // notice, No to printing), then the next voucher's keys typed on by rote: the controls that
-    // had the keys at the F12 and once the save was done, and the windows the keys left open.
+    // notice, No to printing where the window asks), then the next voucher's keys typed on by
+    // rote: the controls that had the keys at the F12 and once the save was done, and the
+    // windows the keys left open.
     struct SavedThenNext
     {
         QString savedFrom;
         QString nextOn;
         QStringList left;
     };
-    SavedThenNext SaveThenTypeNext(const QString& typed, const QStringList& next)
+    SavedThenNext SaveThenTypeNext(const QString& typed, const QStringList& next, bool asksToPrint = true)
     {
         const auto focus = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
         SavedThenNext r;
         r.left = keys.TypeByRote(typed);
         r.savedFrom = focus();
-        r.left += keys.TypeByRote({XServerKeys::Key(Qt::Key_F12), "\n", "n"});
+        QStringList save({XServerKeys::Key(Qt::Key_F12), "\n"});
+        if (asksToPrint)
+            save << "n";
+        r.left += keys.TypeByRote(save);
         r.nextOn = focus();
         r.left += keys.TypeByRote(next);
         return r;
@@ -1006,65 +1010,88 @@ TEST_F(RealKeysTest, ANewReferenceHeldByACarriedBillIsRefusedNamingTheBill)
 }
 
 
-// Sales - Add, a cash bill typed by rote and saved by F12 from the header (F2 takes the keys
-// to the Date), from the item grid (the empty line after the last), from the item list open on
-// that line, from the sundry grid and from the sundry list open on its first line (Space);
-// Enter on the notice, No to printing, and the next bill typed on by rote the same way. The
-// next bill starts on its Date from everywhere and both bills are stored as typed. After F12
-// with a list open the list's editor was still open over the saved bill, and the focus sent to
-// the Date committed it into the next bill: the keys went on to the sundry grid (the item
-// list's empty line ends the lines) or stayed there, and the next bill's date, type and party
-// went into the sundries.
-TEST_F(RealKeysTest, ASaleSavedFromAnyPartOfItStartsTheNextOnItsDate)
+// Sales - Add and Purchase - Add, a cash bill typed by rote and saved by F12 from the header
+// (F2 takes the keys to the Date), from the item grid (the empty line after the last), from the
+// item list open on that line, from the sundry grid and from the sundry list open on its first
+// line (Space); Enter on the notice, No to printing (a sale asks), and the next bill typed on
+// by rote the same way. The next bill starts on its Date from everywhere and both bills are
+// stored as typed. After F12 with a list open the list's editor was still open over the saved
+// bill, and the focus sent to the Date committed it into the next bill: the keys went on to the
+// sundry grid (the item list's empty line ends the lines) or stayed there, and the next bill's
+// date, type and party went into the sundries.
+TEST_F(RealKeysTest, ABillSavedFromAnyPartOfItStartsTheNextOnItsDate)
 {
     const QString F12 = XServerKeys::Key(Qt::Key_F12);
     const QString Up = XServerKeys::Key(Qt::Key_Up);
     MessageScript answers;
     answers.realWindowsAfter();
-    // The date, number and sale type as they stand, the party Cash, Enter on to the lines.
-    const QString header = "\n\n\nCash\n\n\n\n";
+    const struct
+    {
+        const char* menu;
+        bool supplierNumber; // typed after the date; a sale's number is proposed
+        QStringList stored;  // the lines, then the ledger rows
+        QStringList shown;   // for each bill
+    } kinds[] = {{"mnuTransSales", false,
+                  {"Brass Diya -2 x 15", "Toor Dal -3 x 120", "Cash -30", "Sales 30", "Cash -360", "Sales 360"},
+                  {"Invoice Successfully Saved", "Do You Want Print Now ???"}},
+                 {"mnuTransPurch", true,
+                  {"Brass Diya 2 x 15", "Toor Dal 3 x 120", "Cash 30", "Purchase -30", "Cash 360", "Purchase -360"},
+                  {"Invoice Successfully Saved"}}};
+    // The date, the number, the type as it stands, the party Cash, Enter on to the lines.
+    int bills = 0;
+    const auto header = [&bills](bool supplierNumber) {
+        ++bills;
+        return "\n" + (supplierNumber ? QString::number(bills) : QString()) + "\n\nCash\n\n\n\n";
+    };
     const struct
     {
         const char* from;
         QString to; // from the empty line after the bill's line
         const char* focus; // none: the Date
-    } cases[] = {{"the header", "\n\n" + Up + XServerKeys::Key(Qt::Key_F2), nullptr},
-                 {"the item grid", "", "vsfItemDetail"},
-                 {"the item list", "\n", "txtSmartCombo1_11"},
-                 {"the sundry grid", "\n\n", "vsfSundryDetail"},
-                 {"the sundry list", "\n\n ", "txtSmartCombo1_13"}};
+    } places[] = {{"the header", "\n\n" + Up + XServerKeys::Key(Qt::Key_F2), nullptr},
+                  {"the item grid", "", "vsfItemDetail"},
+                  {"the item list", "\n", "txtSmartCombo1_11"},
+                  {"the sundry grid", "\n\n", "vsfSundryDetail"},
+                  {"the sundry list", "\n\n ", "txtSmartCombo1_13"}};
     qlonglong before = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.from);
-        QString dateField;
-        SavedThenNext saved;
-        {
-            ModalDriver driver({[&](QWidget* w) {
-                auto* window = qobject_cast<frmTransInvAdd*>(w);
-                ASSERT_NE(window, nullptr);
-                dateField = window->Text(modInvoiceColumns::Header::Date)->objectName();
-                saved = SaveThenTypeNext(header + "Brass Diya\n2\n15\n\n" + c.to,
-                                         {header + "Toor Dal\n3\n120\n\n" + c.to + F12, "\n", "n", "\x1b\x1b"});
-            }});
-            main->MenuItem("mnuTransSales", 1)->trigger();
+    QStringList expectedShown;
+    for (const auto& k : kinds) {
+        const bool asks = k.shown.size() > 1;
+        for (const auto& p : places) {
+            SCOPED_TRACE(QStringLiteral("%1, from %2").arg(k.menu, p.from).toStdString());
+            QString dateField;
+            SavedThenNext saved;
+            {
+                ModalDriver driver({[&](QWidget* w) {
+                    auto* window = qobject_cast<frmTransInvAdd*>(w);
+                    ASSERT_NE(window, nullptr);
+                    dateField = window->Text(modInvoiceColumns::Header::Date)->objectName();
+                    const QString bill = header(k.supplierNumber) + "Brass Diya\n2\n15\n\n" + p.to;
+                    QStringList next({header(k.supplierNumber) + "Toor Dal\n3\n120\n\n" + p.to + F12, "\n"});
+                    if (asks)
+                        next << "n";
+                    saved = SaveThenTypeNext(bill, next << "\x1b\x1b", asks);
+                    // A window the keys left open fails the test rather than waiting on.
+                    if (w->isVisible())
+                        static_cast<QDialog*>(w)->done(QDialog::Rejected);
+                }});
+                main->MenuItem(k.menu, 1)->trigger();
+            }
+            EXPECT_EQ(saved.left, QStringList());
+            EXPECT_EQ(saved.savedFrom, p.focus ? QString(p.focus) : dateField);
+            EXPECT_EQ(saved.nextOn, dateField);
+            QStringList stored;
+            for (auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                                      "WHERE t.RecType = 2 AND t.VchCode > ? ORDER BY t.VchCode, t.SrNumber",
+                                      {before});
+                 !rs->isEOF(); rs->MoveNext())
+                stored << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(rs->doubleValue(1)).arg(rs->doubleValue(2));
+            EXPECT_EQ(stored + LedgerRowsAfter(before), k.stored);
+            before = db().scalar("SELECT COALESCE(MAX(VchCode), 0) FROM Trans1").toLongLong();
+            expectedShown << k.shown << k.shown;
         }
-        EXPECT_EQ(saved.left, QStringList());
-        EXPECT_EQ(saved.savedFrom, c.focus ? QString(c.focus) : dateField);
-        EXPECT_EQ(saved.nextOn, dateField);
-        QStringList lines;
-        for (auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
-                                  "WHERE t.RecType = 2 AND t.VchCode > ? ORDER BY t.VchCode, t.SrNumber",
-                                  {before});
-             !rs->isEOF(); rs->MoveNext())
-            lines << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(rs->doubleValue(1)).arg(rs->doubleValue(2));
-        EXPECT_EQ(lines, QStringList({"Brass Diya -2 x 15", "Toor Dal -3 x 120"}));
-        EXPECT_EQ(LedgerRowsAfter(before), QStringList({"Cash -30", "Sales 30", "Cash -360", "Sales 360"}));
-        before = db().scalar("SELECT COALESCE(MAX(VchCode), 0) FROM Trans1").toLongLong();
     }
-    QStringList twice;
-    for (int i = 0; i < 2 * int(std::size(cases)); ++i)
-        twice << "Invoice Successfully Saved" << "Do You Want Print Now ???";
-    EXPECT_EQ(shown(answers), twice);
+    EXPECT_EQ(shown(answers), expectedShown);
 }
 
 // Receipt - Add and Payment - Add, a voucher of two lines typed by rote and saved by F12 from
