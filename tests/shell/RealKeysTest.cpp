@@ -135,6 +135,18 @@ protected:
         r.left += keys.TypeByRote(next);
         return r;
     }
+    // The window the menu item opens, the work done in it through the X server (the messages
+    // show their own windows); a window the keys left open is closed after, so that the test
+    // fails rather than waits on.
+    void InWindowByKeys(const char* menu, const std::function<void(QWidget*)>& work)
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            work(w);
+            if (w->isVisible())
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
+    }
     // The ledger rows of the vouchers stored after the code, "account amount" in their order.
     QStringList LedgerRowsAfter(qlonglong code) const
     {
@@ -1061,22 +1073,16 @@ TEST_F(RealKeysTest, ABillSavedFromAnyPartOfItStartsTheNextOnItsDate)
             SCOPED_TRACE(QStringLiteral("%1, from %2").arg(k.menu, p.from).toStdString());
             QString dateField;
             SavedThenNext saved;
-            {
-                ModalDriver driver({[&](QWidget* w) {
-                    auto* window = qobject_cast<frmTransInvAdd*>(w);
-                    ASSERT_NE(window, nullptr);
-                    dateField = window->Text(modInvoiceColumns::Header::Date)->objectName();
-                    const QString bill = header(k.supplierNumber) + "Brass Diya\n2\n15\n\n" + p.to;
-                    QStringList next({header(k.supplierNumber) + "Toor Dal\n3\n120\n\n" + p.to + F12, "\n"});
-                    if (asks)
-                        next << "n";
-                    saved = SaveThenTypeNext(bill, next << "\x1b\x1b", asks);
-                    // A window the keys left open fails the test rather than waiting on.
-                    if (w->isVisible())
-                        static_cast<QDialog*>(w)->done(QDialog::Rejected);
-                }});
-                main->MenuItem(k.menu, 1)->trigger();
-            }
+            InWindowByKeys(k.menu, [&](QWidget* w) {
+                auto* window = qobject_cast<frmTransInvAdd*>(w);
+                ASSERT_NE(window, nullptr);
+                dateField = window->Text(modInvoiceColumns::Header::Date)->objectName();
+                const QString bill = header(k.supplierNumber) + "Brass Diya\n2\n15\n\n" + p.to;
+                QStringList next({header(k.supplierNumber) + "Toor Dal\n3\n120\n\n" + p.to + F12, "\n"});
+                if (asks)
+                    next << "n";
+                saved = SaveThenTypeNext(bill, next << "\x1b\x1b", asks);
+            });
             EXPECT_EQ(saved.left, QStringList());
             EXPECT_EQ(saved.savedFrom, p.focus ? QString(p.focus) : dateField);
             EXPECT_EQ(saved.nextOn, dateField);
@@ -1126,24 +1132,21 @@ TEST_F(RealKeysTest, AReceiptOrPaymentSavedWithItsAccountListOpenStartsTheNextOn
             SCOPED_TRACE(QStringLiteral("%1, from %2").arg(k.menu, p.from).toStdString());
             QString dateField;
             SavedThenNext saved;
-            {
-                ModalDriver driver({[&](QWidget* window) {
-                    auto* w = qobject_cast<frmTransVoucherAdd*>(window);
-                    ASSERT_NE(w, nullptr);
-                    keys.Settle(200);
-                    dateField = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-                    // The header's Enters to the first line's account, typed again for the next.
-                    int enters = 0;
-                    for (; enters < 25 && QApplication::focusWidget() != w->AccountEditor(); ++enters)
-                        keys.Press(Qt::Key_Return);
-                    ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
-                    // Esc twice leaves the window, Yes to its question.
-                    saved = SaveThenTypeNext(QString::fromLatin1(k.lines) + p.to,
-                                             {QString(enters, QLatin1Char('\n')) + QString::fromLatin1(k.lines) + p.to + F12,
-                                              "\n", "n", "\x1b\x1b", "y"});
-                }});
-                main->MenuItem(QString::fromLatin1(k.menu), 1)->trigger();
-            }
+            InWindowByKeys(k.menu, [&](QWidget* window) {
+                auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+                ASSERT_NE(w, nullptr);
+                keys.Settle(200);
+                dateField = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                // The header's Enters to the first line's account, typed again for the next.
+                int enters = 0;
+                for (; enters < 25 && QApplication::focusWidget() != w->AccountEditor(); ++enters)
+                    keys.Press(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+                // Esc twice leaves the window, Yes to its question.
+                saved = SaveThenTypeNext(QString::fromLatin1(k.lines) + p.to,
+                                         {QString(enters, QLatin1Char('\n')) + QString::fromLatin1(k.lines) + p.to + F12, "\n",
+                                          "n", "\x1b\x1b", "y"});
+            });
             EXPECT_EQ(saved.left, QStringList());
             EXPECT_EQ(saved.savedFrom, p.focus);
             EXPECT_EQ(saved.nextOn, dateField);
