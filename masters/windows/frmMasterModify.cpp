@@ -1,6 +1,5 @@
 #include "frmMasterModify.h"
 
-
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
