@@ -205,6 +205,14 @@ bool clsWindowOpener::LastLeftByEsc()
     return lastLeftByEsc;
 }
 
+void clsWindowOpener::BackInFront(QWidget* box, QWidget* field)
+{
+    if (lastLeftByEsc)
+        modGloble::OneEscLeaves(field);
+    else
+        modGloble::BackByItself(box, field);
+}
+
 void clsWindowOpener::TellNotAvailable(const QString& name, const QString& caption)
 {
     modGloble::ShowMessage(NotAvailableText(caption.isEmpty() ? name : caption), clsInformation::IconWarning,

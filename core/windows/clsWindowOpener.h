@@ -59,6 +59,11 @@ public:
     // Whether the window the last Open showed was left by the clerk's Esc (not closed by the
     // program, after a save for one).
     static bool LastLeftByEsc();
+    // A select box in front again once the window it opened (a master, a voucher) is gone: one
+    // Esc on `field` leaves it, however that window went; when it closed itself (saved,
+    // deleted) the box is back by itself, and the keys typed meanwhile were meant for the window
+    // that closed.
+    static void BackInFront(QWidget* box, QWidget* field);
     // Runs the action; one nobody registered is told as not available yet. False when it is
     // not available or was not done.
     static bool Run(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption = QString());

@@ -1,7 +1,5 @@
 #include "frmMasterModify.h"
 
-#include "modCommonKeys.h"
-
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -243,10 +241,7 @@ void frmMasterModify::AfterMasterWindow(bool created)
         modEntryFunction::DataCombo_Let(box, list, QString());
     }
     modGloble::setSavedMasterName(QString());
-    // Back once the master window closed itself (saved or deleted): the keys typed meanwhile
-    // were meant for it.
-    if (!clsWindowOpener::LastLeftByEsc())
-        modGloble::BackByItself(this, &box);
+    clsWindowOpener::BackInFront(this, &box);
 }
 
 bool frmMasterModify::eventFilter(QObject* watched, QEvent* event)

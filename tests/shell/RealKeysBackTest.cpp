@@ -130,6 +130,55 @@ TEST_F(RealKeysBackTest, AfterAPurchaseTypeIsAlteredTheKeysTypedAheadChangeNothi
     EXPECT_EQ(PurchaseTypes(), QStringList({"RJ VAT 14 L T 14"}));
 }
 
+// Account Info > Purchase Type > Alter: the choice back by itself after a type was altered and
+// saved, or as it opened; a type opened from it (its name, Enter) and left by Esc twice (its
+// window takes two), then, once the choice shows again, one Esc leaves it and the next key
+// reaches the Gateway. The choice back in front with the type's name in its field kept its
+// place on the first Esc (the name's field took it), and the next master's keys went into that
+// field.
+TEST_F(RealKeysBackTest, AfterATypeOpenedFromTheChoiceIsLeftByEscOneEscLeavesTheChoice)
+{
+    MessageScript answers;
+    answers.realWindowsAfter();
+    ASSERT_EQ(keys.TypeByRote("apc" + PurchaseType("RJ VAT 14", "14") + "\x1b\x1b"), QStringList());
+    for (const bool altered : {true, false}) {
+        SCOPED_TRACE(altered ? "the choice back after an alter" : "the choice as it opened");
+        QStringList titles;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* front = QApplication::activeModalWidget();
+            const QString title = front ? front->windowTitle() : QStringLiteral("Gateway");
+            if (titles.isEmpty() || titles.back() != title)
+                titles << title;
+        });
+        QStringList left;
+        bool choiceLeft = false;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                Read();
+                if (altered) {
+                    keys.TypeByRote("RJ VAT 14\n" + F12 + "\n");
+                    Read();
+                }
+                watch.start(5);
+                left = keys.TypeByRote({"RJ VAT 14\n", "\x1b\x1b", "\x1b"});
+                watch.stop();
+                choiceLeft = !w->isVisible();
+                if (!choiceLeft)
+                    static_cast<QDialog*>(w)->done(QDialog::Rejected);
+            }});
+            keys.Type("a");
+        }
+        keys.Press(Qt::Key_Down);
+        QWidget* next = keys.LastReader();
+        EXPECT_EQ(left, QStringList());
+        EXPECT_TRUE(choiceLeft);
+        EXPECT_EQ(titles, QStringList({"Select Purchase Type", "Purch Type Master - Modify", "Select Purchase Type", "Gateway"}));
+        EXPECT_EQ(next, main.get()) << (next ? next->objectName().toStdString() : "no window");
+    }
+    EXPECT_EQ(PurchaseTypes(), QStringList({"RJ VAT 14 L T 14"}));
+}
+
 // Gateway > Stock Summary, its options taken as they stand (the group list, y, Enter), F12 shows
 // the report, Enter on its first row (Item Group Summary); Esc pressed three times by rote leaves the
 // report on the first, the second is the pair's, and the third leaves the options, which stayed

@@ -111,6 +111,53 @@ protected:
             keys.Press(Qt::Key_Return);
         return QApplication::focusWidget() == target;
     }
+    // A voucher typed by rote in the window that has the keys and saved by F12 (Enter on the
+    // notice, No to printing where the window asks), then the next voucher's keys typed on by
+    // rote: the controls that had the keys at the F12 and once the save was done, and the
+    // windows the keys left open.
+    struct SavedThenNext
+    {
+        QString savedFrom;
+        QString nextOn;
+        QStringList left;
+    };
+    SavedThenNext SaveThenTypeNext(const QString& typed, const QStringList& next, bool asksToPrint = true)
+    {
+        const auto focus = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        SavedThenNext r;
+        r.left = keys.TypeByRote(typed);
+        r.savedFrom = focus();
+        QStringList save({XServerKeys::Key(Qt::Key_F12), "\n"});
+        if (asksToPrint)
+            save << "n";
+        r.left += keys.TypeByRote(save);
+        r.nextOn = focus();
+        r.left += keys.TypeByRote(next);
+        return r;
+    }
+    // The window the menu item opens, the work done in it through the X server (the messages
+    // show their own windows); a window the keys left open is closed after, so that the test
+    // fails rather than waits on.
+    void InWindowByKeys(const char* menu, const std::function<void(QWidget*)>& work)
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            work(w);
+            if (w->isVisible())
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuItem(QString::fromLatin1(menu), 1)->trigger();
+    }
+    // The ledger rows of the vouchers stored after the code, "account amount" in their order.
+    QStringList LedgerRowsAfter(qlonglong code) const
+    {
+        QStringList stored;
+        for (auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                                  "WHERE t.RecType = 1 AND t.VchCode > ? ORDER BY t.VchCode, t.SrNumber",
+                                  {code});
+             !rs->isEOF(); rs->MoveNext())
+            stored << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
+        return stored;
+    }
     void TearDown() override
     {
         if (keys.Available())
@@ -664,6 +711,43 @@ TEST_F(RealKeysTest, AfterAVoucherIsModifiedTheKeysTypedWithItsSaveOpenNothingAn
     }
 }
 
+// Sales - Modify: a bill chosen by its number in "Select Voucher For Modify" and left by Esc
+// twice (its window takes two, and Yes to the question it asks); once the choice shows again one
+// Esc leaves it, and the next key reaches the main window. The choice with the number in its
+// field took the Esc into the field and stayed.
+TEST_F(RealKeysTest, AfterABillOpenedFromTheChoiceIsLeftByEscOneEscLeavesTheChoice)
+{
+    ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\n\n"), QStringList({"Brass Diya 2 x 15"}));
+    MessageScript answers;
+    answers.realWindowsAfter();
+    bool opened = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* front = QApplication::activeModalWidget();
+        opened = opened || (front && front->windowTitle() == QLatin1String("Sales - Modify"));
+    });
+    QStringList left;
+    bool choiceLeft = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            keys.Settle(modTypeAhead::ReadingMs + 100);
+            watch.start(5);
+            left = keys.TypeByRote({"1\n", "\x1b\x1b", "y", "\x1b"});
+            watch.stop();
+            choiceLeft = !w->isVisible();
+            if (!choiceLeft)
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuItem("mnuTransSales", 2)->trigger();
+    }
+    keys.Press(Qt::Key_Down);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(left, QStringList());
+    EXPECT_TRUE(choiceLeft);
+    EXPECT_EQ(keys.LastReader(), main.get());
+    EXPECT_EQ(shown(answers), QStringList({"Do You Want Quit Now ???"}));
+}
+
 // The party field of a sale typed through the X server after a slip: a name typed over the
 // field's selection (the refused text that Enter selects, or all of it by Ctrl+A)
 // starts afresh and is taken; a name no party begins with is refused and told on Enter too,
@@ -937,3 +1021,139 @@ TEST_F(RealKeysTest, ANewReferenceHeldByACarriedBillIsRefusedNamingTheBill)
     EXPECT_EQ(refs, QStringList({"1 18-04-2025 1 -500 3", "1 01-04-2026 1/2 -30 3"}));
 }
 
+
+// Sales - Add and Purchase - Add, a cash bill typed by rote and saved by F12 from the header
+// (F2 takes the keys to the Date), from the item grid (the empty line after the last), from the
+// item list open on that line, from the sundry grid and from the sundry list open on its first
+// line (Space); Enter on the notice, No to printing (a sale asks), and the next bill typed on
+// by rote the same way. The next bill starts on its Date from everywhere and both bills are
+// stored as typed. After F12 with a list open the list's editor was still open over the saved
+// bill, and the focus sent to the Date committed it into the next bill: the keys went on to the
+// sundry grid (the item list's empty line ends the lines) or stayed there, and the next bill's
+// date, type and party went into the sundries.
+TEST_F(RealKeysTest, ABillSavedFromAnyPartOfItStartsTheNextOnItsDate)
+{
+    const QString F12 = XServerKeys::Key(Qt::Key_F12);
+    const QString Up = XServerKeys::Key(Qt::Key_Up);
+    MessageScript answers;
+    answers.realWindowsAfter();
+    const struct
+    {
+        const char* menu;
+        bool supplierNumber; // typed after the date; a sale's number is proposed
+        QStringList stored;  // the lines, then the ledger rows
+        QStringList shown;   // for each bill
+    } kinds[] = {{"mnuTransSales", false,
+                  {"Brass Diya -2 x 15", "Toor Dal -3 x 120", "Cash -30", "Sales 30", "Cash -360", "Sales 360"},
+                  {"Invoice Successfully Saved", "Do You Want Print Now ???"}},
+                 {"mnuTransPurch", true,
+                  {"Brass Diya 2 x 15", "Toor Dal 3 x 120", "Cash 30", "Purchase -30", "Cash 360", "Purchase -360"},
+                  {"Invoice Successfully Saved"}}};
+    // The date, the number, the type as it stands, the party Cash, Enter on to the lines.
+    int bills = 0;
+    const auto header = [&bills](bool supplierNumber) {
+        ++bills;
+        return "\n" + (supplierNumber ? QString::number(bills) : QString()) + "\n\nCash\n\n\n\n";
+    };
+    const struct
+    {
+        const char* from;
+        QString to; // from the empty line after the bill's line
+        const char* focus; // none: the Date
+    } places[] = {{"the header", "\n\n" + Up + XServerKeys::Key(Qt::Key_F2), nullptr},
+                  {"the item grid", "", "vsfItemDetail"},
+                  {"the item list", "\n", "txtSmartCombo1_11"},
+                  {"the sundry grid", "\n\n", "vsfSundryDetail"},
+                  {"the sundry list", "\n\n ", "txtSmartCombo1_13"}};
+    qlonglong before = 0;
+    QStringList expectedShown;
+    for (const auto& k : kinds) {
+        const bool asks = k.shown.size() > 1;
+        for (const auto& p : places) {
+            SCOPED_TRACE(QStringLiteral("%1, from %2").arg(k.menu, p.from).toStdString());
+            QString dateField;
+            SavedThenNext saved;
+            InWindowByKeys(k.menu, [&](QWidget* w) {
+                auto* window = qobject_cast<frmTransInvAdd*>(w);
+                ASSERT_NE(window, nullptr);
+                dateField = window->Text(modInvoiceColumns::Header::Date)->objectName();
+                const QString bill = header(k.supplierNumber) + "Brass Diya\n2\n15\n\n" + p.to;
+                QStringList next({header(k.supplierNumber) + "Toor Dal\n3\n120\n\n" + p.to + F12, "\n"});
+                if (asks)
+                    next << "n";
+                saved = SaveThenTypeNext(bill, next << "\x1b\x1b", asks);
+            });
+            EXPECT_EQ(saved.left, QStringList());
+            EXPECT_EQ(saved.savedFrom, p.focus ? QString(p.focus) : dateField);
+            EXPECT_EQ(saved.nextOn, dateField);
+            QStringList stored;
+            for (auto rs = db().query("SELECT m.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                                      "WHERE t.RecType = 2 AND t.VchCode > ? ORDER BY t.VchCode, t.SrNumber",
+                                      {before});
+                 !rs->isEOF(); rs->MoveNext())
+                stored << QStringLiteral("%1 %2 x %3").arg(rs->stringValue(0)).arg(rs->doubleValue(1)).arg(rs->doubleValue(2));
+            EXPECT_EQ(stored + LedgerRowsAfter(before), k.stored);
+            before = db().scalar("SELECT COALESCE(MAX(VchCode), 0) FROM Trans1").toLongLong();
+            expectedShown << k.shown << k.shown;
+        }
+    }
+    EXPECT_EQ(shown(answers), expectedShown);
+}
+
+// Receipt - Add and Payment - Add, a voucher of two lines typed by rote and saved by F12 from
+// its lines (where the second account's Enter left the keys) and from the second line's
+// account list opened again (Left, Space); Enter on the notice, No to printing, and the next
+// voucher typed on by rote with the same keys. The next voucher starts on its Date from both,
+// and each is stored as typed. After F12 with the list open, the focus sent to the Date
+// committed the list into the cleared voucher: its account ("Cash") stood on the next
+// voucher's second line and the keys went back to the lines.
+TEST_F(RealKeysTest, AReceiptOrPaymentSavedWithItsAccountListOpenStartsTheNextOnItsDate)
+{
+    const QString F12 = XServerKeys::Key(Qt::Key_F12);
+    MessageScript answers;
+    answers.realWindowsAfter();
+    const struct
+    {
+        const char* menu;
+        const char* lines;
+        QStringList stored;
+    } kinds[] = {{"mnuTransReceipt", "Office Rent\n700\n\nD\nCash\n", {"Office Rent 700", "Cash -700"}},
+                 {"mnuTransPayment", "Office Rent\n300\n\nC\nCash\n", {"Office Rent -300", "Cash 300"}}};
+    const struct
+    {
+        const char* from;
+        QString to;
+        const char* focus;
+    } places[] = {{"the lines", "", "vsfVoucherDetail"},
+                  {"the account list", XServerKeys::Key(Qt::Key_Left) + " ", "txtSmartCombo1_1"}};
+    qlonglong before = 0;
+    for (const auto& k : kinds) {
+        for (const auto& p : places) {
+            SCOPED_TRACE(QStringLiteral("%1, from %2").arg(k.menu, p.from).toStdString());
+            QString dateField;
+            SavedThenNext saved;
+            InWindowByKeys(k.menu, [&](QWidget* window) {
+                auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+                ASSERT_NE(w, nullptr);
+                keys.Settle(200);
+                dateField = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                // The header's Enters to the first line's account, typed again for the next.
+                int enters = 0;
+                for (; enters < 25 && QApplication::focusWidget() != w->AccountEditor(); ++enters)
+                    keys.Press(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+                // Esc twice leaves the window, Yes to its question.
+                saved = SaveThenTypeNext(QString::fromLatin1(k.lines) + p.to,
+                                         {QString(enters, QLatin1Char('\n')) + QString::fromLatin1(k.lines) + p.to + F12, "\n",
+                                          "n", "\x1b\x1b", "y"});
+            });
+            EXPECT_EQ(saved.left, QStringList());
+            EXPECT_EQ(saved.savedFrom, p.focus);
+            EXPECT_EQ(saved.nextOn, dateField);
+            EXPECT_EQ(LedgerRowsAfter(before), k.stored + k.stored);
+            before = db().scalar("SELECT COALESCE(MAX(VchCode), 0) FROM Trans1").toLongLong();
+        }
+    }
+    EXPECT_EQ(shown(answers).count("Voucher Successfully Saved"), 8) << shown(answers).join(" / ").toStdString();
+    EXPECT_EQ(shown(answers).count("Do You Want Print Now ???"), 8);
+}

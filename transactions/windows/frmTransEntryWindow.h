@@ -223,6 +223,10 @@ public:
     // active editor and gives the grid the focus (true when there was one).
     bool CellEditorActive() const;
     bool CommitActiveEditor(VSFlexGrid& grid);
+    // The cell editors left open over a voucher just stored close with nothing committed, the
+    // focus on the grid under the open one: the focus sent to the next voucher's first field
+    // would commit them into the cleared lines and move the keys on from there.
+    void DropOpenCellEditors();
 
     // ---- the item grid's keys (every item grid of the kinds) ----
     // Keys of an item grid as the grid gives them (Qt::Key values; 40 from a commit is Down;

@@ -109,3 +109,25 @@ bool frmTransEntryWindow::CommitActiveEditor(VSFlexGrid& grid)
     }
     return false;
 }
+
+void frmTransEntryWindow::DropOpenCellEditors()
+{
+    const QScopedValueRollback<bool> running(m_commitRunning, true);
+    auto drop = [this](SmartTextBox* editor, QWidget* list) {
+        if (!editor || editor->isHidden())
+            return;
+        if (editor->hasFocus()) {
+            const QPoint centre = editor->geometry().center();
+            QWidget* under = this;
+            for (VSFlexGrid* grid : findChildren<VSFlexGrid*>())
+                if (grid->isVisible() && QRect(grid->mapTo(this, QPoint()), grid->size()).contains(centre))
+                    under = grid;
+            under->setFocus(Qt::OtherFocusReason);
+        }
+        CloseCellEditor(*editor, list);
+    };
+    for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it)
+        drop(it.value(), vsfSmartCombo1.value(it.key()));
+    for (SmartTextBox* editor : txtSmartText1)
+        drop(editor, nullptr);
+}

@@ -166,6 +166,7 @@ bool frmTransEntryWindow::SaveCommand()
         SetRecordsOperationMode(m_wasAdding ? 1 : 2);
         return false;
     }
+    DropOpenCellEditors();
     FinishSave();
     return true;
 }

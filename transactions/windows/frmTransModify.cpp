@@ -1,5 +1,4 @@
 #include "frmTransModify.h"
-#include "modCommonKeys.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -262,9 +261,7 @@ void frmTransModify::OpenChosen()
         if (window.isEmpty())
             window = QStringLiteral("frmTransVoucherAdd");
         clsWindowOpener::Open(window, properties, this);
-        // The voucher closed by itself once saved: the keys typed meanwhile were meant for it.
-        if (!clsWindowOpener::LastLeftByEsc())
-            modGloble::BackByItself(this, focusWidget() ? focusWidget() : txtSmartText(kNumber));
+        clsWindowOpener::BackInFront(this, focusWidget() ? focusWidget() : txtSmartText(kNumber));
         // Back in front with the number still shown, whole selected so that the next number
         // typed replaces it.
         m_numberLeft = txtSmartText(kNumber)->text();

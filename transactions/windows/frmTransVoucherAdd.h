@@ -218,6 +218,10 @@ private:
     bool BillByBillPass();
     void FillPendingRefList(long accountCode);
     void AfterSave(bool created);
+    // The account or amount editor left open over the voucher just stored closes with nothing
+    // committed, the focus on the lines: the focus sent to the next voucher's first field would
+    // commit it into the cleared lines and take the keys back to them.
+    void DropOpenEditors();
     // The type's choice after a save: print the voucher of the code, ask first, or nothing.
     void PrintAfterSave(long code);
     void PrintVoucher(long code);

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <cmath>
 
@@ -539,6 +540,19 @@ void frmTransVoucherAdd::AccountEditorLeft()
         modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo1_LostFocus"));
     }
     m_committing = false;
+}
+
+void frmTransVoucherAdd::DropOpenEditors()
+{
+    const QScopedValueRollback<bool> committing(m_committing, true);
+    if (m_accountEditor->hasFocus() || m_amountEditor->hasFocus())
+        m_grid->setFocus();
+    m_accountEditor->hide();
+    m_accountEditor->clear();
+    m_accountList->HideList();
+    m_accountList->hide();
+    m_amountEditor->hide();
+    modEntryFunction::TextBox1_Let(*m_amountEditor, QString());
 }
 
 // ---- the amount editor ---------------------------------------------------------------------------------

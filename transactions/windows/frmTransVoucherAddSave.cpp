@@ -535,6 +535,7 @@ bool frmTransVoucherAdd::MainCommand()
         m_linesSaved = false;
         if (!m_master.Save() || !m_linesSaved)
             return false;
+        DropOpenEditors();
         AfterSave(created);
         return true;
     } catch (...) {
