@@ -105,6 +105,10 @@ TEST_F(ServerCompany, ADeadlockOfTwoComputersIsALockConflictForOneOfThem)
     db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Soap')");
     db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'Oil')");
     auto counter = company.open();
+    // The server's deadlock finding decides, never a lock wait that runs out first on a busy
+    // computer (each save waits far longer than the server takes to find the deadlock).
+    db->setBusyTimeoutMs(60000);
+    counter->setBusyTimeoutMs(60000);
     db->beginGroup();
     counter->beginGroup();
     db->execute("UPDATE Items SET Name = 'A1' WHERE Code = 1");
