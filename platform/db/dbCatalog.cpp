@@ -80,6 +80,36 @@ int dbCatalog::adoType(dbJetType type)
     return adType::Variant;
 }
 
+namespace {
+
+// What every column carries after its type, on either storage: Required, its default, and the
+// limits Jet kept (a text's size, an empty text, a Byte's and a 16-bit Integer's range, and on the
+// server, where a Yes/No is a plain smallint, -1 or 0).
+QString ColumnRules(const dbColumnDef& c, const QString& q, dbStorage storage)
+{
+    const bool server = storage == dbStorage::Server;
+    QString sql;
+    if (c.required)
+        sql += QStringLiteral(" NOT NULL");
+    if (!c.defaultValue.isEmpty())
+        sql += QStringLiteral(" DEFAULT ") + (server ? JetDialect::Translate(c.defaultValue, storage) : c.defaultValue);
+    if (c.type == dbJetType::Text)
+        sql += QStringLiteral(" CHECK (%1(%2) <= %3)")
+                   .arg(server ? QStringLiteral("char_length") : QStringLiteral("length"), q)
+                   .arg(c.size > 0 ? c.size : 255);
+    if ((c.type == dbJetType::Text || c.type == dbJetType::Memo) && !c.allowZeroLength)
+        sql += QStringLiteral(" CHECK (%1 <> '')").arg(q);
+    if (c.type == dbJetType::Byte)
+        sql += QStringLiteral(" CHECK (%1 BETWEEN 0 AND 255)").arg(q);
+    if (c.type == dbJetType::Integer)
+        sql += QStringLiteral(" CHECK (%1 BETWEEN -32768 AND 32767)").arg(q);
+    if (server && c.type == dbJetType::YesNo)
+        sql += QStringLiteral(" CHECK (%1 IN (-1, 0))").arg(q);
+    return sql;
+}
+
+} // namespace
+
 QString dbCatalog::columnSql(const dbColumnDef& c, dbStorage storage)
 {
     if (storage == dbStorage::Server) {
@@ -101,21 +131,7 @@ QString dbCatalog::columnSql(const dbColumnDef& c, dbStorage storage)
         case dbJetType::Date: sql += QStringLiteral("timestamp(0)"); break;
         case dbJetType::Unknown: refuse(kCommandFailed, QStringLiteral("The field %1 has no type.").arg(c.name));
         }
-        if (c.required)
-            sql += QStringLiteral(" NOT NULL");
-        if (!c.defaultValue.isEmpty())
-            sql += QStringLiteral(" DEFAULT ") + JetDialect::Translate(c.defaultValue, storage);
-        if (c.type == dbJetType::Text)
-            sql += QStringLiteral(" CHECK (char_length(%1) <= %2)").arg(q).arg(c.size > 0 ? c.size : 255);
-        if ((c.type == dbJetType::Text || c.type == dbJetType::Memo) && !c.allowZeroLength)
-            sql += QStringLiteral(" CHECK (%1 <> '')").arg(q);
-        if (c.type == dbJetType::Byte)
-            sql += QStringLiteral(" CHECK (%1 BETWEEN 0 AND 255)").arg(q);
-        if (c.type == dbJetType::Integer)
-            sql += QStringLiteral(" CHECK (%1 BETWEEN -32768 AND 32767)").arg(q);
-        if (c.type == dbJetType::YesNo)
-            sql += QStringLiteral(" CHECK (%1 IN (-1, 0))").arg(q);
-        return sql;
+        return sql + ColumnRules(c, q, storage);
     }
     const QString q = quoteName(c.name);
     QString sql = q + QLatin1Char(' ');
@@ -146,21 +162,7 @@ QString dbCatalog::columnSql(const dbColumnDef& c, dbStorage storage)
     case dbJetType::Unknown:
         refuse(kCommandFailed, QStringLiteral("The field %1 has no type.").arg(c.name));
     }
-    if (c.required)
-        sql += QStringLiteral(" NOT NULL");
-    if (!c.defaultValue.isEmpty())
-        sql += QStringLiteral(" DEFAULT ") + c.defaultValue;
-    if (c.type == dbJetType::Text) {
-        const int size = c.size > 0 ? c.size : 255;
-        sql += QStringLiteral(" CHECK (length(%1) <= %2)").arg(q).arg(size);
-    }
-    if ((c.type == dbJetType::Text || c.type == dbJetType::Memo) && !c.allowZeroLength)
-        sql += QStringLiteral(" CHECK (%1 <> '')").arg(q);
-    if (c.type == dbJetType::Byte)
-        sql += QStringLiteral(" CHECK (%1 BETWEEN 0 AND 255)").arg(q);
-    if (c.type == dbJetType::Integer)
-        sql += QStringLiteral(" CHECK (%1 BETWEEN -32768 AND 32767)").arg(q);
-    return sql;
+    return sql + ColumnRules(c, q, storage);
 }
 
 dbCatalog::~dbCatalog()

@@ -627,22 +627,28 @@ void dbConnection::checkpointNow(bool flushMark) noexcept
         m_mark->Flush();
 }
 
+// What a connection knew of the database it had open, on either storage.
+void dbConnection::forgetOpenDatabase()
+{
+    m_translations.clear();
+    m_olderTranslations.clear();
+    m_catalog.reset();
+    m_columnCache.clear();
+    m_columnCacheTables.clear();
+    m_groupDepth = 0;
+    m_joiningDepth = 0;
+    m_joinedRolledBack = false;
+    m_afterGroup.clear();
+    m_afterCommit.clear();
+    m_beforeCommit.clear();
+}
+
 void dbConnection::close()
 {
     if (m_server) {
         m_server.reset();
         m_serverStatements.clear();
-        m_translations.clear();
-        m_olderTranslations.clear();
-        m_catalog.reset();
-        m_columnCache.clear();
-        m_columnCacheTables.clear();
-        m_groupDepth = 0;
-        m_joiningDepth = 0;
-        m_joinedRolledBack = false;
-        m_afterGroup.clear();
-        m_afterCommit.clear();
-        m_beforeCommit.clear();
+        forgetOpenDatabase();
         return;
     }
     m_beside.reset();
@@ -667,11 +673,7 @@ void dbConnection::close()
         sqlite3_finalize(stmt);
         stmt = nullptr;
     }
-    m_translations.clear();
-    m_olderTranslations.clear();
-    m_catalog.reset();
-    m_columnCache.clear();
-    m_columnCacheTables.clear();
+    forgetOpenDatabase();
     // Statements still open in forward-only sets would keep the file open; v2 closes once
     // they are finalized.
     sqlite3_close_v2(m_db);
@@ -679,12 +681,6 @@ void dbConnection::close()
     if (m_mark)
         m_mark->Flush();
     m_mark.reset();
-    m_groupDepth = 0;
-    m_joiningDepth = 0;
-    m_joinedRolledBack = false;
-    m_afterGroup.clear();
-    m_afterCommit.clear();
-    m_beforeCommit.clear();
 }
 
 QString dbConnection::translate(const QString& jetSql)

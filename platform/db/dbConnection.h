@@ -232,6 +232,7 @@ private:
     void control(Control which);
     void controlQuietly(Control which) noexcept;
     void clearStatements();
+    void forgetOpenDatabase();
     // Opens the SQLite handle of filePath (name as SQLite takes it) or throws the failure.
     void openHandle(const QByteArray& name, int flags, const QString& filePath);
     // The handle of a file opened for reading only (openReadOnly), not yet keyed.

@@ -6,6 +6,7 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modPrintAfterSave.h"
+#include "modPrintQuestion.h"
 
 namespace modInvoicePrinting {
 
@@ -29,7 +30,8 @@ bool Wanted(QWidget* owner, modPrintAfterSave::Action action)
     case modPrintAfterSave::Action::Print:
         return true;
     case modPrintAfterSave::Action::Ask:
-        return AnsweredYes();
+        // Asked after a save: the question the clerk typed his N or Y for.
+        return modPrintQuestion::WantedAfterSave();
     default:
         return false;
     }
