@@ -114,10 +114,16 @@ TEST_F(ServerCompany, ADeadlockOfTwoComputersIsALockConflictForOneOfThem)
     db->execute("UPDATE Items SET Name = 'A1' WHERE Code = 1");
     counter->execute("UPDATE Items SET Name = 'B2' WHERE Code = 2");
     long mine = 0;
-    std::thread waiting([&] { mine = refusalOf([&] { db->execute("UPDATE Items SET Name = 'A2' WHERE Code = 2"); }).number; });
+    // The save the server gives up lets go of what it holds at once (its Cancel), whichever of
+    // the two it is, so that the other goes on.
+    std::thread waiting([&] {
+        mine = refusalOf([&] { db->execute("UPDATE Items SET Name = 'A2' WHERE Code = 2"); }).number;
+        if (mine == dvErr::LockConflict)
+            db->rollbackGroup();
+    });
     const long theirs = refusalOf([&] { counter->execute("UPDATE Items SET Name = 'B1' WHERE Code = 1"); }).number;
     if (theirs == dvErr::LockConflict)
-        counter->rollbackGroup(); // lets the waiting save go on
+        counter->rollbackGroup();
     waiting.join();
     EXPECT_TRUE((mine == dvErr::LockConflict) != (theirs == dvErr::LockConflict)) << mine << " " << theirs;
     std::shared_ptr<dbConnection> lost = mine == dvErr::LockConflict ? db : counter;
