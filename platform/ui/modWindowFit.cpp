@@ -254,13 +254,23 @@ bool Frameless(const QWidget* window)
            window->windowType() == Qt::ToolTip || window->windowType() == Qt::SplashScreen;
 }
 
-// The frame as it stands; null when the manager has not framed the window yet.
+// A side of a window manager's frame is a border or a title bar; a frame read while the manager
+// is still putting it together (its own window not yet at its size, and Qt reading the window
+// against it) can come out hundreds of pixels wide or below nothing. No frame is that.
+constexpr int MostFrameSide = 100;
+
+// The frame as it stands; null when the manager has not framed the window yet, or has not
+// finished framing it.
 QMargins KnownFrame(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
-    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                    frame.bottom() - inner.bottom());
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    for (const int side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+        if (side < 0 || side > MostFrameSide)
+            return {};
+    return margins;
 }
 
 QMargins FrameOf(const QWidget* window)

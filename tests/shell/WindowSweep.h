@@ -33,9 +33,9 @@ namespace WindowSweep {
 
 // Under a window manager a window is framed a moment after it shows, and the program fits the
 // frame to the screen once it knows it; the frame is what must lie on the screen, so a window
-// is looked at a moment after it has its frame and the program has fitted it to that frame,
-// however slowly (or after 3 s without a frame, fitted; after 30 s in any case, so that the
-// sweep goes on).
+// is looked at a moment after it has its frame, the program has fitted it to that frame and
+// the frame stands where the program put it, however slowly (or after 3 s without a frame,
+// fitted; after 30 s in any case, so that the sweep goes on and tells what it then sees).
 inline bool Framed(QWidget* window)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -43,12 +43,22 @@ inline bool Framed(QWidget* window)
     const bool fitted = modWindowFit::FittedToItsFrame(window);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QVariant since = window->property("_testSeenSince");
+    const qint64 seen = since.isValid() ? now - since.toLongLong() : 0;
     if (!since.isValid())
         window->setProperty("_testSeenSince", now);
-    else if ((fitted && now - since.toLongLong() > 3000) || now - since.toLongLong() > 30000)
+    if (seen > 30000)
         return true;
     if (window->frameGeometry() == window->geometry())
+        return fitted && seen > 3000;
+    // The manager's answer to the program's placing of the frame comes after the frame itself
+    // (a slow computer shows it a moment at the manager's place first): a window the screen can
+    // hold is looked at once its frame stands on the screen, as the program leaves it.
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (frame.width() <= screen.width() && frame.height() <= screen.height() && !screen.contains(frame)) {
+        window->setProperty("_testFramedSince", QVariant());
         return false;
+    }
     const QVariant framed = window->property("_testFramedSince");
     if (!framed.isValid()) {
         window->setProperty("_testFramedSince", now);
