@@ -78,7 +78,7 @@ qint64 clsReportRows::UseMinutes(const QDateTime& a, const QDateTime& b)
 
 clsDisplayGridText clsReportRows::FillDisplayGrid(const std::vector<clsHouseDisplayRow>& records, const clsDisplayGridAsked& asked)
 {
-    enum { LogIns, Vouchers, References, Missing, NoSole, Opening } list = Missing;
+    enum { LogIns, Vouchers, References, Missing, NoSole, Opening, ZeroValue } list = Missing;
     const QString& key = asked.FormType;
     if (key == QLatin1String("USER_LOGIN_DETAIL"))
         list = LogIns;
@@ -90,12 +90,14 @@ clsDisplayGridText clsReportRows::FillDisplayGrid(const std::vector<clsHouseDisp
         list = NoSole;
     else if (key == QLatin1String("OPENING_STOCK_QTY_DETAIL"))
         list = Opening;
+    else if (key == QLatin1String("ZERO_VALUE_ITEMS"))
+        list = ZeroValue;
 
     clsDisplayGridText text;
     if (key == QLatin1String("MISSING_VCH_CODE")) {
         text.Caption = NumberRangeCaption(asked.StartingNumber, asked.EndingNumber);
         text.CaptionSet = true;
-    } else if (list != NoSole && list != Opening) {
+    } else if (list != NoSole && list != Opening && list != ZeroValue) {
         text.Caption = QStringLiteral("From %1 To %2").arg(GridDay(asked.StartingDate), GridDay(asked.EndingDate));
         text.CaptionSet = true;
     }
@@ -135,6 +137,10 @@ clsDisplayGridText clsReportRows::FillDisplayGrid(const std::vector<clsHouseDisp
             line.setAmount(3, r.DetailQty);
             text.Cells.push_back({position, r.UserName, GridQty(r.OpeningQty), GridQty(r.DetailQty), QString(),
                                   QString::number(r.UserCode)});
+            break;
+        case ZeroValue:
+            line.setAmount(2, r.OpeningQty);
+            text.Cells.push_back({position, r.UserName, GridQty(r.OpeningQty), QString::number(r.UserCode)});
             break;
         case Missing:
             text.Cells.push_back({QString::number(r.UserCode), GridVchDay(r.DateBefore), GridVchDay(r.DateAfter)});

@@ -186,6 +186,27 @@ clsHouseDisplay::Rows clsHouseDisplay::LoadItemOPeningQtyDetail(dbConnection& db
     return rows;
 }
 
+clsHouseDisplay::Rows clsHouseDisplay::LoadItemOfZeroValue(dbConnection& db, const QString& year, int qtyDecimals)
+{
+    Rows rows;
+    const auto rs = db.query(QStringLiteral("SELECT M.Code, M.Name, T.D1, T.D15 FROM Master AS M INNER JOIN Trans21 AS T "
+                                            "ON (T.MasterCode = M.Code AND T.S1 = ? AND T.S2 = 'OPBAL') "
+                                            "WHERE M.MasterType = 6 ORDER BY M.Name, M.Code"),
+                             {year});
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const double opening = rs->Value(2).isNull() ? 0.0 : rs->doubleValue(2);
+        const double value = rs->Value(3).isNull() ? 0.0 : rs->doubleValue(3);
+        if (HdRounded(opening, qtyDecimals) == 0 || HdRounded(value, 2) != 0)
+            continue;
+        clsHouseDisplayRow row;
+        row.UserCode = rs->intValue(0);
+        row.UserName = rs->textValue(1);
+        row.OpeningQty = opening;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 QStringList clsHouseDisplay::CheckingBooksError()
 {
     return {QStringLiteral("Checking Master Names ..."), QStringLiteral("Checking Account Masters ..."),

@@ -84,6 +84,9 @@ public:
     // Items whose opening quantity of the year differs, at qtyDecimals, from the sum of their
     // shade-and-size opening detail of the year; by item name.
     static Rows LoadItemOPeningQtyDetail(dbConnection& db, const QString& year, int qtyDecimals);
+    // Items that open the year with stock (a quantity not 0 at qtyDecimals) valued at nothing
+    // (an opening value of 0.00, or none); by item name. Their stock would be valued at 0.
+    static Rows LoadItemOfZeroValue(dbConnection& db, const QString& year, int qtyDecimals);
     // The checks the book check lists, in order.
     static QStringList CheckingBooksError();
 

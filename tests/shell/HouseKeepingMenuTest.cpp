@@ -101,6 +101,39 @@ HkShown HkRead(QWidget* w)
     return s;
 }
 
+// An item list of Administration > Masters > Item > Error Finding (its menu index): the list
+// as it opens; Down `downs` times and Enter open the row's item, whose field is typed over and
+// saved with F12; the list as it reloads, with the item under the cursor.
+struct HkMended
+{
+    HkShown before;
+    QString opened; // the item window's title and the item's name
+    HkShown after;
+    QString current;
+};
+
+HkMended HkMendItem(int menuIndex, int downs, const char* fieldName, const QString& typed, frmMain& main)
+{
+    HkMended m;
+    ModalDriver driver({[&](QWidget* w) {
+                            m.before = HkRead(w);
+                            for (int i = 0; i < downs; ++i)
+                                QTest::keyClick(qobject_cast<frmHouseDisplay*>(w)->Grid(), Qt::Key_Down);
+                            QTest::keyClick(qobject_cast<frmHouseDisplay*>(w)->Grid(), Qt::Key_Return);
+                            m.after = HkRead(w);
+                            VSFlexGrid* grid = qobject_cast<frmHouseDisplay*>(w)->Grid();
+                            m.current = grid->TextMatrix(grid->Row(), 1);
+                            QTest::keyClick(w, Qt::Key_Escape);
+                        },
+                        [&](QWidget* w) {
+                            m.opened = w->windowTitle() + ':' + field(w, "txtSmartText_0")->Text();
+                            type(w, fieldName, typed);
+                            pressKey(w, Qt::Key_F12);
+                        }});
+    main.MenuItem(QStringLiteral("mnuAdminMasterItemError"), menuIndex)->trigger();
+    return m;
+}
+
 } // namespace
 
 // House-Keeping > User LogIn Log lists the year's log-ins with their minutes, the last day
@@ -160,16 +193,61 @@ TEST_F(HouseKeepingMenuTest, LogInLogOfThePlaceholderDateIsTheYearsOwn)
     EXPECT_EQ(seen.footer, "No of Display Records : 1      Total Use Time In Min :  10");
 }
 
-// Keys the window does not show are told, and no empty window is left open.
+// A key the window does not show, which no menu item gives (the window opener would take it,
+// by name), is refused as it opens, and no empty window is left open.
 TEST_F(HouseKeepingMenuTest, UnknownKeyIsToldAndNoWindowStays)
 {
     MessageScript answers({0});
-    QAction* item = main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), 9);
-    ASSERT_NE(item, nullptr);
-    item->trigger();
+    QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("OP_VALUE_PURCH_VALUE")}};
+    clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
     QCoreApplication::processEvents();
-    EXPECT_EQ(shown(answers), QStringList({"Invalid Value"}));
+    EXPECT_EQ(shown(answers), QStringList({"You are not allowed to open this window."}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Administration > Masters > Item > Error Finding > Zero Value Items lists, by name, the items
+// that open the year with stock and no value: not one valued, one without stock, one whose
+// stock is of another year, nor one whose quantity is 0 at the company's decimals. Enter opens
+// the row's item; its value typed and saved, the list reloads without it.
+TEST_F(HouseKeepingMenuTest, ZeroValueItemsListsTheStockWithoutValueAndEnterMendsOne)
+{
+    const QString year = company->CurrentYear();
+    struct Item
+    {
+        qint64 code;
+        const char* name;
+        const char* year; // null: no opening row
+        QVariant qty;
+        QVariant value;
+    } items[] = {
+        {9501, "ZV Wedge", "", 6.0, 0.0},
+        {9502, "ZV Boots", "", 10.0, QVariant()},
+        {9503, "ZV Clogs", "", 5.0, 250.0},
+        {9504, "ZV Sandal", nullptr, {}, {}},
+        {9505, "ZV Slipper", "", 0.0, 0.0},
+        {9506, "ZV Loafer", "Other Year", 4.0, 0.0},
+        {9507, "ZV Mule", "", 0.001, 0.0},
+        {9508, "ZV Ankle", "", -2.0, 0.004},
+    };
+    for (const Item& i : items) {
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11, CM1, CM5) "
+                     "VALUES (?, 6, ?, 201, ?, 0, 405, 0)",
+                     {i.code, QString::fromLatin1(i.name), QStringLiteral("000201%1").arg(i.code, 6, 10, QLatin1Char('0'))});
+        if (i.year)
+            db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14, D15) VALUES (?, 6, ?, 'OPBAL', ?, ?, ?)",
+                         {i.code, *i.year ? QString::fromLatin1(i.year) : year, i.qty, i.qty, i.value});
+    }
+    MessageScript answers({0});
+    const HkMended m = HkMendItem(9, 2, "txtSmartText_6", QStringLiteral("360"), *main);
+    EXPECT_EQ(m.before.title, "Checking Items (for Zero Value)");
+    EXPECT_EQ(m.before.caption, "Display Items Where Opening Stock Has No Value");
+    EXPECT_EQ(m.before.rows, QStringList({"1.|ZV Ankle|-2.00|9508", "2.|ZV Boots|10.00|9502", "3.|ZV Wedge|6.00|9501"}));
+    EXPECT_EQ(m.before.footer, "No of Display Records   : 3");
+    EXPECT_EQ(m.opened, "Item Master - Modify:ZV Wedge");
+    EXPECT_EQ(shown(answers), QStringList{"Master Successfully Modified"});
+    EXPECT_EQ(m.after.rows, QStringList({"1.|ZV Ankle|-2.00|9508", "2.|ZV Boots|10.00|9502"}));
+    EXPECT_EQ(m.after.footer, "No of Display Records   : 2");
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D15 FROM Trans21 WHERE MasterCode = 9501 AND S2 = 'OPBAL'").toDouble(), 360);
 }
 
 // Missing numbers by number, opened by name as the option dialog opens it.
@@ -603,27 +681,11 @@ TEST_F(HouseKeepingMenuTest, EnterOpensTheItemAndTheReloadDropsTheRepairedOne)
         db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11, CM1, CM5) "
                      "VALUES (?, 6, ?, 201, ?, 0, 405, 0)",
                      {code, QString::fromLatin1(name), QStringLiteral("000201%1").arg(code, 6, 10, QLatin1Char('0'))});
-    QString opened;
-    QString current;
     MessageScript answers({0});
-    {
-        ModalDriver driver({[&](QWidget* w) {
-                                VSFlexGrid* grid = qobject_cast<frmHouseDisplay*>(w)->Grid();
-                                HkKey(w, Qt::Key_Down);
-                                HkKey(w, Qt::Key_Return);
-                                current = grid->TextMatrix(grid->Row(), 1);
-                                QTest::keyClick(w, Qt::Key_Escape);
-                            },
-                            [&](QWidget* w) {
-                                opened = w->windowTitle() + ':' + field(w, "txtSmartText_0")->Text();
-                                type(w, "txtSmartText_1", "WDG");
-                                pressKey(w, Qt::Key_F12);
-                            }});
-        main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), 3)->trigger();
-    }
-    EXPECT_EQ(opened, "Item Master - Modify:HK Wedge");
+    const HkMended m = HkMendItem(3, 1, "txtSmartText_1", QStringLiteral("WDG"), *main);
+    EXPECT_EQ(m.opened, "Item Master - Modify:HK Wedge");
     EXPECT_EQ(shown(answers), QStringList{"Master Successfully Modified"});
-    EXPECT_EQ(current, "HK Ankle");
+    EXPECT_EQ(m.current, "HK Ankle");
     EXPECT_NE(db().scalar("SELECT CM5 FROM Master WHERE Code = 9402").toLongLong(), 0);
     EXPECT_EQ(db().scalar("SELECT Alias FROM Master WHERE Code = 9402").toString(), "WDG");
 }

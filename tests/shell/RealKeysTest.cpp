@@ -1157,3 +1157,57 @@ TEST_F(RealKeysTest, AReceiptOrPaymentSavedWithItsAccountListOpenStartsTheNextOn
     EXPECT_EQ(shown(answers).count("Voucher Successfully Saved"), 8) << shown(answers).join(" / ").toStdString();
     EXPECT_EQ(shown(answers).count("Do You Want Print Now ???"), 8);
 }
+
+// A sale typed by keys and opened again from the Day Book, through the X server, from Display >
+// Account Books > Day Book (its options taken with F12) and from the Gateway's letters (d d):
+// Enter on its row opens Sales - Modify; the first Esc only marks the field that has the keys,
+// and the second asks "Do You Want Quit Now ???", as in every entry window.
+TEST_F(RealKeysTest, ASaleOpenedFromTheDayBookAsksToQuitOnlyAtTheSecondEsc)
+{
+    ASSERT_EQ(SaleTypedByKeys("Brass Diya\n2\n15\n\nToor Dal\n3\n20\n\n\n"),
+              QStringList({"Brass Diya 2 x 15", "Toor Dal 3 x 20"}));
+    for (const bool fromMenu : {true, false}) {
+        SCOPED_TRACE(fromMenu ? "Display menu" : "Gateway");
+        MessageScript answers;
+        QString title;
+        bool openAfterFirst = false;
+        QStringList askedAtFirst;
+        QStringList askedAtSecond;
+        const ModalDriver::Step report = [&](QWidget* book) {
+            keys.Settle(modTypeAhead::ReadingMs + 100);
+            keys.Press(Qt::Key_Return);
+            if (book->isVisible())
+                static_cast<QDialog*>(book)->done(QDialog::Rejected);
+        };
+        const ModalDriver::Step bill = [&](QWidget* w) {
+            title = w->windowTitle();
+            keys.Settle(modTypeAhead::ReadingMs + 100);
+            keys.Press(Qt::Key_Escape);
+            openAfterFirst = w->isVisible();
+            askedAtFirst = answers.texts();
+            answers.answer({0});
+            keys.Press(Qt::Key_Escape);
+            askedAtSecond = answers.texts();
+            if (w->isVisible())
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        };
+        if (fromMenu) {
+            ModalDriver driver({[&](QWidget* options) {
+                                    keys.Settle(200);
+                                    keys.Press(Qt::Key_F12);
+                                    if (options->isVisible())
+                                        static_cast<QDialog*>(options)->done(QDialog::Rejected);
+                                },
+                                report, bill});
+            main->MenuItem(QStringLiteral("mnuDisplayAccBook"), 11)->trigger();
+        } else {
+            ModalDriver driver({report, bill});
+            keys.Type(QStringLiteral("dd"));
+            keys.Settle(200);
+        }
+        EXPECT_EQ(title, "Sales - Modify");
+        EXPECT_TRUE(openAfterFirst);
+        EXPECT_EQ(askedAtFirst, QStringList());
+        EXPECT_EQ(askedAtSecond, QStringList{"Do You Want Quit Now ???"});
+    }
+}

@@ -44,8 +44,8 @@ struct HouseColumn
 } // namespace
 
 // A list's layout: its key, title, grid rows at layout time, columns, fixed columns, the tick
-// column (-1: none), whether "&Starting" shows, the status line (null: left as it is) and
-// whether F2 asks a new period.
+// column (-1: none), whether "&Starting" shows, the status line (null: left as it is),
+// whether F2 asks a new period and whether its rows are items (Enter opens the row's item).
 struct HouseLayout
 {
     const char* key;
@@ -57,6 +57,7 @@ struct HouseLayout
     bool button;
     const char* status;
     bool period;
+    bool items = false;
 };
 
 namespace {
@@ -85,11 +86,14 @@ const HouseLayout kHdLayouts[] = {
     {"MISSING_VCH_DATE", "Missing Voucher Numbsers - By Date", 20, kHdMissingColumns, 0, -1, false, nullptr, true},
     {"MISSING_VCH_CODE", "Missing Voucher Numbsers - By Code", 20, kHdMissingColumns, 0, -1, false, nullptr, false},
     {"NO_SOLE_FOUND", "Checking Items (for ", 21,
-     {{"SrNo.", 700, kHdRight}, {"Item Name", 9500, kHdLeft}, {"", 0, kHdLeft, true}}, 1, -1, false, nullptr, false},
+     {{"SrNo.", 700, kHdRight}, {"Item Name", 9500, kHdLeft}, {"", 0, kHdLeft, true}}, 1, -1, false, nullptr, false, true},
     {"OPENING_STOCK_QTY_DETAIL", "Checking Items (for Opening Stock & Detail)", 20,
      {{"SrNo.", 700, kHdRight}, {"Item Name", 3500, kHdLeft}, {"Opening Stock (Qty)", 2700, kHdRight},
       {"Opening Detail(Qty)", 2300, kHdRight}, {"Update", 1000, kHdCentre}, {"", 0, kHdLeft, true}},
-     1, 4, true, "F4=> Select All   F5=> Invert Select", false},
+     1, 4, true, "F4=> Select All   F5=> Invert Select", false, true},
+    {"ZERO_VALUE_ITEMS", "Checking Items (for Zero Value)", 21,
+     {{"SrNo.", 700, kHdRight}, {"Item Name", 6500, kHdLeft}, {"Opening Stock (Qty)", 3000, kHdRight},
+      {"", 0, kHdLeft, true}}, 1, -1, false, nullptr, false, true},
 };
 // clang-format on
 
@@ -210,6 +214,8 @@ bool frmHouseDisplay::CheckFormType()
         Label(1)->setText(QStringLiteral("Display Items Where ") + sole + QStringLiteral(" Not Entred"));
     } else if (Is("OPENING_STOCK_QTY_DETAIL")) {
         Label(1)->setText(QStringLiteral("Display Items Where Diffrence In Opening Stock Qty & Detail"));
+    } else if (Is("ZERO_VALUE_ITEMS")) {
+        Label(1)->setText(QStringLiteral("Display Items Where Opening Stock Has No Value"));
     }
     LayGrid(*m_layout);
     m_start->setVisible(m_layout->button);
@@ -280,6 +286,9 @@ void frmHouseDisplay::ReLoadDisplayData()
             else if (Is("OPENING_STOCK_QTY_DETAIL"))
                 FillDisplayGrid(clsHouseDisplay::LoadItemOPeningQtyDetail(*db, company->CurrentYear(),
                                                                           company->QtyDecimalPlace()));
+            else if (Is("ZERO_VALUE_ITEMS"))
+                FillDisplayGrid(clsHouseDisplay::LoadItemOfZeroValue(*db, company->CurrentYear(),
+                                                                     company->QtyDecimalPlace()));
         }
         ReturnToRow(remembered <= 0 ? 1 : remembered);
         ShowInfoLine();
@@ -343,7 +352,7 @@ bool frmHouseDisplay::ListKey(QKeyEvent* event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!alone || (!Is("NO_SOLE_FOUND") && !Is("OPENING_STOCK_QTY_DETAIL")))
+        if (!alone || !m_layout->items)
             return false;
         OpenItem();
         return true;
@@ -408,7 +417,7 @@ void frmHouseDisplay::MarkChangingVouchers()
 
 void frmHouseDisplay::OpenItem()
 {
-    if (!Is("NO_SOLE_FOUND") && !Is("OPENING_STOCK_QTY_DETAIL"))
+    if (!m_layout || !m_layout->items)
         return;
     VSFlexGrid* grid = Grid();
     const int row = grid->Row();

@@ -11,7 +11,8 @@ struct HouseLayout;
 // The house-keeping display: one list of the open company chosen by its key (FormType): the
 // log-ins, the book check, the vouchers of a type to renumber or to copy their numbers into
 // the document references, the voucher numbers missing by date or by number, and the items
-// without a sole or whose opening quantity disagrees with its shade-and-size detail. The
+// without a sole, whose opening quantity disagrees with its shade-and-size detail or whose
+// opening stock has no value. The
 // window lays itself out and loads when first shown; an unknown key is told as "Invalid
 // Value" and nothing is shown.
 //
