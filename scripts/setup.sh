@@ -8,6 +8,9 @@
 # libxtst-dev the X test extension through which the key tests type as a keyboard does, libxcb1-dev
 # the X connection on which the program holds keys typed ahead of a window that opens.
 # poppler-utils gives the tests pdftotext, which reads a page printer's PDF back line by line.
+# xdotool and x11-apps' xwd type keys and take pictures of the screen for a developer trying the
+# windows by hand under tests/desktop/under-openbox.sh (the tests type through the X test
+# extension themselves).
 # libpq-dev is the client library of a company kept on a PostgreSQL server; postgresql the
 # server the tests start for themselves (scripts/pg-test-server.sh).
 set -euo pipefail
@@ -23,7 +26,7 @@ packages=(
   fonts-lohit-deva fonts-dejavu-core
   dpkg-dev fakeroot file desktop-file-utils lintian
   openbox x11-utils libxtst-dev libxcb1-dev poppler-utils
-  libpq-dev postgresql
+  libpq-dev postgresql xdotool x11-apps
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #include "support/CompanyFixture.h"
+#include "support/EveryRow.h"
 #include "support/MessageScript.h"
 
 #include "clsCompactArchive.h"
@@ -23,24 +24,6 @@ using namespace Qt::StringLiterals;
 
 const QDate kBackupDay(2026, 12, 31);
 
-// Every row of every table, each value with its storage class, in the order they are stored.
-QStringList everyRow(dbConnection& db)
-{
-    QStringList rows;
-    for (const QString& table : db.catalog().tables()) {
-        sqlite3_stmt* stmt = db.prepare(u"SELECT * FROM %1 ORDER BY rowid"_s.arg(dbCatalog::quoteName(table)));
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QString row = table;
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                row += u"|%1:%2"_s.arg(sqlite3_column_type(stmt, c))
-                           .arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))));
-            rows << row;
-        }
-        sqlite3_finalize(stmt);
-    }
-    return rows;
-}
-
 // The schema: every table and index with its statement.
 QStringList schemaOf(dbConnection& db)
 {
@@ -52,19 +35,6 @@ QStringList schemaOf(dbConnection& db)
                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
     sqlite3_finalize(stmt);
     return entries;
-}
-
-// The rows one list has and the other lacks, for a readable failure.
-std::string difference(const QStringList& a, const QStringList& b)
-{
-    QStringList lines;
-    for (const QString& row : a)
-        if (!b.contains(row))
-            lines << u"- "_s + row;
-    for (const QString& row : b)
-        if (!a.contains(row))
-            lines << u"+ "_s + row;
-    return lines.join(u'\n').toStdString();
 }
 
 class CompactBackup : public CompanyTest
@@ -207,21 +177,21 @@ TEST_F(CompactBackup, ARoundTripGivesIdenticalRows)
     db().execute(u"UPDATE Master SET D1 = 2.5, I1 = -7, Alias = 'A<EXP' WHERE Code = 56"_s);
     db().execute(u"INSERT INTO Login (Code, UserID, S1, DT1) VALUES (1, 1, 'Owner', ?)"_s,
                  {QDateTime(QDate(2026, 4, 1), QTime(9, 5, 0))});
-    const QStringList before = everyRow(db());
+    const QStringList before = EveryRow(db());
     const QStringList schema = schemaOf(db());
 
     ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(u"round"_s, kBackupDay));
     db().execute(u"DELETE FROM Kinds WHERE Code = 2"_s);
     db().execute(u"UPDATE Master SET Name = 'Changed' WHERE Code = 56"_s);
     db().execute(u"INSERT INTO VchMaster (Code, Name) VALUES (902, 'Added')"_s);
-    ASSERT_NE(everyRow(db()), before);
+    ASSERT_NE(EveryRow(db()), before);
 
     MessageScript script;
     ASSERT_TRUE(clsCompactBackup::RestoreDataFromCompact(QDir(companyFolder()).filePath(u"round.zip"_s)))
         << script.texts().join('|').toStdString();
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
-    const QStringList after = everyRow(db());
-    EXPECT_TRUE(after == before) << difference(before, after);
+    const QStringList after = EveryRow(db());
+    EXPECT_TRUE(after == before) << RowsDifference(before, after);
     EXPECT_EQ(schemaOf(db()), schema);
     EXPECT_EQ(db().scalar(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
 }
@@ -233,7 +203,7 @@ TEST_F(CompactBackup, AnAlteredArchiveAnotherKeysOrNoArchiveAtAllIsRefusedAndCha
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray bytes = good.readAll();
     db().execute(u"INSERT INTO VchMaster (Code, Name) VALUES (903, 'Since the backup')"_s);
-    const QStringList before = everyRow(db());
+    const QStringList before = EveryRow(db());
 
     struct Case
     {
@@ -267,7 +237,7 @@ TEST_F(CompactBackup, AnAlteredArchiveAnotherKeysOrNoArchiveAtAllIsRefusedAndCha
             << script.texts()[0].toStdString();
         EXPECT_TRUE(script.texts()[0].contains(QString::fromLatin1(c.says))) << script.texts()[0].toStdString();
         EXPECT_TRUE(script.texts()[0].endsWith(u"Nothing was changed."_s));
-        EXPECT_EQ(everyRow(db()), before);
+        EXPECT_EQ(EveryRow(db()), before);
     }
 
     MessageScript script;
@@ -281,7 +251,7 @@ TEST_F(CompactBackup, TheWholeArchiveIsCheckedBeforeAnyTableIsEmptied)
 {
     createKinds();
     db().execute(u"INSERT INTO Kinds (Code, Name) VALUES (1, 'kept')"_s);
-    const QStringList before = everyRow(db());
+    const QStringList before = EveryRow(db());
     // The first block alone would empty ENTRY_CONFIG.
     const QByteArray emptiesFirst = "<EXPORT_TABLE>\r\n<EXP_TABLE_NAME>ENTRY_CONFIG</EXP_TABLE_NAME>\r\n"
                                     "<EXP_FIELD_NAMES>CONFIG_TYPE</EXP_FIELD_NAMES>\r\n</EXPORT_TABLE>\r\n";
@@ -317,13 +287,13 @@ TEST_F(CompactBackup, TheWholeArchiveIsCheckedBeforeAnyTableIsEmptied)
         EXPECT_FALSE(clsCompactBackup::RestoreDataFromCompact(archiveOf(emptiesFirst + c.text)));
         ASSERT_EQ(script.texts().size(), 1);
         EXPECT_TRUE(script.texts()[0].contains(QString::fromUtf8(c.says))) << script.texts()[0].toStdString();
-        EXPECT_EQ(everyRow(db()), before);
+        EXPECT_EQ(EveryRow(db()), before);
     }
 }
 
 TEST_F(CompactBackup, ARowTheDatabaseRefusesUndoesEveryTableReplacedBeforeIt)
 {
-    const QStringList before = everyRow(db());
+    const QStringList before = EveryRow(db());
     const QStringList schema = schemaOf(db());
     const QByteArray text = "<EXPORT_TABLE>\r\n<EXP_TABLE_NAME>ENTRY_CONFIG</EXP_TABLE_NAME>\r\n"
                             "<EXP_FIELD_NAMES>CONFIG_TYPE</EXP_FIELD_NAMES>\r\n</EXPORT_TABLE>\r\n"
@@ -338,7 +308,7 @@ TEST_F(CompactBackup, ARowTheDatabaseRefusesUndoesEveryTableReplacedBeforeIt)
     ASSERT_EQ(script.texts().size(), 1);
     EXPECT_TRUE(script.texts()[0].contains(u"row 2 of the table Master is refused by the database"_s))
         << script.texts()[0].toStdString();
-    EXPECT_EQ(everyRow(db()), before);
+    EXPECT_EQ(EveryRow(db()), before);
     EXPECT_EQ(schemaOf(db()), schema);
 }
 

@@ -1,4 +1,6 @@
+#include "DealerDayCompany.h"
 #include "MainWindowFixture.h"
+#include "support/EveryRow.h"
 #include "support/MessageScript.h"
 #include "support/OpenedProperties.h"
 #include "support/TestEnvironment.h"
@@ -818,6 +820,48 @@ TEST_F(TwoCompaniesTest, CompactRestoreOfAnotherCompanysBackupAsksFirst)
     EXPECT_EQ(hub().CompanyConnection()->scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString(),
               QStringLiteral("Shree Traders"));
     EXPECT_EQ(main->windowTitle(), Caption2026);
+    key(1, Qt::Key_Q);
+}
+
+// A compact backup taken from the Company menu, put by House-Keeping > Compact Data Restore into a
+// company made after it: asked naming both companies, the new company then holds every row of
+// every table as the backed-up one held it (its masters, a day's vouchers, stock, balances and
+// settings), to the last figure, and the window shows it.
+TEST_F(DealerDayCompanyTest, ACompactBackupRestoredIntoANewCompanyHoldsEveryRowOfTheBackedUpOne)
+{
+    openDealerDay(QStringLiteral("01/04/2007"));
+    ASSERT_TRUE(main->CompanyOpen());
+    const QString archive = QDir(dataDirectory()).filePath(
+        QStringLiteral("Comp0001/") + clsCompactBackup::DayArchiveName(QDate::currentDate()) + QStringLiteral(".zip"));
+    main->MenuItem(QStringLiteral("mnuCompanySub"), 18)->trigger();
+    ASSERT_TRUE(QFileInfo::exists(archive));
+    const QStringList backedUp = EveryRow(*hub().CompanyConnection());
+    ASSERT_GT(hub().CompanyConnection()->scalar(QStringLiteral("SELECT COUNT(*) FROM Trans2")).toLongLong(), 0);
+    const QString caption = main->windowTitle();
+    key(1, Qt::Key_Q);
+
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany(QStringLiteral("Ganesh Stores"));
+    openCompany(QStringLiteral("Ganesh Stores"));
+    ASSERT_TRUE(main->CompanyOpen());
+    ASSERT_NE(EveryRow(*hub().CompanyConnection()), backedUp);
+    ASSERT_TRUE(QFile::copy(archive, programFile(QStringLiteral("Comp.bak"))));
+    const qsizetype before = shown(answers).size();
+    answers.answer({0, 0, 0}); // Yes, restore; Yes, a current backup is kept; Yes to the other company
+    {
+        ModalDriver driver({typeOwnersPassword});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 50)->trigger();
+    }
+    EXPECT_EQ(shown(answers).mid(before),
+              (QStringList{QStringLiteral("Please Take Backup Before Any Working !!!!\r\nDo You Want Restore Data Backup ???"),
+                           QStringLiteral("Do You Have Current Backup ???"),
+                           clsBackupFolder::OtherCompanyQuestion(
+                               QStringLiteral("The compact backup %1").arg(programFile(QStringLiteral("Comp.bak"))),
+                               QStringLiteral("Shree Traders"), QStringLiteral("Ganesh Stores"))}));
+    const QStringList restored = EveryRow(*hub().CompanyConnection());
+    EXPECT_TRUE(restored == backedUp) << RowsDifference(backedUp, restored, 20);
+    EXPECT_EQ(main->windowTitle(), caption);
     key(1, Qt::Key_Q);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "CompanyHeldElsewhere.h"
+#include "EveryRow.h"
 #include "clsError.h"
 #include "clsInformation.h"
 #include "db/dbConnection.h"
 
 #include <QStringList>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -68,6 +70,8 @@ public:
                          .arg(commits)
                          .arg(QString::fromLatin1(outcome), done ? QStringLiteral("done") : QStringLiteral("not done"))
                          .arg(LockMessages(told));
+            // Printed as it goes, so that a run gives the table of its pause points to read.
+            std::printf("[ pause    ] %s\n", qPrintable(table.last()));
             EXPECT_TRUE(after == whole || after == before) << table.last().toStdString() << "\n"
                                                           << Difference(after, whole);
             EXPECT_EQ(done, after == whole) << table.last().toStdString();
@@ -83,14 +87,7 @@ public:
     // The rows one has and the other lacks (+ got, - wanted), the first few.
     static std::string Difference(const QStringList& got, const QStringList& wanted)
     {
-        QStringList lines;
-        for (const QString& row : got)
-            if (!wanted.contains(row))
-                lines << QStringLiteral("+ ") + row;
-        for (const QString& row : wanted)
-            if (!got.contains(row))
-                lines << QStringLiteral("- ") + row;
-        return lines.mid(0, 12).join('\n').toStdString();
+        return RowsDifference(wanted, got, 12);
     }
 
 private:
