@@ -4,6 +4,7 @@
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConstants.h"
+#include "CodeString.h"
 #include "clsStock.h"
 #include "clsDataManager.h"
 #include "db/JetFormat.h"
@@ -83,9 +84,9 @@ double LineRate(double qty, double amount)
     return qty != 0 ? amount / qty : 0.0;
 }
 
-// The stock is valued for the whole company: a stock transfer's line into its centre moves
-// goods the company already holds, at their old cost, and prices nothing of its own.
-constexpr int kStockTransfer = 5;
+// Valued for the whole company, a stock transfer's line into its centre moves goods the
+// company already holds, at their old cost, and prices nothing of its own.
+constexpr int kStockTransfer = modStockLine::StockTransfer;
 const QString kNotTransferred = QStringLiteral(" AND Trans2.VchType <> %1").arg(kStockTransfer);
 
 // The order of an item's lines: by date, voucher number, voucher and line (lines alike up to
@@ -252,6 +253,101 @@ QString clsStockValuation::StockRecTypes() const
     return modStockLine::Owns();
 }
 
+QString clsStockValuation::LayerLines(QVariantList& params) const
+{
+    if (!AtCentres())
+        return kNotTransferred;
+    const QVariantList range{m_options.centrePath, CodeString::RangeEnd(m_options.centrePath)};
+    params << range << range;
+    return modStockLine::BroughtWithin();
+}
+
+QString clsStockValuation::CentreLines(QVariantList& params) const
+{
+    if (!AtCentres())
+        return QString();
+    params << m_options.centrePath << CodeString::RangeEnd(m_options.centrePath);
+    return modStockLine::CentreWithin();
+}
+
+void clsStockValuation::ReadCentreOpenings(const QString& itemList,
+                                           std::unordered_map<qint32, std::vector<Layer>>& into)
+{
+    const QVariantList range{m_options.centrePath, CodeString::RangeEnd(m_options.centrePath)};
+    const QString listed = itemList.isEmpty() ? QString() : QStringLiteral(" AND MasterCode IN (%1)").arg(itemList);
+    struct Held
+    {
+        double rowQty = 0, rowValue = 0;
+        double linesQty = 0, linesValue = 0;
+        bool linesPriced = false;
+        // The lines held at the centres: quantity and value, oldest first.
+        std::vector<std::pair<double, double>> within;
+    };
+    std::unordered_map<qint32, Held> items;
+    std::vector<qint32> order;
+    const auto heldOf = [&](qint32 item) -> Held& {
+        const auto [found, added] = items.try_emplace(item);
+        if (added)
+            order.push_back(item);
+        return found->second;
+    };
+    {
+        // Every opening line of the item counts in what the lines place; those at the centres
+        // are layers, in their order (as the year end numbered them, then as written).
+        auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D6, CASE WHEN 1 = 1%1 THEN 1 ELSE 0 END "
+                                            "FROM Trans22 WHERE S1 = ?%2 ORDER BY MasterCode, CM3, rowid")
+                                 .arg(modStockLine::Within(modStockLine::OpeningCentre()), listed),
+                             {range.at(0), range.at(1), m_options.yearLabel}, dbCursor::ForwardOnly);
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            Held& held = heldOf(qint32(rs->intValue(0)));
+            const double qty = rs->doubleValue(1);
+            const double value = rs->doubleValue(2);
+            held.linesQty += qty;
+            held.linesValue += value;
+            held.linesPriced = held.linesPriced || value != 0;
+            if (rs->intValue(3) != 0)
+                held.within.emplace_back(qty, value);
+        }
+    }
+    auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?%1").arg(listed),
+                         {m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()}, dbCursor::ForwardOnly);
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        Held& held = heldOf(qint32(rs->intValue(0)));
+        held.rowQty = rs->doubleValue(1);
+        held.rowValue = rs->doubleValue(2);
+    }
+    // What no line places is the home centre's.
+    if (m_homeWithin < 0)
+        m_homeWithin = m_db.scalar(QStringLiteral("SELECT CASE WHEN 1 = 1%1 THEN 1 ELSE 0 END")
+                                       .arg(modStockLine::Within(QString::number(modStockLine::HomeCentre))),
+                                   range)
+                           .toInt() != 0;
+    for (const qint32 item : order) {
+        const Held& held = items[item];
+        // Lines written without values are priced at the opening row's rate.
+        const bool priced = held.linesPriced;
+        const double rowRate = OpeningRate(held.rowQty, held.rowValue);
+        std::vector<Layer> layers;
+        for (const auto& [qty, value] : held.within)
+            if (qty > 0.0000001)
+                layers.push_back({qty, priced ? LineRate(qty, value) : rowRate});
+        const double rest = held.rowQty - held.linesQty;
+        if (m_homeWithin > 0 && rest > 0.0000001)
+            layers.push_back({rest, priced ? OpeningRate(rest, held.rowValue - held.linesValue) : rowRate});
+        if (!layers.empty()) {
+            std::vector<Layer>& to = into[item];
+            to.insert(to.end(), layers.begin(), layers.end());
+        }
+    }
+}
+
+std::vector<clsStockValuation::Layer> clsStockValuation::CentreOpening(qint32 item)
+{
+    std::unordered_map<qint32, std::vector<Layer>> read;
+    ReadCentreOpenings(QString::number(item), read);
+    return std::move(read[item]);
+}
+
 QDate clsStockValuation::OpeningDay() const
 {
     // The year's opening row holds the stock of the day before the year's first day.
@@ -299,7 +395,7 @@ clsStockValuation::Approvals clsStockValuation::ReadApprovals(const QDate& asOn)
 const clsStockValuation::OnApproval& clsStockValuation::ApprovalOf(qint32 item, bool atOpening)
 {
     static const OnApproval none;
-    if (!m_options.approvalsApart)
+    if (!m_options.approvalsApart || AtCentres())
         return none;
     const int which = atOpening ? 1 : 0;
     if (!m_approvalsRead[which]) {
@@ -476,6 +572,8 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
         const auto found = m_openings.find(item);
         if (found != m_openings.end())
             layers = found->second;
+    } else if (m_options.openingLayer && AtCentres()) {
+        layers = CentreOpening(item);
     } else if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
@@ -504,11 +602,12 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
     // come in the index's order and are put in the layers' order here (OrderLayerLines), as the
     // one pass puts them; their places only for layers kept by their place.
     QVariantList params{item};
-    const QString bounds = DateBounds(m_options.from, params);
+    QString bounds = DateBounds(m_options.from, params);
+    bounds += LayerLines(params);
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, Trans2.Value1, "
                                         "Trans2.D2, Trans2.rowid, %3 FROM Trans2 WHERE Trans2.MasterCode1 = ? "
                                         "AND %1 AND Trans2.Value1 > 0%2")
-                             .arg(StockRecTypes(), bounds + kNotTransferred,
+                             .arg(StockRecTypes(), bounds,
                                   m_options.keyedLayers
                                       ? QStringLiteral("Trans2.CM6, Trans2.CM7, %1, Trans2.D8").arg(modStockLine::Centre())
                                       : QStringLiteral("0, 0, 0, 0")),
@@ -569,8 +668,11 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
     // that index rather than seeking each item's lines and reading their rows).
     if (!itemList.isEmpty())
         bounds += QStringLiteral(" AND +Trans2.MasterCode1 IN (%1)").arg(itemList);
+    // At some centres the lines brought into them (their transfers among them too).
+    if (AtCentres())
+        bounds += LayerLines(params);
     // The lines of the record types that change what the company owns, their voucher types
-    // tested here (StockRecTypes, not a stock transfer).
+    // tested here (StockRecTypes; for the whole company not a stock transfer).
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
                                         "Trans2.Value1, Trans2.D2, Trans2.rowid, Trans2.VchType FROM Trans2 "
                                         "WHERE %1 AND Trans2.Value1 > 0%2")
@@ -578,7 +680,7 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
                          params, dbCursor::ForwardOnly);
     for (; !rs->isEOF(); rs->MoveNext()) {
         const qint64 type = rs->intValue(7);
-        if (!modStockLine::OwnsType(type) || type == kStockTransfer || (type == 0 && rs->isNull(7)))
+        if (!modStockLine::OwnsType(type) || (type == kStockTransfer && !AtCentres()) || (type == 0 && rs->isNull(7)))
             continue;
         const int date = dates.Id(rs->storedText(1));
         const qint32 item = qint32(rs->intValue(0));
@@ -627,6 +729,10 @@ constexpr std::size_t kOnePassFrom = 1000;
 void clsStockValuation::ReadOpeningLayers(const QString& itemList,
                                           std::unordered_map<qint32, std::vector<Layer>>& into)
 {
+    if (AtCentres()) {
+        ReadCentreOpenings(itemList, into);
+        return;
+    }
     // The year's opening lines of each item by their number (CM3) and as written, put in that
     // order here rather than by the database's sort of them all (as LayersOf has it sort one
     // item's), with where they lie for layers kept by their place.
@@ -745,7 +851,12 @@ double clsStockValuation::StockValue_Average(qint32 item, double quantity, doubl
 {
     double qty = 0;
     double amount = 0;
-    if (m_options.openingLayer) {
+    if (m_options.openingLayer && AtCentres()) {
+        for (const Layer& layer : CentreOpening(item)) {
+            qty += layer.qty;
+            amount += layer.qty * layer.rate;
+        }
+    } else if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
         if (!rs->isEOF()) {
@@ -756,10 +867,11 @@ double clsStockValuation::StockValue_Average(qint32 item, double quantity, doubl
         }
     }
     QVariantList params{item};
-    const QString bounds = DateBounds(m_options.from, params);
+    QString bounds = DateBounds(m_options.from, params);
+    bounds += LayerLines(params);
     auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.D5) FROM Trans2 WHERE Trans2.MasterCode1 = ? "
                                         "AND %1 AND Trans2.Value1 > 0%2")
-                             .arg(StockRecTypes(), bounds + kNotTransferred),
+                             .arg(StockRecTypes(), bounds),
                          params);
     AddQuantityAndAmount(*rs, qty, amount);
     if (qty == 0)
@@ -776,19 +888,31 @@ double clsStockValuation::StockValue_MRP(qint32 item, double quantity, double* r
     // quantity; two equal lines are two amounts.
     double qty = 0;
     double amount = 0;
-    auto opening = m_db.query(QStringLiteral("SELECT Trans21.D1, Master.D5 FROM Trans21 INNER JOIN Master "
-                                             "ON Trans21.MasterCode = Master.Code WHERE Master.Code = ? "
-                                             "AND Trans21.S1 = ? AND Trans21.S2 = ?"),
-                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
-    if (!opening->isEOF()) {
-        // The goods the company owned at the opening, at the item's MRP.
-        const OnApproval& a = ApprovalOf(item, true);
-        const double owned = opening->doubleValue(0) - a.received + a.issued;
-        qty += owned;
-        amount += owned * opening->doubleValue(1);
+    if (AtCentres()) {
+        // The opening held at the centres, at the item's MRP.
+        double held = 0;
+        for (const Layer& layer : CentreOpening(item))
+            held += layer.qty;
+        if (held != 0) {
+            qty += held;
+            amount += held * MasterPrice(item, "D5");
+        }
+    } else {
+        auto opening = m_db.query(QStringLiteral("SELECT Trans21.D1, Master.D5 FROM Trans21 INNER JOIN Master "
+                                                 "ON Trans21.MasterCode = Master.Code WHERE Master.Code = ? "
+                                                 "AND Trans21.S1 = ? AND Trans21.S2 = ?"),
+                                  {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
+        if (!opening->isEOF()) {
+            // The goods the company owned at the opening, at the item's MRP.
+            const OnApproval& a = ApprovalOf(item, true);
+            const double owned = opening->doubleValue(0) - a.received + a.issued;
+            qty += owned;
+            amount += owned * opening->doubleValue(1);
+        }
     }
     QVariantList params{item};
-    const QString bounds = DateBounds(m_options.from, params);
+    QString bounds = DateBounds(m_options.from, params);
+    bounds += CentreLines(params);
     auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.Value1 * Trans2.D8) FROM Trans2 "
                                         "WHERE Trans2.MasterCode1 = ? AND %1 "
                                         "AND Trans2.Value1 <> 0%2")
@@ -813,6 +937,9 @@ double clsStockValuation::StockValue(qint32 item, double quantity, int method, d
         kind = QStringLiteral(" AND Trans2.VchType = 9");
     else
         kind = QStringLiteral(" AND Trans2.Value1 > 0"); // the latest inward line of any voucher type
+    // At some centres the latest goods brought into them.
+    if (method == LastQtyIn && AtCentres())
+        kind += LayerLines(params);
     const QString bounds =
         DateBounds(m_options.lastPriceInPeriod ? m_options.from : QDate(), params);
     auto rs = m_db.query(QStringLiteral("SELECT TOP 1 Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "

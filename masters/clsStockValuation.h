@@ -76,6 +76,14 @@ public:
         bool approvalsApart = true;
         // Each layer read on its own knows where its goods lie (PlaceOf).
         bool keyedLayers = false;
+        // The stock held at the material centres under this code path (a centre or a centre
+        // group) rather than the whole company's: its layers are the goods brought into them
+        // (modStockLine::BroughtWithin: a stock transfer's from a centre outside them at its
+        // own rate) beside the part of the year's opening held there (modStockLine::
+        // OpeningWithin), and the last inward line, the average and the MRP are theirs. The
+        // last purchase and sale prices stay the item's, and goods pending on approval are not
+        // set apart (their lines name no centre that holds them). Empty: the whole company.
+        QString centrePath;
     };
 
     // What of an item is pending on approval at a date: received from suppliers (with the
@@ -173,6 +181,21 @@ private:
     QDate OpeningDay() const;
     // The lines that move stock (modStockLine::Moves).
     QString StockRecTypes() const;
+    // Valued at some centres alone (Options::centrePath).
+    bool AtCentres() const { return !m_options.centrePath.isEmpty(); }
+    // The condition keeping the inward lines to those that bring layers, its values added to
+    // `params`: the whole company's lines but a stock transfer's, or those brought into the
+    // centres.
+    QString LayerLines(QVariantList& params) const;
+    // The condition keeping the lines to those held at the centres (none for the whole company).
+    QString CentreLines(QVariantList& params) const;
+    // The opening layers held at the centres of the items listed (codes; none listed: every
+    // item), added to `into`, item by item: each opening line there at its own rate (the
+    // opening row's when the lines hold no value), and what no line places, at the home centre,
+    // at the rate of what the row holds beyond its lines.
+    void ReadCentreOpenings(const QString& itemList, std::unordered_map<qint32, std::vector<Layer>>& into);
+    // The same of one item.
+    std::vector<Layer> CentreOpening(qint32 item);
     QString DateBounds(const QDate& from, QVariantList& params) const;
     double MasterPrice(qint32 item, const char* column);
 
@@ -198,6 +221,8 @@ private:
     void ReadOpeningLayers(const QString& itemList, std::unordered_map<qint32, std::vector<Layer>>& into);
     std::unordered_set<qint32> m_openingItems;
     std::unordered_map<qint32, std::vector<Layer>> m_openings;
+    // At some centres: the home centre is among them (1), is not (0), not yet asked (-1).
+    int m_homeWithin = -1;
     // The layers of the item last read on its own (LayersOf hands them out until the next call).
     std::vector<Layer> m_itemLayers;
 };

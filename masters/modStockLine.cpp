@@ -148,16 +148,34 @@ QString VoucherCentre(const QString& table)
         .arg(table, AdjustmentTypes());
 }
 
+namespace {
+
+// The centres under a code path, binding the path and its range end.
+QLatin1String CentresUnder()
+{
+    return QLatin1String("(SELECT Code FROM Master WHERE MasterType = 11 AND CodeString >= ? AND CodeString < ?)");
+}
+
+} // namespace
+
 QString Within(const QString& centre)
 {
-    return QStringLiteral(" AND %1 IN (SELECT Code FROM Master WHERE MasterType = 11 AND CodeString >= ? "
-                          "AND CodeString < ?)")
-        .arg(centre);
+    return QStringLiteral(" AND %1 IN %2").arg(centre, CentresUnder());
 }
 
 QString CentreWithin(const QString& table)
 {
     return Within(Centre(table));
+}
+
+QString BroughtWithin(const QString& table)
+{
+    // The issuing centre of a transfer that names none is the home centre, as a line's is.
+    return QStringLiteral("%1 AND (%2.VchType <> %3 OR (CASE WHEN %2.CM1 <> 0 THEN %2.CM1 ELSE %4 END) NOT IN %5)")
+        .arg(CentreWithin(table), table)
+        .arg(StockTransfer)
+        .arg(HomeCentre)
+        .arg(CentresUnder());
 }
 
 } // namespace modStockLine

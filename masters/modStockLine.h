@@ -94,4 +94,13 @@ QString Within(const QString& centre);
 // statement binding the path and its range end (CodeString::RangeEnd) in that order.
 QString CentreWithin(const QString& table = QStringLiteral("Trans2"));
 
+// The stock transfer (its voucher type), which moves goods from one centre to another: its line
+// into the receiving centre names the issuing one as its party (CM1), and the issuing centre's
+// line (numbered from 1001) takes them out there.
+constexpr int StockTransfer = 5;
+// The lines that bring goods into the centres under a code path from outside them: every line
+// there but a stock transfer's from a centre among them, which moves goods they hold already.
+// Binds the path and its range end twice, in that order.
+QString BroughtWithin(const QString& table = QStringLiteral("Trans2"));
+
 } // namespace modStockLine

@@ -425,6 +425,13 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
             // A quantity past every layer adds nothing; the last rates come from the period.
             options.beyondLayers = false;
             options.lastPriceInPeriod = true;
+            // The stock held at the centre (or centre group) chosen is valued as theirs.
+            options.centrePath = m_mCenterCode != 0
+                                     ? db->scalar(QStringLiteral("SELECT CodeString FROM Master WHERE Code = ? "
+                                                                 "AND MasterType = 11"),
+                                                  {m_mCenterCode})
+                                           .toString()
+                                     : m_mCenterGroupString;
             clsStockValuation valuation(*db, options);
             // The layers of the items listed only.
             QSet<qint32> listed;

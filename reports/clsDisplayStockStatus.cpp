@@ -379,6 +379,8 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
             options.yearLabel = year;
             options.openingVouchersNextDay = true;
+            // The stock held at the centres chosen is valued as theirs.
+            options.centrePath = strMatCenterString;
             const std::size_t first = rows.size();
             auto rs = db.query(statement, params);
             while (!rs->isEOF()) {
@@ -466,6 +468,7 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
         if (ShowStockValue) {
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
             options.openingVouchersNextDay = true;
+            options.centrePath = strMatCenterString;
             valuation.emplace(*db, options);
             valuation->PrepareFor(std::numeric_limits<std::size_t>::max());
         }

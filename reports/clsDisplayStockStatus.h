@@ -79,7 +79,8 @@ public:
     // company or over each company selected for reports over several companies. Codes of 0
     // and tax bounds below 0 filter nothing; the group takes the items placed directly in it.
     // A shade, a size and a material centre's code path (a centre or a centre group) keep the
-    // opening to the part of it held so (modStockLine::OpeningWithin) as they keep the lines.
+    // opening to the part of it held so (modStockLine::OpeningWithin) as they keep the lines;
+    // the stock held at the centres is valued as theirs (clsStockValuation::Options::centrePath).
     std::optional<Rows> LoadClosingStockAlpha(const QDate& StartingDate, const QDate& EndingDate,
                                               bool ShowStockValue, qint32 lngDeptCode, qint32 lngBrandCode,
                                               qint32 lngTypeCode, qint32 lngStyleCode, qint32 lngSoleCode,
@@ -88,7 +89,7 @@ public:
                                               const QString& strMatCenterString = QString());
     // One row per top-level item group (and one with code 0 for items at the top of the tree),
     // in code-path order, with the stock of every item below it; a material centre's code path
-    // keeps to the stock there, as the stock by name does.
+    // keeps to the stock there and its value, as the stock by name does.
     std::optional<Rows> LoadClosingStockGroup(const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue,
                                               const QString& strMatCenterString = QString());
     // One row per item (or item and shade) with its sizes written out, each followed, when

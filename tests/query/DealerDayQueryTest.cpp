@@ -59,4 +59,25 @@ TEST_F(DealerDayQuery, TheCurrentStockOfACentreCountsItsOpeningStockVouchers)
     EXPECT_EQ(stock(dealerDay::Factory), (QStringList{"Cloth|90", "Shirt|8"}));
 }
 
+// The current stock of a centre is valued by the goods brought there: the Top at the Factory
+// came by the transfer at 250 (first in, first out), not by the return at 449 that is the
+// company's newest.
+TEST_F(CentreTransferTest, TheCurrentStockOfACentreIsValuedByWhatCameThere)
+{
+    const auto stock = [&](qint32 centre, const QString& group) {
+        clsDisplayQuery query;
+        query.setMCenterCode(centre);
+        query.setMCenterGroupString(group);
+        query.setDisplayValue(true);
+        QStringList out;
+        const auto rows = query.GetState3(dealerDay::Day(30));
+        if (rows)
+            for (const clsDisplayQuery& r : *rows)
+                out << QStringLiteral("%1|%2|%3").arg(r.ItemName()).arg(r.Quantity()).arg(r.Amount());
+        return out;
+    };
+    EXPECT_EQ(stock(dealerDay::Factory, QString()), QStringList{"Top|1|250"});
+    EXPECT_EQ(stock(0, Path(dealerDay::Factory)), QStringList{"Top|1|250"});
+}
+
 } // namespace

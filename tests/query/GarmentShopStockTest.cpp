@@ -19,9 +19,7 @@
 
 #include "clsDisplayStockStatus.h"
 #include "clsMaster.h"
-#include "clsMasterItemOpStock.h"
 #include "clsMasterMaterialCenter.h"
-#include "clsOpStockLines.h"
 #include "clsTransInvoiceDetail.h"
 
 #include <QStringList>
@@ -67,23 +65,9 @@ protected:
                           {{kKurti, 8, 400, kRed, kM, 1}, {kJeans, 3, 900, kBlue, kL, 2}});
         shop.storeVoucher(3, Day(12), "R-1", kCustomer, 0, {{kKurti, 2, 400, kRed, kM, 1}});
     }
-    // The item's opening stock by shade and size as its window saves it: the lines at the
-    // item's opening value over their quantity, and the quantity as the item's opening.
     void openingStock(qint32 item, double value, const std::vector<OpStockLine>& lines)
     {
-        clsMasterItemOpStock record;
-        clsOpStockLines model;
-        model.Attach(record);
-        double total = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            model.setLine(int(i) + 1, lines[i]);
-            total += lines[i].quantity;
-        }
-        record.setCode(item);
-        record.setValue(value / total);
-        ASSERT_TRUE(record.Save());
-        ASSERT_TRUE(record.UpdateOpeningBalance(total));
-        db().execute("UPDATE Trans21 SET D15 = ? WHERE MasterCode = ? AND S2 = 'OPBAL'", {value, item});
+        DealerDayData(*company, db()).openingStock(item, value, lines);
     }
     // "Maintain Multi Godowns" switched on, Branch made under Godowns and the transfer stored.
     qint32 branchOpened()

@@ -30,6 +30,8 @@
 #include "clsConfigInvLabel.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
+#include "clsMasterItemOpStock.h"
+#include "clsOpStockLines.h"
 #include "clsTransCarrierMaster.h"
 #include "clsTransFormData.h"
 #include "clsTransInvoiceDetail.h"
@@ -138,6 +140,26 @@ public:
         m_db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, CM1, B11) "
                      "VALUES (?, ?, ?, ?, ?, ?, 0)",
                      {code, type, name, parent, path, cm1});
+    }
+
+    // The item's opening stock by shade and size as its window saves it: the lines at the
+    // item's opening value over their quantity, and the quantity as the item's opening (with
+    // `unplaced` more typed on the item than its lines hold).
+    void openingStock(qint32 item, double value, const std::vector<OpStockLine>& lines, double unplaced = 0)
+    {
+        clsMasterItemOpStock record;
+        clsOpStockLines model;
+        model.Attach(record);
+        double total = unplaced;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            model.setLine(int(i) + 1, lines[i]);
+            total += lines[i].quantity;
+        }
+        record.setCode(item);
+        record.setValue(value / total);
+        ASSERT_TRUE(record.Save());
+        ASSERT_TRUE(record.UpdateOpeningBalance(total));
+        m_db.execute("UPDATE Trans21 SET D15 = ? WHERE MasterCode = ? AND S2 = 'OPBAL'", {value, item});
     }
 
     void DayMasters()
@@ -340,5 +362,39 @@ protected:
                         const std::vector<dealerDay::Line>& lines)
     {
         return day().storeVoucher(type, date, number, party, centre, lines);
+    }
+};
+
+// The dealer's features and masters, and one item moved between the two centres instead of the
+// day: the Top (unit Pcs.), in the group Genral, with no opening of its own.
+//   02-04-2007 Purchase P-1 from Mumbai Mills at Main Godown: Top 1 at 200
+//   03-04-2007 Stock Transfer ST-1 from Main Godown to Factory: Top 1 at 250
+//   04-04-2007 Sales Return SR-1 of Delhi Traders at Main Godown: Top 1 at 449
+// Stock at the end: 2 Tops, one at each centre: the Factory's came by the transfer, the Main
+// Godown's by the purchase or the return.
+class CentreTransferTest : public SuperUserTest
+{
+protected:
+    static constexpr qint32 Top = 7203;
+
+    void SetUp() override
+    {
+        SuperUserTest::SetUp();
+        company->Load1();
+        DataManager().Constants().RefreshConstants();
+        DealerDayData day(*company, db());
+        day.DayFeatures();
+        day.DayMasters();
+        day.addDayMaster(Top, 6, "Top", dealerDay::Genral, dealerDay::Pcs);
+        using namespace dealerDay;
+        day.storeVoucher(2, Day(2), "P-1", Mumbai, MainGodown, {{Top, 1, 200, Red, Size40, 1}});
+        day.storeVoucher(5, Day(3), "ST-1", MainGodown, Factory, {{Top, 1, 250, Red, Size40, 1}});
+        day.storeVoucher(3, Day(4), "SR-1", Delhi, MainGodown, {{Top, 1, 449, Red, Size40, 1}});
+    }
+
+    // The code path of a centre or centre group.
+    QString Path(qint32 code) const
+    {
+        return db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {code}).toString();
     }
 };
