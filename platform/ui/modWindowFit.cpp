@@ -18,9 +18,14 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <xcb/xcb.h>
 
 namespace modWindowFit {
 
@@ -254,15 +259,78 @@ bool Frameless(const QWidget* window)
            window->windowType() == Qt::ToolTip || window->windowType() == Qt::SplashScreen;
 }
 
-// A side of a window manager's frame is a border or a title bar; a frame read while the manager
-// is still putting it together (its own window not yet at its size, and Qt reading the window
-// against it) can come out hundreds of pixels wide or below nothing. No frame is that.
+// What a window manager says of the frame it drew around a window, on an X11 desktop whose
+// manager tells it (_NET_FRAME_EXTENTS, which openbox, Xfce, GNOME and KDE keep): its sides, or
+// none while it has not framed the window. Nothing where the manager does not tell.
+//
+// The frame Qt works out by itself from the windows around ours is wrong while the manager is
+// still building it: read against the manager's own window while that is a pixel wide (sides
+// below nothing), or before the window is placed inside it (a title bar's height below the
+// window instead of above it). A window placed by such a frame ends with its title bar off the
+// screen; the manager's word is what it drew.
+std::optional<std::optional<QMargins>> ManagerFrame(const QWidget* window)
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    };
+    static const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+    static const xcb_atom_t supportedAtom = atom("_NET_SUPPORTED");
+    // Whether the manager keeps the frame's sides at all: once it has said so it is believed;
+    // until then it is asked again (a manager may start after the program).
+    static bool told = false;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!told && screen && extents != XCB_ATOM_NONE && supportedAtom != XCB_ATOM_NONE) {
+        if (xcb_get_property_reply_t* supported = xcb_get_property_reply(
+                connection, xcb_get_property(connection, false, screen->root, supportedAtom, XCB_ATOM_ATOM, 0, 4096),
+                nullptr)) {
+            if (supported->type == XCB_ATOM_ATOM && supported->format == 32) {
+                const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported));
+                const int count = xcb_get_property_value_length(supported) / int(sizeof(xcb_atom_t));
+                for (int i = 0; i < count && !told; ++i)
+                    told = atoms[i] == extents;
+            }
+            std::free(supported);
+        }
+    }
+    if (!told)
+        return std::nullopt;
+    const WId id = window->internalWinId();
+    if (!id)
+        return std::optional<QMargins>();
+    std::optional<QMargins> frame;
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, false, xcb_window_t(id), extents, XCB_ATOM_CARDINAL, 0, 4), nullptr)) {
+        if (reply->type == XCB_ATOM_CARDINAL && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+            // Left, right, top and bottom, in that order.
+            const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+            const QMargins margins{int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3])};
+            if (!margins.isNull())
+                frame = margins;
+        }
+        std::free(reply);
+    }
+    return frame;
+}
+
+// A side of a window manager's frame is a border or a title bar; a frame Qt reads while the
+// manager is still building it can come out hundreds of pixels wide or below nothing. No frame
+// is that.
 constexpr int MostFrameSide = 100;
 
 // The frame as it stands; null when the manager has not framed the window yet, or has not
 // finished framing it.
 QMargins KnownFrame(const QWidget* window)
 {
+    if (const auto told = ManagerFrame(window))
+        return told->value_or(QMargins());
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
@@ -376,24 +444,40 @@ void LetFieldsGiveWay(QWidget* window)
 }
 
 const char* const FramedFitProperty = "_dvFramedFitted";
+// The window and its frame as they stood when they were last fitted to the screen.
+const char* const FramedPlaceProperty = "_dvFramedPlace";
 
 // Once the window manager has framed a window, its real frame is fitted to the screen; until
 // then the window is looked at again now and then, however long the manager takes (a maximized
-// window has no frame to fit).
+// window has no frame to fit). It is fitted again whenever the manager's answer puts it
+// elsewhere, until the whole frame stands on the screen (or the window is larger than it).
 void RefitWhenFramed(QWidget* window)
 {
     if (!Managed() || Frameless(window))
         return;
     window->setProperty(FramedFitProperty, false);
+    window->setProperty(FramedPlaceProperty, QVariant());
     auto* timer = new QTimer(window);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, window, [window, timer] {
-        const bool framed = !KnownFrame(window).isNull();
-        if (framed && window->isVisible()) {
-            KeepOnScreen(window, AvailableGeometry(window));
-            LetFieldsGiveWay(window);
+        const QMargins frame = KnownFrame(window);
+        const bool framed = !frame.isNull();
+        bool placed = true;
+        if (framed && window->isVisible() && !window->isMaximized() && !window->isFullScreen()) {
+            const QRect screen = AvailableGeometry(window);
+            const QRect whole = window->geometry().marginsAdded(frame);
+            placed = screen.contains(whole) || whole.width() > screen.width() || whole.height() > screen.height();
+            // Fitted when first framed, and again only once the manager has answered the
+            // last fitting (the window or its frame stands elsewhere since).
+            const QVariant last = window->property(FramedPlaceProperty);
+            if (!last.isValid() || (!placed && last.toRect() != whole)) {
+                KeepOnScreen(window, screen);
+                LetFieldsGiveWay(window);
+                window->setProperty(FramedPlaceProperty, window->geometry().marginsAdded(frame));
+                placed = placed && last.isValid();
+            }
         }
-        if (framed || !window->isVisible() || window->isMaximized() || window->isFullScreen()) {
+        if ((framed && placed) || !window->isVisible() || window->isMaximized() || window->isFullScreen()) {
             window->setProperty(FramedFitProperty, true);
             timer->deleteLater();
         }
