@@ -1211,3 +1211,57 @@ TEST_F(RealKeysTest, ASaleOpenedFromTheDayBookAsksToQuitOnlyAtTheSecondEsc)
         EXPECT_EQ(askedAtSecond, QStringList{"Do You Want Quit Now ???"});
     }
 }
+
+// Keys pressed quickly, each let go a few ms after its press (its release reaching the program
+// only after the program took the press, or with it): in Company > Modify Company, Item Master -
+// Add and Payment - Add, Enter goes on from the field the window opened on, the letters typed
+// next reach the field that then has the keys, the first Esc keeps the window and the second
+// leaves it (the quit question told Yes where it is asked), however short each key was held.
+TEST_F(RealKeysTest, KeysHeldAFewMsReachTheWindowTheyWereTypedIn)
+{
+    const struct
+    {
+        const char* array;
+        int index;
+        const char* typed; // after the Enter; "" where the next field takes no letters
+    } windows[] = {{"mnuCompanySub", 5, "xyz"}, {"mnuAdminMasterItem", 1, "xyz"}, {"mnuTransPayment", 1, ""}};
+    for (const auto& m : windows) {
+        for (const int held : {1, 4, 10, 30}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2, held %3 ms").arg(m.array).arg(m.index).arg(held).toStdString());
+            MessageScript answers;
+            QString title;
+            QString opened;
+            QString afterEnter;
+            QString typed;
+            bool openAfterFirstEsc = false;
+            bool left = false;
+            {
+                ModalDriver driver({[&](QWidget* w) {
+                    title = w->windowTitle();
+                    keys.Settle(200);
+                    opened = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                    keys.TypeHeld(QStringLiteral("\n"), held);
+                    afterEnter = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                    keys.TypeHeld(QString::fromLatin1(m.typed), held);
+                    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                        typed = field->text();
+                    const std::size_t told = answers.shown().size();
+                    keys.TypeHeld(QStringLiteral("\x1b"), held);
+                    openAfterFirstEsc = w->isVisible() && answers.shown().size() == told;
+                    answers.answer({0});
+                    keys.TypeHeld(QStringLiteral("\x1b"), held);
+                    left = !w->isVisible();
+                    if (w->isVisible()) {
+                        answers.answer({0});
+                        w->close();
+                    }
+                }});
+                main->MenuItem(QString::fromLatin1(m.array), m.index)->trigger();
+            }
+            EXPECT_NE(afterEnter, opened) << title.toStdString();
+            EXPECT_TRUE(typed.endsWith(QLatin1String(m.typed))) << title.toStdString() << ": " << typed.toStdString();
+            EXPECT_TRUE(openAfterFirstEsc) << title.toStdString() << " | " << shown(answers).join(" / ").toStdString();
+            EXPECT_TRUE(left) << title.toStdString() << " | " << shown(answers).join(" / ").toStdString();
+        }
+    }
+}

@@ -173,7 +173,14 @@ void XServerKeys::TypeOn(const QString& text, int apartMs)
     Send(text, apartMs);
 }
 
-void XServerKeys::Send(const QString& text, int apartMs)
+void XServerKeys::TypeHeld(const QString& text, int heldMs, int apartMs)
+{
+    AwaitFocus();
+    Send(text, apartMs, heldMs);
+    Settle();
+}
+
+void XServerKeys::Send(const QString& text, int apartMs, int heldMs)
 {
     m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
@@ -181,12 +188,13 @@ void XServerKeys::Send(const QString& text, int apartMs)
     for (const QChar c : text) {
         const KeySym sym = SymOfChar(c);
         // The server holds each key back (and every request after it) for the time given.
-        Tap(sym, Shifted(sym) ? ShiftMask : 0, first ? 0 : static_cast<unsigned long>(apartMs));
+        Tap(sym, Shifted(sym) ? ShiftMask : 0, first ? 0 : static_cast<unsigned long>(apartMs), static_cast<unsigned long>(heldMs));
         first = false;
     }
 #else
     Q_UNUSED(text);
     Q_UNUSED(apartMs);
+    Q_UNUSED(heldMs);
 #endif
 }
 
@@ -398,7 +406,7 @@ bool XServerKeys::Shifted(unsigned long sym) const
 #endif
 }
 
-void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs)
+void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs, unsigned long heldMs)
 {
 #ifdef DOVRANE_XTEST
     Display* d = display(m_display);
@@ -419,7 +427,8 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs)
     if (mask & Mod1Mask)
         hold(XK_Alt_L, true);
     XTestFakeKeyEvent(d, code, True, delayMs);
-    XTestFakeKeyEvent(d, code, False, 0);
+    // The server holds the release back (and every request after it) for the time given.
+    XTestFakeKeyEvent(d, code, False, heldMs);
     ++m_sent;
     if (mask & Mod1Mask)
         hold(XK_Alt_L, false);
@@ -432,5 +441,6 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs)
     Q_UNUSED(sym);
     Q_UNUSED(mask);
     Q_UNUSED(delayMs);
+    Q_UNUSED(heldMs);
 #endif
 }

@@ -66,6 +66,11 @@ public:
     // ahead of what the command opens. Returns at once, before the program has read the keys
     // (Settle lets it read them).
     void PressThen(std::initializer_list<QKeyCombination> command, Qt::Key next, int apartMs);
+    // Text typed as a quick hand types it: each key let go `heldMs` after its press and the next
+    // pressed `apartMs` after that, by the server's clock (a few ms held, the press may reach the
+    // program on its own and its release only after the program took the press), whether or not
+    // the program has read the keys before; back once every key has reached its window.
+    void TypeHeld(const QString& text, int heldMs, int apartMs = 0);
     // The same key pressed several times, each read before the next comes.
     void PressTimes(Qt::Key key, int times);
     // A click of the left mouse button at the point of the widget, through the server as a
@@ -79,8 +84,8 @@ public:
 
 private:
     void AwaitFocus();
-    void Send(const QString& text, int apartMs = 0);
-    void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0);
+    void Send(const QString& text, int apartMs = 0, int heldMs = 0);
+    void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0, unsigned long heldMs = 0);
     bool Shifted(unsigned long sym) const;
     static unsigned Mask(Qt::KeyboardModifiers modifiers);
     void* m_display = nullptr;
