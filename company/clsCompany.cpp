@@ -480,11 +480,9 @@ QString clsCompany::GetCompanyName(const QString& strDataPath)
 {
     try {
         const clsCompanyLocation location = clsCompanyLocation::OfFolder(strDataPath);
-        const QString file = location.DatabaseFile();
-        if (!QFileInfo(file).isFile())
+        if (!location.Exists())
             return QString();
-        auto connection = dbConnection::create();
-        connection->openReadOnly(file, location.Key());
+        const auto connection = location.OpenForReading();
         const auto rs = connection->query(QStringLiteral("Select COMPANY_NAME from COMPANY_MASTER "));
         QString name;
         if (!rs->isEOF())

@@ -74,6 +74,9 @@ public:
     // be reached, a refused sign-in, an older server or a missing company fail here, in words.
     void openServer(const dbServerAddress& address, bool createIfMissing = true);
     void close();
+    // Removes the open server company from its server, its schema with every table and
+    // function in it, and closes: what a company creation that failed had made there.
+    void dropServerCompany();
     bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
     dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
     // The server connection, for the layer's own classes (the catalog); null for a file.
