@@ -207,7 +207,8 @@ bool clsCompany::UpdateDataBase()
         return true;
     dbConnection* connection = DataManager().CompanyConnection();
     // An older file that can only be read is read as it is.
-    if (!connection || !dbFileCheck::Writable(connection->filePath()))
+    if (!connection ||
+        (connection->storage() == dbStorage::File && !dbFileCheck::Writable(connection->filePath())))
         return true;
     ShowBusy(QStringLiteral("Update Database ..."));
     const clsDatabaseUpgrade::Result result = clsDatabaseUpgrade::Run(*connection, [](const QString& text) {

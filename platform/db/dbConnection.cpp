@@ -1266,6 +1266,11 @@ qint64 dbConnection::runAction(Lease& lease, const QVariantList& params, const Q
     return sqlite3_changes(m_db);
 }
 
+qint64 dbConnection::executeShared(const QString& sql, const QVariantList& params)
+{
+    return m_server ? execute(sql, params) : executeNative(sql, params);
+}
+
 qint64 dbConnection::executeNative(const QString& sqliteSql, const QVariantList& params)
 {
     requireOpenConnection();

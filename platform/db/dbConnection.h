@@ -110,6 +110,11 @@ public:
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
     // normalised); for the layer's own statements. The rows it changed. Refused on a server.
     qint64 executeNative(const QString& sqliteSql, const QVariantList& params = {});
+    // A statement of the engine's own written in text that both storages read (SQLite's, in
+    // the forms Jet's statements take too): on the file run as it stands, as executeNative
+    // runs it (inside the open transaction, without a savepoint of its own); on a server
+    // translated and run as execute runs it. The rows it changed.
+    qint64 executeShared(const QString& sql, const QVariantList& params = {});
     // Runs body in a transaction of its own (a savepoint inside a group transaction; inside a
     // joining group the group's, which it fails when it fails): all of it or nothing.
     void transaction(const std::function<void()>& body);

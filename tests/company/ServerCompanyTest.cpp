@@ -2,6 +2,7 @@
 #include "support/MessageScript.h"
 #include "support/TestServer.h"
 
+#include "clsCompany.h"
 #include "clsCompanyFolder.h"
 #include "clsCompanyLocation.h"
 #include "clsDataManager.h"
@@ -82,8 +83,12 @@ TEST_F(ServerCompany, TheCreationMakesItOnTheServerAndEveryRoadOpensIt)
     const clsCompanyFolder listed = clsCompanyFolder::Read(company.Folder());
     EXPECT_EQ(listed.state(), clsCompanyFolder::Company) << listed.reason().toStdString();
     EXPECT_EQ(listed.name(), "Server Shop");
+    // Opened as the Company window opens it: brought up to date, then worked.
+    MessageScript script;
+    hub().setCompanyObject(std::make_shared<clsCompany>());
     hub().setDataPath(company.DatabaseFile());
-    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+    EXPECT_TRUE(script.shown().empty()) << script.shown().front().text.toStdString();
     EXPECT_EQ(hub().CompanyConnection()->scalar("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER").toString(), "SS");
     EXPECT_EQ(company.Open()->scalar("SELECT Count(*) FROM COMPANY_MASTER").toInt(), 1);
     // Another computer's program finds no file beside the company: nothing of the file's own

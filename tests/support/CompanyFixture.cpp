@@ -229,12 +229,12 @@ QString CompanyTest::copyCompanyAs(const QString& folder)
     return copy;
 }
 
-void CompanyTest::refuseWrites(const QString& table, const QString& event)
+void CompanyTest::refuseWrites(const QString& table, const QString& event, const QString& when)
 {
     const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
     if (m_serverDatabase.isEmpty()) {
-        db().executeNative(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                               .arg(name, event, table));
+        db().executeNative(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                               .arg(name, event, table, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
         return;
     }
     // The refusal is a broken rule, as the file's RAISE(ABORT) is.
@@ -242,8 +242,10 @@ void CompanyTest::refuseWrites(const QString& table, const QString& event)
                                                "CREATE OR REPLACE FUNCTION dv_refuse() RETURNS trigger LANGUAGE plpgsql "
                                                "AS $$ BEGIN RAISE EXCEPTION 'refused' USING ERRCODE = 'check_violation'; "
                                                "END $$; "
-                                               "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION dv_refuse()")
-                                    .arg(name, event, table.toLower())
+                                               "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION "
+                                               "dv_refuse()")
+                                    .arg(name, event, table.toLower(),
+                                         when.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(when))
                                     .toUtf8(),
                                 m_serverDatabase));
 }
