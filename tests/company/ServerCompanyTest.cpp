@@ -2,6 +2,7 @@
 #include "support/MessageScript.h"
 #include "support/TestServer.h"
 
+#include "clsCompactBackup.h"
 #include "clsCompany.h"
 #include "clsCompanyFolder.h"
 #include "clsCompanyLocation.h"
@@ -91,6 +92,9 @@ TEST_F(ServerCompany, TheCreationMakesItOnTheServerAndEveryRoadOpensIt)
     EXPECT_TRUE(script.shown().empty()) << script.shown().front().text.toStdString();
     EXPECT_EQ(hub().CompanyConnection()->scalar("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER").toString(), "SS");
     EXPECT_EQ(company.Open()->scalar("SELECT Count(*) FROM COMPANY_MASTER").toInt(), 1);
+    // The compact copy the main window takes on its timer reads the company's file: of a
+    // company on a server it takes none, and writes nothing beside it.
+    EXPECT_FALSE(clsCompactBackup::ExportDataInCompact(QString()));
     // Another computer's program finds no file beside the company: nothing of the file's own
     // (its commit mark, its log) is written for it.
     QStringList files = QDir(company.Folder()).entryList(QDir::Files | QDir::Hidden);
