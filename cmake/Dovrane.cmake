@@ -63,7 +63,7 @@ endfunction()
 
 # dovrane_library(<target> FOLDER <source folder> [WINDOWS] DEPS <targets...>)
 function(dovrane_library name)
-  cmake_parse_arguments(ARG "WINDOWS" "FOLDER" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "FOLDER;SERVER_SUITES;SERVER_LEAVE_OUT" "DEPS" ${ARGN})
   set(dir ${CMAKE_SOURCE_DIR}/${ARG_FOLDER})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
   # Headers are listed too, so that moc re-runs when a header gains Q_OBJECT.
@@ -105,7 +105,7 @@ set(DOVRANE_TEST_BATCH 8 CACHE STRING "Test files compiled together in one trans
 set(DOVRANE_PG_STATE ${CMAKE_BINARY_DIR}/pg-test-server)
 
 function(dovrane_tests name)
-  cmake_parse_arguments(ARG "WINDOWS" "FOLDER" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "FOLDER;SERVER_SUITES;SERVER_LEAVE_OUT" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
   if(NOT srcs)
     return()
@@ -147,7 +147,7 @@ function(dovrane_tests name)
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   file(GENERATE OUTPUT "${suites}" CONTENT
 "include(\"${PROJECT_SOURCE_DIR}/cmake/DovraneTestSuites.cmake\")
-dovrane_add_suites(\"$<TARGET_FILE:${name}>\" \"QT_QPA_PLATFORM=offscreen;DOVRANE_TEST=1;DOVRANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};DOVRANE_TEST_PG_ENV=${DOVRANE_PG_STATE}/env\" 300)
+dovrane_add_suites(\"$<TARGET_FILE:${name}>\" \"QT_QPA_PLATFORM=offscreen;DOVRANE_TEST=1;DOVRANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};DOVRANE_TEST_PG_ENV=${DOVRANE_PG_STATE}/env\" 300 \"${ARG_SERVER_SUITES}\" \"${ARG_SERVER_LEAVE_OUT}\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites}")
 endfunction()

@@ -6,7 +6,12 @@
 # (loading Qt, the application object, the program folder), three quarters of the whole run;
 # suites still spread over every core, and a failure's output names the failing test. Run
 # one test alone with the binary's own --gtest_filter.
-function(dovrane_add_suites binary environment timeout)
+#
+# The suites whose names match server_suites (a regular expression; empty: none) run a second
+# time with their companies on the tests' PostgreSQL server (DOVRANE_TEST_STORAGE=server, see
+# tests/support/CompanyFixture.h), named <binary>.server.<Suite>; the tests of server_leave_out
+# (a gtest filter, empty: none) are left out of those runs.
+function(dovrane_add_suites binary environment timeout server_suites server_leave_out)
   if(NOT EXISTS "${binary}")
     add_test("${binary}_NOT_BUILT" "${binary}")
     return()
@@ -32,6 +37,15 @@ function(dovrane_add_suites binary environment timeout)
       # around the run unless one is given (see tests/CMakeLists.txt).
       set_tests_properties("${stem}.${suite}" PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
                            FIXTURES_REQUIRED dovrane_pg_server)
+      if(NOT server_suites STREQUAL "" AND suite MATCHES "${server_suites}")
+        set(filter "${suite}.*")
+        if(NOT server_leave_out STREQUAL "")
+          set(filter "${filter}:-${server_leave_out}")
+        endif()
+        add_test("${stem}.server.${suite}" "${binary}" "--gtest_filter=${filter}")
+        set_tests_properties("${stem}.server.${suite}" PROPERTIES ENVIRONMENT "${environment};DOVRANE_TEST_STORAGE=server"
+                             TIMEOUT ${timeout} FIXTURES_REQUIRED dovrane_pg_server)
+      endif()
     endif()
   endforeach()
 endfunction()

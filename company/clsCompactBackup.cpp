@@ -400,6 +400,10 @@ bool clsCompactBackup::ExportDataInCompact(const QString& strFile, const QDate& 
     try {
         clsDataManager& hub = DataManager();
         dbConnection& db = companyConnection();
+        // The compact copy is read from the company's file; a company kept on a server has none
+        // (its backups are the server's to take).
+        if (db.storage() == dbStorage::Server)
+            return false;
         // A change in progress is neither waited for nor copied half-done.
         if (!sqlite3_get_autocommit(db.handle()))
             return false;

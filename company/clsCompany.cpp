@@ -207,7 +207,8 @@ bool clsCompany::UpdateDataBase()
         return true;
     dbConnection* connection = DataManager().CompanyConnection();
     // An older file that can only be read is read as it is.
-    if (!connection || !dbFileCheck::Writable(connection->filePath()))
+    if (!connection ||
+        (connection->storage() == dbStorage::File && !dbFileCheck::Writable(connection->filePath())))
         return true;
     ShowBusy(QStringLiteral("Update Database ..."));
     const clsDatabaseUpgrade::Result result = clsDatabaseUpgrade::Run(*connection, [](const QString& text) {
@@ -480,11 +481,9 @@ QString clsCompany::GetCompanyName(const QString& strDataPath)
 {
     try {
         const clsCompanyLocation location = clsCompanyLocation::OfFolder(strDataPath);
-        const QString file = location.DatabaseFile();
-        if (!QFileInfo(file).isFile())
+        if (!location.Exists())
             return QString();
-        auto connection = dbConnection::create();
-        connection->openReadOnly(file, location.Key());
+        const auto connection = location.OpenForReading();
         const auto rs = connection->query(QStringLiteral("Select COMPANY_NAME from COMPANY_MASTER "));
         QString name;
         if (!rs->isEOF())

@@ -17,11 +17,12 @@
 clsCompanyFolder clsCompanyFolder::Read(const QString& folderPath)
 {
     clsCompanyFolder folder;
-    folder.m_file = QDir(folderPath).filePath(QStringLiteral("Data.db"));
-    if (modCreateCompany::IsTemporaryFolder(QFileInfo(folderPath).fileName()) ||
-        !QFileInfo(folder.m_file).isFile())
+    const clsCompanyLocation location = clsCompanyLocation::OfFolder(folderPath);
+    folder.m_file = location.DatabaseFile();
+    if (modCreateCompany::IsTemporaryFolder(QFileInfo(folderPath).fileName()) || !location.Exists())
         return folder;
-    const QString damage = dbFileCheck::Damage(folder.m_file);
+    const bool onServer = location.OnServer();
+    const QString damage = onServer ? QString() : dbFileCheck::Damage(folder.m_file);
     if (!damage.isEmpty()) {
         folder.m_state = Damaged;
         folder.m_reason =
@@ -29,8 +30,7 @@ clsCompanyFolder clsCompanyFolder::Read(const QString& folderPath)
         return folder;
     }
     try {
-        auto connection = dbConnection::create();
-        connection->openReadOnly(folder.m_file, clsCompanyLocation::OfFile(folder.m_file).Key());
+        const auto connection = location.OpenForReading();
         if (!connection->catalog().tableExists(QStringLiteral("COMPANY_MASTER"))) {
             folder.m_state = Damaged;
             folder.m_reason =

@@ -28,9 +28,10 @@ constexpr int kOrderLine = 15;
 constexpr int kAccountGroupType = 1;
 constexpr int kMainGodown = 351;
 
+// The steps are written in the text both storages read.
 void upgradeRun(dbConnection& db, const QString& sql, const QVariantList& params = {})
 {
-    db.executeNative(sql, params);
+    db.executeShared(sql, params);
 }
 
 QVariant upgradeScalar(dbConnection& db, const QString& sql, const QVariantList& params = {})

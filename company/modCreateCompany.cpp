@@ -70,6 +70,8 @@ struct Pending
 {
     QString folder;
     std::unique_ptr<QLockFile> lock;
+    // The company's schema was made on its server by this creation.
+    bool madeOnServer = false;
 };
 
 Pending& pending()
@@ -81,6 +83,17 @@ Pending& pending()
 void releasePending()
 {
     Pending& p = pending();
+    if (!p.folder.isEmpty() && p.madeOnServer) {
+        // What the creation made on the server goes with the folder.
+        try {
+            auto made = dbConnection::create();
+            made->openServer(clsCompanyLocation::OfFolder(p.folder).ServerAddress(), false);
+            made->dropServerCompany();
+        } catch (const dvError&) {
+            // A server gone meanwhile keeps the half-made schema; no folder names it any more.
+        }
+    }
+    p.madeOnServer = false;
     if (!p.folder.isEmpty())
         QDir(p.folder).removeRecursively();
     p.folder.clear();
@@ -279,6 +292,7 @@ bool PublishNewCompany(clsDataManager& hub)
         }
         named = true;
         p.folder.clear();
+        p.madeOnServer = false;
         p.lock.reset();
         step(QStringLiteral("Renamed"));
         hub.setDataPath(QDir(folder).filePath(QStringLiteral("Data.db")));
@@ -299,7 +313,8 @@ bool PublishNewCompany(clsDataManager& hub)
     return false;
 }
 
-bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom)
+bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
+                      const std::optional<clsServerPlace>& server, const QByteArray& password)
 {
     // A company made before and never published or discarded is given up.
     DiscardNewCompany(hub);
@@ -320,6 +335,8 @@ bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const 
         const QDir dir(dataDirectory);
         removeLeftovers(dir);
         makeTemporaryFolder(dir);
+        if (server)
+            clsCompanyLocation::OfFolder(pending().folder).PlaceOnServer(*server, password);
 
         stage(hub, QStringLiteral("Create New Data Files . . ."));
         const QString dataPath = QDir(pending().folder).filePath(QStringLiteral("Data.db"));
@@ -327,7 +344,9 @@ bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const 
             daoUtils& dao = hub.Dao();
             dbConnection* file = dao.CreateNewDataFile(dataPath);
             if (!file)
-                fail(QStringLiteral("The database file %1 could not be created.").arg(dataPath));
+                fail(server ? QStringLiteral("The company could not be made on the server.")
+                            : QStringLiteral("The database file %1 could not be created.").arg(dataPath));
+            pending().madeOnServer = server.has_value();
             hub.setDataPath(dataPath);
             step(QStringLiteral("File Created"));
             dbGroupTransaction tables(*file);

@@ -1,5 +1,7 @@
 #pragma once
+#include "clsCompanyLocation.h"
 #include <QString>
+#include <optional>
 #include <functional>
 
 class clsDataManager;
@@ -20,7 +22,10 @@ void Install();
 // The work behind clsDataManager::CreateNewCompany. True when every stage wrote what it
 // must; the new company is then connected, still in its temporary folder, for the company
 // record to be written. On failure nothing is left behind: no folder, no file, no connection.
-bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom);
+// With `server`, the company's tables and rows are made on that server (see
+// clsDataManager::CreateNewCompany); a failure then also removes what it made there.
+bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
+                      const std::optional<clsServerPlace>& server = std::nullopt, const QByteArray& password = {});
 
 // Gives the company made by CreateNewCompany its CompNNNN folder and connects it there.
 // False (reported) when it could not; the temporary folder is then removed, unless the

@@ -184,16 +184,22 @@ bool adoUtils::Connect(int ConnectType, qint32)
     try {
         m_kindCreated[ConnectType] = true;
         std::shared_ptr<dbConnection> adopted = std::move(m_adopted);
+        const clsCompanyLocation location = clsCompanyLocation::OfFile(m_connectString);
+        const bool onServer = location.OnServer();
         if ((!m_connection || !m_connection->isOpen()) && adopted && adopted->isOpen()
-            && adopted->filePath() == m_connectString)
+            && (adopted->storage() == dbStorage::Server ? onServer : adopted->filePath() == m_connectString))
             m_connection = std::move(adopted);
         if (!m_connection || !m_connection->isOpen()) {
             m_connectErrorNumber = 0;
             m_connectErrorText.clear();
             m_connectErrorSource.clear();
             auto connection = dbConnection::create();
+            // A company kept on a server is connected to where its folder says; only the company
+            // creation makes one there.
+            if (onServer)
+                connection->openServer(location.ServerAddress(), false);
             // A company on a read-only folder or file is read without trying to write anything.
-            if (dbFileCheck::Writable(m_connectString))
+            else if (dbFileCheck::Writable(m_connectString))
                 connection->open(m_connectString, dbKeyProvider::key(DataDirectory()), false);
             else
                 connection->openReadOnly(m_connectString, dbKeyProvider::key(DataDirectory()));

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSettings>
+#include <libpq-fe.h>
 #include <map>
 
 #include <fcntl.h>
@@ -55,6 +57,160 @@ QString clsCompanyLocation::DataDirectory() const
     QDir folder(m_folder);
     folder.cdUp();
     return folder.absolutePath();
+}
+
+namespace {
+
+// A value of a libpq connection text, quoted so that spaces, quotes and backslashes stay in it.
+QString connectionValue(const QString& value)
+{
+    QString quoted = value;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+[[noreturn]] void placeFailure(long number, const QString& what)
+{
+    throw dvError(number, what, QStringLiteral("clsCompanyLocation"));
+}
+
+} // namespace
+
+QString clsServerPlace::Connection() const
+{
+    QStringList parts;
+    if (!host.isEmpty())
+        parts << QStringLiteral("host=") + connectionValue(host);
+    if (port > 0)
+        parts << QStringLiteral("port=%1").arg(port);
+    parts << QStringLiteral("dbname=") + connectionValue(database) << QStringLiteral("user=") + connectionValue(user)
+          << QStringLiteral("sslmode=prefer");
+    return parts.join(QLatin1Char(' '));
+}
+
+QString clsServerPlace::Fault() const
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    if (database.trimmed().isEmpty())
+        return QStringLiteral("No database of the server is given.");
+    if (user.trimmed().isEmpty())
+        return QStringLiteral("No user of the server is given.");
+    if (port < 0 || port > 65535)
+        return QStringLiteral("The port %1 is no port of a server (1 to 65535).").arg(port);
+    if (!name.match(schema).hasMatch())
+        return QStringLiteral("The company's name on the server '%1' must be letters, digits and '_' (at most 63, "
+                              "not starting with a digit).")
+            .arg(schema);
+    return QString();
+}
+
+clsServerPlace clsServerPlace::FromConnection(const QString& connection, const QString& schema)
+{
+    clsServerPlace place;
+    place.schema = schema;
+    PQconninfoOption* options = PQconninfoParse(connection.toUtf8().constData(), nullptr);
+    for (PQconninfoOption* o = options; o && o->keyword; ++o) {
+        if (!o->val)
+            continue;
+        const QByteArray key(o->keyword);
+        const QString value = QString::fromUtf8(o->val);
+        if (key == "host")
+            place.host = value;
+        else if (key == "port")
+            place.port = value.toInt();
+        else if (key == "dbname")
+            place.database = value;
+        else if (key == "user")
+            place.user = value;
+    }
+    PQconninfoFree(options);
+    return place;
+}
+
+QString clsCompanyLocation::ServerFile() const
+{
+    return QDir(m_folder).filePath(QLatin1String(ServerFileName));
+}
+
+bool clsCompanyLocation::OnServer() const
+{
+    return QFileInfo(ServerFile()).isFile();
+}
+
+bool clsCompanyLocation::Exists() const
+{
+    return QFileInfo(DatabaseFile()).isFile() || OnServer();
+}
+
+clsServerPlace clsCompanyLocation::ServerPlace() const
+{
+    if (!OnServer())
+        placeFailure(dvErr::FileNotFound, QStringLiteral("The company folder %1 names no server.")
+                                              .arg(QDir::toNativeSeparators(m_folder)));
+    QSettings file(ServerFile(), QSettings::IniFormat);
+    clsServerPlace place;
+    place.host = file.value(QStringLiteral("Server/Host")).toString();
+    place.port = file.value(QStringLiteral("Server/Port"), 0).toInt();
+    place.database = file.value(QStringLiteral("Server/Database")).toString();
+    place.user = file.value(QStringLiteral("Server/User")).toString();
+    place.schema = file.value(QStringLiteral("Server/Schema")).toString();
+    const QString fault = place.Fault();
+    if (file.status() != QSettings::NoError || !fault.isEmpty())
+        placeFailure(dvErr::DamagedDatabase, QStringLiteral("The company's server file %1 is damaged: %2")
+                                                 .arg(QDir::toNativeSeparators(ServerFile()),
+                                                      fault.isEmpty() ? QStringLiteral("it cannot be read.") : fault));
+    return place;
+}
+
+dbServerAddress clsCompanyLocation::ServerAddress() const
+{
+    const clsServerPlace place = ServerPlace();
+    const QString connection = place.Connection();
+    return {connection, dbKeyProvider::serverPassword(DataDirectory(), connection), place.schema};
+}
+
+std::shared_ptr<dbConnection> clsCompanyLocation::Open() const
+{
+    auto connection = dbConnection::create();
+    if (OnServer())
+        connection->openServer(ServerAddress(), false);
+    else
+        connection->open(DatabaseFile(), Key(), false);
+    return connection;
+}
+
+std::shared_ptr<dbConnection> clsCompanyLocation::OpenForReading() const
+{
+    auto connection = dbConnection::create();
+    if (OnServer())
+        connection->openServer(ServerAddress(), false);
+    else
+        connection->openReadOnly(DatabaseFile(), Key());
+    return connection;
+}
+
+void clsCompanyLocation::PlaceOnServer(const clsServerPlace& place, const QByteArray& password) const
+{
+    if (const QString fault = place.Fault(); !fault.isEmpty())
+        placeFailure(dvErr::InvalidProcedureCall, fault);
+    if (!password.isEmpty())
+        dbKeyProvider::keepServerPassword(DataDirectory(), place.Connection(), password);
+    {
+        QSettings file(ServerFile() + QStringLiteral(".part"), QSettings::IniFormat);
+        file.setValue(QStringLiteral("Server/Host"), place.host);
+        file.setValue(QStringLiteral("Server/Port"), place.port);
+        file.setValue(QStringLiteral("Server/Database"), place.database);
+        file.setValue(QStringLiteral("Server/User"), place.user);
+        file.setValue(QStringLiteral("Server/Schema"), place.schema);
+        file.sync();
+        if (file.status() != QSettings::NoError)
+            placeFailure(dvErr::PathFileAccess, QStringLiteral("The company's server file %1 cannot be written.")
+                                                    .arg(QDir::toNativeSeparators(ServerFile())));
+    }
+    QFile::remove(ServerFile());
+    if (!QFile::rename(ServerFile() + QStringLiteral(".part"), ServerFile()))
+        placeFailure(dvErr::PathFileAccess, QStringLiteral("The company's server file %1 cannot be written.")
+                                                .arg(QDir::toNativeSeparators(ServerFile())));
 }
 
 QByteArray clsCompanyLocation::Key() const

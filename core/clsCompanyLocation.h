@@ -2,15 +2,44 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class dbConnection;
+struct dbServerAddress;
+
+// Where a company kept on a PostgreSQL server lives: the server (host, port), its database and
+// user, and the schema of the database holding the company's tables. The password is never
+// part of it: it is kept beside the data directory's key (dbKeyProvider::keepServerPassword).
+struct clsServerPlace
+{
+    QString host; // empty: the computer's own server, by its local socket
+    int port = 0; // 0: PostgreSQL's own (5432)
+    QString database;
+    QString user;
+    QString schema;
+
+    // The server, database and user as libpq reads them, TLS used whenever the server offers it.
+    QString Connection() const;
+    // What is wrong with the place, in words; empty when it is sound.
+    QString Fault() const;
+    // The place of a connection text of libpq's (host=... port=... dbname=... user=...), with
+    // the schema given apart; the parts it does not name stay empty.
+    static clsServerPlace FromConnection(const QString& connection, const QString& schema);
+    bool operator==(const clsServerPlace&) const = default;
+};
 
 // Where one company lives: its folder (CompNNNN) inside the data directory, the database file
 // in it, and the data directory whose key file opens it. The company list hands a company on
-// as its folder; everything that opens a company file finds the data directory and the key
-// here, and nowhere else.
+// as its folder; everything that opens a company finds the data directory and the key here,
+// and nowhere else. A company kept on a server has its folder too (its backups, its settings
+// and its code stay there): the folder's Server.ini says where on the server it lives, in
+// place of the database file.
 class clsCompanyLocation
 {
 public:
     static constexpr const char* DatabaseName = "Data.db";
+    // The file of a company kept on a server (see clsServerPlace).
+    static constexpr const char* ServerFileName = "Server.ini";
     // The scratch copy a restore checks before it takes the database's place, and the one a
     // compaction writes.
     static constexpr const char* RestoreScratchName = "Restore.db";
@@ -30,6 +59,27 @@ public:
     // The folder's name ("Comp0001"), the company's code.
     QString Code() const;
     QString DatabaseFile() const;
+    QString ServerFile() const;
+    // Whether the company is kept on a server (its folder holds Server.ini).
+    bool OnServer() const;
+    // Whether the folder holds a company: its database file, or its place on a server.
+    bool Exists() const;
+    // The company's place on its server. Throws dvError when the folder names none or its
+    // Server.ini is damaged.
+    clsServerPlace ServerPlace() const;
+    // The place with the password kept for it, as the database layer connects to it.
+    dbServerAddress ServerAddress() const;
+    // A connection of its own to the company, as the open company's is made (its file opened
+    // with the key, or the company on its server), beside the open company's (the reports
+    // over several companies). Throws dvError.
+    std::shared_ptr<dbConnection> Open() const;
+    // A connection of its own to the company for reading it (the company list, its name):
+    // the file opened for reading only, or the company on its server. Throws dvError.
+    std::shared_ptr<dbConnection> OpenForReading() const;
+    // Makes the folder's company one kept on the server: writes its Server.ini, and keeps the
+    // password (when given) beside the data directory's key. Throws dvError when the place is
+    // not sound or a file cannot be written.
+    void PlaceOnServer(const clsServerPlace& place, const QByteArray& password) const;
     // The folder holding every company folder, and the key file.
     QString DataDirectory() const;
     // The key of the data directory (see dbKeyProvider).

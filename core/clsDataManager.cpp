@@ -145,7 +145,8 @@ bool clsDataManager::ReBuildDatabase(const QString& strDataPath)
     return done;
 }
 
-bool clsDataManager::CreateNewCompany(const QString& strFinYearFrom, const QString& strBooksConmmingFrom)
+bool clsDataManager::CreateNewCompany(const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
+                                      const std::optional<clsServerPlace>& server, const QByteArray& password)
 {
     const CompanyCreator& creator = companyCreator();
     if (!creator) {
@@ -153,7 +154,7 @@ bool clsDataManager::CreateNewCompany(const QString& strFinYearFrom, const QStri
                              QStringLiteral("Company creation is not available"));
         return false;
     }
-    return creator(*this, strFinYearFrom, strBooksConmmingFrom);
+    return creator(*this, strFinYearFrom, strBooksConmmingFrom, server, password);
 }
 
 void clsDataManager::RewriteBooks()
@@ -271,8 +272,12 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         dbCloseAll();
         Error().ForgetToldFailures();
         m_damageFound = false;
-        // A missing file is not created here: only company creation makes database files.
-        const bool present = !m_dataPath.isEmpty() && QFileInfo(m_dataPath).isFile();
+        // A missing file is not created here: only company creation makes database files. A
+        // company kept on a server is there when its folder names its place; the server keeps
+        // its own log, so the commit mark and the file's checks below are the file's alone.
+        const clsCompanyLocation location = clsCompanyLocation::OfFile(m_dataPath);
+        const bool onServer = !m_dataPath.isEmpty() && location.OnServer();
+        const bool present = !m_dataPath.isEmpty() && (onServer || QFileInfo(m_dataPath).isFile());
         // A restore or a compaction killed half-way left its full-size scratch copy beside the
         // database; nothing will finish it.
         if (present)
@@ -281,7 +286,7 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         // is written: the opening for work asks whether to go on with the company as it is.
         // The mark first, then the file: a commit made meanwhile by another copy of the program
         // leaves the file ahead of the mark read, never behind it.
-        const dbCommitMark::Mark mark = present ? dbCommitMark::Read(m_dataPath) : dbCommitMark::Mark();
+        const dbCommitMark::Mark mark = present && !onServer ? dbCommitMark::Read(m_dataPath) : dbCommitMark::Mark();
         // A log beside the file is left as it is until the answer: the company's connection,
         // closed on a No, would copy what it holds into the file. Without one, that connection
         // reads the count once it is open, before anything is written, and its close leaves the
@@ -309,6 +314,12 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                     clsInformation::IconStop, clsInformation::StyleOk);
                 return false;
             }
+            // A server that cannot be reached, a refused sign-in, a missing company: in the
+            // server's words.
+            if (onServer && !m_ado->ConnectErrorText().isEmpty()) {
+                Information().Message(m_ado->ConnectErrorText(), clsInformation::IconStop, clsInformation::StyleOk);
+                return false;
+            }
             // A wrong, missing, cut or unreadable key says what the company list says of it: the
             // key file, the folder and what to put back.
             const long number = m_ado->ConnectErrorNumber();
@@ -330,10 +341,10 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
             m_connectDB = false;
             return false;
         }
-        if (bUpdateDB)
+        if (bUpdateDB && !onServer)
             TellLostMark(mark);
         // Behind its mark, a company is marked again only once the user takes it as it is.
-        if (missing == 0 || bUpdateDB) {
+        if (!onServer && (missing == 0 || bUpdateDB)) {
             CompanyConnection()->markCommits(mark.valid ? mark.count : -1);
             WatchCommitMark(bUpdateDB);
         }
@@ -347,7 +358,7 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
             return false;
         }
         // Said once here: the writes of the login, the settings and the closing would each fail.
-        if (!dbFileCheck::Writable(m_dataPath))
+        if (!onServer && !dbFileCheck::Writable(m_dataPath))
             Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::ReadOnlyDatabase,
                                  dbFileCheck::ReadOnlyNotice(m_dataPath));
         if (bUpdateDB && m_hooks.updateDataBase)
@@ -483,8 +494,9 @@ void clsDataManager::SetCompanyClosedNotice(const QString& name, std::function<v
 bool clsDataManager::MakeDatedBackup()
 {
     dbConnection* connection = CompanyConnection();
-    // No dated copy can be made beside a company that can only be read.
-    if (!connection || !dbFileCheck::Writable(m_dataPath))
+    // No dated copy can be made beside a company that can only be read. A company on a server
+    // is copied by the server's own means, not as a file.
+    if (!connection || connection->storage() == dbStorage::Server || !dbFileCheck::Writable(m_dataPath))
         return false;
     // A copy of a file found damaged would stand newest among the backups, above the good ones.
     if (m_damageFound)
@@ -694,6 +706,9 @@ void clsDataManager::StartWholeFileCheck()
         if (!connection)
             return;
         m_opened = true;
+        // The server checks its own pages; there is no file here to read whole.
+        if (connection->storage() == dbStorage::Server)
+            return;
         if (!m_fileCheck)
             m_fileCheck = std::make_unique<clsWholeFileCheck>();
         m_fileCheck->Start(

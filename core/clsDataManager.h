@@ -1,4 +1,5 @@
 #pragma once
+#include "clsCompanyLocation.h"
 #include "db/dbCommitMark.h"
 
 #include <QObject>
@@ -50,8 +51,11 @@ public:
 
     // Builds a new company's folder, database, keys and default rows (the company layer
     // supplies it, see SetCompanyCreator).
+    // With a server place the company is made there (its password, when given, kept beside
+    // the data directory's key), else as a database file.
     using CompanyCreator =
-        std::function<bool(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom)>;
+        std::function<bool(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
+                           const std::optional<clsServerPlace>& server, const QByteArray& password)>;
 
     clsDataManager();
     ~clsDataManager() override;
@@ -105,8 +109,11 @@ public:
     bool ReBuildDatabase(const QString& strDataPath);
     // Creates the next free company folder with its database, keys and default rows, all
     // or nothing. True when every stage wrote what it must; the new company stays
-    // connected then.
-    bool CreateNewCompany(const QString& strFinYearFrom, const QString& strBooksConmmingFrom);
+    // connected then. With `server`, the company's tables are made in the schema of the
+    // server's database it names (a schema that holds a company already is refused).
+    bool CreateNewCompany(const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
+                          const std::optional<clsServerPlace>& server = std::nullopt,
+                          const QByteArray& password = {});
 
     // Sets one column. With `Value` given, strWhereClause is a column name compared with
     // it; without, strWhereClause is a condition written by the program itself. An empty

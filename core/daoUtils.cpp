@@ -221,7 +221,29 @@ dbConnection* daoUtils::CreateNewDataFile(const QString& FilePath)
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Database '%1' already exists.").arg(FilePath),
                           QStringLiteral("daoUtils"));
         auto database = dbConnection::create();
-        database->open(FilePath, clsCompanyLocation::OfFile(FilePath).Key(), true);
+        const clsCompanyLocation location = clsCompanyLocation::OfFile(FilePath);
+        if (location.OnServer()) {
+            // A company is made only in a schema that holds none: another company's tables are
+            // never written into.
+            const dbServerAddress address = location.ServerAddress();
+            bool held = false;
+            try {
+                dbConnection::create()->openServer(address, false);
+                held = true;
+            } catch (const dvError& failure) {
+                if (failure.Number() != dvErr::FileNotFound)
+                    throw;
+            }
+            if (held)
+                throw dvError(dvErr::PathFileAccess,
+                              QStringLiteral("The server's database already holds a company '%1': nothing was "
+                                             "made there.")
+                                  .arg(address.schema),
+                              QStringLiteral("daoUtils"));
+            database->openServer(address, true);
+        } else {
+            database->open(FilePath, location.Key(), true);
+        }
         if (!database->isOpen()) {
             // The engine gave no database back (the answer does not matter).
             if (m_information)

@@ -53,7 +53,7 @@ bool Below(const QString& path, const QString& groupPath)
 
 QString RangeEnd(const QString& groupPath)
 {
-    return groupPath + QLatin1Char(':');
+    return groupPath + QLatin1Char('A');
 }
 
 Condition WithinCondition(const QString& column, const QString& groupPath)

@@ -34,8 +34,9 @@ bool Within(const QString& path, const QString& groupPath);
 // The same, the group itself left out.
 bool Below(const QString& path, const QString& groupPath);
 
-// The first text after every path that begins with groupPath (":" follows "9"), so that
-// [groupPath, RangeEnd) holds exactly the subtree.
+// The first text after every path that begins with groupPath, so that [groupPath, RangeEnd)
+// holds exactly the subtree: a letter follows every digit in the file's order (by code) and in
+// a server's (a reader's order, in which ":" and other signs come before the digits).
 QString RangeEnd(const QString& groupPath);
 
 // The rows of a subtree as a condition with bound values: "<column> >= ? AND <column> < ?".

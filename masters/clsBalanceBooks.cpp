@@ -14,6 +14,7 @@
 #include "dvError.h"
 #include "modBusy.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -43,6 +44,31 @@ clsBalanceBooks::ProfitProvider& profitProvider()
 
 // A LIKE pattern for the masters under a default group. A group the company lacks holds
 // nothing: its pattern matches no code path.
+// Runs one of the rebuild's statements as every statement runs, on the file and on a server:
+// a parameter numbered ?N (one value standing at several places) is given at each place it
+// stands. Inside the job's one transaction.
+void write(dbConnection& db, const QString& sql, const QVariantList& params)
+{
+    static const QRegularExpression numbered(QStringLiteral("\\?(\\d+)"));
+    QString text;
+    QVariantList ordered;
+    qsizetype last = 0;
+    bool anyNumbered = false;
+    for (auto it = numbered.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        text += sql.mid(last, m.capturedStart() - last) + QLatin1Char('?');
+        ordered << params.value(m.captured(1).toInt() - 1);
+        last = m.capturedEnd();
+        anyNumbered = true;
+    }
+    if (!anyNumbered) {
+        db.execute(sql, params);
+        return;
+    }
+    text += sql.mid(last);
+    db.execute(text, ordered);
+}
+
 QString underGroup(int groupCode)
 {
     const QString path = MasterObject().GetMasterCodeString(1, groupCode);
@@ -64,8 +90,7 @@ QString monthSums()
     QStringList sums;
     for (int d = 2; d <= 13; ++d) {
         const int month = d <= 10 ? d + 2 : d - 10;
-        sums << QStringLiteral("COALESCE(SUM(CASE WHEN CAST(substr(T.VchDate, 6, 2) AS INTEGER) = %1 "
-                               "THEN T.Value1 ELSE 0 END), 0)")
+        sums << QStringLiteral("COALESCE(SUM(CASE WHEN Month(T.VchDate) = %1 THEN T.Value1 ELSE 0 END), 0)")
                     .arg(month);
     }
     return sums.join(QStringLiteral(", "));
@@ -101,11 +126,11 @@ double clsBalanceBooks::LedgerProfit(const QDate& EndingDate)
 
 void clsBalanceBooks::addMissingRows(dbConnection& db, const QString& label, int masterType)
 {
-    db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) "
-                                    "SELECT M.Code, M.MasterType, ?1, ?2 FROM Master M WHERE M.MasterType = ?3 "
-                                    "AND NOT EXISTS (SELECT 1 FROM Trans21 t WHERE t.MasterCode = M.Code "
-                                    "AND t.S1 = ?1 AND t.S2 = ?2)"),
-                     {label, kOpening, masterType});
+    write(db, QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) "
+                             "SELECT M.Code, M.MasterType, ?1, ?2 FROM Master M WHERE M.MasterType = ?3 "
+                             "AND NOT EXISTS (SELECT 1 FROM Trans21 t WHERE t.MasterCode = M.Code "
+                             "AND t.S1 = ?1 AND t.S2 = ?2)"),
+              {label, kOpening, masterType});
 }
 
 void clsBalanceBooks::rebuild(dbConnection& db, const Year& year, const QString& kind, int masterType, int recType,
@@ -124,33 +149,33 @@ void clsBalanceBooks::rebuild(dbConnection& db, const Year& year, const QString&
                                   .arg(QLatin1String(column))
                             : QStringLiteral("0");
     };
-    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 = ?"), {working});
+    write(db, QStringLiteral("DELETE FROM Trans21 WHERE S2 = ?"), {working});
     StepBusyNoText();
-    db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1, D14, D15) "
-                                    "SELECT M.Code, M.MasterType, ?1, ?3, %2, %3, COALESCE(SUM(T.Value1), 0), %4 "
-                                    "FROM Master M LEFT JOIN Trans2 T ON T.MasterCode1 = M.Code AND T.RecType = ?6 "
-                                    "AND T.VchDate >= ?7 AND T.VchDate <= ?8 %5 WHERE %6 GROUP BY M.Code")
-                         .arg(monthColumns(), carried("D1"), monthSums(), carried("D15"), signCondition, selection),
-                     params);
+    write(db, QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1, D14, D15) "
+                             "SELECT M.Code, M.MasterType, ?1, ?3, %2, %3, COALESCE(SUM(T.Value1), 0), %4 "
+                             "FROM Master M LEFT JOIN Trans2 T ON T.MasterCode1 = M.Code AND T.RecType = ?6 "
+                             "AND T.VchDate >= ?7 AND T.VchDate <= ?8 %5 WHERE %6 GROUP BY M.Code")
+                  .arg(monthColumns(), carried("D1"), monthSums(), carried("D15"), signCondition, selection),
+              params);
     StepBusyNoText();
     // Numbered parameters bind up to the highest number the statement names.
-    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S1 = ?1 AND S2 = ?2 AND MasterCode IN "
-                                    "(SELECT M.Code FROM Master M WHERE %1)")
-                         .arg(selection),
-                     params.mid(0, excludeStock ? 5 : 4));
+    write(db, QStringLiteral("DELETE FROM Trans21 WHERE S1 = ?1 AND S2 = ?2 AND MasterCode IN "
+                             "(SELECT M.Code FROM Master M WHERE %1)")
+                  .arg(selection),
+              params.mid(0, excludeStock ? 5 : 4));
     StepBusyNoText();
-    db.executeNative(QStringLiteral("UPDATE Trans21 SET S2 = ?2, D14 = COALESCE(D14, 0) + COALESCE(D1, 0) "
-                                    "WHERE S2 = ?1"),
-                     {working, kind});
+    write(db, QStringLiteral("UPDATE Trans21 SET S2 = ?2, D14 = COALESCE(D14, 0) + COALESCE(D1, 0) "
+                             "WHERE S2 = ?1"),
+              {working, kind});
     StepBusyNoText();
     if (kind == kOpening) {
         addMissingRows(db, year.label, masterType);
     } else {
-        db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) "
-                                        "SELECT M.Code, M.MasterType, ?1, ?2 FROM Master M WHERE M.MasterType = ?3 "
-                                        "AND M.CodeString NOT LIKE ?4 AND NOT EXISTS (SELECT 1 FROM Trans21 t "
-                                        "WHERE t.MasterCode = M.Code AND t.S1 = ?1 AND t.S2 = ?2)"),
-                         {year.label, kind, masterType, underGroup(kGroupStockInHand)});
+        write(db, QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) "
+                                 "SELECT M.Code, M.MasterType, ?1, ?2 FROM Master M WHERE M.MasterType = ?3 "
+                                 "AND M.CodeString NOT LIKE ?4 AND NOT EXISTS (SELECT 1 FROM Trans21 t "
+                                 "WHERE t.MasterCode = M.Code AND t.S1 = ?1 AND t.S2 = ?2)"),
+                  {year.label, kind, masterType, underGroup(kGroupStockInHand)});
     }
     StepBusyNoText();
 }
@@ -172,25 +197,25 @@ bool clsBalanceBooks::RewriteBooks()
             // so that the rebuild keeps their openings. Rows without a kind are of no use. A
             // stock-in-hand account's months hold its closing stock, which no posting makes: its
             // posting rows go, and it gets an empty row when it has no other.
-            db.executeNative(QStringLiteral("UPDATE Trans21 SET MasterType = COALESCE((SELECT M.MasterType FROM "
-                                            "Master M WHERE M.Code = Trans21.MasterCode), 0) "
-                                            "WHERE S1 = ? AND (MasterType = 0 OR MasterType IS NULL) AND MasterCode "
-                                            "NOT IN (SELECT Code FROM Master WHERE MasterType = ? AND CodeString LIKE ?)"),
-                             {year.label, kAccount, underGroup(kGroupStockInHand)});
-            db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 IS NULL OR S2 = '' OR "
-                                            "(S1 = ? AND (MasterType = 0 OR MasterType IS NULL))"),
-                             {year.label});
+            write(db, QStringLiteral("UPDATE Trans21 SET MasterType = COALESCE((SELECT M.MasterType FROM "
+                                     "Master M WHERE M.Code = Trans21.MasterCode), 0) "
+                                     "WHERE S1 = ? AND (MasterType = 0 OR MasterType IS NULL) AND MasterCode "
+                                     "NOT IN (SELECT Code FROM Master WHERE MasterType = ? AND CodeString LIKE ?)"),
+                      {year.label, kAccount, underGroup(kGroupStockInHand)});
+            write(db, QStringLiteral("DELETE FROM Trans21 WHERE S2 IS NULL OR S2 = '' OR "
+                                     "(S1 = ? AND (MasterType = 0 OR MasterType IS NULL))"),
+                      {year.label});
             rebuild(db, year, k.BALANCE_OPENING(), kAccount, kLedger, QString(), true, true);
             rebuild(db, year, k.BALANCE_DR_BALANCE(), kAccount, kLedger, QStringLiteral("AND T.Value1 < 0"), false,
                     true);
             rebuild(db, year, k.BALANCE_CR_BALANCE(), kAccount, kLedger, QStringLiteral("AND T.Value1 > 0"), false,
                     true);
             rebuild(db, year, k.BALANCE_OPENING(), kItem, kStock, QString(), true, false);
-            db.executeNative(QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S11, S12, "
-                                            "S13, S14, S1, S2, S3, S4, S5) SELECT Code, '', '', '', '', '', '', '', '', "
-                                            "'', '', '', '', '' FROM Master WHERE MasterType IN (?, ?) AND Code NOT IN "
-                                            "(SELECT MasterCode FROM MasterAddressInfo WHERE MasterCode IS NOT NULL)"),
-                             {kAccount, kMaterialCentre});
+            write(db, QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S11, S12, "
+                                     "S13, S14, S1, S2, S3, S4, S5) SELECT Code, '', '', '', '', '', '', '', '', "
+                                     "'', '', '', '', '' FROM Master WHERE MasterType IN (?, ?) AND Code NOT IN "
+                                     "(SELECT MasterCode FROM MasterAddressInfo WHERE MasterCode IS NOT NULL)"),
+                      {kAccount, kMaterialCentre});
         });
 }
 
@@ -199,17 +224,17 @@ bool clsBalanceBooks::RewriteBooks()
 void clsBalanceBooks::carryAccounts(dbConnection& db, const QString& newYear, const QString& oldYear)
 {
     const QVariantList params{newYear, oldYear, kOpening, kWorkingOpening, kAccount, underGroup(kGroupRevenue)};
-    db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1) "
-                                    "SELECT M.Code, M.MasterType, ?1, ?4, COALESCE((SELECT SUM(o.D14) FROM Trans21 o "
-                                    "WHERE o.MasterCode = M.Code AND o.S1 = ?2 AND o.S2 = ?3), 0), %2 "
-                                    "FROM Master M LEFT JOIN Trans21 N ON N.MasterCode = M.Code AND N.S1 = ?1 "
-                                    "AND N.S2 = ?3 WHERE M.MasterType = ?5 AND M.CodeString NOT LIKE ?6")
-                         .arg(monthColumns(), monthColumns(QStringLiteral("COALESCE(N."), QStringLiteral(", 0)"))),
-                     params);
+    write(db, QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1) "
+                             "SELECT M.Code, M.MasterType, ?1, ?4, COALESCE((SELECT SUM(o.D14) FROM Trans21 o "
+                             "WHERE o.MasterCode = M.Code AND o.S1 = ?2 AND o.S2 = ?3), 0), %2 "
+                             "FROM Master M LEFT JOIN Trans21 N ON N.MasterCode = M.Code AND N.S1 = ?1 "
+                             "AND N.S2 = ?3 WHERE M.MasterType = ?5 AND M.CodeString NOT LIKE ?6")
+                  .arg(monthColumns(), monthColumns(QStringLiteral("COALESCE(N."), QStringLiteral(", 0)"))),
+              params);
     StepBusyNoText();
-    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S1 = ?1 AND S2 = ?3 AND MasterCode IN (SELECT M.Code "
-                                    "FROM Master M WHERE M.MasterType = ?5 AND M.CodeString NOT LIKE ?6)"),
-                     params);
+    write(db, QStringLiteral("DELETE FROM Trans21 WHERE S1 = ?1 AND S2 = ?3 AND MasterCode IN (SELECT M.Code "
+                             "FROM Master M WHERE M.MasterType = ?5 AND M.CodeString NOT LIKE ?6)"),
+              params);
     StepBusyNoText();
 }
 
@@ -217,30 +242,30 @@ void clsBalanceBooks::transferStockDetail(dbConnection& db, const QString& newYe
                                           const ItemValues& values)
 {
     const QVariantList params{newYear, oldYear, kOpening, kWorkingOpening, kItem};
-    db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1, D14, D15) "
-                                    "SELECT M.Code, M.MasterType, ?1, ?4, COALESCE((SELECT SUM(o.D14) FROM Trans21 o "
-                                    "WHERE o.MasterCode = M.Code AND o.S1 = ?2 AND o.S2 = ?3), 0), %2, "
-                                    "COALESCE(N.D14, 0), 0 FROM Master M LEFT JOIN Trans21 N "
-                                    "ON N.MasterCode = M.Code AND N.S1 = ?1 AND N.S2 = ?3 WHERE M.MasterType = ?5")
-                         .arg(monthColumns(), monthColumns(QStringLiteral("COALESCE(N."), QStringLiteral(", 0)"))),
-                     params);
-    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S1 = ?1 AND S2 = ?3 AND MasterCode IN (SELECT Code "
-                                    "FROM Master WHERE MasterType = ?5)"),
-                     params);
-    db.executeNative(QStringLiteral("UPDATE Trans21 SET S2 = ?, D14 = D1 + %1 WHERE S2 = ?")
-                         .arg(monthColumns().replace(QStringLiteral(", "), QStringLiteral(" + "))),
-                     {kOpening, kWorkingOpening});
+    write(db, QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1, D14, D15) "
+                             "SELECT M.Code, M.MasterType, ?1, ?4, COALESCE((SELECT SUM(o.D14) FROM Trans21 o "
+                             "WHERE o.MasterCode = M.Code AND o.S1 = ?2 AND o.S2 = ?3), 0), %2, "
+                             "COALESCE(N.D14, 0), 0 FROM Master M LEFT JOIN Trans21 N "
+                             "ON N.MasterCode = M.Code AND N.S1 = ?1 AND N.S2 = ?3 WHERE M.MasterType = ?5")
+                  .arg(monthColumns(), monthColumns(QStringLiteral("COALESCE(N."), QStringLiteral(", 0)"))),
+              params);
+    write(db, QStringLiteral("DELETE FROM Trans21 WHERE S1 = ?1 AND S2 = ?3 AND MasterCode IN (SELECT Code "
+                             "FROM Master WHERE MasterType = ?5)"),
+              params);
+    write(db, QStringLiteral("UPDATE Trans21 SET S2 = ?, D14 = D1 + %1 WHERE S2 = ?")
+                  .arg(monthColumns().replace(QStringLiteral(", "), QStringLiteral(" + "))),
+              {kOpening, kWorkingOpening});
     addMissingRows(db, newYear, kItem);
     // The old year's closing value of each item is its opening value, replacing any before.
     for (const auto& [item, carried] : values)
-        db.executeNative(QStringLiteral("UPDATE Trans21 SET D15 = ? WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
-                         {carried.value, item, newYear, kOpening});
+        write(db, QStringLiteral("UPDATE Trans21 SET D15 = ? WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
+                  {carried.value, item, newYear, kOpening});
 }
 
 void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& newYear, const QString& oldYear,
                                               const Year& year, const ItemValues& values)
 {
-    db.executeNative(QStringLiteral("DELETE FROM Trans22 WHERE S1 = ?"), {newYear});
+    write(db, QStringLiteral("DELETE FROM Trans22 WHERE S1 = ?"), {newYear});
     // A line's centre as the stock reports read it, so that the opening-stock vouchers' stock
     // (their centre named as the party) is carried to its centre, not to none.
     const QString centre = modStockLine::Centre();
@@ -424,9 +449,9 @@ void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& n
     for (const Line& l : out) {
         lineNo = l.item == lastItem ? lineNo + 1 : 1;
         lastItem = l.item;
-        db.executeNative(QStringLiteral("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1, D6, D7) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {l.item, l.shade, l.size, lineNo, l.centre, l.qty, newYear, l.amount, l.mrp});
+        write(db, QStringLiteral("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1, D6, D7) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {l.item, l.shade, l.size, lineNo, l.centre, l.qty, newYear, l.amount, l.mrp});
     }
 }
 
@@ -467,22 +492,22 @@ void clsBalanceBooks::CarryForward(dbConnection& db, long lngYearCode, bool bBal
     const clsCompany* company = OpenCompany();
     const QString newYear = QString::number(lngYearCode);
     const QString oldYear = QString::number(lngYearCode - 1);
-    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 = ?"), {kWorkingOpening});
+    write(db, QStringLiteral("DELETE FROM Trans21 WHERE S2 = ?"), {kWorkingOpening});
     addMissingRows(db, newYear, kAccount);
     addMissingRows(db, newYear, kItem);
     StepBusyNoText();
     if (!bBalanceForward)
         return;
     carryAccounts(db, newYear, oldYear);
-    db.executeNative(QStringLiteral("UPDATE Trans21 SET S2 = ?, D14 = D1 + %1 WHERE S2 = ?")
-                         .arg(monthColumns().replace(QStringLiteral(", "), QStringLiteral(" + "))),
-                     {kOpening, kWorkingOpening});
+    write(db, QStringLiteral("UPDATE Trans21 SET S2 = ?, D14 = D1 + %1 WHERE S2 = ?")
+                  .arg(monthColumns().replace(QStringLiteral(", "), QStringLiteral(" + "))),
+              {kOpening, kWorkingOpening});
     addMissingRows(db, newYear, kAccount);
     const QDate yearEnd = company->FinYearTo();
     const double profit = profitProvider() ? profitProvider()(yearEnd) : LedgerProfit(yearEnd);
-    db.executeNative(QStringLiteral("UPDATE Trans21 SET D14 = COALESCE(D14, 0) - COALESCE(D1, 0) + ?1, "
-                                    "D1 = ?1 WHERE MasterCode = ?2 AND S1 = ?3 AND S2 = ?4"),
-                     {profit, kProfitAndLossAccount, newYear, kOpening});
+    write(db, QStringLiteral("UPDATE Trans21 SET D14 = COALESCE(D14, 0) - COALESCE(D1, 0) + ?1, "
+                             "D1 = ?1 WHERE MasterCode = ?2 AND S1 = ?3 AND S2 = ?4"),
+              {profit, kProfitAndLossAccount, newYear, kOpening});
     if (bStockTransfer) {
         const Year year{company->CurrentYear(), company->FinYearFrom(), company->FinYearTo()};
         ItemValues values;
@@ -498,10 +523,10 @@ void clsBalanceBooks::CarryForward(dbConnection& db, long lngYearCode, bool bBal
     if (bCreateNewBooks) {
         const QString path = MasterObject().GetMasterCodeString(1, kGroupStockInHand);
         if (!path.isEmpty()) {
-            db.executeNative(QStringLiteral("UPDATE Trans21 SET %1, D14 = D1 WHERE S1 = ? AND S2 = ? AND "
-                                            "MasterCode IN (SELECT Code FROM Master WHERE CodeString LIKE ?)")
-                                 .arg(monthColumns(QString(), QStringLiteral(" = D1"))),
-                             {newYear, kOpening, path + QLatin1Char('%')});
+            write(db, QStringLiteral("UPDATE Trans21 SET %1, D14 = D1 WHERE S1 = ? AND S2 = ? AND "
+                                     "MasterCode IN (SELECT Code FROM Master WHERE CodeString LIKE ?)")
+                          .arg(monthColumns(QString(), QStringLiteral(" = D1"))),
+                      {newYear, kOpening, path + QLatin1Char('%')});
         }
     }
 }

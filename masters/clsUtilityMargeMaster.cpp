@@ -91,7 +91,7 @@ qint64 repoint(dbConnection& db, const QString& column, qint32 source, qint32 ta
 {
     if (p.from > p.to)
         return 0;
-    return db.executeNative(
+    return db.executeShared(
         QStringLiteral("UPDATE Trans2 SET %1 = ? WHERE %1 = ? AND VchDate >= ? AND VchDate <= ?").arg(column),
         {target, source, p.from, p.to});
 }
@@ -220,7 +220,7 @@ clsUtilityMargeMaster::Outcome clsUtilityMargeMaster::Merge(qint32 Master, qint3
                 // The working year's vouchers are most of their table: it is read in its own order
                 // (the date index would fetch the vouchers one by one, out of order).
                 if (Master == kAccount)
-                    db->executeNative(QStringLiteral("UPDATE Trans1 SET MasterCode1 = ? WHERE MasterCode1 = ? "
+                    db->executeShared(QStringLiteral("UPDATE Trans1 SET MasterCode1 = ? WHERE MasterCode1 = ? "
                                                      "AND +VchDate >= ? AND +VchDate <= ?"),
                                       {lngTargetCode, lngSourceCode, p.from, p.to});
                 db->catalog().remakeIndexesAround(QStringLiteral("Trans2"), indexesToRemake(*db, column, lngSourceCode, p),

@@ -449,7 +449,7 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
         auto rs = db->query(
             QStringLiteral(
                 "SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
-                "WHERE MasterType = %1 AND length(CodeString) = %2 "
+                "WHERE MasterType = %1 AND Len(CodeString) = %2 "
                 "UNION ALL SELECT Code, '', CodeString, 1, %6 + "
                 "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
                 "AND %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%7), 0) + "

@@ -1,4 +1,5 @@
 #include "clsLedgerGather.h"
+#include "clsCompanyLocation.h"
 
 #include "CodeString.h"
 #include "clsCompany.h"
@@ -269,9 +270,8 @@ void clsLedgerGather::Open(Company& company)
     }
     try {
         const FileState file = StateOf(company.file);
-        auto db = dbConnection::create();
         // Opened as every company is (its dialect functions and page cache); nothing is written.
-        db->open(company.file, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(company.file)), false);
+        const auto db = clsCompanyLocation::OfFile(company.file).Open();
         company.db = db;
         kept.companies[company.file] = {db, file};
     } catch (const dvError& failure) {

@@ -15,6 +15,8 @@
 #                                     hand): one of its own for the run, its "env" kept in
 #                                     the folder STATE, which the tests read
 #
+# The tests' user may make databases: the suites' server runs give each test a company
+# database of its own, made from the one the company creation wrote.
 # The server listens on no network port, only on a socket in its folder, so that servers of
 # several build trees on one machine never meet; the tests' user signs in with a password, as
 # a shop's computers do. The server runs as an unprivileged user: as root, the system user
@@ -62,7 +64,7 @@ start() {
   # The statements go in on standard input: a password never stands on a command line.
   PGPASSFILE="$dir/pgpass" "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir/socket" -U dovrane_admin -d postgres \
     >/dev/null <<SQL
-CREATE ROLE dovrane_test LOGIN PASSWORD '$user_pw';
+CREATE ROLE dovrane_test LOGIN CREATEDB PASSWORD '$user_pw';
 CREATE DATABASE dovrane_test OWNER dovrane_test TEMPLATE template0 ENCODING 'UTF8'
   LOCALE_PROVIDER icu ICU_LOCALE 'und' LOCALE 'C.UTF-8';
 SQL

@@ -237,8 +237,8 @@ std::shared_ptr<dbRecordset> clsTransVoucherDetail::GetState(long VchType, long 
         }
         where += QStringLiteral(" AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?");
         m_state = db->query(
-            QStringLiteral("SELECT strftime('%d-%m-%Y', Trans2.VchDate) AS VchDate, Trans2.VchNo, Master.Name, "
-                           "printf('%.2f', abs(Trans2.Value1)) AS Amount, Trans2.VchCode, 1 AS Flag, Trans1.Narration1 "
+            QStringLiteral("SELECT Format(Trans2.VchDate, 'dd-mm-yyyy') AS VchDate, Trans2.VchNo, Master.Name, "
+                           "Format(Abs(Trans2.Value1), '0.00') AS Amount, Trans2.VchCode, 1 AS Flag, Trans1.Narration1 "
                            "FROM Trans1, Trans2, Master WHERE %1 AND Trans2.SrNumber = 1 AND Trans2.MasterCode1 = "
                            "Master.Code AND Trans2.VchCode = Trans1.VchCode ORDER BY Trans2.VchDate, Trans1.AutoVchNo, "
                            "Trans1.VchNo, Trans2.VchCode, Trans2.SrNumber")

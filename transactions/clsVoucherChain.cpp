@@ -1,6 +1,7 @@
 #include "clsVoucherChain.h"
 
 #include "clsVoucherRowsRewrite.h"
+#include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 
 namespace {
@@ -29,7 +30,10 @@ void clsVoucherChain::FailCurrent()
 
 bool clsVoucherChain::StartRewrite(dbConnection& connection, long code)
 {
-    if (!g_current)
+    // The rewrite of the differences follows the rows through the file's own row hook; on a
+    // server the caller deletes the stored rows and writes them all again, which leaves the
+    // same rows.
+    if (!g_current || connection.storage() == dbStorage::Server)
         return false;
     g_current->m_rewrite = std::make_unique<clsVoucherRowsRewrite>(connection, code);
     return true;

@@ -1,4 +1,5 @@
 #include "frmLogIn.h"
+#include "clsCompanyLocation.h"
 
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -309,9 +310,7 @@ bool frmLogIn::LoginOtherCompany(const QString& databaseFile, const QString& com
     try {
         // A connection of its own, as the report reads that company on one: the open company's
         // connection stays as it is.
-        window.m_otherCompany = dbConnection::create();
-        window.m_otherCompany->open(databaseFile, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(databaseFile)),
-                                    false);
+        window.m_otherCompany = clsCompanyLocation::OfFile(databaseFile).Open();
     } catch (...) {
         // The report leaves the company out and names it.
         return false;

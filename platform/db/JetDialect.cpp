@@ -116,6 +116,15 @@ public:
                 return m_main;
             }
         }
+        // SQLite's INSERT OR IGNORE: on a server, the rows whose key is taken are left out.
+        if (m_server && n > 3 && equalsAscii(text(0), "INSERT") && equalsAscii(text(1), "OR") &&
+            equalsAscii(text(2), "IGNORE")) {
+            m_out->append(text(0));
+            gap(3);
+            emitSeq(3, n);
+            m_out->append(QLatin1String(" ON CONFLICT DO NOTHING"));
+            return m_main;
+        }
         emitSeq(0, n);
         return m_main;
     }
@@ -468,10 +477,25 @@ private:
         m_out->append(QLatin1Char('"'));
     }
 
+    // Token i is the word rowid, not a call.
+    bool isRowId(int i) const
+    {
+        return i < count() && m_tok[i].kind == Kind::Ident && equalsAscii(text(i), "rowid") &&
+               !(i + 1 < count() && m_tok[i + 1].kind == Kind::LParen);
+    }
+
     void emitWord(int i, QStringView s)
     {
         const bool afterDot = i > 0 && m_tok[i - 1].kind == Kind::Dot;
         const bool call = i + 1 < count() && m_tok[i + 1].kind == Kind::LParen;
+        // SQLite's rowid, with or without its table: on a server the number of where the row
+        // stands (jet_rowid of its ctid), the table's name kept inside the call.
+        if (m_server && isRowId(i)) {
+            m_out->append(afterDot ? QLatin1String("ctid)") : QLatin1String("jet_rowid(ctid)"));
+            return;
+        }
+        if (m_server && !afterDot && i + 2 < count() && m_tok[i + 1].kind == Kind::Dot && isRowId(i + 2))
+            m_out->append(QLatin1String("jet_rowid("));
         if (!afterDot && !call && !(i + 1 < count() && m_tok[i + 1].kind == Kind::Dot)) {
             switch (m_tok[i].kw) {
             case Kw::True:
@@ -510,6 +534,10 @@ private:
             }
             if (m_server && equalsAscii(name, "Total")) {
                 m_out->append(QLatin1String("jet_total"));
+                return;
+            }
+            if (m_server && equalsAscii(name, "group_concat")) {
+                m_out->append(QLatin1String("jet_group_concat"));
                 return;
             }
             // Names SQLite reads as keywords get a name of their own.

@@ -95,6 +95,8 @@ QStringList ServerDefinitions()
     out << sqlFunction(QStringLiteral("jet_len(text)"), QStringLiteral("bigint"), QStringLiteral("SELECT char_length($1)::bigint"));
     out << sqlFunction(QStringLiteral("jet_len(double precision)"), QStringLiteral("bigint"),
                        QStringLiteral("SELECT char_length(jet_str($1))::bigint"));
+    out << sqlFunction(QStringLiteral("jet_len(timestamp)"), QStringLiteral("bigint"),
+                       QStringLiteral("SELECT char_length(jet_str($1))::bigint"));
     out << sqlFunction(QStringLiteral("jet_trim(text)"), QStringLiteral("text"), QStringLiteral("SELECT btrim($1, ' ')"));
     out << sqlFunction(QStringLiteral("jet_ltrim(text)"), QStringLiteral("text"), QStringLiteral("SELECT ltrim($1, ' ')"));
     out << sqlFunction(QStringLiteral("jet_rtrim(text)"), QStringLiteral("text"), QStringLiteral("SELECT rtrim($1, ' ')"));
@@ -281,6 +283,18 @@ QStringList ServerDefinitions()
     // SQLite's Total: the sum as a real, 0 of no rows or only Nulls.
     out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_total(double precision) "
                           "(SFUNC = float8pl, STYPE = double precision, INITCOND = '0')");
+    // SQLite's group_concat of one value: the values that are not Null as text, a comma
+    // between them; Null of no such value.
+    out << sqlFunction(QStringLiteral("jet_group_concat_step(text, anyelement)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT CASE WHEN $2 IS NULL THEN $1 WHEN $1 IS NULL THEN $2::text "
+                                      "ELSE $1 || ',' || $2::text END"),
+                       "IMMUTABLE", false);
+    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_group_concat(anyelement) "
+                          "(SFUNC = jet_group_concat_step, STYPE = text)");
+    // Where a row stands (its ctid) as one number, as the record sets number a row: the
+    // statements' rowid, the order in which the rows of a table were written.
+    out << sqlFunction(QStringLiteral("jet_rowid(tid)"), QStringLiteral("bigint"),
+                       QStringLiteral("SELECT (($1::text::point)[0]::bigint << 16) | ($1::text::point)[1]::bigint"));
     return out;
 }
 

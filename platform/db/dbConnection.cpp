@@ -987,6 +987,15 @@ void dbConnection::openServer(const dbServerAddress& address, bool createIfMissi
     });
 }
 
+void dbConnection::dropServerCompany()
+{
+    if (!m_server)
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("No company on a server is open."),
+                      QStringLiteral("dbConnection"));
+    m_server->dropSchema();
+    close();
+}
+
 std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStatement(const QString& jetSql)
 {
     if (const auto found = m_serverStatements.constFind(jetSql); found != m_serverStatements.constEnd())
@@ -1001,7 +1010,7 @@ std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStateme
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression several(
         QStringLiteral(R"re(\b(DISTINCT|GROUP\s+BY|UNION|INTERSECT|EXCEPT|JOIN|LIMIT)\b|\(\s*SELECT\b|)re"
-                       R"re(\b(count|sum|avg|min|max|jet_first|jet_last|stdev|stdevp|var|varp)\s*\()re"),
+                       R"re(\b(count|sum|avg|min|max|jet_first|jet_last|jet_total|jet_group_concat|stdev|stdevp|var|varp)\s*\()re"),
         QRegularExpression::CaseInsensitiveOption);
     if (startsWithWord(statement->sql, {"SELECT"}) && oneTable.match(statement->sql).hasMatch() &&
         !several.match(statement->sql).hasMatch()) {
@@ -1255,6 +1264,11 @@ qint64 dbConnection::runAction(Lease& lease, const QVariantList& params, const Q
     if (rc != SQLITE_DONE)
         fail(rc, sqlForErrors);
     return sqlite3_changes(m_db);
+}
+
+qint64 dbConnection::executeShared(const QString& sql, const QVariantList& params)
+{
+    return m_server ? execute(sql, params) : executeNative(sql, params);
 }
 
 qint64 dbConnection::executeNative(const QString& sqliteSql, const QVariantList& params)

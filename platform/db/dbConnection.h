@@ -74,6 +74,9 @@ public:
     // be reached, a refused sign-in, an older server or a missing company fail here, in words.
     void openServer(const dbServerAddress& address, bool createIfMissing = true);
     void close();
+    // Removes the open server company from its server, its schema with every table and
+    // function in it, and closes: what a company creation that failed had made there.
+    void dropServerCompany();
     bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
     dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
     // The server connection, for the layer's own classes (the catalog); null for a file.
@@ -107,6 +110,11 @@ public:
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
     // normalised); for the layer's own statements. The rows it changed. Refused on a server.
     qint64 executeNative(const QString& sqliteSql, const QVariantList& params = {});
+    // A statement of the engine's own written in text that both storages read (SQLite's, in
+    // the forms Jet's statements take too): on the file run as it stands, as executeNative
+    // runs it (inside the open transaction, without a savepoint of its own); on a server
+    // translated and run as execute runs it. The rows it changed.
+    qint64 executeShared(const QString& sql, const QVariantList& params = {});
     // Runs body in a transaction of its own (a savepoint inside a group transaction; inside a
     // joining group the group's, which it fails when it fails): all of it or nothing.
     void transaction(const std::function<void()>& body);

@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
 #include <openssl/rand.h>
 #include <cctype>
 #include <cerrno>
@@ -110,7 +112,150 @@ QByteArray createKeyFile(const QString& file)
     return sqlcipherKey(text);
 }
 
+// The key that seals the server passwords of a data directory: derived from its database key,
+// never the key itself.
+QByteArray passwordSealKey(const QString& dataDirectory)
+{
+    QByteArray material = QByteArrayLiteral("Dovrane server passwords\n") + dbKeyProvider::keyText(dataDirectory);
+    QByteArray digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(material.constData()), size_t(material.size()),
+           reinterpret_cast<unsigned char*>(digest.data()));
+    OPENSSL_cleanse(material.data(), size_t(material.size()));
+    return digest;
+}
+
+constexpr int kNonceBytes = 12;
+constexpr int kTagBytes = 16;
+
+[[noreturn]] void passwordsFailure(const QString& file, const QString& what)
+{
+    throw dvError(dvErr::PathFileAccess,
+                  QStringLiteral("The server passwords file %1 %2.").arg(QDir::toNativeSeparators(file), what),
+                  QString::fromLatin1(dbKeyProvider::FailureSource));
+}
+
+// nonce | sealed text | tag, the server's name bound in as what the seal covers.
+QByteArray seal(const QByteArray& key, const QByteArray& server, const QByteArray& password)
+{
+    QByteArray out(kNonceBytes + password.size() + kTagBytes, '\0');
+    auto* bytes = reinterpret_cast<unsigned char*>(out.data());
+    if (RAND_bytes(bytes, kNonceBytes) != 1)
+        throw dvError(dvErr::PathFileAccess, QStringLiteral("The random number source failed."),
+                      QString::fromLatin1(dbKeyProvider::FailureSource));
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0;
+    bool ok = ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr,
+                                        reinterpret_cast<const unsigned char*>(key.constData()), bytes) == 1
+              && EVP_EncryptUpdate(ctx, nullptr, &n, reinterpret_cast<const unsigned char*>(server.constData()),
+                                   int(server.size())) == 1
+              && EVP_EncryptUpdate(ctx, bytes + kNonceBytes, &n,
+                                   reinterpret_cast<const unsigned char*>(password.constData()),
+                                   int(password.size())) == 1
+              && EVP_EncryptFinal_ex(ctx, bytes + kNonceBytes + n, &n) == 1
+              && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagBytes,
+                                     bytes + kNonceBytes + password.size()) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok)
+        throw dvError(dvErr::PathFileAccess, QStringLiteral("A server password could not be sealed."),
+                      QString::fromLatin1(dbKeyProvider::FailureSource));
+    return out;
+}
+
+// The password, or false when the seal does not open with the key.
+bool unseal(const QByteArray& key, const QByteArray& server, const QByteArray& sealed, QByteArray& password)
+{
+    if (sealed.size() < kNonceBytes + kTagBytes)
+        return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.constData());
+    const int length = int(sealed.size()) - kNonceBytes - kTagBytes;
+    password = QByteArray(length, '\0');
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0;
+    QByteArray tag = sealed.right(kTagBytes);
+    bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr,
+                                        reinterpret_cast<const unsigned char*>(key.constData()), bytes) == 1
+              && EVP_DecryptUpdate(ctx, nullptr, &n, reinterpret_cast<const unsigned char*>(server.constData()),
+                                   int(server.size())) == 1
+              && EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(password.data()), &n, bytes + kNonceBytes,
+                                   length) == 1
+              && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) == 1
+              && EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(password.data()) + n, &n) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) {
+        OPENSSL_cleanse(password.data(), size_t(password.size()));
+        password.clear();
+    }
+    return ok;
+}
+
+// The lines of the passwords file: the server's name (hex) and its sealed password (base64).
+QList<std::pair<QByteArray, QByteArray>> readPasswords(const QString& file)
+{
+    QList<std::pair<QByteArray, QByteArray>> entries;
+    QFile f(file);
+    if (!f.exists())
+        return entries;
+    if (!f.open(QIODevice::ReadOnly))
+        passwordsFailure(file, QStringLiteral("cannot be read"));
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        const QList<QByteArray> parts = trimmed.split(' ');
+        if (parts.size() != 2)
+            passwordsFailure(file, QStringLiteral("is damaged"));
+        entries.append({QByteArray::fromHex(parts[0]), QByteArray::fromBase64(parts[1])});
+    }
+    return entries;
+}
+
 } // namespace
+
+void dbKeyProvider::keepServerPassword(const QString& dataDirectory, const QString& server, const QByteArray& password)
+{
+    const QByteArray key = passwordSealKey(dataDirectory);
+    const QString file = QDir(dataDirectory).filePath(QString::fromLatin1(ServerPasswordsFileName));
+    const QByteArray name = server.toUtf8();
+    QMutexLocker lock(&g_mutex);
+    QByteArray text;
+    for (const auto& [other, sealed] : readPasswords(file))
+        if (other != name)
+            text += other.toHex() + ' ' + sealed.toBase64() + '\n';
+    if (!password.isEmpty())
+        text += name.toHex() + ' ' + seal(key, name, password).toBase64() + '\n';
+    // Written whole beside the file, readable only by its owner, then put in its place.
+    const QByteArray part = QFile::encodeName(file + QStringLiteral(".part"));
+    const int fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        passwordsFailure(file, QStringLiteral("cannot be written"));
+    const bool written = ::fchmod(fd, 0600) == 0 && ::write(fd, text.constData(), text.size()) == text.size()
+                         && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(part.constData(), QFile::encodeName(file).constData()) != 0) {
+        ::unlink(part.constData());
+        passwordsFailure(file, QStringLiteral("cannot be written"));
+    }
+}
+
+QByteArray dbKeyProvider::serverPassword(const QString& dataDirectory, const QString& server)
+{
+    const QString file = QDir(dataDirectory).filePath(QString::fromLatin1(ServerPasswordsFileName));
+    if (!QFileInfo::exists(file))
+        return {};
+    const QByteArray key = passwordSealKey(dataDirectory);
+    const QByteArray name = server.toUtf8();
+    QMutexLocker lock(&g_mutex);
+    for (const auto& [other, sealed] : readPasswords(file)) {
+        if (other != name)
+            continue;
+        QByteArray password;
+        if (!unseal(key, name, sealed, password))
+            passwordsFailure(file, QStringLiteral("does not open with the key of its data folder (it is damaged, "
+                                                  "or the key was changed): give the server's password again"));
+        return password;
+    }
+    return {};
+}
 
 QString dbKeyProvider::keyFile(const QString& dataDirectory)
 {
@@ -164,9 +309,11 @@ bool dbKeyProvider::holdsCompanies(const QString& dataDirectory)
         if (!companyFolder.match(name).hasMatch())
             continue;
         const QDir company(dir.filePath(name));
-        // Data.bak alone is a company caught half-way through a compaction.
+        // Data.bak alone is a company caught half-way through a compaction; Server.ini names a
+        // company on a server, whose password the key seals.
         if (QFileInfo::exists(company.filePath(QStringLiteral("Data.db")))
-            || QFileInfo::exists(company.filePath(QStringLiteral("Data.bak"))))
+            || QFileInfo::exists(company.filePath(QStringLiteral("Data.bak")))
+            || QFileInfo::exists(company.filePath(QStringLiteral("Server.ini"))))
             return true;
     }
     return false;

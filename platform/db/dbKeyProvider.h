@@ -33,11 +33,24 @@ public:
     static QByteArray keyText(const QString& dataDirectory);
     // The data directory of a company database file (the folder above its company folder).
     static QString dataDirectoryOf(const QString& databaseFile);
-    // Whether the data directory holds a company database (CompNNNN/Data.db or Data.bak).
+    // Whether the data directory holds a company (CompNNNN/Data.db or Data.bak, or a company on a
+    // server: CompNNNN/Server.ini).
     static bool holdsCompanies(const QString& dataDirectory);
     // What to tell the user when the key of the data directory does not open databaseFile;
     // empty when the file does not sit in a data directory with a key file.
     static QString mismatchText(const QString& databaseFile);
     // Drops the keys read so far (a test that deletes a data directory).
     static void forget();
+
+    // The passwords of the servers that hold companies of the data directory, kept beside its
+    // key in the file Dovrane.servers (readable only by its owner), each sealed with the key
+    // (AES-256-GCM): never in the clear, and a copy of the file opens nothing without the key.
+    // `server` names the server, database and user the password signs in with.
+    static constexpr const char* ServerPasswordsFileName = "Dovrane.servers";
+    // Keeps (an empty password: forgets) the password of a server. Throws dvError when the
+    // file cannot be written.
+    static void keepServerPassword(const QString& dataDirectory, const QString& server, const QByteArray& password);
+    // The password kept for a server; empty when none is kept (the server's own password file
+    // then gives it). Throws dvError when the file is damaged or the key does not open it.
+    static QByteArray serverPassword(const QString& dataDirectory, const QString& server);
 };

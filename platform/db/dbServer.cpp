@@ -129,6 +129,11 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
     }
 }
 
+void dbServer::dropSchema()
+{
+    run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(quoteIdentifier(m_schema)));
+}
+
 dbServer::~dbServer()
 {
     PQfinish(m_conn);

@@ -62,6 +62,8 @@ public:
     void control(const char* sql);
     bool inTransaction() const;
     const QString& schema() const { return m_schema; }
+    // Drops the company's schema with all it holds.
+    void dropSchema();
     void setLockTimeoutMs(int ms);
     // The table and column of a result's field (its table's catalog name in lower case, its
     // column's too), where the field is a column of a table; empty otherwise.

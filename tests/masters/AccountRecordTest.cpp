@@ -192,8 +192,8 @@ TEST_F(AccountRecordTest, AFailedPostingLeavesTheAccountAndItsBalanceAsTheyWere)
 {
     const long code = addAccount("Delhi Traders", kSundryDebtors, -100);
     const qint64 accounts = count("SELECT Count(*) FROM Master WHERE MasterType = 2");
-    db().executeNative("CREATE TRIGGER refuse_balances BEFORE UPDATE ON Trans21 BEGIN SELECT RAISE(ABORT, 'no'); END");
-    db().executeNative("CREATE TRIGGER refuse_new_balances BEFORE INSERT ON Trans21 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    refuseWrites("Trans21", "UPDATE");
+    refuseWrites("Trans21", "INSERT");
 
     Window modify;
     modify.record.setCode(code);

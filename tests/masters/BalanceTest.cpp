@@ -114,7 +114,7 @@ TEST_F(BalanceTest, PostingBelongsToTheCallersSave)
     EXPECT_DOUBLE_EQ(balance(5001, "2007", "OPBAL", "D14").toDouble(), -500);
 
     // A posting that cannot be written fails the caller's save.
-    db().executeNative("CREATE TRIGGER refuse BEFORE UPDATE ON Trans21 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    refuseWrites("Trans21", "UPDATE");
     ledger(7, 5001, QDate(2007, 5, 1), -1);
     EXPECT_FALSE(master.UpdateMonthlyBalance1(7, true));
     EXPECT_DOUBLE_EQ(balance(5001, "2007", "OPBAL", "D14").toDouble(), -500);

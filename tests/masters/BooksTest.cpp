@@ -129,8 +129,7 @@ TEST_F(BooksTest, RewriteEmptiesAStockInHandRowThatAPostingMade)
 TEST_F(BooksTest, AFailedRewriteKeepsTheOldRows)
 {
     const QStringList before = rows();
-    db().executeNative("CREATE TRIGGER refuse BEFORE INSERT ON MasterAddressInfo "
-                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    refuseWrites("MasterAddressInfo", "INSERT");
     clsBalanceBooks books;
     EXPECT_FALSE(books.RewriteBooks());
     EXPECT_EQ(rows(), before);

@@ -46,11 +46,11 @@ TEST(CodeStringTest, ConditionsAreLiteralRanges)
 {
     const CodeString::Condition under = CodeString::WithinCondition("M.CodeString", "000027");
     EXPECT_EQ(under.text, "M.CodeString >= ? AND M.CodeString < ?");
-    EXPECT_EQ(under.values, QVariantList({"000027", "000027:"}));
+    EXPECT_EQ(under.values, QVariantList({"000027", "000027A"}));
 
     clsSmartSQL sql;
     sql.AddTable("Master");
     sql.AddField("Code");
     CodeString::AddWithin(sql, "00'%");
-    EXPECT_EQ(sql.SQL().simplified().toStdString(), "SELECT Code FROM Master WHERE (CodeString >= '00''%') AND (CodeString < '00''%:')");
+    EXPECT_EQ(sql.SQL().simplified().toStdString(), "SELECT Code FROM Master WHERE (CodeString >= '00''%') AND (CodeString < '00''%A')");
 }

@@ -199,8 +199,7 @@ TEST_F(ItemRecordTest, AFailureAfterTheItemsRowLeavesNothingAndARetryIsNoDuplica
         const QString group = hub().GetEntryConfig("LastEntry", "ItemAddGrpName");
         MessageScript script;
         for (const char* event : {"INSERT", "UPDATE"})
-            db().executeNative(QString("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
-                                   .arg(table, event));
+            refuseWrites(table, event);
         Window w;
         w.record.setOperationMode(1);
         w.record.setName1("Derby Shoe");
@@ -216,7 +215,7 @@ TEST_F(ItemRecordTest, AFailureAfterTheItemsRowLeavesNothingAndARetryIsNoDuplica
         EXPECT_EQ(master.ValidMasterName(6, "Derby Shoe"), 0) << table;
 
         for (const char* event : {"INSERT", "UPDATE"})
-            db().executeNative(QString("DROP TRIGGER refuse_%1_%2").arg(table, event));
+            allowWrites(table, event);
         ASSERT_TRUE(w.record.Save()) << table;
         EXPECT_EQ(w.saved, 1);
         EXPECT_EQ(rows("Master", "MasterType = 6 AND Name = 'Derby Shoe'"), 1) << table;

@@ -127,7 +127,7 @@ TEST_F(MasterRecordTest, AuditStampsNameTheUserAndAreStoredAsDates)
     EXPECT_TRUE(created.isValid());
     EXPECT_GE(created, before);
     EXPECT_LE(created, QDateTime::currentDateTime().addSecs(1));
-    EXPECT_EQ(db().scalar("SELECT length(CreationTime) FROM Master WHERE Code = ?", {qlonglong(code)}).toInt(), 19);
+    EXPECT_EQ(db().scalar("SELECT Len(CreationTime) FROM Master WHERE Code = ?", {qlonglong(code)}).toInt(), 19);
 
     company->UserMaster().setName1(QStringLiteral("Suresh"));
     clsTestMaster group;

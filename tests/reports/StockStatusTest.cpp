@@ -5,6 +5,7 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsDisplayStockStatus.h"
 #include "clsStockValuation.h"
+#include "clsCompanyLocation.h"
 #include "db/dbKeyProvider.h"
 
 #include <QDir>
@@ -462,14 +463,10 @@ TEST_F(StockStatusTest, ByNameOverTwoCompaniesValuesEachRowOnItsOwnBooks)
     db().execute("DELETE FROM COMPANY_MASTER");
     db().execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME) VALUES (1, 'First', 'ONE')");
     openingAndPurchase();
-    db().executeNative("PRAGMA wal_checkpoint(TRUNCATE)");
-    const QDir data(dataDirectory());
-    data.mkpath("Comp0002");
-    const QString secondFile = data.filePath("Comp0002/Data.db");
-    ASSERT_TRUE(QFile::copy(companyFile(), secondFile));
+    const QString secondFile = copyCompanyAs("Comp0002");
+    ASSERT_FALSE(secondFile.isEmpty());
     {
-        auto second = dbConnection::create();
-        second->open(secondFile, dbKeyProvider::key(dataDirectory()), false);
+        const auto second = clsCompanyLocation::OfFile(secondFile).Open();
         second->execute("UPDATE COMPANY_MASTER SET COMPANY_SHORT_NAME = 'TWO'");
         // Its own opening of 2 at 7 and a purchase of 1 at 8 of the shirt.
         second->execute("DELETE FROM Trans2");

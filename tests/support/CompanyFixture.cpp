@@ -1,6 +1,8 @@
 #include "CompanyFixture.h"
+#include "TestServer.h"
 
 #include "clsCompany.h"
+#include "clsCompanyLocation.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
@@ -12,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUuid>
+#include <optional>
 
 namespace {
 
@@ -22,7 +26,44 @@ struct CompanyTemplate
     QTemporaryDir folder;
     QString dataFile;
     QString keyFile;
+    // The server database the creation wrote the company into (server runs): the one each
+    // test's database is made from, dropped once the tests have run (DropAfterTheTests).
+    QString serverDatabase;
 };
+
+// Drops a database of the server once every test has run, while the program can still reach
+// the server (at the program's exit its connection library is already let go).
+class DropAfterTheTests : public ::testing::Environment
+{
+public:
+    explicit DropAfterTheTests(QString database) : m_database(std::move(database)) {}
+    void TearDown() override
+    {
+        testserver::run("DROP DATABASE IF EXISTS \"" + m_database.toUtf8() + "\" WITH (FORCE)");
+    }
+
+private:
+    QString m_database;
+};
+
+// A database of its own on the tests' server ("dvt_..."), empty, or made from `from`.
+QString newServerDatabase(const QString& from = QString())
+{
+    const QString name = QStringLiteral("dvt_") + QUuid::createUuid().toString(QUuid::Id128).left(24);
+    const QByteArray copy = from.isEmpty() ? QByteArray()
+                                           : " TEMPLATE \"" + from.toUtf8() + "\" STRATEGY FILE_COPY";
+    if (!testserver::run("CREATE DATABASE \"" + name.toUtf8() + "\"" + copy))
+        return QString();
+    return name;
+}
+
+// The test company's place: the schema "company" of a database of the tests' server.
+clsServerPlace testPlace(const QString& database)
+{
+    clsServerPlace place = clsServerPlace::FromConnection(testserver::connectionText(), QStringLiteral("company"));
+    place.database = database;
+    return place;
+}
 
 const CompanyTemplate* companyTemplate(clsDataManager& hub)
 {
@@ -32,7 +73,14 @@ const CompanyTemplate* companyTemplate(clsDataManager& hub)
     auto candidate = std::make_unique<CompanyTemplate>();
     const QString previous = hub.DataDirectory();
     hub.setDataDirectory(candidate->folder.filePath("Data"));
-    const bool created = CreateTestCompany(hub);
+    if (CompaniesOnServer()) {
+        candidate->serverDatabase = newServerDatabase();
+        if (candidate->serverDatabase.isEmpty())
+            return nullptr;
+        ::testing::AddGlobalTestEnvironment(new DropAfterTheTests(candidate->serverDatabase));
+    }
+    const bool created = CreateTestCompany(hub, QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"),
+                                           candidate->serverDatabase);
     candidate->dataFile = hub.DataPath();
     candidate->keyFile = QDir(hub.DataDirectory()).filePath("Dovrane.key");
     hub.closeCompanyConnection();
@@ -46,10 +94,22 @@ const CompanyTemplate* companyTemplate(clsDataManager& hub)
 
 } // namespace
 
-bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom)
+bool CompaniesOnServer()
+{
+    return qgetenv("DOVRANE_TEST_STORAGE") == "server";
+}
+
+bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
+                       const QString& serverDatabase)
 {
     modCreateCompany::Install();
-    return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom) && modCreateCompany::PublishNewCompany(hub);
+    std::optional<clsServerPlace> server;
+    if (CompaniesOnServer())
+        server = testPlace(serverDatabase.isEmpty() ? clsServerPlace::FromConnection(testserver::connectionText(), {}).database
+                                                    : serverDatabase);
+    return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom, server,
+                                server ? testserver::password() : QByteArray()) &&
+           modCreateCompany::PublishNewCompany(hub);
 }
 
 int ZeroTablePage(const QString& databaseFile, const QString& table)
@@ -79,6 +139,19 @@ void CompanyTest::SetUp()
     ASSERT_NE(made, nullptr) << "the company creation failed";
     const QDir data(dataDirectory());
     ASSERT_TRUE(data.mkpath("Comp0001"));
+    if (!made->serverDatabase.isEmpty()) {
+        // The test's own database, made from the one the creation wrote; Comp0001 names it,
+        // its password kept beside the data folder's key.
+        m_serverDatabase = newServerDatabase(made->serverDatabase);
+        ASSERT_FALSE(m_serverDatabase.isEmpty()) << "the test's database could not be made on the server";
+        ASSERT_TRUE(QFile::copy(made->keyFile, data.filePath("Dovrane.key")));
+        clsCompanyLocation::OfFolder(data.filePath("Comp0001"))
+            .PlaceOnServer(testPlace(m_serverDatabase), testserver::password());
+        hub().setDataPath(data.filePath("Comp0001/Data.db"));
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        ASSERT_NE(hub().CompanyConnection(), nullptr);
+        return;
+    }
     ASSERT_TRUE(QFile::copy(made->dataFile, data.filePath("Comp0001/Data.db")));
     // With the mark of its commits, as the company was left.
     ASSERT_TRUE(!QFileInfo::exists(made->dataFile + "-mark") ||
@@ -92,6 +165,14 @@ void CompanyTest::SetUp()
 void CompanyTest::TearDown()
 {
     hub().closeCompanyConnection();
+    if (!m_serverDatabase.isEmpty()) {
+        for (const char* side : {"", "_kept"})
+            testserver::run("DROP DATABASE IF EXISTS \"" + m_serverDatabase.toUtf8() + side + "\" WITH (FORCE)");
+    }
+    for (const QString& copy : m_copiedDatabases)
+        testserver::run("DROP DATABASE IF EXISTS \"" + copy.toUtf8() + "\" WITH (FORCE)");
+    m_copiedDatabases.clear();
+    m_serverDatabase.clear();
     DvTest::TearDown();
 }
 
@@ -127,10 +208,71 @@ void CompanyTest::damageDeepInside() const
     file.write(QByteArray(4096, '\0'));
 }
 
+QString CompanyTest::copyCompanyAs(const QString& folder)
+{
+    const QDir data(dataDirectory());
+    if (!data.mkpath(folder))
+        return QString();
+    const QString copy = data.filePath(folder + QStringLiteral("/Data.db"));
+    if (m_serverDatabase.isEmpty()) {
+        // The log folded into the file first, so that the copy holds every commit.
+        db().executeNative(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        return QFile::copy(companyFile(), copy) ? copy : QString();
+    }
+    // A database is copied while nothing is connected to it.
+    hub().closeCompanyConnection();
+    const QString database = newServerDatabase(m_serverDatabase);
+    if (!hub().ConnectCompanyDataBase(false) || database.isEmpty())
+        return QString();
+    m_copiedDatabases << database;
+    clsCompanyLocation::OfFolder(data.filePath(folder)).PlaceOnServer(testPlace(database), testserver::password());
+    return copy;
+}
+
+void CompanyTest::refuseWrites(const QString& table, const QString& event, const QString& when)
+{
+    const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
+    if (m_serverDatabase.isEmpty()) {
+        db().executeNative(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                               .arg(name, event, table, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
+        return;
+    }
+    // The refusal is a broken rule, as the file's RAISE(ABORT) is.
+    ASSERT_TRUE(testserver::run(QStringLiteral("SET search_path = company; "
+                                               "CREATE OR REPLACE FUNCTION dv_refuse() RETURNS trigger LANGUAGE plpgsql "
+                                               "AS $$ BEGIN RAISE EXCEPTION 'refused' USING ERRCODE = 'check_violation'; "
+                                               "END $$; "
+                                               "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION "
+                                               "dv_refuse()")
+                                    .arg(name, event, table.toLower(),
+                                         when.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(when))
+                                    .toUtf8(),
+                                m_serverDatabase));
+}
+
+void CompanyTest::allowWrites(const QString& table, const QString& event)
+{
+    const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
+    if (m_serverDatabase.isEmpty()) {
+        db().executeNative(QStringLiteral("DROP TRIGGER %1").arg(name));
+        return;
+    }
+    ASSERT_TRUE(testserver::run(
+        QStringLiteral("DROP TRIGGER %1 ON company.%2").arg(name, table.toLower()).toUtf8(), m_serverDatabase));
+}
+
 void CompanyTest::keepCompanyFile()
 {
     const QString kept = programFile(QStringLiteral("kept-Data.db"));
     hub().closeCompanyConnection();
+    if (!m_serverDatabase.isEmpty()) {
+        // The company's database as it is now, kept as a database of its own.
+        testserver::run("DROP DATABASE IF EXISTS \"" + m_serverDatabase.toUtf8() + "_kept\"");
+        ASSERT_TRUE(testserver::run("CREATE DATABASE \"" + m_serverDatabase.toUtf8() + "_kept\" TEMPLATE \"" +
+                                    m_serverDatabase.toUtf8() + "\" STRATEGY FILE_COPY"));
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        return;
+    }
     for (const char* side : {"", "-mark"}) {
         QFile::remove(kept + side);
         if (QFileInfo::exists(companyFile() + side)) {
@@ -144,6 +286,14 @@ void CompanyTest::putBackCompanyFile()
 {
     const QString kept = programFile(QStringLiteral("kept-Data.db"));
     hub().closeCompanyConnection();
+    if (!m_serverDatabase.isEmpty()) {
+        const QByteArray name = m_serverDatabase.toUtf8();
+        ASSERT_TRUE(testserver::run("DROP DATABASE \"" + name + "\" WITH (FORCE)"));
+        ASSERT_TRUE(testserver::run("CREATE DATABASE \"" + name + "\" TEMPLATE \"" + name +
+                                    "_kept\" STRATEGY FILE_COPY"));
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        return;
+    }
     for (const char* side : {"", "-wal", "-shm", "-mark"})
         QFile::remove(companyFile() + side);
     for (const char* side : {"", "-mark"}) {
@@ -156,9 +306,7 @@ void CompanyTest::putBackCompanyFile()
 
 std::shared_ptr<dbConnection> CompanyTest::anotherCopy() const
 {
-    auto other = dbConnection::create();
-    other->open(companyFile(), dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(companyFile())), false);
-    return other;
+    return clsCompanyLocation::OfFile(companyFile()).Open();
 }
 
 qint64 CompanyTest::zeroAPageOfAddedRows(const QString& table, int rows, const std::function<void(int)>& addRow,

@@ -41,6 +41,49 @@ inline QString connectionText()
     return address;
 }
 
+// The password of the tests' user on the server, from the password file the server's start
+// wrote (empty when there is none).
+inline QByteArray password()
+{
+    connectionText();
+    QFile file(QString::fromLocal8Bit(qgetenv("PGPASSFILE")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString user = [] {
+        static const QRegularExpression named(QStringLiteral("\\buser=(\\S+)"));
+        return named.match(connectionText()).captured(1);
+    }();
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(':');
+        if (parts.size() == 5 && QString::fromUtf8(parts[3]) == user)
+            return parts[4];
+    }
+    return {};
+}
+
+// Runs SQL of the server's own on a connection of the test's own (outside the program), as
+// another program or the server's administrator would; false when it failed.
+inline bool run(const QByteArray& sql, const QString& database = QString())
+{
+    QString where = connectionText();
+    // A later keyword of a connection text takes the place of an earlier one.
+    if (!where.isEmpty() && !database.isEmpty())
+        where += QStringLiteral(" dbname=") + database;
+    if (where.isEmpty())
+        return false;
+    PGconn* conn = PQconnectdb(where.toUtf8().constData());
+    bool done = false;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PQclear(PQexec(conn, "SET client_min_messages = warning"));
+        PGresult* r = PQexec(conn, sql.constData());
+        const ExecStatusType status = PQresultStatus(r);
+        done = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+        PQclear(r);
+    }
+    PQfinish(conn);
+    return done;
+}
+
 // A company of its own on the server for one test, its schema dropped when the test ends.
 class Company
 {
@@ -61,23 +104,7 @@ public:
     }
     // Runs SQL of the server's own on a connection of the test's own (outside the program),
     // as another program or the server's administrator would; false when it failed.
-    bool run(const QByteArray& sql) const
-    {
-        const QString where = connectionText();
-        if (where.isEmpty())
-            return false;
-        PGconn* conn = PQconnectdb(where.toUtf8().constData());
-        bool done = false;
-        if (PQstatus(conn) == CONNECTION_OK) {
-            PQclear(PQexec(conn, "SET client_min_messages = warning"));
-            PGresult* r = PQexec(conn, sql.constData());
-            const ExecStatusType status = PQresultStatus(r);
-            done = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-            PQclear(r);
-        }
-        PQfinish(conn);
-        return done;
-    }
+    bool run(const QByteArray& sql) const { return testserver::run(sql); }
 
 private:
     QString m_schema;

@@ -208,8 +208,7 @@ TEST_F(HouseCommandTest, AFailedRenumberingLeavesEveryRowAsItWas)
 {
     HcThreeVouchers();
     // The second voucher's excise entry cannot be written.
-    db().executeNative(QStringLiteral("CREATE TRIGGER hc_fail BEFORE UPDATE ON Excise WHEN OLD.VchCode = 2 "
-                                      "BEGIN SELECT RAISE(ABORT, 'excise locked'); END"));
+    refuseWrites("Excise", "UPDATE", "OLD.VchCode = 2");
     db().execute(QStringLiteral("UPDATE Trans1 SET VchNo = '7', AutoVchNo = 7 WHERE VchCode = 2"));
     db().execute(QStringLiteral("UPDATE Trans2 SET VchNo = '7' WHERE VchCode = 2"));
     EXPECT_ANY_THROW(clsHouseDisplay::RenumberVouchers(db(), 9, HcFromOne({1, 2, 3}), kHdYearFrom, kHdYearTo, QDate()));

@@ -144,7 +144,7 @@ TEST_F(VoucherDeletionTest, AFailureDeletesNothingAndIsNeverSuccess)
     const QStringList earlier = everything();
     const QStringList rowsA = rowsOf(a);
     // The other information cannot be deleted: by then the header, lines and balances are.
-    db().executeNative("CREATE TRIGGER KeepInfo BEFORE DELETE ON VchOtherInfo BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    refuseWrites("VchOtherInfo", "DELETE");
     MessageScript script;
     EXPECT_FALSE(list.DeleteVoucher(a));
     EXPECT_FALSE(list.DeleteVoucherList(QList<qint32>{qint32(a), qint32(b)}));

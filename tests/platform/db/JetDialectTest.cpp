@@ -172,6 +172,15 @@ const std::vector<RowsCase>& jetRuleCases()
         {"format of a text, then arithmetic on it",
          "Select format(Value1 * 3, '0.00') - 1 From Trans2 Where VchCode = 3",
          {"-77.5"}},
+        {"rows in the order they were written (rowid)",
+         "Select VchCode From Trans2 Where VchType = 9 Order By Trans2.rowid Desc",
+         {"4", "3", "1"}},
+        {"the largest rowid is the last row written",
+         "Select T.VchCode From Trans2 As T Where T.rowid = (Select Max(rowid) From Trans2)",
+         {"4"}},
+        {"group_concat of the values that are not Null",
+         "Select group_concat(IIf(VchType = 9, VchCode, Null)) From Trans2 Where VchCode < 4",
+         {"1,3"}},
     };
     return cases;
 }
@@ -391,6 +400,12 @@ TEST(JetDialect, TranslationTextForAServer)
          "Select Count(*) From (Select DISTINCT Name From t) AS dv_from6"},
         {"Select t.a From t Union Select u.a From u Order By t.a",
          "Select t.a From t Union Select u.a From u Order By a NULLS FIRST"},
+        // SQLite's rowid, group_concat and INSERT OR IGNORE.
+        {"Select Trans2.rowid, Max(rowid), group_concat(VchCode) From Trans2 Order By CM3, rowid",
+         "Select jet_rowid(Trans2.ctid), Max(jet_rowid(ctid)), jet_group_concat(VchCode) From Trans2 Order By CM3 "
+         "NULLS FIRST, jet_rowid(ctid) NULLS FIRST"},
+        {"INSERT OR IGNORE INTO Master (Code, Name) VALUES (?, 'x')",
+         "INSERT INTO Master (Code, Name) VALUES ($1, 'x') ON CONFLICT DO NOTHING"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(JetDialect::Translate(QString::fromUtf8(c.jet), dbStorage::Server), QString::fromUtf8(c.server))
