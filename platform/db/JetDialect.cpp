@@ -918,7 +918,7 @@ private:
         }
         if (keepOrder) {
             gap(c.order);
-            emitOrderBy(c.order, e, multi);
+            emitOrderBy(c.order, e, multi, c.distinct);
         }
         // Jet, like SQLite, gives groups in the order of their keys; a server in any order.
         if (m_server && c.group >= 0 && c.order < 0 && !multi)
@@ -938,9 +938,14 @@ private:
     }
 
     // Jet sorts text without regard to case. A plain column sorts by its own collation
-    // (NOCASE for text); an expression, and any term of a UNION (whose first branch may hold
-    // a literal), is given NOCASE here. Numbers sort the same under either collation.
-    void emitOrderBy(int b, int e, bool compound)
+    // (NOCASE for text on the file, citext of collation "C" on a server: both read A to Z as
+    // a to z and then compare the bytes); an expression, and any term of a UNION (whose first
+    // branch may hold a literal), is given NOCASE on the file. On a server an expression is
+    // sorted by jet_order, which gives text the same key and other values as they are; the
+    // terms of a UNION or of a DISTINCT, which a server takes only as they stand in the
+    // select list, keep the collation their columns give them. Numbers sort the same under
+    // either collation.
+    void emitOrderBy(int b, int e, bool compound, bool distinct = false)
     {
         m_out->append(text(b));
         gap(b + 1);
@@ -963,6 +968,10 @@ private:
                 if (termEnd - 1 > start &&
                     (m_tok[termEnd - 1].kw == Kw::Asc || m_tok[termEnd - 1].kw == Kw::Desc))
                     --termEnd;
+                const bool noCase = orderNeedsNoCase(start, termEnd, compound);
+                const bool orderKey = m_server && noCase && !compound && !distinct;
+                if (orderKey)
+                    m_out->append(QLatin1String("jet_order("));
                 // The ORDER BY of a UNION names its result columns: a server refuses the
                 // table's name before them.
                 if (m_server && compound && termEnd - start == 3 && m_tok[start + 1].kind == Kind::Dot &&
@@ -970,9 +979,9 @@ private:
                     emitSeq(start + 2, termEnd);
                 else
                     emitSeq(start, termEnd);
-                // On a server text columns are citext and other text sorts by the database's
-                // collation, which reads A as a.
-                if (!m_server && orderNeedsNoCase(start, termEnd, compound))
+                if (orderKey)
+                    m_out->append(QLatin1Char(')'));
+                if (!m_server && noCase)
                     m_out->append(QLatin1String(" COLLATE NOCASE"));
                 if (termEnd < tail) {
                     gap(termEnd);

@@ -54,6 +54,17 @@ QStringList ServerDefinitions()
         out << sqlFunction(QStringLiteral("jet_isnull(%1)").arg(t), QStringLiteral("boolean"),
                            QStringLiteral("SELECT $1 IS NULL"), "IMMUTABLE", false);
     }
+    // The key an ORDER BY sorts an expression by, as NOCASE sorts it on the file: text with
+    // A to Z read as a to z (and no other letter changed), then by its bytes; any other value
+    // as it is.
+    for (const char* type : kValueTypes) {
+        const QString t = QLatin1String(type);
+        if (t == QLatin1String("text"))
+            out << sqlFunction(QStringLiteral("jet_order(text)"), QStringLiteral("bytea"),
+                               QStringLiteral("SELECT convert_to(lower($1 COLLATE \"C\"), 'UTF8')"));
+        else
+            out << sqlFunction(QStringLiteral("jet_order(%1)").arg(t), t, QStringLiteral("SELECT $1"));
+    }
     // Jet's & : Null only when every operand is Null, else the operands with Null as empty.
     out << sqlFunction(QStringLiteral("jet_concat(VARIADIC text[])"), QStringLiteral("text"),
                        QStringLiteral("SELECT CASE WHEN bool_and(x IS NULL) THEN NULL "

@@ -113,13 +113,17 @@ QString ColumnRules(const dbColumnDef& c, const QString& q, dbStorage storage)
 QString dbCatalog::columnSql(const dbColumnDef& c, dbStorage storage)
 {
     if (storage == dbStorage::Server) {
-        // Text is citext (compared and sorted without regard to case), money exact, a date to
-        // the second, Yes/No -1 or 0 as on the file.
+        // Text is citext (compared and sorted without regard to case) of collation "C": A to Z
+        // read as a to z and then the bytes compared, as NOCASE does on the file, whatever the
+        // database's own collation. Money exact, a date to the second, Yes/No -1 or 0 as on
+        // the file.
         const QString q = quoteName(c.name.toLower());
         QString sql = q + QLatin1Char(' ');
         switch (c.type) {
         case dbJetType::Text:
-        case dbJetType::Memo: sql += QStringLiteral("citext"); break;
+        case dbJetType::Memo:
+            sql += QStringLiteral("citext COLLATE \"C\"");
+            break;
         case dbJetType::Byte:
         case dbJetType::Integer:
         case dbJetType::YesNo: sql += QStringLiteral("smallint"); break;

@@ -122,6 +122,7 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
             }
         }
         startSession();
+        bringUpToDate();
     } catch (...) {
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -161,6 +162,35 @@ void dbServer::connect()
         PQfinish(m_conn);
         m_conn = nullptr;
         refuse(dvErr::Disconnected, QStringLiteral("The company's server could not be reached or refused the sign-in (%1).").arg(why));
+    }
+}
+
+void dbServer::bringUpToDate()
+{
+    // Text that an earlier build made with the database's collation (a reader's order, "_"
+    // before "'") and no key for sorting an expression as the file does.
+    const QString oldText = QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
+                                           "WHERE table_schema = $1 AND udt_name = 'citext' "
+                                           "AND collation_name IS DISTINCT FROM 'C'");
+    const QString orderKey =
+        QStringLiteral("SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                       "WHERE n.nspname = $1 AND p.proname = 'jet_order'");
+    if (run(oldText, {m_schema}).rows() == 0 && run(orderKey, {m_schema}).rows() > 0)
+        return;
+    control("BEGIN");
+    try {
+        run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Dovrane: a company is made'))"));
+        for (const QString& definition : JetFunctions::ServerDefinitions())
+            run(definition);
+        const Result columns = run(oldText, {m_schema});
+        for (int r = 0; r < columns.rows(); ++r)
+            run(QStringLiteral("ALTER TABLE %1.%2 ALTER COLUMN %3 TYPE citext COLLATE \"C\"")
+                    .arg(quoteIdentifier(m_schema), quoteIdentifier(QString::fromUtf8(columns.value(r, 0))),
+                         quoteIdentifier(QString::fromUtf8(columns.value(r, 1)))));
+        control("COMMIT");
+    } catch (...) {
+        control("ROLLBACK");
+        throw;
     }
 }
 

@@ -88,6 +88,9 @@ public:
 private:
     void connect();
     void startSession();
+    // A company made by an earlier build brought to this one's: its text columns to the
+    // collation "C", the Jet functions this build calls made in its schema.
+    void bringUpToDate();
     // A connection lost outside any transaction is made again before the next statement.
     void reconnectIfLost();
     // Whether this side began a transaction that has not ended: a connection lost inside one

@@ -306,6 +306,54 @@ TEST_P(JetRulesOnEachStorage, DeleteStarAndBoundValuesWork)
     EXPECT_TRUE(rows("Select VchCode From Trans2").isEmpty());
 }
 
+// Names that differ by a sign, a digit, the case of a letter or an accent come in one order on
+// both storages: A to Z read as a to z, then by their codes (' - digits _ letters, an accented
+// letter after z), sorted by the column, by an expression of it and as a comparison reads them.
+TEST_P(JetRulesOnEachStorage, NamesSortByTheirCodesWithoutRegardToCase)
+{
+    db->execute("CREATE TABLE Names (Code Long, Name Text(50))");
+    const QStringList sorted = {
+        QStringLiteral("Baker's"), QStringLiteral("Baker-s"),     QStringLiteral("baker10"),
+        QStringLiteral("Baker2"),  QStringLiteral("Baker_s"),     QStringLiteral("bakers"),
+        QStringLiteral("BAKERT"),  QStringLiteral("Bz"),          QStringLiteral("B\u00e4ker"),
+        QStringLiteral("Eclair"),  QStringLiteral("\u00c9clair"), QStringLiteral("\u00e9clair")};
+    // Written in another order than they sort in.
+    const int written[] = {9, 4, 0, 11, 6, 2, 10, 7, 1, 5, 3, 8};
+    for (int i : written)
+        db->execute("INSERT INTO Names (Code, Name) VALUES (?, ?)", {i, sorted[i]});
+    const struct
+    {
+        const char* how;
+        const char* jet;
+        QStringList expected;
+        QVariantList values = {};
+    } cases[] = {
+        {"the column", "Select Name From Names Order By Name", sorted},
+        {"the column, last first", "Select Name From Names Order By Name Desc",
+         QStringList(sorted.rbegin(), sorted.rend())},
+        {"a concatenation", "Select Name From Names Order By Name & ''", sorted},
+        {"a function of the column", "Select Name From Names Order By Trim(Name), Code", sorted},
+        {"a comparison", "Select Name From Names Where Name < 'Baker_s' Order By Name", sorted.mid(0, 4)},
+        {"a comparison with a bound value",
+         "Select Name From Names Where Name >= ? Order By Code",
+         sorted.mid(9),
+         {QStringLiteral("eclair")}},
+        {"a UNION with a literal",
+         "Select Name From Names Where Code < 2 Union Select 'Baker' & '_s' "
+         "From Names Where Code = 0 Order By Name",
+         QStringList{sorted[0], sorted[1], sorted[4]}},
+        {"the same name in another case", "Select Name From Names Where Name = 'BAKERS'", sorted.mid(5, 1)},
+    };
+    for (const auto& c : cases) {
+        QStringList got;
+        for (auto rs = db->query(c.jet, c.values); !rs->isEOF(); rs->MoveNext())
+            got << rs->Value(0).toString();
+        EXPECT_EQ(got.join(QLatin1String(" | ")).toStdString(),
+                  c.expected.join(QLatin1String(" | ")).toStdString())
+            << c.how << "\n  as run: " << qPrintable(JetDialect::Translate(c.jet, GetParam()));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Storages, JetRulesOnEachStorage, ::testing::Values(dbStorage::File, dbStorage::Server),
                          [](const auto& info) { return info.param == dbStorage::File ? "File" : "Server"; });
 

@@ -60,6 +60,31 @@ TEST_F(ServerCompany, ALostServerRefusesTheSaveInWordsAndTheNextOneConnectsAgain
     EXPECT_EQ(items(), 2);
 }
 
+// A company an earlier build made kept its names in the database's collation (a reader's
+// order, "Baker_s" before "Baker's") and had no key for sorting an expression: the next
+// opening sorts them by their codes, as the file does.
+TEST_F(ServerCompany, ACompanyOfAnEarlierBuildSortsNamesByTheirCodesOnceOpenedAgain)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Baker_s'), (2, 'Baker''s'), (3, 'baker-s')");
+    db->close();
+    const QByteArray schema = '"' + company.schema().toUtf8() + '"';
+    ASSERT_TRUE(company.run(
+        "ALTER TABLE " + schema +
+        ".items ALTER COLUMN name TYPE dovrane_types.citext COLLATE \"default\"; "
+        "DO $$ DECLARE f regprocedure; BEGIN FOR f IN SELECT p.oid FROM pg_proc p JOIN pg_namespace n "
+        "ON n.oid = p.pronamespace WHERE n.nspname = '" +
+        company.schema().toUtf8() +
+        "' AND p.proname = 'jet_order' LOOP EXECUTE 'DROP FUNCTION ' || f; END LOOP; END $$"));
+    db = company.open();
+    for (const char* jet :
+         {"SELECT Name FROM Items ORDER BY Name", "SELECT Name FROM Items ORDER BY Name & ''"}) {
+        QStringList names;
+        for (auto rs = db->query(jet); !rs->isEOF(); rs->MoveNext())
+            names << rs->Value(0).toString();
+        EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "Baker's baker-s Baker_s") << jet;
+    }
+}
+
 TEST_F(ServerCompany, AConnectionLostInsideASaveKeepsNothingOfItAndConnectsOnlyAfterIt)
 {
     try {
