@@ -17,6 +17,9 @@
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "modCreateCompany.h"
+#include "modEntryFunction.h"
+#include "modPickListField.h"
+#include "SmartComboList.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,6 +46,11 @@ const FieldDesign Design[frmCompanyNew::FieldCount] = {
     {"Books Comming From", "A", 10}, {"Short Code", "P", 10}, {"Address", "P", 50},
     {"", "P", 50},             {"", "P", 50},            {"", "P", 50},
     {"Tel No.", "P", 50},      {"Fax", "P", 50},         {"e-mail", "P", 50},
+};
+
+const FieldDesign ServerDesign[frmCompanyNew::ServerFieldCount] = {
+    {"Server Host", "P", 100}, {"Port", "P", 5}, {"Database", "P", 63},
+    {"User", "P", 63},         {"Password", "P", 100}, {"Schema", "P", 63},
 };
 
 int Message(const QString& text, int icon = clsInformation::IconStop)
@@ -75,22 +84,50 @@ frmCompanyNew::frmCompanyNew(QWidget* parent)
     QFont labelFont(QStringLiteral("Trebuchet MS"), 10);
     labelFont.setBold(true);
     const QFont fieldFont(QStringLiteral("Courier New"), 10);
-    for (int i = 0; i < FieldCount; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(Design[i].label), this);
-        label->setObjectName(QStringLiteral("lblLabel_%1").arg(i));
+    // A row of the window: its caption and its field, named as a control array's element.
+    const auto addRow = [&](const FieldDesign& design, const char* labels, const char* fields, int index, int row) {
+        auto* label = new QLabel(QString::fromLatin1(design.label), this);
+        label->setObjectName(QStringLiteral("lbl%1_%2").arg(QLatin1String(labels)).arg(index));
         label->setFont(labelFont);
         auto* field = new SmartTextBox(this);
-        field->setObjectName(QStringLiteral("txtSmartText_%1").arg(i));
-        field->setTag(QString::fromLatin1(Design[i].tag));
-        field->setMaxLength(Design[i].maxLength);
+        field->setObjectName(QStringLiteral("txt%1_%2").arg(QLatin1String(fields)).arg(index));
+        field->setTag(QString::fromLatin1(design.tag));
+        field->setMaxLength(design.maxLength);
         field->setFont(fieldFont);
         field->installEventFilter(this);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+        return std::pair{label, field};
+    };
+    for (int i = 0; i < FieldCount; ++i) {
+        const auto [label, field] = addRow(Design[i], "Label", "SmartText", i, i);
         connect(field, &SmartTextBox::Validate, this, [this, i](bool& cancel) { FieldValidate(i, cancel); });
-        grid->addWidget(label, i, 0);
-        grid->addWidget(field, i, 1);
         m_labels.push_back(label);
         m_fields.push_back(field);
     }
+    // Where the books are kept: this computer's encrypted file, or a PostgreSQL server.
+    const int row = FieldCount;
+    m_keptLabel = new QLabel(QStringLiteral("Books Kept On"), this);
+    m_keptLabel->setObjectName(QStringLiteral("lblBooksKept"));
+    m_keptLabel->setFont(labelFont);
+    m_kept = modPickListField::Make(this, 0, 3600);
+    m_kept->setFont(fieldFont);
+    m_kept->installEventFilter(this);
+    auto* keptList = findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_0"));
+    modPickListField::Fill(keptList, {QString::fromLatin1(KeptHere), QString::fromLatin1(KeptOnServer)}, 3600);
+    modEntryFunction::ComboBox_Let(*m_kept, *keptList, QString::fromLatin1(KeptHere));
+    connect(m_kept, &QLineEdit::textChanged, this, [this]() { ShowServerFields(); });
+    grid->addWidget(m_keptLabel, row, 0);
+    grid->addWidget(m_kept, row, 1, Qt::AlignLeft);
+    for (int i = 0; i < ServerFieldCount; ++i) {
+        const auto [label, field] = addRow(ServerDesign[i], "Server", "Server", i, row + 1 + i);
+        m_serverLabels.push_back(label);
+        m_server.push_back(field);
+    }
+    m_server[Port]->setText(QStringLiteral("5432"));
+    m_server[Port]->setMaximumWidth(120);
+    m_server[Password]->setEchoMode(QLineEdit::Password);
+    ShowServerFields();
     m_fields[FinYearFrom]->setMaximumWidth(120);
     m_fields[BooksFrom]->setMaximumWidth(120);
     m_fields[ShortCode]->setMaximumWidth(120);
@@ -125,6 +162,25 @@ void frmCompanyNew::showEvent(QShowEvent* event)
     }
 }
 
+bool frmCompanyNew::OnServer() const
+{
+    return m_formType == AddMode && m_kept && m_kept->text() == QLatin1String(KeptOnServer);
+}
+
+void frmCompanyNew::ShowServerFields()
+{
+    const bool adding = m_formType == AddMode;
+    m_kept->setVisible(adding);
+    m_keptLabel->setVisible(adding);
+    const bool server = OnServer();
+    if (server && m_server[Schema]->text().isEmpty())
+        m_server[Schema]->setText(modCreateCompany::NextCompanyFolder(DataManager().DataDirectory()).toLower());
+    for (int i = 0; i < ServerFieldCount; ++i) {
+        m_server[std::size_t(i)]->setVisible(server);
+        m_serverLabels[std::size_t(i)]->setVisible(server);
+    }
+}
+
 void frmCompanyNew::Form_Activate()
 {
     try {
@@ -148,6 +204,7 @@ void frmCompanyNew::Form_Activate()
             m_labels[FinYearFrom]->setEnabled(false);
         }
         m_company->setOperationMode(CompanyObject().OperationMode());
+        ShowServerFields();
         HideBusy();
         m_fields[Name]->setFocus();
     } catch (...) {
@@ -338,13 +395,35 @@ bool frmCompanyNew::SaveAdd()
     // company database behind.
     if (!ValidateControl())
         return false;
+    std::optional<clsServerPlace> place;
+    QByteArray password;
+    if (OnServer()) {
+        bool portRead = false;
+        const int port = m_server[Port]->text().trimmed().toInt(&portRead);
+        if (!portRead || port <= 0 || port > 65535) {
+            Message(QStringLiteral("The Port Must Be A Number From 1 To 65535"));
+            m_server[Port]->setFocus();
+            return false;
+        }
+        place = clsServerPlace{m_server[Host]->text().trimmed(), port, m_server[Database]->text().trimmed(),
+                               m_server[User]->text().trimmed(), m_server[Schema]->text().trimmed()};
+        if (const QString fault = place->Fault(); !fault.isEmpty()) {
+            Message(fault);
+            m_server[place->database.isEmpty() ? Database : place->user.isEmpty() ? User : Schema]->setFocus();
+            return false;
+        }
+        password = m_server[Password]->text().toUtf8();
+    }
     clsDataManager& hub = DataManager();
     ShowBusy(QStringLiteral("Create Data Base . . ."));
     const QString from = DateOf(FinYearFrom).toString(QStringLiteral("dd/MM/yyyy"));
     const QString books = DateOf(BooksFrom).toString(QStringLiteral("dd/MM/yyyy"));
-    if (!hub.CreateNewCompany(from, books)) {
+    if (!hub.CreateNewCompany(from, books, place, password)) {
         HideBusy();
-        Message(QStringLiteral("Unhandle Error Occred !!!\r\nPlease Create New Company Again"));
+        // On a server the creation told in words what the server refused; the window keeps
+        // what was typed for it to be put right.
+        if (!place)
+            Message(QStringLiteral("Unhandle Error Occred !!!\r\nPlease Create New Company Again"));
         return false;
     }
     bool written = false;

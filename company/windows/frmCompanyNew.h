@@ -21,6 +21,11 @@ public:
         Name = 0, PrintName, FinYearFrom, BooksFrom, ShortCode,
         Address1, Address2, Address3, Address4, Telephone, Fax, Email, FieldCount
     };
+    // Where a new company's books are kept, and the fields of its place on a PostgreSQL server
+    // (txtServer index), shown only when the server is chosen.
+    enum ServerField { Host = 0, Port, Database, User, Password, Schema, ServerFieldCount };
+    static constexpr const char* KeptHere = "This computer";
+    static constexpr const char* KeptOnServer = "A PostgreSQL server";
     static constexpr int AddMode = 7;
     static constexpr int ModifyMode = 8;
 
@@ -31,6 +36,9 @@ public:
     void setFormType(int value) { m_formType = value; }
 
     SmartTextBox* txtSmartText(int index) const { return m_fields.at(std::size_t(index)); }
+    SmartTextBox* txtServer(int index) const { return m_server.at(std::size_t(index)); }
+    // Whether the books of the new company are to be kept on a server.
+    bool OnServer() const;
     bool Changed() const { return m_changed; }
 
     // The save of the button and F12. True when the company was created or modified.
@@ -55,6 +63,9 @@ private:
     bool ValidateControl();
     QDate DateOf(int index) const;
     void Refuse(const QString& text, int focusField);
+    // Shows the server's fields when the server is chosen (the schema proposed from the
+    // company's folder), hides them otherwise.
+    void ShowServerFields();
 
     int m_formType = 0;
     bool m_activated = false;
@@ -63,6 +74,10 @@ private:
     std::unique_ptr<clsCompany> m_company;
     std::vector<SmartTextBox*> m_fields;
     std::vector<QLabel*> m_labels;
+    SmartTextBox* m_kept = nullptr;
+    QLabel* m_keptLabel = nullptr;
+    std::vector<SmartTextBox*> m_server;
+    std::vector<QLabel*> m_serverLabels;
     QPushButton* m_button = nullptr;
     SmartStatusBar* m_statusBar = nullptr;
 };
