@@ -219,9 +219,22 @@ QStringList XServerKeys::TypeByRote(const QStringList& steps, int apartMs)
     QPointer<QWidget> lastFocus;
     QElapsedTimer still;
     still.start();
+    // Keys the server was given and the program never read, none of them for 10 s, went to no
+    // window of the program (the server's focus was on none of them): they are told as lost and
+    // the typing goes on, so that what they should have done is found missing.
+    QElapsedTimer unread;
+    unread.start();
+    long long readBefore = m_releases.read;
     QObject::connect(&guard, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* focus = QApplication::focusWidget();
+        if (m_releases.read != readBefore || m_releases.read >= m_sent || modTypeAhead::Pending() > 0) {
+            readBefore = m_releases.read;
+            unread.restart();
+        } else if (unread.elapsed() >= 10000) {
+            leftOpen << QStringLiteral("%1 keys never read").arg(m_sent - m_releases.read);
+            m_releases.read = m_sent;
+        }
         if (Pending() || modal != lastModal || focus != lastFocus) {
             lastModal = modal;
             lastFocus = focus;

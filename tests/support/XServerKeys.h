@@ -48,7 +48,8 @@ public:
     // between them: each is typed at once as `Type` types it, the next once every key before it
     // has reached its window and nothing has moved on the screen for a reader's moment (the
     // window a question or a window back by itself shows takes only keys pressed while it
-    // shows). The windows left open at the end, as `TypeByRote` gives them.
+    // shows). The windows left open at the end, as `TypeByRote` gives them, and "N keys never
+    // read" where keys given to the server reached no window of the program for 10 s.
     QStringList TypeByRote(const QStringList& steps, int apartMs = 0);
     // A key that is not a character (Qt::Key_F12, Qt::Key_Down ...) as one character of a text
     // to type.
