@@ -50,6 +50,20 @@ protected:
         return copy.scalar(u"SELECT COUNT(*) FROM VchMaster WHERE Code > 900"_s).toLongLong();
     }
 
+    // The company made a few megabytes large (its copies take time), backed up, and then given
+    // a row the backup does not hold; the backup's folder, empty when it could not be made.
+    QString FilledAndBackedUp()
+    {
+        if (!hub().ConnectCompanyDataBase(false))
+            return {};
+        db().execute(u"CREATE TABLE Filler (Text1 TEXT)"_s);
+        db().execute(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                     "INSERT INTO Filler SELECT hex(randomblob(500)) FROM n"_s);
+        hub().closeCompanyConnection();
+        const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
+        addVoucherKind(2);
+        return folder;
+    }
     void addVoucherKind(int code)
     {
         ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
@@ -381,13 +395,8 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
 // or removes it, says so, and restores. The company is a few megabytes, so the copies take time.
 TEST_F(CompanyFiles, WhatAKilledRestoreLeftIsPutRightByTheNextAndTold)
 {
-    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
-    db().execute(u"CREATE TABLE Filler (Text1 TEXT)"_s);
-    db().execute(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
-                 "INSERT INTO Filler SELECT hex(randomblob(500)) FROM n"_s);
-    hub().closeCompanyConnection();
-    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
-    addVoucherKind(2);
+    const QString folder = FilledAndBackedUp();
+    ASSERT_FALSE(folder.isEmpty());
     GTEST_FLAG_SET(death_test_style, "fast");
     struct Case
     {
@@ -448,13 +457,8 @@ TEST_F(CompanyFiles, WhatAKilledRestoreLeftIsPutRightByTheNextAndTold)
 // the kind is noted before the copy takes its name.
 TEST_F(CompanyFiles, WhatAKilledBackupOrRestoreLeftIsRemovedByTheNextOpeningAndTold)
 {
-    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
-    db().execute(u"CREATE TABLE Filler (Text1 TEXT)"_s);
-    db().execute(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
-                 "INSERT INTO Filler SELECT hex(randomblob(500)) FROM n"_s);
-    hub().closeCompanyConnection();
-    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
-    addVoucherKind(2);
+    const QString folder = FilledAndBackedUp();
+    ASSERT_FALSE(folder.isEmpty());
     const QString dataFile = companyFile();
     const auto restore = [&] { clsCompanyFiles::RestoreBackup(dataFile, folder); };
     const auto backup = [&] { clsCompanyFiles::BackUpCompany(dataFile, kTaken.addDays(1)); };

@@ -61,6 +61,20 @@ protected:
         };
     }
     static void HkStart(QWidget* w) { qobject_cast<frmHouseDisplay*>(w)->StartButton()->click(); }
+    // The sales renumbered from number 1, started once the super user's password is given.
+    void HkRenumberSales()
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                HkStart(w);
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            HkPassword("own#1")});
+        QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("VOUCHER_REORDER")},
+                               {QStringLiteral("SeriesCode"), 9},
+                               {QStringLiteral("SeriesName"), QStringLiteral("Sales")},
+                               {QStringLiteral("StartingNumber"), 1}};
+        clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
+    }
     static void HkKey(QWidget* w, Qt::Key key) { QTest::keyClick(qobject_cast<frmHouseDisplay*>(w)->Grid(), key); }
     // The tick column's cells, "1" ticked and "0" not.
     static QString HkTicks(QWidget* w, int col)
@@ -384,18 +398,7 @@ TEST_F(HouseKeepingMenuTest, AFailedRenumberingChangesNothingAndToldNoSuccess)
     db().executeNative("CREATE TRIGGER hk_fail BEFORE UPDATE ON Excise WHEN OLD.VchCode = 7002 "
                        "BEGIN SELECT RAISE(ABORT, 'excise locked'); END");
     MessageScript answers({0, 0});
-    {
-        ModalDriver driver({[&](QWidget* w) {
-                                HkStart(w);
-                                QTest::keyClick(w, Qt::Key_Escape);
-                            },
-                            HkPassword("own#1")});
-        QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("VOUCHER_REORDER")},
-                               {QStringLiteral("SeriesCode"), 9},
-                               {QStringLiteral("SeriesName"), QStringLiteral("Sales")},
-                               {QStringLiteral("StartingNumber"), 1}};
-        clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
-    }
+    HkRenumberSales();
     EXPECT_EQ(HkNumbers(), QStringList({"4/4/4/", "5/5/5/", "6/6/6/"}));
     EXPECT_FALSE(shown(answers).contains("3 Vouchers Renumbered"));
     EXPECT_FALSE(shown(answers).isEmpty()); // the failure is told
@@ -811,18 +814,7 @@ TEST_F(HouseKeepingMenuTest, WhereverAnotherCopyTakesTheCompanyEachJobIsWholeOrN
              HkSales({"4", "5", "6"});
          },
          [this] { return HkNumbers(); },
-         [this] {
-             ModalDriver driver({[&](QWidget* w) {
-                                     HkStart(w);
-                                     QTest::keyClick(w, Qt::Key_Escape);
-                                 },
-                                 HkPassword("own#1")});
-             QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("VOUCHER_REORDER")},
-                                    {QStringLiteral("SeriesCode"), 9},
-                                    {QStringLiteral("SeriesName"), QStringLiteral("Sales")},
-                                    {QStringLiteral("StartingNumber"), 1}};
-             clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
-         },
+         [this] { HkRenumberSales(); },
          "3 Vouchers Renumbered"},
         {"document references",
          [this] {
