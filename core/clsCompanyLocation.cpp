@@ -88,15 +88,43 @@ QString clsServerPlace::Connection() const
     return parts.join(QLatin1Char(' '));
 }
 
-QString clsServerPlace::Fault() const
+QString clsServerPlace::ServerFault() const
 {
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
     if (database.trimmed().isEmpty())
         return QStringLiteral("No database of the server is given.");
     if (user.trimmed().isEmpty())
         return QStringLiteral("No user of the server is given.");
     if (port < 0 || port > 65535)
         return QStringLiteral("The port %1 is no port of a server (1 to 65535).").arg(port);
+    return QString();
+}
+
+int clsServerPlace::ReadPort(const QString& typed, QString* fault)
+{
+    bool read = false;
+    const int port = typed.trimmed().toInt(&read);
+    if (read && port > 0 && port <= 65535)
+        return port;
+    if (fault)
+        *fault = QStringLiteral("The Port Must Be A Number From 1 To 65535");
+    return 0;
+}
+
+bool clsServerPlace::SameCompany(const clsServerPlace& other) const
+{
+    const auto portOf = [](int p) { return p > 0 ? p : 5432; };
+    return host == other.host && portOf(port) == portOf(other.port) && database == other.database &&
+           schema == other.schema;
+}
+
+QString clsServerPlace::Fault() const
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    if (const QString fault = ServerFault(); !fault.isEmpty())
+        return fault;
+    // Dovrane's own schema of the database (its mark, its text type) holds no company.
+    if (schema == QLatin1String(dbServer::MarkSchema))
+        return QStringLiteral("The company's name on the server '%1' is Dovrane's own; choose another.").arg(schema);
     if (!name.match(schema).hasMatch())
         return QStringLiteral("The company's name on the server '%1' must be letters, digits and '_' (at most 63, "
                               "not starting with a digit).")

@@ -22,6 +22,13 @@ struct clsServerPlace
     QString Connection() const;
     // What is wrong with the place, in words; empty when it is sound.
     QString Fault() const;
+    // The same of the server, database and user alone (the schema not read).
+    QString ServerFault() const;
+    // Whether two places are one company's: the same server, database and schema, whoever
+    // signs in.
+    bool SameCompany(const clsServerPlace& other) const;
+    // The port typed for a server ("5432"); 0 with `fault` set in words when it is none.
+    static int ReadPort(const QString& typed, QString* fault);
     // The place of a connection text of libpq's (host=... port=... dbname=... user=...), with
     // the schema given apart; the parts it does not name stay empty.
     static clsServerPlace FromConnection(const QString& connection, const QString& schema);

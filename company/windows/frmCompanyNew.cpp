@@ -398,10 +398,10 @@ bool frmCompanyNew::SaveAdd()
     std::optional<clsServerPlace> place;
     QByteArray password;
     if (OnServer()) {
-        bool portRead = false;
-        const int port = m_server[Port]->text().trimmed().toInt(&portRead);
-        if (!portRead || port <= 0 || port > 65535) {
-            Message(QStringLiteral("The Port Must Be A Number From 1 To 65535"));
+        QString portFault;
+        const int port = clsServerPlace::ReadPort(m_server[Port]->text(), &portFault);
+        if (port == 0) {
+            Message(portFault);
             m_server[Port]->setFocus();
             return false;
         }

@@ -987,6 +987,12 @@ void dbConnection::openServer(const dbServerAddress& address, bool createIfMissi
     });
 }
 
+QStringList dbConnection::serverCompanies(const dbServerAddress& database)
+{
+    dbServer server(database);
+    return server.dovraneSchemas();
+}
+
 void dbConnection::dropServerCompany()
 {
     if (!m_server)

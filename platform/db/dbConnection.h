@@ -73,6 +73,10 @@ public:
     // is made (its schema and the Jet functions its statements call). A server that cannot
     // be reached, a refused sign-in, an older server or a missing company fail here, in words.
     void openServer(const dbServerAddress& address, bool createIfMissing = true);
+    // The companies a server's database holds (the schemas Dovrane made there), by name; the
+    // address's schema is not read. Nothing is made or changed. A database of another program
+    // is refused, in words, as a failed connection is.
+    static QStringList serverCompanies(const dbServerAddress& database);
     void close();
     // Removes the open server company from its server, its schema with every table and
     // function in it, and closes: what a company creation that failed had made there.

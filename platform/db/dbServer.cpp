@@ -3,8 +3,12 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <libpq-fe.h>
+#include <cerrno>
+#include <poll.h>
 
 namespace {
 
@@ -34,6 +38,58 @@ QString firstLine(const char* text)
 [[noreturn]] void refuse(long number, const QString& message)
 {
     throw dvError(number, message, kSource);
+}
+
+// How long a connection is waited for.
+constexpr int kConnectWaitMs = 10000;
+
+// Why a connection to a server failed, in words a user acts on: the server's code when it
+// refused (its words in its own language after it), the computer or port nothing answered at
+// otherwise. `why` is the connection's error text, in full (with the server's code).
+QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword, const QString& host,
+                          const QString& port, const QString& user, const QString& database)
+{
+    // "... failed: FATAL:  28P01: password authentication failed for user ..." (the code's class
+    // begins with a digit).
+    static const QRegularExpression coded(QStringLiteral(":\\s+([0-9][0-9A-Z]{4}):\\s*([^\\n]*)"));
+    const QRegularExpressionMatch match = coded.match(why);
+    const QByteArray code = match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
+    const QString words = match.hasMatch() ? match.captured(2).trimmed() : firstLine(why.toUtf8().constData());
+    const QString where = host.startsWith(QLatin1Char('/')) || host.isEmpty()
+                              ? QStringLiteral("this computer (port %1)").arg(port)
+                              : QStringLiteral("\"%1\", port %2").arg(host, port);
+    if (timedOut)
+        return QStringLiteral("The company's server at %1 did not answer within %2 seconds: the computer is off, or "
+                              "something between stops the connection.")
+            .arg(where)
+            .arg(kConnectWaitMs / 1000);
+    if (code == "28P01" || (code.startsWith("28") && askedPassword))
+        return QStringLiteral("The server at %1 refused the sign-in of user \"%2\": the user or its password is "
+                              "wrong (%3).")
+            .arg(where, user, words);
+    if (code.startsWith("28"))
+        return QStringLiteral("The server at %1 refused the sign-in of user \"%2\" from this computer: its "
+                              "pg_hba.conf must let this computer in, with a password (%3).")
+            .arg(where, user, words);
+    if (code == "3D000")
+        return QStringLiteral("The server at %1 has no database \"%2\" (%3).").arg(where, database, words);
+    if (code == "53300")
+        return QStringLiteral("The server at %1 takes no more connections now (%2).").arg(where, words);
+    if (code.startsWith("57P"))
+        return QStringLiteral("The server at %1 is starting or stopping; try again in a moment (%2).").arg(where, words);
+    if (!code.isEmpty())
+        return QStringLiteral("The server at %1 refused the connection (%2).").arg(where, words);
+    if (askedPassword)
+        return QStringLiteral("The server at %1 asks a password for user \"%2\", and none is given (%3).")
+            .arg(where, user, words);
+    // Nothing answered for the server: libpq's own words.
+    if (why.contains(QLatin1String("translate host name")))
+        return QStringLiteral("The server's computer \"%1\" cannot be found on the network: its name is not known "
+                              "(%2).")
+            .arg(host, words);
+    return QStringLiteral("No PostgreSQL server answers at %1: the host or the port is wrong, or the server is not "
+                          "running or does not listen for this computer (%2).")
+        .arg(where, words);
 }
 
 QString quoteIdentifier(const QString& name)
@@ -88,12 +144,6 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
         refuse(dvErr::InvalidProcedureCall, QStringLiteral("No company is named on the server."));
     connect();
     try {
-        const int version = PQserverVersion(m_conn);
-        if (version < kOldestServer)
-            refuse(dvErr::InvalidProcedureCall,
-                   QStringLiteral("The server runs PostgreSQL %1.%2; Dovrane needs version 15 or later.")
-                       .arg(version / 10000)
-                       .arg(version % 10000));
         const bool exists = run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() > 0;
         if (!exists && !createCompany)
             refuse(dvErr::FileNotFound, QStringLiteral("The server's database holds no company '%1'.").arg(m_schema));
@@ -104,11 +154,11 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
                 // the same company, or the first, waits here and then finds what was made.
                 run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Dovrane: a company is made'))"));
                 if (run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() == 0) {
+                    claimDatabase(true);
                     // Text compared and sorted without regard to case, as Jet does: once a
                     // database, in a schema of its own that no company's removal takes with it.
                     if (run(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")).rows() == 0) {
-                        run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS dovrane_types"));
-                        run(QStringLiteral("CREATE EXTENSION citext SCHEMA dovrane_types"));
+                        run(QStringLiteral("CREATE EXTENSION citext SCHEMA %1").arg(QLatin1String(MarkSchema)));
                     }
                     run(QStringLiteral("CREATE SCHEMA %1").arg(quoteIdentifier(m_schema)));
                     startSession();
@@ -130,6 +180,60 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
     }
 }
 
+dbServer::dbServer(const dbServerAddress& database) : m_address(database), m_lockTimeoutMs(0)
+{
+    m_address.schema.clear();
+    connect();
+}
+
+void dbServer::claimDatabase(bool mark)
+{
+    const QString markSchema = QLatin1String(MarkSchema);
+    if (run(QStringLiteral("SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                           "WHERE n.nspname = $1 AND c.relname = 'dovrane_database'"),
+            {markSchema})
+            .rows() > 0)
+        return;
+    // Unmarked, the database is Dovrane's while every table in it stands in a schema Dovrane
+    // made (one holding its Jet functions): a database of an earlier build, or an empty one.
+    const Result foreign = run(
+        QStringLiteral("SELECT n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                       "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f', 'S') AND n.nspname <> $1 "
+                       "AND n.nspname <> 'information_schema' AND n.nspname NOT LIKE 'pg\\_%' "
+                       "AND NOT EXISTS (SELECT 1 FROM pg_proc p WHERE p.pronamespace = n.oid AND p.proname = 'jet_refuse') "
+                       "ORDER BY 1 LIMIT 3"),
+        {markSchema});
+    if (foreign.rows() > 0) {
+        QStringList tables;
+        for (int r = 0; r < foreign.rows(); ++r)
+            tables << QString::fromUtf8(foreign.value(r, 0));
+        refuse(dvErr::PathFileAccess,
+               QStringLiteral("The server's database \"%1\" belongs to another program: it holds its tables (%2) and "
+                              "no company of Dovrane's. Dovrane keeps its companies in a database of their own; nothing "
+                              "was made or changed in this one.")
+                   .arg(QString::fromUtf8(PQdb(m_conn)), tables.join(QStringLiteral(", "))));
+    }
+    if (!mark)
+        return;
+    run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(markSchema));
+    run(QStringLiteral("CREATE TABLE %1.dovrane_database (program text NOT NULL, made timestamp(0) NOT NULL "
+                       "DEFAULT localtimestamp(0))")
+            .arg(markSchema));
+    run(QStringLiteral("INSERT INTO %1.dovrane_database (program) VALUES ('Dovrane')").arg(markSchema));
+}
+
+QStringList dbServer::dovraneSchemas()
+{
+    claimDatabase(false);
+    const Result schemas =
+        run(QStringLiteral("SELECT n.nspname FROM pg_namespace n WHERE EXISTS (SELECT 1 FROM pg_proc p "
+                           "WHERE p.pronamespace = n.oid AND p.proname = 'jet_refuse') ORDER BY 1"));
+    QStringList names;
+    for (int r = 0; r < schemas.rows(); ++r)
+        names << QString::fromUtf8(schemas.value(r, 0));
+    return names;
+}
+
 void dbServer::dropSchema()
 {
     run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(quoteIdentifier(m_schema)));
@@ -142,9 +246,10 @@ dbServer::~dbServer()
 
 void dbServer::connect()
 {
-    // The address is read as a connection string; the password goes beside it, never into a
+    // The address is read as a connection text; the password goes beside it, never into a
     // text that could be shown.
     const QByteArray connection = m_address.connection.toUtf8();
+    // (connect_timeout holds for a connection made again, PQreset; the first is waited for here.)
     std::vector<const char*> keys = {"dbname", "application_name", "connect_timeout", "client_encoding"};
     std::vector<const char*> values = {connection.constData(), "Dovrane", "10", "UTF8"};
     if (!m_address.password.isEmpty()) {
@@ -153,16 +258,52 @@ void dbServer::connect()
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    m_conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    // What the server refuses carries its code (the sign-in, the database, ...), whatever the
+    // language of its words: the connection is made step by step, its errors told in full.
+    m_conn = PQconnectStartParams(keys.data(), values.data(), 1);
+    if (!m_conn)
+        refuse(dvErr::InvalidProcedureCall, QStringLiteral("No connection to the company's server could be begun."));
+    PQsetErrorVerbosity(m_conn, PQERRORS_VERBOSE);
     // The server's notices (what a drop took with it, ...) are for its log, not the program's
     // output.
     PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
-    if (PQstatus(m_conn) != CONNECTION_OK) {
-        const QString why = firstLine(PQerrorMessage(m_conn));
+    const QDeadlineTimer deadline(kConnectWaitMs);
+    bool timedOut = false;
+    PostgresPollingStatusType step = PGRES_POLLING_WRITING;
+    while (PQstatus(m_conn) != CONNECTION_BAD && step != PGRES_POLLING_OK && step != PGRES_POLLING_FAILED) {
+        pollfd wait = {PQsocket(m_conn), short(step == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int ready = ::poll(&wait, 1, int(std::max<qint64>(deadline.remainingTime(), 0)));
+        if (ready == 0) {
+            timedOut = true;
+            break;
+        }
+        if (ready < 0 && errno != EINTR)
+            break;
+        step = PQconnectPoll(m_conn);
+    }
+    if (!timedOut && PQstatus(m_conn) == CONNECTION_OK) {
+        PQsetErrorVerbosity(m_conn, PQERRORS_DEFAULT);
+        const int version = PQserverVersion(m_conn);
+        if (version >= kOldestServer)
+            return;
         PQfinish(m_conn);
         m_conn = nullptr;
-        refuse(dvErr::Disconnected, QStringLiteral("The company's server could not be reached or refused the sign-in (%1).").arg(why));
+        refuse(dvErr::InvalidProcedureCall,
+               QStringLiteral("The server runs PostgreSQL %1.%2, older than Dovrane can keep its books on: it needs "
+                              "PostgreSQL 15 or later (Debian 12's postgresql package). Nothing was made or changed "
+                              "on the server.")
+                   .arg(version / 10000)
+                   .arg(version % 10000));
     }
+    const QString why = timedOut ? QString() : QString::fromUtf8(PQerrorMessage(m_conn));
+    const QString host = QString::fromUtf8(PQhost(m_conn) ? PQhost(m_conn) : "");
+    const QString port = QString::fromUtf8(PQport(m_conn) && *PQport(m_conn) ? PQport(m_conn) : "5432");
+    const QString user = QString::fromUtf8(PQuser(m_conn) ? PQuser(m_conn) : "");
+    const QString database = QString::fromUtf8(PQdb(m_conn) ? PQdb(m_conn) : "");
+    const bool askedPassword = PQconnectionUsedPassword(m_conn) || PQconnectionNeedsPassword(m_conn);
+    PQfinish(m_conn);
+    m_conn = nullptr;
+    refuse(dvErr::Disconnected, connectionRefusal(why, timedOut, askedPassword, host, port, user, database));
 }
 
 void dbServer::bringUpToDate()
@@ -238,7 +379,8 @@ void dbServer::reconnectIfLost()
         refuse(dvErr::Disconnected, QStringLiteral("The company's server cannot be reached (%1); nothing was written.")
                                         .arg(firstLine(PQerrorMessage(m_conn))));
     m_origins.clear();
-    startSession();
+    if (!m_schema.isEmpty())
+        startSession();
 }
 
 void dbServer::control(const char* sql)

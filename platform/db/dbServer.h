@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -50,7 +51,12 @@ public:
     // Connects, and with createCompany makes the company's schema and its Jet functions when
     // the database has no such schema yet. A wrong server, user or password, and a schema
     // that is not there (without createCompany), fail in words.
+    // A company is made only in a database that is Dovrane's: one its first company marked so,
+    // or one holding nothing but Dovrane's companies (an earlier build's) or nothing at all; a
+    // database with another program's tables is refused in words and nothing is made in it.
     dbServer(const dbServerAddress& address, int lockTimeoutMs, bool createCompany);
+    // Connects to the database alone (the address's schema is not read), to ask what it holds.
+    explicit dbServer(const dbServerAddress& database);
     ~dbServer();
     dbServer(const dbServer&) = delete;
     dbServer& operator=(const dbServer&) = delete;
@@ -62,6 +68,11 @@ public:
     void control(const char* sql);
     bool inTransaction() const;
     const QString& schema() const { return m_schema; }
+    // The schemas of the database that Dovrane made (each holds its Jet functions), by name.
+    // Throws dvError, in words, when the database is another program's.
+    QStringList dovraneSchemas();
+    // The schema holding the mark the first company made in a database leaves there.
+    static constexpr const char* MarkSchema = "dovrane_types";
     // Drops the company's schema with all it holds.
     void dropSchema();
     void setLockTimeoutMs(int ms);
@@ -87,6 +98,9 @@ public:
 
 private:
     void connect();
+    // Refuses, in words, a database that holds another program's tables and no mark of
+    // Dovrane's; with mark, leaves the mark in one that has none (inside a transaction).
+    void claimDatabase(bool mark);
     void startSession();
     // A company made by an earlier build brought to this one's: its text columns to the
     // collation "C", the Jet functions this build calls made in its schema.

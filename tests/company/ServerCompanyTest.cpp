@@ -7,6 +7,8 @@
 #include "clsCompanyFolder.h"
 #include "clsCompanyLocation.h"
 #include "clsDataManager.h"
+#include "clsServerCompanies.h"
+#include "modPassword.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
 #include "dvError.h"
@@ -41,6 +43,7 @@ protected:
     void TearDown() override
     {
         modCreateCompany::SetStepProbe(nullptr);
+        modPassword::SetIterationsForTesting(0);
         hub().closeCompanyConnection();
         testserver::run("DROP DATABASE IF EXISTS \"" + database.toUtf8() + "\" WITH (FORCE)");
         DvTest::TearDown();
@@ -58,6 +61,31 @@ protected:
         return !testserver::run("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'shop') THEN "
                                 "RAISE EXCEPTION 'there'; END IF; END $$",
                                 database);
+    }
+
+    // The company made as computer A makes it: its record, and its super user Owner.
+    void createAsComputerA()
+    {
+        ASSERT_TRUE(create());
+        hub().CompanyConnection()->execute("DELETE FROM COMPANY_MASTER");
+        hub().CompanyConnection()->execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME, "
+                                           "COMPANY_FY_BEGINNING) VALUES (1, 'Server Shop', 'SS', ?)",
+                                           {QDate(2007, 4, 1)});
+        modPassword::SetIterationsForTesting(1000);
+        auto company = std::make_shared<clsCompany>();
+        hub().setCompanyObject(company);
+        ASSERT_TRUE(company->CreateNewUser(QStringLiteral("Owner"), QStringLiteral("own#1")));
+        hub().closeCompanyConnection();
+    }
+    // The refusal a body throws, in its words; empty when it throws none.
+    static QString refusal(const std::function<void()>& body)
+    {
+        try {
+            body();
+        } catch (const dvError& failure) {
+            return failure.Description();
+        }
+        return QString();
     }
 
     QString database;
@@ -169,6 +197,115 @@ TEST_F(ServerCompany, ASchemaHoldingACompanyIsNeverWrittenIntoAndAFailedCreation
     EXPECT_TRUE(testserver::run("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'shop_two') THEN "
                                 "RAISE EXCEPTION 'left'; END IF; END $$",
                                 database));
+}
+
+TEST_F(ServerCompany, AnotherComputerListsTheCompanyAndAddsItOnceItsUsersAsMadeOnTheFirst)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    const QByteArray password = testserver::password();
+    createAsComputerA();
+    if (HasFatalFailure())
+        return;
+    // Computer B: an installation of its own, its data folder and key its own.
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    clsServerPlace server = place;
+    server.schema.clear();
+    const std::vector<clsServerCompanies::Company> listed = clsServerCompanies::List(computerB, server, password);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].schema, "shop");
+    EXPECT_EQ(listed[0].identity.name, "Server Shop");
+    EXPECT_EQ(listed[0].identity.code, "Comp0001");
+    EXPECT_EQ(listed[0].years, QStringList{"2007-08"});
+    EXPECT_TRUE(listed[0].listedAs.isEmpty());
+    EXPECT_TRUE(listed[0].fault.isEmpty()) << listed[0].fault.toStdString();
+    // Computer A lists it as its own already.
+    EXPECT_EQ(clsServerCompanies::List(dataDirectory(), server, password).at(0).listedAs, "Comp0001");
+
+    EXPECT_EQ(clsServerCompanies::Add(computerB, place, password), "Comp0001");
+    const clsCompanyLocation added = clsCompanyLocation::OfFolder(QDir(computerB).filePath("Comp0001"));
+    EXPECT_TRUE(added.OnServer());
+    EXPECT_EQ(added.ServerPlace(), place);
+    EXPECT_EQ(dbKeyProvider::serverPassword(computerB, place.Connection()), password);
+    EXPECT_NE(fileBytes(dbKeyProvider::keyFile(computerB)), fileBytes(dbKeyProvider::keyFile(dataDirectory())));
+    EXPECT_EQ(clsCompanyFolder::Read(added.Folder()).name(), "Server Shop");
+
+    // Not added twice: by its place, and by the company itself reached by another road (the
+    // server's folder named with a closing '/').
+    clsServerPlace otherRoad = place;
+    otherRoad.host += QLatin1Char('/');
+    for (const clsServerPlace& again : {place, otherRoad}) {
+        const QString told = refusal([&] { clsServerCompanies::Add(computerB, again, password); });
+        EXPECT_TRUE(told.contains("already in this computer's company list (Comp0001)")) << told.toStdString();
+        EXPECT_TRUE(told.contains("Server Shop"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(computerB).filePath("Comp0002")));
+
+    // On computer B the company's own users sign in, as on A; a wrong password is refused.
+    hub().setDataDirectory(computerB);
+    auto company = std::make_shared<clsCompany>();
+    hub().setCompanyObject(company);
+    hub().setDataPath(added.DatabaseFile());
+    MessageScript script;
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_FALSE(company->EnterUserLogin(QStringLiteral("Owner"), QStringLiteral("own#2")));
+    EXPECT_TRUE(company->EnterUserLogin(QStringLiteral("Owner"), QStringLiteral("own#1")));
+}
+
+TEST_F(ServerCompany, AWrongServerOrAnotherProgramsDatabaseIsToldInWordsAndNothingIsMadeThere)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    // A database another program keeps its tables in.
+    const QString foreign = database + QStringLiteral("_other");
+    ASSERT_TRUE(testserver::run("CREATE DATABASE \"" + foreign.toUtf8() + "\""));
+    ASSERT_TRUE(testserver::run("CREATE TABLE customers (id integer PRIMARY KEY, name text)", foreign));
+    struct Case
+    {
+        const char* what;
+        std::function<void(clsServerPlace&, QByteArray&)> change;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"another program's database", [&](clsServerPlace& p, QByteArray&) { p.database = foreign; },
+         "belongs to another program: it holds its tables (public.customers)"},
+        {"a wrong password", [](clsServerPlace&, QByteArray& pw) { pw = "not the password"; },
+         "refused the sign-in of user"},
+        {"a wrong user", [](clsServerPlace& p, QByteArray&) { p.user = QStringLiteral("nobody_here"); },
+         "refused the sign-in of user \"nobody_here\""},
+        {"a wrong port", [](clsServerPlace& p, QByteArray&) { p.port = 5999; }, "No PostgreSQL server answers at"},
+        {"a database the server lacks", [](clsServerPlace& p, QByteArray&) { p.database = QStringLiteral("no_such_db"); },
+         "has no database \"no_such_db\""},
+    };
+    const clsServerPlace sound = place;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place = sound;
+        QByteArray password = testserver::password();
+        c.change(place, password);
+        clsServerPlace server = place;
+        server.schema.clear();
+        const QString listing = refusal([&] { clsServerCompanies::List(dataDirectory(), server, password); });
+        EXPECT_TRUE(listing.contains(QString::fromUtf8(c.told))) << listing.toStdString();
+        EXPECT_FALSE(listing.contains("not the password"));
+        const QString adding = refusal([&] { clsServerCompanies::Add(dataDirectory(), place, password); });
+        EXPECT_TRUE(adding.contains(QString::fromUtf8(c.told))) << adding.toStdString();
+        // Company > Create Company with its books kept there.
+        MessageScript script;
+        EXPECT_FALSE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"), place, password));
+        QStringList shown;
+        for (const auto& m : script.shown())
+            shown << m.text;
+        EXPECT_TRUE(shown.join(' ').contains(QString::fromUtf8(c.told))) << shown.join(" | ").toStdString();
+        EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+    }
+    // Nothing of Dovrane's was made in the other program's database.
+    EXPECT_TRUE(testserver::run("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname IN ('shop', "
+                                "'dovrane_types')) THEN RAISE EXCEPTION 'made'; END IF; END $$",
+                                foreign));
+    testserver::run("DROP DATABASE IF EXISTS \"" + foreign.toUtf8() + "\" WITH (FORCE)");
+    // The company's own database takes it, and keeps the mark its first company leaves.
+    place = sound;
+    ASSERT_TRUE(create());
+    EXPECT_TRUE(testserver::run("SELECT program FROM dovrane_types.dovrane_database", database));
 }
 
 } // namespace

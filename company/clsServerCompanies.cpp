@@ -1,0 +1,171 @@
+#include "clsServerCompanies.h"
+
+#include "clsCompanyFolder.h"
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+#include "dvError.h"
+#include "modCreateCompany.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+const QString kSource = QStringLiteral("clsServerCompanies");
+
+[[noreturn]] void refuse(long number, const QString& words)
+{
+    throw dvError(number, words, kSource);
+}
+
+dbServerAddress addressOf(const clsServerPlace& place, const QByteArray& password)
+{
+    return {place.Connection(), password, place.schema};
+}
+
+// The folder of the data directory that lists the company already: one naming the same place
+// on its server, or one holding the same company (its identity), on a server or in a file.
+QString listedIn(const QString& dataDirectory, const clsServerPlace& place, const clsCompanyIdentity& identity)
+{
+    const QDir data(dataDirectory);
+    if (dataDirectory.isEmpty() || !data.exists())
+        return QString();
+    for (const QFileInfo& sub : data.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (modCreateCompany::IsTemporaryFolder(sub.fileName()))
+            continue;
+        const clsCompanyLocation location = clsCompanyLocation::OfFolder(sub.absoluteFilePath());
+        if (!location.Exists())
+            continue;
+        try {
+            if (location.OnServer() && location.ServerPlace().SameCompany(place))
+                return sub.fileName();
+            if (!identity.Known())
+                continue;
+            const auto company = location.OpenForReading();
+            if (company->catalog().tableExists(QStringLiteral("ENTRY_CONFIG")) &&
+                clsCompanyIdentity::Same(clsCompanyIdentity::Read(*company), identity))
+                return sub.fileName();
+        } catch (const dvError&) {
+            // A folder that cannot be read is told by the company list; it lists nothing here.
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+clsServerCompanies::Company clsServerCompanies::Read(const QString& dataDirectory, const clsServerPlace& place,
+                                                     const QByteArray& password)
+{
+    Company company;
+    company.schema = place.schema;
+    auto db = dbConnection::create();
+    db->openServer(addressOf(place, password), false);
+    if (!db->catalog().tableExists(QStringLiteral("COMPANY_MASTER")) ||
+        !db->catalog().tableExists(QStringLiteral("ENTRY_CONFIG"))) {
+        company.fault = QStringLiteral("'%1' of the server's database holds no company record: it is no company, or "
+                                       "one whose creation was cut short.")
+                            .arg(place.schema);
+        return company;
+    }
+    company.identity = clsCompanyIdentity::Read(*db);
+    if (company.identity.name.isEmpty()) {
+        company.fault = QStringLiteral("'%1' of the server's database holds no company record.").arg(place.schema);
+        return company;
+    }
+    // Its years as the opening keeps them; a company never opened yet has the first year of
+    // its record.
+    std::vector<int> years;
+    if (db->catalog().tableExists(QStringLiteral("FinYear")))
+        for (auto rows = db->query(QStringLiteral("SELECT YearCode FROM FinYear ORDER BY YearCode")); !rows->isEOF();
+             rows->MoveNext())
+            years.push_back(rows->Value(0).toInt());
+    if (years.empty()) {
+        const QVariant first =
+            db->scalar(QStringLiteral("SELECT COMPANY_FY_BEGINNING FROM COMPANY_MASTER ORDER BY COMPANY_CODE"));
+        const QDate day = first.toDateTime().date();
+        if (day.isValid())
+            years.push_back(day.month() >= 4 ? day.year() : day.year() - 1);
+    }
+    for (const int year : years)
+        company.years << QStringLiteral("%1-%2").arg(year).arg((year + 1) % 100, 2, 10, QLatin1Char('0'));
+    db->close();
+    company.listedAs = listedIn(dataDirectory, place, company.identity);
+    return company;
+}
+
+std::vector<clsServerCompanies::Company> clsServerCompanies::List(const QString& dataDirectory,
+                                                                  const clsServerPlace& server,
+                                                                  const QByteArray& password)
+{
+    if (const QString fault = server.ServerFault(); !fault.isEmpty())
+        refuse(dvErr::InvalidProcedureCall, fault);
+    std::vector<Company> companies;
+    for (const QString& schema : dbConnection::serverCompanies(addressOf(server, password))) {
+        clsServerPlace place = server;
+        place.schema = schema;
+        try {
+            companies.push_back(Read(dataDirectory, place, password));
+        } catch (const dvError& failure) {
+            Company unreadable;
+            unreadable.schema = schema;
+            unreadable.fault = failure.Description();
+            companies.push_back(unreadable);
+        }
+    }
+    // By name; those that cannot be read after them.
+    std::stable_sort(companies.begin(), companies.end(), [](const Company& a, const Company& b) {
+        if (a.fault.isEmpty() != b.fault.isEmpty())
+            return a.fault.isEmpty();
+        return QString::compare(a.identity.name, b.identity.name, Qt::CaseInsensitive) < 0;
+    });
+    return companies;
+}
+
+QString clsServerCompanies::ListedAlreadyText(const Company& company)
+{
+    return QStringLiteral("The company %1 is already in this computer's company list (%2): it is not added twice.")
+        .arg(company.identity.Described(), company.listedAs);
+}
+
+QString clsServerCompanies::Add(const QString& dataDirectory, const clsServerPlace& place, const QByteArray& password)
+{
+    if (const QString fault = place.Fault(); !fault.isEmpty())
+        refuse(dvErr::InvalidProcedureCall, fault);
+    // The database is Dovrane's, and the company one Dovrane made there.
+    if (!dbConnection::serverCompanies(addressOf(place, password)).contains(place.schema))
+        refuse(dvErr::FileNotFound, QStringLiteral("The server's database \"%1\" holds no company '%2'.")
+                                        .arg(place.database, place.schema));
+    const Company company = Read(dataDirectory, place, password);
+    if (!company.fault.isEmpty())
+        refuse(dvErr::DamagedDatabase, company.fault);
+    if (!company.listedAs.isEmpty())
+        refuse(dvErr::PathFileAccess, ListedAlreadyText(company));
+    QDir data(dataDirectory);
+    if (dataDirectory.isEmpty() || !data.mkpath(QStringLiteral(".")))
+        refuse(dvErr::PathFileAccess,
+               QStringLiteral("The data directory %1 cannot be made.").arg(QDir::toNativeSeparators(dataDirectory)));
+    // A folder of its own: another program naming one at the same moment takes the next.
+    QString name;
+    for (int tries = 0; name.isEmpty(); ++tries) {
+        const QString next = modCreateCompany::NextCompanyFolder(dataDirectory);
+        if (data.mkdir(next))
+            name = next;
+        else if (tries > 100)
+            refuse(dvErr::PathFileAccess, QStringLiteral("No company folder could be made in %1.")
+                                              .arg(QDir::toNativeSeparators(dataDirectory)));
+    }
+    const clsCompanyLocation location = clsCompanyLocation::OfFolder(data.filePath(name));
+    try {
+        location.PlaceOnServer(place, password);
+        const clsCompanyFolder listed = clsCompanyFolder::Read(location.Folder());
+        if (listed.state() != clsCompanyFolder::Company)
+            refuse(dvErr::DamagedDatabase, listed.reason());
+    } catch (...) {
+        QDir(location.Folder()).removeRecursively();
+        throw;
+    }
+    return name;
+}
