@@ -20,6 +20,7 @@
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "frmCompany.h"
+#include "frmCompanyFromServer.h"
 #include "frmCompanyNew.h"
 #include "frmDate.h"
 #include "frmUserPassword.h"
@@ -338,7 +339,7 @@ void frmMain::CreateMenus()
     };
     QMenu* company = top(QStringLiteral("mnuCompany"), QStringLiteral("&Company"));
     const std::pair<int, const char*> companyItems[] = {
-        {1, "&New"}, {2, "&Open"}, {3, "&Close"}, {4, "-"}, {5, "&Edit"}, {6, "-"}, {7, "Delete"}, {8, "-"},
+        {1, "&New"}, {19, "&Add Company From Server"}, {2, "&Open"}, {3, "&Close"}, {4, "-"}, {5, "&Edit"}, {6, "-"}, {7, "Delete"}, {8, "-"},
         {9, "&Backup"}, {10, "&Restore"}, {11, "-"}, {12, "Rebuild &Database"}, {13, "-"}, {14, "Set Data Directory"},
         {15, "-"}, {18, "Com&pact Backup"}, {21, "-"}, {50, "E&xit"}};
     for (const auto& [index, caption] : companyItems) {
@@ -674,7 +675,7 @@ void frmMain::SetCompanyMenus(bool open)
     for (QString name : {QStringLiteral("mnuAdministration"), QStringLiteral("mnuTrans"), QStringLiteral("mnuDisplay"),
                          QStringLiteral("mnuHouseKeeping")})
         m_topMenus[name]->menuAction()->setEnabled(open);
-    for (int i : {1, 2})
+    for (int i : {1, 2, 19})
         MenuItem(QStringLiteral("mnuCompanySub"), i)->setEnabled(!open);
     for (int i : {3, 5})
         MenuItem(QStringLiteral("mnuCompanySub"), i)->setEnabled(open);
@@ -1061,6 +1062,9 @@ void frmMain::mnuCompanySub_Click(int index)
             break;
         case 18:
             CompactBackup();
+            break;
+        case 19:
+            OpenWindow(QStringLiteral("frmCompanyFromServer"), {}, QString::fromLatin1(frmCompanyFromServer::Title));
             break;
         case 50:
             if (!m_navigators[0]->isHidden())

@@ -132,6 +132,7 @@ std::vector<Item> BuildItems()
         // 0 Company Info.: the Company menu's commands.
         Row(0, 3, CompanyCommand{2}),
         Row(0, 5, CompanyCommand{1}),
+        Row(0, 6, CompanyCommand{19}),
         Row(0, 7, CompanyCommand{9}),
         Row(0, 8, CompanyCommand{10}),
         Row(0, 10, CompanyCommand{14}),
@@ -268,7 +269,7 @@ const std::vector<Screen>& Screens()
     // clang-format off
     static const std::vector<Screen> screens = {
         {0, "Company Info.", "", 2775, 4095, 12, 512, 0,
-         "||3-(S)elect Company||5-(C)reate Company||7-(B)ackup|8-(R)estore||10-(D)ata Directory|11-R(E)build Database||50-(Q)uit"},
+         "||3-(S)elect Company||5-(C)reate Company|6-(A)dd From Server||7-(B)ackup|8-(R)estore||10-(D)ata Directory|11-R(E)build Database||50-(Q)uit"},
         {1, "Gateway of Dovrane", "", 3870, 5550, 11, 1024, 512,
          "||=Masters|1-(A)cCount Info.|2-(I)nventory Info.|3-It(E)m Info.||=Transactions/Vouchers|11-Account (V)ouchers|"
          "12-Inven(T)ory Invoice|13-(F)ind Stock|=Reports|21-(B)alance Sheet|22-(P)rofit & Loss A/c|23-(S)tock Summary|"

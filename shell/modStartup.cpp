@@ -10,6 +10,7 @@
 #include "clsTextModePrinter.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
+#include "frmCompanyFromServer.h"
 #include "frmCompanyRestore.h"
 #include "modToolsWindows.h"
 #include "frmHelp.h"
@@ -154,6 +155,8 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
                               [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
     clsWindowOpener::Register(QStringLiteral("frmCompanyRestore"), [](QWidget* owner) { return new frmCompanyRestore(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmCompanyFromServer"),
+                              [](QWidget* owner) { return new frmCompanyFromServer(owner); });
     modToolsWindows::Register();
     modMasterWindows::Register();
     frmTransBillByBill::Register();

@@ -71,6 +71,16 @@ QString BooksAfterFirstYearText(const QDate& from)
 
 } // namespace
 
+QString frmCompanyNew::ServerFieldCaption(int field)
+{
+    return QString::fromLatin1(ServerDesign[field].label);
+}
+
+int frmCompanyNew::ServerFieldLength(int field)
+{
+    return ServerDesign[field].maxLength;
+}
+
 frmCompanyNew::frmCompanyNew(QWidget* parent)
     : QDialog(parent)
 {

@@ -24,6 +24,10 @@ public:
     // Where a new company's books are kept, and the fields of its place on a PostgreSQL server
     // (txtServer index), shown only when the server is chosen.
     enum ServerField { Host = 0, Port, Database, User, Password, Schema, ServerFieldCount };
+    // The caption of a server field and the longest text it takes (the window that adds a
+    // server's company asks the same).
+    static QString ServerFieldCaption(int field);
+    static int ServerFieldLength(int field);
     static constexpr const char* KeptHere = "This computer";
     static constexpr const char* KeptOnServer = "A PostgreSQL server";
     static constexpr int AddMode = 7;

@@ -3,6 +3,7 @@
 
 #include "clsCompanyLocation.h"
 #include "frmCompanyNew.h"
+#include "ui/VSFlexGrid.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,22 +61,9 @@ protected:
         EXPECT_EQ(field(w, QStringLiteral("txtServer_5"))->text(), "comp0002");
         EXPECT_EQ(field(w, QStringLiteral("txtServer_4"))->echoMode(), QLineEdit::Password);
     }
-    // Whether the server's database holds the schema (asked on a connection of the test's).
-    bool schemaThere(const char* schema) const
-    {
-        return !testserver::run(QByteArray("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = '") +
-                                    schema + "') THEN RAISE EXCEPTION 'there'; END IF; END $$",
-                                database);
-    }
-    QString folder(const char* name) const { return QDir(dataDirectory()).filePath(QString::fromLatin1(name)); }
-
-    QString database;
-    clsServerPlace server;
-};
-
-TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedIntoAndKeepsItsVoucherThere)
-{
-    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    // "Kiran Stores" made on the server from Company > Create Company, its super user Owner
+    // (own#1), in the folder Comp0002.
+    void createKiranStores()
     {
         MessageScript answers({0, 0});
         ModalDriver driver({[&](QWidget* w) {
@@ -93,6 +81,38 @@ TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedInto
         key(0, Qt::Key_C);
         EXPECT_TRUE(answers.texts().contains("New Company Successfully Created")) << shown(answers).join(" | ").toStdString();
     }
+    // Types the server's place into Company > Add Company From Server by keys, each field left
+    // with Enter; the Enter on the password asks the server.
+    void typeServerToAddFrom(QWidget* w, const QString& port, const QByteArray& password)
+    {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Add Company From Server"));
+        const QString typed[] = {server.host, port, database, server.user, QString::fromUtf8(password)};
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtServer_%1").arg(i));
+            auto* box = static_cast<SmartTextBox*>(w->focusWidget());
+            box->selectAll();
+            QTest::keyClicks(box, typed[i]);
+            pressKey(w, Qt::Key_Return);
+        }
+    }
+    QString defaultPort() const { return QString::number(server.port > 0 ? server.port : 5432); }
+    // Whether the server's database holds the schema (asked on a connection of the test's).
+    bool schemaThere(const char* schema) const
+    {
+        return !testserver::run(QByteArray("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = '") +
+                                    schema + "') THEN RAISE EXCEPTION 'there'; END IF; END $$",
+                                database);
+    }
+    QString folder(const char* name) const { return QDir(dataDirectory()).filePath(QString::fromLatin1(name)); }
+
+    QString database;
+    clsServerPlace server;
+};
+
+TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedIntoAndKeepsItsVoucherThere)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    createKiranStores();
     const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0002"));
     ASSERT_TRUE(company.OnServer());
     EXPECT_FALSE(QFileInfo::exists(company.DatabaseFile()));
@@ -148,6 +168,85 @@ TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAn
     EXPECT_FALSE(schemaThere("comp0002"));
     const QStringList left = QDir(dataDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, QStringList{"Comp0001"});
+}
+
+TEST_F(ServerCompanyWindowTest, AnotherComputerAddsTheServersCompanyFromTheMenuAndItsFirstUserLogsIn)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    // Computer A makes the company on the server.
+    createKiranStores();
+    ASSERT_TRUE(clsCompanyLocation::OfFolder(folder("Comp0002")).OnServer());
+    // Computer B: an installation of its own, no company in its list yet.
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    hub().setDataDirectory(computerB);
+    {
+        MessageScript answers;
+        QStringList listed, told;
+        ModalDriver driver({[&](QWidget* w) {
+            [&] {
+                typeServerToAddFrom(w, defaultPort(), testserver::password());
+                if (HasFatalFailure())
+                    return;
+                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfServerCompanies"));
+                ASSERT_NE(grid, nullptr);
+                ASSERT_EQ(w->focusWidget(), grid) << shown(answers).join(" | ").toStdString();
+                for (int c = 0; c < 3; ++c)
+                    listed << grid->TextMatrix(1, c);
+                EXPECT_EQ(grid->Rows(), 2);
+                QTest::keyClick(grid, Qt::Key_Return);
+                told = shown(answers);
+                EXPECT_EQ(grid->TextMatrix(1, 2), "Comp0001");
+                // Asked again, it is told and not added twice.
+                QTest::keyClick(grid, Qt::Key_Return);
+                // One Esc on the list leaves the window.
+                QTest::keyClick(grid, Qt::Key_Escape);
+                EXPECT_FALSE(w->isVisible());
+            }();
+            // A step cut short leaves nothing open behind it.
+            if (w->isVisible())
+                w->close();
+        }});
+        key(0, Qt::Key_A);
+        EXPECT_EQ(listed, (QStringList{"Kiran Stores", "2026-27", ""}));
+        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told[0].contains("\"Kiran Stores\" is now in this computer's company list (Comp0001)"))
+            << told[0].toStdString();
+        const QStringList all = shown(answers);
+        ASSERT_EQ(all.size(), 2) << all.join(" | ").toStdString();
+        EXPECT_TRUE(all[1].contains("already in this computer's company list (Comp0001)")) << all[1].toStdString();
+    }
+    EXPECT_EQ(QDir(computerB).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
+    EXPECT_EQ(clsCompanyLocation::OfFolder(QDir(computerB).filePath("Comp0001")).ServerPlace().schema, "comp0002");
+
+    // Company > Open on computer B lists it; the user made on computer A logs in.
+    openCompany(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(main->CompanyOpen());
+    EXPECT_EQ(db().storage(), dbStorage::Server);
+    EXPECT_EQ(CompanyObject().UserMaster().Name1(), "Owner");
+}
+
+TEST_F(ServerCompanyWindowTest, AWrongPortIsToldInWordsTheTypedPlaceStaysAndNothingIsAdded)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    MessageScript answers;
+    QStringList told;
+    ModalDriver driver({[&](QWidget* w) {
+        typeServerToAddFrom(w, QStringLiteral("5999"), testserver::password());
+        told = shown(answers);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(field(w, QStringLiteral("txtServer_1"))->text(), "5999");
+        EXPECT_EQ(field(w, QStringLiteral("txtServer_2"))->text(), database);
+        auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfServerCompanies"));
+        EXPECT_TRUE(grid->TextMatrix(1, 0).isEmpty());
+        pressEscTwice(w);
+        EXPECT_FALSE(w->isVisible());
+        if (w->isVisible())
+            w->close();
+    }});
+    key(0, Qt::Key_A);
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[0].contains("No PostgreSQL server answers at this computer (port 5999)")) << told[0].toStdString();
+    EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
 }
 
 } // namespace
