@@ -72,8 +72,8 @@ frmCompanyFromServer::frmCompanyFromServer(QWidget* parent)
     m_grid->setTextMatrix(0, NameCol, QStringLiteral("Company Name"));
     m_grid->setTextMatrix(0, YearsCol, QStringLiteral("Years"));
     m_grid->setTextMatrix(0, ListedCol, QStringLiteral("Listed Here As"));
-    m_grid->setColWidth(NameCol, 4000);
-    m_grid->setColWidth(YearsCol, 2200);
+    m_grid->setColWidth(NameCol, 3800);
+    m_grid->setColWidth(YearsCol, 1900);
     m_grid->setColWidth(ListedCol, 1700);
     m_grid->setColHidden(SchemaCol, true);
     m_grid->setSelectionMode(1);
@@ -94,7 +94,7 @@ frmCompanyFromServer::frmCompanyFromServer(QWidget* parent)
     m_statusBar->setMessage(QStringLiteral("Enter=>Next  Enter on Password=>List Companies  Esc=>Quit "));
     outer->addWidget(m_statusBar);
     modGloble::InstallCommonKeys(this, true);
-    resize(560, 420);
+    resize(600, 420);
 }
 
 frmCompanyFromServer::~frmCompanyFromServer() = default;

@@ -272,6 +272,8 @@ TEST_F(ServerCompany, AWrongServerOrAnotherProgramsDatabaseIsToldInWordsAndNothi
         {"a wrong user", [](clsServerPlace& p, QByteArray&) { p.user = QStringLiteral("nobody_here"); },
          "refused the sign-in of user \"nobody_here\""},
         {"a wrong port", [](clsServerPlace& p, QByteArray&) { p.port = 5999; }, "No PostgreSQL server answers at"},
+        {"a wrong host", [](clsServerPlace& p, QByteArray&) { p.host = QStringLiteral("shop-server.invalid"); },
+         "The server's computer \"shop-server.invalid\" cannot be found on the network"},
         {"a database the server lacks", [](clsServerPlace& p, QByteArray&) { p.database = QStringLiteral("no_such_db"); },
          "has no database \"no_such_db\""},
     };

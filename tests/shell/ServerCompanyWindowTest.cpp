@@ -193,6 +193,8 @@ TEST_F(ServerCompanyWindowTest, AnotherComputerAddsTheServersCompanyFromTheMenuA
                 for (int c = 0; c < 3; ++c)
                     listed << grid->TextMatrix(1, c);
                 EXPECT_EQ(grid->Rows(), 2);
+                if (const QString picture = qEnvironmentVariable("DOVRANE_SCREENSHOT"); !picture.isEmpty())
+                    w->grab().save(picture + QStringLiteral(".from-server.png"));
                 QTest::keyClick(grid, Qt::Key_Return);
                 told = shown(answers);
                 EXPECT_EQ(grid->TextMatrix(1, 2), "Comp0001");
