@@ -4,6 +4,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "support/TestServer.h"
+#include <QUuid>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -185,6 +186,46 @@ TEST(ServerSignIn, AWrongPasswordOrAMissingCompanyIsToldInWordsAndMakesNothing)
     // A statement written for the file is refused, never sent.
     EXPECT_EQ(refusalOf([&] { db->executeNative("PRAGMA user_version = 1"); }).number, -2147217900);
     EXPECT_EQ(refusalOf([&] { db->prepare("SELECT 1"); }).number, -2147217900);
+}
+
+// A company is made only in a database that is Dovrane's: one its first company marked, or,
+// unmarked (an earlier build's), one holding nothing but Dovrane's companies; a database with
+// another program's tables and no mark is refused and nothing is made there.
+TEST(ServerDatabase, ACompanyIsMadeOnlyInADatabaseThatIsDovranes)
+{
+    const QString name = QStringLiteral("dvd_") + QUuid::createUuid().toString(QUuid::Id128).left(24);
+    ASSERT_TRUE(testserver::run("CREATE DATABASE \"" + name.toUtf8() + "\""));
+    const auto in = [&](const char* schema) {
+        return dbServerAddress{testserver::connectionText() + QStringLiteral(" dbname=") + name, {},
+                               QString::fromLatin1(schema)};
+    };
+    const auto sql = [&](const char* text) { return testserver::run(text, name); };
+    const char* unmark = "DROP TABLE dovrane_types.dovrane_database";
+    const char* marked = "SELECT program FROM dovrane_types.dovrane_database";
+    // Empty, it takes the first company, which leaves the mark.
+    dbConnection::create()->openServer(in("first"), true);
+    EXPECT_TRUE(sql(marked));
+    // An earlier build's, unmarked, holding Dovrane's companies alone: taken, and marked.
+    ASSERT_TRUE(sql(unmark));
+    dbConnection::create()->openServer(in("second"), true);
+    EXPECT_TRUE(sql(marked));
+    // Marked, it stays Dovrane's whatever else is put in it later.
+    ASSERT_TRUE(sql("CREATE TABLE public.orders (id integer)"));
+    dbConnection::create()->openServer(in("third"), true);
+    EXPECT_EQ(dbConnection::serverCompanies(in("")), (QStringList{"first", "second", "third"}));
+    // Unmarked with another program's table: refused, and nothing is made.
+    ASSERT_TRUE(sql(unmark));
+    for (const auto& attempt : std::vector<std::function<void()>>{
+             [&] { dbConnection::create()->openServer(in("fourth"), true); },
+             [&] { dbConnection::serverCompanies(in("")); }}) {
+        const Refusal refused = refusalOf(attempt);
+        EXPECT_EQ(refused.number, dvErr::PathFileAccess);
+        EXPECT_TRUE(refused.words.contains("belongs to another program: it holds its tables (public.orders)"))
+            << qPrintable(refused.words);
+    }
+    EXPECT_TRUE(sql("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'fourth') OR EXISTS (SELECT 1 "
+                    "FROM pg_class WHERE relname = 'dovrane_database') THEN RAISE EXCEPTION 'made'; END IF; END $$"));
+    testserver::run("DROP DATABASE IF EXISTS \"" + name.toUtf8() + "\" WITH (FORCE)");
 }
 
 } // namespace
