@@ -225,22 +225,7 @@ dbConnection* daoUtils::CreateNewDataFile(const QString& FilePath)
         if (location.OnServer()) {
             // A company is made only in a schema that holds none: another company's tables are
             // never written into.
-            const dbServerAddress address = location.ServerAddress();
-            bool held = false;
-            try {
-                dbConnection::create()->openServer(address, false);
-                held = true;
-            } catch (const dvError& failure) {
-                if (failure.Number() != dvErr::FileNotFound)
-                    throw;
-            }
-            if (held)
-                throw dvError(dvErr::PathFileAccess,
-                              QStringLiteral("The server's database already holds a company '%1': nothing was "
-                                             "made there.")
-                                  .arg(address.schema),
-                              QStringLiteral("daoUtils"));
-            database->openServer(address, true);
+            database->createServerCompany(location.ServerAddress());
         } else {
             database->open(FilePath, location.Key(), true);
         }

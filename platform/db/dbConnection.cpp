@@ -987,6 +987,62 @@ void dbConnection::openServer(const dbServerAddress& address, bool createIfMissi
     });
 }
 
+void dbConnection::createServerCompany(const dbServerAddress& address)
+{
+    bool held = false;
+    try {
+        dbConnection probe;
+        probe.openServer(address, false);
+        held = true;
+    } catch (const dvError& failure) {
+        if (failure.Number() != dvErr::FileNotFound)
+            throw;
+    }
+    if (held)
+        throw dvError(dvErr::PathFileAccess,
+                      QStringLiteral("The server's database already holds a company '%1': nothing was made there.")
+                          .arg(address.schema),
+                      kSource);
+    openServer(address, true);
+}
+
+void dbConnection::beginReadMoment()
+{
+    requireOpenConnection();
+    if (inTransactionNow())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("A transaction is open already."), kSource);
+    if (m_server) {
+        m_server->control("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+        // The moment is the first statement's.
+        try {
+            m_server->run(QStringLiteral("SELECT 1"));
+        } catch (...) {
+            endReadMoment();
+            throw;
+        }
+        return;
+    }
+    exec("BEGIN");
+    const int rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        endReadMoment();
+        fail(rc);
+    }
+}
+
+void dbConnection::endReadMoment() noexcept
+{
+    if (m_server) {
+        try {
+            m_server->control("ROLLBACK");
+        } catch (...) {
+        }
+        return;
+    }
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        execQuietly("ROLLBACK");
+}
+
 void dbConnection::dropServerCompany()
 {
     if (!m_server)

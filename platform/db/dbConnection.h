@@ -73,6 +73,9 @@ public:
     // is made (its schema and the Jet functions its statements call). A server that cannot
     // be reached, a refused sign-in, an older server or a missing company fail here, in words.
     void openServer(const dbServerAddress& address, bool createIfMissing = true);
+    // Makes a new company on a server and connects to it: refused (PathFileAccess) when the
+    // schema holds a company already, whose tables are never written into.
+    void createServerCompany(const dbServerAddress& address);
     void close();
     // Removes the open server company from its server, its schema with every table and
     // function in it, and closes: what a company creation that failed had made there.
@@ -120,6 +123,13 @@ public:
     void transaction(const std::function<void()>& body);
     // The SQLite text of a Jet statement, as a file's connection would run it.
     static QString translate(const QString& jetSql);
+
+    // One moment of the company for reading: every read until endReadMoment() sees the company
+    // as it stood at the first one, whatever other programs commit meanwhile (a read
+    // transaction on the file, REPEATABLE READ on a server). Nothing is written inside it.
+    // Only outside any transaction.
+    void beginReadMoment();
+    void endReadMoment() noexcept;
 
     // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
     // savepoints below it. A group begun with joinNested takes the groups begun inside it
