@@ -1,5 +1,6 @@
 #include "clsCompanyFiles.h"
 
+#include "clsCompanyCopy.h"
 #include "clsCompanyIdentity.h"
 #include "clsCompanyLocation.h"
 #include "clsInformation.h"
@@ -9,6 +10,8 @@
 #include "db/dbCatalog.h"
 #include "db/dbCommitMark.h"
 #include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "db/dbServer.h"
 #include "dvError.h"
 
 #include <QDir>
@@ -92,6 +95,131 @@ QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime&
     if (mark.valid && from.commitCount() < mark.count)
         throw dvError(dvErr::DamagedDatabase, dbCommitMark::MissingNotice(dataFile, mark, from.commitCount()), kSource);
     return clsBackupFolder::Take(from.handle(), company.Folder(), company.Key(), kind, taken);
+}
+
+QString clsCompanyFiles::InUseNotice()
+{
+    return QStringLiteral("The company is in use: another copy of Dovrane, on this computer or another, has it open. "
+                          "Close the company there and move it again; nothing was changed.");
+}
+
+void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServerPlace& place, const QByteArray& password)
+{
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(companyFolder);
+    const QString dataFile = company.DatabaseFile();
+    if (company.OnServer())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The company is kept on a server already."), kSource);
+    if (!QFileInfo(dataFile).isFile())
+        throw dvError(dvErr::FileNotFound, QStringLiteral("The company folder %1 holds no company database.")
+                                               .arg(QDir::toNativeSeparators(companyFolder)),
+                      kSource);
+    if (const QString fault = place.Fault(); !fault.isEmpty())
+        throw dvError(dvErr::InvalidProcedureCall, fault, kSource);
+    const QByteArray key = company.Key();
+    const auto refuseInUse = [&] {
+        try {
+            daoUtils::TakeSoleUse(dataFile, key);
+        } catch (const dvError& failure) {
+            if (failure.Number() == dvErr::PermissionDenied)
+                throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
+            throw;
+        }
+    };
+    refuseInUse();
+    const QString connection = place.Connection();
+    const dbServerAddress address{connection,
+                                  password.isEmpty() ? dbKeyProvider::serverPassword(company.DataDirectory(), connection)
+                                                     : password,
+                                  place.schema};
+    // A company that lost saves (its mark ahead of its file) is not moved: its backups are
+    // whole, it is not.
+    const dbCommitMark::Mark mark = dbCommitMark::Read(dataFile);
+    {
+        dbConnection source;
+        source.openReadOnly(dataFile, key);
+        if (mark.valid && source.commitCount() < mark.count)
+            throw dvError(dvErr::DamagedDatabase, dbCommitMark::MissingNotice(dataFile, mark, source.commitCount()),
+                          kSource);
+        daoUtils::CheckWhole(source.handle());
+        clsCompanyCopy::ToServer(source, address);
+    }
+    const auto dropCopy = [&] {
+        try {
+            dbConnection made;
+            made.openServer(address, false);
+            made.dropServerCompany();
+        } catch (const dvError&) {
+            // A server gone meanwhile keeps the copy; no folder names it.
+        }
+    };
+    try {
+        // The file as it was moved stays among the company's backups.
+        {
+            dbConnection source;
+            source.openReadOnly(dataFile, key);
+            clsBackupFolder::Take(source.handle(), company.Folder(), key, clsBackupFolder::Kind::BeforeMove);
+        }
+        // Opened elsewhere meanwhile: not moved from under it.
+        refuseInUse();
+        company.PlaceOnServer(place, password);
+    } catch (...) {
+        QFile::remove(company.ServerFile());
+        dropCopy();
+        throw;
+    }
+    // The folder names the server now: the file is no longer the company.
+    QStringList ignored;
+    dbCommitMark::Forget(dataFile);
+    removeDatabaseFiles(dataFile, ignored);
+}
+
+QString clsCompanyFiles::MoveToFile(const QString& companyFolder)
+{
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(companyFolder);
+    if (!company.OnServer())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The company is kept in a file on this computer already."),
+                      kSource);
+    const QString dataFile = company.DatabaseFile();
+    if (QFileInfo::exists(dataFile))
+        throw dvError(dvErr::PathFileAccess,
+                      QStringLiteral("The company folder %1 holds a database file beside its server's: it is not "
+                                     "written over. Nothing was changed.")
+                          .arg(QDir::toNativeSeparators(companyFolder)),
+                      kSource);
+    const QByteArray key = company.Key();
+    const QString scratch = QDir(companyFolder).filePath(QString::fromLatin1(clsCompanyLocation::MoveScratchName));
+    QStringList ignored;
+    if (clsCompanyLocation::LockedByAnother(scratch))
+        throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
+    removeDatabaseFiles(scratch, ignored);
+    const clsServerPlace place = company.ServerPlace();
+    dbConnection source;
+    source.openServer(company.ServerAddress(), false);
+    // Held alone from here on: no other program opens the company until the move is over.
+    if (!source.server()->holdCompanyAlone())
+        throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
+    clsCompanyCopy::ToFile(source, scratch, key);
+    try {
+        renameOver(scratch, dataFile);
+        if (!QFile::remove(company.ServerFile()))
+            throw dvError(dvErr::PathFileAccess,
+                          QStringLiteral("The company's server file %1 cannot be removed.")
+                              .arg(QDir::toNativeSeparators(company.ServerFile())),
+                          kSource);
+    } catch (...) {
+        // The server file still names the company's place: the company is where it was.
+        removeDatabaseFiles(QFileInfo::exists(scratch) ? scratch : dataFile, ignored);
+        throw;
+    }
+    // The folder names the file now; the schema goes only after that.
+    try {
+        source.dropServerCompany();
+    } catch (const dvError& failure) {
+        return QStringLiteral("The company is kept in its file now. Its old copy on the server (the schema %1) could "
+                              "not be removed: %2")
+            .arg(place.schema, failure.Description());
+    }
+    return QString();
 }
 
 std::vector<clsBackupFolder::Entry> clsCompanyFiles::BackupFolders(const QString& companyFolder)

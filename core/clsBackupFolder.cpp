@@ -56,6 +56,7 @@ constexpr KindName kKinds[] = {
     {clsBackupFolder::Kind::ByUser, "user", "Made by the user"},
     {clsBackupFolder::Kind::AtClosing, "closing", "Automatic at closing"},
     {clsBackupFolder::Kind::BeforeRestore, "restore", "Before a restore"},
+    {clsBackupFolder::Kind::BeforeMove, "move", "Before a move"},
 };
 
 // The mark file: "Kind=user" and the like, one setting a line, then the company the copy is of

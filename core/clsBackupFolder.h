@@ -20,10 +20,11 @@ class clsBackupFolder
 public:
     // How a backup came to be, kept in the small file Backup.inf beside its copy (a restore
     // reads only the copy, so folders made before the file existed restore as they did).
-    enum class Kind { NotMarked, ByUser, AtClosing, BeforeRestore };
+    enum class Kind { NotMarked, ByUser, AtClosing, BeforeRestore, BeforeMove };
     static constexpr const char* MarkFileName = "Backup.inf";
     // What the list shows for a kind: "Made by the user", "Automatic at closing",
-    // "Before a restore"; empty for a backup without its mark.
+    // "Before a restore", "Before a move" (the file a company was moved to a server from);
+    // empty for a backup without its mark.
     static QString KindCaption(Kind kind);
 
     // What a backup holds, read from its copy: the company it names, its count of vouchers

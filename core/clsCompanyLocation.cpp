@@ -225,7 +225,7 @@ QStringList clsCompanyLocation::RemoveLeftovers() const
     if (!QFileInfo(DatabaseFile()).isFile())
         return removed;
     QStringList patterns;
-    for (const char* scratch : {RestoreScratchName, CompactScratchName})
+    for (const char* scratch : {RestoreScratchName, CompactScratchName, MoveScratchName})
         patterns << QString::fromLatin1(scratch) << QString::fromLatin1(scratch) + QStringLiteral(".part*")
                  << QString::fromLatin1(scratch) + QStringLiteral("-*");
     for (const QString& name : folder.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System)) {

@@ -44,6 +44,9 @@ public:
     // compaction writes.
     static constexpr const char* RestoreScratchName = "Restore.db";
     static constexpr const char* CompactScratchName = "Temp.db";
+    // The copy a move of a company from its server to a file writes and checks before it
+    // takes the database's place.
+    static constexpr const char* MoveScratchName = "Move.db";
     // The scratch file a compact backup archive is written to, beside it ("05_03.zip.part"),
     // and the lock beside it ("05_03.zip.lock") that keeps every other writer off it while its
     // writer runs, so the scratch needs no name of its own.

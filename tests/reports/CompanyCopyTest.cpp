@@ -3,12 +3,17 @@
 // table with its stored type, and the books read the same on the file, on the server and on
 // the file it came back into: the trial balance of every account and every item's stock. A
 // copy the server refuses half-way, or one whose rows come out otherwise than they went in,
-// leaves nothing behind on the server and the company as it was.
+// leaves nothing behind on the server and the company as it was. The move of a company from
+// the company list: its folder switched to the server once the copy is checked, and back; a
+// move that fails, or of a company another copy of the program has open, changes nothing.
+#include "support/CompanyHeldElsewhere.h"
 #include "support/DealerDayFixture.h"
 #include "support/EveryRow.h"
 #include "support/TestServer.h"
 
+#include "clsBackupFolder.h"
 #include "clsCompanyCopy.h"
+#include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
 #include "clsStock.h"
 #include "clsTrialBalanceLoader.h"
@@ -16,6 +21,7 @@
 #include "dvError.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUuid>
 
 namespace {
@@ -183,6 +189,95 @@ TEST_F(CompanyCopy, ACopyRefusedHalfWayOrFoundOtherwiseLeavesNothingOnTheServer)
     ASSERT_TRUE(asAdministrator("DROP EVENT TRIGGER dv_on_ledger"));
     clsCompanyCopy::ToServer(db(), address(QStringLiteral("moved")));
     EXPECT_TRUE(schemaThere(QStringLiteral("moved")));
+}
+
+// The company moved to the server from its folder, its books read there, and moved back: every
+// row and the books as they were, the file kept among the backups as "Before a move", the
+// schema gone from the server once the company is in its file again.
+TEST_F(CompanyCopy, ACompanyMovedToTheServerAndBackKeepsEveryRowAndItsBooks)
+{
+    const QStringList rows = EveryRow(db());
+    const QStringList figures = books();
+    hub().closeCompanyConnection();
+    const clsCompanyLocation here = clsCompanyLocation::OfFolder(companyFolder());
+
+    clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")), testserver::password());
+    EXPECT_TRUE(here.OnServer());
+    EXPECT_FALSE(QFileInfo::exists(here.DatabaseFile()));
+    EXPECT_EQ(here.ServerPlace(), place(QStringLiteral("comp0001")));
+    const std::vector<clsBackupFolder::Entry> backups = clsBackupFolder::List(here.Folder());
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(clsBackupFolder::ReadContents(backups.front().path, here.Key()).kind, clsBackupFolder::Kind::BeforeMove);
+    dbConnection kept;
+    kept.openReadOnly(QDir(backups.front().path).filePath(QStringLiteral("Data.db")), here.Key());
+    EXPECT_EQ(clsCompanyCopy::Differences(kept, *here.Open()), QString());
+    kept.close();
+
+    EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
+    EXPECT_FALSE(here.OnServer());
+    EXPECT_FALSE(schemaThere(QStringLiteral("comp0001")));
+    const QStringList back = EveryRow(*here.Open());
+    EXPECT_TRUE(back == rows) << RowsDifference(rows, back, 10);
+    openCompany(QStringLiteral("Comp0001"));
+    EXPECT_EQ(books(), figures);
+}
+
+// Another copy of the program has the company open, here on its file or on another computer
+// on the server: the move is refused in words and the company stays where it is. A move whose
+// copy the server alters is refused by its check and leaves the company in its file.
+TEST_F(CompanyCopy, AMoveUnderAnotherCopyOrThatFailsItsCheckChangesNothing)
+{
+    const QStringList rows = EveryRow(db());
+    hub().closeCompanyConnection();
+    const clsCompanyLocation here = clsCompanyLocation::OfFolder(companyFolder());
+    const auto refused = [](const std::function<void()>& move) {
+        try {
+            move();
+        } catch (const dvError& failure) {
+            return failure.Description();
+        }
+        return QString();
+    };
+    {
+        CompanyHeldElsewhere other(here.DatabaseFile());
+        ASSERT_TRUE(other.Held());
+        EXPECT_EQ(refused([&] { clsCompanyFiles::MoveToServer(here.Folder(), place("comp0001"), testserver::password()); }),
+                  clsCompanyFiles::InUseNotice());
+    }
+    EXPECT_FALSE(here.OnServer());
+    EXPECT_FALSE(schemaThere(QStringLiteral("comp0001")));
+
+    // The server alters every amount of the ledger as it is written.
+    ASSERT_TRUE(asAdministrator(
+        "CREATE FUNCTION public.dv_add_paisa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "NEW.value1 := NEW.value1 + 0.01; RETURN NEW; END $$; "
+        "CREATE FUNCTION public.dv_on_ledger() RETURNS event_trigger LANGUAGE plpgsql AS $$ DECLARE r record; BEGIN "
+        "FOR r IN SELECT * FROM pg_event_trigger_ddl_commands() LOOP IF r.object_identity = 'comp0001.trans2' THEN "
+        "EXECUTE 'CREATE TRIGGER dv_alter BEFORE INSERT ON comp0001.trans2 FOR EACH ROW EXECUTE FUNCTION "
+        "public.dv_add_paisa()'; END IF; END LOOP; END $$; "
+        "CREATE EVENT TRIGGER dv_on_ledger ON ddl_command_end WHEN TAG IN ('CREATE TABLE') "
+        "EXECUTE FUNCTION public.dv_on_ledger()"));
+    EXPECT_TRUE(
+        refused([&] { clsCompanyFiles::MoveToServer(here.Folder(), place("comp0001"), testserver::password()); })
+            .contains(QLatin1String("does not agree")));
+    EXPECT_FALSE(here.OnServer());
+    EXPECT_FALSE(schemaThere(QStringLiteral("comp0001")));
+    EXPECT_TRUE(clsBackupFolder::List(here.Folder()).empty());
+    EXPECT_TRUE(EveryRow(*here.Open()) == rows);
+    ASSERT_TRUE(asAdministrator("DROP EVENT TRIGGER dv_on_ledger"));
+
+    // On the server, open on another computer.
+    clsCompanyFiles::MoveToServer(here.Folder(), place("comp0001"), testserver::password());
+    ASSERT_TRUE(here.OnServer());
+    {
+        const std::shared_ptr<dbConnection> otherComputer = here.Open();
+        EXPECT_EQ(refused([&] { clsCompanyFiles::MoveToFile(here.Folder()); }), clsCompanyFiles::InUseNotice());
+        EXPECT_TRUE(here.OnServer());
+        EXPECT_FALSE(QFileInfo::exists(here.DatabaseFile()));
+    }
+    // Once it is closed there, it moves; and while the move holds it, no computer opens it.
+    EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
+    EXPECT_TRUE(EveryRow(*here.Open()) == rows);
 }
 
 } // namespace
