@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -87,6 +88,11 @@ void checkCompanyCopy(const QString& file, const QByteArray& key)
 QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime& taken, clsBackupFolder::Kind kind)
 {
     const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
+    if (company.OnServer()) {
+        // One moment of the company on its server, copied into the backup's file.
+        const std::shared_ptr<dbConnection> from = company.Open();
+        return clsBackupFolder::Take(*from, company.Folder(), company.Key(), kind, taken);
+    }
     // The mark first, then the file: a commit made meanwhile leaves the file ahead, never behind.
     const dbCommitMark::Mark mark = dbCommitMark::Read(dataFile);
     dbConnection from;
@@ -94,7 +100,54 @@ QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime&
     // A company that lost saves would stand newest among the backups, above the whole ones.
     if (mark.valid && from.commitCount() < mark.count)
         throw dvError(dvErr::DamagedDatabase, dbCommitMark::MissingNotice(dataFile, mark, from.commitCount()), kSource);
-    return clsBackupFolder::Take(from.handle(), company.Folder(), company.Key(), kind, taken);
+    return clsBackupFolder::Take(from, company.Folder(), company.Key(), kind, taken);
+}
+
+void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const QString& copy, const QByteArray& key)
+{
+    const dbServerAddress address = company.ServerAddress();
+    // Held alone from here on: no other computer works in the company while it is replaced.
+    dbConnection holder;
+    holder.openServer(address, false);
+    if (!holder.server()->holdCompanyAlone())
+        throw dvError(dvErr::PermissionDenied,
+                      QStringLiteral("The company is in use: another copy of Dovrane, on this computer or another, has it "
+                                     "open. Close the company there and restore it again; nothing was changed."),
+                      kSource);
+    // What is replaced can be had back.
+    clsBackupFolder::Take(holder, company.Folder(), key, clsBackupFolder::Kind::BeforeRestore);
+    // The backup is made a company of its own on the server beside this one, checked, and then
+    // takes this one's name in one step; the company it replaces goes only after that.
+    const QString mark = QUuid::createUuid().toString(QUuid::Id128).left(16);
+    const dbServerAddress restored{address.connection, address.password, QStringLiteral("dvr_") + mark};
+    const QString aside = QStringLiteral("dvo_") + mark;
+    {
+        dbConnection backup;
+        backup.openReadOnly(copy, key);
+        clsCompanyCopy::ToServer(backup, restored);
+    }
+    const auto quoted = [](const QString& name) { return dbCatalog::quoteName(name); };
+    try {
+        holder.transaction([&] {
+            holder.server()->run(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quoted(address.schema), quoted(aside)));
+            holder.server()->run(
+                QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quoted(restored.schema), quoted(address.schema)));
+        });
+    } catch (...) {
+        try {
+            dbConnection made;
+            made.openServer(restored, false);
+            made.dropServerCompany();
+        } catch (const dvError&) {
+        }
+        throw;
+    }
+    try {
+        holder.server()->run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(quoted(aside)));
+    } catch (const dvError&) {
+        // The replaced company stays on the server under a name no folder names; the company
+        // is restored.
+    }
 }
 
 QString clsCompanyFiles::InUseNotice()
@@ -157,7 +210,7 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
         {
             dbConnection source;
             source.openReadOnly(dataFile, key);
-            clsBackupFolder::Take(source.handle(), company.Folder(), key, clsBackupFolder::Kind::BeforeMove);
+            clsBackupFolder::Take(source, company.Folder(), key, clsBackupFolder::Kind::BeforeMove);
         }
         // Opened elsewhere meanwhile: not moved from under it.
         refuseInUse();
@@ -257,6 +310,12 @@ bool clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
             removeDatabaseFiles(scratch, ignored);
             return false;
         }
+        if (company.OnServer()) {
+            RestoreOnServer(company, scratch, key);
+            QStringList ignored;
+            removeDatabaseFiles(scratch, ignored);
+            return true;
+        }
         daoUtils::TakeSoleUse(dataFile, key);
         // What is replaced can be had back. A company that cannot be read any more is not
         // copied: its backups are all there is.
@@ -283,7 +342,9 @@ bool clsCompanyFiles::OwnCompanyOrAgreed(const QString& dataFile, const QString&
 {
     clsCompanyIdentity own;
     try {
-        own = clsCompanyIdentity::ReadFile(dataFile, key);
+        const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
+        own = company.OnServer() ? clsCompanyIdentity::Read(*company.OpenForReading())
+                                 : clsCompanyIdentity::ReadFile(dataFile, key);
     } catch (const dvError&) {
         // A company that cannot be read names nothing to compare with: the super user's
         // password the restore asked was the backup's own.

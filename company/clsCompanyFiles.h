@@ -8,6 +8,7 @@
 #include <vector>
 
 struct clsServerPlace;
+class clsCompanyLocation;
 
 // The files of the companies in the data directory: the backups of a company database
 // (CompNNNN/YYYY_MM_DD_HHMMSS/Data.db, see clsBackupFolder), their restore and deletion, and
@@ -75,6 +76,10 @@ public:
     static QString DamagedBackupNotice(const QString& backupFolder, const QByteArray& key);
 
 private:
+    // Puts the checked copy of a backup in place of a company kept on a server (held alone
+    // meanwhile; its state first kept as a backup "Before a restore"): made on the server
+    // beside it, checked, then given the company's name in one step.
+    static void RestoreOnServer(const clsCompanyLocation& company, const QString& copy, const QByteArray& key);
     // Whether the checked copy of a backup holds the company of dataFile, or the user agrees to
     // put the other company it holds in its place.
     static bool OwnCompanyOrAgreed(const QString& dataFile, const QString& copy, const QString& backupFolder,

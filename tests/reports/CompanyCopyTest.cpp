@@ -9,6 +9,7 @@
 #include "support/CompanyHeldElsewhere.h"
 #include "support/DealerDayFixture.h"
 #include "support/EveryRow.h"
+#include "support/MessageScript.h"
 #include "support/TestServer.h"
 
 #include "clsBackupFolder.h"
@@ -278,6 +279,76 @@ TEST_F(CompanyCopy, AMoveUnderAnotherCopyOrThatFailsItsCheckChangesNothing)
     // Once it is closed there, it moves; and while the move holds it, no computer opens it.
     EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
     EXPECT_TRUE(EveryRow(*here.Open()) == rows);
+}
+
+// A company kept on the server backed up from the company list into a file of its folder (one
+// moment of the company, encrypted as a file company's backups are), and at its closing: the
+// backup restored into another company on this computer (asked first, as another company's
+// backup is) and onto the server in place of the company, each with every row and the books as
+// they were backed up; what the restore replaced on the server kept "Before a restore".
+TEST_F(CompanyCopy, ABackupOfAServerCompanyIsRestoredIntoAnotherCompanyAndOnTheServer)
+{
+    const QStringList rows = EveryRow(db());
+    const QStringList figures = books();
+    hub().closeCompanyConnection();
+    const clsCompanyLocation here = clsCompanyLocation::OfFolder(companyFolder());
+    clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")), testserver::password());
+    ASSERT_TRUE(here.OnServer());
+
+    const QString backup = clsCompanyFiles::BackUpCompany(here.DatabaseFile());
+    const QString backupFile = QDir(backup).filePath(QStringLiteral("Data.db"));
+    EXPECT_EQ(clsBackupFolder::ReadContents(backup, here.Key()).kind, clsBackupFolder::Kind::ByUser);
+    {
+        dbConnection copy;
+        copy.openReadOnly(backupFile, here.Key());
+        EXPECT_TRUE(EveryRow(copy) == rows);
+    }
+    // The automatic backup at closing, from the open company's own connection.
+    openCompany(QStringLiteral("Comp0001"));
+    EXPECT_TRUE(hub().MakeDatedBackup());
+    hub().closeCompanyConnection();
+    EXPECT_EQ(clsBackupFolder::ReadContents(clsBackupFolder::List(here.Folder()).front().path, here.Key()).kind,
+              clsBackupFolder::Kind::AtClosing);
+
+    // Into another company of this computer, made by the company creation: asked, then restored.
+    ASSERT_TRUE(CreateTestCompany(hub()));
+    const QString other = hub().DataPath();
+    hub().closeCompanyConnection();
+    {
+        MessageScript answers({0});
+        EXPECT_TRUE(clsCompanyFiles::RestoreBackup(other, backup));
+        ASSERT_EQ(answers.shown().size(), 1u);
+        EXPECT_TRUE(answers.shown().front().text.contains(QLatin1String("Do You Want Restore")));
+    }
+    const QStringList restored = EveryRow(*clsCompanyLocation::OfFile(other).Open());
+    EXPECT_TRUE(restored == rows) << RowsDifference(rows, restored, 10);
+    openCompany(clsCompanyLocation::OfFile(other).Code());
+    EXPECT_EQ(books(), figures);
+    hub().closeCompanyConnection();
+
+    // On the server, over a voucher saved after the backup.
+    here.Open()->execute(QStringLiteral("DELETE FROM Trans2 WHERE RecType = 1"));
+    {
+        MessageScript answers;
+        EXPECT_TRUE(clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup));
+        EXPECT_TRUE(answers.shown().empty());
+    }
+    ASSERT_TRUE(here.OnServer());
+    {
+        dbConnection copy;
+        copy.openReadOnly(backupFile, here.Key());
+        EXPECT_EQ(clsCompanyCopy::Differences(copy, *here.Open()), QString());
+    }
+    const clsBackupFolder::Entry before = clsBackupFolder::List(here.Folder()).front();
+    EXPECT_EQ(clsBackupFolder::ReadContents(before.path, here.Key()).kind, clsBackupFolder::Kind::BeforeRestore);
+    {
+        dbConnection replaced;
+        replaced.openReadOnly(QDir(before.path).filePath(QStringLiteral("Data.db")), here.Key());
+        EXPECT_EQ(replaced.scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE RecType = 1")).toLongLong(), 0);
+    }
+    openCompany(QStringLiteral("Comp0001"));
+    ASSERT_EQ(db().storage(), dbStorage::Server);
+    EXPECT_EQ(books(), figures);
 }
 
 } // namespace
