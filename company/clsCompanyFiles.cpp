@@ -288,7 +288,7 @@ bool clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
                       QStringLiteral("The backup %1 holds no company database.").arg(backupFolder), kSource);
     const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
     // What a restore cut short left is put right first, and said.
-    if (QFileInfo(dataFile).isFile())
+    if (QFileInfo(dataFile).isFile() || company.OnServer())
         if (const QStringList left = company.RemoveLeftovers(); !left.isEmpty()) {
             HideBusy();
             clsInformation().Message(company.LeftoversNotice(left), clsInformation::IconWarning, clsInformation::StyleOk);

@@ -222,7 +222,8 @@ QStringList clsCompanyLocation::RemoveLeftovers() const
 {
     QStringList removed;
     const QDir folder(m_folder);
-    if (!QFileInfo(DatabaseFile()).isFile())
+    // A company kept on a server has no database file beside its scratch copies.
+    if (!QFileInfo(DatabaseFile()).isFile() && !OnServer())
         return removed;
     QStringList patterns;
     for (const char* scratch : {RestoreScratchName, CompactScratchName, MoveScratchName})

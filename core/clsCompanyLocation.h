@@ -94,7 +94,8 @@ public:
     // change of its logging left is finished (rolled back by the database, with `key`) and goes.
     // A file another program is still writing (it holds a lock on it) stays, and so does
     // everything while the database itself is missing (a compaction's safety copy may then be
-    // the company). Returns the files and folders removed or put right.
+    // the company); a company kept on a server has none, and what its own restores, backups
+    // and moves left goes as well. Returns the files and folders removed or put right.
     QStringList RemoveLeftovers() const;
     // What the user is told of them: which was cut short, and that the company is as it was.
     QString LeftoversNotice(const QStringList& removed) const;

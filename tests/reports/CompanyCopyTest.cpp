@@ -276,7 +276,14 @@ TEST_F(CompanyCopy, AMoveUnderAnotherCopyOrThatFailsItsCheckChangesNothing)
         EXPECT_TRUE(here.OnServer());
         EXPECT_FALSE(QFileInfo::exists(here.DatabaseFile()));
     }
-    // Once it is closed there, it moves; and while the move holds it, no computer opens it.
+    // While a move holds it alone, no computer opens it; the opening says why.
+    {
+        dbConnection mover;
+        mover.openServer(here.ServerAddress(), false);
+        ASSERT_TRUE(mover.server()->holdCompanyAlone());
+        EXPECT_TRUE(refused([&] { here.Open(); }).contains(QLatin1String("is being moved")));
+    }
+    // Once it is closed there, it moves.
     EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
     EXPECT_TRUE(EveryRow(*here.Open()) == rows);
 }
