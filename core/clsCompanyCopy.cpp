@@ -206,33 +206,41 @@ void copyRows(dbConnection& source, dbConnection& target, const QString& table)
 {
     const std::vector<dbColumnDef> columns = source.catalog().columnDefinitions(table);
     QStringList names;
-    QStringList marks;
+    QStringList list;
     for (const dbColumnDef& c : columns) {
-        names << bracketed(c.name);
-        marks << QStringLiteral("?");
+        names << c.name;
+        list << bracketed(c.name);
     }
-    const QString list = names.join(QStringLiteral(", "));
-    const QString insert =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(bracketed(table), list, marks.join(QStringLiteral(", ")));
-    const auto rs = source.query(QStringLiteral("SELECT %1 FROM %2").arg(list, bracketed(table)), {}, dbCursor::ForwardOnly);
-    QVariantList values;
+    const auto rs =
+        source.query(QStringLiteral("SELECT %1 FROM %2").arg(list.join(QStringLiteral(", ")), bracketed(table)), {},
+                     dbCursor::ForwardOnly);
+    std::vector<QVariantList> batch;
     qint64 rows = 0;
-    for (; !rs->isEOF(); rs->MoveNext()) {
-        values.clear();
-        for (int i = 0; i < int(columns.size()); ++i)
-            values << rs->Value(i);
+    const auto write = [&] {
         try {
-            target.execute(insert, values);
+            target.insertRows(table, names, batch);
         } catch (const dvError& failure) {
             throw dvError(failure.Number(),
-                          QStringLiteral("Row %1 of the table %2 was refused by the copy: %3")
-                              .arg(rows + 1)
+                          QStringLiteral("Rows %1 to %2 of the table %3 were refused by the copy: %4")
+                              .arg(rows - qint64(batch.size()) + 1)
+                              .arg(rows)
                               .arg(table, failure.Description()),
                           kSource);
         }
+        batch.clear();
+        StepBusyNoText();
+    };
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        QVariantList values;
+        values.reserve(qsizetype(columns.size()));
+        for (int i = 0; i < int(columns.size()); ++i)
+            values << rs->Value(i);
+        batch.push_back(std::move(values));
         if (++rows % kRowsPerStep == 0)
-            StepBusyNoText();
+            write();
     }
+    if (!batch.empty())
+        write();
     // A server counts an AutoNumber on from the highest number copied, as the file does.
     if (dbServer* server = target.server())
         for (const dbColumnDef& c : columns)

@@ -1498,6 +1498,55 @@ qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
     });
 }
 
+qint64 dbConnection::insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
+{
+    requireOpenConnection();
+    if (rows.empty())
+        return 0;
+    QStringList names;
+    QStringList marks;
+    for (const QString& c : columns) {
+        names << QLatin1Char('[') + c + QLatin1Char(']');
+        marks << QStringLiteral("?");
+    }
+    const QString jet = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                            .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (!m_server) {
+        return inOwnTransaction([&] {
+            for (const QVariantList& row : rows)
+                execute(jet, row);
+            return qint64(rows.size());
+        });
+    }
+    // The server's text of one row, its values repeated for each row with their numbers on.
+    const auto statement = serverStatement(jet);
+    const qsizetype values = statement->sql.lastIndexOf(QLatin1String(" VALUES ("));
+    if (values < 0)
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The rows of %1 cannot be written so.").arg(table),
+                      kSource);
+    const QString head = statement->sql.left(values) + QStringLiteral(" VALUES ");
+    // PostgreSQL takes at most 65535 parameters in one statement.
+    const qsizetype perStatement = std::max<qsizetype>(1, std::min<qsizetype>(500, 30000 / std::max<qsizetype>(1, columns.size())));
+    return serverStatementRun([&] {
+        qint64 written = 0;
+        for (size_t from = 0; from < rows.size(); from += size_t(perStatement)) {
+            const size_t to = std::min(rows.size(), from + size_t(perStatement));
+            QString sql = head;
+            QVariantList stored;
+            stored.reserve(qsizetype((to - from) * size_t(columns.size())));
+            for (size_t r = from; r < to; ++r) {
+                sql += r == from ? QStringLiteral("(") : QStringLiteral(", (");
+                for (qsizetype c = 0; c < columns.size(); ++c)
+                    sql += (c == 0 ? QStringLiteral("$") : QStringLiteral(", $")) + QString::number(stored.size() + c + 1);
+                sql += QLatin1Char(')');
+                stored += serverParameters(*statement, rows[r]);
+            }
+            written += m_server->run(sql, stored, jet).changed();
+        }
+        return written;
+    });
+}
+
 void dbConnection::transaction(const std::function<void()>& body)
 {
     inOwnTransaction([&] {

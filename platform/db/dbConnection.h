@@ -99,6 +99,11 @@ public:
     // inside an open group transaction; returns the number of rows it changed.
     // `params` bind to the statement's ? placeholders in order.
     qint64 execute(const QString& jetSql, const QVariantList& params = {});
+    // Writes whole rows into a table (each row's values in the columns' order, each written as
+    // execute writes a value: normalised, checked against its column), all of them or none, in
+    // the open transaction or one of its own: a table copied whole. On a server many rows go
+    // in one statement. The rows written.
+    qint64 insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows);
     // Opens a record set on a select statement.
     std::shared_ptr<dbRecordset> query(const QString& jetSql, const QVariantList& params = {},
                                        dbCursor cursor = dbCursor::Static);
