@@ -110,10 +110,7 @@ void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const Q
     dbConnection holder;
     holder.openServer(address, false);
     if (!holder.server()->holdCompanyAlone())
-        throw dvError(dvErr::PermissionDenied,
-                      QStringLiteral("The company is in use: another copy of Dovrane, on this computer or another, has it "
-                                     "open. Close the company there and restore it again; nothing was changed."),
-                      kSource);
+        throw dvError(dvErr::PermissionDenied, InUseNotice(QStringLiteral("restore")), kSource);
     // What is replaced can be had back.
     clsBackupFolder::Take(holder, company.Folder(), key, clsBackupFolder::Kind::BeforeRestore);
     // The backup is made a company of its own on the server beside this one, checked, and then
@@ -150,10 +147,11 @@ void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const Q
     }
 }
 
-QString clsCompanyFiles::InUseNotice()
+QString clsCompanyFiles::InUseNotice(const QString& action)
 {
     return QStringLiteral("The company is in use: another copy of Dovrane, on this computer or another, has it open. "
-                          "Close the company there and move it again; nothing was changed.");
+                          "Close the company there and %1 it again; nothing was changed.")
+        .arg(action);
 }
 
 void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServerPlace& place, const QByteArray& password)

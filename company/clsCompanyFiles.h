@@ -54,8 +54,9 @@ public:
     // holds the company alone meanwhile, so that none opens it. Returns what is left to tell
     // once the company is on its file (a schema the server did not drop); empty when nothing.
     static QString MoveToFile(const QString& companyFolder);
-    // The refusal of a move of a company that is open elsewhere.
-    static QString InUseNotice();
+    // The refusal of a move or a restore (`action`: "move", "restore") of a company that is
+    // open elsewhere.
+    static QString InUseNotice(const QString& action = QStringLiteral("move"));
 
     // Deletes the database and Data.bak of a backup folder (and what a copy cut short left), and
     // the folder when nothing else is left in it. Returns the paths that could not be removed.

@@ -333,8 +333,20 @@ TEST_F(CompanyCopy, ABackupOfAServerCompanyIsRestoredIntoAnotherCompanyAndOnTheS
     EXPECT_EQ(books(), figures);
     hub().closeCompanyConnection();
 
-    // On the server, over a voucher saved after the backup.
+    // On the server, over a voucher saved after the backup: refused while another computer
+    // has the company open, then restored.
     here.Open()->execute(QStringLiteral("DELETE FROM Trans2 WHERE RecType = 1"));
+    {
+        const std::shared_ptr<dbConnection> otherComputer = here.Open();
+        MessageScript answers;
+        try {
+            clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup);
+            ADD_FAILURE() << "restored under another computer";
+        } catch (const dvError& failure) {
+            EXPECT_EQ(failure.Description(), clsCompanyFiles::InUseNotice(QStringLiteral("restore")));
+        }
+        EXPECT_EQ(otherComputer->scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE RecType = 1")).toLongLong(), 0);
+    }
     {
         MessageScript answers;
         EXPECT_TRUE(clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup));
