@@ -1,5 +1,6 @@
 #include "clsCompanyFiles.h"
 
+#include "clsCompanyCopy.h"
 #include "clsCompanyIdentity.h"
 #include "clsCompanyLocation.h"
 #include "clsInformation.h"
@@ -9,12 +10,15 @@
 #include "db/dbCatalog.h"
 #include "db/dbCommitMark.h"
 #include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "db/dbServer.h"
 #include "dvError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -84,6 +88,11 @@ void checkCompanyCopy(const QString& file, const QByteArray& key)
 QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime& taken, clsBackupFolder::Kind kind)
 {
     const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
+    if (company.OnServer()) {
+        // One moment of the company on its server, copied into the backup's file.
+        const std::shared_ptr<dbConnection> from = company.Open();
+        return clsBackupFolder::Take(*from, company.Folder(), company.Key(), kind, taken);
+    }
     // The mark first, then the file: a commit made meanwhile leaves the file ahead, never behind.
     const dbCommitMark::Mark mark = dbCommitMark::Read(dataFile);
     dbConnection from;
@@ -91,7 +100,177 @@ QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime&
     // A company that lost saves would stand newest among the backups, above the whole ones.
     if (mark.valid && from.commitCount() < mark.count)
         throw dvError(dvErr::DamagedDatabase, dbCommitMark::MissingNotice(dataFile, mark, from.commitCount()), kSource);
-    return clsBackupFolder::Take(from.handle(), company.Folder(), company.Key(), kind, taken);
+    return clsBackupFolder::Take(from, company.Folder(), company.Key(), kind, taken);
+}
+
+void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const QString& copy, const QByteArray& key)
+{
+    const dbServerAddress address = company.ServerAddress();
+    // Held alone from here on: no other computer works in the company while it is replaced.
+    dbConnection holder;
+    holder.openServer(address, false);
+    if (!holder.server()->holdCompanyAlone())
+        throw dvError(dvErr::PermissionDenied, InUseNotice(QStringLiteral("restore")), kSource);
+    // What is replaced can be had back.
+    clsBackupFolder::Take(holder, company.Folder(), key, clsBackupFolder::Kind::BeforeRestore);
+    // The backup is made a company of its own on the server beside this one, checked, and then
+    // takes this one's name in one step; the company it replaces goes only after that.
+    const QString mark = QUuid::createUuid().toString(QUuid::Id128).left(16);
+    const dbServerAddress restored{address.connection, address.password, QStringLiteral("dvr_") + mark};
+    const QString aside = QStringLiteral("dvo_") + mark;
+    {
+        dbConnection backup;
+        backup.openReadOnly(copy, key);
+        clsCompanyCopy::ToServer(backup, restored);
+    }
+    const auto quoted = [](const QString& name) { return dbCatalog::quoteName(name); };
+    try {
+        holder.transaction([&] {
+            holder.server()->run(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quoted(address.schema), quoted(aside)));
+            holder.server()->run(
+                QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quoted(restored.schema), quoted(address.schema)));
+        });
+    } catch (...) {
+        try {
+            dbConnection made;
+            made.openServer(restored, false);
+            made.dropServerCompany();
+        } catch (const dvError&) {
+        }
+        throw;
+    }
+    try {
+        holder.server()->run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(quoted(aside)));
+    } catch (const dvError&) {
+        // The replaced company stays on the server under a name no folder names; the company
+        // is restored.
+    }
+}
+
+QString clsCompanyFiles::InUseNotice(const QString& action)
+{
+    return QStringLiteral("The company is in use: another copy of Dovrane, on this computer or another, has it open. "
+                          "Close the company there and %1 it again; nothing was changed.")
+        .arg(action);
+}
+
+void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServerPlace& place, const QByteArray& password)
+{
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(companyFolder);
+    const QString dataFile = company.DatabaseFile();
+    if (company.OnServer())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The company is kept on a server already."), kSource);
+    if (!QFileInfo(dataFile).isFile())
+        throw dvError(dvErr::FileNotFound, QStringLiteral("The company folder %1 holds no company database.")
+                                               .arg(QDir::toNativeSeparators(companyFolder)),
+                      kSource);
+    if (const QString fault = place.Fault(); !fault.isEmpty())
+        throw dvError(dvErr::InvalidProcedureCall, fault, kSource);
+    const QByteArray key = company.Key();
+    const auto refuseInUse = [&] {
+        try {
+            daoUtils::TakeSoleUse(dataFile, key);
+        } catch (const dvError& failure) {
+            if (failure.Number() == dvErr::PermissionDenied)
+                throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
+            throw;
+        }
+    };
+    refuseInUse();
+    const QString connection = place.Connection();
+    const dbServerAddress address{connection,
+                                  password.isEmpty() ? dbKeyProvider::serverPassword(company.DataDirectory(), connection)
+                                                     : password,
+                                  place.schema};
+    // A company that lost saves (its mark ahead of its file) is not moved: its backups are
+    // whole, it is not.
+    const dbCommitMark::Mark mark = dbCommitMark::Read(dataFile);
+    {
+        dbConnection source;
+        source.openReadOnly(dataFile, key);
+        if (mark.valid && source.commitCount() < mark.count)
+            throw dvError(dvErr::DamagedDatabase, dbCommitMark::MissingNotice(dataFile, mark, source.commitCount()),
+                          kSource);
+        daoUtils::CheckWhole(source.handle());
+        clsCompanyCopy::ToServer(source, address);
+    }
+    const auto dropCopy = [&] {
+        try {
+            dbConnection made;
+            made.openServer(address, false);
+            made.dropServerCompany();
+        } catch (const dvError&) {
+            // A server gone meanwhile keeps the copy; no folder names it.
+        }
+    };
+    try {
+        // The file as it was moved stays among the company's backups.
+        {
+            dbConnection source;
+            source.openReadOnly(dataFile, key);
+            clsBackupFolder::Take(source, company.Folder(), key, clsBackupFolder::Kind::BeforeMove);
+        }
+        // Opened elsewhere meanwhile: not moved from under it.
+        refuseInUse();
+        company.PlaceOnServer(place, password);
+    } catch (...) {
+        QFile::remove(company.ServerFile());
+        dropCopy();
+        throw;
+    }
+    // The folder names the server now: the file is no longer the company.
+    QStringList ignored;
+    dbCommitMark::Forget(dataFile);
+    removeDatabaseFiles(dataFile, ignored);
+}
+
+QString clsCompanyFiles::MoveToFile(const QString& companyFolder)
+{
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(companyFolder);
+    if (!company.OnServer())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The company is kept in a file on this computer already."),
+                      kSource);
+    const QString dataFile = company.DatabaseFile();
+    if (QFileInfo::exists(dataFile))
+        throw dvError(dvErr::PathFileAccess,
+                      QStringLiteral("The company folder %1 holds a database file beside its server's: it is not "
+                                     "written over. Nothing was changed.")
+                          .arg(QDir::toNativeSeparators(companyFolder)),
+                      kSource);
+    const QByteArray key = company.Key();
+    const QString scratch = QDir(companyFolder).filePath(QString::fromLatin1(clsCompanyLocation::MoveScratchName));
+    QStringList ignored;
+    if (clsCompanyLocation::LockedByAnother(scratch))
+        throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
+    removeDatabaseFiles(scratch, ignored);
+    const clsServerPlace place = company.ServerPlace();
+    dbConnection source;
+    source.openServer(company.ServerAddress(), false);
+    // Held alone from here on: no other program opens the company until the move is over.
+    if (!source.server()->holdCompanyAlone())
+        throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
+    clsCompanyCopy::ToFile(source, scratch, key);
+    try {
+        renameOver(scratch, dataFile);
+        if (!QFile::remove(company.ServerFile()))
+            throw dvError(dvErr::PathFileAccess,
+                          QStringLiteral("The company's server file %1 cannot be removed.")
+                              .arg(QDir::toNativeSeparators(company.ServerFile())),
+                          kSource);
+    } catch (...) {
+        // The server file still names the company's place: the company is where it was.
+        removeDatabaseFiles(QFileInfo::exists(scratch) ? scratch : dataFile, ignored);
+        throw;
+    }
+    // The folder names the file now; the schema goes only after that.
+    try {
+        source.dropServerCompany();
+    } catch (const dvError& failure) {
+        return QStringLiteral("The company is kept in its file now. Its old copy on the server (the schema %1) could "
+                              "not be removed: %2")
+            .arg(place.schema, failure.Description());
+    }
+    return QString();
 }
 
 std::vector<clsBackupFolder::Entry> clsCompanyFiles::BackupFolders(const QString& companyFolder)
@@ -107,7 +286,7 @@ bool clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
                       QStringLiteral("The backup %1 holds no company database.").arg(backupFolder), kSource);
     const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
     // What a restore cut short left is put right first, and said.
-    if (QFileInfo(dataFile).isFile())
+    if (QFileInfo(dataFile).isFile() || company.OnServer())
         if (const QStringList left = company.RemoveLeftovers(); !left.isEmpty()) {
             HideBusy();
             clsInformation().Message(company.LeftoversNotice(left), clsInformation::IconWarning, clsInformation::StyleOk);
@@ -128,6 +307,12 @@ bool clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& back
             QStringList ignored;
             removeDatabaseFiles(scratch, ignored);
             return false;
+        }
+        if (company.OnServer()) {
+            RestoreOnServer(company, scratch, key);
+            QStringList ignored;
+            removeDatabaseFiles(scratch, ignored);
+            return true;
         }
         daoUtils::TakeSoleUse(dataFile, key);
         // What is replaced can be had back. A company that cannot be read any more is not
@@ -155,7 +340,9 @@ bool clsCompanyFiles::OwnCompanyOrAgreed(const QString& dataFile, const QString&
 {
     clsCompanyIdentity own;
     try {
-        own = clsCompanyIdentity::ReadFile(dataFile, key);
+        const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
+        own = company.OnServer() ? clsCompanyIdentity::Read(*company.OpenForReading())
+                                 : clsCompanyIdentity::ReadFile(dataFile, key);
     } catch (const dvError&) {
         // A company that cannot be read names nothing to compare with: the super user's
         // password the restore asked was the backup's own.

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <vector>
 
+struct clsServerPlace;
+class clsCompanyLocation;
+
 // The files of the companies in the data directory: the backups of a company database
 // (CompNNNN/YYYY_MM_DD_HHMMSS/Data.db, see clsBackupFolder), their restore and deletion, and
 // the removal of a whole company, for the company list. They work on companies that no connection of this program
@@ -35,6 +38,26 @@ public:
     // refused naming it and the next good backup (the nearest older one that is whole, else
     // newer).
     static bool RestoreBackup(const QString& dataFile, const QString& backupFolder);
+    // Moves a company kept in its file (Data.db of the company folder) to a new company on a
+    // server (see clsCompanyCopy): the copy made and checked, the file kept as a backup of its
+    // own ("Before a move"), then the folder switched to the server (its Server.ini written,
+    // the password kept as the creation keeps it), and only then the company's file removed.
+    // The file stays in place, untouched, until the switch is done; a failure at any step
+    // leaves the company as it was (the copy on the server dropped) and is thrown in words.
+    // A company another copy of the program has open is refused (PermissionDenied).
+    static void MoveToServer(const QString& companyFolder, const clsServerPlace& place, const QByteArray& password);
+    // Moves a company kept on a server back to a file: the copy written to Move.db beside the
+    // server file and checked, put in place as Data.db, the folder switched (its Server.ini
+    // removed), and only then the company's schema dropped from the server. A failure before
+    // the switch leaves the company on its server as it was. A company that another computer
+    // (or another copy of the program here) has open is refused (PermissionDenied); the move
+    // holds the company alone meanwhile, so that none opens it. Returns what is left to tell
+    // once the company is on its file (a schema the server did not drop); empty when nothing.
+    static QString MoveToFile(const QString& companyFolder);
+    // The refusal of a move or a restore (`action`: "move", "restore") of a company that is
+    // open elsewhere.
+    static QString InUseNotice(const QString& action = QStringLiteral("move"));
+
     // Deletes the database and Data.bak of a backup folder (and what a copy cut short left), and
     // the folder when nothing else is left in it. Returns the paths that could not be removed.
     static QStringList DeleteBackup(const QString& backupFolder);
@@ -54,6 +77,10 @@ public:
     static QString DamagedBackupNotice(const QString& backupFolder, const QByteArray& key);
 
 private:
+    // Puts the checked copy of a backup in place of a company kept on a server (held alone
+    // meanwhile; its state first kept as a backup "Before a restore"): made on the server
+    // beside it, checked, then given the company's name in one step.
+    static void RestoreOnServer(const clsCompanyLocation& company, const QString& copy, const QByteArray& key);
     // Whether the checked copy of a backup holds the company of dataFile, or the user agrees to
     // put the other company it holds in its place.
     static bool OwnCompanyOrAgreed(const QString& dataFile, const QString& copy, const QString& backupFolder,

@@ -56,6 +56,7 @@ constexpr KindName kKinds[] = {
     {clsBackupFolder::Kind::ByUser, "user", "Made by the user"},
     {clsBackupFolder::Kind::AtClosing, "closing", "Automatic at closing"},
     {clsBackupFolder::Kind::BeforeRestore, "restore", "Before a restore"},
+    {clsBackupFolder::Kind::BeforeMove, "move", "Before a move"},
 };
 
 // The mark file: "Kind=user" and the like, one setting a line, then the company the copy is of
@@ -170,12 +171,14 @@ QString clsBackupFolder::NameOf(const QDateTime& taken)
     return taken.toString(QStringLiteral("yyyy_MM_dd_HHmmss"));
 }
 
-QString clsBackupFolder::Take(sqlite3* source, const QString& companyFolder, const QByteArray& key, Kind kind,
+QString clsBackupFolder::Take(dbConnection& source, const QString& companyFolder, const QByteArray& key, Kind kind,
                               const QDateTime& taken)
 {
     // Checked before its folder is made: a folder stands empty only for the moment before its
-    // copy begins (an opening takes an empty one for a backup cut short).
-    daoUtils::CheckWhole(source);
+    // copy begins (an opening takes an empty one for a backup cut short). A server checks its
+    // own pages; its copy is checked against the company by the copier.
+    if (source.storage() == dbStorage::File)
+        daoUtils::CheckWhole(source.handle());
     // The mark is written beside the complete copy before it takes its name: a backup cut short
     // anywhere is only the part of a copy (removed by the next opening), never a whole copy
     // listed without its kind.

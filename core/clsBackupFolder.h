@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-struct sqlite3;
+class dbConnection;
 
 // The backups of a company: each one a folder of the company folder holding a copy of its
 // database (Data.db), named by the moment it was taken ("2027_03_31_143005"), so a backup is
@@ -20,10 +20,11 @@ class clsBackupFolder
 public:
     // How a backup came to be, kept in the small file Backup.inf beside its copy (a restore
     // reads only the copy, so folders made before the file existed restore as they did).
-    enum class Kind { NotMarked, ByUser, AtClosing, BeforeRestore };
+    enum class Kind { NotMarked, ByUser, AtClosing, BeforeRestore, BeforeMove };
     static constexpr const char* MarkFileName = "Backup.inf";
     // What the list shows for a kind: "Made by the user", "Automatic at closing",
-    // "Before a restore"; empty for a backup without its mark.
+    // "Before a restore", "Before a move" (the file a company was moved to a server from);
+    // empty for a backup without its mark.
     static QString KindCaption(Kind kind);
 
     // What a backup holds, read from its copy: the company it names, its count of vouchers
@@ -55,14 +56,15 @@ public:
     // The name of the folder of a backup taken at `taken`: "2027_03_31_143005".
     static QString NameOf(const QDateTime& taken);
 
-    // Copies the open database `source` (a consistent copy, encrypted with `key`) into a new
+    // Copies the open company `source` (a consistent copy, encrypted with `key`: a company on a
+    // server is copied into the file as clsCompanyCopy copies it) into a new
     // backup folder of the company folder and returns that folder. A second backup within the
     // same second gets "_2", "_3", ... after the name. A failure leaves no folder and no part of
     // the copy behind; a disk without room or a write that fails is told in the user's words
     // (dvError DiskFull or DeviceIO).
     // The kind, and the company the copy is of, are written into the folder's mark file once the
     // copy is complete.
-    static QString Take(sqlite3* source, const QString& companyFolder, const QByteArray& key, Kind kind,
+    static QString Take(dbConnection& source, const QString& companyFolder, const QByteArray& key, Kind kind,
                         const QDateTime& taken = QDateTime::currentDateTime());
 
     // One subfolder of a company folder, as the restore lists it.

@@ -250,10 +250,11 @@ QStringList clsCompanyLocation::RemoveLeftovers() const
 {
     QStringList removed;
     const QDir folder(m_folder);
-    if (!QFileInfo(DatabaseFile()).isFile())
+    // A company kept on a server has no database file beside its scratch copies.
+    if (!QFileInfo(DatabaseFile()).isFile() && !OnServer())
         return removed;
     QStringList patterns;
-    for (const char* scratch : {RestoreScratchName, CompactScratchName})
+    for (const char* scratch : {RestoreScratchName, CompactScratchName, MoveScratchName})
         patterns << QString::fromLatin1(scratch) << QString::fromLatin1(scratch) + QStringLiteral(".part*")
                  << QString::fromLatin1(scratch) + QStringLiteral("-*");
     for (const QString& name : folder.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System)) {

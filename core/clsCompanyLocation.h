@@ -51,6 +51,9 @@ public:
     // compaction writes.
     static constexpr const char* RestoreScratchName = "Restore.db";
     static constexpr const char* CompactScratchName = "Temp.db";
+    // The copy a move of a company from its server to a file writes and checks before it
+    // takes the database's place.
+    static constexpr const char* MoveScratchName = "Move.db";
     // The scratch file a compact backup archive is written to, beside it ("05_03.zip.part"),
     // and the lock beside it ("05_03.zip.lock") that keeps every other writer off it while its
     // writer runs, so the scratch needs no name of its own.
@@ -98,7 +101,8 @@ public:
     // change of its logging left is finished (rolled back by the database, with `key`) and goes.
     // A file another program is still writing (it holds a lock on it) stays, and so does
     // everything while the database itself is missing (a compaction's safety copy may then be
-    // the company). Returns the files and folders removed or put right.
+    // the company); a company kept on a server has none, and what its own restores, backups
+    // and moves left goes as well. Returns the files and folders removed or put right.
     QStringList RemoveLeftovers() const;
     // What the user is told of them: which was cut short, and that the company is as it was.
     QString LeftoversNotice(const QStringList& removed) const;

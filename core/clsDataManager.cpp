@@ -495,8 +495,8 @@ bool clsDataManager::MakeDatedBackup()
 {
     dbConnection* connection = CompanyConnection();
     // No dated copy can be made beside a company that can only be read. A company on a server
-    // is copied by the server's own means, not as a file.
-    if (!connection || connection->storage() == dbStorage::Server || !dbFileCheck::Writable(m_dataPath))
+    // is copied from its server into the file of the backup, in one moment of it.
+    if (!connection || (connection->storage() == dbStorage::File && !dbFileCheck::Writable(m_dataPath)))
         return false;
     // A copy of a file found damaged would stand newest among the backups, above the good ones.
     if (m_damageFound)
@@ -510,7 +510,7 @@ bool clsDataManager::MakeDatedBackup()
     const clsCompanyLocation company = clsCompanyLocation::OfFile(m_dataPath);
     try {
         // A backup of its own: the one the user took earlier is never written over.
-        clsBackupFolder::Take(connection->handle(), company.Folder(), company.Key(), clsBackupFolder::Kind::AtClosing);
+        clsBackupFolder::Take(*connection, company.Folder(), company.Key(), clsBackupFolder::Kind::AtClosing);
     } catch (const dvError& failure) {
         HideBusy();
         // A file still in use elsewhere is left for the next close.

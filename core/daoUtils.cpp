@@ -1,6 +1,7 @@
 #include "daoUtils.h"
 #include "db/dbCommitMark.h"
 
+#include "clsCompanyCopy.h"
 #include "clsCompanyLocation.h"
 #include "clsInformation.h"
 #include "db/dbCatalog.h"
@@ -225,22 +226,7 @@ dbConnection* daoUtils::CreateNewDataFile(const QString& FilePath)
         if (location.OnServer()) {
             // A company is made only in a schema that holds none: another company's tables are
             // never written into.
-            const dbServerAddress address = location.ServerAddress();
-            bool held = false;
-            try {
-                dbConnection::create()->openServer(address, false);
-                held = true;
-            } catch (const dvError& failure) {
-                if (failure.Number() != dvErr::FileNotFound)
-                    throw;
-            }
-            if (held)
-                throw dvError(dvErr::PathFileAccess,
-                              QStringLiteral("The server's database already holds a company '%1': nothing was "
-                                             "made there.")
-                                  .arg(address.schema),
-                              QStringLiteral("daoUtils"));
-            database->openServer(address, true);
+            database->createServerCompany(location.ServerAddress());
         } else {
             database->open(FilePath, location.Key(), true);
         }
@@ -406,27 +392,19 @@ void daoUtils::CheckWhole(sqlite3* source)
                       QStringLiteral("daoUtils"));
 }
 
-void daoUtils::BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key,
-                              const std::function<void(const QString& copy)>& beforeInPlace, bool checked)
+namespace {
+
+// Writes a copy through its scratch file beside the target (`write` fills it), hands the complete
+// copy to beforeInPlace, and puts it in the target's place in one step: a failure anywhere
+// leaves the old target whole and no scratch file.
+void copyThroughPart(const QString& target, const std::function<void(const QString& part)>& write,
+                     const std::function<void(const QString& copy)>& beforeInPlace)
 {
-    // A damaged file would be copied over a good backup: the whole file is checked first.
-    if (!checked)
-        CheckWhole(source);
     const QString partFile = target + QStringLiteral(".part");
     removeSideFiles(partFile);
     QFile::remove(partFile);
     try {
-        {
-            RawDatabase copy;
-            copy.open(partFile, key, true);
-            sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source, "main");
-            if (!backup)
-                copy.fail(sqlite3_errcode(copy.handle()), target);
-            const int rc = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-            if (rc != SQLITE_DONE)
-                copy.fail(rc, target);
-        }
+        write(partFile);
         if (beforeInPlace)
             beforeInPlace(partFile);
     } catch (...) {
@@ -444,6 +422,43 @@ void daoUtils::BackupDatabase(sqlite3* source, const QString& target, const QByt
                       QStringLiteral("Cannot replace %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(error))),
                       QStringLiteral("daoUtils"));
     }
+}
+
+} // namespace
+
+void daoUtils::BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key,
+                              const std::function<void(const QString& copy)>& beforeInPlace, bool checked)
+{
+    // A damaged file would be copied over a good backup: the whole file is checked first.
+    if (!checked)
+        CheckWhole(source);
+    copyThroughPart(
+        target,
+        [&](const QString& partFile) {
+            RawDatabase copy;
+            copy.open(partFile, key, true);
+            sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source, "main");
+            if (!backup)
+                copy.fail(sqlite3_errcode(copy.handle()), target);
+            const int rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc != SQLITE_DONE)
+                copy.fail(rc, target);
+        },
+        beforeInPlace);
+}
+
+void daoUtils::BackupDatabase(dbConnection& source, const QString& target, const QByteArray& key,
+                              const std::function<void(const QString& copy)>& beforeInPlace, bool checked)
+{
+    if (source.storage() == dbStorage::File) {
+        BackupDatabase(source.handle(), target, key, beforeInPlace, checked);
+        return;
+    }
+    // A company on a server is copied into the file by the copier, in one moment of the
+    // company, checked against it.
+    copyThroughPart(
+        target, [&](const QString& partFile) { clsCompanyCopy::ToFile(source, partFile, key); }, beforeInPlace);
 }
 
 void daoUtils::CopyDatabaseFile(const QString& source, const QString& target, const QByteArray& key)

@@ -56,6 +56,11 @@ public:
     static void BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key,
                                const std::function<void(const QString& copy)>& beforeInPlace = {},
                                bool checked = false);
+    // The same of an open company on either storage: a company on a server is copied into the
+    // encrypted file by clsCompanyCopy (one moment of the company, the copy checked).
+    static void BackupDatabase(dbConnection& source, const QString& target, const QByteArray& key,
+                               const std::function<void(const QString& copy)>& beforeInPlace = {},
+                               bool checked = false);
     // Refuses (DamagedDatabase) an open database that is damaged anywhere: no copy is made of it.
     static void CheckWhole(sqlite3* source);
     // The same copy of a database file that no connection of this program holds (a closed

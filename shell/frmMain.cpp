@@ -340,7 +340,7 @@ void frmMain::CreateMenus()
     QMenu* company = top(QStringLiteral("mnuCompany"), QStringLiteral("&Company"));
     const std::pair<int, const char*> companyItems[] = {
         {1, "&New"}, {19, "&Add Company From Server"}, {2, "&Open"}, {3, "&Close"}, {4, "-"}, {5, "&Edit"}, {6, "-"}, {7, "Delete"}, {8, "-"},
-        {9, "&Backup"}, {10, "&Restore"}, {11, "-"}, {12, "Rebuild &Database"}, {13, "-"}, {14, "Set Data Directory"},
+        {9, "&Backup"}, {10, "&Restore"}, {11, "-"}, {12, "Rebuild &Database"}, {16, "&Move Company"}, {13, "-"}, {14, "Set Data Directory"},
         {15, "-"}, {18, "Com&pact Backup"}, {21, "-"}, {50, "E&xit"}};
     for (const auto& [index, caption] : companyItems) {
         QAction* action = AddItem(company, QStringLiteral("mnuCompanySub"), index, QString::fromLatin1(caption));
@@ -679,7 +679,7 @@ void frmMain::SetCompanyMenus(bool open)
         MenuItem(QStringLiteral("mnuCompanySub"), i)->setEnabled(!open);
     for (int i : {3, 5})
         MenuItem(QStringLiteral("mnuCompanySub"), i)->setEnabled(open);
-    for (int i : {7, 9, 10, 12, 14})
+    for (int i : {7, 9, 10, 12, 14, 16})
         MenuItem(QStringLiteral("mnuCompanySub"), i)->setEnabled(!open);
     MenuItem(QStringLiteral("mnuCompanySub"), 18)->setEnabled(open);
     MenuItem(QStringLiteral("mnuCompanySub"), 50)->setEnabled(!open);
@@ -1057,6 +1057,7 @@ void frmMain::mnuCompanySub_Click(int index)
         case 9: OpenCompanyList(3); break;
         case 10: OpenCompanyList(5); break;
         case 12: OpenCompanyList(4); break;
+        case 16: OpenCompanyList(frmCompany::MoveFormType); break;
         case 14:
             OpenWindow(QStringLiteral("frmCompanyRestore"), {{QStringLiteral("FormType"), 6}}, QStringLiteral("Set Data Directory"));
             break;

@@ -14,6 +14,7 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "frmCompanyNew.h"
 #include "frmLogIn.h"
 #include "clsCompanyFiles.h"
 #include "dvError.h"
@@ -155,12 +156,12 @@ void frmCompany::CheckFormType()
     m_grid->setColWidth(1, 1700);
     static const char* const captions[] = {"Select Company For Operation", "Select Company For Deletion",
                                            "Select Company For Backup", "Select Company For Rebuild Data",
-                                           "Select Company For Restore Data"};
-    if (m_formType >= 1 && m_formType <= 5)
+                                           "Select Company For Restore Data", "Select Company For Moving"};
+    if (m_formType >= 1 && m_formType <= MoveFormType)
         setWindowTitle(QString::fromLatin1(captions[m_formType - 1]));
     if (m_formType == 5 && m_display->Cols() > 1)
         m_display->setColHidden(1, true);
-    m_grid->setColHidden(2, m_formType == 1 || m_formType == 3 || m_formType == 4 || m_formType == 5);
+    m_grid->setColHidden(2, m_formType != 2);
 }
 
 void frmCompany::GetDirectoryList(const QString& strPath)
@@ -340,6 +341,9 @@ void frmCompany::ActOnRow()
         return;
     case 5:
         ShowBackupList();
+        return;
+    case MoveFormType:
+        MoveCompany();
         return;
     default:
         modGloble::ShowMessage(QStringLiteral("Invalid Index Value"), clsInformation::IconWarning, clsInformation::StyleOk);
@@ -543,6 +547,47 @@ void frmCompany::CompactCompany()
     if (compacted)
         modGloble::ShowMessage(QStringLiteral("Data Compact Successfully Completed"), clsInformation::IconInformation,
                                clsInformation::StyleOk);
+}
+
+void frmCompany::MoveCompany()
+{
+    clsDataManager& hub = DataManager();
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(hub.DataPath());
+    const QString code = company.Code();
+    if (!company.OnServer()) {
+        // Where on the server, asked as a new company's is.
+        if (!ConfirmSuperUser())
+            return;
+        frmCompanyNew window(this);
+        window.setFormType(frmCompanyNew::MoveMode);
+        window.setMovedFolder(company.Folder());
+        window.exec();
+    } else {
+        if (modGloble::ShowMessage(QStringLiteral("Do You Want Move This Company's Books\r\nFrom The Server To This "
+                                                  "Computer ????"),
+                                   clsInformation::IconQuestion, clsInformation::StyleYesNo) != 0)
+            return;
+        if (!ConfirmSuperUser())
+            return;
+        try {
+            StepBusy(QStringLiteral("Moving The Company . . ."));
+            const QString left = clsCompanyFiles::MoveToFile(company.Folder());
+            HideBusy();
+            modGloble::ShowMessage(QStringLiteral("The Company's Books Are Moved To This Computer") +
+                                       (left.isEmpty() ? QString() : QStringLiteral("\r\n") + left),
+                                   left.isEmpty() ? clsInformation::IconInformation : clsInformation::IconWarning,
+                                   clsInformation::StyleOk);
+        } catch (const dvError& failure) {
+            TellFailure(QStringLiteral("The company was not moved and is on its server as it was"), failure.Description());
+        } catch (...) {
+            hub.Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("MoveCompany"));
+        }
+    }
+    GetDirectoryList(hub.DataDirectory());
+    HideBusy();
+    for (int r = 1; r < m_grid->Rows(); ++r)
+        if (m_grid->TextMatrix(r, 1) == code)
+            m_grid->setRow(r);
 }
 
 void frmCompany::UndoOpening()

@@ -10,8 +10,10 @@ class VSFlexGrid;
 // The company list: every company folder of the data directory whose database opens and
 // names its company, sorted by name, then the folders whose database is damaged or cannot be
 // read, so the user sees them (Enter tells why). Listing opens files for reading only.
-// One window serves five purposes chosen by FormType: 1 open a company for work, 2 delete,
-// 3 back up, 4 rebuild, 5 restore. Enter or Space on a company row acts; a typed character
+// One window serves six purposes chosen by FormType: 1 open a company for work, 2 delete,
+// 3 back up, 4 rebuild, 5 restore, 6 move (a company kept in its file to a PostgreSQL server,
+// its place asked by the Create Company window's server fields, or one kept on a server back
+// to a file on this computer). Enter or Space on a company row acts; a typed character
 // moves to the first company beginning with it; Esc closes. For a restore the company's
 // backups are listed in a second grid, newest first, each with how it was made, its count of
 // vouchers, the date of its last voucher and the company its copy names: Enter or Space
@@ -24,6 +26,8 @@ class frmCompany : public QDialog
 public:
     explicit frmCompany(QWidget* parent = nullptr);
     ~frmCompany() override;
+
+    static constexpr int MoveFormType = 6;
 
     int FormType() const { return m_formType; }
     void setFormType(int value) { m_formType = value; }
@@ -69,6 +73,8 @@ private:
     // against the backup that is to replace it, when one is named.
     bool ConfirmSuperUser(bool passwordRequired = false, const QString& backupFolder = QString());
     void CompactCompany();
+    // Moves the chosen company to the other storage, once its super user says so.
+    void MoveCompany();
     void BackUpCompany();
     void DeleteCompany();
     void ShowBackupList();

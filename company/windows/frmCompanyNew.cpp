@@ -5,6 +5,8 @@
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
+#include "clsCompanyFiles.h"
+#include "clsCompanyLocation.h"
 #include "clsConfigFeature.h"
 #include "clsDataManager.h"
 #include "clsDateEntry.h"
@@ -13,6 +15,7 @@
 #include "frmCompany.h"
 #include "frmLogIn.h"
 #include "frmUserPassword.h"
+#include "dvError.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
@@ -174,7 +177,7 @@ void frmCompanyNew::showEvent(QShowEvent* event)
 
 bool frmCompanyNew::OnServer() const
 {
-    return m_formType == AddMode && m_kept && m_kept->text() == QLatin1String(KeptOnServer);
+    return m_formType == MoveMode || (m_formType == AddMode && m_kept && m_kept->text() == QLatin1String(KeptOnServer));
 }
 
 void frmCompanyNew::ShowServerFields()
@@ -184,7 +187,14 @@ void frmCompanyNew::ShowServerFields()
     m_keptLabel->setVisible(adding);
     const bool server = OnServer();
     if (server && m_server[Schema]->text().isEmpty())
-        m_server[Schema]->setText(modCreateCompany::NextCompanyFolder(DataManager().DataDirectory()).toLower());
+        m_server[Schema]->setText((m_formType == MoveMode ? QFileInfo(m_movedFolder).fileName()
+                                                          : modCreateCompany::NextCompanyFolder(DataManager().DataDirectory()))
+                                      .toLower());
+    // A move asks where on the server, nothing of the company itself.
+    for (int i = 0; i < FieldCount; ++i) {
+        m_fields[std::size_t(i)]->setVisible(m_formType != MoveMode);
+        m_labels[std::size_t(i)]->setVisible(m_formType != MoveMode);
+    }
     for (int i = 0; i < ServerFieldCount; ++i) {
         m_server[std::size_t(i)]->setVisible(server);
         m_serverLabels[std::size_t(i)]->setVisible(server);
@@ -216,6 +226,12 @@ void frmCompanyNew::Form_Activate()
         m_company->setOperationMode(CompanyObject().OperationMode());
         ShowServerFields();
         HideBusy();
+        if (m_formType == MoveMode) {
+            setWindowTitle(QStringLiteral("Move Company To A Server"));
+            m_button->setText(QStringLiteral("&Move"));
+            m_server[Host]->setFocus();
+            return;
+        }
         m_fields[Name]->setFocus();
     } catch (...) {
         DataManager().Error().ErrorHandler(QStringLiteral("frmCompanyNew"), QStringLiteral("Form_Load"));
@@ -391,6 +407,8 @@ bool frmCompanyNew::cmdSmartButton_Click()
             return SaveAdd();
         if (m_formType == ModifyMode)
             return SaveModify();
+        if (m_formType == MoveMode)
+            return SaveMove();
         m_changed = false;
         close();
     } catch (...) {
@@ -408,21 +426,9 @@ bool frmCompanyNew::SaveAdd()
     std::optional<clsServerPlace> place;
     QByteArray password;
     if (OnServer()) {
-        QString portFault;
-        const int port = clsServerPlace::ReadPort(m_server[Port]->text(), &portFault);
-        if (port == 0) {
-            Message(portFault);
-            m_server[Port]->setFocus();
+        place.emplace();
+        if (!TypedServerPlace(*place, password))
             return false;
-        }
-        place = clsServerPlace{m_server[Host]->text().trimmed(), port, m_server[Database]->text().trimmed(),
-                               m_server[User]->text().trimmed(), m_server[Schema]->text().trimmed()};
-        if (const QString fault = place->Fault(); !fault.isEmpty()) {
-            Message(fault);
-            m_server[place->database.isEmpty() ? Database : place->user.isEmpty() ? User : Schema]->setFocus();
-            return false;
-        }
-        password = m_server[Password]->text().toUtf8();
     }
     clsDataManager& hub = DataManager();
     ShowBusy(QStringLiteral("Create Data Base . . ."));
@@ -452,6 +458,51 @@ bool frmCompanyNew::SaveAdd()
     frmLogIn::EnterSuperUser(this);
     hub.DisconnectCompanyDataBase();
     CompanyObject().setOperationMode(0);
+    close();
+    return true;
+}
+
+bool frmCompanyNew::TypedServerPlace(clsServerPlace& place, QByteArray& password)
+{
+    QString portFault;
+    const int port = clsServerPlace::ReadPort(m_server[Port]->text(), &portFault);
+    if (port == 0) {
+        Message(portFault);
+        m_server[Port]->setFocus();
+        return false;
+    }
+    place = clsServerPlace{m_server[Host]->text().trimmed(), port, m_server[Database]->text().trimmed(),
+                           m_server[User]->text().trimmed(), m_server[Schema]->text().trimmed()};
+    if (const QString fault = place.Fault(); !fault.isEmpty()) {
+        Message(fault);
+        m_server[place.database.isEmpty() ? Database : place.user.isEmpty() ? User : Schema]->setFocus();
+        return false;
+    }
+    password = m_server[Password]->text().toUtf8();
+    return true;
+}
+
+bool frmCompanyNew::SaveMove()
+{
+    clsServerPlace place;
+    QByteArray password;
+    if (!TypedServerPlace(place, password))
+        return false;
+    if (modGloble::ShowMessage(QStringLiteral("Do You Want Move This Company's Books\r\nTo The Server ????"),
+                               clsInformation::IconQuestion, clsInformation::StyleYesNo) != 0)
+        return false;
+    try {
+        ShowBusy(QStringLiteral("Moving The Company . . ."));
+        clsCompanyFiles::MoveToServer(m_movedFolder, place, password);
+    } catch (const dvError& failure) {
+        HideBusy();
+        // The window keeps what was typed for it to be put right.
+        Message(QStringLiteral("The company was not moved and is in its file as it was:\r\n") + failure.Description());
+        return false;
+    }
+    HideBusy();
+    m_changed = false;
+    Message(QStringLiteral("The Company's Books Are Moved To The Server"), clsInformation::IconInformation);
     close();
     return true;
 }

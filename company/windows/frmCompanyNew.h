@@ -9,10 +9,13 @@ class QPushButton;
 class SmartStatusBar;
 class SmartTextBox;
 class clsCompany;
+struct clsServerPlace;
 
 // The new and modify company window: FormType 7 creates a company (its folder, database,
-// record, first financial year and super user), 8 edits the open company's record. Enter and
-// Down move to the next field, Up to the previous, F12 saves, Esc twice closes.
+// record, first financial year and super user), 8 edits the open company's record, 9 moves a
+// company kept in its file (setMovedFolder) to a PostgreSQL server: only the server's fields
+// are shown then, asked as for a new company kept there. Enter and Down move to the next
+// field, Up to the previous, F12 saves (or moves), Esc twice closes.
 class frmCompanyNew : public QDialog
 {
     Q_OBJECT
@@ -32,12 +35,15 @@ public:
     static constexpr const char* KeptOnServer = "A PostgreSQL server";
     static constexpr int AddMode = 7;
     static constexpr int ModifyMode = 8;
+    static constexpr int MoveMode = 9;
 
     explicit frmCompanyNew(QWidget* parent = nullptr);
     ~frmCompanyNew() override;
 
     int FormType() const { return m_formType; }
     void setFormType(int value) { m_formType = value; }
+    // The company folder a move takes to the server.
+    void setMovedFolder(const QString& folder) { m_movedFolder = folder; }
 
     SmartTextBox* txtSmartText(int index) const { return m_fields.at(std::size_t(index)); }
     SmartTextBox* txtServer(int index) const { return m_server.at(std::size_t(index)); }
@@ -60,6 +66,10 @@ private:
     bool LeaveCheckPasses();
     bool SaveAdd();
     bool SaveModify();
+    bool SaveMove();
+    // The server's place and password as typed; false (told, the field at fault in focus) when
+    // they are not sound.
+    bool TypedServerPlace(clsServerPlace& place, QByteArray& password);
     void ConnectRecordEvents();
     void ControlToClass();
     void ClassToControl();
@@ -72,6 +82,7 @@ private:
     void ShowServerFields();
 
     int m_formType = 0;
+    QString m_movedFolder;
     bool m_activated = false;
     bool m_changed = false;
     bool m_saved = false;

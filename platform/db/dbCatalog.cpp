@@ -579,6 +579,11 @@ dbCatalog::TableDef dbCatalog::parseDefinition(const QString& real)
     return def;
 }
 
+std::vector<dbColumnDef> dbCatalog::columnDefinitions(const QString& table)
+{
+    return tableExists(table) ? definition(table).columns : std::vector<dbColumnDef>();
+}
+
 std::vector<dbCatalog::Column> dbCatalog::columns(const QString& table)
 {
     std::vector<Column> result;

@@ -46,6 +46,9 @@ public:
     bool columnExists(const QString& table, const QString& column);
     QStringList tables();
     std::vector<Column> columns(const QString& table);
+    // A table's columns as a definition gives them (as createTable takes them), in their order:
+    // a copy of the table elsewhere is made from them.
+    std::vector<dbColumnDef> columnDefinitions(const QString& table);
     // A table's columns by lower-case name and by the name as stored, read once while the
     // schema stays as it is (null for no such table): a record's save measures each of its
     // values against them with one look at the schema, not one for each column.

@@ -993,6 +993,62 @@ QStringList dbConnection::serverCompanies(const dbServerAddress& database)
     return server.dovraneSchemas();
 }
 
+void dbConnection::createServerCompany(const dbServerAddress& address)
+{
+    bool held = false;
+    try {
+        dbConnection probe;
+        probe.openServer(address, false);
+        held = true;
+    } catch (const dvError& failure) {
+        if (failure.Number() != dvErr::FileNotFound)
+            throw;
+    }
+    if (held)
+        throw dvError(dvErr::PathFileAccess,
+                      QStringLiteral("The server's database already holds a company '%1': nothing was made there.")
+                          .arg(address.schema),
+                      kSource);
+    openServer(address, true);
+}
+
+void dbConnection::beginReadMoment()
+{
+    requireOpenConnection();
+    if (inTransactionNow())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("A transaction is open already."), kSource);
+    if (m_server) {
+        m_server->control("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+        // The moment is the first statement's.
+        try {
+            m_server->run(QStringLiteral("SELECT 1"));
+        } catch (...) {
+            endReadMoment();
+            throw;
+        }
+        return;
+    }
+    exec("BEGIN");
+    const int rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        endReadMoment();
+        fail(rc);
+    }
+}
+
+void dbConnection::endReadMoment() noexcept
+{
+    if (m_server) {
+        try {
+            m_server->control("ROLLBACK");
+        } catch (...) {
+        }
+        return;
+    }
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        execQuietly("ROLLBACK");
+}
+
 void dbConnection::dropServerCompany()
 {
     if (!m_server)
@@ -1445,6 +1501,55 @@ qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
     return inOwnTransaction([&] {
         Lease lease(entry);
         return runAction(lease, params, jetSql);
+    });
+}
+
+qint64 dbConnection::insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
+{
+    requireOpenConnection();
+    if (rows.empty())
+        return 0;
+    QStringList names;
+    QStringList marks;
+    for (const QString& c : columns) {
+        names << QLatin1Char('[') + c + QLatin1Char(']');
+        marks << QStringLiteral("?");
+    }
+    const QString jet = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                            .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (!m_server) {
+        return inOwnTransaction([&] {
+            for (const QVariantList& row : rows)
+                execute(jet, row);
+            return qint64(rows.size());
+        });
+    }
+    // The server's text of one row, its values repeated for each row with their numbers on.
+    const auto statement = serverStatement(jet);
+    const qsizetype values = statement->sql.lastIndexOf(QLatin1String(" VALUES ("));
+    if (values < 0)
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The rows of %1 cannot be written so.").arg(table),
+                      kSource);
+    const QString head = statement->sql.left(values) + QStringLiteral(" VALUES ");
+    // PostgreSQL takes at most 65535 parameters in one statement.
+    const qsizetype perStatement = std::max<qsizetype>(1, std::min<qsizetype>(500, 30000 / std::max<qsizetype>(1, columns.size())));
+    return serverStatementRun([&] {
+        qint64 written = 0;
+        for (size_t from = 0; from < rows.size(); from += size_t(perStatement)) {
+            const size_t to = std::min(rows.size(), from + size_t(perStatement));
+            QString sql = head;
+            QVariantList stored;
+            stored.reserve(qsizetype((to - from) * size_t(columns.size())));
+            for (size_t r = from; r < to; ++r) {
+                sql += r == from ? QStringLiteral("(") : QStringLiteral(", (");
+                for (qsizetype c = 0; c < columns.size(); ++c)
+                    sql += (c == 0 ? QStringLiteral("$") : QStringLiteral(", $")) + QString::number(stored.size() + c + 1);
+                sql += QLatin1Char(')');
+                stored += serverParameters(*statement, rows[r]);
+            }
+            written += m_server->run(sql, stored, jet).changed();
+        }
+        return written;
     });
 }
 

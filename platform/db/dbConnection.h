@@ -77,6 +77,9 @@ public:
     // address's schema is not read. Nothing is made or changed. A database of another program
     // is refused, in words, as a failed connection is.
     static QStringList serverCompanies(const dbServerAddress& database);
+    // Makes a new company on a server and connects to it: refused (PathFileAccess) when the
+    // schema holds a company already, whose tables are never written into.
+    void createServerCompany(const dbServerAddress& address);
     void close();
     // Removes the open server company from its server, its schema with every table and
     // function in it, and closes: what a company creation that failed had made there.
@@ -100,6 +103,11 @@ public:
     // inside an open group transaction; returns the number of rows it changed.
     // `params` bind to the statement's ? placeholders in order.
     qint64 execute(const QString& jetSql, const QVariantList& params = {});
+    // Writes whole rows into a table (each row's values in the columns' order, each written as
+    // execute writes a value: normalised, checked against its column), all of them or none, in
+    // the open transaction or one of its own: a table copied whole. On a server many rows go
+    // in one statement. The rows written.
+    qint64 insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows);
     // Opens a record set on a select statement.
     std::shared_ptr<dbRecordset> query(const QString& jetSql, const QVariantList& params = {},
                                        dbCursor cursor = dbCursor::Static);
@@ -124,6 +132,13 @@ public:
     void transaction(const std::function<void()>& body);
     // The SQLite text of a Jet statement, as a file's connection would run it.
     static QString translate(const QString& jetSql);
+
+    // One moment of the company for reading: every read until endReadMoment() sees the company
+    // as it stood at the first one, whatever other programs commit meanwhile (a read
+    // transaction on the file, REPEATABLE READ on a server). Nothing is written inside it.
+    // Only outside any transaction.
+    void beginReadMoment();
+    void endReadMoment() noexcept;
 
     // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
     // savepoints below it. A group begun with joinNested takes the groups begun inside it

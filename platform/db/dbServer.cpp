@@ -356,6 +356,24 @@ void dbServer::startSession()
     if (!zone.isEmpty() && run(QStringLiteral("SELECT 1 FROM pg_timezone_names WHERE name = $1"), {QString::fromUtf8(zone)}).rows() > 0)
         run(QStringLiteral("SELECT set_config('TimeZone', $1, false)"), {QString::fromUtf8(zone)});
     setLockTimeoutMs(m_lockTimeoutMs);
+    // Every connection to the company holds its lock shared for as long as it lives, so that
+    // a move of the company (holdCompanyAlone) never runs under another computer's work, and
+    // none begins while one runs.
+    if (run(QStringLiteral("SELECT pg_try_advisory_lock_shared(%1)").arg(companyLockKey()), {m_schema}).value(0, 0) != "t")
+        refuse(dvErr::PermissionDenied,
+               QStringLiteral("The company '%1' is being moved to other storage just now: it can be opened again once "
+                              "the move is done.")
+                   .arg(m_schema));
+}
+
+QString dbServer::companyLockKey()
+{
+    return QStringLiteral("hashtext('Dovrane: a company in use'), hashtext(current_database() || '.' || $1)");
+}
+
+bool dbServer::holdCompanyAlone()
+{
+    return run(QStringLiteral("SELECT pg_try_advisory_lock(%1)").arg(companyLockKey()), {m_schema}).value(0, 0) == "t";
 }
 
 void dbServer::setLockTimeoutMs(int ms)

@@ -75,6 +75,9 @@ public:
     static constexpr const char* MarkSchema = "dovrane_types";
     // Drops the company's schema with all it holds.
     void dropSchema();
+    // Takes the company's lock alone, for this connection's life: false when another
+    // connection (another computer's program, or another of this one's) has the company open.
+    bool holdCompanyAlone();
     void setLockTimeoutMs(int ms);
     // The table and column of a result's field (its table's catalog name in lower case, its
     // column's too), where the field is a column of a table; empty otherwise.
@@ -97,6 +100,8 @@ public:
     [[noreturn]] void fail(pg_result* result, const QString& sqlForErrors) const;
 
 private:
+    // The company's lock, as the arguments of PostgreSQL's advisory lock calls ($1: the schema).
+    static QString companyLockKey();
     void connect();
     // Refuses, in words, a database that holds another program's tables and no mark of
     // Dovrane's; with mark, leaves the mark in one that has none (inside a transaction).

@@ -310,4 +310,32 @@ TEST_F(ServerCompany, AWrongServerOrAnotherProgramsDatabaseIsToldInWordsAndNothi
     EXPECT_TRUE(testserver::run("SELECT program FROM dovrane_types.dovrane_database", database));
 }
 
+// A backup, a restore or a move of a company kept on the server, cut short on this computer
+// (the program killed half-way), left its scratch copies in the company's folder: the next
+// opening removes them and says so, as for a company kept in its file.
+TEST_F(ServerCompany, WhatABackupOrMoveCutShortLeftBesideIsRemovedByTheNextOpening)
+{
+    ASSERT_TRUE(create());
+    hub().closeCompanyConnection();
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
+    const QDir at(company.Folder());
+    ASSERT_TRUE(at.mkdir(QStringLiteral("2027_01_01_120000")));
+    const QStringList left = {QStringLiteral("2027_01_01_120000/Data.db.part"), QStringLiteral("Move.db"),
+                              QStringLiteral("Restore.db")};
+    for (const QString& file : left) {
+        QFile made(at.filePath(file));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("part of a copy");
+    }
+    MessageScript script({0});
+    hub().setDataPath(company.DatabaseFile());
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_TRUE(script.shown().front().text.startsWith("A restore, a backup or a compaction of the company in"));
+    for (const QString& file : left)
+        EXPECT_FALSE(QFileInfo::exists(at.filePath(file))) << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(at.filePath(QStringLiteral("2027_01_01_120000"))));
+    EXPECT_TRUE(company.OnServer());
+}
+
 } // namespace

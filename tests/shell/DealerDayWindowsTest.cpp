@@ -41,6 +41,9 @@
 
 namespace {
 
+// The keys of the windows, as the other window suites type them.
+using namespace WindowKeys;
+
 class DealerDayWindowsTest : public DealerDayCompanyTest
 {
 protected:

@@ -1,0 +1,35 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class dbConnection;
+struct dbServerAddress;
+
+// A whole company copied from one storage into another: from its encrypted file into a new
+// company on a PostgreSQL server, or from a server into a new encrypted file. Every table of
+// the source's catalog is made again in the target with its columns, key and indexes, and
+// every row copied with its values in their types (dates, Yes/No, numbers and money as they
+// are read), all read in one moment of the source (dbConnection::beginReadMoment), so that
+// saves made meanwhile by other copies of the program are either wholly in the copy or not
+// at all. Then the copy is checked against that same moment (Differences); only a copy that
+// agrees is kept.
+//
+// A copy that fails anywhere, its check included, leaves no target behind (the new file
+// removed, the new schema dropped) and is thrown as dvError in words; nothing is ever written
+// to the source. The busy bar tells each table copied and checked.
+class clsCompanyCopy
+{
+public:
+    // Into a new encrypted file (opened with `key`); a file already there is refused.
+    static void ToFile(dbConnection& source, const QString& file, const QByteArray& key);
+    // Into a new company on a server; a schema that holds a company already is refused.
+    static void ToServer(dbConnection& source, const dbServerAddress& server);
+
+    // What differs between a company and its copy, read as the program reads them: a table or
+    // column the copy lacks or holds of another type, a table whose rows are not the same rows
+    // (each value compared in its column's type), and the figures of the books: each
+    // account's ledger and opening balances and each item's stock, quantity and value, at
+    // every centre, as the program's statements sum them on either storage (to the paisa).
+    // Empty when they agree; otherwise the first differences, in words.
+    static QString Differences(dbConnection& company, dbConnection& copy);
+};
