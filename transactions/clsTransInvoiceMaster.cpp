@@ -362,6 +362,20 @@ bool clsTransInvoiceMaster::Delete()
         dbConnection* db = Connection();
         if (!db || !ChangeAllowed(*db, m_code, m_vchType, IMainWindow::Action::Delete))
             return false;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Delete"));
+        return false;
+    }
+    // Another computer saving when the delete begins: nothing is removed, and Retry begins again.
+    return clsError::RetryWhileLocked([this](bool& locked) { return DeleteOnce(locked); });
+}
+
+bool clsTransInvoiceMaster::DeleteOnce(bool& locked)
+{
+    try {
+        dbConnection* db = Connection();
+        if (!db)
+            return false;
         // Its parts are kept whole or not at all with it: they take no savepoints of their own.
         dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
         const QDate stored = StoredVoucherDate(*db, m_code);
@@ -390,6 +404,10 @@ bool clsTransInvoiceMaster::Delete()
         m_events.raiseDeleted();
         return true;
     } catch (...) {
+        if (clsError::LockConflictPending()) {
+            locked = true;
+            return false;
+        }
         DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Delete"));
     }
     return false;
