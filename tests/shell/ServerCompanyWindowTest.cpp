@@ -1,5 +1,6 @@
 #include "ReceiptKeys.h"
 #include "support/TestServer.h"
+#include "support/TestServerOfItsOwn.h"
 
 #include "clsCompanyLocation.h"
 #include "frmCompanyNew.h"
@@ -68,19 +69,13 @@ protected:
                                 database);
     }
     QString folder(const char* name) const { return QDir(dataDirectory()).filePath(QString::fromLatin1(name)); }
-
-    QString database;
-    clsServerPlace server;
-};
-
-TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedIntoAndKeepsItsVoucherThere)
-{
-    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    // Company > Create Company, on the server, with its super user Owner.
+    void createOnServer(const QString& name)
     {
         MessageScript answers({0, 0});
         ModalDriver driver({[&](QWidget* w) {
                                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
-                                typeServerPlace(w, QStringLiteral("Kiran Stores"), testserver::password());
+                                typeServerPlace(w, name, testserver::password());
                                 pressKey(w, Qt::Key_F12);
                             },
                             [](QWidget* w) {
@@ -93,6 +88,24 @@ TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedInto
         key(0, Qt::Key_C);
         EXPECT_TRUE(answers.texts().contains("New Company Successfully Created")) << shown(answers).join(" | ").toStdString();
     }
+    // How many receipts of the narration the server holds, asked on a connection of the test's.
+    bool serverHoldsReceipts(int count, const char* narration) const
+    {
+        return testserver::run(QByteArray("DO $$ BEGIN IF (SELECT Count(*) FROM comp0002.Trans1 WHERE VchType = 14 AND "
+                                          "Narration1 = '") +
+                                   narration + "') <> " + QByteArray::number(count) +
+                                   " THEN RAISE EXCEPTION 'not so'; END IF; END $$",
+                               database);
+    }
+
+    QString database;
+    clsServerPlace server;
+};
+
+TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedIntoAndKeepsItsVoucherThere)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    createOnServer(QStringLiteral("Kiran Stores"));
     const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0002"));
     ASSERT_TRUE(company.OnServer());
     EXPECT_FALSE(QFileInfo::exists(company.DatabaseFile()));
@@ -115,9 +128,7 @@ TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedInto
     ASSERT_FALSE(script.texts().isEmpty());
     EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved") << shown(script).join(" | ").toStdString();
     // Read on the server by a connection of the test's own.
-    EXPECT_TRUE(testserver::run("DO $$ BEGIN IF (SELECT Count(*) FROM comp0002.Trans1 WHERE VchType = 14 AND "
-                                "Narration1 = 'kept on the server') <> 1 THEN RAISE EXCEPTION 'missing'; END IF; END $$",
-                                database));
+    EXPECT_TRUE(serverHoldsReceipts(1, "kept on the server"));
 }
 
 TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAndNothingIsMade)
@@ -148,6 +159,63 @@ TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAn
     EXPECT_FALSE(schemaThere("comp0002"));
     const QStringList left = QDir(dataDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, QStringList{"Comp0001"});
+}
+
+// The same shop on a server of the test's own, which the test stops and starts again as the
+// shop's owner would (pg_ctl) while a receipt is typed.
+class ServerGoneAwayWindowTest : public ServerCompanyWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ownServer.Started());
+        ServerCompanyWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ownServer.Resume(); // when a failure left it stopped
+        ServerCompanyWindowTest::TearDown();
+    }
+
+    testserver::ServerOfItsOwn ownServer;
+};
+
+// F12 with the server stopped: the save is refused in words and the receipt typed stays in its
+// window; the server started again, F12 stores it, in the same program.
+TEST_F(ServerGoneAwayWindowTest, TheTypedVoucherStaysInItsWindowAndIsStoredOnceTheServerIsBack)
+{
+    createOnServer(QStringLiteral("Kiran Stores"));
+    openCompany(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(main->CompanyOpen());
+    ASSERT_EQ(db().storage(), dbStorage::Server);
+    MessageScript script({0, 0, 1, 0});
+    QStringList refused;
+    inReceipt(
+        [&](frmTransVoucherAdd& w) {
+            typeLines(w, QStringLiteral("750"));
+            if (HasFatalFailure())
+                return;
+            WindowKeys::TypeAtFocus(QStringLiteral("typed while the server was away"));
+            ASSERT_TRUE(ownServer.Halt());
+            WindowKeys::PressAtFocus(Qt::Key_F12);
+            refused = shown(script);
+            // Still the receipt typed: its lines, their amounts and its narration.
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.VoucherGrid()->TextMatrix(1, frmTransVoucherAdd::ColCredit), "750.00");
+            EXPECT_EQ(w.VoucherGrid()->TextMatrix(2, frmTransVoucherAdd::ColDebit), "750.00");
+            EXPECT_EQ(w.Text(frmTransVoucherAdd::Narration1)->text(), "typed while the server was away");
+            ASSERT_TRUE(ownServer.Resume());
+            w.Text(frmTransVoucherAdd::Narration1)->setFocus();
+            WindowKeys::PressAtFocus(Qt::Key_F12);
+        },
+        script);
+    ASSERT_EQ(refused.size(), 1) << refused.join(" | ").toStdString();
+    EXPECT_TRUE(refused[0].contains("company's server") && refused[0].contains("written")) << refused[0].toStdString();
+    const QStringList all = shown(script);
+    ASSERT_GE(all.size(), 2);
+    EXPECT_EQ(all[1], "Voucher Successfully Saved") << all.join(" | ").toStdString();
+    EXPECT_FALSE(all.mid(0, 1).contains("Voucher Successfully Saved"));
+    EXPECT_TRUE(serverHoldsReceipts(1, "typed while the server was away"));
 }
 
 } // namespace
