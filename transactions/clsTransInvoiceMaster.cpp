@@ -358,16 +358,7 @@ void clsTransInvoiceMaster::SaveExiseDetail(dbConnection& db)
 
 bool clsTransInvoiceMaster::Delete()
 {
-    try {
-        dbConnection* db = Connection();
-        if (!db || !ChangeAllowed(*db, m_code, m_vchType, IMainWindow::Action::Delete))
-            return false;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Delete"));
-        return false;
-    }
-    // Another computer saving when the delete begins: nothing is removed, and Retry begins again.
-    return clsError::RetryWhileLocked([this](bool& locked) { return DeleteOnce(locked); });
+    return DeleteInTurns([this](bool& locked) { return DeleteOnce(locked); });
 }
 
 bool clsTransInvoiceMaster::DeleteOnce(bool& locked)

@@ -171,11 +171,6 @@ protected:
         ASSERT_TRUE(ownServer.Started());
         ServerCompanyWindowTest::SetUp();
     }
-    void TearDown() override
-    {
-        ownServer.Resume(); // when a failure left it stopped
-        ServerCompanyWindowTest::TearDown();
-    }
 
     testserver::ServerOfItsOwn ownServer;
 };

@@ -304,11 +304,6 @@ protected:
         ASSERT_TRUE(server.Started());
         SeveralComputers::SetUp();
     }
-    void TearDown() override
-    {
-        server.Resume(); // when a failure left it stopped
-        SeveralComputers::TearDown();
-    }
     // A save of the office's: a receipt of 500 in cash.
     bool officeSaves(VoucherWindow& w)
     {
