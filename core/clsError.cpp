@@ -172,7 +172,8 @@ void clsError::Tell(const QString& strModuleName, const QString& strFunctionName
             break;
         case dvErr::DiskFull:
         case dvErr::DeviceIO:
-            // The description names the folder and what was not written there.
+        case dvErr::ServerLost:
+            // The description names the folder (or the server) and what was not written there.
             information.Message(description, clsInformation::IconStop, clsInformation::StyleOk);
             if (number == dvErr::DeviceIO)
                 WriteErrorLog(strModuleName, strFunctionName, number, description);

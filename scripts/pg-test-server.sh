@@ -9,6 +9,9 @@
 #                                     owner alone)
 #   scripts/pg-test-server.sh stop DIR
 #                                     stops it and removes its folder
+#   scripts/pg-test-server.sh halt DIR | resume DIR
+#                                     stops it, every session ended, keeping its folder;
+#                                     starts it again (the tests of a server that goes away)
 #   scripts/pg-test-server.sh ctest-start STATE | ctest-stop STATE
 #                                     what ctest runs around the suites when no server is
 #                                     given (DOVRANE_TEST_PG unset, as when ctest is run by
@@ -31,6 +34,14 @@ as_server() {
   else
     "$@"
   fi
+}
+
+# Starts the server of a folder start made (again, after halt).
+run_server() {
+  local dir="$1"
+  as_server "$bindir/pg_ctl" -D "$dir/data" -l "$dir/log/server.log" -w -t 60 \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir/socket' -c fsync=off -c max_connections=200" \
+    start >/dev/null || { cat "$dir/log/server.log" >&2; exit 1; }
 }
 
 start() {
@@ -57,9 +68,7 @@ start() {
     --auth=scram-sha-256 --encoding=UTF8 --locale=C.UTF-8 --locale-provider=icu --icu-locale=und \
     >"$dir/log/initdb.log" 2>&1 || { cat "$dir/log/initdb.log" >&2; exit 1; }
   rm -f "$dir/data.pw"
-  as_server "$bindir/pg_ctl" -D "$dir/data" -l "$dir/log/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$dir/socket' -c fsync=off -c max_connections=200" \
-    start >/dev/null || { cat "$dir/log/server.log" >&2; exit 1; }
+  run_server "$dir"
   (umask 077; printf '*:*:*:dovrane_admin:%s\n*:*:*:dovrane_test:%s\n' "$admin_pw" "$user_pw" >"$dir/pgpass")
   # The statements go in on standard input: a password never stands on a command line.
   PGPASSFILE="$dir/pgpass" "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir/socket" -U dovrane_admin -d postgres \
@@ -73,6 +82,21 @@ export DOVRANE_TEST_PG='host=$dir/socket dbname=dovrane_test user=dovrane_test'
 export PGPASSFILE='$dir/pgpass'
 ENV
   echo "$dir"
+}
+
+# Stops the server of a folder as its administrator would (every session ended), keeping the
+# folder for resume; resume starts it again, its databases as they were.
+halt() {
+  local dir="${1:?the folder start printed}"
+  [ -f "$dir/data/PG_VERSION" ] || { echo "$dir holds no test server" >&2; exit 1; }
+  as_server "$bindir/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
+}
+
+resume() {
+  local dir="${1:?the folder start printed}"
+  [ -f "$dir/data/PG_VERSION" ] || { echo "$dir holds no test server" >&2; exit 1; }
+  as_server "$bindir/pg_ctl" -D "$dir/data" status >/dev/null 2>&1 && return 0 # running
+  run_server "$dir"
 }
 
 stop() {
@@ -104,7 +128,9 @@ ctest_start() {
 case "${1:-}" in
   start) start ;;
   stop) stop "${2:-}" ;;
+  halt) halt "${2:-}" ;;
+  resume) resume "${2:-}" ;;
   ctest-start) ctest_start "${2:-}" ;;
   ctest-stop) ctest_stop "${2:-}" ;;
-  *) echo "usage: $0 start | stop DIR | ctest-start STATE | ctest-stop STATE" >&2; exit 2 ;;
+  *) echo "usage: $0 start | stop DIR | halt DIR | resume DIR | ctest-start STATE | ctest-stop STATE" >&2; exit 2 ;;
 esac

@@ -358,9 +358,14 @@ void clsTransInvoiceMaster::SaveExiseDetail(dbConnection& db)
 
 bool clsTransInvoiceMaster::Delete()
 {
+    return DeleteInTurns([this](bool& locked) { return DeleteOnce(locked); });
+}
+
+bool clsTransInvoiceMaster::DeleteOnce(bool& locked)
+{
     try {
         dbConnection* db = Connection();
-        if (!db || !ChangeAllowed(*db, m_code, m_vchType, IMainWindow::Action::Delete))
+        if (!db)
             return false;
         // Its parts are kept whole or not at all with it: they take no savepoints of their own.
         dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
@@ -390,6 +395,10 @@ bool clsTransInvoiceMaster::Delete()
         m_events.raiseDeleted();
         return true;
     } catch (...) {
+        if (clsError::LockConflictPending()) {
+            locked = true;
+            return false;
+        }
         DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Delete"));
     }
     return false;

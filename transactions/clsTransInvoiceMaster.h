@@ -168,6 +168,8 @@ protected:
     virtual void PostVoucher(dbConnection& db);
 
 private:
+    // One try of Delete: locked when another computer's save held the company meanwhile.
+    bool DeleteOnce(bool& locked);
     // The Trans1 row, the remembered entries, then the kind's postings.
     void SaveData(dbConnection& db);
     void SaveData1(dbConnection& db, int row, long account, double amount, long contra);

@@ -133,16 +133,7 @@ void clsTransVoucherMaster::SaveData(dbConnection& db)
 
 bool clsTransVoucherMaster::Delete()
 {
-    try {
-        dbConnection* db = Connection();
-        if (!db || !ChangeAllowed(*db, m_code, m_vchType, IMainWindow::Action::Delete))
-            return false;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Delete"));
-        return false;
-    }
-    // Another copy saving when the delete begins: nothing is removed, and Retry begins again.
-    return clsError::RetryWhileLocked([this](bool& locked) { return DeleteOnce(locked); });
+    return DeleteInTurns([this](bool& locked) { return DeleteOnce(locked); });
 }
 
 bool clsTransVoucherMaster::DeleteOnce(bool& locked)

@@ -216,6 +216,20 @@ bool clsVoucherHeader::SaveInChain(const SaveSteps& steps)
     return clsError::RetryWhileLocked([&](bool& locked) { return SaveOnce(steps, locked); });
 }
 
+bool clsVoucherHeader::DeleteInTurns(const std::function<bool(bool& locked)>& deleteOnce)
+{
+    try {
+        dbConnection* db = Connection();
+        if (!db || !ChangeAllowed(*db, m_code, m_vchType, IMainWindow::Action::Delete))
+            return false;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Delete"));
+        return false;
+    }
+    // Another copy saving when the delete begins: nothing is removed, and Retry begins again.
+    return clsError::RetryWhileLocked(deleteOnce);
+}
+
 QString clsVoucherHeader::NothingToSave()
 {
     return QStringLiteral("Nothing To Save : The Voucher Has No Quantity Or Amount");

@@ -87,6 +87,10 @@ protected:
     // another copy holds the company's lock the user may retry. After it the record is in
     // modify mode; after a refusal or a failure (reported) it keeps the code it had.
     bool SaveInChain(const SaveSteps& steps);
+    // A delete of the stored voucher, when the user's rights allow it: one try at a time
+    // (deleteOnce, locked when another copy's save held the company), asked Retry or Cancel
+    // after each that met the lock.
+    bool DeleteInTurns(const std::function<bool(bool& locked)>& deleteOnce);
     // A load remembers the stamp of the voucher it read; a modify or a delete compares it with
     // the stored one inside its transaction.
     void RememberStamp(const QVariant& stamp);

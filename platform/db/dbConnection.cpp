@@ -1146,10 +1146,9 @@ qint64 dbConnection::serverExecute(const QString& jetSql, const QVariantList& pa
 template <typename Body>
 qint64 dbConnection::serverStatementRun(Body body)
 {
-    // One statement is whole or nothing on a server by itself; inside a transaction it is a
-    // savepoint, since a failed statement there would otherwise spoil the whole transaction.
-    if (!inTransactionNow())
-        return body();
+    // Inside a transaction it is a savepoint, since a failed statement there would otherwise
+    // spoil the whole transaction; outside one it is a transaction of its own, which holds
+    // the company's write lock while it writes, as every write to the file does.
     return inOwnTransaction(body);
 }
 
@@ -1409,8 +1408,11 @@ bool dbConnection::inTransactionNow() const
 void dbConnection::control(Control which)
 {
     if (m_server) {
-        // A server's transaction takes its locks as it writes; BEGIN IMMEDIATE is the file's.
-        m_server->control(which == Control::Begin ? "BEGIN" : controlText(int(which)));
+        // The company's write lock taken as it begins, as the file's BEGIN IMMEDIATE takes it.
+        if (which == Control::Begin)
+            m_server->beginWriting();
+        else
+            m_server->control(controlText(int(which)));
         return;
     }
     sqlite3_stmt*& stmt = m_control[int(which)];

@@ -284,8 +284,8 @@ private:
     dbServer::Result serverSelect(const ServerStatement& statement, const QVariantList& params, const QString& jetSql);
     // Whether a transaction is open (a group's or a statement's own).
     bool inTransactionNow() const;
-    // Runs one statement of its own on a server: as it stands outside a transaction, as a
-    // savepoint inside one.
+    // Runs one writing statement of its own on a server: in a transaction of its own (the
+    // company's write lock held) outside a transaction, as a savepoint inside one.
     template <typename Body> qint64 serverStatementRun(Body body);
     // The key the file was opened with, for the connection beside this one; never shown.
     QByteArray m_key;

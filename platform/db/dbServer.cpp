@@ -390,15 +390,49 @@ bool dbServer::inTransaction() const
 
 void dbServer::reconnectIfLost()
 {
-    if (!m_conn || PQstatus(m_conn) == CONNECTION_OK || m_transactionOpen)
+    if (!m_conn || m_transactionOpen)
+        return;
+    // A server stopped or restarted since the last statement said so on the idle connection
+    // (its last words, then the end of the connection): read now, so that the statement goes
+    // on a new connection rather than failing on the dead one.
+    for (pollfd idle{PQsocket(m_conn), POLLIN, 0}; PQstatus(m_conn) == CONNECTION_OK && idle.fd >= 0 &&
+                                                    ::poll(&idle, 1, 0) > 0 && idle.revents != 0;
+         idle.revents = 0) {
+        if (!PQconsumeInput(m_conn))
+            break;
+        while (PGnotify* told = PQnotifies(m_conn))
+            PQfreemem(told);
+    }
+    if (PQstatus(m_conn) == CONNECTION_OK)
         return;
     PQreset(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK)
-        refuse(dvErr::Disconnected, QStringLiteral("The company's server cannot be reached (%1); nothing was written.")
-                                        .arg(firstLine(PQerrorMessage(m_conn))));
+        refuse(dvErr::ServerLost, QStringLiteral("The company's server cannot be reached (%1): nothing was written. "
+                                                 "Save again once the server is back.")
+                                      .arg(firstLine(PQerrorMessage(m_conn))));
+    PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
     m_origins.clear();
     if (!m_schema.isEmpty())
         startSession();
+}
+
+void dbServer::beginWriting()
+{
+    control("BEGIN");
+    // One computer writes the company at a time, as one program writes the file: whatever a
+    // save reads before it writes (the next voucher number, the next code, a balance) stays
+    // as it read it until it commits. Another computer's save waits for it as long as the
+    // lock timeout, then meets the same lock conflict as on the file.
+    try {
+        run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Dovrane: the company is written'), hashtext($1))"),
+            {m_schema});
+    } catch (...) {
+        try {
+            control("ROLLBACK");
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 void dbServer::control(const char* sql)
@@ -607,7 +641,7 @@ void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
                                 ? firstLine(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY))
                                 : firstLine(PQerrorMessage(m_conn));
     if (PQstatus(m_conn) != CONNECTION_OK || code.startsWith("08") || code.startsWith("57P"))
-        refuse(dvErr::Disconnected,
+        refuse(dvErr::ServerLost,
                QStringLiteral("The connection to the company's server was lost (%1): what was being written was not "
                               "written. Dovrane connects again when the server is back.")
                    .arg(message));

@@ -66,6 +66,9 @@ public:
     Result run(const QString& sql, const QVariantList& params = {}, const QString& sqlForErrors = QString());
     // A statement of the layer's own without parameters (BEGIN, SAVEPOINT ...).
     void control(const char* sql);
+    // Begins a transaction that writes the company: it holds the company's write lock (see
+    // the file's BEGIN IMMEDIATE) until it ends, a lock conflict once the lock timeout is out.
+    void beginWriting();
     bool inTransaction() const;
     const QString& schema() const { return m_schema; }
     // The schemas of the database that Dovrane made (each holds its Jet functions), by name.
@@ -110,7 +113,8 @@ private:
     // A company made by an earlier build brought to this one's: its text columns to the
     // collation "C", the Jet functions this build calls made in its schema.
     void bringUpToDate();
-    // A connection lost outside any transaction is made again before the next statement.
+    // A connection lost outside any transaction (the server stopped or restarted meanwhile) is
+    // made again before the next statement; one that cannot be made again is refused in words.
     void reconnectIfLost();
     // Whether this side began a transaction that has not ended: a connection lost inside one
     // is not made again until the layer has rolled it back, so that nothing of it is half kept.

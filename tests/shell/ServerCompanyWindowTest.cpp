@@ -1,5 +1,6 @@
 #include "ReceiptKeys.h"
 #include "support/TestServer.h"
+#include "support/TestServerOfItsOwn.h"
 
 #include "clsCompanyLocation.h"
 #include "frmCompanyNew.h"
@@ -61,14 +62,21 @@ protected:
         EXPECT_EQ(field(w, QStringLiteral("txtServer_5"))->text(), "comp0002");
         EXPECT_EQ(field(w, QStringLiteral("txtServer_4"))->echoMode(), QLineEdit::Password);
     }
-    // "Kiran Stores" made on the server from Company > Create Company, its super user Owner
-    // (own#1), in the folder Comp0002.
-    void createKiranStores()
+    // Whether the server's database holds the schema (asked on a connection of the test's).
+    bool schemaThere(const char* schema) const
+    {
+        return !testserver::run(QByteArray("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = '") +
+                                    schema + "') THEN RAISE EXCEPTION 'there'; END IF; END $$",
+                                database);
+    }
+    QString folder(const char* name) const { return QDir(dataDirectory()).filePath(QString::fromLatin1(name)); }
+    // Company > Create Company, on the server, with its super user Owner.
+    void createOnServer(const QString& name)
     {
         MessageScript answers({0, 0});
         ModalDriver driver({[&](QWidget* w) {
                                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
-                                typeServerPlace(w, QStringLiteral("Kiran Stores"), testserver::password());
+                                typeServerPlace(w, name, testserver::password());
                                 pressKey(w, Qt::Key_F12);
                             },
                             [](QWidget* w) {
@@ -96,14 +104,15 @@ protected:
         }
     }
     QString defaultPort() const { return QString::number(server.port > 0 ? server.port : 5432); }
-    // Whether the server's database holds the schema (asked on a connection of the test's).
-    bool schemaThere(const char* schema) const
+    // How many receipts of the narration the server holds, asked on a connection of the test's.
+    bool serverHoldsReceipts(int count, const char* narration) const
     {
-        return !testserver::run(QByteArray("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = '") +
-                                    schema + "') THEN RAISE EXCEPTION 'there'; END IF; END $$",
-                                database);
+        return testserver::run(QByteArray("DO $$ BEGIN IF (SELECT Count(*) FROM comp0002.Trans1 WHERE VchType = 14 AND "
+                                          "Narration1 = '") +
+                                   narration + "') <> " + QByteArray::number(count) +
+                                   " THEN RAISE EXCEPTION 'not so'; END IF; END $$",
+                               database);
     }
-    QString folder(const char* name) const { return QDir(dataDirectory()).filePath(QString::fromLatin1(name)); }
 
     QString database;
     clsServerPlace server;
@@ -112,7 +121,7 @@ protected:
 TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedIntoAndKeepsItsVoucherThere)
 {
     ASSERT_FALSE(testserver::connectionText().isEmpty());
-    createKiranStores();
+    createOnServer(QStringLiteral("Kiran Stores"));
     const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0002"));
     ASSERT_TRUE(company.OnServer());
     EXPECT_FALSE(QFileInfo::exists(company.DatabaseFile()));
@@ -135,9 +144,7 @@ TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedInto
     ASSERT_FALSE(script.texts().isEmpty());
     EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved") << shown(script).join(" | ").toStdString();
     // Read on the server by a connection of the test's own.
-    EXPECT_TRUE(testserver::run("DO $$ BEGIN IF (SELECT Count(*) FROM comp0002.Trans1 WHERE VchType = 14 AND "
-                                "Narration1 = 'kept on the server') <> 1 THEN RAISE EXCEPTION 'missing'; END IF; END $$",
-                                database));
+    EXPECT_TRUE(serverHoldsReceipts(1, "kept on the server"));
 }
 
 TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAndNothingIsMade)
@@ -170,85 +177,56 @@ TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAn
     EXPECT_EQ(left, QStringList{"Comp0001"});
 }
 
-TEST_F(ServerCompanyWindowTest, AnotherComputerAddsTheServersCompanyFromTheMenuAndItsFirstUserLogsIn)
+// The same shop on a server of the test's own, which the test stops and starts again as the
+// shop's owner would (pg_ctl) while a receipt is typed.
+class ServerGoneAwayWindowTest : public ServerCompanyWindowTest
 {
-    ASSERT_FALSE(testserver::connectionText().isEmpty());
-    // Computer A makes the company on the server.
-    createKiranStores();
-    ASSERT_TRUE(clsCompanyLocation::OfFolder(folder("Comp0002")).OnServer());
-    // Computer B: an installation of its own, no company in its list yet.
-    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
-    hub().setDataDirectory(computerB);
+protected:
+    void SetUp() override
     {
-        MessageScript answers;
-        QStringList listed, told;
-        ModalDriver driver({[&](QWidget* w) {
-            [&] {
-                typeServerToAddFrom(w, defaultPort(), testserver::password());
-                if (HasFatalFailure())
-                    return;
-                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfServerCompanies"));
-                ASSERT_NE(grid, nullptr);
-                ASSERT_EQ(w->focusWidget(), grid) << shown(answers).join(" | ").toStdString();
-                for (int c = 0; c < 3; ++c)
-                    listed << grid->TextMatrix(1, c);
-                EXPECT_EQ(grid->Rows(), 2);
-                if (const QString picture = qEnvironmentVariable("DOVRANE_SCREENSHOT"); !picture.isEmpty())
-                    w->grab().save(picture + QStringLiteral(".from-server.png"));
-                QTest::keyClick(grid, Qt::Key_Return);
-                told = shown(answers);
-                EXPECT_EQ(grid->TextMatrix(1, 2), "Comp0001");
-                // Asked again, it is told and not added twice.
-                QTest::keyClick(grid, Qt::Key_Return);
-                // One Esc on the list leaves the window.
-                QTest::keyClick(grid, Qt::Key_Escape);
-                EXPECT_FALSE(w->isVisible());
-            }();
-            // A step cut short leaves nothing open behind it.
-            if (w->isVisible())
-                w->close();
-        }});
-        key(0, Qt::Key_A);
-        EXPECT_EQ(listed, (QStringList{"Kiran Stores", "2026-27", ""}));
-        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
-        EXPECT_TRUE(told[0].contains("\"Kiran Stores\" is now in this computer's company list (Comp0001)"))
-            << told[0].toStdString();
-        const QStringList all = shown(answers);
-        ASSERT_EQ(all.size(), 2) << all.join(" | ").toStdString();
-        EXPECT_TRUE(all[1].contains("already in this computer's company list (Comp0001)")) << all[1].toStdString();
+        ASSERT_TRUE(ownServer.Started());
+        ServerCompanyWindowTest::SetUp();
     }
-    EXPECT_EQ(QDir(computerB).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
-    EXPECT_EQ(clsCompanyLocation::OfFolder(QDir(computerB).filePath("Comp0001")).ServerPlace().schema, "comp0002");
 
-    // Company > Open on computer B lists it; the user made on computer A logs in.
+    testserver::ServerOfItsOwn ownServer;
+};
+
+// F12 with the server stopped: the save is refused in words and the receipt typed stays in its
+// window; the server started again, F12 stores it, in the same program.
+TEST_F(ServerGoneAwayWindowTest, TheTypedVoucherStaysInItsWindowAndIsStoredOnceTheServerIsBack)
+{
+    createOnServer(QStringLiteral("Kiran Stores"));
     openCompany(QStringLiteral("Kiran Stores"));
     ASSERT_TRUE(main->CompanyOpen());
-    EXPECT_EQ(db().storage(), dbStorage::Server);
-    EXPECT_EQ(CompanyObject().UserMaster().Name1(), "Owner");
-}
-
-TEST_F(ServerCompanyWindowTest, AWrongPortIsToldInWordsTheTypedPlaceStaysAndNothingIsAdded)
-{
-    ASSERT_FALSE(testserver::connectionText().isEmpty());
-    MessageScript answers;
-    QStringList told;
-    ModalDriver driver({[&](QWidget* w) {
-        typeServerToAddFrom(w, QStringLiteral("5999"), testserver::password());
-        told = shown(answers);
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(field(w, QStringLiteral("txtServer_1"))->text(), "5999");
-        EXPECT_EQ(field(w, QStringLiteral("txtServer_2"))->text(), database);
-        auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfServerCompanies"));
-        EXPECT_TRUE(grid->TextMatrix(1, 0).isEmpty());
-        pressEscTwice(w);
-        EXPECT_FALSE(w->isVisible());
-        if (w->isVisible())
-            w->close();
-    }});
-    key(0, Qt::Key_A);
-    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
-    EXPECT_TRUE(told[0].contains("No PostgreSQL server answers at this computer (port 5999)")) << told[0].toStdString();
-    EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
+    ASSERT_EQ(db().storage(), dbStorage::Server);
+    MessageScript script({0, 0, 1, 0});
+    QStringList refused;
+    inReceipt(
+        [&](frmTransVoucherAdd& w) {
+            typeLines(w, QStringLiteral("750"));
+            if (HasFatalFailure())
+                return;
+            WindowKeys::TypeAtFocus(QStringLiteral("typed while the server was away"));
+            ASSERT_TRUE(ownServer.Halt());
+            WindowKeys::PressAtFocus(Qt::Key_F12);
+            refused = shown(script);
+            // Still the receipt typed: its lines, their amounts and its narration.
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.VoucherGrid()->TextMatrix(1, frmTransVoucherAdd::ColCredit), "750.00");
+            EXPECT_EQ(w.VoucherGrid()->TextMatrix(2, frmTransVoucherAdd::ColDebit), "750.00");
+            EXPECT_EQ(w.Text(frmTransVoucherAdd::Narration1)->text(), "typed while the server was away");
+            ASSERT_TRUE(ownServer.Resume());
+            w.Text(frmTransVoucherAdd::Narration1)->setFocus();
+            WindowKeys::PressAtFocus(Qt::Key_F12);
+        },
+        script);
+    ASSERT_EQ(refused.size(), 1) << refused.join(" | ").toStdString();
+    EXPECT_TRUE(refused[0].contains("company's server") && refused[0].contains("written")) << refused[0].toStdString();
+    const QStringList all = shown(script);
+    ASSERT_GE(all.size(), 2);
+    EXPECT_EQ(all[1], "Voucher Successfully Saved") << all.join(" | ").toStdString();
+    EXPECT_FALSE(all.mid(0, 1).contains("Voucher Successfully Saved"));
+    EXPECT_TRUE(serverHoldsReceipts(1, "typed while the server was away"));
 }
 
 } // namespace

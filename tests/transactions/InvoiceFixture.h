@@ -250,6 +250,52 @@ struct InvoiceWindow
     }
 };
 
+// A master of the open company under its parent, its group path following the parent's.
+inline void AddMasterUnder(dbConnection& db, qint32 code, int type, const QString& name, qint32 parent)
+{
+    const QString path = db.scalar("SELECT CodeString FROM Master WHERE Code = ?", {parent}).toString()
+                         + QString::number(code).rightJustified(6, '0');
+    db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, ?, ?, ?, ?, 0)",
+               {code, type, name, parent, path});
+}
+
+// The masters above added to the open company, whose company object is loaded, with the tax
+// account and the item accounts the invoices post to.
+inline void AddInvoiceMasters(dbConnection& db, clsCompany& company)
+{
+    AddMasterUnder(db, kParty, 2, "Ram Lal", kDebtors);
+    for (qint32 code : {kSalesAcc, kPurchaseAcc, kTaxAcc, kFreightAcc})
+        AddMasterUnder(db, code, 2, QStringLiteral("Account %1").arg(code), kDebtors);
+    for (int i = 0; i < 3; ++i) {
+        AddMasterUnder(db, kItemSales[i], 2, QStringLiteral("Sales %1").arg(i), kDebtors);
+        AddMasterUnder(db, kItemPurchase[i], 2, QStringLiteral("Purchase %1").arg(i), kDebtors);
+        db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, CM3, CM4, B11) "
+                   "VALUES (?, 6, ?, ?, ?, ?, ?, 0)",
+                   {kItem[i], QStringLiteral("Item %1").arg(i), kItemGroup, kUnit, kItemSales[i], kItemPurchase[i]});
+    }
+    AddMasterUnder(db, kCentreA, 11, "Centre A", 0);
+    AddMasterUnder(db, kCentreB, 11, "Centre B", 0);
+    db.execute("INSERT INTO Master (Code, MasterType, Name, CM3, CM4, B8, B9, B10) VALUES (?, 9, 'Freight', ?, ?, "
+               "-1, 0, -1)",
+               {kFreight, kFreightAcc, kFreightAcc});
+    company.ConfigSalesTax()->setTaxAccountCode(kTaxAcc);
+    company.ConfigInventory()->setSalePurchAccountOfItem(false);
+}
+
+// What saving from the window starts from: no sale and purchase types, one godown, no
+// accounts chosen per voucher, and nothing printed or asked for after saving.
+inline void PrepareCompanyForSaving(dbConnection& db, clsCompany& company)
+{
+    company.ConfigAccount()->setMaintainSalesPurchType(false);
+    company.ConfigInventory()->setMaintainMultiGodown(false);
+    company.ConfigInventory()->setSalePurchAccountOfVoucher(false);
+    for (int type : {2, 3, 4, 5, 9, 10, 11, 12, 13, 31, 32, 33})
+        if (clsConfigPrintControl::ItemSerialColumn(type) > 0)
+            db.execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
+                           .arg(clsConfigPrintControl::ItemSerialColumn(type)),
+                       {qint64(clsConfigPrintControl::PrintingControlCode)});
+}
+
 // A fresh company with the company object loaded and the masters above.
 class InvoiceTest : public CompanyTest
 {
@@ -261,23 +307,7 @@ protected:
         hub().setCompanyObject(company);
         company->Load1();
         company->UserMaster().setName1(QStringLiteral("Asha"));
-        addMaster(kParty, 2, "Ram Lal", kDebtors);
-        for (qint32 code : {kSalesAcc, kPurchaseAcc, kTaxAcc, kFreightAcc})
-            addMaster(code, 2, QStringLiteral("Account %1").arg(code), kDebtors);
-        for (int i = 0; i < 3; ++i) {
-            addMaster(kItemSales[i], 2, QStringLiteral("Sales %1").arg(i), kDebtors);
-            addMaster(kItemPurchase[i], 2, QStringLiteral("Purchase %1").arg(i), kDebtors);
-            db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, CM3, CM4, B11) "
-                         "VALUES (?, 6, ?, ?, ?, ?, ?, 0)",
-                         {kItem[i], QStringLiteral("Item %1").arg(i), kItemGroup, kUnit, kItemSales[i], kItemPurchase[i]});
-        }
-        addMaster(kCentreA, 11, "Centre A", 0);
-        addMaster(kCentreB, 11, "Centre B", 0);
-        db().execute("INSERT INTO Master (Code, MasterType, Name, CM3, CM4, B8, B9, B10) VALUES (?, 9, 'Freight', ?, ?, "
-                     "-1, 0, -1)",
-                     {kFreight, kFreightAcc, kFreightAcc});
-        company->ConfigSalesTax()->setTaxAccountCode(kTaxAcc);
-        company->ConfigInventory()->setSalePurchAccountOfItem(false);
+        AddInvoiceMasters(db(), *company);
     }
     void TearDown() override
     {
@@ -295,26 +325,11 @@ protected:
         company->ConfigAccount()->setMaintainVoucherSeries(false);
     }
 
-    // What saving from the window starts from: no sale and purchase types, one godown, no
-    // accounts chosen per voucher, and nothing printed or asked for after saving.
-    void PrepareForSaving()
-    {
-        company->ConfigAccount()->setMaintainSalesPurchType(false);
-        company->ConfigInventory()->setMaintainMultiGodown(false);
-        company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
-        for (int type : {2, 3, 4, 5, 9, 10, 11, 12, 13, 31, 32, 33})
-            if (clsConfigPrintControl::ItemSerialColumn(type) > 0)
-                db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
-                                 .arg(clsConfigPrintControl::ItemSerialColumn(type)),
-                             {qint64(clsConfigPrintControl::PrintingControlCode)});
-    }
+    void PrepareForSaving() { PrepareCompanyForSaving(db(), *company); }
 
     void addMaster(qint32 code, int type, const QString& name, qint32 parent)
     {
-        const QString path = db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {parent}).toString()
-                             + QString::number(code).rightJustified(6, '0');
-        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, ?, ?, ?, ?, 0)",
-                     {code, type, name, parent, path});
+        AddMasterUnder(db(), code, type, name, parent);
     }
 
     // Rows of a voucher of one record type as "SrNumber:MasterCode1:Value1:CM2", by number.

@@ -1,6 +1,8 @@
 #include "InvoiceFixture.h"
 
 #include "MessageScript.h"
+#include "clsError.h"
+#include "clsInformation.h"
 
 namespace {
 
@@ -152,6 +154,43 @@ TEST_F(VoucherDeletionTest, AFailureDeletesNothingAndIsNeverSuccess)
     EXPECT_EQ(rowsOf(a), rowsA);
     // Both failures were reported.
     EXPECT_GE(script.shown().size(), 2u);
+}
+
+// The delete of a voucher from its window while another copy (another computer on a server)
+// saves: asked Retry or Cancel; Cancel deletes nothing, Retry once the other has finished
+// deletes it whole.
+TEST_F(VoucherDeletionTest, WhileAnotherCopySavesTheDeleteIsAskedRetryOrCancel)
+{
+    const long code = sale(QDate(2007, 7, 10), "1");
+    const QStringList before = rowsOf(code);
+    db().setBusyTimeoutMs(50); // the program's 2 s, shortened
+    const auto other = anotherCopy();
+    other->beginGroup();
+    other->execute("UPDATE Master SET Name = 'Held' WHERE Code = ?", {kFreightAcc});
+    QStringList asked;
+    clsInformation::SetAnswerer([&](const InformationMessage& m) {
+        asked << m.text;
+        EXPECT_EQ(m.captions, (QStringList{"&Retry", "&Cancel"}));
+        if (asked.size() == 1)
+            return 1; // Cancel
+        other->rollbackGroup();
+        return 0; // Retry, the other copy done
+    });
+    for (const bool retried : {false, true}) {
+        InvoiceWindow w;
+        w.header.setVchType(9);
+        w.header.setCode(code);
+        ASSERT_TRUE(w.header.Load1());
+        EXPECT_EQ(w.header.Delete(), retried);
+        // Its header and rows; the window's delete leaves the side tables to the list's.
+        if (retried)
+            EXPECT_TRUE(rowsOf(code).filter(QRegularExpression("^Trans[12]:")).isEmpty()) << rowsOf(code).join(' ').toStdString();
+        else
+            EXPECT_EQ(rowsOf(code), before);
+        EXPECT_EQ(db().groupDepth(), 0);
+    }
+    clsInformation::SetAnswerer({});
+    EXPECT_EQ(asked, (QStringList{clsError::LockedQuestion(), clsError::LockedQuestion()}));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "support/TestServer.h"
 #include <QUuid>
 #include <gtest/gtest.h>
-#include <thread>
 
 // What only a company on a server meets: a server that goes away, a sign-in it refuses, a
 // company it does not hold, and the other computers' saves.
@@ -41,7 +40,8 @@ protected:
     void cutConnection()
     {
         const QString pid = db->scalar("SELECT pg_backend_pid()").toString();
-        ASSERT_TRUE(company.run("SELECT pg_terminate_backend(" + pid.toUtf8() + ")"));
+        // Once the session's process has ended, as a server's stop waits for it.
+        ASSERT_TRUE(company.run("SELECT pg_terminate_backend(" + pid.toUtf8() + ", 60000)"));
     }
     qint64 items() { return db->scalar("SELECT COUNT(*) FROM Items").toLongLong(); }
 
@@ -49,16 +49,24 @@ protected:
     std::shared_ptr<dbConnection> db;
 };
 
-TEST_F(ServerCompany, ALostServerRefusesTheSaveInWordsAndTheNextOneConnectsAgain)
+// The server ended the session while the program was idle (restarted, or its administrator):
+// the next save goes on a new connection at once, never failing on the dead one.
+TEST_F(ServerCompany, ASessionEndedWhileIdleIsMadeAgainBeforeTheNextSave)
 {
     db->execute("INSERT INTO Items (Code) VALUES (1)");
+    const QString before = db->scalar("SELECT pg_backend_pid()").toString();
     cutConnection();
-    const Refusal lost = refusalOf([&] { db->execute("INSERT INTO Items (Code) VALUES (2)"); });
-    EXPECT_EQ(lost.number, dvErr::Disconnected);
-    EXPECT_TRUE(lost.words.contains("connection to the company's server was lost")) << qPrintable(lost.words);
-    // The server is there again: the next save goes through.
     db->execute("INSERT INTO Items (Code) VALUES (2)");
     EXPECT_EQ(items(), 2);
+    EXPECT_NE(db->scalar("SELECT pg_backend_pid()").toString(), before);
+    // A save of its own transaction too.
+    cutConnection();
+    {
+        dbGroupTransaction save(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (3)");
+        save.commit();
+    }
+    EXPECT_EQ(items(), 3);
 }
 
 // A company an earlier build made kept its names in the database's collation (a reader's
@@ -97,7 +105,8 @@ TEST_F(ServerCompany, AConnectionLostInsideASaveKeepsNothingOfItAndConnectsOnlyA
         save.commit();
         ADD_FAILURE() << "the save went on without its connection";
     } catch (const dvError& e) {
-        EXPECT_EQ(e.Number(), dvErr::Disconnected);
+        EXPECT_EQ(e.Number(), dvErr::ServerLost);
+        EXPECT_TRUE(e.Description().contains("connection to the company's server was lost")) << qPrintable(e.Description());
     }
     EXPECT_EQ(db->groupDepth(), 0);
     EXPECT_EQ(items(), 0);
@@ -124,43 +133,39 @@ TEST_F(ServerCompany, AnotherComputersSaveIsSeenAndAClashOfKeysIsRefused)
     EXPECT_EQ(counter->catalog().primaryKeyName("Items"), "Code");
 }
 
-// Two counters each holding what the other wants next: the server gives up one of them, whose
-// save is the Parts' Retry or Cancel, and the other's save goes through whole.
-TEST_F(ServerCompany, ADeadlockOfTwoComputersIsALockConflictForOneOfThem)
+// Two counters saving at once: the second waits for the first's whole save (whatever the first
+// read before it wrote stays as it read it), and meets the lock conflict of the file, the Parts'
+// Retry or Cancel, once its wait runs out; after the first, its save goes through on what the
+// first left.
+TEST_F(ServerCompany, OneComputerWritesTheCompanyAtATimeTheOtherMeetsTheLockConflict)
 {
     db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Soap')");
-    db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'Oil')");
-    auto counter = company.open();
-    // The server's deadlock finding decides, never a lock wait that runs out first on a busy
-    // computer (each save waits far longer than the server takes to find the deadlock).
-    db->setBusyTimeoutMs(60000);
-    counter->setBusyTimeoutMs(60000);
+    auto counter = company.open(); // the second counter of the shop
+    counter->setBusyTimeoutMs(50);
     db->beginGroup();
+    const qint64 next = db->scalar("SELECT Max(Code) + 1 FROM Items").toLongLong();
+    EXPECT_EQ(refusalOf([&] { counter->beginGroup(); }).number, dvErr::LockConflict);
+    EXPECT_EQ(counter->groupDepth(), 0);
+    // A statement of its own transaction meets it too, and is not written.
+    EXPECT_EQ(refusalOf([&] { counter->execute("INSERT INTO Items (Code, Name) VALUES (2, 'Oil')"); }).number,
+              dvErr::LockConflict);
+    db->execute("INSERT INTO Items (Code, Name) VALUES (?, 'Oil')", {next});
+    db->commitGroup();
+    // Retry: the second counter's save reads what the first wrote.
     counter->beginGroup();
-    db->execute("UPDATE Items SET Name = 'A1' WHERE Code = 1");
-    counter->execute("UPDATE Items SET Name = 'B2' WHERE Code = 2");
-    long mine = 0;
-    // The save the server gives up lets go of what it holds at once (its Cancel), whichever of
-    // the two it is, so that the other goes on.
-    std::thread waiting([&] {
-        mine = refusalOf([&] { db->execute("UPDATE Items SET Name = 'A2' WHERE Code = 2"); }).number;
-        if (mine == dvErr::LockConflict)
-            db->rollbackGroup();
-    });
-    const long theirs = refusalOf([&] { counter->execute("UPDATE Items SET Name = 'B1' WHERE Code = 1"); }).number;
-    if (theirs == dvErr::LockConflict)
-        counter->rollbackGroup();
-    waiting.join();
-    EXPECT_TRUE((mine == dvErr::LockConflict) != (theirs == dvErr::LockConflict)) << mine << " " << theirs;
-    std::shared_ptr<dbConnection> lost = mine == dvErr::LockConflict ? db : counter;
-    std::shared_ptr<dbConnection> kept = mine == dvErr::LockConflict ? counter : db;
-    if (lost->groupDepth() > 0)
-        lost->rollbackGroup();
-    kept->commitGroup();
-    const QString expected = kept == db ? "A1|A2" : "B1|B2";
-    EXPECT_EQ(db->scalar("SELECT Name FROM Items WHERE Code = 1").toString() + "|" +
-                  db->scalar("SELECT Name FROM Items WHERE Code = 2").toString(),
-              expected);
+    const qint64 theirs = counter->scalar("SELECT Max(Code) + 1 FROM Items").toLongLong();
+    counter->execute("INSERT INTO Items (Code, Name) VALUES (?, 'Salt')", {theirs});
+    counter->commitGroup();
+    EXPECT_EQ(theirs, 3);
+    EXPECT_EQ(items(), 3);
+    // The lock is the company's: another company of the same database is written meanwhile.
+    testserver::Company other;
+    auto elsewhere = other.open();
+    elsewhere->setBusyTimeoutMs(50);
+    db->beginGroup();
+    elsewhere->execute("CREATE TABLE Notes (Code Long)");
+    elsewhere->execute("INSERT INTO Notes (Code) VALUES (1)");
+    db->rollbackGroup();
 }
 
 TEST(ServerSignIn, AWrongPasswordOrAMissingCompanyIsToldInWordsAndMakesNothing)
