@@ -20,7 +20,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <poll.h>
 #include <sys/inotify.h>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -351,18 +353,22 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
 
 // Runs `work` in this (forked) process and kills it (SIGKILL) the moment a file named `name` is
 // made in the company folder, or in a folder made in it meanwhile (a new backup's); with no
-// name, the moment a folder is made there.
+// name, the moment a folder is made there. A watcher thread kills it as the file is made; when
+// the work ends before the watcher has read what was made (a loaded computer), the end reads it
+// and the kill lands there, so the work is killed whenever it made the file, however fast.
 [[noreturn]] void KilledAt(const QString& dataFile, const QByteArray& name, const std::function<void()>& work)
 {
-    const int watch = ::inotify_init1(IN_CLOEXEC);
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     const QByteArray folder = QFile::encodeName(QFileInfo(dataFile).absolutePath());
     if (watch < 0 || ::inotify_add_watch(watch, folder.constData(), IN_CREATE) < 0)
         std::_Exit(3);
-    std::thread([watch, folder, name] {
+    static std::mutex reading;
+    // Reads every event made so far and kills the process at the one looked for.
+    const auto readMade = [watch, folder, name] {
+        const std::lock_guard<std::mutex> one(reading);
         alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t got = ::read(watch, buffer, sizeof buffer);
-            for (ssize_t at = 0; got > 0 && at < got;) {
+        for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 at += ssize_t(sizeof(inotify_event) + event->len);
                 const QByteArray made = event->len ? QByteArray(event->name) : QByteArray();
@@ -377,12 +383,20 @@ TEST_F(CompanyFiles, AnotherCompanysBackupOfTheSameNameIsRestoredOnlyWhenTheUser
                 }
             }
         }
+    };
+    std::thread([watch, readMade] {
+        for (;;) {
+            pollfd made{watch, POLLIN, 0};
+            if (::poll(&made, 1, -1) > 0)
+                readMade();
+        }
     }).detach();
     try {
         work();
     } catch (...) {
     }
-    std::_Exit(4); // done before the kill came
+    readMade();
+    std::_Exit(4); // the work never made the file
 }
 
 [[noreturn]] void RestoreKilledAt(const QString& dataFile, const QString& backupFolder, const QByteArray& name)
