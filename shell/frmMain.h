@@ -127,7 +127,9 @@ private:
     void RebuildFinYearMenu();
     void CloseCompany();
     void AutoBackup_Timer();
-    void CompactBackup();
+    // The compact backup of the open company; `asked`: from the menu, where a company kept on a
+    // server (which has no file to compact) is told so, where the timer passes it over.
+    void CompactBackup(bool asked = false);
     void OpenMenuScreen(const modMenuTable::OpenScreen& open, int source);
     void OpenMenuWindow(const modMenuTable::OpenWindow& open);
     // A keyboard menu item the user may choose: one he reaches through one of the menu bar's

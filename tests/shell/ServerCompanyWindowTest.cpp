@@ -145,6 +145,12 @@ TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedInto
     EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved") << shown(script).join(" | ").toStdString();
     // Read on the server by a connection of the test's own.
     EXPECT_TRUE(serverHoldsReceipts(1, "kept on the server"));
+    // Company > Compact Backup has no file to compact: it says so and writes no archive.
+    MessageScript compact({0});
+    main->MenuItem(QStringLiteral("mnuCompanySub"), 18)->trigger();
+    ASSERT_EQ(compact.texts().size(), 1u);
+    EXPECT_TRUE(compact.texts().front().contains("back it up with Company > Backup")) << compact.texts().front().toStdString();
+    EXPECT_TRUE(QDir(company.Folder()).entryList({QStringLiteral("*.zip*")}, QDir::Files).isEmpty());
 }
 
 TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAndNothingIsMade)
