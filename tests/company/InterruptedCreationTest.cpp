@@ -24,7 +24,9 @@ QStringList allSteps(clsDataManager& hub)
     modCreateCompany::SetStepProbe(nullptr);
     hub.closeCompanyConnection();
     EXPECT_TRUE(made);
-    QDir(QFileInfo(hub.DataPath()).absolutePath()).removeRecursively();
+    // A creation that failed named no folder (an empty path would be the working folder).
+    if (!hub.DataPath().isEmpty())
+        QDir(QFileInfo(hub.DataPath()).absolutePath()).removeRecursively();
     hub.setDataPath(QString());
     return steps;
 }

@@ -57,6 +57,33 @@ QString newServerDatabase(const QString& from = QString())
     return name;
 }
 
+// The database of the running test's own creations on the tests' server, made at its first
+// creation and dropped when the test ends: tests run side by side never meet in one.
+class TestsOwnDatabase : public ::testing::EmptyTestEventListener
+{
+public:
+    static QString name()
+    {
+        static TestsOwnDatabase* own = [] {
+            auto* listener = new TestsOwnDatabase;
+            ::testing::UnitTest::GetInstance()->listeners().Append(listener);
+            return listener;
+        }();
+        if (own->m_database.isEmpty())
+            own->m_database = newServerDatabase();
+        return own->m_database;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (!m_database.isEmpty())
+            testserver::run("DROP DATABASE IF EXISTS \"" + m_database.toUtf8() + "\" WITH (FORCE)");
+        m_database.clear();
+    }
+
+private:
+    QString m_database;
+};
+
 // The test company's place: the schema "company" of a database of the tests' server.
 clsServerPlace testPlace(const QString& database)
 {
@@ -105,8 +132,7 @@ bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom, const
     modCreateCompany::Install();
     std::optional<clsServerPlace> server;
     if (CompaniesOnServer())
-        server = testPlace(serverDatabase.isEmpty() ? clsServerPlace::FromConnection(testserver::connectionText(), {}).database
-                                                    : serverDatabase);
+        server = testPlace(serverDatabase.isEmpty() ? TestsOwnDatabase::name() : serverDatabase);
     return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom, server,
                                 server ? testserver::password() : QByteArray()) &&
            modCreateCompany::PublishNewCompany(hub);
