@@ -287,6 +287,18 @@ void CompanyTest::allowWrites(const QString& table, const QString& event)
         QStringLiteral("DROP TRIGGER %1 ON company.%2").arg(name, table.toLower()).toUtf8(), m_serverDatabase));
 }
 
+void CompanyTest::renameTable(const QString& table, const QString& name)
+{
+    if (m_serverDatabase.isEmpty()) {
+        db().executeNative(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, name));
+    } else {
+        ASSERT_TRUE(testserver::run(
+            QStringLiteral("ALTER TABLE company.%1 RENAME TO %2").arg(table.toLower(), name.toLower()).toUtf8(),
+            m_serverDatabase));
+    }
+    db().schemaChanged();
+}
+
 void CompanyTest::keepCompanyFile()
 {
     const QString kept = programFile(QStringLiteral("kept-Data.db"));

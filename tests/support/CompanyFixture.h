@@ -58,6 +58,9 @@ protected:
     // database refuses, until allowWrites: on the file and on the server alike.
     void refuseWrites(const QString& table, const QString& event, const QString& when = QString());
     void allowWrites(const QString& table, const QString& event);
+    // Gives a table of the company another name (a company lacking the table, as a damaged
+    // one can), on the file and on the server alike; the connection is told.
+    void renameTable(const QString& table, const QString& name);
     // Keeps a copy of the company's file (and its commit mark) as it is now; puts the company
     // back to it, connected again: a job run from the same start again and again.
     void keepCompanyFile();
