@@ -255,10 +255,26 @@ QStringList ServerDefinitions()
         "  END LOOP;\n"
         "  RETURN out;\n"
         "END $jet$");
-    // A text that holds a date (its stored form) or a number is formatted as one.
+    // A day written day first (01/06/2007, 1-6-07: Jet's two-digit year window), or none
+    // when it is no day.
+    out << QStringLiteral(
+        "CREATE OR REPLACE FUNCTION jet_day_first(v text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE STRICT AS $jet$\n"
+        "DECLARE parts text[] := regexp_match(btrim(v), '^([0-9]{1,2})[/.-]([0-9]{1,2})[/.-]([0-9]{4}|[0-9]{2})$');\n"
+        "  y int;\n"
+        "BEGIN\n"
+        "  IF parts IS NULL THEN RETURN NULL; END IF;\n"
+        "  y := parts[3]::int;\n"
+        "  IF length(parts[3]) = 2 THEN y := y + CASE WHEN y < 30 THEN 2000 ELSE 1900 END; END IF;\n"
+        "  RETURN make_date(y, parts[2]::int, parts[1]::int)::timestamp;\n"
+        "EXCEPTION WHEN others THEN RETURN NULL;\n"
+        "END $jet$");
+    // A text that holds a date (its stored form, or day first under a date's pattern) or a
+    // number is formatted as one.
     out << sqlFunction(QStringLiteral("jet_format(text, text)"), QStringLiteral("text"),
                        QStringLiteral("SELECT CASE WHEN $1 ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?$' "
                                       "THEN jet_format($1::timestamp, $2) "
+                                      "WHEN $2 ~* '[dmy]' AND $2 !~ '[0#]' AND jet_day_first($1) IS NOT NULL "
+                                      "THEN jet_format(jet_day_first($1), $2) "
                                       "WHEN $1 ~ '^ *[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+) *$' "
                                       "THEN jet_format(btrim($1)::double precision, $2) ELSE $1 END"));
     out << sqlFunction(QStringLiteral("jet_format(double precision)"), QStringLiteral("text"), QStringLiteral("SELECT jet_str($1)"));
