@@ -48,6 +48,10 @@ QStringList ServerDefinitions()
         else if (t == QLatin1String("boolean"))
             body = QStringLiteral("SELECT CASE WHEN $1 THEN '-1' ELSE '0' END");
         out << sqlFunction(QStringLiteral("jet_str(%1)").arg(t), QStringLiteral("text"), body);
+        // A real with the 15 significant digits Jet writes (the server's own text of a real
+        // holds every digit it needs to be read back: 100.49999999999999 for 100.5).
+        if (t == QLatin1String("double precision"))
+            out.last() += QStringLiteral(" SET extra_float_digits = 0");
         out << sqlFunction(QStringLiteral("jet_cstr(%1)").arg(t), QStringLiteral("text"),
                            QStringLiteral("SELECT coalesce(jet_str($1), jet_refuse('Invalid use of Null', '22004'))"),
                            "IMMUTABLE", false);

@@ -53,7 +53,7 @@ protected:
     // as it stands: its file, or on the server runs a database of its own. Gives its database
     // path (as the company list gives it); empty when it could not be made.
     QString copyCompanyAs(const QString& folder);
-    // Makes the company refuse every `event` (INSERT, UPDATE or DELETE) of a table's rows (of
+    // Makes the company refuse every `event` (INSERT, UPDATE, UPDATE OF a column or DELETE) of a table's rows (of
     // the rows `when` holds for, a condition on OLD and NEW, when given), as a write the
     // database refuses, until allowWrites: on the file and on the server alike.
     void refuseWrites(const QString& table, const QString& event, const QString& when = QString());

@@ -137,6 +137,8 @@ const std::vector<Case>& jetFunctionCases()
         // conversions
         {"CStr(0.1 + 0.2)", "0.3"},
         {"CStr(1E+20)", "1E+20"},
+        {"CStr(CDbl('1.0049999999999999') * 100)", "100.5"},
+        {"CStr(CDbl('-0.1') * 3)", "-0.3"},
         {"CStr(3)", "3"},
         {"CDbl('1,234.5')", "1234.5"},
         {"CLng(2.5)", "2"},
