@@ -3,6 +3,7 @@
 
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
 #include "dvError.h"
 #include "modCreateCompany.h"
 
@@ -40,13 +41,15 @@ protected:
         hub().closeCompanyConnection();
         DvTest::TearDown();
     }
-    // The data directory's entries besides the key file, hidden ones included.
+    // The data directory's entries besides the key file (and the server passwords kept with
+    // it), hidden ones included.
     QStringList leftovers() const
     {
         QStringList names =
             QDir(dataDirectory())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         names.removeAll(QStringLiteral("Dovrane.key"));
+        names.removeAll(QString::fromLatin1(dbKeyProvider::ServerPasswordsFileName));
         return names;
     }
 };

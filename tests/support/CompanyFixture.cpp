@@ -57,31 +57,32 @@ QString newServerDatabase(const QString& from = QString())
     return name;
 }
 
-// The database of the running test's own creations on the tests' server, made at its first
-// creation and dropped when the test ends: tests run side by side never meet in one.
-class TestsOwnDatabase : public ::testing::EmptyTestEventListener
+// A database of the running test's own for each of its creations on the tests' server, every
+// one dropped when the test ends: creations never meet in one, in a test or side by side.
+class TestsOwnDatabases : public ::testing::EmptyTestEventListener
 {
 public:
-    static QString name()
+    static QString fresh()
     {
-        static TestsOwnDatabase* own = [] {
-            auto* listener = new TestsOwnDatabase;
+        static TestsOwnDatabases* own = [] {
+            auto* listener = new TestsOwnDatabases;
             ::testing::UnitTest::GetInstance()->listeners().Append(listener);
             return listener;
         }();
-        if (own->m_database.isEmpty())
-            own->m_database = newServerDatabase();
-        return own->m_database;
+        const QString database = newServerDatabase();
+        if (!database.isEmpty())
+            own->m_databases << database;
+        return database;
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        if (!m_database.isEmpty())
-            testserver::run("DROP DATABASE IF EXISTS \"" + m_database.toUtf8() + "\" WITH (FORCE)");
-        m_database.clear();
+        for (const QString& database : m_databases)
+            testserver::run("DROP DATABASE IF EXISTS \"" + database.toUtf8() + "\" WITH (FORCE)");
+        m_databases.clear();
     }
 
 private:
-    QString m_database;
+    QStringList m_databases;
 };
 
 // The test company's place: the schema "company" of a database of the tests' server.
@@ -132,7 +133,7 @@ bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom, const
     modCreateCompany::Install();
     std::optional<clsServerPlace> server;
     if (CompaniesOnServer())
-        server = testPlace(serverDatabase.isEmpty() ? TestsOwnDatabase::name() : serverDatabase);
+        server = testPlace(serverDatabase.isEmpty() ? TestsOwnDatabases::fresh() : serverDatabase);
     return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom, server,
                                 server ? testserver::password() : QByteArray()) &&
            modCreateCompany::PublishNewCompany(hub);

@@ -17,7 +17,7 @@ bool CompaniesOnServer();
 // Creates a company by the real company creation in the hub's data directory, gives it its
 // company folder and leaves it connected. False when the creation failed. On the server runs
 // the company is made in the schema "company" of the server's database `serverDatabase`, or
-// when none is given of a database of the running test's own, dropped when the test ends.
+// when none is given of a database of its own, dropped when the running test ends.
 bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom = QStringLiteral("01/04/2007"),
                        const QString& strBooksConmmingFrom = QStringLiteral("15/06/2007"),
                        const QString& serverDatabase = QString());
