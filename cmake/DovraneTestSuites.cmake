@@ -10,7 +10,8 @@
 # The suites whose names match server_suites (a regular expression; empty: none) run a second
 # time with their companies on the tests' PostgreSQL server (DOVRANE_TEST_STORAGE=server, see
 # tests/support/CompanyFixture.h), named <binary>.server.<Suite>; the tests of server_leave_out
-# (a gtest filter, empty: none) are left out of those runs.
+# (a gtest filter, empty: none) are left out of those runs; a suite it leaves out whole
+# ("Suite.*") has no server run.
 function(dovrane_add_suites binary environment timeout server_suites server_leave_out)
   if(NOT EXISTS "${binary}")
     add_test("${binary}_NOT_BUILT" "${binary}")
@@ -26,6 +27,7 @@ function(dovrane_add_suites binary environment timeout server_suites server_leav
     return()
   endif()
   get_filename_component(stem "${binary}" NAME)
+  string(REPLACE ":" ";" left_out "${server_leave_out}")
   string(REPLACE "\n" ";" lines "${listing}")
   foreach(line IN LISTS lines)
     # Suite lines start in the first column and end with '.', optionally followed by a
@@ -37,7 +39,8 @@ function(dovrane_add_suites binary environment timeout server_suites server_leav
       # around the run unless one is given (see tests/CMakeLists.txt).
       set_tests_properties("${stem}.${suite}" PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
                            FIXTURES_REQUIRED dovrane_pg_server)
-      if(NOT server_suites STREQUAL "" AND suite MATCHES "${server_suites}")
+      list(FIND left_out "${suite}.*" whole)
+      if(NOT server_suites STREQUAL "" AND suite MATCHES "${server_suites}" AND whole EQUAL -1)
         set(filter "${suite}.*")
         if(NOT server_leave_out STREQUAL "")
           set(filter "${filter}:-${server_leave_out}")

@@ -348,6 +348,8 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
 
         const QString lineMRP = byLineMRP ? QStringLiteral("Trans2.D8") : QStringLiteral("0");
         const QString openingMRP = byLineMRP ? QStringLiteral("Trans22.D7") : QStringLiteral("0");
+        // Every name and price read beside the sums is a key of the group too (one value in
+        // each group), as a grouped statement must name them.
         const QString sql =
             QStringLiteral(
                 "SELECT Parts.ItemCode, Parts.ShadeCode, Parts.SizeCode, MasterName.CM5, MasterName.Name AS ItemName, "
@@ -362,7 +364,10 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
                 ") AS Parts, Master AS MasterName LEFT JOIN Master AS SoleNumber ON MasterName.CM5 = SoleNumber.Code "
                 "LEFT JOIN Master AS UnitName ON MasterName.CM1 = UnitName.Code, Master AS SizeNumber, "
                 "Master AS ShadeName WHERE %9 GROUP BY Parts.ItemCode, Parts.ShadeCode, Parts.SizeCode, "
-                "Parts.LinePrice ORDER BY ItemName, SizeValue, SizeName, ShadeName, SoleName, Price")
+                "Parts.LinePrice, MasterName.CM5, MasterName.Name, MasterName.D3, MasterName.D4, MasterName.D5, "
+                "MasterName.D7, MasterName.I5, ShadeName.Name, ShadeName.I5, SizeNumber.Name, SizeNumber.CM1, "
+                "SizeNumber.I5, SoleNumber.Name, UnitName.Name "
+                "ORDER BY ItemName, SizeValue, SizeName, ShadeName, SoleName, Price")
                 .arg(itemPrice, lineMRP, moveTables, moves.Where(),
                      byLineMRP ? QStringLiteral(", Trans2.D8") : QString(), openingMRP, opening.Where(),
                      byLineMRP ? QStringLiteral(", Trans22.D7") : QString(), items.Where());

@@ -216,7 +216,7 @@ bool clsDisplayExiseReports::DisplayExiseDutyRegister(const QDate& StartingDate,
                                "FROM EXISE_DETAIL WHERE EXISE_DETAIL_VOUCHER_DATE >= ? AND "
                                "EXISE_DETAIL_VOUCHER_DATE < ? AND (EXISE_DETAIL_VOUCHER_TYPE = 'Sale' OR "
                                "EXISE_DETAIL_VOUCHER_TYPE IS NULL OR EXISE_DETAIL_VOUCHER_TYPE = '') "
-                               "GROUP BY substr(EXISE_DETAIL_VOUCHER_DATE, 1, 10), EXISE_DETAIL_DOCUMENT_NAME, "
+                               "GROUP BY DateValue(EXISE_DETAIL_VOUCHER_DATE), EXISE_DETAIL_DOCUMENT_NAME, "
                                "EXISE_DETAIL_TRANS_CODE ORDER BY Min(EXISE_DETAIL_VOUCHER_DATE), FirstCode"),
                 {StartingDate, DayAfter(EndingDate)}, [this](const dbRecordset& rs) {
                     clsDisplayExiseReports row;

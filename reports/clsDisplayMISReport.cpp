@@ -210,11 +210,10 @@ clsDisplayMISReport::LoadMonthlyVoucherStatistics(qint32 VoucherType, const QDat
                                                   const QDate& EndingDate) const
 {
     return RunLoader<Rows>(kObject, "LoadMonthlyVoucherStatistics", [&](dbConnection& db, Rows& rows) {
-        // Dates are stored "yyyy-mm-dd hh:mm:ss": the month is read from its place.
         modAccBooksRead::ForEach(db,
-                                 QStringLiteral("SELECT CAST(substr(VchDate, 6, 2) AS INTEGER) AS sMonth, "
+                                 QStringLiteral("SELECT Month(VchDate) AS sMonth, "
                                                 "Count(*) AS RECORD_Count FROM %1 WHERE VchType = ? "
-                                                "AND VchDate >= ? AND VchDate <= ? GROUP BY 1")
+                                                "AND VchDate >= ? AND VchDate <= ? GROUP BY Month(VchDate)")
                                      .arg(VoucherType == kFormReceived || VoucherType == kFormIssued
                                               ? QStringLiteral("Trans8")
                                               : QStringLiteral("Trans1")),

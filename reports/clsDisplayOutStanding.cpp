@@ -426,10 +426,11 @@ std::optional<clsDisplayOutStanding::Rows> clsDisplayOutStanding::LoadBillToBill
                                   "CodeString >= ? AND CodeString < ?)");
             params << strGroupString << CodeString::RangeEnd(strGroupString);
         }
-        // One party's reference together: its date, its number (numbers in their order), the
-        // party; within it the lines by date, an advance first on one day.
+        // One party's reference together: its date, its number (numbers in their order, before
+        // the references that are no number), the party; within it the lines by date, an
+        // advance first on one day.
         sql += QStringLiteral(" ORDER BY ") + (byGroup ? QStringLiteral("Master.Name, Trans3.MasterCode1, ") : QString()) +
-               QStringLiteral("Trans3.VoucherDate, IIf(Val(Trans3.RefNo) = 0, Trans3.RefNo, Val(Trans3.RefNo)), "
+               QStringLiteral("Trans3.VoucherDate, IIf(Val(Trans3.RefNo) = 0, 1, 0), Val(Trans3.RefNo), "
                               "Trans3.RefNo, Trans3.MasterCode1, Trans3.VchDate, IIf(Trans3.Method = 1, 5, "
                               "Trans3.Method) DESC");
         enum { VchCode, VchType, Method, VoucherDate, VchDate, RefNo, Value1, DueDate, Party, Name };

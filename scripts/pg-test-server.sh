@@ -40,7 +40,7 @@ as_server() {
 run_server() {
   local dir="$1"
   as_server "$bindir/pg_ctl" -D "$dir/data" -l "$dir/log/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$dir/socket' -c fsync=off -c max_connections=200" \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir/socket' -c fsync=off -c max_connections=200 -c autovacuum=off" \
     start >/dev/null || { cat "$dir/log/server.log" >&2; exit 1; }
 }
 
@@ -62,6 +62,9 @@ start() {
   if [ "$(id -u)" -eq 0 ]; then
     chown dovrane-pgtest "$dir/data" "$dir/socket" "$dir/log" "$dir/data.pw"
   fi
+  # No autovacuum: the tests' user drops a test's database WITH (FORCE) while the server may
+  # be vacuuming it, and a vacuum worker is no process of that user's to end (the drop then
+  # fails); the tests' databases live for a test alone.
   # ICU's root collation sorts text as a reader does (a before B), whatever locales the
   # machine has.
   as_server "$bindir/initdb" -D "$dir/data" -U dovrane_admin --pwfile="$dir/data.pw" \

@@ -48,6 +48,10 @@ QStringList ServerDefinitions()
         else if (t == QLatin1String("boolean"))
             body = QStringLiteral("SELECT CASE WHEN $1 THEN '-1' ELSE '0' END");
         out << sqlFunction(QStringLiteral("jet_str(%1)").arg(t), QStringLiteral("text"), body);
+        // A real with the 15 significant digits Jet writes (the server's own text of a real
+        // holds every digit it needs to be read back: 100.49999999999999 for 100.5).
+        if (t == QLatin1String("double precision"))
+            out.last() += QStringLiteral(" SET extra_float_digits = 0");
         out << sqlFunction(QStringLiteral("jet_cstr(%1)").arg(t), QStringLiteral("text"),
                            QStringLiteral("SELECT coalesce(jet_str($1), jet_refuse('Invalid use of Null', '22004'))"),
                            "IMMUTABLE", false);
@@ -255,10 +259,26 @@ QStringList ServerDefinitions()
         "  END LOOP;\n"
         "  RETURN out;\n"
         "END $jet$");
-    // A text that holds a date (its stored form) or a number is formatted as one.
+    // A day written day first (01/06/2007, 1-6-07: Jet's two-digit year window), or none
+    // when it is no day.
+    out << QStringLiteral(
+        "CREATE OR REPLACE FUNCTION jet_day_first(v text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE STRICT AS $jet$\n"
+        "DECLARE parts text[] := regexp_match(btrim(v), '^([0-9]{1,2})[/.-]([0-9]{1,2})[/.-]([0-9]{4}|[0-9]{2})$');\n"
+        "  y int;\n"
+        "BEGIN\n"
+        "  IF parts IS NULL THEN RETURN NULL; END IF;\n"
+        "  y := parts[3]::int;\n"
+        "  IF length(parts[3]) = 2 THEN y := y + CASE WHEN y < 30 THEN 2000 ELSE 1900 END; END IF;\n"
+        "  RETURN make_date(y, parts[2]::int, parts[1]::int)::timestamp;\n"
+        "EXCEPTION WHEN others THEN RETURN NULL;\n"
+        "END $jet$");
+    // A text that holds a date (its stored form, or day first under a date's pattern) or a
+    // number is formatted as one.
     out << sqlFunction(QStringLiteral("jet_format(text, text)"), QStringLiteral("text"),
                        QStringLiteral("SELECT CASE WHEN $1 ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?$' "
                                       "THEN jet_format($1::timestamp, $2) "
+                                      "WHEN $2 ~* '[dmy]' AND $2 !~ '[0#]' AND jet_day_first($1) IS NOT NULL "
+                                      "THEN jet_format(jet_day_first($1), $2) "
                                       "WHEN $1 ~ '^ *[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+) *$' "
                                       "THEN jet_format(btrim($1)::double precision, $2) ELSE $1 END"));
     out << sqlFunction(QStringLiteral("jet_format(double precision)"), QStringLiteral("text"), QStringLiteral("SELECT jet_str($1)"));

@@ -83,6 +83,16 @@ bool isWrite(const QString& sql)
     return startsWithWord(sql, {"INSERT", "REPLACE", "UPDATE"});
 }
 
+// Whether a select orders by the number of a field ("ORDER BY 1"): a hidden field asked for
+// before the statement's own would take that number.
+bool ordersByPosition(const QString& sql)
+{
+    static const QRegularExpression position(QStringLiteral(R"re(\bORDER\s+BY\s+([^()]*,\s*)?\d+\s*(ASC\b|DESC\b|NULLS\b|,|$))re"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    return position.match(sql).hasMatch();
+}
+
 const char* controlText(int which)
 {
     static const char* const texts[] = {"BEGIN IMMEDIATE", "COMMIT",          "ROLLBACK",
@@ -1066,7 +1076,7 @@ std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStateme
     statement->sql = translated(jetSql);
     // A set over one table writes back by where its rows stand (ctid), asked for as a hidden
     // first field, as the file's asks for rowid; a set of several tables, groups or a
-    // subquery stays read-only.
+    // subquery, or one ordered by the number of a field, stays read-only.
     static const QRegularExpression oneTable(
         QStringLiteral(R"re(^\s*SELECT\s+(.*?)\s+FROM\s+("(?:[^"]|"")+"|[A-Za-z_][A-Za-z0-9_]*)(\s+(AS\s+)?[A-Za-z_][A-Za-z0-9_]*)?(\s+(WHERE|ORDER)\b.*)?\s*$)re"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -1075,7 +1085,7 @@ std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStateme
                        R"re(\b(count|sum|avg|min|max|jet_first|jet_last|jet_total|jet_group_concat|stdev|stdevp|var|varp)\s*\()re"),
         QRegularExpression::CaseInsensitiveOption);
     if (startsWithWord(statement->sql, {"SELECT"}) && oneTable.match(statement->sql).hasMatch() &&
-        !several.match(statement->sql).hasMatch()) {
+        !several.match(statement->sql).hasMatch() && !ordersByPosition(statement->sql)) {
         const qsizetype at = statement->sql.indexOf(QRegularExpression(QStringLiteral("SELECT\\s+"), QRegularExpression::CaseInsensitiveOption));
         const qsizetype after = at + QRegularExpression(QStringLiteral("^SELECT\\s+"), QRegularExpression::CaseInsensitiveOption)
                                          .match(statement->sql.mid(at)).capturedLength();
@@ -1670,12 +1680,12 @@ sqlite3_stmt* dbConnection::prepareWithRowId(const QString& sql, QString& baseTa
 {
     // A set over one table writes back by rowid, asked for as a hidden first column. When
     // the statement reads several tables (rowid is then ambiguous), a subquery, groups or
-    // only computed values, the set stays read-only.
+    // only computed values, or orders by the number of a field, the set stays read-only.
     static const QRegularExpression lead(QStringLiteral(R"re(^\s*SELECT\s+)re"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression grouped(QStringLiteral(R"re(\b(DISTINCT|GROUP\s+BY|UNION|INTERSECT|EXCEPT|JOIN)\b)re"),
                                             QRegularExpression::CaseInsensitiveOption);
     const auto m = lead.match(sql);
-    if (!m.hasMatch() || grouped.match(sql).hasMatch())
+    if (!m.hasMatch() || grouped.match(sql).hasMatch() || ordersByPosition(sql))
         return nullptr;
     const QString withRowId = sql.left(m.capturedEnd()) + QStringLiteral("rowid AS \"dv__rowid\", ") + sql.mid(m.capturedEnd());
     const QByteArray text = withRowId.toUtf8();

@@ -78,7 +78,9 @@ TEST_F(ColumnLimits, EveryLimitedColumnStoresWhatFitsAndRefusesThePastInTheField
             EXPECT_FALSE(inserted.contains(QStringLiteral("CHECK"))) << where.toStdString() << " " << inserted.toStdString();
             continue;
         }
-        const qint64 row = d.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        // The row just written: the last of those holding the value.
+        const qint64 row =
+            d.scalar(QStringLiteral("SELECT Max(rowid) FROM %1 WHERE %2 = ?").arg(l.table, l.column), {fits}).toLongLong();
         const auto stored = [&] {
             return d.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(l.column, l.table), {row});
         };

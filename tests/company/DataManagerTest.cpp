@@ -74,11 +74,21 @@ bool makeImmutable(const QString& path, bool on)
 }
 
 // Rows of a table in a company file opened on a connection of its own.
-qint64 rowsIn(const QString& file, const QString& dataDirectory, const QString& sql)
+// A connection of its own to a database file, or to the company on a server that the
+// folder of a company's database names.
+std::shared_ptr<dbConnection> connectionTo(const QString& file, const QString& dataDirectory)
 {
+    const clsCompanyLocation at = clsCompanyLocation::OfFile(file);
+    if (at.OnServer())
+        return at.OpenForReading();
     auto connection = dbConnection::create();
     connection->open(file, dbKeyProvider::key(dataDirectory), false);
-    return connection->scalar(sql).toLongLong();
+    return connection;
+}
+
+qint64 rowsIn(const QString& file, const QString& dataDirectory, const QString& sql)
+{
+    return connectionTo(file, dataDirectory)->scalar(sql).toLongLong();
 }
 
 // The backup folders of a company, oldest first.
@@ -146,8 +156,8 @@ TEST_F(DataManagerCompany, ConnectNeverReusesAnotherCompanysConnection)
     ASSERT_NE(first, second);
     hub().setDataPath(first);
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
-    EXPECT_EQ(QFileInfo(db().filePath()).absoluteFilePath(), QFileInfo(first).absoluteFilePath());
     db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (1, 'first only')");
+    EXPECT_EQ(rowsIn(first, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), 1);
     EXPECT_EQ(rowsIn(second, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), 0);
 }
 
@@ -182,9 +192,9 @@ TEST_F(DataManagerCompany, DisconnectRemembersTheDateAndClosesEverything)
     EXPECT_EQ(hub().CompanyConnection(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(programFile("Trial.tmp")));
     EXPECT_TRUE(backupsOf(companyFolder()).isEmpty());
-    auto connection = dbConnection::create();
-    connection->open(companyFile(), dbKeyProvider::key(dataDirectory()), false);
-    EXPECT_EQ(connection->scalar("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'CurrentDate'").toString(),
+    EXPECT_EQ(connectionTo(companyFile(), dataDirectory())
+                  ->scalar("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'CurrentDate'")
+                  .toString(),
               "20/06/2007");
 }
 

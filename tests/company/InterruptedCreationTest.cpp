@@ -3,6 +3,7 @@
 
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
 #include "dvError.h"
 #include "modCreateCompany.h"
 
@@ -24,7 +25,9 @@ QStringList allSteps(clsDataManager& hub)
     modCreateCompany::SetStepProbe(nullptr);
     hub.closeCompanyConnection();
     EXPECT_TRUE(made);
-    QDir(QFileInfo(hub.DataPath()).absolutePath()).removeRecursively();
+    // A creation that failed named no folder (an empty path would be the working folder).
+    if (!hub.DataPath().isEmpty())
+        QDir(QFileInfo(hub.DataPath()).absolutePath()).removeRecursively();
     hub.setDataPath(QString());
     return steps;
 }
@@ -38,13 +41,15 @@ protected:
         hub().closeCompanyConnection();
         DvTest::TearDown();
     }
-    // The data directory's entries besides the key file, hidden ones included.
+    // The data directory's entries besides the key file (and the server passwords kept with
+    // it), hidden ones included.
     QStringList leftovers() const
     {
         QStringList names =
             QDir(dataDirectory())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         names.removeAll(QStringLiteral("Dovrane.key"));
+        names.removeAll(QString::fromLatin1(dbKeyProvider::ServerPasswordsFileName));
         return names;
     }
 };

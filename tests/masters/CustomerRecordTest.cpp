@@ -82,7 +82,7 @@ TEST_F(CustomerRecordTest, ACustomerIsStoredWithItsAddressAndAModifyKeepsTelepho
 
 TEST_F(CustomerRecordTest, AnAddressWriteThatFailsLeavesNeitherRow)
 {
-    db().executeNative("CREATE TRIGGER Cus78Fail BEFORE INSERT ON MasterAddressInfo BEGIN SELECT RAISE(ABORT, 'no'); END");
+    refuseWrites("MasterAddressInfo", "INSERT");
     const qlonglong next = db().scalar("SELECT Max(Code) FROM Master").toLongLong() + 1;
     Window w;
     w.record.setOperationMode(1);

@@ -148,14 +148,11 @@ TEST_F(ItemOpStockTest, AFailedInsertOrDeleteKeepsTheStoredLines)
     lines.setLine(1, Line("Blue", kBlue, "7", kSize7, 1, 0));
     lines.setLine(2, Line("Red", kRed, "8", kSize8, 2, 0));
     lines.setLine(3, Line("Red", kRed, "7", kSize7, 3, 0));
-    const char* triggers[] = {
-        "CREATE TRIGGER refuse BEFORE INSERT ON Trans22 WHEN NEW.CM3 = 3 BEGIN SELECT RAISE(ABORT, 'no'); "
-        "END",
-        "CREATE TRIGGER refuse BEFORE DELETE ON Trans22 BEGIN SELECT RAISE(ABORT, 'no'); END"};
-    for (const char* trigger : triggers) {
-        db().executeNative(trigger);
+    const std::pair<const char*, const char*> refusals[] = {{"INSERT", "NEW.CM3 = 3"}, {"DELETE", ""}};
+    for (const auto& [trigger, when] : refusals) {
+        refuseWrites("Trans22", trigger, when);
         EXPECT_FALSE(record.Save()) << trigger;
-        db().executeNative("DROP TRIGGER refuse");
+        allowWrites("Trans22", trigger);
         EXPECT_EQ(saved, 0);
         EXPECT_EQ(count(), 2) << trigger;
         EXPECT_EQ(db().scalar("SELECT SUM(D1) FROM Trans22").toDouble(), 11) << trigger;

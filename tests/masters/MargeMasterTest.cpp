@@ -224,8 +224,7 @@ TEST_F(MargeMasterTest, ASoleMergeGivesEveryItemOfTheSourceSoleTheTargetWhatever
 
 TEST_F(MargeMasterTest, AFailureInTheSecondUpdateLeavesEveryRowAndBalanceAsItWas)
 {
-    db().executeNative("CREATE TRIGGER refuse BEFORE UPDATE OF MasterCode1 ON Trans2 "
-                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    refuseWrites("Trans2", "UPDATE OF MasterCode1");
     const QStringList before = snapshot();
     MessageScript answers;
     qint32 type = 2, source = kSource, target = kTarget;

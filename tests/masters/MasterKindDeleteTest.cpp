@@ -80,10 +80,7 @@ protected:
 TEST_F(MasterKindDeleteTest, ADeleteWhoseStatementFailsReportsItAndKeepsEveryRow)
 {
     for (const char* table : {"Master", "MasterAddressInfo"}) {
-        const QString trigger = QString("refuse_%1").arg(table);
-        db().executeNative(
-            QString("CREATE TRIGGER %1 BEFORE DELETE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                .arg(trigger, table));
+        refuseWrites(table, "DELETE");
         for (const Kind& kind : kKinds) {
             const qint32 code = addUnused(kind);
             MessageScript script;
@@ -93,7 +90,7 @@ TEST_F(MasterKindDeleteTest, ADeleteWhoseStatementFailsReportsItAndKeepsEveryRow
             EXPECT_FALSE(script.shown().empty()) << kind.name << ": the failure is reported";
             EXPECT_EQ(rowsOf(code), 2) << kind.name << " " << table;
         }
-        db().executeNative("DROP TRIGGER " + trigger);
+        allowWrites(table, "DELETE");
     }
 }
 

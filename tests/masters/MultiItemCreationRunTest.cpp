@@ -54,8 +54,7 @@ TEST_F(MultiItemCreationRunTest, AnItemTheDatabaseRefusesLeavesNeitherRowAndTheR
     for (qint32 code : {9751, 9752, 9753})
         addMaster(code, 53, QString::number(code - 9750), 0);
     // The opening row of "Dx 2" is refused after its Master row was written.
-    db().execute("CREATE TRIGGER MirBlock BEFORE INSERT ON Trans21 WHEN NEW.MasterCode IN "
-                 "(SELECT Code FROM Master WHERE Name = 'Dx 2') BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    refuseWrites("Trans21", "INSERT", "NEW.MasterCode IN (SELECT Code FROM Master WHERE Name = 'Dx 2')");
     clsMultiItemCreation::Lists lists;
     lists[0] = {mirEntry(kGenralDepartment, "Dx")};
     lists[1] = {mirEntry(kGenralBrand, "B")};
@@ -87,7 +86,7 @@ TEST_F(MultiItemCreationRunTest, AnItemTheDatabaseRefusesLeavesNeitherRowAndTheR
     EXPECT_EQ(db().scalar("SELECT Count(*) FROM Master WHERE Name = 'Dx 2'").toInt(), 0);
 
     // A second run finds the names taken.
-    db().execute("DROP TRIGGER MirBlock");
+    allowWrites("Trans21", "INSERT");
     const clsMultiItemCreation::Result again = clsMultiItemCreation::Create(lists, kPcs, kGenral, pathOf(kGenral));
     EXPECT_EQ(again.created, 1);
     EXPECT_EQ(again.existing, 2);

@@ -131,15 +131,14 @@ TEST_F(RefDetailTest, FailedRowKeepsTheOldRows)
 {
     RefHolder holder(5, 1001);
     ASSERT_TRUE(holder.save({{3, "B-1", 100, "Dr"}, {3, "B-2", 200, "Dr"}}));
-    db().executeNative("CREATE TRIGGER refuse_second BEFORE INSERT ON Trans3 WHEN NEW.SrNumber = 2 "
-                       "BEGIN SELECT RAISE(ABORT, 'no'); END");
+    refuseWrites("Trans3", "INSERT", "NEW.SrNumber = 2");
     MessageScript answers;
     EXPECT_FALSE(holder.save({{3, "C-1", 10, "Dr"}, {3, "C-2", 20, "Dr"}}));
     EXPECT_EQ(holder.saved, 1);
     EXPECT_EQ(rowsOf("VchCode = 5 AND RefNo IN ('B-1', 'B-2')"), 2);
     EXPECT_EQ(rowsOf("VchCode = 5"), 2);
     // A reference number longer than its column fails the same way.
-    db().executeNative("DROP TRIGGER refuse_second");
+    allowWrites("Trans3", "INSERT");
     EXPECT_FALSE(holder.save({{3, QString(41, 'X'), 10, "Dr"}}));
     EXPECT_EQ(rowsOf("VchCode = 5"), 2);
 }
@@ -171,8 +170,8 @@ TEST_F(RefDetailTest, PendingListShowsOpenReferencesOnly)
     // INV-8 settled in full, INV-9 in thirds that leave a residue of about 1e-17.
     ASSERT_TRUE(receipt.save({{2, "INV-8", 700, "Cr"}, {2, "INV-9", 0.1 / 3, "Cr"}, {2, "INV-9", 0.1 / 3, "Cr"},
                               {2, "INV-9", 0.1 / 3, "Cr"}, {4, "", 100, "Cr"}}));
-    db().executeNative("INSERT INTO Trans3 (RefCode, RecType, MasterCode1, RefNo, DueDate, VoucherDate, Value1) "
-                       "VALUES (90, 1, 1001, 'RES', '2007-06-01 00:00:00', '2007-04-01 00:00:00', 1e-13)");
+    db().execute("INSERT INTO Trans3 (RefCode, RecType, MasterCode1, RefNo, DueDate, VoucherDate, Value1) "
+                 "VALUES (90, 1, 1001, 'RES', '2007-06-01 00:00:00', '2007-04-01 00:00:00', 1e-13)");
     // Another account's and another kind's rows do not count.
     RefHolder other(7, 1002);
     ASSERT_TRUE(other.save({{3, "INV-7", 10, "Dr"}}));

@@ -39,10 +39,9 @@ TEST_F(SeveralCopiesMasterTest, ANameAnotherCopySavedAfterTheWindowLookedIsRefus
         const QString name = QStringLiteral("Box ") + QLatin1String(column);
         // The window looked: free.
         ASSERT_EQ(MasterObject().ValidMasterName(8, name), 0);
-        other->execute(QStringLiteral("INSERT INTO Master (Code, MasterType, Name, %1) VALUES (?, 8, ?, ?)")
-                           .arg(QLatin1String(column)),
-                       {column == QLatin1String("Name") ? 9001 : 9002, column == QLatin1String("Name") ? name : "Other",
-                        name});
+        const bool byName = column == QLatin1String("Name");
+        other->execute("INSERT INTO Master (Code, MasterType, Name, Alias) VALUES (?, 8, ?, ?)",
+                       {byName ? 9001 : 9002, byName ? name : "Other", byName ? QVariant() : QVariant(name)});
         Window w;
         w.record.setOperationMode(1);
         w.record.setName1(name.toUpper()); // names compare without regard to case

@@ -196,19 +196,21 @@ TEST_F(YearEndWhole, AFailureAtAnyStepLeavesNothingChanged)
     struct Step
     {
         const char* name;
-        const char* trigger; // what refuses the step's rows
+        // what refuses the step's rows
+        const char* table;
+        const char* event;
+        const char* when;
         bool yearEndOnly; // a step Balance C/F does not take
     } steps[] = {
-        {"the year's row", "BEFORE INSERT ON FinYear", true},
-        {"the working year", "BEFORE UPDATE ON ENTRY_CONFIG WHEN NEW.CONFIG_TYPE = 'CurrentYear'", true},
-        {"the new year's rows", "BEFORE INSERT ON Trans21 WHEN NEW.S1 = '2008' AND NEW.S2 = 'OPBAL'", false},
-        {"the accounts carried", "BEFORE INSERT ON Trans21 WHEN NEW.S2 = '_OPBAL'", false},
-        {"the profit carried", "BEFORE UPDATE ON Trans21 WHEN NEW.MasterCode = 77 AND NEW.S1 = '2008'", false},
-        {"the old year's stock rows", "BEFORE DELETE ON Trans21 WHEN OLD.S1 = '2007' AND OLD.MasterType = 6", false},
-        {"the stock openings", "BEFORE UPDATE OF D15 ON Trans21 WHEN NEW.S1 = '2008' AND NEW.MasterType = 6", false},
-        {"the shades and sizes", "BEFORE INSERT ON Trans22 WHEN NEW.S1 = '2008'", false},
-        {"the stock-in-hand rows", "BEFORE UPDATE OF D7 ON Trans21 WHEN NEW.MasterCode = 5402 AND NEW.S1 = '2008'",
-         true},
+        {"the year's row", "FinYear", "INSERT", "", true},
+        {"the working year", "ENTRY_CONFIG", "UPDATE", "NEW.CONFIG_TYPE = 'CurrentYear'", true},
+        {"the new year's rows", "Trans21", "INSERT", "NEW.S1 = '2008' AND NEW.S2 = 'OPBAL'", false},
+        {"the accounts carried", "Trans21", "INSERT", "NEW.S2 = '_OPBAL'", false},
+        {"the profit carried", "Trans21", "UPDATE", "NEW.MasterCode = 77 AND NEW.S1 = '2008'", false},
+        {"the old year's stock rows", "Trans21", "DELETE", "OLD.S1 = '2007' AND OLD.MasterType = 6", false},
+        {"the stock openings", "Trans21", "UPDATE OF D15", "NEW.S1 = '2008' AND NEW.MasterType = 6", false},
+        {"the shades and sizes", "Trans22", "INSERT", "NEW.S1 = '2008'", false},
+        {"the stock-in-hand rows", "Trans21", "UPDATE OF D7", "NEW.MasterCode = 5402 AND NEW.S1 = '2008'", true},
     };
     for (const Job job : {Job::YearEnd, Job::BalanceForward}) {
         keepStart(job);
@@ -220,8 +222,7 @@ TEST_F(YearEndWhole, AFailureAtAnyStepLeavesNothingChanged)
                 continue;
             SCOPED_TRACE(QString("%1, %2").arg(job == Job::YearEnd ? "year end" : "balance c/f", step.name).toStdString());
             backToStart();
-            db().executeNative(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                   .arg(step.trigger));
+            refuseWrites(step.table, step.event, step.when);
             EXPECT_FALSE(run(job));
             EXPECT_EQ(told.count(notDone), 1) << told.join('\n').toStdString();
             EXPECT_EQ(told.last(), notDone);

@@ -44,14 +44,14 @@ protected:
     // stock of some months ("D4" -> value).
     void opening(qint32 account, double d1, const std::map<QString, double>& months = {})
     {
-        db().executeNative("DELETE FROM Trans21 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'", {account});
-        db().executeNative("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 2, '2007', 'OPBAL', ?)",
-                           {account, d1});
+        db().execute("DELETE FROM Trans21 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'", {account});
+        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 2, '2007', 'OPBAL', ?)",
+                     {account, d1});
         for (const auto& [column, value] : months)
-            db().executeNative(QStringLiteral("UPDATE Trans21 SET %1 = ? WHERE MasterCode = ? AND S1 = '2007' "
-                                              "AND S2 = 'OPBAL'")
-                                   .arg(column),
-                               {value, account});
+            db().execute(QStringLiteral("UPDATE Trans21 SET %1 = ? WHERE MasterCode = ? AND S1 = '2007' "
+                                        "AND S2 = 'OPBAL'")
+                             .arg(column),
+                         {value, account});
     }
     // A voucher posted as voucher entry posts it: its lines in the month columns too.
     void voucher(qint32 code, int type, const QDate& date, const QString& number, const std::vector<Line>& lines)
@@ -165,9 +165,9 @@ TEST_F(FinalAccountsTest, TheSidesDifferByTheOpeningDifference)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db().executeNative("DELETE FROM Trans2");
-        db().executeNative("DELETE FROM Trans1");
-        db().executeNative("UPDATE Trans21 SET D1 = 0, D2 = 0, D3 = 0, D4 = 0, D5 = 0, D14 = 0");
+        db().execute("DELETE FROM Trans2");
+        db().execute("DELETE FROM Trans1");
+        db().execute("UPDATE Trans21 SET D1 = 0, D2 = 0, D3 = 0, D4 = 0, D5 = 0, D14 = 0");
         c.books();
         // At a month's end from the balance rows alone, in the middle of one with its lines.
         for (const QDate& date : {day(30, 6), day(15, 6)}) {
@@ -250,8 +250,8 @@ TEST_F(FinalAccountsTest, WithoutStockFiguresTheItemsStockReachesTheFinalAccount
     ASSERT_EQ(company->ConfigInventory()->StockValMethod(), int(clsStock::Fifo));
     const auto item = [&](qint32 code, const char* name, double quantity, double value) {
         addMaster(code, 6, name, 0);
-        db().executeNative("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) VALUES (?, 6, '2007', 'OPBAL', ?, ?)",
-                           {code, quantity, value});
+        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) VALUES (?, 6, '2007', 'OPBAL', ?, ?)",
+                     {code, quantity, value});
     };
     const auto stock = [&](qint32 vch, qint32 code, const QDate& date, int type, double quantity, double rate) {
         db().execute("INSERT INTO Trans2 (RecType, VchCode, VchNo, MasterCode1, VchDate, VchType, Value1, D2) "
@@ -395,7 +395,7 @@ TEST_F(DepreciationTest, TheHalvesAndTheRemovalsStayWithinTheYear)
 
 TEST_F(DepreciationTest, NoFixedAssetAccountRaisesOnlyLoaded)
 {
-    db().executeNative("DELETE FROM Master WHERE MasterType = 2 AND CodeString LIKE '000010%'");
+    db().execute("DELETE FROM Master WHERE MasterType = 2 AND CodeString LIKE '000010%'");
     int loaded = 0;
     EXPECT_TRUE(load(true, &loaded).empty());
     EXPECT_EQ(loaded, 1);
@@ -404,12 +404,10 @@ TEST_F(DepreciationTest, NoFixedAssetAccountRaisesOnlyLoaded)
 TEST_F(DepreciationTest, AFigureThatCouldNotBeReadIsUnavailableAndReported)
 {
     voucher(1, 16, QDate(2007, 9, 30), "1", {{kMachine, -10000}, {kCapital, 10000}});
-    db().executeNative("ALTER TABLE Trans2 RENAME TO Trans2Gone");
-    db().schemaChanged();
+    renameTable("Trans2", "Trans2Gone");
     MessageScript script;
     auto rows = load(false);
-    db().executeNative("ALTER TABLE Trans2Gone RENAME TO Trans2");
-    db().schemaChanged();
+    renameTable("Trans2Gone", "Trans2");
     ASSERT_TRUE(rows.count("Lathe Machine"));
     EXPECT_FALSE(rows["Lathe Machine"].additions1.has_value());
     EXPECT_FALSE(rows["Lathe Machine"].removed.has_value());

@@ -1,8 +1,9 @@
 #include "BooksFixture.h"
 
 #include "MessageScript.h"
+#include "clsCompanyLocation.h"
 #include "clsMaster.h"
-#include "db/dbKeyProvider.h"
+#include "dvError.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,13 +33,9 @@ protected:
     // Copies the open company as Comp0002 and opens the copy for writing.
     dbConnection& makeSecond()
     {
-        db().executeNative("PRAGMA wal_checkpoint(TRUNCATE)");
-        const QDir data(dataDirectory());
-        data.mkpath("Comp0002");
-        secondFile = data.filePath("Comp0002/Data.db");
-        EXPECT_TRUE(QFile::copy(companyFile(), secondFile));
-        second = dbConnection::create();
-        second->open(secondFile, dbKeyProvider::key(dataDirectory()), false);
+        secondFile = copyCompanyAs("Comp0002");
+        EXPECT_FALSE(secondFile.isEmpty());
+        second = clsCompanyLocation::OfFile(secondFile).Open();
         second->execute("UPDATE COMPANY_MASTER SET COMPANY_SHORT_NAME = 'TWO', COMPANY_NAME = 'Second Co'");
         for (const char* table : {"Trans1", "Trans2"})
             second->execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
@@ -282,10 +279,14 @@ TEST_F(Gathered, ACompanyTheUserCannotOpenIsLeftOutAndNamed)
     dbConnection& two = makeSecond();
     voucher(two, 1, 14, day(10), "1", {{kCash, -7}, {kParty, 7}});
     second->close();
-    // A database outside the company list.
+    // A database outside the company list (on a server, the place of one).
     const QString outside = QDir(programFolder()).filePath("Elsewhere/Data.db");
     QDir().mkpath(QFileInfo(outside).absolutePath());
-    ASSERT_TRUE(QFile::copy(secondFile, outside));
+    if (CompaniesOnServer())
+        ASSERT_TRUE(QFile::copy(clsCompanyLocation::OfFile(secondFile).ServerFile(),
+                                clsCompanyLocation::OfFile(outside).ServerFile()));
+    else
+        ASSERT_TRUE(QFile::copy(secondFile, outside));
     clsDisplayAccBooks::setCompanyLogin([](const QString&, const QString&) { return false; });
 
     select({companyFile(), secondFile, outside});
@@ -367,7 +368,7 @@ TEST_F(Gathered, ACompanyWhoseLedgerFailsWhileReadFailsTheWholeLedger)
     voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
     dbConnection& two = makeSecond();
     voucher(two, 1, 14, day(10), "1", {{kCash, -7}, {kParty, 7}});
-    ASSERT_EQ(sqlite3_exec(two.handle(), "DROP TABLE Trans1", nullptr, nullptr, nullptr), SQLITE_OK);
+    two.execute("DROP TABLE Trans1");
     second->close();
     allowLogins();
 
@@ -412,9 +413,9 @@ TEST_F(Gathered, GatheredRowsStayWithTheConnectionThatGatheredThem)
     clsDisplayAccBooks books;
     ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
     EXPECT_EQ(count("SELECT Count(*) FROM Temp"), 0);
-    auto other = dbConnection::create();
-    other->open(companyFile(), dbKeyProvider::key(dataDirectory()), false);
-    EXPECT_EQ(other->scalar("SELECT Count(*) FROM sqlite_master WHERE name = 'LedgerGather'").toInt(), 0);
+    // Another connection to the company sees no table of the gathering.
+    const auto other = anotherCopy();
+    EXPECT_THROW(other->scalar("SELECT Count(*) FROM LedgerGather"), dvError);
     other->close();
 }
 

@@ -1,7 +1,6 @@
 #include "BooksFixture.h"
 
 #include "db/dbGroupTransaction.h"
-#include "db/dbKeyProvider.h"
 
 #include <optional>
 
@@ -79,8 +78,7 @@ TEST_F(LedgerReadInTwo, ALongLedgerReadInTwoHalvesIsTheLedgerReadOnOneConnection
 TEST_F(LedgerReadInTwo, WhileAnotherProgramWritesTheLedgerIsReadOnOneConnection)
 {
     const QStringList before = shown(*ledger());
-    auto other = dbConnection::create();
-    other->open(db().filePath(), dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(db().filePath())));
+    const auto other = anotherCopy();
     other->beginGroup();
     other->execute("UPDATE Trans2 SET Value1 = Value1 * 2 WHERE VchCode = 2");
     const auto whileWriting = ledger();

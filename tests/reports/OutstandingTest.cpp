@@ -2,9 +2,9 @@
 
 #include "CodeString.h"
 #include "MessageScript.h"
+#include "clsCompanyLocation.h"
 #include "clsDisplayOutStanding.h"
 #include "clsOutstandingSheet.h"
-#include "db/dbKeyProvider.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,13 +60,9 @@ protected:
     }
     dbConnection& osMakeSecond()
     {
-        db().executeNative("PRAGMA wal_checkpoint(TRUNCATE)");
-        const QDir data(dataDirectory());
-        data.mkpath("Comp0002");
-        secondFile = data.filePath("Comp0002/Data.db");
-        EXPECT_TRUE(QFile::copy(companyFile(), secondFile));
-        second = dbConnection::create();
-        second->open(secondFile, dbKeyProvider::key(dataDirectory()), false);
+        secondFile = copyCompanyAs("Comp0002");
+        EXPECT_FALSE(secondFile.isEmpty());
+        second = clsCompanyLocation::OfFile(secondFile).Open();
         second->execute("UPDATE COMPANY_MASTER SET COMPANY_SHORT_NAME = 'TWO', COMPANY_NAME = 'Second Co'");
         for (const char* table : {"Trans1", "Trans2", "Trans21", "Trans3"})
             second->execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));

@@ -57,6 +57,34 @@ QString newServerDatabase(const QString& from = QString())
     return name;
 }
 
+// A database of the running test's own for each of its creations on the tests' server, every
+// one dropped when the test ends: creations never meet in one, in a test or side by side.
+class TestsOwnDatabases : public ::testing::EmptyTestEventListener
+{
+public:
+    static QString fresh()
+    {
+        static TestsOwnDatabases* own = [] {
+            auto* listener = new TestsOwnDatabases;
+            ::testing::UnitTest::GetInstance()->listeners().Append(listener);
+            return listener;
+        }();
+        const QString database = newServerDatabase();
+        if (!database.isEmpty())
+            own->m_databases << database;
+        return database;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (const QString& database : m_databases)
+            testserver::run("DROP DATABASE IF EXISTS \"" + database.toUtf8() + "\" WITH (FORCE)");
+        m_databases.clear();
+    }
+
+private:
+    QStringList m_databases;
+};
+
 // The test company's place: the schema "company" of a database of the tests' server.
 clsServerPlace testPlace(const QString& database)
 {
@@ -105,8 +133,7 @@ bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom, const
     modCreateCompany::Install();
     std::optional<clsServerPlace> server;
     if (CompaniesOnServer())
-        server = testPlace(serverDatabase.isEmpty() ? clsServerPlace::FromConnection(testserver::connectionText(), {}).database
-                                                    : serverDatabase);
+        server = testPlace(serverDatabase.isEmpty() ? TestsOwnDatabases::fresh() : serverDatabase);
     return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom, server,
                                 server ? testserver::password() : QByteArray()) &&
            modCreateCompany::PublishNewCompany(hub);
@@ -229,36 +256,60 @@ QString CompanyTest::copyCompanyAs(const QString& folder)
     return copy;
 }
 
+namespace {
+
+// The name of the refusal of a table's event ("UPDATE OF D15" of Trans21: refuse_trans21_update_of_d15).
+QString refusalName(const QString& table, const QString& event)
+{
+    QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return name;
+}
+
+} // namespace
+
 void CompanyTest::refuseWrites(const QString& table, const QString& event, const QString& when)
 {
-    const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
+    const QString name = refusalName(table, event);
     if (m_serverDatabase.isEmpty()) {
         db().executeNative(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                .arg(name, event, table, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
         return;
     }
-    // The refusal is a broken rule, as the file's RAISE(ABORT) is.
+    // The refusal is a broken rule with its words, as the file's RAISE(ABORT) is; the condition is asked in
+    // the trigger's function, where it may read other tables as the file's WHEN does.
     ASSERT_TRUE(testserver::run(QStringLiteral("SET search_path = company; "
-                                               "CREATE OR REPLACE FUNCTION dv_refuse() RETURNS trigger LANGUAGE plpgsql "
-                                               "AS $$ BEGIN RAISE EXCEPTION 'refused' USING ERRCODE = 'check_violation'; "
-                                               "END $$; "
-                                               "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION "
-                                               "dv_refuse()")
-                                    .arg(name, event, table.toLower(),
-                                         when.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(when))
+                                               "CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql "
+                                               "AS $$ BEGIN IF %2 THEN RAISE EXCEPTION 'refused' USING ERRCODE = "
+                                               "'integrity_constraint_violation'; END IF; IF TG_OP = 'DELETE' THEN RETURN OLD; "
+                                               "END IF; RETURN NEW; END $$; "
+                                               "CREATE TRIGGER %1 BEFORE %3 ON %4 FOR EACH ROW EXECUTE FUNCTION %1()")
+                                    .arg(name, when.isEmpty() ? QStringLiteral("true") : when, event, table.toLower())
                                     .toUtf8(),
                                 m_serverDatabase));
 }
 
 void CompanyTest::allowWrites(const QString& table, const QString& event)
 {
-    const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
+    const QString name = refusalName(table, event);
     if (m_serverDatabase.isEmpty()) {
         db().executeNative(QStringLiteral("DROP TRIGGER %1").arg(name));
         return;
     }
     ASSERT_TRUE(testserver::run(
         QStringLiteral("DROP TRIGGER %1 ON company.%2").arg(name, table.toLower()).toUtf8(), m_serverDatabase));
+}
+
+void CompanyTest::renameTable(const QString& table, const QString& name)
+{
+    if (m_serverDatabase.isEmpty()) {
+        db().executeNative(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, name));
+    } else {
+        ASSERT_TRUE(testserver::run(
+            QStringLiteral("ALTER TABLE company.%1 RENAME TO %2").arg(table.toLower(), name.toLower()).toUtf8(),
+            m_serverDatabase));
+    }
+    db().schemaChanged();
 }
 
 void CompanyTest::keepCompanyFile()

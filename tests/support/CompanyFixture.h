@@ -16,7 +16,8 @@ bool CompaniesOnServer();
 
 // Creates a company by the real company creation in the hub's data directory, gives it its
 // company folder and leaves it connected. False when the creation failed. On the server runs
-// the company is made in the schema "company" of the server's database `serverDatabase`.
+// the company is made in the schema "company" of the server's database `serverDatabase`, or
+// when none is given of a database of its own, dropped when the running test ends.
 bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom = QStringLiteral("01/04/2007"),
                        const QString& strBooksConmmingFrom = QStringLiteral("15/06/2007"),
                        const QString& serverDatabase = QString());
@@ -52,11 +53,14 @@ protected:
     // as it stands: its file, or on the server runs a database of its own. Gives its database
     // path (as the company list gives it); empty when it could not be made.
     QString copyCompanyAs(const QString& folder);
-    // Makes the company refuse every `event` (INSERT, UPDATE or DELETE) of a table's rows (of
+    // Makes the company refuse every `event` (INSERT, UPDATE, UPDATE OF a column or DELETE) of a table's rows (of
     // the rows `when` holds for, a condition on OLD and NEW, when given), as a write the
     // database refuses, until allowWrites: on the file and on the server alike.
     void refuseWrites(const QString& table, const QString& event, const QString& when = QString());
     void allowWrites(const QString& table, const QString& event);
+    // Gives a table of the company another name (a company lacking the table, as a damaged
+    // one can), on the file and on the server alike; the connection is told.
+    void renameTable(const QString& table, const QString& name);
     // Keeps a copy of the company's file (and its commit mark) as it is now; puts the company
     // back to it, connected again: a job run from the same start again and again.
     void keepCompanyFile();

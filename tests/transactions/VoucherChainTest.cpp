@@ -198,13 +198,15 @@ TEST_F(VoucherChainTest, TheLinesDeleteTakesTheVoucherRowsOutOfTheBalances)
     EXPECT_EQ(balances(), QStringList());
 }
 
-// Every Trans2 row of a voucher with each value's storage type, whatever order they were
-// written in, and the optional fields of its lines.
+// Every Trans2 row of a voucher with each value's storage type (on a server its column's), whatever
+// order they were written in, and the optional fields of its lines.
 QStringList StoredRows(dbConnection& db, long code)
 {
     QStringList cells;
     for (const dbCatalog::Column& column : db.catalog().columns(QStringLiteral("Trans2")))
-        cells << QStringLiteral("typeof(%1) || ':' || quote(%1)").arg(column.name);
+        cells << (CompaniesOnServer() ? QStringLiteral("IIf(IsNull(%1), 'NULL', CStr(%1))")
+                                      : QStringLiteral("typeof(%1) || ':' || quote(%1)"))
+                     .arg(column.name);
     QStringList out;
     auto rs = db.query(QStringLiteral("SELECT %1 FROM Trans2 WHERE VchCode = ?").arg(cells.join(QStringLiteral(" || '|' || "))),
                        {qint64(code)});

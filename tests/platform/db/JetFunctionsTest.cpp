@@ -73,6 +73,10 @@ const std::vector<Case>& jetFunctionCases()
         {"Format('2007-07-27 14:05:09', 'dd mmmm yyyy  hh:mm:ss AMPM')", "27 July 2007  02:05:09 PM"},
         {"Format('2007-07-27 00:00:00', 'dddd d/m/yy')", "Friday 27/7/07"},
         {"Format(#07/27/2007#, 'Short Date')", "27/07/2007"},
+        // Format: a text holding a day written day first, under a date's pattern
+        {"Format('01/06/2007', 'dd-mm-yyyy')", "01-06-2007"},
+        {"Format('1-6-07', 'dd mmm yyyy')", "01 Jun 2007"},
+        {"Format('31/02/2007', 'dd-mm-yyyy')", "31/02/2007"},
         // Format: the number patterns
         {"Format(1234.5, '0.00')", "1234.50"},
         {"Format(1234.5, '#0.00')", "1234.50"},
@@ -133,6 +137,8 @@ const std::vector<Case>& jetFunctionCases()
         // conversions
         {"CStr(0.1 + 0.2)", "0.3"},
         {"CStr(1E+20)", "1E+20"},
+        {"CStr(CDbl('1.0049999999999999') * 100)", "100.5"},
+        {"CStr(CDbl('-0.1') * 3)", "-0.3"},
         {"CStr(3)", "3"},
         {"CDbl('1,234.5')", "1234.5"},
         {"CLng(2.5)", "2"},

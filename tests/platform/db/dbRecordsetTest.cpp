@@ -222,6 +222,20 @@ TEST_P(DbRecordsetOnEachStorage, WritesGoBackToTheTable)
     EXPECT_EQ(db->scalar("SELECT Name FROM Emp WHERE Code = 1").toString(), "Asha K");
 }
 
+// A set ordered by the number of a field follows that field, not where its rows stand (no
+// hidden field of the set's own takes the number).
+TEST_P(DbRecordsetOnEachStorage, ASetOrderedByTheNumberOfAFieldFollowsThatField)
+{
+    db->execute("UPDATE Emp SET Code = 10 WHERE Code = 1");
+    for (const auto& [sql, codes] : std::vector<std::pair<const char*, QStringList>>{
+             {"SELECT Code, Name FROM Emp ORDER BY 1", {"2", "3", "4", "10"}},
+             {"SELECT Code, Pay FROM Emp WHERE Code > 0 ORDER BY 2 DESC, 1", {"3", "10", "2", "4"}}}) {
+        SCOPED_TRACE(sql);
+        auto rs = db->query(sql);
+        EXPECT_EQ(names(*rs, "Code"), codes);
+    }
+}
+
 TEST_P(DbRecordsetOnEachStorage, CloneSharesRowsAndBookmarks)
 {
     auto rs = db->query("SELECT * FROM Emp ORDER BY Code");
