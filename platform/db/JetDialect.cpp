@@ -138,6 +138,9 @@ private:
     // below says which text it gives to which.
     bool m_server;
     bool m_ddl = false;
+    // While an ORDER BY term of IIf or Switch is written for a server: the function each value
+    // the conditional can give is handed to (a sort key of one type, whatever the value's).
+    QLatin1String m_branchKey;
     int m_parameters = 0; // the ? placeholders numbered so far ($1, $2, ... on a server)
 
     static std::vector<Token>& tokenBuffer()
@@ -315,6 +318,26 @@ private:
             }
             return false;
         }
+        const QLatin1String key = m_branchKey;
+        m_branchKey = QLatin1String();
+        // A value the conditional gives, as a sort key when one is asked for; a branch that is
+        // itself a conditional hands the key on to its own values.
+        const auto value = [&](const std::pair<int, int>& a) {
+            if (key.isEmpty()) {
+                emitSeq(a.first, a.second);
+                return;
+            }
+            m_branchKey = key;
+            if (isWholeConditional(a.first, a.second) && emitConditional(a.first)) {
+                m_branchKey = QLatin1String();
+                return;
+            }
+            m_branchKey = QLatin1String();
+            m_out->append(key);
+            m_out->append(QLatin1Char('('));
+            emitSeq(a.first, a.second);
+            m_out->append(QLatin1Char(')'));
+        };
         m_out->append(QLatin1String("CASE"));
         const size_t pairs = iif ? 1 : args.size() / 2;
         for (size_t k = 0; k < pairs; ++k) {
@@ -326,14 +349,26 @@ private:
             if (m_server)
                 m_out->append(QLatin1Char(')'));
             m_out->append(QLatin1String(" THEN "));
-            emitSeq(args[2 * k + 1].first, args[2 * k + 1].second);
+            value(args[2 * k + 1]);
         }
         if (iif) {
             m_out->append(QLatin1String(" ELSE "));
-            emitSeq(args[2].first, args[2].second);
+            value(args[2]);
+        } else if (!key.isEmpty()) {
+            // No condition held: Null, as Switch gives then.
+            m_out->append(QLatin1String(" ELSE "));
+            m_out->append(key);
+            m_out->append(QLatin1String("(NULL::text)"));
         }
         m_out->append(QLatin1String(" END"));
         return true;
+    }
+
+    // Tokens b to e are one call of IIf or Switch and nothing else.
+    bool isWholeConditional(int b, int e) const
+    {
+        return e - b >= 3 && m_tok[b].kind == Kind::Ident && isGroup(b + 1) && m_tok[b + 1].match == e - 1 &&
+               (equalsAscii(text(b), "IIf") || equalsAscii(text(b), "Switch"));
     }
 
     bool literalNeedsNoCase(int i) const
@@ -538,6 +573,12 @@ private:
             }
             if (m_server && equalsAscii(name, "group_concat")) {
                 m_out->append(QLatin1String("jet_group_concat"));
+                return;
+            }
+            // SQLite's substr takes any value as the text SQLite keeps it as (a date as
+            // yyyy-mm-dd hh:mm:ss).
+            if (m_server && equalsAscii(name, "substr")) {
+                m_out->append(QLatin1String("jet_substr"));
                 return;
             }
             // Names SQLite reads as keywords get a name of their own.
@@ -970,30 +1011,31 @@ private:
                     --termEnd;
                 const bool noCase = orderNeedsNoCase(start, termEnd, compound);
                 const bool orderKey = m_server && noCase && !compound && !distinct;
-                if (orderKey)
-                    m_out->append(QLatin1String("jet_order("));
-                // The ORDER BY of a UNION names its result columns: a server refuses the
-                // table's name before them.
-                if (m_server && compound && termEnd - start == 3 && m_tok[start + 1].kind == Kind::Dot &&
-                    m_tok[start].kw == Kw::None && m_tok[start + 2].kw == Kw::None)
-                    emitSeq(start + 2, termEnd);
-                else
-                    emitSeq(start, termEnd);
-                if (orderKey)
-                    m_out->append(QLatin1Char(')'));
-                if (!m_server && noCase)
-                    m_out->append(QLatin1String(" COLLATE NOCASE"));
-                if (termEnd < tail) {
-                    gap(termEnd);
-                    emitToken(termEnd);
-                }
-                // Jet sorts Null before every value, as SQLite does; a server after them.
-                if (m_server)
-                    m_out->append(termEnd < tail && m_tok[termEnd].kw == Kw::Desc ? QLatin1String(" NULLS LAST")
-                                                                                  : QLatin1String(" NULLS FIRST"));
-                if (tail < i) {
-                    gap(tail);
-                    emitSeq(tail, i);
+                // IIf or Switch may give a number on one row and text on another, which SQLite
+                // sorts as Null, then the numbers, then the text; a server's CASE takes values
+                // of one type. There the term is sorted by three keys, each of one type: the
+                // kind of the value, the number, the text's order key.
+                if (orderKey && isWholeConditional(start, termEnd)) {
+                    const char* const keys[] = {"jet_sort_kind", "jet_sort_number", "jet_sort_text"};
+                    for (const char* key : keys) {
+                        if (key != keys[0])
+                            m_out->append(QLatin1String(", "));
+                        m_branchKey = QLatin1String(key);
+                        emitConditional(start);
+                        m_branchKey = QLatin1String();
+                        const bool descending = termEnd < tail && m_tok[termEnd].kw == Kw::Desc;
+                        if (termEnd < tail) {
+                            m_out->append(QLatin1Char(' '));
+                            emitToken(termEnd);
+                        }
+                        m_out->append(descending ? QLatin1String(" NULLS LAST") : QLatin1String(" NULLS FIRST"));
+                    }
+                    if (tail < i) {
+                        gap(tail);
+                        emitSeq(tail, i);
+                    }
+                } else {
+                    emitOrderTerm(start, termEnd, tail, i, noCase, orderKey, compound);
                 }
             }
             if (i < e) {
@@ -1001,6 +1043,37 @@ private:
                 emitToken(i);
             }
             start = i + 1;
+        }
+    }
+
+    // One term of an ORDER BY as it stands (tokens start to termEnd, its direction to tail, a
+    // LIMIT of its own to i), sorted by its order key when it needs one.
+    void emitOrderTerm(int start, int termEnd, int tail, int i, bool noCase, bool orderKey, bool compound)
+    {
+        if (orderKey)
+            m_out->append(QLatin1String("jet_order("));
+        // The ORDER BY of a UNION names its result columns: a server refuses the
+        // table's name before them.
+        if (m_server && compound && termEnd - start == 3 && m_tok[start + 1].kind == Kind::Dot &&
+            m_tok[start].kw == Kw::None && m_tok[start + 2].kw == Kw::None)
+            emitSeq(start + 2, termEnd);
+        else
+            emitSeq(start, termEnd);
+        if (orderKey)
+            m_out->append(QLatin1Char(')'));
+        if (!m_server && noCase)
+            m_out->append(QLatin1String(" COLLATE NOCASE"));
+        if (termEnd < tail) {
+            gap(termEnd);
+            emitToken(termEnd);
+        }
+        // Jet sorts Null before every value, as SQLite does; a server after them.
+        if (m_server)
+            m_out->append(termEnd < tail && m_tok[termEnd].kw == Kw::Desc ? QLatin1String(" NULLS LAST")
+                                                                          : QLatin1String(" NULLS FIRST"));
+        if (tail < i) {
+            gap(tail);
+            emitSeq(tail, i);
         }
     }
 

@@ -229,36 +229,62 @@ QString CompanyTest::copyCompanyAs(const QString& folder)
     return copy;
 }
 
-void CompanyTest::refuseWrites(const QString& table, const QString& event, const QString& when)
+void RefuseWrites(dbConnection& db, const QString& companyPath, const QString& table, const QString& event,
+                  const QString& when)
 {
     const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
-    if (m_serverDatabase.isEmpty()) {
-        db().executeNative(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                               .arg(name, event, table, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(companyPath);
+    if (!company.OnServer()) {
+        db.executeNative(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                             .arg(name, event, table, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
         return;
     }
     // The refusal is a broken rule, as the file's RAISE(ABORT) is.
-    ASSERT_TRUE(testserver::run(QStringLiteral("SET search_path = company; "
+    const clsServerPlace place = company.ServerPlace();
+    ASSERT_TRUE(testserver::run(QStringLiteral("SET search_path = \"%5\"; "
                                                "CREATE OR REPLACE FUNCTION dv_refuse() RETURNS trigger LANGUAGE plpgsql "
-                                               "AS $$ BEGIN RAISE EXCEPTION 'refused' USING ERRCODE = 'check_violation'; "
-                                               "END $$; "
+                                               "AS $$ BEGIN RAISE EXCEPTION 'refused' USING ERRCODE = "
+                                               "'integrity_constraint_violation'; END $$; "
                                                "CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION "
                                                "dv_refuse()")
                                     .arg(name, event, table.toLower(),
-                                         when.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(when))
+                                         when.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(when), place.schema)
                                     .toUtf8(),
-                                m_serverDatabase));
+                                place.database));
+}
+
+void AllowWrites(dbConnection& db, const QString& companyPath, const QString& table, const QString& event)
+{
+    const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(companyPath);
+    if (!company.OnServer()) {
+        db.executeNative(QStringLiteral("DROP TRIGGER %1").arg(name));
+        return;
+    }
+    const clsServerPlace place = company.ServerPlace();
+    ASSERT_TRUE(testserver::run(
+        QStringLiteral("DROP TRIGGER %1 ON \"%3\".%2").arg(name, table.toLower(), place.schema).toUtf8(), place.database));
+}
+
+void CompanyTest::refuseWrites(const QString& table, const QString& event, const QString& when)
+{
+    RefuseWrites(db(), companyFile(), table, event, when);
 }
 
 void CompanyTest::allowWrites(const QString& table, const QString& event)
 {
-    const QString name = QStringLiteral("refuse_%1_%2").arg(table, event).toLower();
+    AllowWrites(db(), companyFile(), table, event);
+}
+
+void CompanyTest::renameTable(const QString& table, const QString& newName)
+{
     if (m_serverDatabase.isEmpty()) {
-        db().executeNative(QStringLiteral("DROP TRIGGER %1").arg(name));
+        db().executeNative(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, newName));
         return;
     }
     ASSERT_TRUE(testserver::run(
-        QStringLiteral("DROP TRIGGER %1 ON company.%2").arg(name, table.toLower()).toUtf8(), m_serverDatabase));
+        QStringLiteral("ALTER TABLE company.%1 RENAME TO %2").arg(table.toLower(), newName.toLower()).toUtf8(),
+        m_serverDatabase));
 }
 
 void CompanyTest::keepCompanyFile()

@@ -181,6 +181,22 @@ const std::vector<RowsCase>& jetRuleCases()
         {"group_concat of the values that are not Null",
          "Select group_concat(IIf(VchType = 9, VchCode, Null)) From Trans2 Where VchCode < 4",
          {"1,3"}},
+        {"group_concat with the text written between the values",
+         "Select group_concat(VchCode, ';') From Trans2 Where VchType = 9",
+         {"1;3;4"}},
+        {"substr of a date takes its stored form, from the start or from the end",
+         "Select substr(VchDate, 6, 2), substr(VchDate, 1, 10), substr(VchDate, -8), substr(Name, 3) From Trans2 "
+         "Inner Join Master On Master.Code = Trans2.MasterCode1 Where VchCode = 3",
+         {"03|2008-03-31|00:00:00|yam"}},
+        {"IIf giving a number on some rows and text on others sorts Null, the numbers, then the text",
+         "Select Code From Master Order By IIf(Code > 3, Name, D1), Code",
+         {"3", "1", "2", "5", "4"}},
+        {"and the other way round when descending",
+         "Select Code From Master Order By IIf(Code > 3, Name, D1) Desc, Code",
+         {"4", "5", "2", "1", "3"}},
+        {"Switch's values sorted the same way, Null where no condition holds",
+         "Select Code From Master Order By Switch(Code = 1, 'b', Code = 2, 7, Code = 3, IIf(B1, 'A', 0)), Code",
+         {"4", "5", "2", "3", "1"}},
     };
     return cases;
 }
