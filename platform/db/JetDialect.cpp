@@ -940,7 +940,11 @@ private:
         const int listEnd = firstAfter(c.listBegin - 1, bodyEnd, {c.from, c.where, c.group, c.having});
         if (listEnd > c.listBegin) {
             m_out->append(QLatin1Char(' '));
-            emitSelectList(c.listBegin, listEnd);
+            // A grouped SELECT on a server: the columns it groups by.
+            std::vector<Item> grouped;
+            if (m_server && c.group >= 0 && c.group + 2 <= bodyEnd)
+                grouped = items(c.group + 2, firstAfter(c.group, bodyEnd, {c.having}));
+            emitSelectList(c.listBegin, listEnd, m_server && c.group >= 0 ? &grouped : nullptr);
         }
         int rest = listEnd;
         if (c.from >= 0 && c.from < bodyEnd) {
@@ -1153,40 +1157,121 @@ private:
         return it;
     }
 
-    void emitSelectList(int b, int e)
+    // The items of a list, split at its commas.
+    std::vector<Item> items(int b, int e) const
     {
-        std::vector<Item> items;
+        std::vector<Item> out;
         int start = b;
-        bool anyQualified = false;
         for (int i = b; i <= e; i = (i < e ? next(i) : e + 1)) {
             if (i == e || m_tok[i].kind == Kind::Comma) {
-                if (i > start) {
-                    items.push_back(analyseItem(start, i));
-                    anyQualified = anyQualified || items.back().qualified;
-                }
+                if (i > start)
+                    out.push_back(analyseItem(start, i));
                 start = i + 1;
             }
         }
-        if (!anyQualified) {
+        return out;
+    }
+
+    // Where an item's own expression ends: before its AS alias.
+    int expressionEnd(const Item& it) const
+    {
+        return it.end - it.begin >= 3 && m_tok[it.end - 2].kw == Kw::As ? it.end - 2 : it.end;
+    }
+
+    // Whether an item's expression is a column and nothing else (Name, or Table.Name); its
+    // table (empty when not named) and name.
+    bool isBareColumn(const Item& it, QStringView* table = nullptr, QStringView* name = nullptr) const
+    {
+        const int e = expressionEnd(it);
+        if (e - it.begin != 1 && e - it.begin != 3)
+            return false;
+        for (int i = it.begin; i < e; ++i)
+            if ((i - it.begin) % 2 == 0 ? !(m_tok[i].kind == Kind::Ident || m_tok[i].kind == Kind::Bracket) ||
+                                              m_tok[i].kw != Kw::None ||
+                                              (i + 1 < count() && m_tok[i + 1].kind == Kind::LParen)
+                                        : m_tok[i].kind != Kind::Dot)
+                return false;
+        if (table)
+            *table = e - it.begin == 3 ? unbracket(text(it.begin)) : QStringView();
+        if (name)
+            *name = unbracket(text(e - 1));
+        return true;
+    }
+
+    // Whether a bare column is one of the columns a SELECT groups by: the same name, and the
+    // same table where both name one.
+    bool isGroupedBy(const Item& column, const std::vector<Item>& grouped) const
+    {
+        QStringView table;
+        QStringView name;
+        if (!isBareColumn(column, &table, &name))
+            return true;
+        for (const Item& g : grouped) {
+            QStringView groupTable;
+            QStringView groupName;
+            if (!isBareColumn(g, &groupTable, &groupName) || groupName.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (groupTable.isEmpty() || table.isEmpty() || groupTable.compare(table, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The select list. SQLite takes a column that a grouped SELECT (`grouped`: the columns it
+    // groups by) neither groups by nor sums as the value of one of the group's rows, as the
+    // program's statements read it (a name beside its code); a server refuses it: there it is
+    // the group's first value, under the column's own name.
+    void emitSelectList(int b, int e, const std::vector<Item>* grouped = nullptr)
+    {
+        const std::vector<Item> list = items(b, e);
+        // A GROUP BY may name an item by its place in the list (GROUP BY 1).
+        std::vector<bool> ungroupedAt(list.size(), false);
+        bool anyQualified = false;
+        bool anyUngrouped = false;
+        for (size_t k = 0; k < list.size(); ++k) {
+            bool byPlace = false;
+            for (const Item& g : grouped ? *grouped : std::vector<Item>())
+                byPlace = byPlace || (g.end - g.begin == 1 && m_tok[g.begin].kind == Kind::Number &&
+                                      text(g.begin).toInt() == int(k) + 1);
+            ungroupedAt[k] = grouped && !byPlace && !isGroupedBy(list[k], *grouped);
+            anyQualified = anyQualified || list[k].qualified;
+            anyUngrouped = anyUngrouped || ungroupedAt[k];
+        }
+        if (!anyQualified && !anyUngrouped) {
             emitSeq(b, e);
             return;
         }
-        for (size_t k = 0; k < items.size(); ++k) {
-            const Item& it = items[k];
+        for (size_t k = 0; k < list.size(); ++k) {
+            const Item& it = list[k];
             if (k > 0) {
                 gap(it.begin - 1);
                 emitToken(it.begin - 1);
                 gap(it.begin);
             }
-            emitSeq(it.begin, it.end);
-            if (!it.qualified)
-                continue;
+            const bool ungrouped = ungroupedAt[k];
+            if (ungrouped) {
+                m_out->append(QLatin1String("jet_first("));
+                emitSeq(it.begin, expressionEnd(it));
+                m_out->append(QLatin1Char(')'));
+                if (expressionEnd(it) < it.end) {
+                    gap(expressionEnd(it));
+                    emitSeq(expressionEnd(it), it.end);
+                    continue;
+                }
+            } else {
+                emitSeq(it.begin, it.end);
+            }
             bool duplicate = false;
-            for (size_t j = 0; j < items.size() && !duplicate; ++j)
-                duplicate = j != k && !items[j].name.isEmpty() &&
-                            items[j].name.compare(it.name, Qt::CaseInsensitive) == 0;
-            if (!duplicate)
+            for (size_t j = 0; j < list.size() && !duplicate && it.qualified; ++j)
+                duplicate = j != k && !list[j].name.isEmpty() &&
+                            list[j].name.compare(it.name, Qt::CaseInsensitive) == 0;
+            if (!duplicate) {
+                if (ungrouped) {
+                    m_out->append(QLatin1String(" AS "));
+                    emitServerName(it.name.toString(), false);
+                }
                 continue;
+            }
             QString name;
             for (int i = it.begin; i < it.end; ++i)
                 name += m_tok[i].kind == Kind::Dot ? QStringView(u".") : unbracket(text(i));

@@ -194,6 +194,10 @@ const std::vector<RowsCase>& jetRuleCases()
         {"and the other way round when descending",
          "Select Code From Master Order By IIf(Code > 3, Name, D1) Desc, Code",
          {"4", "5", "2", "1", "3"}},
+        {"a column a grouped select neither groups by nor sums is the value of its group's rows",
+         "Select Trans2.MasterCode1, Master.Name, Sum(Value1), Master.Code From Trans2 Inner Join Master "
+         "On Master.Code = Trans2.MasterCode1 Group By Trans2.MasterCode1",
+         {"2|Ram|-50.0|2", "3|Shyam|-25.5|3"}},
         {"Switch's values sorted the same way, Null where no condition holds",
          "Select Code From Master Order By Switch(Code = 1, 'b', Code = 2, 7, Code = 3, IIf(B1, 'A', 0)), Code",
          {"4", "5", "2", "3", "1"}},
