@@ -138,6 +138,9 @@ private:
     // below says which text it gives to which.
     bool m_server;
     bool m_ddl = false;
+    // While an ORDER BY term of IIf or Switch is written for a server: the function each value
+    // the conditional can give is handed to (a sort key of one type, whatever the value's).
+    QLatin1String m_branchKey;
     int m_parameters = 0; // the ? placeholders numbered so far ($1, $2, ... on a server)
 
     static std::vector<Token>& tokenBuffer()
@@ -315,6 +318,26 @@ private:
             }
             return false;
         }
+        const QLatin1String key = m_branchKey;
+        m_branchKey = QLatin1String();
+        // A value the conditional gives, as a sort key when one is asked for; a branch that is
+        // itself a conditional hands the key on to its own values.
+        const auto value = [&](const std::pair<int, int>& a) {
+            if (key.isEmpty()) {
+                emitSeq(a.first, a.second);
+                return;
+            }
+            m_branchKey = key;
+            if (isWholeConditional(a.first, a.second) && emitConditional(a.first)) {
+                m_branchKey = QLatin1String();
+                return;
+            }
+            m_branchKey = QLatin1String();
+            m_out->append(key);
+            m_out->append(QLatin1Char('('));
+            emitSeq(a.first, a.second);
+            m_out->append(QLatin1Char(')'));
+        };
         m_out->append(QLatin1String("CASE"));
         const size_t pairs = iif ? 1 : args.size() / 2;
         for (size_t k = 0; k < pairs; ++k) {
@@ -326,14 +349,26 @@ private:
             if (m_server)
                 m_out->append(QLatin1Char(')'));
             m_out->append(QLatin1String(" THEN "));
-            emitSeq(args[2 * k + 1].first, args[2 * k + 1].second);
+            value(args[2 * k + 1]);
         }
         if (iif) {
             m_out->append(QLatin1String(" ELSE "));
-            emitSeq(args[2].first, args[2].second);
+            value(args[2]);
+        } else if (!key.isEmpty()) {
+            // No condition held: Null, as Switch gives then.
+            m_out->append(QLatin1String(" ELSE "));
+            m_out->append(key);
+            m_out->append(QLatin1String("(NULL::text)"));
         }
         m_out->append(QLatin1String(" END"));
         return true;
+    }
+
+    // Tokens b to e are one call of IIf or Switch and nothing else.
+    bool isWholeConditional(int b, int e) const
+    {
+        return e - b >= 3 && m_tok[b].kind == Kind::Ident && isGroup(b + 1) && m_tok[b + 1].match == e - 1 &&
+               (equalsAscii(text(b), "IIf") || equalsAscii(text(b), "Switch"));
     }
 
     bool literalNeedsNoCase(int i) const
@@ -538,6 +573,12 @@ private:
             }
             if (m_server && equalsAscii(name, "group_concat")) {
                 m_out->append(QLatin1String("jet_group_concat"));
+                return;
+            }
+            // SQLite's substr takes any value as the text SQLite keeps it as (a date as
+            // yyyy-mm-dd hh:mm:ss).
+            if (m_server && equalsAscii(name, "substr")) {
+                m_out->append(QLatin1String("jet_substr"));
                 return;
             }
             // Names SQLite reads as keywords get a name of their own.
@@ -899,7 +940,11 @@ private:
         const int listEnd = firstAfter(c.listBegin - 1, bodyEnd, {c.from, c.where, c.group, c.having});
         if (listEnd > c.listBegin) {
             m_out->append(QLatin1Char(' '));
-            emitSelectList(c.listBegin, listEnd);
+            // A grouped SELECT on a server: the columns it groups by.
+            std::vector<Item> grouped;
+            if (m_server && c.group >= 0 && c.group + 2 <= bodyEnd)
+                grouped = items(c.group + 2, firstAfter(c.group, bodyEnd, {c.having}));
+            emitSelectList(c.listBegin, listEnd, m_server && c.group >= 0 ? &grouped : nullptr);
         }
         int rest = listEnd;
         if (c.from >= 0 && c.from < bodyEnd) {
@@ -918,7 +963,7 @@ private:
         }
         if (keepOrder) {
             gap(c.order);
-            emitOrderBy(c.order, e, multi, c.distinct);
+            emitOrderBy(c.order, e, multi, c.distinct, c.group >= 0);
         }
         // Jet, like SQLite, gives groups in the order of their keys; a server in any order.
         if (m_server && c.group >= 0 && c.order < 0 && !multi)
@@ -945,7 +990,7 @@ private:
     // terms of a UNION or of a DISTINCT, which a server takes only as they stand in the
     // select list, keep the collation their columns give them. Numbers sort the same under
     // either collation.
-    void emitOrderBy(int b, int e, bool compound, bool distinct = false)
+    void emitOrderBy(int b, int e, bool compound, bool distinct = false, bool grouped = false)
     {
         m_out->append(text(b));
         gap(b + 1);
@@ -970,30 +1015,33 @@ private:
                     --termEnd;
                 const bool noCase = orderNeedsNoCase(start, termEnd, compound);
                 const bool orderKey = m_server && noCase && !compound && !distinct;
-                if (orderKey)
-                    m_out->append(QLatin1String("jet_order("));
-                // The ORDER BY of a UNION names its result columns: a server refuses the
-                // table's name before them.
-                if (m_server && compound && termEnd - start == 3 && m_tok[start + 1].kind == Kind::Dot &&
-                    m_tok[start].kw == Kw::None && m_tok[start + 2].kw == Kw::None)
-                    emitSeq(start + 2, termEnd);
-                else
-                    emitSeq(start, termEnd);
-                if (orderKey)
-                    m_out->append(QLatin1Char(')'));
-                if (!m_server && noCase)
-                    m_out->append(QLatin1String(" COLLATE NOCASE"));
-                if (termEnd < tail) {
-                    gap(termEnd);
-                    emitToken(termEnd);
-                }
-                // Jet sorts Null before every value, as SQLite does; a server after them.
-                if (m_server)
-                    m_out->append(termEnd < tail && m_tok[termEnd].kw == Kw::Desc ? QLatin1String(" NULLS LAST")
-                                                                                  : QLatin1String(" NULLS FIRST"));
-                if (tail < i) {
-                    gap(tail);
-                    emitSeq(tail, i);
+                // IIf or Switch may give a number on one row and text on another, which SQLite
+                // sorts as Null, then the numbers, then the text; a server's CASE takes values
+                // of one type. There the term is sorted by three keys, each of one type: the
+                // kind of the value, the number, the text's order key. A grouped statement
+                // sorts by its groups' own expressions, whose CASE the server has taken already
+                // in the GROUP BY: keys made inside its branches would be none of the groups'.
+                if (orderKey && !grouped && isWholeConditional(start, termEnd)) {
+                    const char* const keys[] = {"jet_sort_kind", "jet_sort_number", "jet_sort_text"};
+                    for (const char* key : keys) {
+                        if (key != keys[0])
+                            m_out->append(QLatin1String(", "));
+                        m_branchKey = QLatin1String(key);
+                        emitConditional(start);
+                        m_branchKey = QLatin1String();
+                        const bool descending = termEnd < tail && m_tok[termEnd].kw == Kw::Desc;
+                        if (termEnd < tail) {
+                            m_out->append(QLatin1Char(' '));
+                            emitToken(termEnd);
+                        }
+                        m_out->append(descending ? QLatin1String(" NULLS LAST") : QLatin1String(" NULLS FIRST"));
+                    }
+                    if (tail < i) {
+                        gap(tail);
+                        emitSeq(tail, i);
+                    }
+                } else {
+                    emitOrderTerm(start, termEnd, tail, i, noCase, orderKey, compound);
                 }
             }
             if (i < e) {
@@ -1001,6 +1049,37 @@ private:
                 emitToken(i);
             }
             start = i + 1;
+        }
+    }
+
+    // One term of an ORDER BY as it stands (tokens start to termEnd, its direction to tail, a
+    // LIMIT of its own to i), sorted by its order key when it needs one.
+    void emitOrderTerm(int start, int termEnd, int tail, int i, bool noCase, bool orderKey, bool compound)
+    {
+        if (orderKey)
+            m_out->append(QLatin1String("jet_order("));
+        // The ORDER BY of a UNION names its result columns: a server refuses the
+        // table's name before them.
+        if (m_server && compound && termEnd - start == 3 && m_tok[start + 1].kind == Kind::Dot &&
+            m_tok[start].kw == Kw::None && m_tok[start + 2].kw == Kw::None)
+            emitSeq(start + 2, termEnd);
+        else
+            emitSeq(start, termEnd);
+        if (orderKey)
+            m_out->append(QLatin1Char(')'));
+        if (!m_server && noCase)
+            m_out->append(QLatin1String(" COLLATE NOCASE"));
+        if (termEnd < tail) {
+            gap(termEnd);
+            emitToken(termEnd);
+        }
+        // Jet sorts Null before every value, as SQLite does; a server after them.
+        if (m_server)
+            m_out->append(termEnd < tail && m_tok[termEnd].kw == Kw::Desc ? QLatin1String(" NULLS LAST")
+                                                                          : QLatin1String(" NULLS FIRST"));
+        if (tail < i) {
+            gap(tail);
+            emitSeq(tail, i);
         }
     }
 
@@ -1080,40 +1159,121 @@ private:
         return it;
     }
 
-    void emitSelectList(int b, int e)
+    // The items of a list, split at its commas.
+    std::vector<Item> items(int b, int e) const
     {
-        std::vector<Item> items;
+        std::vector<Item> out;
         int start = b;
-        bool anyQualified = false;
         for (int i = b; i <= e; i = (i < e ? next(i) : e + 1)) {
             if (i == e || m_tok[i].kind == Kind::Comma) {
-                if (i > start) {
-                    items.push_back(analyseItem(start, i));
-                    anyQualified = anyQualified || items.back().qualified;
-                }
+                if (i > start)
+                    out.push_back(analyseItem(start, i));
                 start = i + 1;
             }
         }
-        if (!anyQualified) {
+        return out;
+    }
+
+    // Where an item's own expression ends: before its AS alias.
+    int expressionEnd(const Item& it) const
+    {
+        return it.end - it.begin >= 3 && m_tok[it.end - 2].kw == Kw::As ? it.end - 2 : it.end;
+    }
+
+    // Whether an item's expression is a column and nothing else (Name, or Table.Name); its
+    // table (empty when not named) and name.
+    bool isBareColumn(const Item& it, QStringView* table = nullptr, QStringView* name = nullptr) const
+    {
+        const int e = expressionEnd(it);
+        if (e - it.begin != 1 && e - it.begin != 3)
+            return false;
+        for (int i = it.begin; i < e; ++i)
+            if ((i - it.begin) % 2 == 0 ? !(m_tok[i].kind == Kind::Ident || m_tok[i].kind == Kind::Bracket) ||
+                                              m_tok[i].kw != Kw::None ||
+                                              (i + 1 < count() && m_tok[i + 1].kind == Kind::LParen)
+                                        : m_tok[i].kind != Kind::Dot)
+                return false;
+        if (table)
+            *table = e - it.begin == 3 ? unbracket(text(it.begin)) : QStringView();
+        if (name)
+            *name = unbracket(text(e - 1));
+        return true;
+    }
+
+    // Whether a bare column is one of the columns a SELECT groups by: the same name, and the
+    // same table where both name one.
+    bool isGroupedBy(const Item& column, const std::vector<Item>& grouped) const
+    {
+        QStringView table;
+        QStringView name;
+        if (!isBareColumn(column, &table, &name))
+            return true;
+        for (const Item& g : grouped) {
+            QStringView groupTable;
+            QStringView groupName;
+            if (!isBareColumn(g, &groupTable, &groupName) || groupName.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (groupTable.isEmpty() || table.isEmpty() || groupTable.compare(table, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The select list. SQLite takes a column that a grouped SELECT (`grouped`: the columns it
+    // groups by) neither groups by nor sums as the value of one of the group's rows, as the
+    // program's statements read it (a name beside its code); a server refuses it: there it is
+    // the group's first value, under the column's own name.
+    void emitSelectList(int b, int e, const std::vector<Item>* grouped = nullptr)
+    {
+        const std::vector<Item> list = items(b, e);
+        // A GROUP BY may name an item by its place in the list (GROUP BY 1).
+        std::vector<bool> ungroupedAt(list.size(), false);
+        bool anyQualified = false;
+        bool anyUngrouped = false;
+        for (size_t k = 0; k < list.size(); ++k) {
+            bool byPlace = false;
+            for (const Item& g : grouped ? *grouped : std::vector<Item>())
+                byPlace = byPlace || (g.end - g.begin == 1 && m_tok[g.begin].kind == Kind::Number &&
+                                      text(g.begin).toInt() == int(k) + 1);
+            ungroupedAt[k] = grouped && !byPlace && !isGroupedBy(list[k], *grouped);
+            anyQualified = anyQualified || list[k].qualified;
+            anyUngrouped = anyUngrouped || ungroupedAt[k];
+        }
+        if (!anyQualified && !anyUngrouped) {
             emitSeq(b, e);
             return;
         }
-        for (size_t k = 0; k < items.size(); ++k) {
-            const Item& it = items[k];
+        for (size_t k = 0; k < list.size(); ++k) {
+            const Item& it = list[k];
             if (k > 0) {
                 gap(it.begin - 1);
                 emitToken(it.begin - 1);
                 gap(it.begin);
             }
-            emitSeq(it.begin, it.end);
-            if (!it.qualified)
-                continue;
+            const bool ungrouped = ungroupedAt[k];
+            if (ungrouped) {
+                m_out->append(QLatin1String("jet_first("));
+                emitSeq(it.begin, expressionEnd(it));
+                m_out->append(QLatin1Char(')'));
+                if (expressionEnd(it) < it.end) {
+                    gap(expressionEnd(it));
+                    emitSeq(expressionEnd(it), it.end);
+                    continue;
+                }
+            } else {
+                emitSeq(it.begin, it.end);
+            }
             bool duplicate = false;
-            for (size_t j = 0; j < items.size() && !duplicate; ++j)
-                duplicate = j != k && !items[j].name.isEmpty() &&
-                            items[j].name.compare(it.name, Qt::CaseInsensitive) == 0;
-            if (!duplicate)
+            for (size_t j = 0; j < list.size() && !duplicate && it.qualified; ++j)
+                duplicate = j != k && !list[j].name.isEmpty() &&
+                            list[j].name.compare(it.name, Qt::CaseInsensitive) == 0;
+            if (!duplicate) {
+                if (ungrouped) {
+                    m_out->append(QLatin1String(" AS "));
+                    emitServerName(it.name.toString(), false);
+                }
                 continue;
+            }
             QString name;
             for (int i = it.begin; i < it.end; ++i)
                 name += m_tok[i].kind == Kind::Dot ? QStringView(u".") : unbracket(text(i));

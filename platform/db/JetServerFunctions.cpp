@@ -69,6 +69,31 @@ QStringList ServerDefinitions()
         else
             out << sqlFunction(QStringLiteral("jet_order(%1)").arg(t), t, QStringLiteral("SELECT $1"));
     }
+    // The three keys a term of IIf or Switch is sorted by, whose values may be of any kind, as
+    // SQLite sorts them: Null first, then the numbers (Yes/No among them) by their value, then
+    // text (dates in their stored form among it) as NOCASE sorts it.
+    for (const char* type : kValueTypes) {
+        const QString t = QLatin1String(type);
+        const bool text = t == QLatin1String("text") || t == QLatin1String("timestamp");
+        out << sqlFunction(QStringLiteral("jet_sort_kind(%1)").arg(t), QStringLiteral("integer"),
+                           text ? QStringLiteral("SELECT 2") : QStringLiteral("SELECT 1"));
+        out << sqlFunction(QStringLiteral("jet_sort_number(%1)").arg(t), QStringLiteral("double precision"),
+                           text ? QStringLiteral("SELECT NULL::double precision")
+                           : t == QLatin1String("boolean") ? QStringLiteral("SELECT CASE WHEN $1 THEN -1.0 ELSE 0.0 END")
+                                                           : QStringLiteral("SELECT $1::double precision"));
+        out << sqlFunction(QStringLiteral("jet_sort_text(%1)").arg(t), QStringLiteral("bytea"),
+                           text ? QStringLiteral("SELECT jet_order(jet_str($1))") : QStringLiteral("SELECT NULL::bytea"));
+        // SQLite's substr of the value as text: from the first character of 1, or counted
+        // from the end when negative; a negative length takes the characters before it.
+        out << sqlFunction(QStringLiteral("jet_substr(%1, double precision)").arg(t), QStringLiteral("text"),
+                           QStringLiteral("SELECT substr(s, CASE WHEN y < 0 THEN char_length(s) + y + 1 ELSE y END) "
+                                          "FROM (SELECT jet_str($1) AS s, round($2)::int AS y) AS a"));
+        out << sqlFunction(QStringLiteral("jet_substr(%1, double precision, double precision)").arg(t),
+                           QStringLiteral("text"),
+                           QStringLiteral("SELECT CASE WHEN z < 0 THEN substr(s, p + z, -z) ELSE substr(s, p, z) END "
+                                          "FROM (SELECT s, CASE WHEN y < 0 THEN char_length(s) + y + 1 ELSE y END AS p, z "
+                                          "FROM (SELECT jet_str($1) AS s, round($2)::int AS y, round($3)::int AS z) AS a) AS b"));
+    }
     // Jet's & : Null only when every operand is Null, else the operands with Null as empty.
     out << sqlFunction(QStringLiteral("jet_concat(VARIADIC text[])"), QStringLiteral("text"),
                        QStringLiteral("SELECT CASE WHEN bool_and(x IS NULL) THEN NULL "
@@ -321,6 +346,13 @@ QStringList ServerDefinitions()
                                       "ELSE $1 || ',' || $2::text END"),
                        "IMMUTABLE", false);
     out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_group_concat(anyelement) "
+                          "(SFUNC = jet_group_concat_step, STYPE = text)");
+    // And with the text written between the values given.
+    out << sqlFunction(QStringLiteral("jet_group_concat_step(text, anyelement, text)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT CASE WHEN $2 IS NULL THEN $1 WHEN $1 IS NULL THEN $2::text "
+                                      "ELSE $1 || coalesce($3, '') || $2::text END"),
+                       "IMMUTABLE", false);
+    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_group_concat(anyelement, text) "
                           "(SFUNC = jet_group_concat_step, STYPE = text)");
     // Where a row stands (its ctid) as one number, as the record sets number a row: the
     // statements' rowid, the order in which the rows of a table were written.

@@ -309,14 +309,16 @@ void dbServer::connect()
 void dbServer::bringUpToDate()
 {
     // Text that an earlier build made with the database's collation (a reader's order, "_"
-    // before "'") and no key for sorting an expression as the file does.
+    // before "'"), and functions an earlier build did not make: the key for sorting an
+    // expression as the file does, the keys of a conditional's sort, SQLite's substr of any
+    // value.
     const QString oldText = QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
                                            "WHERE table_schema = $1 AND udt_name = 'citext' "
                                            "AND collation_name IS DISTINCT FROM 'C'");
-    const QString orderKey =
-        QStringLiteral("SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                       "WHERE n.nspname = $1 AND p.proname = 'jet_order'");
-    if (run(oldText, {m_schema}).rows() == 0 && run(orderKey, {m_schema}).rows() > 0)
+    const QString functions =
+        QStringLiteral("SELECT DISTINCT p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                       "WHERE n.nspname = $1 AND p.proname IN ('jet_order', 'jet_sort_text', 'jet_substr')");
+    if (run(oldText, {m_schema}).rows() == 0 && run(functions, {m_schema}).rows() == 3)
         return;
     control("BEGIN");
     try {

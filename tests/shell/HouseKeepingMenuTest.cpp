@@ -395,8 +395,7 @@ TEST_F(HouseKeepingMenuTest, AFailedRenumberingChangesNothingAndToldNoSuccess)
 {
     HkSales({"4", "5", "6"});
     db().execute("INSERT INTO Excise (RecType, VchCode, VchNo) VALUES (1, 7002, '5')");
-    db().executeNative("CREATE TRIGGER hk_fail BEFORE UPDATE ON Excise WHEN OLD.VchCode = 7002 "
-                       "BEGIN SELECT RAISE(ABORT, 'excise locked'); END");
+    RefuseWrites(db(), hub().DataPath(), "Excise", "UPDATE", "OLD.VchCode = 7002");
     MessageScript answers({0, 0});
     HkRenumberSales();
     EXPECT_EQ(HkNumbers(), QStringList({"4/4/4/", "5/5/5/", "6/6/6/"}));

@@ -1,7 +1,9 @@
 #pragma once
+#include "support/CompanyFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 
 #include "Navigator.h"
 #include "clsCompany.h"
@@ -11,6 +13,7 @@
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
+#include "frmCompanyNew.h"
 #include "frmMain.h"
 #include "modCreateCompany.h"
 #include "modFeatureMenus.h"
@@ -81,12 +84,43 @@ private:
     QTimer m_poll;
 };
 
+// Chooses the PostgreSQL server in the Add New Company window and types the server's place
+// by keys, from the last field of the address on with Enter: host, port, `database`, user and
+// `password`; the schema the window proposes is left as it is.
+inline void TypeServerPlace(QWidget* w, const clsServerPlace& server, const QString& database,
+                            const QByteArray& password)
+{
+    field(w, QStringLiteral("txtSmartText_11"))->setFocus();
+    pressKey(w, Qt::Key_Return);
+    ASSERT_EQ(w->focusWidget()->objectName(), "txtSmartCombo_0");
+    chooseIn(w, 0, QString::fromLatin1(frmCompanyNew::KeptOnServer));
+    ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_0");
+    const QString typed[] = {server.host, QString::number(server.port > 0 ? server.port : 5432), database,
+                             server.user, QString::fromUtf8(password)};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtServer_%1").arg(i));
+        auto* box = static_cast<SmartTextBox*>(w->focusWidget());
+        box->selectAll();
+        QTest::keyClicks(box, typed[i]);
+        pressKey(w, Qt::Key_Return);
+    }
+    ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_5");
+}
+
+// The main window of the program. On the server runs (CompaniesOnServer) the companies the
+// tests create from it are made on the tests' PostgreSQL server, each test in a database of
+// its own, their place typed into the Add New Company window as a user types it.
 class MainWindowTest : public DvTest
 {
 protected:
     void SetUp() override
     {
         DvTest::SetUp();
+        if (CompaniesOnServer()) {
+            serverDatabase = QStringLiteral("dvw_") + QUuid::createUuid().toString(QUuid::Id128).left(24);
+            ASSERT_TRUE(testserver::run("CREATE DATABASE \"" + serverDatabase.toUtf8() + "\""))
+                << "the test's database could not be made on the server";
+        }
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
         company = std::make_shared<clsCompany>();
         hub().setCompanyObject(company);
@@ -105,6 +139,8 @@ protected:
     {
         main.reset();
         hub().closeCompanyConnection();
+        if (!serverDatabase.isEmpty())
+            testserver::run("DROP DATABASE IF EXISTS \"" + serverDatabase.toUtf8() + "\" WITH (FORCE)");
         DvTest::TearDown();
     }
     Navigator* nav(int i) const { return main->navigator(i); }
@@ -119,11 +155,14 @@ protected:
                        const QString& yearFrom = QStringLiteral("01/04/2026"),
                        const QString& booksFrom = QStringLiteral("01/04/2026"))
     {
-        ModalDriver driver({[name, yearFrom, booksFrom](QWidget* w) {
+        ModalDriver driver({[this, name, yearFrom, booksFrom](QWidget* w) {
                                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
                                 type(w, "txtSmartText_0", name);
                                 type(w, "txtSmartText_2", yearFrom);
                                 type(w, "txtSmartText_3", booksFrom);
+                                if (!serverDatabase.isEmpty())
+                                    TypeServerPlace(w, clsServerPlace::FromConnection(testserver::connectionText(), {}),
+                                                    serverDatabase, testserver::password());
                                 pressKey(w, Qt::Key_F12);
                             },
                             [user, password](QWidget* w) {
@@ -196,6 +235,8 @@ protected:
 
     std::shared_ptr<clsCompany> company;
     std::unique_ptr<frmMain> main;
+    // The test's database on the server (server runs): where its companies are made.
+    QString serverDatabase;
 };
 
 // A company created and opened on the main window, its super user logged in; the company is

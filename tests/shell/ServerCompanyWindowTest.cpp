@@ -43,21 +43,9 @@ protected:
         // Kept on this computer until the server is chosen: its fields are not offered.
         EXPECT_EQ(field(w, QStringLiteral("txtSmartCombo_0"))->text(), frmCompanyNew::KeptHere);
         EXPECT_FALSE(field(w, QStringLiteral("txtServer_0"))->isVisible());
-        field(w, QStringLiteral("txtSmartText_11"))->setFocus();
-        pressKey(w, Qt::Key_Return);
-        ASSERT_EQ(w->focusWidget()->objectName(), "txtSmartCombo_0");
-        chooseIn(w, 0, QString::fromLatin1(frmCompanyNew::KeptOnServer));
-        ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_0");
-        const QString typed[] = {server.host, QString::number(server.port > 0 ? server.port : 5432), database,
-                                 server.user, QString::fromUtf8(password)};
-        for (int i = 0; i < 5; ++i) {
-            ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtServer_%1").arg(i));
-            auto* box = static_cast<SmartTextBox*>(w->focusWidget());
-            box->selectAll();
-            QTest::keyClicks(box, typed[i]);
-            pressKey(w, Qt::Key_Return);
-        }
-        ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_5");
+        TypeServerPlace(w, server, database, password);
+        if (HasFatalFailure())
+            return;
         // The schema the company's folder names.
         EXPECT_EQ(field(w, QStringLiteral("txtServer_5"))->text(), "comp0002");
         EXPECT_EQ(field(w, QStringLiteral("txtServer_4"))->echoMode(), QLineEdit::Password);

@@ -268,36 +268,52 @@ QString refusalName(const QString& table, const QString& event)
 
 } // namespace
 
-void CompanyTest::refuseWrites(const QString& table, const QString& event, const QString& when)
+void RefuseWrites(dbConnection& db, const QString& companyPath, const QString& table, const QString& event,
+                  const QString& when)
 {
     const QString name = refusalName(table, event);
-    if (m_serverDatabase.isEmpty()) {
-        db().executeNative(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                               .arg(name, event, table, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(companyPath);
+    if (!company.OnServer()) {
+        db.executeNative(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                             .arg(name, event, table, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when));
         return;
     }
     // The refusal is a broken rule with its words, as the file's RAISE(ABORT) is; the condition is asked in
     // the trigger's function, where it may read other tables as the file's WHEN does.
-    ASSERT_TRUE(testserver::run(QStringLiteral("SET search_path = company; "
+    const clsServerPlace place = company.ServerPlace();
+    ASSERT_TRUE(testserver::run(QStringLiteral("SET search_path = \"%5\"; "
                                                "CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql "
                                                "AS $$ BEGIN IF %2 THEN RAISE EXCEPTION 'refused' USING ERRCODE = "
                                                "'integrity_constraint_violation'; END IF; IF TG_OP = 'DELETE' THEN RETURN OLD; "
                                                "END IF; RETURN NEW; END $$; "
                                                "CREATE TRIGGER %1 BEFORE %3 ON %4 FOR EACH ROW EXECUTE FUNCTION %1()")
-                                    .arg(name, when.isEmpty() ? QStringLiteral("true") : when, event, table.toLower())
+                                    .arg(name, when.isEmpty() ? QStringLiteral("true") : when, event, table.toLower(),
+                                         place.schema)
                                     .toUtf8(),
-                                m_serverDatabase));
+                                place.database));
+}
+
+void AllowWrites(dbConnection& db, const QString& companyPath, const QString& table, const QString& event)
+{
+    const QString name = refusalName(table, event);
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(companyPath);
+    if (!company.OnServer()) {
+        db.executeNative(QStringLiteral("DROP TRIGGER %1").arg(name));
+        return;
+    }
+    const clsServerPlace place = company.ServerPlace();
+    ASSERT_TRUE(testserver::run(
+        QStringLiteral("DROP TRIGGER %1 ON \"%3\".%2").arg(name, table.toLower(), place.schema).toUtf8(), place.database));
+}
+
+void CompanyTest::refuseWrites(const QString& table, const QString& event, const QString& when)
+{
+    RefuseWrites(db(), companyFile(), table, event, when);
 }
 
 void CompanyTest::allowWrites(const QString& table, const QString& event)
 {
-    const QString name = refusalName(table, event);
-    if (m_serverDatabase.isEmpty()) {
-        db().executeNative(QStringLiteral("DROP TRIGGER %1").arg(name));
-        return;
-    }
-    ASSERT_TRUE(testserver::run(
-        QStringLiteral("DROP TRIGGER %1 ON company.%2").arg(name, table.toLower()).toUtf8(), m_serverDatabase));
+    AllowWrites(db(), companyFile(), table, event);
 }
 
 void CompanyTest::renameTable(const QString& table, const QString& name)

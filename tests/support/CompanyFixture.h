@@ -28,6 +28,14 @@ bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom = QStr
 // number of the page zeroed (1 is the file's first), 0 when the table was not found.
 int ZeroTablePage(const QString& databaseFile, const QString& table);
 
+// Makes the company at `companyPath` (its database path, as the company list gives it), open
+// on `db`, refuse every `event` (INSERT, UPDATE or DELETE) of a table's rows (of the rows `when`
+// holds for, a condition on OLD and NEW, when given), as a write the database refuses, until
+// AllowWrites: on the file and on the server alike.
+void RefuseWrites(dbConnection& db, const QString& companyPath, const QString& table, const QString& event,
+                  const QString& when = QString());
+void AllowWrites(dbConnection& db, const QString& companyPath, const QString& table, const QString& event);
+
 // A test with a fresh, connected company (year from 1 April 2007, books from 15 June 2007)
 // as Comp0001 in its own temporary program folder. The company is made once per test program
 // by the real company creation and copied for each test: its file, or on the server runs

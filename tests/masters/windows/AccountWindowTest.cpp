@@ -519,7 +519,7 @@ TEST_F(AccountWindowTest, AFailedReferenceWriteLeavesEverythingAsBefore)
     opening(kRavi, MasterKind::Account, "2007", -600);
     db().execute("INSERT INTO MasterAddressInfo (MasterCode, S21) VALUES (?, 'Old Road')", {kRavi});
     storeReference(kRavi, 2007, "OLD", -600);
-    db().executeNative("CREATE TRIGGER NoRefs BEFORE INSERT ON Trans3 BEGIN SELECT RAISE(ABORT, 'full'); END");
+    refuseWrites("Trans3", "INSERT");
 
     W window;
     Alter(window, kRavi, QStringLiteral("Ravi Traders"));
@@ -547,7 +547,7 @@ TEST_F(AccountWindowTest, AFailedReferenceWriteLeavesEverythingAsBefore)
     EXPECT_EQ(window.Text(W::Name)->Text(), "Ravi & Co");
 
     // The write possible again, the same Save goes through with what the dialogs kept.
-    db().executeNative("DROP TRIGGER NoRefs");
+    allowWrites("Trans3", "INSERT");
     {
         ModalDriver driver({[](QWidget* w) { pressKey(w, Qt::Key_F12); },
                             [](QWidget* w) {

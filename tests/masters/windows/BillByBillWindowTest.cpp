@@ -567,8 +567,7 @@ TEST_F(BillByBillTest, FailedInsertKeepsTheVoucherAndItsOldRows)
         QTest::keyClick(holder->window.data(), Qt::Key_F12);
     }});
     ASSERT_TRUE(holder->Save(5, 9, -100, "OLD"));
-    db().executeNative("CREATE TRIGGER refuse BEFORE INSERT ON Trans3 WHEN NEW.RefNo = 'NEW-2' "
-                       "BEGIN SELECT RAISE(ABORT, 'no'); END");
+    refuseWrites("Trans3", "INSERT", "NEW.RefNo = 'NEW-2'");
     holder->window->ClearRows();
     MessageScript answers;
     ModalDriver second({[&](QWidget*) {

@@ -202,7 +202,7 @@ TEST_F(FormAndCentreWindowsTest, AnAliasOnlyChangeHandsBackMode2)
 // The centre and its address are one save: when the address cannot be written, neither is.
 TEST_F(FormAndCentreWindowsTest, ACentreWhoseAddressCannotBeWrittenIsNotSaved)
 {
-    db().execute("CREATE TRIGGER NoAddress BEFORE INSERT ON MasterAddressInfo BEGIN SELECT RAISE(ABORT, 'full'); END");
+    refuseWrites("MasterAddressInfo", "INSERT");
     const qint64 before = masters(MasterKind::MaterialCenter);
     frmMasterMaterialCenterAdd window;
     ASSERT_TRUE(Show(window));
@@ -216,7 +216,7 @@ TEST_F(FormAndCentreWindowsTest, ACentreWhoseAddressCannotBeWrittenIsNotSaved)
     EXPECT_EQ(window.Text(0)->Text(), "Store");
     EXPECT_TRUE(window.isVisible());
 
-    db().execute("DROP TRIGGER NoAddress");
+    allowWrites("MasterAddressInfo", "INSERT");
     MessageScript again;
     EXPECT_TRUE(window.SaveRecord());
     EXPECT_EQ(masters(MasterKind::MaterialCenter), before + 1);

@@ -34,7 +34,7 @@ protected:
         addMaster(kBlue, 52, "Blue", 0);
         addMaster(kSize7, 51, "7", 0);
         addMaster(kSize8, 51, "8", 0);
-        db().execute("UPDATE Master SET CM1 = CAST(Name AS INTEGER) WHERE MasterType = 51");
+        db().execute("UPDATE Master SET CM1 = Val(Name) WHERE MasterType = 51");
     }
     void stored(int line, qint32 shade, qint32 size, double quantity)
     {
@@ -431,8 +431,7 @@ TEST_F(ItemOpStockWindowTest, StoredLinesTypedByNameAreThereWhenReopened)
     EXPECT_EQ(balance(kItem, "2007", "OPBAL", "D1").toDouble(), 10);
 
     // A failure among the inserts keeps the lines stored before.
-    db().executeNative("CREATE TRIGGER refuse BEFORE INSERT ON Trans22 WHEN NEW.CM3 = 2 BEGIN SELECT "
-                       "RAISE(ABORT, 'no'); END");
+    refuseWrites("Trans22", "INSERT", "NEW.CM3 = 2");
     QStringList seen;
     script.answer({0});
     {

@@ -61,7 +61,7 @@ protected:
         addMaster(kShadeBlue, 52, "Blue", 0);
         addMaster(kSizeSeven, 51, "7", 0);
         addMaster(kSizeEight, 51, "8", 0);
-        db().execute("UPDATE Master SET CM1 = CAST(Name AS INTEGER) WHERE MasterType = 51");
+        db().execute("UPDATE Master SET CM1 = Val(Name) WHERE MasterType = 51");
     }
     static void Fill(WItem& window, const QString& name, const QString& group = "Shoes", const QString& unit = "Pair")
     {
@@ -297,7 +297,7 @@ TEST_F(ItemWindowTest, TheChainStoresPricesTextAndOpeningLinesValuedAtTheOpening
 
 TEST_F(ItemWindowTest, AFailureAnywhereInTheChainStoresNothingAndSaysSo)
 {
-    db().executeNative("CREATE TRIGGER refuse BEFORE INSERT ON DetailInfo BEGIN SELECT RAISE(ABORT, 'no'); END");
+    refuseWrites("DetailInfo", "INSERT");
     MessageScript script;
     WItem window;
     ASSERT_TRUE(Show(window));
@@ -312,7 +312,7 @@ TEST_F(ItemWindowTest, AFailureAnywhereInTheChainStoresNothingAndSaysSo)
     EXPECT_EQ(window.Text(WItem::Name)->Text(), "Slipper");
 
     // Once the database takes it, the same save goes through.
-    db().executeNative("DROP TRIGGER refuse");
+    allowWrites("DetailInfo", "INSERT");
     Save(window.Text(WItem::OpeningQty));
     EXPECT_EQ(script.texts().last(), "Master Successfully Created");
     EXPECT_EQ(masters(6), 1);

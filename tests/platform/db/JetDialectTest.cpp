@@ -181,6 +181,30 @@ const std::vector<RowsCase>& jetRuleCases()
         {"group_concat of the values that are not Null",
          "Select group_concat(IIf(VchType = 9, VchCode, Null)) From Trans2 Where VchCode < 4",
          {"1,3"}},
+        {"group_concat with the text written between the values",
+         "Select group_concat(VchCode, ';') From Trans2 Where VchType = 9",
+         {"1;3;4"}},
+        {"substr of a date takes its stored form, from the start or from the end",
+         "Select substr(VchDate, 6, 2), substr(VchDate, 1, 10), substr(VchDate, -8), substr(Name, 3) From Trans2 "
+         "Inner Join Master On Master.Code = Trans2.MasterCode1 Where VchCode = 3",
+         {"03|2008-03-31|00:00:00|yam"}},
+        {"IIf giving a number on some rows and text on others sorts Null, the numbers, then the text",
+         "Select Code From Master Order By IIf(Code > 3, Name, D1), Code",
+         {"3", "1", "2", "5", "4"}},
+        {"and the other way round when descending",
+         "Select Code From Master Order By IIf(Code > 3, Name, D1) Desc, Code",
+         {"4", "5", "2", "1", "3"}},
+        {"a column a grouped select neither groups by nor sums is the value of its group's rows",
+         "Select Trans2.MasterCode1, Master.Name, Sum(Value1), Master.Code From Trans2 Inner Join Master "
+         "On Master.Code = Trans2.MasterCode1 Group By Trans2.MasterCode1",
+         {"2|Ram|-50.0|2", "3|Shyam|-25.5|3"}},
+        {"a grouped select sorted by the IIf it groups by",
+         "Select IIf(VchType = 9, 'sale', 'other') As Kind, Count(*) From Trans2 "
+         "Group By IIf(VchType = 9, 'sale', 'other') Order By IIf(VchType = 9, 'sale', 'other') Desc",
+         {"sale|3", "other|1"}},
+        {"Switch's values sorted the same way, Null where no condition holds",
+         "Select Code From Master Order By Switch(Code = 1, 'b', Code = 2, 7, Code = 3, IIf(B1, 'A', 0)), Code",
+         {"4", "5", "2", "3", "1"}},
     };
     return cases;
 }

@@ -368,7 +368,8 @@ TEST_F(AccountBooksWindow, ALongLedgerShowsAsTheLedgerReadOnOneConnection)
     };
     open(cash);
     const QStringList inTwo = cells();
-    EXPECT_TRUE(db().hasBeside());
+    // Read on the connection beside the company's on the file; a server reads it in one statement.
+    EXPECT_EQ(db().hasBeside(), db().storage() == dbStorage::File);
     // 2,400 simple vouchers and 12 compound ones with two detail lines each, and more rows
     // than that for the headings, balances and totals.
     EXPECT_GT(grid().Rows(), 2400 + 12 * 3);

@@ -434,8 +434,7 @@ TEST_F(AccSumKeys, AFailedClosingStockSaveKeepsTheOldAmounts)
 {
     openingRow(db(), kAccSumKeysStock, -7, {-1, -2});
     // The disk refuses the new row.
-    db().executeNative(QStringLiteral("CREATE TRIGGER AccSumKeysRefuse BEFORE INSERT ON Trans21 "
-                                      "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    refuseWrites("Trans21", "INSERT");
     open(8, kStockInHand);
     grid().Select(rowOf("Stock"), 0);
     {

@@ -246,9 +246,9 @@ TEST_F(AnalysisWindow, AFailedReloadKeepsTheRowsAndTotalsOnScreen)
                EXPECT_EQ(w.Label(3)->text(), "Item Name : Shoe");
                MessageScript script;
                try {
-                   db().executeNative("ALTER TABLE Trans2 RENAME TO Trans2Gone");
+                   renameTable("Trans2", "Trans2Gone");
                    w.ReLoadDisplayData();
-                   db().executeNative("ALTER TABLE Trans2Gone RENAME TO Trans2");
+                   renameTable("Trans2Gone", "Trans2");
                } catch (const std::exception& e) {
                    ADD_FAILURE() << e.what();
                } catch (...) {

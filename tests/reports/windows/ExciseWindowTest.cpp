@@ -194,12 +194,12 @@ TEST_F(ExciseWindow, DutyAccountsCarryTheirBalances)
 TEST_F(ExciseWindow, ARegisterThatCannotBeReadShowsNoRows)
 {
     exwEntry(1, 5, day(4), QVariant(), 0, "BED Adjusted", 100, 0, 20, 0);
-    db().executeNative("ALTER TABLE EXISE_DETAIL RENAME TO EXISE_GONE");
+    renameTable("EXISE_DETAIL", "EXISE_GONE");
     MessageScript messages;
     exwOpen("PLA_REGISTER");
     EXPECT_EQ(exwLines(), 0);
     EXPECT_FALSE(messages.shown().empty());
-    db().executeNative("ALTER TABLE EXISE_GONE RENAME TO EXISE_DETAIL");
+    renameTable("EXISE_GONE", "EXISE_DETAIL");
 }
 
 // A quiet period shows the form's 14 empty rows under the heading, the opening quantity

@@ -205,7 +205,7 @@ TEST_F(DepreciationGridTest, TheWorkedOutColumnsComeFromTheFiguresShown)
     EXPECT_EQ(chart(true), (QStringList{"Lathe", "15.00", "100000.00", "10000.00", "5000.00", "0.00", "115000.00",
                                         "17250.00", "97750.00"}));
 
-    db().executeNative("DELETE FROM Trans2");
+    db().execute("DELETE FROM Trans2");
     figures(0, 50000, 10, 30000, 0);
     voucher(3, 16, QDate(2007, 11, 1), "3", {{6201, 2000}, {kCash, -2000}});
     EXPECT_EQ(chart(false), (QStringList{"Lathe", "0.00", "50000.00", "0.00", "2000.00", "48000.00", "10.00",
@@ -213,7 +213,7 @@ TEST_F(DepreciationGridTest, TheWorkedOutColumnsComeFromTheFiguresShown)
 
     // The rate shown is rounded; the depreciation uses the rate as held. An opening of 0.006
     // enters the final value as the 0.01 shown.
-    db().executeNative("DELETE FROM Trans2");
+    db().execute("DELETE FROM Trans2");
     figures(0, 0.006, 13.333, 0, 0);
     EXPECT_EQ(chart(false), (QStringList{"Lathe", "0.00", "0.01", "0.00", "0.00", "0.01", "13.33", "0.00", "0.00",
                                          "0.00", "0.01"}));
@@ -224,7 +224,7 @@ TEST_F(DepreciationGridTest, TheWorkedOutColumnsComeFromTheFiguresShown)
 TEST_F(DepreciationGridTest, AnUnavailableFigureLeavesItsWorkedOutColumnsUnavailable)
 {
     figures(60000, 50000, 10, 30000, 15);
-    db().executeNative("ALTER TABLE Trans2 RENAME TO Trans2Gone");
+    renameTable("Trans2", "Trans2Gone");
     db().schemaChanged();
     QStringList tax, wdv;
     {
@@ -233,7 +233,7 @@ TEST_F(DepreciationGridTest, AnUnavailableFigureLeavesItsWorkedOutColumnsUnavail
         wdv = chart(false);
         EXPECT_FALSE(script.shown().empty()); // the failure was reported
     }
-    db().executeNative("ALTER TABLE Trans2Gone RENAME TO Trans2");
+    renameTable("Trans2Gone", "Trans2");
     db().schemaChanged();
     const QString na = clsDepreciationGrid::Unavailable;
     EXPECT_EQ(tax, (QStringList{"Lathe", "15.00", "50000.00", na, na, na, na, na, na}));

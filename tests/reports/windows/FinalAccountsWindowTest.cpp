@@ -264,8 +264,8 @@ TEST_F(FinalAccountsWindow, AltPAsksAndPrintsBalSheetOnlyOnYes)
 
 TEST_F(FinalAccountsWindow, AnEmptySheetIsNeitherPreviewedNorPrinted)
 {
-    db().executeNative("DELETE FROM Trans2");
-    db().executeNative("UPDATE Trans21 SET D1 = 0, D4 = 0");
+    db().execute("DELETE FROM Trans2");
+    db().execute("UPDATE Trans21 SET D1 = 0, D4 = 0");
     WindowsOpened windows({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
     open(QStringLiteral("BALANCE_SHEET"), day(30, 6));
     MessageScript script;
@@ -277,8 +277,8 @@ TEST_F(FinalAccountsWindow, AnEmptySheetIsNeitherPreviewedNorPrinted)
 
 TEST_F(FinalAccountsWindow, TotalsOfNothingShowZero)
 {
-    db().executeNative("DELETE FROM Trans2");
-    db().executeNative("UPDATE Trans21 SET D1 = 0, D4 = 0");
+    db().execute("DELETE FROM Trans2");
+    db().execute("UPDATE Trans21 SET D1 = 0, D4 = 0");
     for (const char* sheet : {"BALANCE_SHEET", "PROFIT_LOSS"}) {
         open(QString::fromLatin1(sheet), day(30, 6));
         EXPECT_EQ(label(2), QStringLiteral("0.00")) << sheet;
@@ -290,7 +290,7 @@ TEST_F(FinalAccountsWindow, TotalsOfNothingShowZero)
 
 TEST_F(FinalAccountsWindow, TheChartGrowsPastItsDesignedRowsAndKeepsAnEmptyRowLast)
 {
-    db().executeNative("DELETE FROM Master WHERE MasterType = 2 AND CodeString LIKE '000010%'");
+    db().execute("DELETE FROM Master WHERE MasterType = 2 AND CodeString LIKE '000010%'");
     const struct
     {
         int accounts;
@@ -298,7 +298,7 @@ TEST_F(FinalAccountsWindow, TheChartGrowsPastItsDesignedRowsAndKeepsAnEmptyRowLa
     } cases[] = {{0, 16}, {14, 16}, {15, 17}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.accounts);
-        db().executeNative("DELETE FROM Master WHERE MasterType = 2 AND CodeString LIKE '000010%'");
+        db().execute("DELETE FROM Master WHERE MasterType = 2 AND CodeString LIKE '000010%'");
         for (int i = 0; i < c.accounts; ++i)
             addMaster(6400 + i, 2, QStringLiteral("Asset %1").arg(i, 2, 10, QLatin1Char('0')), 10);
         depreciation = std::make_unique<frmDisplayDepreciation>();

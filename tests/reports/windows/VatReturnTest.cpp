@@ -363,7 +363,7 @@ TEST_F(VatReturn, AReturnThatCouldNotBeComputedShowsAndPrintsNothing)
 {
     vrtQuarter();
     QFile::remove(programFile(QStringLiteral("VAT.tmp")));
-    db().executeNative("ALTER TABLE Trans2 RENAME TO Trans2Away");
+    renameTable("Trans2", "Trans2Away");
     MessageScript messages({0, 0, 0});
     vrtOpen();
     // The failure was told; no half-made return is shown.
@@ -380,7 +380,7 @@ TEST_F(VatReturn, AReturnThatCouldNotBeComputedShowsAndPrintsNothing)
     EXPECT_EQ(messages.texts().last(),
               QStringLiteral("The return could not be computed for this period: there is nothing to print."));
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("VAT.tmp"))));
-    db().executeNative("ALTER TABLE Trans2Away RENAME TO Trans2");
+    renameTable("Trans2Away", "Trans2");
 }
 
 // What the user typed as the dealer's name and address never moves the form's borders nor

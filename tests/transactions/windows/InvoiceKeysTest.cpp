@@ -447,7 +447,7 @@ TEST_F(InvoiceKeysTest, TypeKeysSwitchByTheSettingsAndKeepTheLines)
 TEST_F(InvoiceKeysTest, ASwitchTakesTheNewTypesColumnWidthsColourAndNumber)
 {
     company->ConfigInventory()->setEnableReturnGoods(true);
-    db().execute("INSERT INTO GridConfig (Code, SubCode, CM1, D1) VALUES (3, 1, 3, 4005)");
+    db().execute("UPDATE GridConfig SET D1 = 4005 WHERE Code = 3 AND SubCode = 1 AND CM1 = 3");
     modGloble::UpdateSetting("BackColor", "Sale", QString::number(0x00C000));
     store(3, "7", 10);
     auto w = shown(9);

@@ -561,9 +561,7 @@ TEST_F(InvoiceStoreTest, AFailureAfterTheLinesLeavesTheStoredVoucherAsItWas)
     // The other information, stored after the lines and sundries, cannot be written: the file
     // refuses it, and the failure is told.
     for (const char* when : {"INSERT", "UPDATE", "DELETE"})
-        db().execute(QStringLiteral("CREATE TRIGGER No%1 BEFORE %1 ON VchOtherInfo "
-                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                         .arg(QLatin1String(when)));
+        refuseWrites(QStringLiteral("VchOtherInfo"), QLatin1String(when));
     MessageScript s({0, 0});
     EXPECT_FALSE(pressSave(w));
     ASSERT_EQ(s.texts().size(), 2) << s.texts().join(" / ").toStdString();

@@ -244,7 +244,7 @@ protected:
         });
         EXPECT_EQ(saved, QStringList{"Invoice Successfully Saved"});
         const long code = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
-        EXPECT_EQ(db().scalar("SELECT quote(RefDate) FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toString(), "NULL");
+        EXPECT_TRUE(db().scalar("SELECT RefDate FROM Trans1 WHERE VchCode = ?", {qint64(code)}).isNull());
         return code;
     }
     static QStringList inStored(long code, const std::function<void(W&)>& work, std::vector<int> answers)

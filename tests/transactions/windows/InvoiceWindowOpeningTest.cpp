@@ -162,7 +162,7 @@ TEST_F(InvoiceOpeningTest, EachTypeOpensWithItsHeadingAndKeyHelp)
 TEST_F(InvoiceOpeningTest, WithoutATypeTheLastInvoiceOfThisWindowOrSales)
 {
     // Type 2 keeps its own width of the item name column.
-    db().execute("INSERT INTO GridConfig (Code, SubCode, CM1, D1) VALUES (2, 1, 3, 4005)");
+    db().execute("UPDATE GridConfig SET D1 = 4005 WHERE Code = 2 AND SubCode = 1 AND CM1 = 3");
     const struct
     {
         const char* remembered; // null: nothing remembered

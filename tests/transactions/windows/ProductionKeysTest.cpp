@@ -445,8 +445,7 @@ TEST_F(ProductionKeysTest, TheRightClickMenuStepsThroughTheStoredVouchers)
 
 TEST_F(ProductionKeysTest, ASundryThatCannotBeWrittenLeavesNoRowOfTheVoucher)
 {
-    db().execute("CREATE TRIGGER NoFreight BEFORE INSERT ON Trans2 WHEN NEW.MasterCode1 = 9001 "
-                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    refuseWrites("Trans2", "INSERT", "NEW.MasterCode1 = 9001");
     const QStringList before = everything();
     MessageScript answers({0, 0, 0});
     prodInNewWindow([&](frmTransProduction& w) {

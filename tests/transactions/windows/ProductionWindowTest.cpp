@@ -452,8 +452,7 @@ TEST_F(ProductionSavingTest, ADeleteRefusedOnAnyTableKeepsTheWholeVoucherAndItsB
     const QStringList before = everything();
     for (const char* table : {"Trans1", "Trans2"}) {
         SCOPED_TRACE(table);
-        db().execute(QStringLiteral("CREATE TRIGGER NoDelete BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                         .arg(QLatin1String(table)));
+        refuseWrites(QLatin1String(table), QStringLiteral("DELETE"));
         MessageScript messages({0, 0, 0, 0});
         bool deleted = true;
         {
@@ -473,7 +472,7 @@ TEST_F(ProductionSavingTest, ADeleteRefusedOnAnyTableKeepsTheWholeVoucherAndItsB
         EXPECT_FALSE(messages.texts().contains("Invoice Successfully Deleted"));
         EXPECT_EQ(everything(), before);
         EXPECT_EQ(db().groupDepth(), 0);
-        db().execute("DROP TRIGGER NoDelete");
+        allowWrites(QLatin1String(table), QStringLiteral("DELETE"));
     }
 }
 
