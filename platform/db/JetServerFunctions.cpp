@@ -295,13 +295,17 @@ QStringList ServerDefinitions()
     out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_total(double precision) "
                           "(SFUNC = float8pl, STYPE = double precision, INITCOND = '0')");
     // SQLite's group_concat of one value: the values that are not Null as text, a comma
-    // between them; Null of no such value.
-    out << sqlFunction(QStringLiteral("jet_group_concat_step(text, anyelement)"), QStringLiteral("text"),
-                       QStringLiteral("SELECT CASE WHEN $2 IS NULL THEN $1 WHEN $1 IS NULL THEN $2::text "
-                                      "ELSE $1 || ',' || $2::text END"),
-                       "IMMUTABLE", false);
-    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_group_concat(anyelement) "
-                          "(SFUNC = jet_group_concat_step, STYPE = text)");
+    // between them; Null of no such value. The values are gathered by the server's own
+    // array_append and joined once at the end (array_to_string leaves the Nulls out), so
+    // that a group of many rows costs no more than its rows. A company made by an earlier
+    // build has the aggregate of another argument type, which is dropped first.
+    out << QStringLiteral("DROP AGGREGATE IF EXISTS jet_group_concat(anyelement)");
+    out << QStringLiteral("DROP FUNCTION IF EXISTS jet_group_concat_step(text, anyelement)");
+    out << sqlFunction(QStringLiteral("jet_group_concat_final(anycompatiblearray)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT CASE WHEN cardinality(array_remove($1, NULL)) > 0 "
+                                      "THEN array_to_string($1, ',') END"));
+    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_group_concat(anycompatible) "
+                          "(SFUNC = array_append, STYPE = anycompatiblearray, FINALFUNC = jet_group_concat_final)");
     // Where a row stands (its ctid) as one number, as the record sets number a row: the
     // statements' rowid, the order in which the rows of a table were written.
     out << sqlFunction(QStringLiteral("jet_rowid(tid)"), QStringLiteral("bigint"),

@@ -172,10 +172,18 @@ void dbServer::bringUpToDate()
     const QString oldText = QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
                                            "WHERE table_schema = $1 AND udt_name = 'citext' "
                                            "AND collation_name IS DISTINCT FROM 'C'");
-    const QString orderKey =
-        QStringLiteral("SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                       "WHERE n.nspname = $1 AND p.proname = 'jet_order'");
-    if (run(oldText, {m_schema}).rows() == 0 && run(orderKey, {m_schema}).rows() > 0)
+    // Whether the company is this build's, asked in one statement of the catalog's own tables
+    // (the information schema's views cost more than the rest of an opening): no such text,
+    // and the newest of the Jet functions there (jet_group_concat_final; a build that adds or
+    // changes one names its own here).
+    const QString current = QStringLiteral(
+        "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+        "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_type t ON t.oid = a.atttypid "
+        "WHERE n.nspname = $1 AND c.relkind IN ('r', 'p', 'v', 'f') AND a.attnum > 0 AND NOT a.attisdropped "
+        "AND t.typname = 'citext' AND a.attcollation <> 'pg_catalog.\"C\"'::regcollation) "
+        "AND EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+        "WHERE n.nspname = $1 AND p.proname = 'jet_group_concat_final')");
+    if (run(current, {m_schema}).rows() > 0)
         return;
     control("BEGIN");
     try {
@@ -211,9 +219,28 @@ void dbServer::startSession()
     // Now() and Date() are this computer's, as on the file: the session keeps its time zone.
     run(QStringLiteral("SELECT set_config('search_path', $1, false), set_config('datestyle', 'ISO, DMY', false)"),
         {path});
+    // A zone the server does not know leaves the server's own; it is tried rather than looked
+    // up first (the server's list of zones reads every zone file it has). Inside the
+    // transaction that makes a company, the try is a savepoint, so that a refusal leaves the
+    // transaction as it was.
     const QByteArray zone = QTimeZone::systemTimeZoneId();
-    if (!zone.isEmpty() && run(QStringLiteral("SELECT 1 FROM pg_timezone_names WHERE name = $1"), {QString::fromUtf8(zone)}).rows() > 0)
-        run(QStringLiteral("SELECT set_config('TimeZone', $1, false)"), {QString::fromUtf8(zone)});
+    if (!zone.isEmpty()) {
+        const bool inside = PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
+        if (inside)
+            control("SAVEPOINT dv_zone");
+        const char* values[] = {zone.constData()};
+        Result set(PQexecParams(m_conn, "SELECT set_config('TimeZone', $1, false)", 1, nullptr, values, nullptr,
+                                nullptr, 0));
+        if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
+            const char* state = PQresultErrorField(set.get(), PG_DIAG_SQLSTATE);
+            if (!state || QByteArrayView(state) != "22023")
+                fail(set.get(), QStringLiteral("SET TimeZone"));
+            if (inside)
+                control("ROLLBACK TO dv_zone");
+        }
+        if (inside)
+            control("RELEASE dv_zone");
+    }
     setLockTimeoutMs(m_lockTimeoutMs);
 }
 

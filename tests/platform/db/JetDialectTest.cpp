@@ -181,6 +181,14 @@ const std::vector<RowsCase>& jetRuleCases()
         {"group_concat of the values that are not Null",
          "Select group_concat(IIf(VchType = 9, VchCode, Null)) From Trans2 Where VchCode < 4",
          {"1,3"}},
+        {"group_concat of each group, of texts, of only Nulls and of no row",
+         "Select MasterCode1, group_concat(VchCode), group_concat(IIf(VchType = 31, VchCode, Null)) From Trans2 "
+         "Group By MasterCode1 Order By MasterCode1",
+         {"2|1,2|2", "3|3|Null", "99|4|Null"}},
+        {"group_concat of texts and of no row",
+         "Select group_concat(Name), (Select group_concat(VchCode) From Trans2 Where VchCode > 10) From Master "
+         "Where Code < 4",
+         {"Sundry Debtors,Ram,Shyam|Null"}},
     };
     return cases;
 }
