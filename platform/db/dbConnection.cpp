@@ -1880,6 +1880,8 @@ void dbConnection::schemaChanged()
     m_columnCacheTables.clear();
     // Write plans and field layouts follow the column types; statements are prepared again.
     m_serverStatements.clear();
+    if (m_server)
+        m_server->forgetPrepared();
     if (m_server && m_catalog)
         m_catalog->forget();
     clearStatements();

@@ -3,7 +3,9 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTimeZone>
+#include <algorithm>
 #include <libpq-fe.h>
 
 namespace {
@@ -13,6 +15,8 @@ constexpr long kCommandFailed = -2147217900; // the statement itself is wrong
 // The server's types the rows are read by.
 constexpr Oid kBoolOid = 16;
 constexpr Oid kByteaOid = 17;
+// The statements kept prepared on one connection before all are let go and prepared again.
+constexpr qsizetype kMostPrepared = 2000;
 constexpr Oid kInt8Oid = 20;
 constexpr Oid kInt2Oid = 21;
 constexpr Oid kInt4Oid = 23;
@@ -265,6 +269,7 @@ void dbServer::reconnectIfLost()
         refuse(dvErr::Disconnected, QStringLiteral("The company's server cannot be reached (%1); nothing was written.")
                                         .arg(firstLine(PQerrorMessage(m_conn))));
     m_origins.clear();
+    m_prepared.clear();
     startSession();
 }
 
@@ -323,11 +328,53 @@ dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, c
         lengths[size_t(i)] = int(t.size());
     }
     const QByteArray text = sql.toUtf8();
-    Result r(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(), formats.data(), 0));
+    Result r;
+    if (const QByteArray name = preparedName(text, types); !name.isEmpty())
+        r = Result(PQexecPrepared(m_conn, name.constData(), n, values.data(), lengths.data(), formats.data(), 0));
+    else
+        r = Result(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(), formats.data(), 0));
     const ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         fail(r.get(), sqlForErrors.isEmpty() ? sql : sqlForErrors);
     return r;
+}
+
+QByteArray dbServer::preparedName(const QByteArray& text, const std::vector<unsigned int>& types)
+{
+    // Only the statements a server prepares as they stand: selects and the writes of rows.
+    static const QRegularExpression preparable(QStringLiteral("^\\s*(SELECT|INSERT|UPDATE|DELETE|WITH)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QByteArray key = text;
+    key += '\0';
+    for (const Oid type : types)
+        key += type == kByteaOid ? 'b' : 't';
+    const auto found = m_prepared.find(key);
+    if (found == m_prepared.end()) {
+        if (m_prepared.size() >= kMostPrepared)
+            forgetPrepared();
+        m_prepared.insert(key, QByteArray());
+        return QByteArray();
+    }
+    if (!found.value().isEmpty())
+        return found.value();
+    if (!preparable.match(QString::fromUtf8(text.left(16))).hasMatch())
+        return QByteArray();
+    const QByteArray name = "dv_" + QByteArray::number(++m_preparedNames);
+    Result prepared(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
+    if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK)
+        fail(prepared.get(), QString::fromUtf8(text));
+    found.value() = name;
+    return name;
+}
+
+void dbServer::forgetPrepared()
+{
+    const bool any = std::any_of(m_prepared.cbegin(), m_prepared.cend(), [](const QByteArray& n) { return !n.isEmpty(); });
+    m_prepared.clear();
+    // Outside a failed transaction (which refuses every statement but its end) the server lets
+    // go of them now; else with the connection.
+    if (any && m_conn && PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_INERROR)
+        Result(PQexec(m_conn, "DEALLOCATE ALL"));
 }
 
 std::pair<QString, QString> dbServer::origin(const Result& result, int field)

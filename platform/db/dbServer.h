@@ -79,6 +79,10 @@ public:
     static qint64 rowNumber(QByteArrayView ctid);
     static QString rowPlace(qint64 number);
 
+    // Forgets the statements prepared on the connection, after a change of the schema (a
+    // statement of a table whose columns changed is prepared again).
+    void forgetPrepared();
+
     // Gives a failure that names a table the name the company knows it by.
     void setTableNamer(std::function<QString(const QString& stored)> namer) { m_tableNamer = std::move(namer); }
 
@@ -102,6 +106,16 @@ private:
     QString m_schema;
     int m_lockTimeoutMs;
     pg_conn* m_conn = nullptr;
+    // A statement the program runs again is prepared on the server on its second run and
+    // executed by its name from then on, so that the server parses and plans it once: by its
+    // text and its parameters' kinds, the name it was prepared under (empty: run once so far).
+    // Names are never used twice on a connection, so that one left prepared by a forgetting
+    // the server could not take never meets a new one.
+    QHash<QByteArray, QByteArray> m_prepared;
+    quint64 m_preparedNames = 0;
+    // The name to execute the statement by (preparing it on its second run); empty: run it
+    // unnamed. `types` are the parameters' types as given to the server (Oid; 0 to infer).
+    QByteArray preparedName(const QByteArray& text, const std::vector<unsigned int>& types);
     // Table and column names by (table oid, column number).
     QHash<quint64, std::pair<QString, QString>> m_origins;
 };
