@@ -329,10 +329,21 @@ dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, c
     }
     const QByteArray text = sql.toUtf8();
     Result r;
-    if (const QByteArray name = preparedName(text, types); !name.isEmpty())
+    const QByteArray name = preparedName(text, types);
+    if (!name.isEmpty()) {
         r = Result(PQexecPrepared(m_conn, name.constData(), n, values.data(), lengths.data(), formats.data(), 0));
-    else
+        // Another computer changed the columns the statement gives (the server refuses to give
+        // them otherwise than prepared): outside a transaction it is prepared again.
+        const char* state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
+        if (PQresultStatus(r.get()) == PGRES_FATAL_ERROR && state && QByteArrayView(state) == "0A000" &&
+            PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
+            forgetPrepared();
+            r = Result(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(),
+                                    formats.data(), 0));
+        }
+    } else {
         r = Result(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(), formats.data(), 0));
+    }
     const ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         fail(r.get(), sqlForErrors.isEmpty() ? sql : sqlForErrors);
@@ -341,9 +352,13 @@ dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, c
 
 QByteArray dbServer::preparedName(const QByteArray& text, const std::vector<unsigned int>& types)
 {
-    // Only the statements a server prepares as they stand: selects and the writes of rows.
+    // Only the statements a server prepares as they stand: selects and the writes of rows;
+    // not one that gives every column of a table (*), whose columns another computer's
+    // upgrade may change under it.
     static const QRegularExpression preparable(QStringLiteral("^\\s*(SELECT|INSERT|UPDATE|DELETE|WITH)\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression everyColumn(QStringLiteral("(\\bSELECT|,|\\bDISTINCT)\\s*(\\w+\\.)?\\*"),
+                                                QRegularExpression::CaseInsensitiveOption);
     QByteArray key = text;
     key += '\0';
     for (const Oid type : types)
@@ -357,7 +372,8 @@ QByteArray dbServer::preparedName(const QByteArray& text, const std::vector<unsi
     }
     if (!found.value().isEmpty())
         return found.value();
-    if (!preparable.match(QString::fromUtf8(text.left(16))).hasMatch())
+    if (!preparable.match(QString::fromUtf8(text.left(16))).hasMatch() ||
+        everyColumn.match(QString::fromUtf8(text)).hasMatch())
         return QByteArray();
     const QByteArray name = "dv_" + QByteArray::number(++m_preparedNames);
     Result prepared(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
@@ -386,14 +402,18 @@ std::pair<QString, QString> dbServer::origin(const Result& result, int field)
     const quint64 key = (quint64(table) << 16) | quint64(column);
     if (const auto found = m_origins.constFind(key); found != m_origins.constEnd())
         return found.value();
-    Result names = run(QStringLiteral("SELECT c.relname, a.attname FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
-                                      "WHERE c.oid = $1 AND a.attnum = $2"),
-                       {qint64(table), column});
-    std::pair<QString, QString> named;
-    if (names.rows() > 0)
-        named = {QString::fromUtf8(PQgetvalue(names.get(), 0, 0)), QString::fromUtf8(PQgetvalue(names.get(), 0, 1))};
-    m_origins.insert(key, named);
-    return named;
+    // Every column of the table at once: a set's fields are mostly of one or two tables.
+    Result names = run(QStringLiteral("SELECT c.relname, a.attnum, a.attname FROM pg_class c JOIN pg_attribute a "
+                                      "ON a.attrelid = c.oid WHERE c.oid = $1 AND a.attnum > 0"),
+                       {qint64(table)});
+    for (int r = 0; r < names.rows(); ++r)
+        m_origins.insert((quint64(table) << 16) | quint64(QByteArray(PQgetvalue(names.get(), r, 1)).toUInt()),
+                         {QString::fromUtf8(PQgetvalue(names.get(), r, 0)), QString::fromUtf8(PQgetvalue(names.get(), r, 2))});
+    const auto found = m_origins.constFind(key);
+    if (found != m_origins.constEnd())
+        return found.value();
+    m_origins.insert(key, {});
+    return {};
 }
 
 QString dbServer::fieldName(const Result& result, int field)

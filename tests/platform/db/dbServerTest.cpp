@@ -105,6 +105,34 @@ TEST_F(ServerCompany, ACompanyOfAnEarlierBuildJoinsAGroupsValuesAsThisOneOnceOpe
     EXPECT_TRUE(company.run("SELECT '" + schema + ".jet_group_concat_final(anycompatiblearray)'::regprocedure"));
 }
 
+// A statement run again and again is prepared on the server: what another computer changes of
+// the table (a column added, a column's type) shows in its next run, and a change made through
+// the connection itself too.
+TEST_F(ServerCompany, AStatementRunAgainSeesTheColumnsAsTheyAreNow)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'a')");
+    auto fields = [&](const QString& jet) {
+        QStringList seen;
+        auto rs = db->query(jet, {1});
+        for (int i = 0; i < rs->FieldCount(); ++i)
+            seen << rs->Value(i).toString();
+        return seen.join(QLatin1Char('|')).toStdString();
+    };
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(fields("SELECT * FROM Items WHERE Code = ?"), "1|a");
+        EXPECT_EQ(fields("SELECT Code, Name FROM Items WHERE Code = ?"), "1|a");
+    }
+    const QByteArray table = '"' + company.schema().toUtf8() + "\".items";
+    ASSERT_TRUE(company.run("ALTER TABLE " + table + " ADD COLUMN qty integer DEFAULT 7; "
+                            "ALTER TABLE " + table + " ALTER COLUMN code TYPE bigint"));
+    EXPECT_EQ(fields("SELECT * FROM Items WHERE Code = ?"), "1|a|7");
+    EXPECT_EQ(fields("SELECT Code, Name FROM Items WHERE Code = ?"), "1|a");
+    db->execute("ALTER TABLE Items ADD COLUMN Rate Double");
+    db->execute("UPDATE Items SET Rate = 2.5 WHERE Code = ?", {1});
+    EXPECT_EQ(fields("SELECT * FROM Items WHERE Code = ?"), "1|a|7|2.5");
+    EXPECT_EQ(fields("SELECT Code, Name FROM Items WHERE Code = ?"), "1|a");
+}
+
 TEST_F(ServerCompany, AConnectionLostInsideASaveKeepsNothingOfItAndConnectsOnlyAfterIt)
 {
     try {
