@@ -15,7 +15,9 @@ const char* const kValueTypes[] = {"text", "double precision", "numeric", "bigin
 QString sqlFunction(const QString& signature, const QString& returns, const QString& body,
                     const char* volatility = "IMMUTABLE", bool strict = true)
 {
-    QString sql = QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS %2 LANGUAGE sql %3 ")
+    // Each is safe in a parallel plan (none writes or keeps anything): a statement that calls
+    // one is still planned with the server's parallel workers.
+    QString sql = QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS %2 LANGUAGE sql %3 PARALLEL SAFE ")
                       .arg(signature, returns, QLatin1String(volatility));
     if (strict)
         sql += QStringLiteral("STRICT ");
@@ -31,7 +33,7 @@ QStringList ServerDefinitions()
     // the kind: 22023 an invalid argument, 22004 a Null). Volatile, so that the server never
     // runs it ahead, while it plans a statement, for a branch the statement does not take.
     out << QStringLiteral("CREATE OR REPLACE FUNCTION jet_refuse(words text, state text) RETURNS text LANGUAGE plpgsql "
-                          "VOLATILE AS $jet$ BEGIN RAISE EXCEPTION USING MESSAGE = words, ERRCODE = state; END $jet$");
+                          "VOLATILE PARALLEL SAFE AS $jet$ BEGIN RAISE EXCEPTION USING MESSAGE = words, ERRCODE = state; END $jet$");
     // A value as Jet writes it into text (the & operator, CStr): a number without the zeros an
     // exact numeric carries, a date in its stored form, Yes/No as -1 or 0.
     for (const char* type : kValueTypes) {
@@ -190,7 +192,7 @@ QStringList ServerDefinitions()
     // around them) and dates (d, m, y, h, n, s, AM/PM); any other pattern gives the value as text.
     out << QStringLiteral(
         "CREATE OR REPLACE FUNCTION jet_format(v double precision, pattern text) RETURNS text LANGUAGE plpgsql "
-        "IMMUTABLE STRICT AS $jet$\n"
+        "IMMUTABLE STRICT PARALLEL SAFE AS $jet$\n"
         "DECLARE sections text[]; section text; body text; before text; after text; whole text; part text;\n"
         "  decimals int; zeros int; picture text; r text; n numeric; sign boolean := true;\n"
         "BEGIN\n"
@@ -225,7 +227,7 @@ QStringList ServerDefinitions()
         "END $jet$");
     out << QStringLiteral(
         "CREATE OR REPLACE FUNCTION jet_format(v timestamp, pattern text) RETURNS text LANGUAGE plpgsql "
-        "IMMUTABLE STRICT AS $jet$\n"
+        "IMMUTABLE STRICT PARALLEL SAFE AS $jet$\n"
         "DECLARE token text; out text := ''; hours boolean := false; twelve boolean;\n"
         "BEGIN\n"
         "  CASE lower(pattern)\n"

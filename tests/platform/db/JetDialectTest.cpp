@@ -455,7 +455,10 @@ TEST(JetDialect, TranslationTextForAServer)
         {"Select Count(*) From (Select Distinct Name From t)",
          "Select Count(*) From (Select DISTINCT Name From t) AS dv_from6"},
         {"Select t.a From t Union Select u.a From u Order By t.a",
-         "Select t.a From t Union Select u.a From u Order By a NULLS FIRST"},
+         "SELECT * FROM (Select t.a From t Union Select u.a From u) AS dv_union Order By jet_order(a) NULLS FIRST"},
+        {"Select Code, Name From t Union All Select Code, Name From u Order By Name, 1 Desc",
+         "SELECT * FROM (Select Code, Name From t Union All Select Code, Name From u) AS dv_union "
+         "Order By jet_order(Name) NULLS FIRST, 1 Desc NULLS LAST"},
         // SQLite's rowid, group_concat and INSERT OR IGNORE.
         {"Select Trans2.rowid, Max(rowid), group_concat(VchCode) From Trans2 Order By CM3, rowid",
          "Select jet_rowid(Trans2.ctid), Max(jet_rowid(ctid)), jet_group_concat(VchCode) From Trans2 Order By CM3 "

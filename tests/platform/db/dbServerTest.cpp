@@ -86,7 +86,8 @@ TEST_F(ServerCompany, ACompanyOfAnEarlierBuildSortsNamesByTheirCodesOnceOpenedAg
 }
 
 // A company an earlier build made joined a group's values one row at a time (the aggregate of
-// its own step): the next opening makes this build's, which gives the same values.
+// its own step) and had functions the server would not call in a parallel plan: the next
+// opening makes this build's, which give the same values.
 TEST_F(ServerCompany, ACompanyOfAnEarlierBuildJoinsAGroupsValuesAsThisOneOnceOpenedAgain)
 {
     db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'a'), (2, Null), (3, 'c'), (4, 'd')");
@@ -97,12 +98,16 @@ TEST_F(ServerCompany, ACompanyOfAnEarlierBuildJoinsAGroupsValuesAsThisOneOnceOpe
         "DROP FUNCTION jet_group_concat_final(anycompatiblearray); "
         "CREATE FUNCTION jet_group_concat_step(text, anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS "
         "$$ SELECT CASE WHEN $2 IS NULL THEN $1 WHEN $1 IS NULL THEN $2::text ELSE $1 || ',' || $2::text END $$; "
-        "CREATE AGGREGATE jet_group_concat(anyelement) (SFUNC = jet_group_concat_step, STYPE = text)"));
+        "CREATE AGGREGATE jet_group_concat(anyelement) (SFUNC = jet_group_concat_step, STYPE = text); "
+        "ALTER FUNCTION jet_nz(text) PARALLEL UNSAFE"));
     db = company.open();
     EXPECT_EQ(db->scalar("SELECT group_concat(Name) & '|' & group_concat(Code) FROM Items").toString(),
               QStringLiteral("a,c,d|1,2,3,4"));
     EXPECT_FALSE(db->scalar("SELECT group_concat(Name) FROM Items WHERE Code = 2").isValid());
-    EXPECT_TRUE(company.run("SELECT '" + schema + ".jet_group_concat_final(anycompatiblearray)'::regprocedure"));
+    // This build's functions, each safe in a parallel plan.
+    EXPECT_TRUE(company.run("SELECT CASE WHEN bool_and(proparallel = 's') THEN 1 ELSE 1 / (count(*) - count(*)) END FROM pg_proc WHERE oid IN ('" +
+                            schema + ".jet_group_concat_final(anycompatiblearray)'::regprocedure, '" + schema +
+                            ".jet_nz(text)'::regprocedure)"));
 }
 
 // A statement run again and again is prepared on the server: what another computer changes of
