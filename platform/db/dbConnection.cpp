@@ -1078,17 +1078,24 @@ qint64 dbConnection::serverExecute(const QString& jetSql, const QVariantList& pa
     }
     const auto statement = serverStatement(jetSql);
     const QVariantList stored = serverParameters(*statement, params);
-    return serverStatementRun([&] { return m_server->run(statement->sql, stored, jetSql).changed(); });
+    return serverOwnStatement(statement->sql, stored, jetSql).changed();
 }
 
-template <typename Body>
-qint64 dbConnection::serverStatementRun(Body body)
+dbServer::Result dbConnection::serverOwnStatement(const QString& sql, const QVariantList& params, const QString& jetSql)
 {
     // One statement is whole or nothing on a server by itself; inside a transaction it is a
     // savepoint, since a failed statement there would otherwise spoil the whole transaction.
+    requireOpenConnection();
     if (!inTransactionNow())
-        return body();
-    return inOwnTransaction(body);
+        return m_server->run(sql, params, jetSql);
+    try {
+        return m_server->runInSavepoint("dv_stmt", sql, params, jetSql);
+    } catch (...) {
+        // Inside a joining group the statement that failed fails the group.
+        if (m_joiningDepth > 0)
+            m_joinedRolledBack = true;
+        throw;
+    }
 }
 
 qint64 dbConnection::insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values)
@@ -1103,10 +1110,8 @@ qint64 dbConnection::insertServerRow(const QString& table, const QStringList& co
                                                 .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     const auto statement = serverStatement(jet);
     const QVariantList stored = serverParameters(*statement, values);
-    return serverStatementRun([&] {
-        const dbServer::Result r = m_server->run(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
-        return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(0);
-    });
+    const dbServer::Result r = serverOwnStatement(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
+    return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(0);
 }
 
 bool dbConnection::updateServerRow(const QString& table, qint64& row, const QStringList& columns,
@@ -1119,10 +1124,8 @@ bool dbConnection::updateServerRow(const QString& table, qint64& row, const QStr
     const auto statement = serverStatement(jet);
     QVariantList stored = serverParameters(*statement, values);
     stored << dbServer::rowPlace(row);
-    const qint64 moved = serverStatementRun([&] {
-        const dbServer::Result r = m_server->run(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
-        return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(-1);
-    });
+    const dbServer::Result r = serverOwnStatement(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
+    const qint64 moved = r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(-1);
     if (moved < 0)
         return false;
     row = moved;
@@ -1133,7 +1136,7 @@ void dbConnection::deleteServerRow(const QString& table, qint64 row)
 {
     const QString jet = QStringLiteral("DELETE FROM [%1] WHERE ctid = ?").arg(table);
     const auto statement = serverStatement(jet);
-    serverStatementRun([&] { return m_server->run(statement->sql, {dbServer::rowPlace(row)}, jet).changed(); });
+    serverOwnStatement(statement->sql, {dbServer::rowPlace(row)}, jet);
 }
 
 std::unique_ptr<dbRowSource> dbConnection::readServerRow(const QString& table, qint64 row, const QStringList& columns)
@@ -1165,22 +1168,10 @@ dbServer::Result dbConnection::serverSelect(const ServerStatement& statement, co
                                             const QString& jetSql)
 {
     const QVariantList stored = serverParameters(statement, params);
-    dbServer::Result result;
-    if (inTransactionNow()) {
-        // A select that fails inside a transaction leaves it as it was, as on the file.
-        m_server->control("SAVEPOINT dv_read");
-        try {
-            result = m_server->run(statement.sql, stored, jetSql);
-        } catch (...) {
-            m_server->control("ROLLBACK TO dv_read");
-            m_server->control("RELEASE dv_read");
-            throw;
-        }
-        m_server->control("RELEASE dv_read");
-    } else {
-        result = m_server->run(statement.sql, stored, jetSql);
-    }
-    return result;
+    // A select that fails inside a transaction leaves it as it was, as on the file.
+    if (inTransactionNow())
+        return m_server->runInSavepoint("dv_read", statement.sql, stored, jetSql);
+    return m_server->run(statement.sql, stored, jetSql);
 }
 
 std::shared_ptr<dbRecordset> dbConnection::serverQuery(const QString& jetSql, const QVariantList& params)

@@ -265,9 +265,9 @@ private:
     dbServer::Result serverSelect(const ServerStatement& statement, const QVariantList& params, const QString& jetSql);
     // Whether a transaction is open (a group's or a statement's own).
     bool inTransactionNow() const;
-    // Runs one statement of its own on a server: as it stands outside a transaction, as a
-    // savepoint inside one.
-    template <typename Body> qint64 serverStatementRun(Body body);
+    // Runs one statement of its own on a server: as it stands outside a transaction, in a
+    // savepoint of its own sent with it inside one (a failure there fails a joining group).
+    dbServer::Result serverOwnStatement(const QString& sql, const QVariantList& params, const QString& jetSql);
     // The key the file was opened with, for the connection beside this one; never shown.
     QByteArray m_key;
     std::shared_ptr<dbConnection> m_beside;

@@ -296,53 +296,66 @@ void dbServer::control(const char* sql)
         m_transactionOpen = true;
 }
 
+// A statement's parameters in the forms the server takes them: a number, a text, a date as its
+// text, bytes as bytes (bytea), Null.
+struct dbServer::Bound
+{
+    explicit Bound(const QVariantList& params)
+        : texts(size_t(params.size())), values(size_t(params.size()), nullptr), lengths(size_t(params.size()), 0),
+          formats(size_t(params.size()), 0), types(size_t(params.size()), 0)
+    {
+        for (qsizetype i = 0; i < params.size(); ++i) {
+            const QVariant& v = params.at(i);
+            if (!v.isValid() || v.isNull())
+                continue;
+            QByteArray& t = texts[size_t(i)];
+            switch (v.typeId()) {
+            case QMetaType::Bool: t = v.toBool() ? "-1" : "0"; break;
+            case QMetaType::Double:
+            case QMetaType::Float: t = QByteArray::number(v.toDouble(), 'g', 17); break;
+            case QMetaType::QDateTime: t = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(); break;
+            case QMetaType::QDate: t = v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8(); break;
+            case QMetaType::QByteArray:
+                t = v.toByteArray();
+                formats[size_t(i)] = 1;
+                types[size_t(i)] = kByteaOid;
+                break;
+            default: t = v.toString().toUtf8(); break;
+            }
+            values[size_t(i)] = t.constData();
+            lengths[size_t(i)] = int(t.size());
+        }
+    }
+    int count() const { return int(values.size()); }
+    std::vector<QByteArray> texts;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+};
+
 dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, const QString& sqlForErrors)
 {
     reconnectIfLost();
-    const int n = int(params.size());
-    std::vector<QByteArray> texts;
-    texts.resize(size_t(n));
-    std::vector<const char*> values(size_t(n), nullptr);
-    std::vector<int> lengths(size_t(n), 0);
-    std::vector<int> formats(size_t(n), 0);
-    std::vector<Oid> types(size_t(n), 0);
-    for (int i = 0; i < n; ++i) {
-        const QVariant& v = params.at(i);
-        if (!v.isValid() || v.isNull())
-            continue;
-        QByteArray& t = texts[size_t(i)];
-        switch (v.typeId()) {
-        case QMetaType::Bool: t = v.toBool() ? "-1" : "0"; break;
-        case QMetaType::Double:
-        case QMetaType::Float: t = QByteArray::number(v.toDouble(), 'g', 17); break;
-        case QMetaType::QDateTime: t = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(); break;
-        case QMetaType::QDate: t = v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8(); break;
-        case QMetaType::QByteArray:
-            t = v.toByteArray();
-            formats[size_t(i)] = 1;
-            types[size_t(i)] = kByteaOid;
-            break;
-        default: t = v.toString().toUtf8(); break;
-        }
-        values[size_t(i)] = t.constData();
-        lengths[size_t(i)] = int(t.size());
-    }
+    const Bound b(params);
+    const int n = b.count();
     const QByteArray text = sql.toUtf8();
     Result r;
-    const QByteArray name = preparedName(text, types);
+    const QByteArray name = preparedName(text, b.types);
     if (!name.isEmpty()) {
-        r = Result(PQexecPrepared(m_conn, name.constData(), n, values.data(), lengths.data(), formats.data(), 0));
+        r = Result(PQexecPrepared(m_conn, name.constData(), n, b.values.data(), b.lengths.data(), b.formats.data(), 0));
         // Another computer changed the columns the statement gives (the server refuses to give
         // them otherwise than prepared): outside a transaction it is prepared again.
         const char* state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
         if (PQresultStatus(r.get()) == PGRES_FATAL_ERROR && state && QByteArrayView(state) == "0A000" &&
             PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
             forgetPrepared();
-            r = Result(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(),
-                                    formats.data(), 0));
+            r = Result(PQexecParams(m_conn, text.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
+                                    b.formats.data(), 0));
         }
     } else {
-        r = Result(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(), formats.data(), 0));
+        r = Result(PQexecParams(m_conn, text.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
+                                b.formats.data(), 0));
     }
     const ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
@@ -350,7 +363,68 @@ dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, c
     return r;
 }
 
-QByteArray dbServer::preparedName(const QByteArray& text, const std::vector<unsigned int>& types)
+dbServer::Result dbServer::runInSavepoint(const char* savepoint, const QString& sql, const QVariantList& params,
+                                          const QString& sqlForErrors)
+{
+    const Bound b(params);
+    const int n = b.count();
+    const QByteArray text = sql.toUtf8();
+    const QByteArray name = preparedName(text, b.types);
+    const QByteArray begin = QByteArray("SAVEPOINT ") + savepoint;
+    const QByteArray release = QByteArray("RELEASE ") + savepoint;
+    // The savepoint, the statement and the release go to the server together, in a pipeline
+    // of libpq's; their results come back in that order, the pipeline's end after them.
+    std::vector<Result> results;
+    if (PQenterPipelineMode(m_conn) == 1) {
+        const bool sent =
+            PQsendQueryParams(m_conn, begin.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+            (name.isEmpty() ? PQsendQueryParams(m_conn, text.constData(), n, b.types.data(), b.values.data(),
+                                                b.lengths.data(), b.formats.data(), 0)
+                            : PQsendQueryPrepared(m_conn, name.constData(), n, b.values.data(), b.lengths.data(),
+                                                  b.formats.data(), 0)) == 1 &&
+            PQsendQueryParams(m_conn, release.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+            PQpipelineSync(m_conn) == 1;
+        // Each result is followed by a null; two nulls in a row: nothing more will come (the
+        // connection is gone).
+        for (int nulls = 0; sent && nulls < 2;) {
+            PGresult* got = PQgetResult(m_conn);
+            if (!got) {
+                ++nulls;
+                continue;
+            }
+            nulls = 0;
+            if (PQresultStatus(got) == PGRES_PIPELINE_SYNC) {
+                PQclear(got);
+                break;
+            }
+            results.emplace_back(got);
+        }
+        PQexitPipelineMode(m_conn);
+    }
+    auto failed = [](const Result& r) {
+        const ExecStatusType status = PQresultStatus(r.get());
+        return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+    };
+    const QString& shown = sqlForErrors.isEmpty() ? sql : sqlForErrors;
+    if (results.size() != 3 || failed(results[0])) {
+        // The savepoint was not made: the transaction stays as the server left it.
+        fail(results.empty() ? nullptr : results[0].get(), results.empty() ? QString::fromLatin1(begin) : shown);
+    }
+    if (failed(results[1])) {
+        // The statement's failure spoiled the transaction: taken back to the savepoint.
+        try {
+            control(QByteArray("ROLLBACK TO " + QByteArray(savepoint)).constData());
+            control(release.constData());
+        } catch (const dvError&) {
+        }
+        fail(results[1].get(), shown);
+    }
+    if (failed(results[2]))
+        fail(results[2].get(), QString::fromLatin1(release));
+    return std::move(results[1]);
+}
+
+QByteArray dbServer::preparedName(const QByteArray& text, const std::vector<Oid>& types)
 {
     // Only the statements a server prepares as they stand: selects and the writes of rows;
     // not one that gives every column of a table (*), whose columns another computer's

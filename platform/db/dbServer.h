@@ -58,6 +58,11 @@ public:
     // Runs one statement, its parameters given in their stored forms (dbConnection writes
     // them so): a number, a text, a date as its text, bytes as bytes, Null.
     Result run(const QString& sql, const QVariantList& params = {}, const QString& sqlForErrors = QString());
+    // Runs one statement inside the open transaction in a savepoint of its own (`savepoint`
+    // its name), sent with it and its release in one exchange with the server: a statement
+    // that fails leaves the transaction as it was before it, and is thrown.
+    Result runInSavepoint(const char* savepoint, const QString& sql, const QVariantList& params,
+                          const QString& sqlForErrors);
     // A statement of the layer's own without parameters (BEGIN, SAVEPOINT ...).
     void control(const char* sql);
     bool inTransaction() const;
@@ -116,6 +121,7 @@ private:
     // The name to execute the statement by (preparing it on its second run); empty: run it
     // unnamed. `types` are the parameters' types as given to the server (Oid; 0 to infer).
     QByteArray preparedName(const QByteArray& text, const std::vector<unsigned int>& types);
+    struct Bound;
     // Table and column names by (table oid, column number).
     QHash<quint64, std::pair<QString, QString>> m_origins;
 };
