@@ -299,6 +299,29 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
     }
 }
 
+QString dbConnection::wholeFileFailure(int cacheKiB, const std::function<QString(dbConnection&)>& more)
+{
+    requireOpenConnection();
+    refuseOnServer();
+    executeNative(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiB));
+    exec("BEGIN; SELECT count(*) FROM sqlite_master");
+    struct EndRead
+    {
+        sqlite3* db;
+        ~EndRead() { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); }
+    } end{m_db};
+    QString problems = integrityFailure(m_db, true);
+    if (problems.isEmpty() && more)
+        problems = more(*this);
+    return problems;
+}
+
+void dbConnection::interrupt() noexcept
+{
+    if (m_db)
+        sqlite3_interrupt(m_db);
+}
+
 QString dbConnection::integrityFailure(sqlite3* db, bool withIndexes)
 {
     if (!db)

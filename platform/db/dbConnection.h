@@ -204,6 +204,14 @@ public:
     // the cost.
     QString integrityFailure(bool withIndexes = false) { return integrityFailure(m_db, withIndexes); }
     static QString integrityFailure(sqlite3* db, bool withIndexes = false);
+    // The whole-file check with the indexes, of a file opened for reading only, in one
+    // snapshot of it (what another connection commits meanwhile is never half seen), then
+    // `more` (what else the rows must agree on) when the pages and indexes are whole; its page
+    // cache kept to cacheKiB, since each page is read once. Empty when all is whole. Stopped
+    // from another thread by interrupt(), when it throws.
+    QString wholeFileFailure(int cacheKiB, const std::function<QString(dbConnection&)>& more);
+    // Stops what the connection is running now, from any thread: it fails as interrupted.
+    void interrupt() noexcept;
 
     dbCatalog& catalog();
     // Forgets what the layer knows of the schema (after a change made elsewhere).
