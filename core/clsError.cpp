@@ -30,6 +30,12 @@ QString DetailMessage(const QString& module, const QString& function, const QStr
            + kCrLf + QStringLiteral("Reason : - ") + description;
 }
 
+// A write that meets another user's save: the question (and the notice of the error handler)
+// in the program's own words, then what happened in plain ones. The other user may be a copy of
+// the program on this computer or, for a company kept on a server, on another computer.
+const QString kLockedQuestionLines = QStringLiteral("Some of User Also Working \r\non Same Transaction ???");
+const QString kLockedNoticeLines =
+    QStringLiteral("Some of User Also Working \r\non Same Transaction !!!\r\n\r\nPlease !!! Not Work for Safe Work.");
 const QString kLocked = QStringLiteral("Another copy of Dovrane is saving to this company right now and did not "
                                        "finish within a few seconds.");
 
@@ -262,17 +268,18 @@ QString clsError::DamagedCompanyNotice(const QString& company, const QString& de
 
 QString clsError::LockedNotice()
 {
-    return kLocked + kCrLf + QStringLiteral("Nothing was changed: try again in a moment.");
+    return kLockedNoticeLines + kCrLf + kLocked + kCrLf + QStringLiteral("Nothing was changed: try again in a moment.");
 }
 
 QString clsError::LockedQuestion()
 {
-    return kLocked + kCrLf + QStringLiteral("Retry to try again, or Cancel to go back: nothing you typed is lost.");
+    return kLockedQuestionLines + kCrLf + kLocked + kCrLf
+           + QStringLiteral("Retry to try again, or Cancel to go back: nothing you typed is lost.");
 }
 
 QString clsError::LockedTitle()
 {
-    return QStringLiteral("Company In Use");
+    return QStringLiteral("Network Application Error !!!");
 }
 
 bool clsError::AskRetryLocked()

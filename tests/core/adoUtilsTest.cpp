@@ -195,7 +195,9 @@ TEST_F(AdoUtilsLockTest, RetryAfterTheOtherReleasesSucceeds)
     EXPECT_TRUE(ok);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, clsError::LockedQuestion());
-    EXPECT_TRUE(shown[0].text.startsWith("Another copy of Dovrane is saving to this company"));
+    EXPECT_TRUE(shown[0].text.startsWith("Some of User Also Working \r\non Same Transaction ???\r\n"
+                                         "Another copy of Dovrane is saving to this company"));
+    EXPECT_EQ(shown[0].title, "Network Application Error !!!");
     EXPECT_EQ(shown[0].title, clsError::LockedTitle());
     EXPECT_EQ(shown[0].icon, 4);
     EXPECT_EQ(shown[0].captions, (QStringList{"&Retry", "&Cancel"}));

@@ -3363,6 +3363,30 @@ TEST_F(GarmentDayInTheShopTest, TheDayTypedThroughTheXServerComesOutRightByShade
             EXPECT_DOUBLE_EQ(w.TotalOut(), 2990);
         },
         nullptr, "30/04/2026", "y");
+    // The same at each centre: the goods a centre holds are valued by the lines that brought
+    // them there. Branch's 3 Kurti came by the transfer at 200.00 = 600.00 (not the newest
+    // layers of the shop, the return at 350.00); Main Godown's 20 Kurti are the return 350.00,
+    // the purchase 840.00 and 15 of the opening at 200 (the transfer took 3 of the oldest) =
+    // 4,190.00, with the 18 Jeans' 9,100.00; the two centres make the shop's 13,890.00.
+    const struct
+    {
+        const char* centre;
+        QStringList lines;
+        double value;
+    } centreValues[] = {
+        {"Main Godown", {"Jeans|18.00|9,100.00", "Kurti|20.00|4,190.00"}, 13290},
+        {"Branch", {"Kurti|3.00|600.00"}, 600},
+    };
+    for (const auto& c : centreValues) {
+        SCOPED_TRACE(c.centre);
+        garmentStatus(
+            2, c.centre, nullptr,
+            [&](frmDisplayStockStatus& w) {
+                EXPECT_EQ(rows(*w.Grid(), {0, 2, 5}).mid(1), c.lines);
+                EXPECT_DOUBLE_EQ(w.TotalOut(), c.value);
+            },
+            nullptr, "30/04/2026", "y");
+    }
     // By shade and size of -ALL- with each item's total; the opening by shade and size of 12-04
     // (the opening and the purchase of 10-04: Kurti Blue 38 5, Blue 40 4, Red 38 10, Red 40 6;
     // Jeans Blue 38 8 + 5 = 13, Blue 40 7; 45), of -ALL- and of Genral.
