@@ -42,3 +42,16 @@ struct Journal
         detail.Events().ClassToControl = [this] { ++loaded; };
     }
 };
+
+// Saves one journal as the voucher window saves it (its number looked up, then the save): a
+// new one under the next number ("W-1" on, `saved` counting them), or the one saved last again.
+inline bool SaveOnce(Journal& journal, int& saved, bool modify)
+{
+    const QString number = modify ? journal.header.VchNumber() : QStringLiteral("W-%1").arg(++saved);
+    journal.header.setVchNumber(number);
+    const long holder = journal.header.ValidVoucherNumber(16, 0, number);
+    if (holder != 0 && !(modify && holder == journal.header.Code()))
+        return false;
+    journal.header.setOperationMode(modify ? 2 : 1);
+    return journal.header.Save();
+}

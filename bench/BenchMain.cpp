@@ -1,3 +1,5 @@
+#include "BenchEnd.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -6,7 +8,8 @@
 // One main for every benchmark: widgets need an application object, on the offscreen
 // platform when no other is asked for. Every bench company is made below one temporary
 // folder of the run, removed when the run ends: the large companies are kept for the whole
-// run and never destroyed, so their own folders would otherwise stay behind.
+// run and never destroyed, so their own folders would otherwise stay behind; what a benchmark
+// keeps outside that folder (a company on a server) it takes away at the end (BenchAtEnd).
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -19,6 +22,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    for (auto ending = BenchAtEnd().rbegin(); ending != BenchAtEnd().rend(); ++ending)
+        (*ending)();
     benchmark::Shutdown();
     return 0;
 }

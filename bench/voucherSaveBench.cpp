@@ -26,18 +26,6 @@ namespace {
 constexpr int kVouchers = 500000;
 constexpr int kSaves = 41;
 
-// Saves one journal: a new one under the next number, or the one saved last again.
-bool SaveOnce(Journal& journal, int& saved, bool modify)
-{
-    const QString number = modify ? journal.header.VchNumber() : QStringLiteral("W-%1").arg(++saved);
-    journal.header.setVchNumber(number);
-    const long holder = journal.header.ValidVoucherNumber(16, 0, number);
-    if (holder != 0 && !(modify && holder == journal.header.Code()))
-        return false;
-    journal.header.setOperationMode(modify ? 2 : 1);
-    return journal.header.Save();
-}
-
 // The company's connection with the commit's flush to disk (sync 1) or without (0), its log
 // copied into the file, as the idle time between a user's saves leaves it; null (the benchmark
 // skipped) when the company could not be made.

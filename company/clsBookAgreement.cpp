@@ -1,11 +1,11 @@
 #include "clsBookAgreement.h"
 
 #include "db/dbConnection.h"
+#include "db/dbRecordset.h"
 
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
-#include <sqlite3.h>
 
 namespace {
 
@@ -17,29 +17,20 @@ constexpr int kGroup = 1;
 constexpr int kAccount = 2;
 constexpr int kLedger = 1;
 
-QString text(sqlite3_stmt* stmt, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
-}
-
-// Runs SQLite text as it stands and hands each row on while `more` says so; a failure (a page
-// that cannot be read) is thrown as the connection's failure.
+// Reads the rows of a statement of the company's, one at a time, handing each on while `more`
+// says so; a failure (a page that cannot be read) is thrown as the connection's failure.
 void eachRow(dbConnection& db, const QString& sql, const QVariantList& params,
-             const std::function<void(sqlite3_stmt*)>& row, const std::function<bool()>& more)
+             const std::function<void(const dbRecordset&)>& row, const std::function<bool()>& more)
 {
-    sqlite3_stmt* stmt = db.prepare(sql);
-    int rc = SQLITE_OK;
+    const auto rs = db.query(sql, params, dbCursor::ForwardOnly);
     try {
-        db.bind(stmt, params);
-        while (more() && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            row(stmt);
+        for (; more() && !rs->isEOF(); rs->MoveNext())
+            row(*rs);
     } catch (...) {
-        sqlite3_finalize(stmt);
+        rs->Close();
         throw;
     }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
-        db.fail(rc, sql);
+    rs->Close();
 }
 
 void formLines(dbConnection& db, QStringList& found)
@@ -55,11 +46,11 @@ void formLines(dbConnection& db, QStringList& found)
                 "ORDER BY b.VchCode")
                 .arg(QLatin1String(status)),
             {},
-            [&](sqlite3_stmt* row) {
+            [&](const dbRecordset& row) {
                 found << QStringLiteral(
                              "bill %1 (code %2) is marked covered by form voucher %3 (%4), which has "
                              "no line for it")
-                             .arg(text(row, 1), text(row, 0), text(row, 2), QLatin1String(status));
+                             .arg(row.textValue(1), row.textValue(0), row.textValue(2), QLatin1String(status));
             },
             [&] { return found.size() < kShown; });
     }
@@ -93,13 +84,12 @@ void monthlyBalances(dbConnection& db, QStringList& found)
             "ORDER BY B.Account, B.Year, B.Month")
             .arg(months.join(QStringLiteral(" UNION ALL ")), postings),
         {kLedger, kAccount, kGroupStockInHand, kGroup},
-        [&](sqlite3_stmt* row) {
+        [&](const dbRecordset& row) {
             found << QStringLiteral(
                          "the balance of account %1 for month %2 of the year from April %3 is %4, its "
                          "ledger rows add up to %5")
-                         .arg(text(row, 0), text(row, 2), text(row, 1),
-                              QString::number(sqlite3_column_double(row, 3), 'f', 2),
-                              QString::number(sqlite3_column_double(row, 4), 'f', 2));
+                         .arg(row.textValue(0), row.textValue(2), row.textValue(1),
+                              QString::number(row.doubleValue(3), 'f', 2), QString::number(row.doubleValue(4), 'f', 2));
         },
         [&] { return found.size() < kShown; });
 }

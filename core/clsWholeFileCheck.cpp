@@ -5,7 +5,6 @@
 
 #include <QMetaObject>
 #include <memory>
-#include <sqlite3.h>
 
 namespace {
 
@@ -45,7 +44,7 @@ void clsWholeFileCheck::Stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         if (m_reading)
-            sqlite3_interrupt(m_reading);
+            m_reading->interrupt();
     }
     if (m_thread.joinable())
         m_thread.join();
@@ -62,23 +61,17 @@ void clsWholeFileCheck::Check(quint64 generation, QString filePath, QByteArray k
         // a company that can only be read has none, and nobody writes it.
         db->openReadOnly(filePath, key);
         key.fill('\0');
-        db->executeNative(QStringLiteral("PRAGMA cache_size = -%1").arg(kCheckCacheKiB));
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stopping)
                 return;
-            m_reading = db->handle();
+            m_reading = db.get();
         }
         // One snapshot for every part, the file as it was opened: what is saved meanwhile is
-        // whole by its own save and is never half seen.
-        if (sqlite3_exec(db->handle(), "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
-            SQLITE_OK)
-            db->fail(sqlite3_errcode(db->handle()));
-        // The indexes too, though it takes many times longer: nobody waits for this thread.
-        problems = dbConnection::integrityFailure(db->handle(), true);
-        if (problems.isEmpty() && agreement)
-            problems = agreement(*db);
-        sqlite3_exec(db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        // whole by its own save and is never half seen. The indexes too, though it takes many
+        // times longer: nobody waits for this thread.
+        problems = db->wholeFileFailure(kCheckCacheKiB, agreement ? std::function<QString(dbConnection&)>(agreement)
+                                                                  : std::function<QString(dbConnection&)>());
     } catch (const dvError& failure) {
         // A file the reader cannot take at all is damage when the library says so; any other
         // failure (the file busy or gone meanwhile) proves nothing about its pages.

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <thread>
 
-struct sqlite3;
 class dbConnection;
 
 // The check of a whole company file once it is open: SQLCipher's page check and SQLite's
@@ -48,7 +47,7 @@ private:
 
     std::thread m_thread;
     std::mutex m_mutex;         // guards m_reading and m_stopping
-    sqlite3* m_reading = nullptr; // the worker's connection while it reads
+    dbConnection* m_reading = nullptr; // the worker's connection while it reads
     bool m_stopping = false;
     quint64 m_generation = 0;   // on the starting thread: which check may still tell
     bool m_running = false;

@@ -118,7 +118,7 @@ bool clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f, LedgerTe
         } else if (f[fName] >= 0) {
             row.m_accountName = texts.names.Insert(key, rs.textValue(f[fName]));
         } else {
-            const QString* name = texts.byCode ? texts.byCode->Find(key, row.m_masterAccCode) : nullptr;
+            const QString* name = texts.byCode ? texts.byCode->Find(row.m_masterAccCode) : nullptr;
             if (!name)
                 return false;
             row.m_accountName = *name;
@@ -419,7 +419,7 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
                 first = false;
             }
             const qint32 account = qint32(rs.intValue(f[4]));
-            const QString* name = accountNames.Find(account, account);
+            const QString* name = accountNames.Find(account);
             if (!name)
                 return;
             clsDisplayAccBooks row;

@@ -134,20 +134,32 @@ constexpr int kAccountType = 2;
 
 } // namespace
 
-const QString* AccountNamesByCode::Find(qint64 key, qint32 code)
+const QString* AccountNamesByCode::Find(qint32 code)
 {
-    if (const QString* name = m_names.Find(key))
+    if (const QString* name = m_names.Find(code))
         return name;
-    if (m_none.contains(key))
+    if (m_everyAccount || m_none.contains(code))
         return nullptr;
     const auto held = m_reading ? m_reading->holdConnection() : std::unique_lock<std::mutex>();
+    if (++m_asked > kAskedOneByOne) {
+        // A book that names this many accounts names most of them: all are read at once.
+        m_everyAccount = true;
+        for (auto rs = m_db->query(QStringLiteral("SELECT Code, Nz(Name, '') FROM Master WHERE MasterType = ?"),
+                                   {kAccountType});
+             !rs->isEOF(); rs->MoveNext()) {
+            const qint64 each = rs->intValue(0);
+            if (!m_names.Find(each))
+                m_names.Insert(each, rs->textValue(1));
+        }
+        return m_names.Find(code);
+    }
     const QVariant name = m_db->scalar(QStringLiteral("SELECT Nz(Name, '') FROM Master WHERE Code = ? AND MasterType = ?"),
                                        {code, kAccountType});
     if (!name.isValid()) {
-        m_none.insert(key);
+        m_none.insert(code);
         return nullptr;
     }
-    return &m_names.Insert(key, name.toString());
+    return &m_names.Insert(code, name.toString());
 }
 
 const QString* KeptNames::Find(qint64 key) const

@@ -89,7 +89,9 @@ private:
 
 // Accounts' names by their codes, each asked of the company once: for the books that read
 // their lines' account codes without the names (an account row read for every line costs more
-// than the line itself). A code that is no account is remembered as such too.
+// than the line itself). A code that is no account is remembered as such too. Once more than
+// kAskedOneByOne accounts were asked for, the book names most of the company's: every
+// account's name is read at once, in one statement rather than one for each of them.
 class AccountNamesByCode
 {
 public:
@@ -97,15 +99,18 @@ public:
     explicit AccountNamesByCode(dbConnection& db, const dbRecordset* reading = nullptr) : m_db(&db), m_reading(reading)
     {
     }
-    // The name of account code, kept under key; null when the code is no account (its line
-    // is then left out, as a join on the account would leave it out).
-    const QString* Find(qint64 key, qint32 code);
+    // The name of account code (of the connection's company); null when the code is no
+    // account (its line is then left out, as a join on the account would leave it out).
+    const QString* Find(qint32 code);
+    static constexpr int kAskedOneByOne = 64;
 
 private:
     dbConnection* m_db;
     const dbRecordset* m_reading;
     KeptNames m_names;
     QSet<qint64> m_none;
+    int m_asked = 0;
+    bool m_everyAccount = false;
 };
 
 // What a ledger's records share, kept while they are read: the texts that repeat from one

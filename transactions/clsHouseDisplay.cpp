@@ -363,58 +363,40 @@ clsHouseCommandResult clsHouseDisplay::RenumberVouchers(dbConnection& db, long e
             return result;
         }
     }
-    // The new numbers go into a table of the connection's own on the file, so that one
-    // statement a table writes them all; a server has no such table in the file's form, and
-    // each voucher's number is written by statements of its own there.
-    const bool onServer = db.storage() == dbStorage::Server;
-    if (!onServer) {
-        db.executeNative(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS HkRenumber (VchCode INTEGER PRIMARY KEY, "
-                                        "NewNo TEXT, NewAuto INTEGER)"));
-        db.executeNative(QStringLiteral("DELETE FROM temp.HkRenumber"));
-    }
+    // The new numbers go into a table of the connection's own (a temporary one, on the file and
+    // on a server alike), so that one statement a table writes them all; a voucher listed
+    // twice takes the last number given it.
+    db.executeShared(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS HkRenumber (VchCode INTEGER PRIMARY KEY, "
+                                    "NewNo TEXT, NewAuto INTEGER)"));
+    db.executeShared(QStringLiteral("DELETE FROM HkRenumber"));
     // Half the bar for the new numbers, the rest for the three tables that take them.
     const qint64 count = qint64(vouchers.size());
     clsBusyProgress progress(2 * count);
-    std::map<qint64, clsHouseRenumbering> numbered; // the last number given each voucher
+    std::map<qint64, const clsHouseRenumbering*> numbered; // the last number given each voucher
     for (const clsHouseRenumbering& v : vouchers) {
         progress.Next();
         const auto found = listed.find(v.VchCode);
         if (found == listed.end())
             continue;
-        const QString number = QString::number(v.NewNumber);
-        if (onServer)
-            numbered[v.VchCode] = v;
-        else
-            db.executeNative(QStringLiteral("INSERT OR REPLACE INTO temp.HkRenumber VALUES (?, ?, ?)"),
-                             {v.VchCode, number, v.NewNumber});
-        if (found->second.vchNo != number)
+        numbered[v.VchCode] = &v;
+        if (found->second.vchNo != QString::number(v.NewNumber))
             ++result.Changed;
     }
-    for (const auto& [code, v] : numbered) {
-        const QString number = QString::number(v.NewNumber);
-        db.execute(QStringLiteral("UPDATE Trans1 SET VchNo = ?, AutoVchNo = ? WHERE VchCode = ?"),
-                   {number, v.NewNumber, code});
-        for (const char* table : {"Trans2", "Excise"})
-            db.execute(QStringLiteral("UPDATE %1 SET VchNo = ? WHERE VchCode = ?").arg(QLatin1String(table)),
-                       {number, code});
-        progress.Next();
-    }
-    if (!onServer) {
-        const QString newNo = QStringLiteral("(SELECT NewNo FROM temp.HkRenumber AS H WHERE H.VchCode = %1.VchCode)");
-        const QString listedOnly = QStringLiteral(" WHERE VchCode IN (SELECT VchCode FROM temp.HkRenumber)");
-        db.executeNative(QStringLiteral("UPDATE Trans1 SET VchNo = %1, AutoVchNo = (SELECT NewAuto FROM temp.HkRenumber "
-                                        "AS H WHERE H.VchCode = Trans1.VchCode)")
-                             .arg(newNo.arg(QLatin1String("Trans1"))) +
-                         listedOnly);
-        progress.Advance(count / 3);
-        db.executeNative(QStringLiteral("UPDATE Trans2 SET VchNo = %1").arg(newNo.arg(QLatin1String("Trans2"))) +
-                         listedOnly);
-        progress.Advance(count / 3);
-        db.executeNative(QStringLiteral("UPDATE Excise SET VchNo = %1").arg(newNo.arg(QLatin1String("Excise"))) +
-                         listedOnly);
-        progress.Advance(count - 2 * (count / 3));
-        db.executeNative(QStringLiteral("DELETE FROM temp.HkRenumber"));
-    }
+    for (const auto& [code, v] : numbered)
+        db.executeShared(QStringLiteral("INSERT INTO HkRenumber VALUES (?, ?, ?)"),
+                         {code, QString::number(v->NewNumber), v->NewNumber});
+    const QString newNo = QStringLiteral("(SELECT NewNo FROM HkRenumber AS H WHERE H.VchCode = %1.VchCode)");
+    const QString listedOnly = QStringLiteral(" WHERE VchCode IN (SELECT VchCode FROM HkRenumber)");
+    db.executeShared(QStringLiteral("UPDATE Trans1 SET VchNo = %1, AutoVchNo = (SELECT NewAuto FROM HkRenumber "
+                                    "AS H WHERE H.VchCode = Trans1.VchCode)")
+                         .arg(newNo.arg(QLatin1String("Trans1"))) +
+                     listedOnly);
+    progress.Advance(count / 3);
+    db.executeShared(QStringLiteral("UPDATE Trans2 SET VchNo = %1").arg(newNo.arg(QLatin1String("Trans2"))) + listedOnly);
+    progress.Advance(count / 3);
+    db.executeShared(QStringLiteral("UPDATE Excise SET VchNo = %1").arg(newNo.arg(QLatin1String("Excise"))) + listedOnly);
+    progress.Advance(count - 2 * (count / 3));
+    db.executeShared(QStringLiteral("DELETE FROM HkRenumber"));
     if (result.Changed > 0) {
         QList<qint32> renumbered;
         for (qint64 code : codes)

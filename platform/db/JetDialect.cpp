@@ -840,17 +840,33 @@ private:
         }
         branches.push_back({start, e});
         const bool multi = branches.size() > 1;
+        // On a server the ORDER BY of a UNION sorts the union as a subquery, by the same keys
+        // an expression is sorted by (jet_order): a text column of the union would otherwise
+        // be compared as citext, which reads both texts again for every comparison (a
+        // thousand rows sorted in many times the time the rows took).
+        int outerOrder = -1;
+        if (m_server && multi && m_tok[branches.back().begin].kw == Kw::Select) {
+            const Clauses last = parseClauses(branches.back().begin, branches.back().end);
+            if (last.order >= 0 && last.top.isEmpty())
+                outerOrder = last.order;
+        }
+        if (outerOrder >= 0)
+            m_out->append(QLatin1String("SELECT * FROM ("));
         for (size_t k = 0; k < branches.size(); ++k) {
             const Branch& br = branches[k];
             if (br.begin >= br.end || m_tok[br.begin].kw != Kw::Select)
                 emitSeq(br.begin, br.end);
             else
-                emitBranch(br.begin, br.end, k + 1 == branches.size(), multi);
+                emitBranch(br.begin, br.end, k + 1 == branches.size(), multi, outerOrder < 0);
             if (k < unions.size()) {
                 gap(unions[k]);
                 emitPlain(unions[k], branches[k + 1].begin);
                 gap(branches[k + 1].begin);
             }
+        }
+        if (outerOrder >= 0) {
+            m_out->append(QLatin1String(") AS dv_union "));
+            emitOrderBy(outerOrder, e, true, false, true);
         }
     }
 
@@ -921,7 +937,8 @@ private:
         return best;
     }
 
-    void emitBranch(int b, int e, bool last, bool multi)
+    // ownOrder false: the union's ORDER BY (of its last branch) is written after the union.
+    void emitBranch(int b, int e, bool last, bool multi, bool ownOrder = true)
     {
         const Clauses c = parseClauses(b, e);
         const int bodyEnd = c.order >= 0 ? c.order : e;
@@ -931,7 +948,7 @@ private:
         const bool wrap = multi && !c.top.isEmpty();
         // In a UNION only the last ORDER BY counts, and it orders the whole; a branch with
         // TOP keeps its own to choose its rows.
-        const bool keepOrder = c.order >= 0 && (!multi || last || wrap);
+        const bool keepOrder = c.order >= 0 && (!multi || last || wrap) && (ownOrder || wrap);
         if (wrap)
             m_out->append(QLatin1String("SELECT * FROM ("));
         m_out->append(text(b));
@@ -963,7 +980,7 @@ private:
         }
         if (keepOrder) {
             gap(c.order);
-            emitOrderBy(c.order, e, multi, c.distinct, c.group >= 0);
+            emitOrderBy(c.order, e, multi, c.distinct, false, c.group >= 0);
         }
         // Jet, like SQLite, gives groups in the order of their keys; a server in any order.
         if (m_server && c.group >= 0 && c.order < 0 && !multi)
@@ -988,9 +1005,9 @@ private:
     // branch may hold a literal), is given NOCASE on the file. On a server an expression is
     // sorted by jet_order, which gives text the same key and other values as they are; the
     // terms of a UNION or of a DISTINCT, which a server takes only as they stand in the
-    // select list, keep the collation their columns give them. Numbers sort the same under
-    // either collation.
-    void emitOrderBy(int b, int e, bool compound, bool distinct = false, bool grouped = false)
+    // select list, keep the collation their columns give them, unless keyed (a union sorted
+    // as a subquery). Numbers sort the same under either collation.
+    void emitOrderBy(int b, int e, bool compound, bool distinct = false, bool keyed = false, bool grouped = false)
     {
         m_out->append(text(b));
         gap(b + 1);
@@ -1014,7 +1031,7 @@ private:
                     (m_tok[termEnd - 1].kw == Kw::Asc || m_tok[termEnd - 1].kw == Kw::Desc))
                     --termEnd;
                 const bool noCase = orderNeedsNoCase(start, termEnd, compound);
-                const bool orderKey = m_server && noCase && !compound && !distinct;
+                const bool orderKey = m_server && noCase && (keyed || (!compound && !distinct));
                 // IIf or Switch may give a number on one row and text on another, which SQLite
                 // sorts as Null, then the numbers, then the text; a server's CASE takes values
                 // of one type. There the term is sorted by three keys, each of one type: the

@@ -15,7 +15,9 @@ const char* const kValueTypes[] = {"text", "double precision", "numeric", "bigin
 QString sqlFunction(const QString& signature, const QString& returns, const QString& body,
                     const char* volatility = "IMMUTABLE", bool strict = true)
 {
-    QString sql = QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS %2 LANGUAGE sql %3 ")
+    // Each is safe in a parallel plan (none writes or keeps anything): a statement that calls
+    // one is still planned with the server's parallel workers.
+    QString sql = QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS %2 LANGUAGE sql %3 PARALLEL SAFE ")
                       .arg(signature, returns, QLatin1String(volatility));
     if (strict)
         sql += QStringLiteral("STRICT ");
@@ -31,7 +33,7 @@ QStringList ServerDefinitions()
     // the kind: 22023 an invalid argument, 22004 a Null). Volatile, so that the server never
     // runs it ahead, while it plans a statement, for a branch the statement does not take.
     out << QStringLiteral("CREATE OR REPLACE FUNCTION jet_refuse(words text, state text) RETURNS text LANGUAGE plpgsql "
-                          "VOLATILE AS $jet$ BEGIN RAISE EXCEPTION USING MESSAGE = words, ERRCODE = state; END $jet$");
+                          "VOLATILE PARALLEL SAFE AS $jet$ BEGIN RAISE EXCEPTION USING MESSAGE = words, ERRCODE = state; END $jet$");
     // A value as Jet writes it into text (the & operator, CStr): a number without the zeros an
     // exact numeric carries, a date in its stored form, Yes/No as -1 or 0.
     for (const char* type : kValueTypes) {
@@ -219,7 +221,7 @@ QStringList ServerDefinitions()
     // around them) and dates (d, m, y, h, n, s, AM/PM); any other pattern gives the value as text.
     out << QStringLiteral(
         "CREATE OR REPLACE FUNCTION jet_format(v double precision, pattern text) RETURNS text LANGUAGE plpgsql "
-        "IMMUTABLE STRICT AS $jet$\n"
+        "IMMUTABLE STRICT PARALLEL SAFE AS $jet$\n"
         "DECLARE sections text[]; section text; body text; before text; after text; whole text; part text;\n"
         "  decimals int; zeros int; picture text; r text; n numeric; sign boolean := true;\n"
         "BEGIN\n"
@@ -254,7 +256,7 @@ QStringList ServerDefinitions()
         "END $jet$");
     out << QStringLiteral(
         "CREATE OR REPLACE FUNCTION jet_format(v timestamp, pattern text) RETURNS text LANGUAGE plpgsql "
-        "IMMUTABLE STRICT AS $jet$\n"
+        "IMMUTABLE STRICT PARALLEL SAFE AS $jet$\n"
         "DECLARE token text; out text := ''; hours boolean := false; twelve boolean;\n"
         "BEGIN\n"
         "  CASE lower(pattern)\n"
@@ -340,13 +342,17 @@ QStringList ServerDefinitions()
     out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_total(double precision) "
                           "(SFUNC = float8pl, STYPE = double precision, INITCOND = '0')");
     // SQLite's group_concat of one value: the values that are not Null as text, a comma
-    // between them; Null of no such value.
-    out << sqlFunction(QStringLiteral("jet_group_concat_step(text, anyelement)"), QStringLiteral("text"),
-                       QStringLiteral("SELECT CASE WHEN $2 IS NULL THEN $1 WHEN $1 IS NULL THEN $2::text "
-                                      "ELSE $1 || ',' || $2::text END"),
-                       "IMMUTABLE", false);
-    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_group_concat(anyelement) "
-                          "(SFUNC = jet_group_concat_step, STYPE = text)");
+    // between them; Null of no such value. The values are gathered by the server's own
+    // array_append and joined once at the end (array_to_string leaves the Nulls out), so
+    // that a group of many rows costs no more than its rows. A company made by an earlier
+    // build has the aggregate of another argument type, which is dropped first.
+    out << QStringLiteral("DROP AGGREGATE IF EXISTS jet_group_concat(anyelement)");
+    out << QStringLiteral("DROP FUNCTION IF EXISTS jet_group_concat_step(text, anyelement)");
+    out << sqlFunction(QStringLiteral("jet_group_concat_final(anycompatiblearray)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT CASE WHEN cardinality(array_remove($1, NULL)) > 0 "
+                                      "THEN array_to_string($1, ',') END"));
+    out << QStringLiteral("CREATE OR REPLACE AGGREGATE jet_group_concat(anycompatible) "
+                          "(SFUNC = array_append, STYPE = anycompatiblearray, FINALFUNC = jet_group_concat_final)");
     // And with the text written between the values given.
     out << sqlFunction(QStringLiteral("jet_group_concat_step(text, anyelement, text)"), QStringLiteral("text"),
                        QStringLiteral("SELECT CASE WHEN $2 IS NULL THEN $1 WHEN $1 IS NULL THEN $2::text "

@@ -309,6 +309,29 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
     }
 }
 
+QString dbConnection::wholeFileFailure(int cacheKiB, const std::function<QString(dbConnection&)>& more)
+{
+    requireOpenConnection();
+    refuseOnServer();
+    executeNative(QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiB));
+    exec("BEGIN; SELECT count(*) FROM sqlite_master");
+    struct EndRead
+    {
+        sqlite3* db;
+        ~EndRead() { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); }
+    } end{m_db};
+    QString problems = integrityFailure(m_db, true);
+    if (problems.isEmpty() && more)
+        problems = more(*this);
+    return problems;
+}
+
+void dbConnection::interrupt() noexcept
+{
+    if (m_db)
+        sqlite3_interrupt(m_db);
+}
+
 QString dbConnection::integrityFailure(sqlite3* db, bool withIndexes)
 {
     if (!db)
@@ -1150,16 +1173,31 @@ qint64 dbConnection::serverExecute(const QString& jetSql, const QVariantList& pa
     }
     const auto statement = serverStatement(jetSql);
     const QVariantList stored = serverParameters(*statement, params);
-    return serverStatementRun([&] { return m_server->run(statement->sql, stored, jetSql).changed(); });
+    return serverOwnStatement(statement->sql, stored, jetSql).changed();
 }
 
-template <typename Body>
-qint64 dbConnection::serverStatementRun(Body body)
+dbServer::Result dbConnection::serverOwnStatement(const QString& sql, const QVariantList& params, const QString& jetSql)
 {
-    // Inside a transaction it is a savepoint, since a failed statement there would otherwise
-    // spoil the whole transaction; outside one it is a transaction of its own, which holds
-    // the company's write lock while it writes, as every write to the file does.
-    return inOwnTransaction(body);
+    // Inside a transaction it is a savepoint sent with the statement, since a failed statement
+    // there would otherwise spoil the whole transaction; outside one it is a transaction of its
+    // own, which holds the company's write lock while it writes, as every write to the file does.
+    requireOpenConnection();
+    if (!inTransactionNow()) {
+        dbServer::Result result;
+        inOwnTransaction([&] {
+            result = m_server->run(sql, params, jetSql);
+            return result.changed();
+        });
+        return result;
+    }
+    try {
+        return m_server->runInSavepoint("dv_stmt", sql, params, jetSql);
+    } catch (...) {
+        // Inside a joining group the statement that failed fails the group.
+        if (m_joiningDepth > 0)
+            m_joinedRolledBack = true;
+        throw;
+    }
 }
 
 qint64 dbConnection::insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values)
@@ -1174,10 +1212,8 @@ qint64 dbConnection::insertServerRow(const QString& table, const QStringList& co
                                                 .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     const auto statement = serverStatement(jet);
     const QVariantList stored = serverParameters(*statement, values);
-    return serverStatementRun([&] {
-        const dbServer::Result r = m_server->run(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
-        return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(0);
-    });
+    const dbServer::Result r = serverOwnStatement(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
+    return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(0);
 }
 
 bool dbConnection::updateServerRow(const QString& table, qint64& row, const QStringList& columns,
@@ -1190,10 +1226,8 @@ bool dbConnection::updateServerRow(const QString& table, qint64& row, const QStr
     const auto statement = serverStatement(jet);
     QVariantList stored = serverParameters(*statement, values);
     stored << dbServer::rowPlace(row);
-    const qint64 moved = serverStatementRun([&] {
-        const dbServer::Result r = m_server->run(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
-        return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(-1);
-    });
+    const dbServer::Result r = serverOwnStatement(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
+    const qint64 moved = r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(-1);
     if (moved < 0)
         return false;
     row = moved;
@@ -1204,7 +1238,7 @@ void dbConnection::deleteServerRow(const QString& table, qint64 row)
 {
     const QString jet = QStringLiteral("DELETE FROM [%1] WHERE ctid = ?").arg(table);
     const auto statement = serverStatement(jet);
-    serverStatementRun([&] { return m_server->run(statement->sql, {dbServer::rowPlace(row)}, jet).changed(); });
+    serverOwnStatement(statement->sql, {dbServer::rowPlace(row)}, jet);
 }
 
 std::unique_ptr<dbRowSource> dbConnection::readServerRow(const QString& table, qint64 row, const QStringList& columns)
@@ -1236,22 +1270,10 @@ dbServer::Result dbConnection::serverSelect(const ServerStatement& statement, co
                                             const QString& jetSql)
 {
     const QVariantList stored = serverParameters(statement, params);
-    dbServer::Result result;
-    if (inTransactionNow()) {
-        // A select that fails inside a transaction leaves it as it was, as on the file.
-        m_server->control("SAVEPOINT dv_read");
-        try {
-            result = m_server->run(statement.sql, stored, jetSql);
-        } catch (...) {
-            m_server->control("ROLLBACK TO dv_read");
-            m_server->control("RELEASE dv_read");
-            throw;
-        }
-        m_server->control("RELEASE dv_read");
-    } else {
-        result = m_server->run(statement.sql, stored, jetSql);
-    }
-    return result;
+    // A select that fails inside a transaction leaves it as it was, as on the file.
+    if (inTransactionNow())
+        return m_server->runInSavepoint("dv_read", statement.sql, stored, jetSql);
+    return m_server->run(statement.sql, stored, jetSql);
 }
 
 std::shared_ptr<dbRecordset> dbConnection::serverQuery(const QString& jetSql, const QVariantList& params)
@@ -1545,7 +1567,7 @@ qint64 dbConnection::insertRows(const QString& table, const QStringList& columns
     const QString head = statement->sql.left(values) + QStringLiteral(" VALUES ");
     // PostgreSQL takes at most 65535 parameters in one statement.
     const qsizetype perStatement = std::max<qsizetype>(1, std::min<qsizetype>(500, 30000 / std::max<qsizetype>(1, columns.size())));
-    return serverStatementRun([&] {
+    return inOwnTransaction([&] {
         qint64 written = 0;
         for (size_t from = 0; from < rows.size(); from += size_t(perStatement)) {
             const size_t to = std::min(rows.size(), from + size_t(perStatement));
@@ -2003,6 +2025,8 @@ void dbConnection::schemaChanged()
     m_columnCacheTables.clear();
     // Write plans and field layouts follow the column types; statements are prepared again.
     m_serverStatements.clear();
+    if (m_server)
+        m_server->forgetPrepared();
     if (m_server && m_catalog)
         m_catalog->forget();
     clearStatements();

@@ -223,6 +223,14 @@ public:
     // the cost.
     QString integrityFailure(bool withIndexes = false) { return integrityFailure(m_db, withIndexes); }
     static QString integrityFailure(sqlite3* db, bool withIndexes = false);
+    // The whole-file check with the indexes, of a file opened for reading only, in one
+    // snapshot of it (what another connection commits meanwhile is never half seen), then
+    // `more` (what else the rows must agree on) when the pages and indexes are whole; its page
+    // cache kept to cacheKiB, since each page is read once. Empty when all is whole. Stopped
+    // from another thread by interrupt(), when it throws.
+    QString wholeFileFailure(int cacheKiB, const std::function<QString(dbConnection&)>& more);
+    // Stops what the connection is running now, from any thread: it fails as interrupted.
+    void interrupt() noexcept;
 
     dbCatalog& catalog();
     // Forgets what the layer knows of the schema (after a change made elsewhere).
@@ -284,9 +292,9 @@ private:
     dbServer::Result serverSelect(const ServerStatement& statement, const QVariantList& params, const QString& jetSql);
     // Whether a transaction is open (a group's or a statement's own).
     bool inTransactionNow() const;
-    // Runs one writing statement of its own on a server: in a transaction of its own (the
-    // company's write lock held) outside a transaction, as a savepoint inside one.
-    template <typename Body> qint64 serverStatementRun(Body body);
+    // Runs one statement of its own on a server: as it stands outside a transaction, in a
+    // savepoint of its own sent with it inside one (a failure there fails a joining group).
+    dbServer::Result serverOwnStatement(const QString& sql, const QVariantList& params, const QString& jetSql);
     // The key the file was opened with, for the connection beside this one; never shown.
     QByteArray m_key;
     std::shared_ptr<dbConnection> m_beside;

@@ -2,10 +2,12 @@
 #include "db/JetFunctions.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <algorithm>
 #include <libpq-fe.h>
 #include <cerrno>
 #include <poll.h>
@@ -17,6 +19,8 @@ constexpr long kCommandFailed = -2147217900; // the statement itself is wrong
 // The server's types the rows are read by.
 constexpr Oid kBoolOid = 16;
 constexpr Oid kByteaOid = 17;
+// The statements kept prepared on one connection before all are let go and prepared again.
+constexpr qsizetype kMostPrepared = 2000;
 constexpr Oid kInt8Oid = 20;
 constexpr Oid kInt2Oid = 21;
 constexpr Oid kInt4Oid = 23;
@@ -315,10 +319,21 @@ void dbServer::bringUpToDate()
     const QString oldText = QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
                                            "WHERE table_schema = $1 AND udt_name = 'citext' "
                                            "AND collation_name IS DISTINCT FROM 'C'");
-    const QString functions =
-        QStringLiteral("SELECT DISTINCT p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                       "WHERE n.nspname = $1 AND p.proname IN ('jet_order', 'jet_sort_text', 'jet_substr')");
-    if (run(oldText, {m_schema}).rows() == 0 && run(functions, {m_schema}).rows() == 3)
+    // Whether the company is this build's, asked in one statement of the catalog's own tables
+    // (the information schema's views cost more than the rest of an opening): no such text, the
+    // Jet functions this build made (their definitions' fingerprint, kept as the schema's
+    // comment) and the newest of them there.
+    const QString current = QStringLiteral(
+        "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+        "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_type t ON t.oid = a.atttypid "
+        "WHERE n.nspname = $1 AND c.relkind IN ('r', 'p', 'v', 'f') AND a.attnum > 0 AND NOT a.attisdropped "
+        "AND t.typname = 'citext' AND a.attcollation <> 'pg_catalog.\"C\"'::regcollation) "
+        "AND (SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = $1) = $2 "
+        "AND (SELECT count(DISTINCT p.proname) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+        "WHERE n.nspname = $1 AND p.proname IN ('jet_order', 'jet_sort_text', 'jet_substr', "
+        "'jet_group_concat_final')) = 4");
+    const QString made = definitionsMark();
+    if (run(current, {m_schema, made}).rows() > 0)
         return;
     control("BEGIN");
     try {
@@ -330,11 +345,26 @@ void dbServer::bringUpToDate()
             run(QStringLiteral("ALTER TABLE %1.%2 ALTER COLUMN %3 TYPE citext COLLATE \"C\"")
                     .arg(quoteIdentifier(m_schema), quoteIdentifier(QString::fromUtf8(columns.value(r, 0))),
                          quoteIdentifier(QString::fromUtf8(columns.value(r, 1)))));
+        run(QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'").arg(quoteIdentifier(m_schema), made));
         control("COMMIT");
     } catch (...) {
         control("ROLLBACK");
         throw;
     }
+}
+
+QString dbServer::definitionsMark()
+{
+    // The definitions' own fingerprint: a build that adds or changes a Jet function has another,
+    // and makes its functions again in a company an earlier build made. Hexadecimal digits
+    // only, so that it stands in the statement as it is.
+    static const QString mark = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& definition : JetFunctions::ServerDefinitions())
+            hash.addData(definition.toUtf8().append('\n'));
+        return QStringLiteral("Dovrane Jet functions ") + QString::fromLatin1(hash.result().toHex().left(32));
+    }();
+    return mark;
 }
 
 void dbServer::startSession()
@@ -354,9 +384,28 @@ void dbServer::startSession()
     // Now() and Date() are this computer's, as on the file: the session keeps its time zone.
     run(QStringLiteral("SELECT set_config('search_path', $1, false), set_config('datestyle', 'ISO, DMY', false)"),
         {path});
+    // A zone the server does not know leaves the server's own; it is tried rather than looked
+    // up first (the server's list of zones reads every zone file it has). Inside the
+    // transaction that makes a company, the try is a savepoint, so that a refusal leaves the
+    // transaction as it was.
     const QByteArray zone = QTimeZone::systemTimeZoneId();
-    if (!zone.isEmpty() && run(QStringLiteral("SELECT 1 FROM pg_timezone_names WHERE name = $1"), {QString::fromUtf8(zone)}).rows() > 0)
-        run(QStringLiteral("SELECT set_config('TimeZone', $1, false)"), {QString::fromUtf8(zone)});
+    if (!zone.isEmpty()) {
+        const bool inside = PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
+        if (inside)
+            control("SAVEPOINT dv_zone");
+        const char* values[] = {zone.constData()};
+        Result set(PQexecParams(m_conn, "SELECT set_config('TimeZone', $1, false)", 1, nullptr, values, nullptr,
+                                nullptr, 0));
+        if (PQresultStatus(set.get()) != PGRES_TUPLES_OK) {
+            const char* state = PQresultErrorField(set.get(), PG_DIAG_SQLSTATE);
+            if (!state || QByteArrayView(state) != "22023")
+                fail(set.get(), QStringLiteral("SET TimeZone"));
+            if (inside)
+                control("ROLLBACK TO dv_zone");
+        }
+        if (inside)
+            control("RELEASE dv_zone");
+    }
     setLockTimeoutMs(m_lockTimeoutMs);
     // Every connection to the company holds its lock shared for as long as it lives, so that
     // a move of the company (holdCompanyAlone) never runs under another computer's work, and
@@ -414,6 +463,7 @@ void dbServer::reconnectIfLost()
                                       .arg(firstLine(PQerrorMessage(m_conn))));
     PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
     m_origins.clear();
+    m_prepared.clear();
     if (!m_schema.isEmpty())
         startSession();
 }
@@ -460,43 +510,175 @@ void dbServer::control(const char* sql)
         m_transactionOpen = true;
 }
 
+// A statement's parameters in the forms the server takes them: a number, a text, a date as its
+// text, bytes as bytes (bytea), Null.
+struct dbServer::Bound
+{
+    explicit Bound(const QVariantList& params)
+        : texts(size_t(params.size())), values(size_t(params.size()), nullptr), lengths(size_t(params.size()), 0),
+          formats(size_t(params.size()), 0), types(size_t(params.size()), 0)
+    {
+        for (qsizetype i = 0; i < params.size(); ++i) {
+            const QVariant& v = params.at(i);
+            if (!v.isValid() || v.isNull())
+                continue;
+            QByteArray& t = texts[size_t(i)];
+            switch (v.typeId()) {
+            case QMetaType::Bool: t = v.toBool() ? "-1" : "0"; break;
+            case QMetaType::Double:
+            case QMetaType::Float: t = QByteArray::number(v.toDouble(), 'g', 17); break;
+            case QMetaType::QDateTime: t = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(); break;
+            case QMetaType::QDate: t = v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8(); break;
+            case QMetaType::QByteArray:
+                t = v.toByteArray();
+                formats[size_t(i)] = 1;
+                types[size_t(i)] = kByteaOid;
+                break;
+            default: t = v.toString().toUtf8(); break;
+            }
+            values[size_t(i)] = t.constData();
+            lengths[size_t(i)] = int(t.size());
+        }
+    }
+    int count() const { return int(values.size()); }
+    std::vector<QByteArray> texts;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+};
+
 dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, const QString& sqlForErrors)
 {
     reconnectIfLost();
-    const int n = int(params.size());
-    std::vector<QByteArray> texts;
-    texts.resize(size_t(n));
-    std::vector<const char*> values(size_t(n), nullptr);
-    std::vector<int> lengths(size_t(n), 0);
-    std::vector<int> formats(size_t(n), 0);
-    std::vector<Oid> types(size_t(n), 0);
-    for (int i = 0; i < n; ++i) {
-        const QVariant& v = params.at(i);
-        if (!v.isValid() || v.isNull())
-            continue;
-        QByteArray& t = texts[size_t(i)];
-        switch (v.typeId()) {
-        case QMetaType::Bool: t = v.toBool() ? "-1" : "0"; break;
-        case QMetaType::Double:
-        case QMetaType::Float: t = QByteArray::number(v.toDouble(), 'g', 17); break;
-        case QMetaType::QDateTime: t = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(); break;
-        case QMetaType::QDate: t = v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8(); break;
-        case QMetaType::QByteArray:
-            t = v.toByteArray();
-            formats[size_t(i)] = 1;
-            types[size_t(i)] = kByteaOid;
-            break;
-        default: t = v.toString().toUtf8(); break;
-        }
-        values[size_t(i)] = t.constData();
-        lengths[size_t(i)] = int(t.size());
-    }
+    const Bound b(params);
+    const int n = b.count();
     const QByteArray text = sql.toUtf8();
-    Result r(PQexecParams(m_conn, text.constData(), n, types.data(), values.data(), lengths.data(), formats.data(), 0));
+    Result r;
+    const QByteArray name = preparedName(text, b.types);
+    if (!name.isEmpty()) {
+        r = Result(PQexecPrepared(m_conn, name.constData(), n, b.values.data(), b.lengths.data(), b.formats.data(), 0));
+        // Another computer changed the columns the statement gives (the server refuses to give
+        // them otherwise than prepared): outside a transaction it is prepared again.
+        const char* state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
+        if (PQresultStatus(r.get()) == PGRES_FATAL_ERROR && state && QByteArrayView(state) == "0A000" &&
+            PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
+            forgetPrepared();
+            r = Result(PQexecParams(m_conn, text.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
+                                    b.formats.data(), 0));
+        }
+    } else {
+        r = Result(PQexecParams(m_conn, text.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
+                                b.formats.data(), 0));
+    }
     const ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         fail(r.get(), sqlForErrors.isEmpty() ? sql : sqlForErrors);
     return r;
+}
+
+dbServer::Result dbServer::runInSavepoint(const char* savepoint, const QString& sql, const QVariantList& params,
+                                          const QString& sqlForErrors)
+{
+    const Bound b(params);
+    const int n = b.count();
+    const QByteArray text = sql.toUtf8();
+    const QByteArray name = preparedName(text, b.types);
+    const QByteArray begin = QByteArray("SAVEPOINT ") + savepoint;
+    const QByteArray release = QByteArray("RELEASE ") + savepoint;
+    // The savepoint, the statement and the release go to the server together, in a pipeline
+    // of libpq's; their results come back in that order, the pipeline's end after them.
+    std::vector<Result> results;
+    if (PQenterPipelineMode(m_conn) == 1) {
+        const bool sent =
+            PQsendQueryParams(m_conn, begin.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+            (name.isEmpty() ? PQsendQueryParams(m_conn, text.constData(), n, b.types.data(), b.values.data(),
+                                                b.lengths.data(), b.formats.data(), 0)
+                            : PQsendQueryPrepared(m_conn, name.constData(), n, b.values.data(), b.lengths.data(),
+                                                  b.formats.data(), 0)) == 1 &&
+            PQsendQueryParams(m_conn, release.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+            PQpipelineSync(m_conn) == 1;
+        // Each result is followed by a null; two nulls in a row: nothing more will come (the
+        // connection is gone).
+        for (int nulls = 0; sent && nulls < 2;) {
+            PGresult* got = PQgetResult(m_conn);
+            if (!got) {
+                ++nulls;
+                continue;
+            }
+            nulls = 0;
+            if (PQresultStatus(got) == PGRES_PIPELINE_SYNC) {
+                PQclear(got);
+                break;
+            }
+            results.emplace_back(got);
+        }
+        PQexitPipelineMode(m_conn);
+    }
+    auto failed = [](const Result& r) {
+        const ExecStatusType status = PQresultStatus(r.get());
+        return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+    };
+    const QString& shown = sqlForErrors.isEmpty() ? sql : sqlForErrors;
+    if (results.size() != 3 || failed(results[0])) {
+        // The savepoint was not made: the transaction stays as the server left it.
+        fail(results.empty() ? nullptr : results[0].get(), results.empty() ? QString::fromLatin1(begin) : shown);
+    }
+    if (failed(results[1])) {
+        // The statement's failure spoiled the transaction: taken back to the savepoint.
+        try {
+            control(QByteArray("ROLLBACK TO " + QByteArray(savepoint)).constData());
+            control(release.constData());
+        } catch (const dvError&) {
+        }
+        fail(results[1].get(), shown);
+    }
+    if (failed(results[2]))
+        fail(results[2].get(), QString::fromLatin1(release));
+    return std::move(results[1]);
+}
+
+QByteArray dbServer::preparedName(const QByteArray& text, const std::vector<Oid>& types)
+{
+    // Only the statements a server prepares as they stand: selects and the writes of rows;
+    // not one that gives every column of a table (*), whose columns another computer's
+    // upgrade may change under it.
+    static const QRegularExpression preparable(QStringLiteral("^\\s*(SELECT|INSERT|UPDATE|DELETE|WITH)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression everyColumn(QStringLiteral("(\\bSELECT|,|\\bDISTINCT)\\s*(\\w+\\.)?\\*"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QByteArray key = text;
+    key += '\0';
+    for (const Oid type : types)
+        key += type == kByteaOid ? 'b' : 't';
+    const auto found = m_prepared.find(key);
+    if (found == m_prepared.end()) {
+        if (m_prepared.size() >= kMostPrepared)
+            forgetPrepared();
+        m_prepared.insert(key, QByteArray());
+        return QByteArray();
+    }
+    if (!found.value().isEmpty())
+        return found.value();
+    if (!preparable.match(QString::fromUtf8(text.left(16))).hasMatch() ||
+        everyColumn.match(QString::fromUtf8(text)).hasMatch())
+        return QByteArray();
+    const QByteArray name = "dv_" + QByteArray::number(++m_preparedNames);
+    Result prepared(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
+    if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK)
+        fail(prepared.get(), QString::fromUtf8(text));
+    found.value() = name;
+    return name;
+}
+
+void dbServer::forgetPrepared()
+{
+    const bool any = std::any_of(m_prepared.cbegin(), m_prepared.cend(), [](const QByteArray& n) { return !n.isEmpty(); });
+    m_prepared.clear();
+    // Outside a failed transaction (which refuses every statement but its end) the server lets
+    // go of them now; else with the connection.
+    if (any && m_conn && PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_INERROR)
+        Result(PQexec(m_conn, "DEALLOCATE ALL"));
 }
 
 std::pair<QString, QString> dbServer::origin(const Result& result, int field)
@@ -508,14 +690,18 @@ std::pair<QString, QString> dbServer::origin(const Result& result, int field)
     const quint64 key = (quint64(table) << 16) | quint64(column);
     if (const auto found = m_origins.constFind(key); found != m_origins.constEnd())
         return found.value();
-    Result names = run(QStringLiteral("SELECT c.relname, a.attname FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
-                                      "WHERE c.oid = $1 AND a.attnum = $2"),
-                       {qint64(table), column});
-    std::pair<QString, QString> named;
-    if (names.rows() > 0)
-        named = {QString::fromUtf8(PQgetvalue(names.get(), 0, 0)), QString::fromUtf8(PQgetvalue(names.get(), 0, 1))};
-    m_origins.insert(key, named);
-    return named;
+    // Every column of the table at once: a set's fields are mostly of one or two tables.
+    Result names = run(QStringLiteral("SELECT c.relname, a.attnum, a.attname FROM pg_class c JOIN pg_attribute a "
+                                      "ON a.attrelid = c.oid WHERE c.oid = $1 AND a.attnum > 0"),
+                       {qint64(table)});
+    for (int r = 0; r < names.rows(); ++r)
+        m_origins.insert((quint64(table) << 16) | quint64(QByteArray(PQgetvalue(names.get(), r, 1)).toUInt()),
+                         {QString::fromUtf8(PQgetvalue(names.get(), r, 0)), QString::fromUtf8(PQgetvalue(names.get(), r, 2))});
+    const auto found = m_origins.constFind(key);
+    if (found != m_origins.constEnd())
+        return found.value();
+    m_origins.insert(key, {});
+    return {};
 }
 
 QString dbServer::fieldName(const Result& result, int field)

@@ -64,6 +64,11 @@ public:
     // Runs one statement, its parameters given in their stored forms (dbConnection writes
     // them so): a number, a text, a date as its text, bytes as bytes, Null.
     Result run(const QString& sql, const QVariantList& params = {}, const QString& sqlForErrors = QString());
+    // Runs one statement inside the open transaction in a savepoint of its own (`savepoint`
+    // its name), sent with it and its release in one exchange with the server: a statement
+    // that fails leaves the transaction as it was before it, and is thrown.
+    Result runInSavepoint(const char* savepoint, const QString& sql, const QVariantList& params,
+                          const QString& sqlForErrors);
     // A statement of the layer's own without parameters (BEGIN, SAVEPOINT ...).
     void control(const char* sql);
     // Begins a transaction that writes the company: it holds the company's write lock (see
@@ -96,6 +101,10 @@ public:
     static qint64 rowNumber(QByteArrayView ctid);
     static QString rowPlace(qint64 number);
 
+    // Forgets the statements prepared on the connection, after a change of the schema (a
+    // statement of a table whose columns changed is prepared again).
+    void forgetPrepared();
+
     // Gives a failure that names a table the name the company knows it by.
     void setTableNamer(std::function<QString(const QString& stored)> namer) { m_tableNamer = std::move(namer); }
 
@@ -113,6 +122,8 @@ private:
     // A company made by an earlier build brought to this one's: its text columns to the
     // collation "C", the Jet functions this build calls made in its schema.
     void bringUpToDate();
+    // What the schema's comment says of a company whose Jet functions this build made.
+    static QString definitionsMark();
     // A connection lost outside any transaction (the server stopped or restarted meanwhile) is
     // made again before the next statement; one that cannot be made again is refused in words.
     void reconnectIfLost();
@@ -125,6 +136,17 @@ private:
     QString m_schema;
     int m_lockTimeoutMs;
     pg_conn* m_conn = nullptr;
+    // A statement the program runs again is prepared on the server on its second run and
+    // executed by its name from then on, so that the server parses and plans it once: by its
+    // text and its parameters' kinds, the name it was prepared under (empty: run once so far).
+    // Names are never used twice on a connection, so that one left prepared by a forgetting
+    // the server could not take never meets a new one.
+    QHash<QByteArray, QByteArray> m_prepared;
+    quint64 m_preparedNames = 0;
+    // The name to execute the statement by (preparing it on its second run); empty: run it
+    // unnamed. `types` are the parameters' types as given to the server (Oid; 0 to infer).
+    QByteArray preparedName(const QByteArray& text, const std::vector<unsigned int>& types);
+    struct Bound;
     // Table and column names by (table oid, column number).
     QHash<quint64, std::pair<QString, QString>> m_origins;
 };

@@ -1,6 +1,7 @@
 #include "BooksFixture.h"
 
 #include "MessageScript.h"
+#include "modAccBooksRead.h"
 #include "db/dbCatalog.h"
 
 namespace {
@@ -108,6 +109,37 @@ TEST_F(Books, LedgerAndDayBookNameEachAccountOnceAndLeaveOutLinesOfNoAccount)
     const auto days = books.LoadDayBook(day(11), day(13));
     ASSERT_TRUE(days);
     EXPECT_EQ(summary(*days), (QStringList{"2:0:Shop Rent:60:0", "2:0:Cash:0:60", "3:0:Cash:70:0", "4:0:Cash:80:0"}));
+}
+
+// A book naming more accounts than are asked for one by one reads every account's name at
+// once: each line still carries its own account's name, and the lines of a material centre
+// and of a code that is no master, met after that point, still give no row.
+TEST_F(Books, LedgerAndDayBookNamingManyAccountsNameEachLineAndLeaveOutLinesOfNoAccount)
+{
+    const int accounts = modAccBooksRead::AccountNamesByCode::kAskedOneByOne + 40;
+    QStringList expected;
+    dbGroupTransaction group(db());
+    for (int i = 0; i < accounts; ++i) {
+        const qint32 code = 70000 + i;
+        addMaster(code, 2, QStringLiteral("Party %1").arg(i), kDebtorsGroup);
+        voucher(i + 1, 19, day(10), QString::number(i + 1), {{code, -(i + 1.0)}, {kCash, i + 1.0}});
+        expected << QStringLiteral("%1:1:Party %2:0:%3").arg(i + 1).arg(i).arg(i + 1);
+    }
+    voucher(9000, 14, day(11), "c", {{kCentre, 70}, {kCash, -70}});
+    voucher(9001, 14, day(11), "n", {{99999, 80}, {kCash, -80}});
+    group.commit();
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(summary(*rows), expected);
+    // The day book: the parties' vouchers, then the day of the centre's and the no master's.
+    const auto days = books.LoadDayBook(day(10), day(11));
+    ASSERT_TRUE(days);
+    ASSERT_EQ(days->size(), size_t(2 * accounts + 2));
+    for (int i = 0; i < accounts; ++i)
+        EXPECT_EQ((*days)[size_t(2 * i)].AccountName(), QStringLiteral("Party %1").arg(i));
+    for (size_t i = size_t(2 * accounts); i < days->size(); ++i)
+        EXPECT_EQ((*days)[i].AccountName(), QStringLiteral("Cash"));
 }
 
 TEST_F(Books, LedgerKeepsOneVoucherTypeWhenAskedAndAddsUpTheLinesOfOneAccount)

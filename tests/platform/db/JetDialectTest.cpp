@@ -205,6 +205,14 @@ const std::vector<RowsCase>& jetRuleCases()
         {"Switch's values sorted the same way, Null where no condition holds",
          "Select Code From Master Order By Switch(Code = 1, 'b', Code = 2, 7, Code = 3, IIf(B1, 'A', 0)), Code",
          {"4", "5", "2", "3", "1"}},
+        {"group_concat of each group, of texts, of only Nulls and of no row",
+         "Select MasterCode1, group_concat(VchCode), group_concat(IIf(VchType = 31, VchCode, Null)) From Trans2 "
+         "Group By MasterCode1 Order By MasterCode1",
+         {"2|1,2|2", "3|3|Null", "99|4|Null"}},
+        {"group_concat of texts and of no row",
+         "Select group_concat(Name), (Select group_concat(VchCode) From Trans2 Where VchCode > 10) From Master "
+         "Where Code < 4",
+         {"Sundry Debtors,Ram,Shyam|Null"}},
     };
     return cases;
 }
@@ -471,7 +479,10 @@ TEST(JetDialect, TranslationTextForAServer)
         {"Select Count(*) From (Select Distinct Name From t)",
          "Select Count(*) From (Select DISTINCT Name From t) AS dv_from6"},
         {"Select t.a From t Union Select u.a From u Order By t.a",
-         "Select t.a From t Union Select u.a From u Order By a NULLS FIRST"},
+         "SELECT * FROM (Select t.a From t Union Select u.a From u) AS dv_union Order By jet_order(a) NULLS FIRST"},
+        {"Select Code, Name From t Union All Select Code, Name From u Order By Name, 1 Desc",
+         "SELECT * FROM (Select Code, Name From t Union All Select Code, Name From u) AS dv_union "
+         "Order By jet_order(Name) NULLS FIRST, 1 Desc NULLS LAST"},
         // SQLite's rowid, group_concat and INSERT OR IGNORE.
         {"Select Trans2.rowid, Max(rowid), group_concat(VchCode) From Trans2 Order By CM3, rowid",
          "Select jet_rowid(Trans2.ctid), Max(jet_rowid(ctid)), jet_group_concat(VchCode) From Trans2 Order By CM3 "

@@ -94,6 +94,59 @@ TEST_F(ServerCompany, ACompanyOfAnEarlierBuildSortsNamesByTheirCodesOnceOpenedAg
     }
 }
 
+// A company an earlier build made joined a group's values one row at a time (the aggregate of
+// its own step) and had functions the server would not call in a parallel plan: the next
+// opening makes this build's, which give the same values.
+TEST_F(ServerCompany, ACompanyOfAnEarlierBuildJoinsAGroupsValuesAsThisOneOnceOpenedAgain)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'a'), (2, Null), (3, 'c'), (4, 'd')");
+    db->close();
+    const QByteArray schema = '"' + company.schema().toUtf8() + '"';
+    ASSERT_TRUE(company.run(
+        "SET search_path = " + schema + "; DROP AGGREGATE jet_group_concat(anycompatible); "
+        "DROP FUNCTION jet_group_concat_final(anycompatiblearray); "
+        "CREATE FUNCTION jet_group_concat_step(text, anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS "
+        "$$ SELECT CASE WHEN $2 IS NULL THEN $1 WHEN $1 IS NULL THEN $2::text ELSE $1 || ',' || $2::text END $$; "
+        "CREATE AGGREGATE jet_group_concat(anyelement) (SFUNC = jet_group_concat_step, STYPE = text); "
+        "ALTER FUNCTION jet_nz(text) PARALLEL UNSAFE"));
+    db = company.open();
+    EXPECT_EQ(db->scalar("SELECT group_concat(Name) & '|' & group_concat(Code) FROM Items").toString(),
+              QStringLiteral("a,c,d|1,2,3,4"));
+    EXPECT_FALSE(db->scalar("SELECT group_concat(Name) FROM Items WHERE Code = 2").isValid());
+    // This build's functions, each safe in a parallel plan.
+    EXPECT_TRUE(company.run("SELECT CASE WHEN bool_and(proparallel = 's') THEN 1 ELSE 1 / (count(*) - count(*)) END FROM pg_proc WHERE oid IN ('" +
+                            schema + ".jet_group_concat_final(anycompatiblearray)'::regprocedure, '" + schema +
+                            ".jet_nz(text)'::regprocedure)"));
+}
+
+// A statement run again and again is prepared on the server: what another computer changes of
+// the table (a column added, a column's type) shows in its next run, and a change made through
+// the connection itself too.
+TEST_F(ServerCompany, AStatementRunAgainSeesTheColumnsAsTheyAreNow)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'a')");
+    auto fields = [&](const QString& jet) {
+        QStringList seen;
+        auto rs = db->query(jet, {1});
+        for (int i = 0; i < rs->FieldCount(); ++i)
+            seen << rs->Value(i).toString();
+        return seen.join(QLatin1Char('|')).toStdString();
+    };
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(fields("SELECT * FROM Items WHERE Code = ?"), "1|a");
+        EXPECT_EQ(fields("SELECT Code, Name FROM Items WHERE Code = ?"), "1|a");
+    }
+    const QByteArray table = '"' + company.schema().toUtf8() + "\".items";
+    ASSERT_TRUE(company.run("ALTER TABLE " + table + " ADD COLUMN qty integer DEFAULT 7; "
+                            "ALTER TABLE " + table + " ALTER COLUMN code TYPE bigint"));
+    EXPECT_EQ(fields("SELECT * FROM Items WHERE Code = ?"), "1|a|7");
+    EXPECT_EQ(fields("SELECT Code, Name FROM Items WHERE Code = ?"), "1|a");
+    db->execute("ALTER TABLE Items ADD COLUMN Rate Double");
+    db->execute("UPDATE Items SET Rate = 2.5 WHERE Code = ?", {1});
+    EXPECT_EQ(fields("SELECT * FROM Items WHERE Code = ?"), "1|a|7|2.5");
+    EXPECT_EQ(fields("SELECT Code, Name FROM Items WHERE Code = ?"), "1|a");
+}
+
 TEST_F(ServerCompany, AConnectionLostInsideASaveKeepsNothingOfItAndConnectsOnlyAfterIt)
 {
     try {
