@@ -119,6 +119,29 @@ TEST_F(ServerCompany, ACompanyOfAnEarlierBuildJoinsAGroupsValuesAsThisOneOnceOpe
                             ".jet_nz(text)'::regprocedure)"));
 }
 
+// A company an earlier build made has every function this one calls, one of them as that build
+// wrote it: the next opening finds the functions made by another build (the fingerprint the
+// schema's comment names) and makes this build's.
+TEST_F(ServerCompany, ACompanyOfAnEarlierBuildGetsThisBuildsFunctionsWhereOneOfThemChanged)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'a'), (2, Null)");
+    db->close();
+    const QByteArray schema = '"' + company.schema().toUtf8() + '"';
+    ASSERT_TRUE(company.run("SET search_path = " + schema +
+                            "; CREATE OR REPLACE FUNCTION jet_nz(text) RETURNS text LANGUAGE sql IMMUTABLE AS "
+                            "$$ SELECT coalesce($1, 'as an earlier build wrote it') $$; "
+                            "COMMENT ON SCHEMA " + schema + " IS 'Dovrane Jet functions of an earlier build'"));
+    db = company.open();
+    EXPECT_EQ(db->scalar("SELECT Nz(Name) & '|' FROM Items WHERE Code = 2").toString(), QStringLiteral("|"));
+    // Opened again, the company is this build's: nothing is made again.
+    ASSERT_TRUE(company.run("SET search_path = " + schema +
+                            "; CREATE OR REPLACE FUNCTION jet_nz(text) RETURNS text LANGUAGE sql IMMUTABLE AS "
+                            "$$ SELECT coalesce($1, 'left as it is') $$"));
+    db->close();
+    db = company.open();
+    EXPECT_EQ(db->scalar("SELECT Nz(Name) & '|' FROM Items WHERE Code = 2").toString(), QStringLiteral("left as it is|"));
+}
+
 // A statement run again and again is prepared on the server: what another computer changes of
 // the table (a column added, a column's type) shows in its next run, and a change made through
 // the connection itself too.
