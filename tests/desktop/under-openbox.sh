@@ -41,6 +41,8 @@ done
 [ -e "$work/managed" ] || { echo "under-openbox: openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 export DOVRANE_DESKTOP_SCREEN="$size"
+# The window manager's process, for the tests that hold it still as a slow computer does.
+export DOVRANE_WINDOW_MANAGER_PID="$wm"
 status=0
 "$@" || status=$?
 exit $status
