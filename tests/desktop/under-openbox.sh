@@ -15,7 +15,8 @@ for program in Xvfb openbox; do
 done
 work="$(mktemp -d)"
 cleanup() {
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
+  # A test may have held the window manager still; it goes on to take the signal.
+  [ -n "${wm:-}" ] && { kill "$wm" 2>/dev/null; kill -CONT "$wm" 2>/dev/null; } || true
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
