@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <bitset>
 #include <cstdlib>
 #include <cstring>
@@ -24,14 +25,11 @@
 
 namespace {
 
-// Whether a modal window stands between the keys and this window, as Qt judges it when it
-// drops them: the topmost modal window blocks every window that is not it or one of its own,
-// a window-modal one only the windows it was opened over.
-bool Blocked(QWindow* window)
+// Whether the modal window stands between the keys and this window, as Qt judges it when it
+// drops them: a modal window blocks every window that is not it or one of its own, a
+// window-modal one only the windows it was opened over.
+bool BlockedBy(QWindow* window, QWindow* modal)
 {
-    QWindow* modal = QGuiApplication::modalWindow();
-    if (!window || !modal || QApplication::activePopupWidget())
-        return false;
     auto above = [](QWindow* w) { return w->transientParent() ? w->transientParent() : w->parent(); };
     for (QWindow* w = window; w; w = above(w))
         if (w == modal)
@@ -43,6 +41,14 @@ bool Blocked(QWindow* window)
         return false;
     }
     return true;
+}
+// The same for the topmost modal window.
+bool Blocked(QWindow* window)
+{
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!window || !modal || QApplication::activePopupWidget())
+        return false;
+    return BlockedBy(window, modal);
 }
 
 QWindow* WindowOf(xcb_window_t id)
@@ -565,8 +571,12 @@ class TypeAhead final : public QObject, public QAbstractNativeEventFilter
 public:
     explicit TypeAhead(xcb_connection_t* connection) : m_connection(connection)
     {
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { Later(); });
-        // A modal window closed before it had the focus frees the window that kept it.
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+            Focused(focus);
+            Later();
+        });
+        // A modal window closed before it had the focus frees the window that kept it; a
+        // window shown is followed to its hiding.
         qApp->installEventFilter(this);
         static const char name[] = "_DOVRANE_KEYS_FROM";
         xcb_intern_atom_reply_t* reply =
@@ -670,6 +680,9 @@ public:
     {
         if (event->type() == QEvent::WindowUnblocked && !m_held.empty())
             Later();
+        if (event->type() == QEvent::Show && watched->isWindowType())
+            connect(static_cast<QWindow*>(watched), &QWindow::visibleChanged, this, &TypeAhead::VisibleChanged,
+                    Qt::UniqueConnection);
         return QObject::eventFilter(watched, event);
     }
 
@@ -693,6 +706,72 @@ public:
     }
 
 private:
+    // A window that has the X focus as it closes hands it on itself, before it leaves the
+    // screen: the server would otherwise put the focus nowhere (or the window manager on a
+    // window of its own) until the window manager gives it to another window, and every key
+    // typed meanwhile would reach no window of the program. On a slow computer the window
+    // manager comes late, and a clerk typing by rote lost the keys he typed for the window
+    // behind a notice, a question or a choice he had just closed. The focus goes where the keys
+    // go next: to the window the closing one was opened over, or else to the window that had
+    // the keys before it, whichever still shows and is not held behind another modal window.
+    // Qt tells a window's hiding before it takes the window off the screen.
+    void VisibleChanged(bool visible)
+    {
+        auto* closing = qobject_cast<QWindow*>(sender());
+        if (visible || !closing || !closing->isTopLevel() || !closing->handle())
+            return;
+        QWindow* next = NextForKeys(closing);
+        if (!next)
+            return;
+        const auto from = xcb_window_t(closing->winId());
+        const auto to = xcb_window_t(next->winId());
+        // Looked at and moved in one step: no other client (the window manager focusing a
+        // window just opened) changes the focus in between.
+        xcb_grab_server(m_connection);
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        xcb_get_window_attributes_reply_t* shown =
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, to), nullptr);
+        if (focus && focus->focus == from && shown && shown->map_state == XCB_MAP_STATE_VIEWABLE)
+            xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, to, XCB_CURRENT_TIME);
+        xcb_ungrab_server(m_connection);
+        xcb_flush(m_connection);
+        std::free(focus);
+        std::free(shown);
+    }
+
+    QWindow* NextForKeys(QWindow* closing) const
+    {
+        std::vector<QWindow*> candidates;
+        for (QWindow* w = closing->transientParent(); w; w = w->transientParent())
+            candidates.push_back(w);
+        for (auto w = m_focusOrder.rbegin(); w != m_focusOrder.rend(); ++w)
+            if (*w)
+                candidates.push_back(*w);
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow* candidate : candidates) {
+            if (candidate == closing || !candidate->isVisible() || !candidate->handle() ||
+                candidate->type() == Qt::Popup || candidate->type() == Qt::ToolTip)
+                continue;
+            bool held = false;
+            for (QWindow* modal : windows)
+                held = held || (modal != closing && modal != candidate && modal->isModal() && modal->isVisible() &&
+                                BlockedBy(candidate, modal));
+            if (!held)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    // The windows in the order they had the keys, the last one last.
+    void Focused(QWindow* focus)
+    {
+        m_focusOrder.erase(std::remove_if(m_focusOrder.begin(), m_focusOrder.end(),
+                                          [focus](const QPointer<QWindow>& w) { return !w || w == focus; }),
+                           m_focusOrder.end());
+        if (focus)
+            m_focusOrder.emplace_back(focus);
+    }
+
     // While a save runs, keys reach only a window it put in front of the one that saves: a
     // modal window of its own, which the window keeping the keys is (or is inside of).
     bool SaveHolds(QWindow* target) const
@@ -824,6 +903,7 @@ private:
     int m_saving = 0;
     QPointer<QWindow> m_saver;
     std::bitset<256> m_down;
+    std::vector<QPointer<QWindow>> m_focusOrder;
 };
 
 void KeyRoute::AskTime(Shown& shown)

@@ -10,6 +10,10 @@
 //   and handed to the window that has the keys once the window manager has given it the focus
 //   (one at a time, each read before the next, so that a key that closes the window lets the
 //   next go where the focus then is). Only on the X screen (the xcb platform).
+// - Keys typed as a window closes. A window of the program that has the X focus as it closes
+//   hands the focus to the window the keys go to next (the one it was opened over, or else the
+//   one that had the keys before it) before it leaves the screen, so that no key typed before
+//   the window manager moves the focus goes to no window. Only on the X screen.
 // - A window that takes only keys pressed while it shows (a question, a window that opens by
 //   itself): every key typed before it showed is dropped for it, whether it was held, waiting
 //   in the server or posted, and so are the keys of its first moment on the screen, in which no

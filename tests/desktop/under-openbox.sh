@@ -15,7 +15,8 @@ for program in Xvfb openbox; do
 done
 work="$(mktemp -d)"
 cleanup() {
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
+  # A test may have held the window manager still; it goes on to take the signal.
+  [ -n "${wm:-}" ] && { kill "$wm" 2>/dev/null; kill -CONT "$wm" 2>/dev/null; } || true
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -41,6 +42,8 @@ done
 [ -e "$work/managed" ] || { echo "under-openbox: openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 export DOVRANE_DESKTOP_SCREEN="$size"
+# The window manager's process, for the tests that hold it still as a slow computer does.
+export DOVRANE_WINDOW_MANAGER_PID="$wm"
 status=0
 "$@" || status=$?
 exit $status

@@ -5,6 +5,7 @@
 // with openbox); with no X screen they skip.
 #include "MainWindowFixture.h"
 #include "support/AnotherCopy.h"
+#include "support/WindowManagerHeld.h"
 #include "support/XServerKeys.h"
 
 #include "clsBalanceBooks.h"
@@ -179,6 +180,33 @@ protected:
         return open;
     }
 
+    // Payment - Add opened from its menu, its first line typed by keys (Office Rent, 500), then
+    // `work` on it; the messages shown once the work is done get `answers`.
+    void InPaymentWithALine(const std::function<void(frmTransVoucherAdd*)>& work, std::vector<int> answers)
+    {
+        inMenuWindow("mnuTransPayment", [&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            keys.Settle(200);
+            ASSERT_TRUE(EnterUntil(w->AccountEditor()));
+            keys.Type(QStringLiteral("Office Rent\n500\n"));
+            work(w);
+        }, std::move(answers));
+    }
+    // The voucher in the window that has the keys saved at rest: F12, then Enter on the notice
+    // and N to printing, each pressed once its window shows.
+    void SavedAtRest(RealBoxes& boxes)
+    {
+        boxes.then([&](frmMessageBox*) {
+            keys.Settle();
+            keys.TypeOn(QStringLiteral("\n"));
+        });
+        QString open;
+        boxes.then(Asking(&open, Qt::Key_N));
+        keys.Press(Qt::Key_F12);
+        keys.Settle(200);
+        boxes.forget();
+    }
     // Enter until the control has the keys (at most 25 times); whether it got there.
     bool EnterUntil(QWidget* target)
     {
@@ -302,12 +330,7 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverQuitAWindowWithTypedData)
     QString yes;
     bool left = false;
     QString account;
-    inMenuWindow("mnuTransPayment", [&](QWidget* window) {
-        auto* w = qobject_cast<frmTransVoucherAdd*>(window);
-        ASSERT_NE(w, nullptr);
-        keys.Settle(200);
-        ASSERT_TRUE(EnterUntil(w->AccountEditor()));
-        keys.Type(QStringLiteral("Office Rent\n500\n"));
+    InPaymentWithALine([&](frmTransVoucherAdd* w) {
         RealBoxes boxes;
         faults = TypedAheadOfTheQuestion(boxes, {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_Escape)},
                                          QStringLiteral("Do You Want Quit Now ???"), [&] { return w->isVisible(); });
@@ -319,6 +342,59 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverQuitAWindowWithTypedData)
     EXPECT_EQ(yes, "Do You Want Quit Now ???");
     EXPECT_TRUE(left);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
+}
+
+// Payment - Add with a voucher's first line typed: Esc twice asks "Do You Want Quit Now ???", the
+// clerk answers N and types the voucher on (Cash on the credit side), the keys reaching the server
+// once the question has left the screen and before the window manager has given the focus to
+// the voucher: it is held still, as on a slow computer where it has not had its turn yet, and
+// the mouse rests on the voucher's title bar. The keys reach the voucher in their order, and it
+// is saved as typed. They went to no window: the question left the focus nowhere as it went, and
+// the server kept it there until the window manager moved it.
+TEST_F(RealKeysQuestionTest, KeysTypedOnceAQuestionHasGoneReachTheWindowBehindBeforeTheWindowManagerMoves)
+{
+    if (!WindowManagerHeld::Available())
+        GTEST_SKIP() << "no window manager to hold still";
+    QString question;
+    bool held = false;
+    bool unread = true;
+    InPaymentWithALine([&](frmTransVoucherAdd* w) {
+        RealBoxes boxes;
+        boxes.then([&](frmMessageBox* box) {
+            QElapsedTimer wait;
+            wait.start();
+            while (box->isVisible() && !modTypeAhead::TakesKeysNow(box) && wait.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            question = box->findChild<QLabel*>(QStringLiteral("lblText"))->text();
+            const QRect frame = w->frameGeometry();
+            ASSERT_LT(frame.top(), w->geometry().top()) << "the voucher has no title bar";
+            keys.PointAt(QPoint(frame.center().x(), (frame.top() + w->geometry().top()) / 2));
+            WindowManagerHeld manager;
+            held = manager.Held();
+            keys.Type(QStringLiteral("n"));
+            keys.AwaitFocusOff(box);
+            keys.TypeOn(QStringLiteral("\nC\nCash\n\n\n\n"));
+            // Until the program has read every key from the server; one that 10 s did not bring
+            // went to no window of the program.
+            wait.restart();
+            while (keys.Unread() && wait.elapsed() < 10000)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            unread = keys.Unread();
+        });
+        keys.Type(QStringLiteral("\x1b\x1b"));
+        boxes.forget();
+        keys.Settle(200);
+        SavedAtRest(boxes);
+    }, {0});
+    EXPECT_EQ(question, "Do You Want Quit Now ???");
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(unread);
+    QStringList lines;
+    for (auto rs = db().query("SELECT m.Name, t.Value1 FROM Trans2 t JOIN Master m ON m.Code = t.MasterCode1 "
+                              "WHERE t.VchType = 19 AND t.RecType = 1 ORDER BY t.SrNumber");
+         !rs->isEOF(); rs->MoveNext())
+        lines << QStringLiteral("%1 %2").arg(rs->stringValue(0)).arg(rs->doubleValue(1));
+    EXPECT_EQ(lines, QStringList({"Office Rent -500", "Cash 500"}));
 }
 
 // Sales typed by rote, each saved with F12 and its notice closed by Enter: "Do You Want Print
@@ -711,15 +787,7 @@ protected:
                     faults << QStringLiteral("the next voucher's date: ") + voucher->Text(frmTransVoucherAdd::VchDate)->Text();
             }
             TypeUpToSave(w, kind);
-            boxes.then([&](frmMessageBox*) {
-                keys.Settle();
-                keys.TypeOn(QStringLiteral("\n"));
-            });
-            QString open;
-            boxes.then(Asking(&open, Qt::Key_N));
-            keys.Press(Qt::Key_F12);
-            keys.Settle(200);
-            boxes.forget();
+            SavedAtRest(boxes);
             if (!boxes.closed.isEmpty())
                 faults << QStringLiteral("printed: ") + boxes.closed.join(QLatin1Char(','));
         }, kind.quitAsked ? std::vector<int>{0} : std::vector<int>{});

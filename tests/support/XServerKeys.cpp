@@ -139,19 +139,29 @@ void XServerKeys::AwaitFocus()
     if (!top || !m_display)
         return;
     const Window wanted = Window(top->window()->winId());
+    AwaitServerFocus([wanted](unsigned long focus) { return focus == wanted; }, 3000);
+#else
+    Q_UNUSED(top);
+#endif
+}
+
+void XServerKeys::AwaitServerFocus(const std::function<bool(unsigned long)>& done, int withinMs)
+{
+#ifdef DOVRANE_XTEST
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 3000) {
+    while (clock.elapsed() < withinMs) {
         Window focus = 0;
         int revert = 0;
         XGetInputFocus(display(m_display), &focus, &revert);
-        if (focus == wanted)
+        if (done(focus))
             return;
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qSleep(5);
     }
 #else
-    Q_UNUSED(top);
+    Q_UNUSED(done);
+    Q_UNUSED(withinMs);
 #endif
 }
 
@@ -360,6 +370,30 @@ void XServerKeys::Click(QWidget* widget, const QPoint& point)
     Q_UNUSED(point);
 #endif
     Settle();
+}
+
+void XServerKeys::PointAt(const QPoint& global)
+{
+#ifdef DOVRANE_XTEST
+    if (!m_display)
+        return;
+    XTestFakeMotionEvent(display(m_display), -1, global.x(), global.y(), 0);
+    XSync(display(m_display), False);
+#else
+    Q_UNUSED(global);
+#endif
+}
+
+void XServerKeys::AwaitFocusOff(const QWidget* window)
+{
+#ifdef DOVRANE_XTEST
+    if (!m_display || !window)
+        return;
+    const Window gone = Window(window->winId());
+    AwaitServerFocus([gone](unsigned long focus) { return focus != gone; }, 5000);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 void XServerKeys::PressTimes(Qt::Key key, int times)

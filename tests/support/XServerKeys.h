@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <functional>
 #include <initializer_list>
 
 class QPoint;
@@ -82,9 +83,19 @@ public:
     void Settle(int quietMs = 80);
     // The window that read the last key sent (its top-level widget), or none.
     QWidget* LastReader() const;
+    // Whether keys sent have not all been read from the server by the program yet (a key the
+    // program holds back once read counts as read).
+    bool Unread() const { return m_releases.read < m_sent; }
+    // The mouse moved to the point of the screen, through the server, and left there.
+    void PointAt(const QPoint& global);
+    // Until the server has taken the keyboard focus off the window (it left the screen, or the
+    // focus went to another window), within 5 s.
+    void AwaitFocusOff(const QWidget* window);
 
 private:
     void AwaitFocus();
+    // Until the window the server gives the keys to is as `done` wants it, for `withinMs` at most.
+    void AwaitServerFocus(const std::function<bool(unsigned long focus)>& done, int withinMs);
     void Send(const QString& text, int apartMs = 0, int heldMs = 0);
     void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0, unsigned long heldMs = 0);
     bool Shifted(unsigned long sym) const;
