@@ -501,10 +501,14 @@ TEST_F(CompanyFiles, WhatAKilledBackupOrRestoreLeftIsRemovedByTheNextOpeningAndT
         {"a compact backup, as its archive was written", "05_03.zip.part", compact, false},
     };
     const QDir company(companyFolder());
-    // What a writer cut short left: a dated folder without its copy, a scratch file, a lock,
-    // the journal of the company's change of logging.
+    // What a writer cut short left: a dated folder without its copy, a scratch file (a part, a
+    // restore's or a compaction's scratch copy, which a kill landing later finds written), a
+    // lock, the journal of the company's change of logging.
     const auto leftovers = [&] {
-        QStringList left = company.entryList({u"*.part*"_s, u"*.lock"_s, u"*-journal"_s}, QDir::Files);
+        QStringList left = company.entryList({u"*.part*"_s, u"*.lock"_s, u"*-journal"_s,
+                                              QString::fromLatin1(clsCompanyLocation::RestoreScratchName) + u"*"_s,
+                                              QString::fromLatin1(clsCompanyLocation::CompactScratchName) + u"*"_s},
+                                             QDir::Files);
         for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
             if (!QFileInfo::exists(QDir(sub.absoluteFilePath()).filePath(u"Data.db"_s)))
                 left << sub.fileName();
