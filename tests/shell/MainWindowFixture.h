@@ -84,6 +84,21 @@ private:
     QTimer m_poll;
 };
 
+// Types a server's host, port, database, user and password into the server fields (txtServer_0
+// to txtServer_4) by keys, from the first, each field left with Enter.
+inline void TypeServerFields(QWidget* w, const clsServerPlace& server, const QString& port, const QString& database,
+                             const QByteArray& password)
+{
+    const QString typed[] = {server.host, port, database, server.user, QString::fromUtf8(password)};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtServer_%1").arg(i));
+        auto* box = static_cast<SmartTextBox*>(w->focusWidget());
+        box->selectAll();
+        QTest::keyClicks(box, typed[i]);
+        pressKey(w, Qt::Key_Return);
+    }
+}
+
 // Chooses the PostgreSQL server in the Add New Company window and types the server's place
 // by keys, from the last field of the address on with Enter: host, port, `database`, user and
 // `password`; the schema the window proposes is left as it is.
@@ -95,15 +110,9 @@ inline void TypeServerPlace(QWidget* w, const clsServerPlace& server, const QStr
     ASSERT_EQ(w->focusWidget()->objectName(), "txtSmartCombo_0");
     chooseIn(w, 0, QString::fromLatin1(frmCompanyNew::KeptOnServer));
     ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_0");
-    const QString typed[] = {server.host, QString::number(server.port > 0 ? server.port : 5432), database,
-                             server.user, QString::fromUtf8(password)};
-    for (int i = 0; i < 5; ++i) {
-        ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtServer_%1").arg(i));
-        auto* box = static_cast<SmartTextBox*>(w->focusWidget());
-        box->selectAll();
-        QTest::keyClicks(box, typed[i]);
-        pressKey(w, Qt::Key_Return);
-    }
+    TypeServerFields(w, server, QString::number(server.port > 0 ? server.port : 5432), database, password);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_5");
 }
 

@@ -82,14 +82,7 @@ protected:
     void typeServerToAddFrom(QWidget* w, const QString& port, const QByteArray& password)
     {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Add Company From Server"));
-        const QString typed[] = {server.host, port, database, server.user, QString::fromUtf8(password)};
-        for (int i = 0; i < 5; ++i) {
-            ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtServer_%1").arg(i));
-            auto* box = static_cast<SmartTextBox*>(w->focusWidget());
-            box->selectAll();
-            QTest::keyClicks(box, typed[i]);
-            pressKey(w, Qt::Key_Return);
-        }
+        TypeServerFields(w, server, port, database, password);
     }
     QString defaultPort() const { return QString::number(server.port > 0 ? server.port : 5432); }
     // How many receipts of the narration the server holds, asked on a connection of the test's.
