@@ -168,6 +168,7 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
                     startSession();
                     for (const QString& definition : JetFunctions::ServerDefinitions())
                         run(definition);
+                    markDefinitions();
                 }
                 control("COMMIT");
             } catch (...) {
@@ -332,8 +333,7 @@ void dbServer::bringUpToDate()
         "AND (SELECT count(DISTINCT p.proname) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
         "WHERE n.nspname = $1 AND p.proname IN ('jet_order', 'jet_sort_text', 'jet_substr', "
         "'jet_group_concat_final')) = 4");
-    const QString made = definitionsMark();
-    if (run(current, {m_schema, made}).rows() > 0)
+    if (run(current, {m_schema, definitionsMark()}).rows() > 0)
         return;
     control("BEGIN");
     try {
@@ -345,12 +345,17 @@ void dbServer::bringUpToDate()
             run(QStringLiteral("ALTER TABLE %1.%2 ALTER COLUMN %3 TYPE citext COLLATE \"C\"")
                     .arg(quoteIdentifier(m_schema), quoteIdentifier(QString::fromUtf8(columns.value(r, 0))),
                          quoteIdentifier(QString::fromUtf8(columns.value(r, 1)))));
-        run(QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'").arg(quoteIdentifier(m_schema), made));
+        markDefinitions();
         control("COMMIT");
     } catch (...) {
         control("ROLLBACK");
         throw;
     }
+}
+
+void dbServer::markDefinitions()
+{
+    run(QStringLiteral("COMMENT ON SCHEMA %1 IS '%2'").arg(quoteIdentifier(m_schema), definitionsMark()));
 }
 
 QString dbServer::definitionsMark()

@@ -122,8 +122,10 @@ private:
     // A company made by an earlier build brought to this one's: its text columns to the
     // collation "C", the Jet functions this build calls made in its schema.
     void bringUpToDate();
-    // What the schema's comment says of a company whose Jet functions this build made.
+    // What the schema's comment says of a company whose Jet functions this build made, and
+    // the comment written so once they are made.
     static QString definitionsMark();
+    void markDefinitions();
     // A connection lost outside any transaction (the server stopped or restarted meanwhile) is
     // made again before the next statement; one that cannot be made again is refused in words.
     void reconnectIfLost();
