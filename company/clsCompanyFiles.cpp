@@ -191,7 +191,7 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
         if (mark.valid && source.commitCount() < mark.count)
             throw dvError(dvErr::DamagedDatabase, dbCommitMark::MissingNotice(dataFile, mark, source.commitCount()),
                           kSource);
-        daoUtils::CheckWhole(source.handle());
+        daoUtils::CheckWhole(source);
         clsCompanyCopy::ToServer(source, address);
     }
     const auto dropCopy = [&] {

@@ -178,7 +178,7 @@ QString clsBackupFolder::Take(dbConnection& source, const QString& companyFolder
     // copy begins (an opening takes an empty one for a backup cut short). A server checks its
     // own pages; its copy is checked against the company by the copier.
     if (source.storage() == dbStorage::File)
-        daoUtils::CheckWhole(source.handle());
+        daoUtils::CheckWhole(source);
     // The mark is written beside the complete copy before it takes its name: a backup cut short
     // anywhere is only the part of a copy (removed by the next opening), never a whole copy
     // listed without its kind.

@@ -9,7 +9,6 @@
 
 class clsInformation;
 class dbConnection;
-struct sqlite3;
 
 // File-level services of the database engine that the company connection does not offer:
 // creating a new encrypted company database file, defining its tables column by column,
@@ -49,20 +48,17 @@ public:
     // failure a readable Data.db stays. A database still open elsewhere ends it silently.
     bool ReBuildDatabase(const QString& strDataPath);
 
-    // A consistent copy of the open database `source` (SQLite's backup API) into the file
-    // `target`, encrypted with the same key. An existing target is replaced only once the
-    // new copy is complete; `beforeInPlace` is given the complete copy (its scratch file) just
-    // before. The whole source is checked first (CheckWhole) unless the caller has.
-    static void BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key,
-                               const std::function<void(const QString& copy)>& beforeInPlace = {},
-                               bool checked = false);
-    // The same of an open company on either storage: a company on a server is copied into the
-    // encrypted file by clsCompanyCopy (one moment of the company, the copy checked).
+    // A consistent copy of the open company `source` into the file `target`, encrypted with `key`:
+    // a file company copied as it stood at one moment, a company on a server copied into the
+    // file by clsCompanyCopy (one moment of the company, the copy checked against it). An
+    // existing target is replaced only once the new copy is complete; `beforeInPlace` is given
+    // the complete copy (its scratch file) just before. A file company is checked whole first
+    // (CheckWhole) unless the caller has.
     static void BackupDatabase(dbConnection& source, const QString& target, const QByteArray& key,
                                const std::function<void(const QString& copy)>& beforeInPlace = {},
                                bool checked = false);
     // Refuses (DamagedDatabase) an open database that is damaged anywhere: no copy is made of it.
-    static void CheckWhole(sqlite3* source);
+    static void CheckWhole(dbConnection& source);
     // The same copy of a database file that no connection of this program holds (a closed
     // company, a dated copy), read without changing it.
     static void CopyDatabaseFile(const QString& source, const QString& target, const QByteArray& key);

@@ -45,7 +45,7 @@ TEST_F(DamagedFileTest, AWholeFilePassesTheCheckAndIsBackedUp)
     copy->open(companyFile(), key(), false);
     EXPECT_EQ(copy->integrityFailure(), QString());
     const QString target = QDir(companyFolder()).filePath("Copy.db");
-    daoUtils::BackupDatabase(copy->handle(), target, key());
+    daoUtils::BackupDatabase(*copy, target, key());
     EXPECT_TRUE(QFile::exists(target));
 }
 
@@ -63,7 +63,7 @@ TEST_F(DamagedFileTest, ADamagedFileIsNeverCopiedOverAGoodBackup)
     const QString damage = copy->integrityFailure();
     EXPECT_FALSE(damage.isEmpty());
     try {
-        daoUtils::BackupDatabase(copy->handle(), target, key());
+        daoUtils::BackupDatabase(*copy, target, key());
         ADD_FAILURE() << "a damaged file was backed up";
     } catch (const dvError& failure) {
         EXPECT_EQ(failure.Number(), dvErr::DamagedDatabase);
