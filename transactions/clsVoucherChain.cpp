@@ -30,13 +30,12 @@ void clsVoucherChain::FailCurrent()
 
 bool clsVoucherChain::StartRewrite(dbConnection& connection, long code)
 {
-    // The rewrite of the differences follows the rows through the file's own row hook; on a
-    // server the caller deletes the stored rows and writes them all again, which leaves the
-    // same rows.
-    if (!g_current || connection.storage() == dbStorage::Server)
+    // Where the rows a save changes cannot be followed, the caller deletes the stored rows and
+    // writes them all again, which leaves the same rows.
+    if (!g_current)
         return false;
-    g_current->m_rewrite = std::make_unique<clsVoucherRowsRewrite>(connection, code);
-    return true;
+    g_current->m_rewrite = clsVoucherRowsRewrite::Start(connection, code);
+    return g_current->m_rewrite != nullptr;
 }
 
 clsVoucherRowsRewrite* clsVoucherChain::RewriteOf(const modVoucherPosting::ColumnValues& row)

@@ -33,7 +33,8 @@ public:
     // A modified voucher's rows written again inside the chain being saved are compared with
     // its stored rows (clsVoucherRowsRewrite): only the differences are written, and Finish
     // deletes the stored rows no record wrote again before the commit. False when no chain is
-    // open: the caller then deletes the stored rows itself.
+    // open, or where the storage cannot follow the rows a save changes (clsVoucherRowsRewrite::
+    // Start): the caller then deletes the stored rows itself.
     static bool StartRewrite(dbConnection& connection, long code);
     // The rewrite of the open chains that takes a Trans2 row; null when none does.
     static clsVoucherRowsRewrite* RewriteOf(const modVoucherPosting::ColumnValues& row);

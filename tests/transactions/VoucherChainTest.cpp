@@ -289,6 +289,53 @@ TEST_F(VoucherChainTest, AModifySavedAgainGivesTheRowsAndBalancesOfAFullRewrite)
     }
 }
 
+// A voucher saved again with one line changed writes only that line: every other row stays
+// where it was stored, and the changed line's row is changed where it stands.
+TEST_F(VoucherChainTest, AModifyOfOneLineLeavesEveryOtherRowWhereItWasStored)
+{
+    InvoiceWindow w;
+    fill(w);
+    ASSERT_TRUE(w.save(1));
+    const long code = w.header.Code();
+    // Each row as its rowid, its line and then every value it holds.
+    QStringList values;
+    for (const dbCatalog::Column& column : db().catalog().columns(QStringLiteral("Trans2")))
+        values << QStringLiteral("quote(%1)").arg(column.name);
+    const auto rows = [&] {
+        QStringList out;
+        auto rs = db().query(QStringLiteral("SELECT rowid || ' ' || RecType || '/' || SrNumber || ' ' || %1 FROM "
+                                            "Trans2 WHERE VchCode = ? ORDER BY rowid")
+                                 .arg(values.join(QStringLiteral(" || '|' || "))),
+                             {qint64(code)});
+        for (; !rs->isEOF(); rs->MoveNext())
+            out << rs->Value(0).toString();
+        return out;
+    };
+    const QStringList stored = rows();
+    ASSERT_FALSE(stored.isEmpty());
+    // Another voucher stored after it: rows written again would take numbers after its rows.
+    {
+        InvoiceWindow next;
+        fill(next);
+        ASSERT_TRUE(next.save(1));
+    }
+
+    // The second line's quantity and price change, its amount does not: the ledger rows stay.
+    w.lines[1].quantity = 4;
+    w.lines[1].price = 25;
+    ASSERT_TRUE(w.save(2));
+    const QStringList saved = rows();
+    ASSERT_EQ(saved.size(), stored.size());
+    int changed = 0;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        SCOPED_TRACE(stored[i].toStdString());
+        EXPECT_EQ(saved[i].section(QLatin1Char(' '), 0, 1), stored[i].section(QLatin1Char(' '), 0, 1));
+        changed += saved[i] != stored[i];
+    }
+    EXPECT_EQ(changed, 1) << saved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(balances(), rewritten());
+}
+
 } // namespace
 
 namespace {
