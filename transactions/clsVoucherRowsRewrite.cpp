@@ -6,7 +6,9 @@ using modVoucherPosting::ColumnValues;
 
 std::unique_ptr<clsVoucherRowsRewrite> clsVoucherRowsRewrite::Start(dbConnection& db, long code)
 {
-    std::unique_ptr<dbStoredRows> rows = dbStoredRows::Watch(db, QStringLiteral("Trans2"), QStringLiteral("VchCode"), code);
+    // A line is its voucher's rows of one kind and serial number.
+    std::unique_ptr<dbStoredRows> rows =
+        dbStoredRows::Watch(db, QStringLiteral("Trans2"), QStringLiteral("VchCode"), code, {"RecType", "SrNumber"});
     if (!rows)
         return nullptr;
     return std::unique_ptr<clsVoucherRowsRewrite>(new clsVoucherRowsRewrite(db, code, std::move(rows)));
@@ -29,10 +31,8 @@ bool clsVoucherRowsRewrite::Holds(const ColumnValues& values) const
 
 void clsVoucherRowsRewrite::Write(const ColumnValues& values)
 {
-    // A line is its voucher's rows of one kind and serial number.
-    static const std::vector<const char*> line{"RecType", "SrNumber"};
     // Written at once, so that a row the table refuses fails the record that writes it.
-    if (!m_rows->Take(values, line))
+    if (!m_rows->Take(values))
         modVoucherPosting::InsertRowNow(m_db, "Trans2", values);
 }
 

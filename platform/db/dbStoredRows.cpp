@@ -26,15 +26,17 @@ const QVariant* ValueOf(const dbStoredRows::Values& values, const QString& colum
 } // namespace
 
 std::unique_ptr<dbStoredRows> dbStoredRows::Watch(dbConnection& db, const QString& table, const QString& groupColumn,
-                                                  qint64 group)
+                                                  qint64 group, std::vector<const char*> lineColumns)
 {
     if (db.storage() == dbStorage::Server)
         return nullptr;
-    return std::unique_ptr<dbStoredRows>(new dbStoredRows(db, table, groupColumn, group));
+    return std::unique_ptr<dbStoredRows>(new dbStoredRows(db, table, groupColumn, group, std::move(lineColumns)));
 }
 
-dbStoredRows::dbStoredRows(dbConnection& db, const QString& table, const QString& groupColumn, qint64 group)
-    : m_db(db), m_table(table), m_tableName(table.toUtf8()), m_groupColumn(groupColumn), m_group(group)
+dbStoredRows::dbStoredRows(dbConnection& db, const QString& table, const QString& groupColumn, qint64 group,
+                           std::vector<const char*> lineColumns)
+    : m_db(db), m_table(table), m_tableName(table.toUtf8()), m_groupColumn(groupColumn), m_group(group),
+      m_lineColumns(std::move(lineColumns))
 {
     for (const dbCatalog::Column& column : db.catalog().columns(m_table)) {
         m_columns << column.name;
@@ -93,8 +95,7 @@ int dbStoredRows::ColumnIndex(const char* column) const
                   QStringLiteral("%1 has no column %2").arg(m_table, QLatin1String(column)), kObject);
 }
 
-sqlite3_stmt* dbStoredRows::CompareStatement(const Values& values, const std::vector<const char*>& lineColumns,
-                                             QVariantList& params)
+sqlite3_stmt* dbStoredRows::CompareStatement(const Values& values, QVariantList& params)
 {
     // Per column of the table, whether the stored value equals the value as the row would
     // store it: the column's affinity applies to the value compared, dates and truth values
@@ -121,12 +122,10 @@ sqlite3_stmt* dbStoredRows::CompareStatement(const Values& values, const std::ve
     }
     QString where = QStringLiteral("%1 = ?").arg(m_groupColumn);
     params << m_group;
-    key += QLatin1Char(';');
-    for (const char* line : lineColumns) {
+    for (const char* line : m_lineColumns) {
         if (const QVariant* value = ValueOf(values, QString::fromLatin1(line))) {
             where += QStringLiteral(" AND %1 = ?").arg(QLatin1String(line));
             params << *value;
-            key += QLatin1String(line) + QLatin1Char(',');
         }
     }
     sqlite3_stmt*& stmt = m_statements[key];
@@ -136,10 +135,10 @@ sqlite3_stmt* dbStoredRows::CompareStatement(const Values& values, const std::ve
     return stmt;
 }
 
-bool dbStoredRows::Take(const Values& values, const std::vector<const char*>& lineColumns)
+bool dbStoredRows::Take(const Values& values)
 {
     QVariantList params;
-    sqlite3_stmt* stmt = CompareStatement(values, lineColumns, params);
+    sqlite3_stmt* stmt = CompareStatement(values, params);
     m_db.bind(stmt, params);
     // The stored rows of the line not yet taken by a row written before: an identical one
     // stays, else the first one is updated.

@@ -41,23 +41,24 @@ public:
     // The group's rows as they stand now, watched from now on. Null on a company on a server,
     // which has no watch of its rows: the caller deletes the group's rows and writes them all
     // again there, which leaves the same rows.
+    // A row's line is the values it gives of lineColumns.
     static std::unique_ptr<dbStoredRows> Watch(dbConnection& db, const QString& table, const QString& groupColumn,
-                                               qint64 group);
+                                               qint64 group, std::vector<const char*> lineColumns);
     ~dbStoredRows();
     dbStoredRows(const dbStoredRows&) = delete;
     dbStoredRows& operator=(const dbStoredRows&) = delete;
 
     // Writes the row given (its columns by name, the group's column among them) through a stored
-    // row of its line, the line being the values of lineColumns the row gives, in the caller's
-    // transaction. False when the line has no stored row left, which the caller then inserts.
-    bool Take(const Values& values, const std::vector<const char*>& lineColumns);
+    // row of its line, in the caller's transaction. False when the line has no stored row left,
+    // which the caller then inserts.
+    bool Take(const Values& values);
     // Deletes the stored rows no Take took, before the commit. Throws dvError on failure.
     void DeleteLeft();
 
 private:
-    dbStoredRows(dbConnection& db, const QString& table, const QString& groupColumn, qint64 group);
-    sqlite3_stmt* CompareStatement(const Values& values, const std::vector<const char*>& lineColumns,
-                                   QVariantList& params);
+    dbStoredRows(dbConnection& db, const QString& table, const QString& groupColumn, qint64 group,
+                 std::vector<const char*> lineColumns);
+    sqlite3_stmt* CompareStatement(const Values& values, QVariantList& params);
     int ColumnIndex(const char* column) const;
     std::vector<qint64> StoredRowIds();
     // The connection's row hook: a row of the table deleted or inserted is no longer a stored row.
@@ -68,6 +69,7 @@ private:
     QByteArray m_tableName; // as the hook is told it
     QString m_groupColumn;
     qint64 m_group = 0;
+    std::vector<const char*> m_lineColumns;
     // The table's columns in their order, with their types and defaults (SQL text, empty: NULL).
     QStringList m_columns;
     std::vector<QString> m_defaults;
