@@ -107,10 +107,8 @@ void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const Q
 {
     const dbServerAddress address = company.ServerAddress();
     // Held alone from here on: no other computer works in the company while it is replaced.
-    dbConnection holder;
-    holder.openServer(address, false);
-    if (!holder.server()->holdCompanyAlone())
-        throw dvError(dvErr::PermissionDenied, InUseNotice(QStringLiteral("restore")), kSource);
+    const std::shared_ptr<dbConnection> held = company.OpenAlone(QStringLiteral("restore"));
+    dbConnection& holder = *held;
     // What is replaced can be had back.
     clsBackupFolder::Take(holder, company.Folder(), key, clsBackupFolder::Kind::BeforeRestore);
     // The backup is made a company of its own on the server beside this one, checked, and then
@@ -149,9 +147,7 @@ void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const Q
 
 QString clsCompanyFiles::InUseNotice(const QString& action)
 {
-    return QStringLiteral("The company is in use: another copy of Dovrane, on this computer or another, has it open. "
-                          "Close the company there and %1 it again; nothing was changed.")
-        .arg(action);
+    return clsCompanyLocation::InUseNotice(action);
 }
 
 void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServerPlace& place, const QByteArray& password)
@@ -244,11 +240,9 @@ QString clsCompanyFiles::MoveToFile(const QString& companyFolder)
         throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
     removeDatabaseFiles(scratch, ignored);
     const clsServerPlace place = company.ServerPlace();
-    dbConnection source;
-    source.openServer(company.ServerAddress(), false);
     // Held alone from here on: no other program opens the company until the move is over.
-    if (!source.server()->holdCompanyAlone())
-        throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
+    const std::shared_ptr<dbConnection> held = company.OpenAlone(QStringLiteral("move"));
+    dbConnection& source = *held;
     clsCompanyCopy::ToFile(source, scratch, key);
     try {
         renameOver(scratch, dataFile);
@@ -423,8 +417,19 @@ QStringList clsCompanyFiles::DeleteBackup(const QString& backupFolder)
 
 QStringList clsCompanyFiles::DeleteCompany(const QString& companyFolder)
 {
-    const QString dataFile = QDir(companyFolder).filePath(kDatabase);
-    daoUtils::TakeSoleUse(dataFile, clsCompanyLocation::OfFolder(companyFolder).Key());
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(companyFolder);
+    if (company.OnServer()) {
+        // Its books on the server go first, held alone: a company another computer has open is
+        // refused and nothing is deleted. One no longer on its server leaves only its folder.
+        try {
+            company.OpenAlone(QStringLiteral("delete"))->dropServerCompany();
+        } catch (const dvError& failure) {
+            if (failure.Number() != dvErr::FileNotFound)
+                throw;
+        }
+    }
+    const QString dataFile = company.DatabaseFile();
+    daoUtils::TakeSoleUse(dataFile, company.Key());
     QStringList failed;
     removeTree(QDir(companyFolder).absolutePath(), failed);
     return failed;

@@ -207,6 +207,25 @@ std::shared_ptr<dbConnection> clsCompanyLocation::Open() const
     return connection;
 }
 
+std::shared_ptr<dbConnection> clsCompanyLocation::OpenAlone(const QString& action) const
+{
+    if (!OnServer())
+        placeFailure(dvErr::FileNotFound, QStringLiteral("The company folder %1 names no server.")
+                                              .arg(QDir::toNativeSeparators(m_folder)));
+    auto connection = dbConnection::create();
+    connection->openServer(ServerAddress(), false);
+    if (!connection->server()->holdCompanyAlone())
+        placeFailure(dvErr::PermissionDenied, InUseNotice(action));
+    return connection;
+}
+
+QString clsCompanyLocation::InUseNotice(const QString& action)
+{
+    return QStringLiteral("The company is in use: another copy of Dovrane, on this computer or another, has it open. "
+                          "Close the company there and %1 it again; nothing was changed.")
+        .arg(action);
+}
+
 std::shared_ptr<dbConnection> clsCompanyLocation::OpenForReading() const
 {
     auto connection = dbConnection::create();

@@ -83,6 +83,14 @@ public:
     // with the key, or the company on its server), beside the open company's (the reports
     // over several companies). Throws dvError.
     std::shared_ptr<dbConnection> Open() const;
+    // The same, for a job that needs the company to itself (a move, a restore, a rebuild, a
+    // deletion), of a company kept on a server: held alone for the connection's life, so that
+    // no other computer opens it meanwhile. Refused (PermissionDenied, InUseNotice(action))
+    // while another computer, or another copy of the program here, has it open.
+    std::shared_ptr<dbConnection> OpenAlone(const QString& action) const;
+    // The refusal of a job (`action`: "move", "restore", "rebuild", "delete") of a company that
+    // is open elsewhere.
+    static QString InUseNotice(const QString& action);
     // A connection of its own to the company for reading it (the company list, its name):
     // the file opened for reading only, or the company on its server. Throws dvError.
     std::shared_ptr<dbConnection> OpenForReading() const;

@@ -1091,6 +1091,28 @@ void dbConnection::dropServerCompany()
     close();
 }
 
+void dbConnection::rebuild()
+{
+    requireOpenConnection();
+    if (inTransactionNow())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("A transaction is open already."), kSource);
+    // No statement of the layer's stays prepared over it (the file's VACUUM refuses to run
+    // beside one).
+    schemaChanged();
+    if (m_server) {
+        m_server->rebuildSchema();
+    } else {
+        exec("REINDEX");
+        exec("VACUUM");
+        exec("ANALYZE");
+        if (const QString damage = integrityFailure(); !damage.isEmpty())
+            throw dvError(dvErr::DamagedDatabase,
+                          QStringLiteral("The company database %1 is damaged (%2).").arg(m_path, damage), kSource);
+    }
+    // What the layer kept of the statements' plans and the schema is read again.
+    schemaChanged();
+}
+
 std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStatement(const QString& jetSql)
 {
     if (const auto found = m_serverStatements.constFind(jetSql); found != m_serverStatements.constEnd())

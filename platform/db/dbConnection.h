@@ -84,6 +84,13 @@ public:
     // Removes the open server company from its server, its schema with every table and
     // function in it, and closes: what a company creation that failed had made there.
     void dropServerCompany();
+    // Builds the company's storage again in place, for a company no one else works in: every
+    // index made again from its table's rows (a unique index that no longer holds refuses in
+    // the engine's words), the room of removed and rewritten rows given back, and what the
+    // engine plans its reads by read again. On the file REINDEX and VACUUM, then the file's
+    // own check; on a server REINDEX of the company's schema and VACUUM ANALYZE of each of its
+    // tables, none of another company's. Only outside any transaction; throws dvError.
+    void rebuild();
     bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
     dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
     // The server connection, for the layer's own classes (the catalog); null for a file.

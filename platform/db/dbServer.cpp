@@ -150,7 +150,9 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
     try {
         const bool exists = run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() > 0;
         if (!exists && !createCompany)
-            refuse(dvErr::FileNotFound, QStringLiteral("The server's database holds no company '%1'.").arg(m_schema));
+            refuse(dvErr::FileNotFound, QStringLiteral("The server's database holds no company '%1': it is not there "
+                                                       "(any more), deleted or moved from there by another computer.")
+                                            .arg(m_schema));
         if (!exists) {
             control("BEGIN");
             try {
@@ -242,6 +244,20 @@ QStringList dbServer::dovraneSchemas()
 void dbServer::dropSchema()
 {
     run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(quoteIdentifier(m_schema)));
+}
+
+void dbServer::rebuildSchema()
+{
+    // Neither can run inside a transaction; each runs as a statement of its own. REINDEX of
+    // the schema rebuilds the indexes of its tables alone; each table is vacuumed by its name,
+    // so that no other company's (nor another program's) is touched.
+    run(QStringLiteral("REINDEX SCHEMA %1").arg(quoteIdentifier(m_schema)));
+    const Result tables = run(QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                             "WHERE n.nspname = $1 AND c.relkind IN ('r', 'm') ORDER BY 1"),
+                              {m_schema});
+    for (int r = 0; r < tables.rows(); ++r)
+        run(QStringLiteral("VACUUM (ANALYZE) %1.%2")
+                .arg(quoteIdentifier(m_schema), quoteIdentifier(QString::fromUtf8(tables.value(r, 0)))));
 }
 
 dbServer::~dbServer()

@@ -83,6 +83,9 @@ public:
     static constexpr const char* MarkSchema = "dovrane_types";
     // Drops the company's schema with all it holds.
     void dropSchema();
+    // Every index of the company's schema made again, and each of its tables vacuumed and
+    // analysed (outside any transaction).
+    void rebuildSchema();
     // Takes the company's lock alone, for this connection's life: false when another
     // connection (another computer's program, or another of this one's) has the company open.
     bool holdCompanyAlone();
