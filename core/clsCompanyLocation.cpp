@@ -283,6 +283,15 @@ QStringList clsCompanyLocation::RemoveLeftovers() const
     }
     removed << clsBackupFolder::RemoveCutShort(m_folder);
     removed << RemoveDeadArchiveFiles(m_folder);
+    // On the server, the unfinished copies that its restores and moves cut short left there.
+    if (OnServer()) {
+        try {
+            for (const QString& schema : dbConnection::dropUnfinishedServerCompanies(ServerAddress()))
+                removed << QStringLiteral("the unfinished copy '%1' of the company on its server").arg(schema);
+        } catch (const dvError&) {
+            // A server that cannot be reached is told by the opening.
+        }
+    }
     // The database works with a log beside it; a journal is what a change of that (a restore
     // taking sole use) left. Opened for writing, the database rolls it back; then it goes.
     const QString journal = DatabaseFile() + QStringLiteral("-journal");

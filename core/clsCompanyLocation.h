@@ -110,7 +110,8 @@ public:
     // A file another program is still writing (it holds a lock on it) stays, and so does
     // everything while the database itself is missing (a compaction's safety copy may then be
     // the company); a company kept on a server has none, and what its own restores, backups
-    // and moves left goes as well. Returns the files and folders removed or put right.
+    // and moves left goes as well, the unfinished copies they left on its server with it (when
+    // no one has the company open). Returns the files and folders removed or put right.
     QStringList RemoveLeftovers() const;
     // What the user is told of them: which was cut short, and that the company is as it was.
     QString LeftoversNotice(const QStringList& removed) const;
