@@ -21,6 +21,7 @@
 #include "clsTrialBalanceLoader.h"
 #include "db/dbServer.h"
 #include "dvError.h"
+#include "modCreateCompany.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,9 +29,11 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -501,6 +504,72 @@ TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGo
         }
     }
     EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
+}
+
+// A company moved from its file to the server keeps its columns in exactly the server's types
+// a company made on the server has (money, numbers, dates, Yes/No, texts with their lengths,
+// what each may hold and its default), as the server's catalog tells them.
+TEST_F(CompanyCopy, ACompanyMovedToTheServerHasTheColumnTypesOfOneMadeThere)
+{
+    ASSERT_FALSE(CompaniesOnServer()) << "the copy starts from a company's file";
+    clsCompanyCopy::ToServer(db(), address(QStringLiteral("moved")), QString());
+    hub().closeCompanyConnection();
+    ASSERT_TRUE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"),
+                                       place(QStringLiteral("made")), testserver::password()));
+    ASSERT_TRUE(modCreateCompany::PublishNewCompany(hub()));
+    hub().closeCompanyConnection();
+    // Each column of a schema: its table and name, then its type as the server keeps it.
+    const auto columns = [this](const char* schema) {
+        std::map<QString, QString> kept;
+        const QString all = testserver::value(
+            "SELECT string_agg(table_name || '.' || column_name || '=' || data_type || ' ' || udt_name || "
+            "coalesce('(' || character_maximum_length || ')', '') || coalesce(' ' || numeric_precision || ',' || "
+            "numeric_scale, '') || ' ' || is_nullable || ' ' || coalesce(replace(column_default, '" +
+                QByteArray(schema) + ".', ''), '') || coalesce(' ' || collation_name, ''), E'\\n') "
+                                     "FROM information_schema.columns WHERE table_schema = '" +
+                QByteArray(schema) + "'",
+            database);
+        for (const QString& line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            kept[line.section(QLatin1Char('='), 0, 0)] = line.section(QLatin1Char('='), 1);
+        return kept;
+    };
+    const std::map<QString, QString> made = columns("made");
+    const std::map<QString, QString> moved = columns("moved");
+    ASSERT_GT(made.size(), 500u);
+    QStringList differ;
+    for (const auto& [column, type] : made) {
+        const auto found = moved.find(column);
+        if (found == moved.end())
+            differ << column + QStringLiteral(": made ") + type + QStringLiteral(", moved: none");
+        else if (found->second != type)
+            differ << column + QStringLiteral(": made ") + type + QStringLiteral(", moved ") + found->second;
+    }
+    for (const auto& [column, type] : moved)
+        if (!made.count(column))
+            differ << column + QStringLiteral(": made: none, moved ") + type;
+    EXPECT_TRUE(differ.isEmpty()) << differ.size() << " differ:\n" << differ.mid(0, 60).join('\n').toStdString();
+    // What a text's length (and any other limit) is held by: the checks of each table.
+    const auto checks = [this](const char* schema) {
+        return testserver::value("SELECT string_agg(c.relname || ': ' || pg_get_constraintdef(k.oid), E'\\n') "
+                                 "FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid JOIN pg_namespace n ON "
+                                 "n.oid = c.relnamespace WHERE k.contype = 'c' AND n.nspname = '" +
+                                     QByteArray(schema) + "'",
+                                 database)
+            .split(QLatin1Char('\n'));
+    };
+    QStringList madeChecks = checks("made");
+    QStringList movedChecks = checks("moved");
+    ASSERT_GT(madeChecks.size(), 100);
+    madeChecks.sort();
+    movedChecks.sort();
+    QStringList onlyMade;
+    std::set_difference(madeChecks.begin(), madeChecks.end(), movedChecks.begin(), movedChecks.end(),
+                        std::back_inserter(onlyMade));
+    QStringList onlyMoved;
+    std::set_difference(movedChecks.begin(), movedChecks.end(), madeChecks.begin(), madeChecks.end(),
+                        std::back_inserter(onlyMoved));
+    EXPECT_TRUE(onlyMade.isEmpty() && onlyMoved.isEmpty())
+        << "made only: " << onlyMade.join('\n').toStdString() << "\nmoved only: " << onlyMoved.join('\n').toStdString();
 }
 
 } // namespace
