@@ -53,7 +53,8 @@ clsCompanyFolder clsCompanyFolder::Read(const QString& folderPath)
         if (onServer && failure.Number() == dvErr::FileNotFound) {
             folder.m_goneFromServer = true;
             folder.m_reason = QStringLiteral("The company of the folder %1 is no longer on its server: %2\r\n"
-                                             "Company > Delete Company removes it from this computer's list.")
+                                             "Only its folder here is left of it, with its backups if it has any: deleting "
+                                             "the company (or the folder) takes it off this computer's list.")
                                   .arg(QDir::toNativeSeparators(folderPath), failure.Description());
         }
     } catch (const std::exception& failure) {
