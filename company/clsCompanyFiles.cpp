@@ -107,51 +107,52 @@ void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const Q
 {
     const dbServerAddress address = company.ServerAddress();
     // Held alone from here on: no other computer works in the company while it is replaced.
-    dbConnection holder;
-    holder.openServer(address, false);
-    if (!holder.server()->holdCompanyAlone())
-        throw dvError(dvErr::PermissionDenied, InUseNotice(QStringLiteral("restore")), kSource);
+    const std::shared_ptr<dbConnection> held = company.OpenAlone(QStringLiteral("restore"));
+    dbConnection& holder = *held;
+    // What an earlier restore or move of the company cut short left on the server goes first.
+    holder.server()->dropUnfinished(address.schema);
     // What is replaced can be had back.
     clsBackupFolder::Take(holder, company.Folder(), key, clsBackupFolder::Kind::BeforeRestore);
-    // The backup is made a company of its own on the server beside this one, checked, and then
-    // takes this one's name in one step; the company it replaces goes only after that.
+    // The backup is made a company of its own on the server beside this one (unfinished work
+    // of this company until it takes its place), checked, and then takes this one's name in one
+    // step; the company it replaces is noted unfinished in that step, and goes after it.
     const QString mark = QUuid::createUuid().toString(QUuid::Id128).left(16);
     const dbServerAddress restored{address.connection, address.password, QStringLiteral("dvr_") + mark};
     const QString aside = QStringLiteral("dvo_") + mark;
+    std::shared_ptr<dbConnection> made;
     {
         dbConnection backup;
         backup.openReadOnly(copy, key);
-        clsCompanyCopy::ToServer(backup, restored);
+        made = clsCompanyCopy::ToServer(backup, restored, address.schema);
     }
     const auto quoted = [](const QString& name) { return dbCatalog::quoteName(name); };
     try {
         holder.transaction([&] {
             holder.server()->run(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quoted(address.schema), quoted(aside)));
+            holder.server()->noteUnfinished(aside, address.schema);
             holder.server()->run(
                 QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quoted(restored.schema), quoted(address.schema)));
+            holder.server()->forgetUnfinished(restored.schema);
         });
     } catch (...) {
         try {
-            dbConnection made;
-            made.openServer(restored, false);
-            made.dropServerCompany();
+            made->dropServerCompany();
         } catch (const dvError&) {
         }
         throw;
     }
+    made->close();
     try {
-        holder.server()->run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(quoted(aside)));
+        holder.server()->dropUnfinished(address.schema);
     } catch (const dvError&) {
-        // The replaced company stays on the server under a name no folder names; the company
-        // is restored.
+        // The replaced company stays on the server, noted as left over, until the company's
+        // next opening or restore takes it; the company is restored.
     }
 }
 
 QString clsCompanyFiles::InUseNotice(const QString& action)
 {
-    return QStringLiteral("The company is in use: another copy of Dovrane, on this computer or another, has it open. "
-                          "Close the company there and %1 it again; nothing was changed.")
-        .arg(action);
+    return clsCompanyLocation::InUseNotice(action);
 }
 
 void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServerPlace& place, const QByteArray& password)
@@ -185,6 +186,9 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
     // A company that lost saves (its mark ahead of its file) is not moved: its backups are
     // whole, it is not.
     const dbCommitMark::Mark mark = dbCommitMark::Read(dataFile);
+    // A move of the company to the same place cut short left its copy there, unfinished: it goes.
+    dbConnection::dropUnfinishedServerCompanies(address);
+    std::shared_ptr<dbConnection> copy;
     {
         dbConnection source;
         source.openReadOnly(dataFile, key);
@@ -192,17 +196,8 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
             throw dvError(dvErr::DamagedDatabase, dbCommitMark::MissingNotice(dataFile, mark, source.commitCount()),
                           kSource);
         daoUtils::CheckWhole(source);
-        clsCompanyCopy::ToServer(source, address);
+        copy = clsCompanyCopy::ToServer(source, address, address.schema);
     }
-    const auto dropCopy = [&] {
-        try {
-            dbConnection made;
-            made.openServer(address, false);
-            made.dropServerCompany();
-        } catch (const dvError&) {
-            // A server gone meanwhile keeps the copy; no folder names it.
-        }
-    };
     try {
         // The file as it was moved stays among the company's backups.
         {
@@ -212,12 +207,20 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
         }
         // Opened elsewhere meanwhile: not moved from under it.
         refuseInUse();
+        // The copy is the company from here on; a move killed before this leaves it unfinished
+        // for the next move to take away.
+        copy->finishServerCompany();
         company.PlaceOnServer(place, password);
     } catch (...) {
         QFile::remove(company.ServerFile());
-        dropCopy();
+        try {
+            copy->dropServerCompany();
+        } catch (const dvError&) {
+            // A server gone meanwhile keeps the copy; no folder names it.
+        }
         throw;
     }
+    copy->close();
     // The folder names the server now: the file is no longer the company.
     QStringList ignored;
     dbCommitMark::Forget(dataFile);
@@ -244,11 +247,9 @@ QString clsCompanyFiles::MoveToFile(const QString& companyFolder)
         throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
     removeDatabaseFiles(scratch, ignored);
     const clsServerPlace place = company.ServerPlace();
-    dbConnection source;
-    source.openServer(company.ServerAddress(), false);
     // Held alone from here on: no other program opens the company until the move is over.
-    if (!source.server()->holdCompanyAlone())
-        throw dvError(dvErr::PermissionDenied, InUseNotice(), kSource);
+    const std::shared_ptr<dbConnection> held = company.OpenAlone(QStringLiteral("move"));
+    dbConnection& source = *held;
     clsCompanyCopy::ToFile(source, scratch, key);
     try {
         renameOver(scratch, dataFile);
@@ -423,8 +424,19 @@ QStringList clsCompanyFiles::DeleteBackup(const QString& backupFolder)
 
 QStringList clsCompanyFiles::DeleteCompany(const QString& companyFolder)
 {
-    const QString dataFile = QDir(companyFolder).filePath(kDatabase);
-    daoUtils::TakeSoleUse(dataFile, clsCompanyLocation::OfFolder(companyFolder).Key());
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(companyFolder);
+    if (company.OnServer()) {
+        // Its books on the server go first, held alone: a company another computer has open is
+        // refused and nothing is deleted. One no longer on its server leaves only its folder.
+        try {
+            company.OpenAlone(QStringLiteral("delete"))->dropServerCompany();
+        } catch (const dvError& failure) {
+            if (failure.Number() != dvErr::FileNotFound)
+                throw;
+        }
+    }
+    const QString dataFile = company.DatabaseFile();
+    daoUtils::TakeSoleUse(dataFile, company.Key());
     QStringList failed;
     removeTree(QDir(companyFolder).absolutePath(), failed);
     return failed;

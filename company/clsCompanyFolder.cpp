@@ -50,6 +50,13 @@ clsCompanyFolder clsCompanyFolder::Read(const QString& folderPath)
     } catch (const dvError& failure) {
         folder.m_state = failure.Number() == dvErr::DamagedDatabase ? Damaged : Unreadable;
         folder.m_reason = failure.Description();
+        if (onServer && failure.Number() == dvErr::FileNotFound) {
+            folder.m_goneFromServer = true;
+            folder.m_reason = QStringLiteral("The company of the folder %1 is no longer on its server: %2\r\n"
+                                             "Only its folder here is left of it, with its backups if it has any: deleting "
+                                             "the company (or the folder) takes it off this computer's list.")
+                                  .arg(QDir::toNativeSeparators(folderPath), failure.Description());
+        }
     } catch (const std::exception& failure) {
         folder.m_state = Unreadable;
         folder.m_reason = QString::fromUtf8(failure.what());

@@ -23,10 +23,14 @@ public:
     const QString& reason() const { return m_reason; }
     // The company database file of the folder.
     const QString& file() const { return m_file; }
+    // Whether the folder names a company on a server that the server no longer holds (deleted
+    // or moved from there by another computer): only the folder is left of it here.
+    bool goneFromServer() const { return m_goneFromServer; }
 
 private:
     State m_state = NoCompany;
     QString m_name;
     QString m_reason;
     QString m_file;
+    bool m_goneFromServer = false;
 };

@@ -265,9 +265,9 @@ private:
 };
 
 // Copies into the target made by `make`, checks, and takes away what was made when anything
-// fails; `remove` removes the target (its connection closed or not).
-void copyInto(dbConnection& source, const std::function<std::shared_ptr<dbConnection>()>& make,
-              const std::function<void(dbConnection*)>& remove)
+// fails; `remove` removes the target (its connection closed or not). The checked target, open.
+std::shared_ptr<dbConnection> copyInto(dbConnection& source, const std::function<std::shared_ptr<dbConnection>()>& make,
+                                       const std::function<void(dbConnection*)>& remove)
 {
     ReadMoment moment(source);
     std::shared_ptr<dbConnection> target;
@@ -290,7 +290,6 @@ void copyInto(dbConnection& source, const std::function<std::shared_ptr<dbConnec
         if (!differences.isEmpty())
             throw dvError(dvErr::DamagedDatabase,
                           QStringLiteral("The copy does not agree with the company: %1.").arg(differences), kSource);
-        target->close();
     } catch (...) {
         try {
             remove(target.get());
@@ -299,6 +298,7 @@ void copyInto(dbConnection& source, const std::function<std::shared_ptr<dbConnec
         }
         throw;
     }
+    return target;
 }
 
 void removeFile(const QString& file)
@@ -325,17 +325,19 @@ void clsCompanyCopy::ToFile(dbConnection& source, const QString& file, const QBy
             if (target)
                 target->close();
             removeFile(file);
-        });
+        })
+        ->close();
 }
 
-void clsCompanyCopy::ToServer(dbConnection& source, const dbServerAddress& server)
+std::shared_ptr<dbConnection> clsCompanyCopy::ToServer(dbConnection& source, const dbServerAddress& server,
+                                                       const QString& unfinishedOf)
 {
     bool made = false;
-    copyInto(
+    return copyInto(
         source,
         [&] {
             auto target = dbConnection::create();
-            target->createServerCompany(server);
+            target->createServerCompany(server, unfinishedOf);
             made = true;
             return target;
         },

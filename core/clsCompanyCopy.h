@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 class dbConnection;
 struct dbServerAddress;
@@ -22,8 +23,13 @@ class clsCompanyCopy
 public:
     // Into a new encrypted file (opened with `key`); a file already there is refused.
     static void ToFile(dbConnection& source, const QString& file, const QByteArray& key);
-    // Into a new company on a server; a schema that holds a company already is refused.
-    static void ToServer(dbConnection& source, const dbServerAddress& server);
+    // Into a new company on a server; a schema that holds a company already is refused. The
+    // copy is made as unfinished work of the company `unfinishedOf` (see
+    // dbConnection::createServerCompany) and handed back still open, checked: it holds the copy
+    // for its life, so that no cleaning up of another computer's takes it, until the caller
+    // makes it a company (finishServerCompany) or drops it.
+    static std::shared_ptr<dbConnection> ToServer(dbConnection& source, const dbServerAddress& server,
+                                                  const QString& unfinishedOf);
 
     // What differs between a company and its copy, read as the program reads them: a table or
     // column the copy lacks or holds of another type, a table whose rows are not the same rows

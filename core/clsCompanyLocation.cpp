@@ -207,6 +207,25 @@ std::shared_ptr<dbConnection> clsCompanyLocation::Open() const
     return connection;
 }
 
+std::shared_ptr<dbConnection> clsCompanyLocation::OpenAlone(const QString& action) const
+{
+    if (!OnServer())
+        placeFailure(dvErr::FileNotFound, QStringLiteral("The company folder %1 names no server.")
+                                              .arg(QDir::toNativeSeparators(m_folder)));
+    auto connection = dbConnection::create();
+    connection->openServer(ServerAddress(), false);
+    if (!connection->server()->holdCompanyAlone())
+        placeFailure(dvErr::PermissionDenied, InUseNotice(action));
+    return connection;
+}
+
+QString clsCompanyLocation::InUseNotice(const QString& action)
+{
+    return QStringLiteral("The company is in use: another copy of Dovrane, on this computer or another, has it open. "
+                          "Close the company there and %1 it again; nothing was changed.")
+        .arg(action);
+}
+
 std::shared_ptr<dbConnection> clsCompanyLocation::OpenForReading() const
 {
     auto connection = dbConnection::create();
@@ -264,6 +283,15 @@ QStringList clsCompanyLocation::RemoveLeftovers() const
     }
     removed << clsBackupFolder::RemoveCutShort(m_folder);
     removed << RemoveDeadArchiveFiles(m_folder);
+    // On the server, the unfinished copies that its restores and moves cut short left there.
+    if (OnServer()) {
+        try {
+            for (const QString& schema : dbConnection::dropUnfinishedServerCompanies(ServerAddress()))
+                removed << QStringLiteral("the unfinished copy '%1' of the company on its server").arg(schema);
+        } catch (const dvError&) {
+            // A server that cannot be reached is told by the opening.
+        }
+    }
     // The database works with a log beside it; a journal is what a change of that (a restore
     // taking sole use) left. Opened for writing, the database rolls it back; then it goes.
     const QString journal = DatabaseFile() + QStringLiteral("-journal");

@@ -83,6 +83,14 @@ public:
     // with the key, or the company on its server), beside the open company's (the reports
     // over several companies). Throws dvError.
     std::shared_ptr<dbConnection> Open() const;
+    // The same, for a job that needs the company to itself (a move, a restore, a rebuild, a
+    // deletion), of a company kept on a server: held alone for the connection's life, so that
+    // no other computer opens it meanwhile. Refused (PermissionDenied, InUseNotice(action))
+    // while another computer, or another copy of the program here, has it open.
+    std::shared_ptr<dbConnection> OpenAlone(const QString& action) const;
+    // The refusal of a job (`action`: "move", "restore", "rebuild", "delete") of a company that
+    // is open elsewhere.
+    static QString InUseNotice(const QString& action);
     // A connection of its own to the company for reading it (the company list, its name):
     // the file opened for reading only, or the company on its server. Throws dvError.
     std::shared_ptr<dbConnection> OpenForReading() const;
@@ -102,7 +110,8 @@ public:
     // A file another program is still writing (it holds a lock on it) stays, and so does
     // everything while the database itself is missing (a compaction's safety copy may then be
     // the company); a company kept on a server has none, and what its own restores, backups
-    // and moves left goes as well. Returns the files and folders removed or put right.
+    // and moves left goes as well, the unfinished copies they left on its server with it (when
+    // no one has the company open). Returns the files and folders removed or put right.
     QStringList RemoveLeftovers() const;
     // What the user is told of them: which was cut short, and that the company is as it was.
     QString LeftoversNotice(const QStringList& removed) const;

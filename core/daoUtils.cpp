@@ -199,6 +199,14 @@ bool daoUtils::ReBuildDatabase(const QString& strDataPath)
     QString step = QStringLiteral("start");
     bool dataMoved = false;
     try {
+        const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder.absolutePath());
+        if (company.OnServer()) {
+            // The server's own form of it, in place: the company held alone meanwhile, so that
+            // no other computer works in it; one that has it open is told, in words.
+            step = QStringLiteral("rebuild on the server");
+            company.OpenAlone(QStringLiteral("rebuild"))->rebuild();
+            return true;
+        }
         // Without Data.db the company may live only in Temp.db or Data.bak of an
         // interrupted run: nothing is deleted then.
         if (!QFileInfo::exists(dataFile))
@@ -238,7 +246,9 @@ bool daoUtils::ReBuildDatabase(const QString& strDataPath)
             dbFileServices::RemoveSideFiles(tempFile);
             QFile::remove(tempFile);
         }
-        if (failure.Number() != dvErr::PermissionDenied)
+        // A file another program has open ends it silently, as the engine's compaction does; a
+        // company on a server says who holds it.
+        if (failure.Number() != dvErr::PermissionDenied || step == QLatin1String("rebuild on the server"))
             ReportError(QStringLiteral("ReBuildDatabase"), failure.Description());
     }
     return false;

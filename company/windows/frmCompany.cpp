@@ -186,6 +186,7 @@ void frmCompany::GetDirectoryList(const QString& strPath)
         std::vector<Row> rows;
         std::vector<Row> unusable;
         m_unusable.clear();
+        m_goneFromServer.clear();
         for (const QFileInfo& sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             StepBusyNoText();
             const clsCompanyFolder company = clsCompanyFolder::Read(sub.absoluteFilePath());
@@ -195,6 +196,8 @@ void frmCompany::GetDirectoryList(const QString& strPath)
                 // Listed, so the user sees that the folder is there and what is wrong with it.
                 unusable.push_back({company.state() == clsCompanyFolder::Damaged ? DamagedCaption() : UnreadableCaption(),
                                     sub.fileName(), sub.absoluteFilePath()});
+                if (company.goneFromServer())
+                    m_goneFromServer.insert(sub.fileName());
                 m_unusable.insert(sub.fileName(), company.state() == clsCompanyFolder::Damaged
                                                       ? company.reason() + QStringLiteral("\r\n") +
                                                             RestoreAdvice(sub.absoluteFilePath())
@@ -313,9 +316,11 @@ void frmCompany::ActOnRow()
 {
     const int row = m_grid->Row();
     clsDataManager& hub = DataManager();
-    // A damaged company can still have a backup put in its place.
-    if (const auto found = m_unusable.constFind(m_grid->TextMatrix(row, 1));
-        found != m_unusable.constEnd() && m_formType != 5) {
+    // A damaged company can still have a backup put in its place, and one no longer on its
+    // server be taken off the list.
+    const QString code = m_grid->TextMatrix(row, 1);
+    if (const auto found = m_unusable.constFind(code);
+        found != m_unusable.constEnd() && m_formType != 5 && !(m_formType == 2 && m_goneFromServer.contains(code))) {
         modGloble::ShowMessage(*found, clsInformation::IconStop, clsInformation::StyleOk);
         return;
     }
@@ -393,9 +398,16 @@ void frmCompany::DeleteCompany()
                                               "If You Delete This Company Then You Never Recover This Company Data"),
                                clsInformation::IconQuestion, clsInformation::StyleYesNo) != 0)
         return;
-    if (!ConfirmSuperUser(true))
-        return;
     clsDataManager& hub = DataManager();
+    if (m_goneFromServer.contains(hub.CompanyCode())) {
+        // Nothing of its books is left but its backups here: their super user says so, when
+        // there are any.
+        const auto backups = clsCompanyFiles::BackupFolders(clsCompanyLocation::OfFile(hub.DataPath()).Folder());
+        if (!backups.empty() && !ConfirmSuperUser(true, backups.front().path))
+            return;
+    } else if (!ConfirmSuperUser(true)) {
+        return;
+    }
     try {
         StepBusy(QStringLiteral("Removing Data File . . ."));
         StepBusy(QStringLiteral("Removing Data Directory . . ."));

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class QLabel;
@@ -94,4 +95,7 @@ private:
     SmartStatusBar* m_statusBar = nullptr;
     // Why each listed folder that is no usable company cannot be opened, by folder name.
     QHash<QString, QString> m_unusable;
+    // The folders among them whose company is no longer on its server: Delete Company takes
+    // them off the list.
+    QSet<QString> m_goneFromServer;
 };

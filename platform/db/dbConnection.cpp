@@ -1015,6 +1015,11 @@ void dbConnection::openServer(const dbServerAddress& address, bool createIfMissi
 {
     close();
     m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs, createIfMissing);
+    nameServerTables();
+}
+
+void dbConnection::nameServerTables()
+{
     m_server->setTableNamer([this](const QString& stored) {
         return m_catalog ? m_catalog->knownTableName(stored) : stored;
     });
@@ -1026,7 +1031,20 @@ QStringList dbConnection::serverCompanies(const dbServerAddress& database)
     return server.dovraneSchemas();
 }
 
-void dbConnection::createServerCompany(const dbServerAddress& address)
+void dbConnection::finishServerCompany()
+{
+    if (!m_server)
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("No company on a server is open."), kSource);
+    m_server->forgetUnfinished(m_server->schema());
+}
+
+QStringList dbConnection::dropUnfinishedServerCompanies(const dbServerAddress& company)
+{
+    dbServer server(company);
+    return server.dropUnfinished(company.schema);
+}
+
+void dbConnection::createServerCompany(const dbServerAddress& address, const QString& unfinishedOf)
 {
     bool held = false;
     try {
@@ -1042,7 +1060,9 @@ void dbConnection::createServerCompany(const dbServerAddress& address)
                       QStringLiteral("The server's database already holds a company '%1': nothing was made there.")
                           .arg(address.schema),
                       kSource);
-    openServer(address, true);
+    close();
+    m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs, true, unfinishedOf);
+    nameServerTables();
 }
 
 void dbConnection::beginReadMoment()
@@ -1089,6 +1109,28 @@ void dbConnection::dropServerCompany()
                       QStringLiteral("dbConnection"));
     m_server->dropSchema();
     close();
+}
+
+void dbConnection::rebuild()
+{
+    requireOpenConnection();
+    if (inTransactionNow())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("A transaction is open already."), kSource);
+    // No statement of the layer's stays prepared over it (the file's VACUUM refuses to run
+    // beside one).
+    schemaChanged();
+    if (m_server) {
+        m_server->rebuildSchema();
+    } else {
+        exec("REINDEX");
+        exec("VACUUM");
+        exec("ANALYZE");
+        if (const QString damage = integrityFailure(); !damage.isEmpty())
+            throw dvError(dvErr::DamagedDatabase,
+                          QStringLiteral("The company database %1 is damaged (%2).").arg(m_path, damage), kSource);
+    }
+    // What the layer kept of the statements' plans and the schema is read again.
+    schemaChanged();
 }
 
 std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStatement(const QString& jetSql)

@@ -78,12 +78,28 @@ public:
     // is refused, in words, as a failed connection is.
     static QStringList serverCompanies(const dbServerAddress& database);
     // Makes a new company on a server and connects to it: refused (PathFileAccess) when the
-    // schema holds a company already, whose tables are never written into.
-    void createServerCompany(const dbServerAddress& address);
+    // schema holds a company already, whose tables are never written into. With unfinishedOf
+    // (the schema of the company a move or restore makes it for) it stays unfinished work of
+    // that company, never listed as a company, until finishServerCompany; a job killed before
+    // then leaves it to dropUnfinishedServerCompanies.
+    void createServerCompany(const dbServerAddress& address, const QString& unfinishedOf = QString());
+    // The open server company made as unfinished work is whole now: a company of its own.
+    void finishServerCompany();
+    // Drops what moves and restores of the company at `company` (its server, database and
+    // schema) cut short left on its server, when no connection has the company open; never what
+    // a job running now is making. The schemas dropped. A server that cannot be reached throws.
+    static QStringList dropUnfinishedServerCompanies(const dbServerAddress& company);
     void close();
     // Removes the open server company from its server, its schema with every table and
     // function in it, and closes: what a company creation that failed had made there.
     void dropServerCompany();
+    // Builds the company's storage again in place, for a company no one else works in: every
+    // index made again from its table's rows (a unique index that no longer holds refuses in
+    // the engine's words), the room of removed and rewritten rows given back, and what the
+    // engine plans its reads by read again. On the file REINDEX and VACUUM, then the file's
+    // own check; on a server REINDEX of the company's schema and VACUUM ANALYZE of each of its
+    // tables, none of another company's. Only outside any transaction; throws dvError.
+    void rebuild();
     bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
     dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
     // The server connection, for the layer's own classes (the catalog); null for a file.
@@ -283,6 +299,8 @@ private:
     struct ServerStatement;
     QHash<QString, std::shared_ptr<const ServerStatement>> m_serverStatements;
     std::shared_ptr<const ServerStatement> serverStatement(const QString& jetSql);
+    // Failures naming a table of the server name it as the company knows it.
+    void nameServerTables();
     QVariantList serverParameters(const ServerStatement& statement, const QVariantList& params);
     qint64 serverExecute(const QString& jetSql, const QVariantList& params);
     std::shared_ptr<dbRecordset> serverQuery(const QString& jetSql, const QVariantList& params);

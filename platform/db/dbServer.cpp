@@ -141,7 +141,7 @@ qint64 dbServer::Result::changed() const
     return n && *n ? QByteArray(n).toLongLong() : 0;
 }
 
-dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool createCompany)
+dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool createCompany, const QString& unfinishedOf)
     : m_address(address), m_schema(address.schema), m_lockTimeoutMs(lockTimeoutMs)
 {
     if (m_schema.isEmpty())
@@ -150,7 +150,9 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
     try {
         const bool exists = run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() > 0;
         if (!exists && !createCompany)
-            refuse(dvErr::FileNotFound, QStringLiteral("The server's database holds no company '%1'.").arg(m_schema));
+            refuse(dvErr::FileNotFound, QStringLiteral("The server's database holds no company '%1': it is not there "
+                                                       "(any more), deleted or moved from there by another computer.")
+                                            .arg(m_schema));
         if (!exists) {
             control("BEGIN");
             try {
@@ -165,6 +167,10 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
                         run(QStringLiteral("CREATE EXTENSION citext SCHEMA %1").arg(QLatin1String(MarkSchema)));
                     }
                     run(QStringLiteral("CREATE SCHEMA %1").arg(quoteIdentifier(m_schema)));
+                    if (!unfinishedOf.isEmpty())
+                        noteUnfinished(m_schema, unfinishedOf);
+                    // (The session's hold of the company, taken here, keeps it from being
+                    // taken for a leftover from the moment it can be seen.)
                     startSession();
                     for (const QString& definition : JetFunctions::ServerDefinitions())
                         run(definition);
@@ -230,9 +236,15 @@ void dbServer::claimDatabase(bool mark)
 QStringList dbServer::dovraneSchemas()
 {
     claimDatabase(false);
+    // Not the unfinished work of a job: no company yet, or no more.
+    const QString unfinished =
+        hasUnfinishedTable() ? QStringLiteral(" AND n.nspname NOT IN (SELECT schema_name FROM %1.%2)")
+                                   .arg(QLatin1String(MarkSchema), QLatin1String(UnfinishedTable))
+                             : QString();
     const Result schemas =
         run(QStringLiteral("SELECT n.nspname FROM pg_namespace n WHERE EXISTS (SELECT 1 FROM pg_proc p "
-                           "WHERE p.pronamespace = n.oid AND p.proname = 'jet_refuse') ORDER BY 1"));
+                           "WHERE p.pronamespace = n.oid AND p.proname = 'jet_refuse')%1 ORDER BY 1")
+                .arg(unfinished));
     QStringList names;
     for (int r = 0; r < schemas.rows(); ++r)
         names << QString::fromUtf8(schemas.value(r, 0));
@@ -242,6 +254,105 @@ QStringList dbServer::dovraneSchemas()
 void dbServer::dropSchema()
 {
     run(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(quoteIdentifier(m_schema)));
+    // A note left without its schema is harmless; a schema without its note would be a company.
+    forgetUnfinished(m_schema);
+}
+
+bool dbServer::hasUnfinishedTable()
+{
+    return run(QStringLiteral("SELECT to_regclass($1) IS NOT NULL"),
+               {QStringLiteral("%1.%2").arg(QLatin1String(MarkSchema), QLatin1String(UnfinishedTable))})
+               .value(0, 0) == "t";
+}
+
+void dbServer::noteUnfinished(const QString& schema, const QString& company)
+{
+    // Made once a database, by one computer at a time (as a company is made).
+    run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Dovrane: a company is made'))"));
+    run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(QLatin1String(MarkSchema)));
+    run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (schema_name text PRIMARY KEY, company text NOT NULL, "
+                       "noted timestamp(0) NOT NULL DEFAULT localtimestamp(0))")
+            .arg(QLatin1String(MarkSchema), QLatin1String(UnfinishedTable)));
+    run(QStringLiteral("INSERT INTO %1.%2 (schema_name, company) VALUES ($1, $2) "
+                       "ON CONFLICT (schema_name) DO UPDATE SET company = EXCLUDED.company")
+            .arg(QLatin1String(MarkSchema), QLatin1String(UnfinishedTable)),
+        {schema, company});
+}
+
+void dbServer::forgetUnfinished(const QString& schema)
+{
+    if (hasUnfinishedTable())
+        run(QStringLiteral("DELETE FROM %1.%2 WHERE schema_name = $1").arg(QLatin1String(MarkSchema), QLatin1String(UnfinishedTable)),
+            {schema});
+}
+
+QStringList dbServer::dropUnfinished(const QString& company)
+{
+    QStringList dropped;
+    if (!hasUnfinishedTable())
+        return dropped;
+    const QString table = QStringLiteral("%1.%2").arg(QLatin1String(MarkSchema), QLatin1String(UnfinishedTable));
+    const Result noted =
+        run(QStringLiteral("SELECT schema_name FROM %1 WHERE company = $1 ORDER BY 1").arg(table), {company});
+    if (noted.rows() == 0)
+        return dropped;
+    const auto take = [this](const QString& schema) {
+        return run(QStringLiteral("SELECT pg_try_advisory_lock(%1)").arg(companyLockKey()), {schema}).value(0, 0) == "t";
+    };
+    const auto letGo = [this](const QString& schema) {
+        run(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(companyLockKey()), {schema});
+    };
+    // No one else has the company open (this connection's own hold does not count).
+    if (!take(company))
+        return dropped;
+    try {
+        for (int r = 0; r < noted.rows(); ++r) {
+            const QString schema = QString::fromUtf8(noted.value(r, 0));
+            // A job still making it holds it; the company this connection works in stays.
+            if (schema == m_schema || (schema != company && !take(schema)))
+                continue;
+            try {
+                control("BEGIN");
+                // Still noted once held: its job did not finish meanwhile.
+                if (run(QStringLiteral("SELECT 1 FROM %1 WHERE schema_name = $1 FOR UPDATE").arg(table), {schema}).rows() > 0) {
+                    run(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(quoteIdentifier(schema)));
+                    run(QStringLiteral("DELETE FROM %1 WHERE schema_name = $1").arg(table), {schema});
+                    dropped << schema;
+                }
+                control("COMMIT");
+            } catch (...) {
+                try {
+                    control("ROLLBACK");
+                } catch (...) {
+                }
+                dropped.removeAll(schema);
+                if (schema != company)
+                    letGo(schema);
+                throw;
+            }
+            if (schema != company)
+                letGo(schema);
+        }
+    } catch (...) {
+        letGo(company);
+        throw;
+    }
+    letGo(company);
+    return dropped;
+}
+
+void dbServer::rebuildSchema()
+{
+    // Neither can run inside a transaction; each runs as a statement of its own. REINDEX of
+    // the schema rebuilds the indexes of its tables alone; each table is vacuumed by its name,
+    // so that no other company's (nor another program's) is touched.
+    run(QStringLiteral("REINDEX SCHEMA %1").arg(quoteIdentifier(m_schema)));
+    const Result tables = run(QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                             "WHERE n.nspname = $1 AND c.relkind IN ('r', 'm') ORDER BY 1"),
+                              {m_schema});
+    for (int r = 0; r < tables.rows(); ++r)
+        run(QStringLiteral("VACUUM (ANALYZE) %1.%2")
+                .arg(quoteIdentifier(m_schema), quoteIdentifier(QString::fromUtf8(tables.value(r, 0)))));
 }
 
 dbServer::~dbServer()

@@ -54,7 +54,10 @@ public:
     // A company is made only in a database that is Dovrane's: one its first company marked so,
     // or one holding nothing but Dovrane's companies (an earlier build's) or nothing at all; a
     // database with another program's tables is refused in words and nothing is made in it.
-    dbServer(const dbServerAddress& address, int lockTimeoutMs, bool createCompany);
+    // With unfinishedOf, a company made here is noted as unfinished work for that company (see
+    // UnfinishedTable), in the transaction that makes it, until forgetUnfinished.
+    dbServer(const dbServerAddress& address, int lockTimeoutMs, bool createCompany,
+             const QString& unfinishedOf = QString());
     // Connects to the database alone (the address's schema is not read), to ask what it holds.
     explicit dbServer(const dbServerAddress& database);
     ~dbServer();
@@ -81,8 +84,23 @@ public:
     QStringList dovraneSchemas();
     // The schema holding the mark the first company made in a database leaves there.
     static constexpr const char* MarkSchema = "dovrane_types";
-    // Drops the company's schema with all it holds.
+    // Drops the company's schema with all it holds (and its note as unfinished work).
     void dropSchema();
+    // The table of Dovrane's own schema noting the schemas that a job of a company (a move to
+    // the server, a restore) is still making or has not yet taken away: a job killed half-way
+    // leaves its schema noted there, never listed as a company, until dropUnfinished takes it.
+    static constexpr const char* UnfinishedTable = "dovrane_unfinished";
+    // Notes `schema` as unfinished work for `company`, inside the open transaction.
+    void noteUnfinished(const QString& schema, const QString& company);
+    // Forgets the note of `schema`: its job is done, the schema is a company (or gone).
+    void forgetUnfinished(const QString& schema);
+    // Drops the schemas noted for `company` that no job is making any more (no connection holds
+    // them), when no connection but this one has the company open; never the one this connection
+    // is connected to. The schemas dropped.
+    QStringList dropUnfinished(const QString& company);
+    // Every index of the company's schema made again, and each of its tables vacuumed and
+    // analysed (outside any transaction).
+    void rebuildSchema();
     // Takes the company's lock alone, for this connection's life: false when another
     // connection (another computer's program, or another of this one's) has the company open.
     bool holdCompanyAlone();
@@ -114,6 +132,8 @@ public:
 private:
     // The company's lock, as the arguments of PostgreSQL's advisory lock calls ($1: the schema).
     static QString companyLockKey();
+    // Whether the database has the table of unfinished work yet.
+    bool hasUnfinishedTable();
     void connect();
     // Refuses, in words, a database that holds another program's tables and no mark of
     // Dovrane's; with mark, leaves the mark in one that has none (inside a transaction).

@@ -4,6 +4,7 @@
 
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
+#include "clsCompanyFiles.h"
 #include "clsCompanyFolder.h"
 #include "clsCompanyLocation.h"
 #include "clsDataManager.h"
@@ -336,6 +337,113 @@ TEST_F(ServerCompany, WhatABackupOrMoveCutShortLeftBesideIsRemovedByTheNextOpeni
         EXPECT_FALSE(QFileInfo::exists(at.filePath(file))) << file.toStdString();
     EXPECT_FALSE(QFileInfo::exists(at.filePath(QStringLiteral("2027_01_01_120000"))));
     EXPECT_TRUE(company.OnServer());
+}
+
+// Company > Rebuild Database of a company on the server: its indexes made again and its tables
+// vacuumed and analysed, on the server, in the company's schema alone; while another computer
+// has the company open it is refused in words and nothing is done.
+TEST_F(ServerCompany, RebuildDatabaseRebuildsItsOwnSchemaOnTheServerOnlyWhileNoOneElseHasItOpen)
+{
+    ASSERT_TRUE(create());
+    hub().closeCompanyConnection();
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
+    // Another program's table with its index, in a schema of the same database.
+    ASSERT_TRUE(testserver::run("CREATE SCHEMA neighbour; CREATE TABLE neighbour.t (k int PRIMARY KEY); "
+                                "INSERT INTO neighbour.t VALUES (1)",
+                                database));
+    const auto indexFiles = [this](const char* schema) {
+        return testserver::value("SELECT string_agg(c.relname || '=' || c.relfilenode, ',' ORDER BY c.relname) FROM "
+                                 "pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind = 'i' AND "
+                                 "n.nspname = '" + QByteArray(schema) + "'",
+                                 database);
+    };
+    const auto tablesNotVacuumed = [this](const char* schema) {
+        return testserver::value("SELECT count(*) FROM pg_stat_user_tables WHERE schemaname = '" + QByteArray(schema) +
+                                     "' AND (last_vacuum IS NULL OR last_analyze IS NULL)",
+                                 database)
+            .toInt();
+    };
+    const QString before = indexFiles("shop");
+    const QString neighbour = indexFiles("neighbour");
+    ASSERT_FALSE(before.isEmpty());
+    const int tables = tablesNotVacuumed("shop");
+    ASSERT_GT(tables, 10);
+    const int rows = company.Open()->scalar("SELECT Count(*) FROM Master").toInt();
+    ASSERT_GT(rows, 0);
+
+    {
+        const std::shared_ptr<dbConnection> otherComputer = company.Open();
+        MessageScript script({0});
+        EXPECT_FALSE(hub().ReBuildDatabase(company.DatabaseFile()));
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_TRUE(script.shown().front().text.contains(clsCompanyLocation::InUseNotice("rebuild")))
+            << script.shown().front().text.toStdString();
+        EXPECT_EQ(indexFiles("shop"), before);
+        EXPECT_EQ(tablesNotVacuumed("shop"), tables);
+    }
+    MessageScript script;
+    EXPECT_TRUE(hub().ReBuildDatabase(company.DatabaseFile()));
+    EXPECT_TRUE(script.shown().empty()) << script.shown().front().text.toStdString();
+    // Every index of the company is a new one, every table vacuumed and analysed; the
+    // neighbour's are as they were.
+    const QStringList was = before.split(',');
+    const QStringList now = indexFiles("shop").split(',');
+    ASSERT_EQ(now.size(), was.size());
+    for (qsizetype i = 0; i < now.size(); ++i)
+        EXPECT_NE(now[i], was[i]);
+    EXPECT_EQ(tablesNotVacuumed("shop"), 0);
+    EXPECT_EQ(indexFiles("neighbour"), neighbour);
+    EXPECT_EQ(tablesNotVacuumed("neighbour"), 1);
+    EXPECT_TRUE(company.OnServer());
+    EXPECT_EQ(company.Open()->scalar("SELECT Count(*) FROM Master").toInt(), rows);
+}
+
+// Delete Company of a company on the server: its schema dropped from the server and its folder
+// removed, only while no other computer has it open (refused in words, nothing deleted). Another
+// computer that still lists it is told that it is no longer on its server, makes nothing there
+// when it opens it, and takes it off its list.
+TEST_F(ServerCompany, DeletingItDropsItsBooksFromTheServerAndAnotherComputerListingItIsToldTheyAreGone)
+{
+    const QByteArray password = testserver::password();
+    createAsComputerA();
+    if (HasFatalFailure())
+        return;
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    ASSERT_EQ(clsServerCompanies::Add(computerB, place, password), "Comp0001");
+    const clsCompanyLocation onB = clsCompanyLocation::OfFolder(QDir(computerB).filePath("Comp0001"));
+
+    {
+        const std::shared_ptr<dbConnection> computerBHasIt = onB.Open();
+        EXPECT_EQ(refusal([&] { clsCompanyFiles::DeleteCompany(company.Folder()); }),
+                  clsCompanyLocation::InUseNotice("delete"));
+        EXPECT_TRUE(schemaThere());
+        EXPECT_TRUE(company.OnServer());
+    }
+    EXPECT_EQ(clsCompanyFiles::DeleteCompany(company.Folder()), QStringList());
+    EXPECT_FALSE(schemaThere());
+    EXPECT_FALSE(QFileInfo::exists(company.Folder()));
+
+    // Computer B lists the folder, with the words of what became of it.
+    const clsCompanyFolder listed = clsCompanyFolder::Read(onB.Folder());
+    EXPECT_TRUE(listed.goneFromServer());
+    EXPECT_NE(listed.state(), clsCompanyFolder::Company);
+    EXPECT_TRUE(listed.reason().contains("is no longer on its server")) << listed.reason().toStdString();
+    EXPECT_TRUE(listed.reason().contains("holds no company 'shop'")) << listed.reason().toStdString();
+    // Opened there from a list read before: told so, and no empty company is made in its place.
+    hub().setDataDirectory(computerB);
+    hub().setCompanyObject(std::make_shared<clsCompany>());
+    hub().setDataPath(onB.DatabaseFile());
+    {
+        MessageScript script({0});
+        EXPECT_FALSE(hub().ConnectCompanyDataBase(true));
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_TRUE(script.shown().front().text.contains("holds no company 'shop'"))
+            << script.shown().front().text.toStdString();
+    }
+    EXPECT_FALSE(schemaThere());
+    EXPECT_EQ(clsCompanyFiles::DeleteCompany(onB.Folder()), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(onB.Folder()));
 }
 
 } // namespace

@@ -16,14 +16,24 @@
 #include "clsCompanyCopy.h"
 #include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
+#include "clsServerCompanies.h"
 #include "clsStock.h"
 #include "clsTrialBalanceLoader.h"
 #include "db/dbServer.h"
 #include "dvError.h"
+#include "modCreateCompany.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -116,7 +126,7 @@ TEST_F(CompanyCopy, FromTheFileToTheServerAndBackEveryRowAndTheBooksCameAcross)
     ASSERT_GT(figures.size(), 10);
     ASSERT_GT(count("SELECT Count(*) FROM Trans2"), 40);
 
-    clsCompanyCopy::ToServer(db(), address(QStringLiteral("moved")));
+    clsCompanyCopy::ToServer(db(), address(QStringLiteral("moved")), QString());
     // The file is as it was.
     EXPECT_TRUE(EveryRow(db()) == rows);
 
@@ -178,7 +188,7 @@ TEST_F(CompanyCopy, ACopyRefusedHalfWayOrFoundOtherwiseLeavesNothingOnTheServer)
         ASSERT_TRUE(asAdministrator("DROP EVENT TRIGGER IF EXISTS dv_on_ledger; CREATE EVENT TRIGGER dv_on_ledger ON "
                                     "ddl_command_end WHEN TAG IN ('CREATE TABLE') EXECUTE FUNCTION public.dv_on_ledger()"));
         try {
-            clsCompanyCopy::ToServer(db(), address(QStringLiteral("moved")));
+            clsCompanyCopy::ToServer(db(), address(QStringLiteral("moved")), QString());
             ADD_FAILURE() << "the copy was kept";
         } catch (const dvError& failure) {
             EXPECT_TRUE(failure.Description().contains(QLatin1String(c.told))) << failure.Description().toStdString();
@@ -188,7 +198,7 @@ TEST_F(CompanyCopy, ACopyRefusedHalfWayOrFoundOtherwiseLeavesNothingOnTheServer)
     }
     // Without the server's own rules the same copy is made.
     ASSERT_TRUE(asAdministrator("DROP EVENT TRIGGER dv_on_ledger"));
-    clsCompanyCopy::ToServer(db(), address(QStringLiteral("moved")));
+    clsCompanyCopy::ToServer(db(), address(QStringLiteral("moved")), QString());
     EXPECT_TRUE(schemaThere(QStringLiteral("moved")));
 }
 
@@ -368,6 +378,198 @@ TEST_F(CompanyCopy, ABackupOfAServerCompanyIsRestoredIntoAnotherCompanyAndOnTheS
     openCompany(QStringLiteral("Comp0001"));
     ASSERT_EQ(db().storage(), dbStorage::Server);
     EXPECT_EQ(books(), figures);
+}
+
+// Runs `job` (a move or a restore of the company kept as `company` on the server) in this
+// process and kills it with SIGKILL just after the first commit that finds an unfinished copy
+// of the company noted on the server: killed in the middle of the copy, its rows written and
+// not yet checked or taken into use.
+[[noreturn]] void KilledInTheCopy(const QString& database, const QString& company, const std::function<void()>& job)
+{
+    const QByteArray noted = "SELECT count(*) FROM dovrane_types.dovrane_unfinished WHERE company = '" +
+                             company.toUtf8() + "'";
+    dbConnection::setCommitWatch([=] {
+        if (testserver::value(noted, database).toInt() > 0)
+            std::raise(SIGKILL);
+    });
+    try {
+        job();
+    } catch (...) {
+    }
+    std::_Exit(4); // the job never made a copy
+}
+
+// A move to the server and a restore onto it, each killed in the middle of its copy, leave a
+// half-made company on the server: it is never listed as a company, and goes the next time a
+// move or restore of the company runs, or at the company's next opening; the company is where
+// and as it was, and the move or restore run again does what it was to do.
+TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGoesWithTheNextJob)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QStringList rows = EveryRow(db());
+    hub().closeCompanyConnection();
+    const clsCompanyLocation here = clsCompanyLocation::OfFolder(companyFolder());
+    const auto unfinished = [this] {
+        return testserver::value("SELECT string_agg(schema_name, ',' ORDER BY schema_name) FROM "
+                                 "dovrane_types.dovrane_unfinished",
+                                 database);
+    };
+    // The killed program's connections are gone from the server (and its holds of the company
+    // with them).
+    const auto killedGone = [this] {
+        const QDeadlineTimer patience(120000);
+        while (testserver::value("SELECT count(*) FROM pg_stat_activity WHERE application_name = 'Dovrane' AND "
+                                 "datname = '" + database.toUtf8() + "'") != QStringLiteral("0")) {
+            if (patience.hasExpired())
+                return false;
+            QThread::yieldCurrentThread();
+        }
+        return true;
+    };
+    const auto listed = [this] {
+        clsServerPlace server = place(QString());
+        QStringList schemas;
+        for (const clsServerCompanies::Company& c : clsServerCompanies::List(programFile("ComputerB/Data"), server,
+                                                                            testserver::password()))
+            schemas << c.schema;
+        return schemas;
+    };
+
+    // The move, killed in its copy: the copy is there, unfinished, listed by no one.
+    EXPECT_EXIT(KilledInTheCopy(database, QStringLiteral("comp0001"),
+                                [&] {
+                                    clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")),
+                                                                  testserver::password());
+                                }),
+                ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(killedGone());
+    ASSERT_TRUE(schemaThere(QStringLiteral("comp0001")));
+    EXPECT_EQ(unfinished(), QStringLiteral("comp0001"));
+    EXPECT_EQ(listed(), QStringList());
+    EXPECT_FALSE(here.OnServer());
+    EXPECT_TRUE(EveryRow(*here.Open()) == rows);
+    // Moved again, it is moved: the copy left is taken away first.
+    clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")), testserver::password());
+    ASSERT_TRUE(here.OnServer());
+    EXPECT_EQ(unfinished(), QString());
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
+    const QString backup = clsCompanyFiles::BackUpCompany(here.DatabaseFile());
+    // The company on the server against the backup just taken of it: the same rows and books.
+    const auto differences = [&] {
+        dbConnection copy;
+        copy.openReadOnly(QDir(backup).filePath(QStringLiteral("Data.db")), here.Key());
+        return clsCompanyCopy::Differences(copy, *here.Open());
+    };
+    {
+        dbConnection copy;
+        copy.openReadOnly(QDir(backup).filePath(QStringLiteral("Data.db")), here.Key());
+        EXPECT_TRUE(EveryRow(copy) == rows);
+    }
+
+    // The restore onto the server, killed in its copy: the company stays as it was and the
+    // half-made copy beside it is listed by no one.
+    const auto ledgerLines = [&] {
+        return here.Open()->scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE RecType = 1")).toLongLong();
+    };
+    ASSERT_GT(ledgerLines(), 0);
+    here.Open()->execute(QStringLiteral("DELETE FROM Trans2 WHERE RecType = 1"));
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "taken away by the next opening" : "taken away by the next restore");
+        EXPECT_EXIT(KilledInTheCopy(database, QStringLiteral("comp0001"),
+                                    [&] { clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup); }),
+                    ::testing::KilledBySignal(SIGKILL), "");
+        ASSERT_TRUE(killedGone());
+        const QString left = unfinished();
+        ASSERT_TRUE(left.startsWith(QStringLiteral("dvr_"))) << left.toStdString();
+        EXPECT_TRUE(schemaThere(left));
+        EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
+        EXPECT_EQ(ledgerLines(), 0);
+        if (reopened) {
+            MessageScript told({0});
+            hub().setDataPath(here.DatabaseFile());
+            ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+            hub().closeCompanyConnection();
+            ASSERT_EQ(told.texts().size(), 1);
+            EXPECT_TRUE(told.texts()[0].contains(left)) << told.texts()[0].toStdString();
+            EXPECT_FALSE(schemaThere(left));
+            EXPECT_EQ(unfinished(), QString());
+            EXPECT_EQ(ledgerLines(), 0);
+        } else {
+            MessageScript answers;
+            EXPECT_TRUE(clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup));
+            EXPECT_FALSE(schemaThere(left));
+            EXPECT_EQ(unfinished(), QString());
+            EXPECT_EQ(differences(), QString());
+            here.Open()->execute(QStringLiteral("DELETE FROM Trans2 WHERE RecType = 1"));
+        }
+    }
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
+}
+
+// A company moved from its file to the server keeps its columns in exactly the server's types
+// a company made on the server has (money, numbers, dates, Yes/No, texts with their lengths,
+// what each may hold and its default), as the server's catalog tells them.
+TEST_F(CompanyCopy, ACompanyMovedToTheServerHasTheColumnTypesOfOneMadeThere)
+{
+    ASSERT_FALSE(CompaniesOnServer()) << "the copy starts from a company's file";
+    clsCompanyCopy::ToServer(db(), address(QStringLiteral("moved")), QString());
+    hub().closeCompanyConnection();
+    ASSERT_TRUE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"),
+                                       place(QStringLiteral("made")), testserver::password()));
+    ASSERT_TRUE(modCreateCompany::PublishNewCompany(hub()));
+    hub().closeCompanyConnection();
+    // Each column of a schema: its table and name, then its type as the server keeps it.
+    const auto columns = [this](const char* schema) {
+        std::map<QString, QString> kept;
+        const QString all = testserver::value(
+            "SELECT string_agg(table_name || '.' || column_name || '=' || data_type || ' ' || udt_name || "
+            "coalesce('(' || character_maximum_length || ')', '') || coalesce(' ' || numeric_precision || ',' || "
+            "numeric_scale, '') || ' ' || is_nullable || ' ' || coalesce(replace(column_default, '" +
+                QByteArray(schema) + ".', ''), '') || coalesce(' ' || collation_name, ''), E'\\n') "
+                                     "FROM information_schema.columns WHERE table_schema = '" +
+                QByteArray(schema) + "'",
+            database);
+        for (const QString& line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            kept[line.section(QLatin1Char('='), 0, 0)] = line.section(QLatin1Char('='), 1);
+        return kept;
+    };
+    const std::map<QString, QString> made = columns("made");
+    const std::map<QString, QString> moved = columns("moved");
+    ASSERT_GT(made.size(), 500u);
+    QStringList differ;
+    for (const auto& [column, type] : made) {
+        const auto found = moved.find(column);
+        if (found == moved.end())
+            differ << column + QStringLiteral(": made ") + type + QStringLiteral(", moved: none");
+        else if (found->second != type)
+            differ << column + QStringLiteral(": made ") + type + QStringLiteral(", moved ") + found->second;
+    }
+    for (const auto& [column, type] : moved)
+        if (!made.count(column))
+            differ << column + QStringLiteral(": made: none, moved ") + type;
+    EXPECT_TRUE(differ.isEmpty()) << differ.size() << " differ:\n" << differ.mid(0, 60).join('\n').toStdString();
+    // What a text's length (and any other limit) is held by: the checks of each table.
+    const auto checks = [this](const char* schema) {
+        return testserver::value("SELECT string_agg(c.relname || ': ' || pg_get_constraintdef(k.oid), E'\\n') "
+                                 "FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid JOIN pg_namespace n ON "
+                                 "n.oid = c.relnamespace WHERE k.contype = 'c' AND n.nspname = '" +
+                                     QByteArray(schema) + "'",
+                                 database)
+            .split(QLatin1Char('\n'));
+    };
+    QStringList madeChecks = checks("made");
+    QStringList movedChecks = checks("moved");
+    ASSERT_GT(madeChecks.size(), 100);
+    madeChecks.sort();
+    movedChecks.sort();
+    QStringList onlyMade;
+    std::set_difference(madeChecks.begin(), madeChecks.end(), movedChecks.begin(), movedChecks.end(),
+                        std::back_inserter(onlyMade));
+    QStringList onlyMoved;
+    std::set_difference(movedChecks.begin(), movedChecks.end(), madeChecks.begin(), madeChecks.end(),
+                        std::back_inserter(onlyMoved));
+    EXPECT_TRUE(onlyMade.isEmpty() && onlyMoved.isEmpty())
+        << "made only: " << onlyMade.join('\n').toStdString() << "\nmoved only: " << onlyMoved.join('\n').toStdString();
 }
 
 } // namespace

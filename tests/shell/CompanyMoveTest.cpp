@@ -1,13 +1,15 @@
 // Company > Move Company from the main window: a company kept in its file is moved to the
 // tests' PostgreSQL server through the Create Company window's server fields, typed by keys,
 // and moved back to this computer; the company opens where it was moved to, with its vouchers.
-// A company on the server is backed up and restored from the Company menu as a file company is.
+// A company on the server is backed up and restored from the Company menu as a file company is,
+// and rebuilt and deleted there: on the server, only while no other computer has it open.
 #include "MainWindowFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/TestServer.h"
 
 #include "clsCompanyLocation.h"
+#include "clsServerCompanies.h"
 #include "db/dbConnection.h"
 #include "frmCompany.h"
 #include "ui/VSFlexGrid.h"
@@ -153,6 +155,70 @@ TEST_F(CompanyMoveTest, ACompanyOnTheServerIsBackedUpAndRestoredFromTheCompanyMe
     EXPECT_EQ(shown(answers).last(), QStringLiteral("Data Restoration Successfully Completed"));
     EXPECT_TRUE(company().OnServer());
     EXPECT_EQ(vouchers(), 1);
+}
+
+TEST_F(CompanyMoveTest, ACompanyOnTheServerIsRebuiltAndDeletedFromTheCompanyMenuWhileNoOtherComputerHasItOpen)
+{
+    moveToTheServer();
+    ASSERT_TRUE(company().OnServer());
+    // Another computer lists it too.
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    clsServerPlace place = company().ServerPlace();
+    ASSERT_EQ(clsServerCompanies::Add(computerB, place, testserver::password()), QStringLiteral("Comp0001"));
+    const auto schemaThere = [this] {
+        return testserver::value("SELECT count(*) FROM pg_namespace WHERE nspname = 'comp0001'", database) ==
+               QStringLiteral("1");
+    };
+    const auto byMenu = [this](int item, bool password) {
+        std::vector<ModalDriver::Step> steps = {[](QWidget* list) {
+            QTest::keyClick(list->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany")), Qt::Key_Return);
+        }};
+        if (password)
+            steps.push_back([](QWidget* dialog) {
+                type(dialog, "txtSmartText_0", QStringLiteral("own#1"));
+                pressKey(dialog, Qt::Key_Return);
+            });
+        steps.push_back([](QWidget* list) { list->close(); });
+        ModalDriver driver(steps);
+        main->MenuItem(QStringLiteral("mnuCompanySub"), item)->trigger();
+    };
+    MessageScript answers;
+    {
+        const std::shared_ptr<dbConnection> otherComputer = company().Open();
+        answers.answer({0, 0}); // Yes to the question, OK to the refusal
+        byMenu(12, true);
+        EXPECT_TRUE(shown(answers).last().contains(clsCompanyLocation::InUseNotice(QStringLiteral("rebuild"))))
+            << shown(answers).last().toStdString();
+        answers.answer({0, 0, 0}); // Yes, Yes, OK to the refusal
+        byMenu(7, true);
+        EXPECT_TRUE(shown(answers).last().contains(clsCompanyLocation::InUseNotice(QStringLiteral("delete"))))
+            << shown(answers).last().toStdString();
+        EXPECT_TRUE(schemaThere());
+        EXPECT_TRUE(company().OnServer());
+    }
+    answers.answer({0, 0});
+    byMenu(12, true);
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Data Compact Successfully Completed"));
+    EXPECT_EQ(vouchers(), 1);
+
+    answers.answer({0, 0, 0}); // Yes, Yes, OK to the notice
+    byMenu(7, true);
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Company Successfully Deleted"));
+    EXPECT_FALSE(schemaThere());
+    EXPECT_FALSE(QFileInfo::exists(company().Folder()));
+
+    // On the other computer: opening it tells that it is no longer on its server; Delete
+    // Company takes it off the list (it left no backup there to ask a password of).
+    hub().setDataDirectory(computerB);
+    answers.answer({0});
+    byMenu(2, false);
+    EXPECT_TRUE(shown(answers).last().contains(QStringLiteral("is no longer on its server")))
+        << shown(answers).last().toStdString();
+    EXPECT_FALSE(schemaThere());
+    answers.answer({0, 0, 0});
+    byMenu(7, false);
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Company Successfully Deleted"));
+    EXPECT_FALSE(QFileInfo::exists(computerB + QStringLiteral("/Comp0001")));
 }
 
 } // namespace

@@ -84,6 +84,27 @@ inline bool run(const QByteArray& sql, const QString& database = QString())
     return done;
 }
 
+// The first value of what SQL of the server's own gives, read on a connection of the test's
+// own (outside the program); empty when it gives none or failed.
+inline QString value(const QByteArray& sql, const QString& database = QString())
+{
+    QString where = connectionText();
+    if (!where.isEmpty() && !database.isEmpty())
+        where += QStringLiteral(" dbname=") + database;
+    if (where.isEmpty())
+        return QString();
+    PGconn* conn = PQconnectdb(where.toUtf8().constData());
+    QString got;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* r = PQexec(conn, sql.constData());
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0)
+            got = QString::fromUtf8(PQgetvalue(r, 0, 0));
+        PQclear(r);
+    }
+    PQfinish(conn);
+    return got;
+}
+
 // A company of its own on the server for one test, its schema dropped when the test ends.
 class Company
 {

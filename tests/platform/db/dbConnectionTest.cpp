@@ -286,6 +286,36 @@ TEST_P(DbConnectionOnEachStorage, TextComparesWithoutCaseAndSizeLimitsHold)
     }
 }
 
+// The rebuild makes the indexes again and gives back the room of removed rows: every row and
+// every key stays, and a rebuild is never run inside a transaction.
+TEST_P(DbConnectionOnEachStorage, ARebuildKeepsEveryRowAndKeyAndRunsOnlyOutsideATransaction)
+{
+    db->execute("CREATE INDEX ByName ON Items (Name)");
+    db->transaction([&] {
+        for (int code = 1; code <= 2000; ++code)
+            db->execute("INSERT INTO Items (Code, Name, Rate) VALUES (?, ?, ?)",
+                        {code, QStringLiteral("N%1").arg(code % 97), code * 1.25});
+    });
+    db->execute("DELETE FROM Items WHERE Code > 500");
+    const auto freePages = [&] { return db->scalar("PRAGMA freelist_count").toLongLong(); };
+    if (GetParam() == dbStorage::File)
+        ASSERT_GT(freePages(), 0);
+    db->beginGroup();
+    EXPECT_EQ(errorNumber([&] { db->rebuild(); }), dvErr::InvalidProcedureCall);
+    db->rollbackGroup();
+
+    db->rebuild();
+    EXPECT_EQ(count(), 500);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Name = 'N5'"), 6); // 5, 102, ... 490
+    EXPECT_EQ(db->scalar("SELECT Sum(Rate) FROM Items").toDouble(), 1.25 * 500 * 501 / 2);
+    EXPECT_EQ(errorNumber([&] { db->execute("INSERT INTO Items (Code) VALUES (7)"); }), dvErr::ConstraintFailed);
+    if (GetParam() == dbStorage::File)
+        EXPECT_EQ(freePages(), 0);
+    // The connection goes on as before.
+    db->execute("INSERT INTO Items (Code, Name) VALUES (501, 'After')");
+    EXPECT_EQ(count(), 501);
+}
+
 TEST_P(DbConnectionOnEachStorage, GroupTransactionCommitsOnlyWhenTold)
 {
     {
