@@ -7,8 +7,8 @@ using modVoucherPosting::ColumnValues;
 std::unique_ptr<clsVoucherRowsRewrite> clsVoucherRowsRewrite::Start(dbConnection& db, long code)
 {
     // A line is its voucher's rows of one kind and serial number.
-    std::unique_ptr<dbStoredRows> rows =
-        dbStoredRows::Watch(db, QStringLiteral("Trans2"), QStringLiteral("VchCode"), code, {"RecType", "SrNumber"});
+    std::unique_ptr<dbStoredRows> rows = dbStoredRows::Watch(
+        db, QStringLiteral("Trans2"), QStringLiteral("VchCode"), code, {"RecType", "SrNumber"});
     if (!rows)
         return nullptr;
     return std::unique_ptr<clsVoucherRowsRewrite>(new clsVoucherRowsRewrite(db, code, std::move(rows)));
@@ -16,8 +16,7 @@ std::unique_ptr<clsVoucherRowsRewrite> clsVoucherRowsRewrite::Start(dbConnection
 
 clsVoucherRowsRewrite::clsVoucherRowsRewrite(dbConnection& db, long code, std::unique_ptr<dbStoredRows> rows)
     : m_db(db), m_code(code), m_rows(std::move(rows))
-{
-}
+{}
 
 clsVoucherRowsRewrite::~clsVoucherRowsRewrite() = default;
 

@@ -66,7 +66,8 @@ public:
         }
     }
     // The first column of each row of a statement, with text parameters bound in order.
-    QStringList column(const QString& sql, const QStringList& params = {}, const QList<QByteArray>& blobs = {})
+    QStringList column(const QString& sql, const QStringList& params = {},
+                       const QList<QByteArray>& blobs = {})
     {
         sqlite3_stmt* stmt = nullptr;
         const QByteArray text = sql.toUtf8();
@@ -96,9 +97,10 @@ public:
                 QFileInfo(QString::fromUtf8(sqlite3_db_filename(m_db, "main"))).absolutePath(),
                 QStringLiteral("the copy of the company database"), (rc & 0xff) == SQLITE_FULL ? ENOSPC : EIO,
                 kSource);
-        const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
-        const long number = (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) ? dvErr::PermissionDenied
-                                                                       : dvErr::PathFileAccess;
+        const QString reason =
+            m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const long number =
+            (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) ? dvErr::PermissionDenied : dvErr::PathFileAccess;
         throw dvError(number, QStringLiteral("%1 (%2)").arg(reason, what), kSource);
     }
 
@@ -110,11 +112,13 @@ private:
 QHash<QString, QString> tableRowCounts(RawDatabase& db, const QString& schema)
 {
     QHash<QString, QString> counts;
-    const QStringList tables = db.column(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
-                                                        "AND name NOT LIKE 'sqlite_%'")
-                                             .arg(schema));
+    const QStringList tables =
+        db.column(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
+                                 "AND name NOT LIKE 'sqlite_%'")
+                      .arg(schema));
     for (const QString& table : tables) {
-        const QString quoted = QStringLiteral("\"%1\"").arg(QString(table).replace('"', QStringLiteral("\"\"")));
+        const QString quoted =
+            QStringLiteral("\"%1\"").arg(QString(table).replace('"', QStringLiteral("\"\"")));
         counts.insert(table.toLower(),
                       db.column(QStringLiteral("SELECT COUNT(*) FROM %1.%2").arg(schema, quoted)).value(0));
     }
@@ -150,11 +154,12 @@ void RefuseDamaged(dbConnection& source)
 {
     const QString damage = dbConnection::integrityFailure(source.handle());
     if (!damage.isEmpty())
-        throw dvError(dvErr::DamagedDatabase,
-                      QStringLiteral("The company database %1 is damaged (%2): no backup was made from it, and the "
-                                     "backups made before are kept.")
-                          .arg(QString::fromUtf8(sqlite3_db_filename(source.handle(), "main")), damage),
-                      kSource);
+        throw dvError(
+            dvErr::DamagedDatabase,
+            QStringLiteral("The company database %1 is damaged (%2): no backup was made from it, and the "
+                           "backups made before are kept.")
+                .arg(QString::fromUtf8(sqlite3_db_filename(source.handle(), "main")), damage),
+            kSource);
 }
 
 void Compact(const QString& dataFile, const QString& compactFile, const QByteArray& key)
@@ -175,8 +180,8 @@ void Compact(const QString& dataFile, const QString& compactFile, const QByteArr
     }
     RawDatabase copy;
     copy.open(compactFile, key, false);
-    if (copy.column(QStringLiteral("PRAGMA quick_check")).value(0) != QLatin1String("ok")
-        || tableRowCounts(copy, QStringLiteral("main")) != sourceCounts)
+    if (copy.column(QStringLiteral("PRAGMA quick_check")).value(0) != QLatin1String("ok") ||
+        tableRowCounts(copy, QStringLiteral("main")) != sourceCounts)
         throw dvError(dvErr::PathFileAccess, QStringLiteral("The compacted copy is incomplete."), kSource);
 }
 
@@ -187,13 +192,14 @@ void CheckFile(const QString& file, const QByteArray& key)
     sqlite3_stmt* check = database.prepare(QStringLiteral("PRAGMA quick_check"));
     const int rc = sqlite3_step(check);
     const QString verdict =
-        rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) : QString();
+        rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)))
+                         : QString();
     sqlite3_finalize(check);
     if (rc != SQLITE_ROW)
         database.fail(rc, file);
     if (verdict != QLatin1String("ok"))
-        throw dvError(dvErr::DamagedDatabase, QStringLiteral("The database %1 is damaged: %2").arg(file, verdict),
-                      kSource);
+        throw dvError(dvErr::DamagedDatabase,
+                      QStringLiteral("The database %1 is damaged: %2").arg(file, verdict), kSource);
 }
 
 void TakeSoleUse(const QString& file, const QByteArray& key)
@@ -217,7 +223,8 @@ void TakeSoleUse(const QString& file, const QByteArray& key)
     }
     if (!left)
         throw dvError(dvErr::PermissionDenied,
-                      QStringLiteral("The company database %1 is open in another program.").arg(file), kSource);
+                      QStringLiteral("The company database %1 is open in another program.").arg(file),
+                      kSource);
     database.close();
     RemoveSideFiles(file);
 }

@@ -25,12 +25,14 @@ const QVariant* ValueOf(const dbStoredRows::Values& values, const QString& colum
 
 } // namespace
 
-std::unique_ptr<dbStoredRows> dbStoredRows::Watch(dbConnection& db, const QString& table, const QString& groupColumn,
-                                                  qint64 group, std::vector<const char*> lineColumns)
+std::unique_ptr<dbStoredRows> dbStoredRows::Watch(dbConnection& db, const QString& table,
+                                                  const QString& groupColumn, qint64 group,
+                                                  std::vector<const char*> lineColumns)
 {
     if (db.storage() == dbStorage::Server)
         return nullptr;
-    return std::unique_ptr<dbStoredRows>(new dbStoredRows(db, table, groupColumn, group, std::move(lineColumns)));
+    return std::unique_ptr<dbStoredRows>(
+        new dbStoredRows(db, table, groupColumn, group, std::move(lineColumns)));
 }
 
 dbStoredRows::dbStoredRows(dbConnection& db, const QString& table, const QString& groupColumn, qint64 group,
@@ -45,7 +47,8 @@ dbStoredRows::dbStoredRows(dbConnection& db, const QString& table, const QString
         m_yesNo.push_back(column.type == dbJetType::YesNo);
     }
     if (m_columns.isEmpty())
-        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The rows of %1 have no table").arg(m_table), kObject);
+        throw dvError(dvErr::InvalidProcedureCall,
+                      QStringLiteral("The rows of %1 have no table").arg(m_table), kObject);
     for (qint64 rowid : StoredRowIds())
         m_stored.insert(rowid);
     // Every statement on this connection reaches the hook, whoever runs it; the layer installs
@@ -53,7 +56,8 @@ dbStoredRows::dbStoredRows(dbConnection& db, const QString& table, const QString
     m_outerHook = sqlite3_update_hook(m_db.handle(), &dbStoredRows::RowChanged, this);
 }
 
-void dbStoredRows::RowChanged(void* self, int operation, const char* database, const char* table, qint64 rowid)
+void dbStoredRows::RowChanged(void* self, int operation, const char* database, const char* table,
+                              qint64 rowid)
 {
     auto* rows = static_cast<dbStoredRows*>(self);
     if (operation != SQLITE_UPDATE && std::strcmp(database, "main") == 0 &&
@@ -116,7 +120,8 @@ sqlite3_stmt* dbStoredRows::CompareStatement(const Values& values, QVariantList&
                      : m_yesNo[size_t(j)] ? QStringLiteral("dv_yesno(?, '%1')").arg(column)
                                           : QStringLiteral("?");
         } else {
-            stored = m_defaults[size_t(j)].isEmpty() ? QStringLiteral("NULL") : QStringLiteral("(%1)").arg(m_defaults[size_t(j)]);
+            stored = m_defaults[size_t(j)].isEmpty() ? QStringLiteral("NULL")
+                                                     : QStringLiteral("(%1)").arg(m_defaults[size_t(j)]);
         }
         tests << QStringLiteral("(%1 IS %2 COLLATE BINARY)").arg(column, stored);
     }
@@ -179,13 +184,15 @@ bool dbStoredRows::Take(const Values& values)
             sets << QStringLiteral("%1 = ?").arg(m_columns[j]);
             update << *value;
         } else {
-            sets << QStringLiteral("%1 = %2").arg(m_columns[j], m_defaults[size_t(j)].isEmpty() ? QStringLiteral("NULL")
-                                                                                             : m_defaults[size_t(j)]);
+            sets << QStringLiteral("%1 = %2").arg(m_columns[j], m_defaults[size_t(j)].isEmpty()
+                                                                    ? QStringLiteral("NULL")
+                                                                    : m_defaults[size_t(j)]);
         }
     }
     update << changed->first;
     m_db.executeNative(
-        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_table, sets.join(QStringLiteral(", "))), update);
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_table, sets.join(QStringLiteral(", "))),
+        update);
     m_taken.insert(changed->first);
     return true;
 }
@@ -200,7 +207,8 @@ void dbStoredRows::DeleteLeft()
         if (params.isEmpty())
             return;
         m_db.executeNative(
-            QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(m_table, marks.join(QLatin1Char(','))), params);
+            QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(m_table, marks.join(QLatin1Char(','))),
+            params);
         marks.clear();
         params.clear();
     };

@@ -42,8 +42,9 @@ public:
     // which has no watch of its rows: the caller deletes the group's rows and writes them all
     // again there, which leaves the same rows.
     // A row's line is the values it gives of lineColumns.
-    static std::unique_ptr<dbStoredRows> Watch(dbConnection& db, const QString& table, const QString& groupColumn,
-                                               qint64 group, std::vector<const char*> lineColumns);
+    static std::unique_ptr<dbStoredRows> Watch(dbConnection& db, const QString& table,
+                                               const QString& groupColumn, qint64 group,
+                                               std::vector<const char*> lineColumns);
     ~dbStoredRows();
     dbStoredRows(const dbStoredRows&) = delete;
     dbStoredRows& operator=(const dbStoredRows&) = delete;
