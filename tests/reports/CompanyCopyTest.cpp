@@ -401,8 +401,9 @@ TEST_F(CompanyCopy, ABackupOfAServerCompanyIsRestoredIntoAnotherCompanyAndOnTheS
 
 // A move to the server and a restore onto it, each killed in the middle of its copy, leave a
 // half-made company on the server: it is never listed as a company, and goes the next time a
-// move or restore of the company runs, or at the company's next opening; the company is where
-// and as it was, and the move or restore run again does what it was to do.
+// move or restore of the company runs (the move back to its file included), or at the
+// company's next opening; the company is where and as it was, and the move or restore run
+// again does what it was to do.
 TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGoesWithTheNextJob)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
@@ -504,6 +505,20 @@ TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGo
         }
     }
     EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
+
+    // Killed once more, then moved back to its file: the move takes the half-made copy away too.
+    EXPECT_EXIT(KilledInTheCopy(database, QStringLiteral("comp0001"),
+                                [&] { clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup); }),
+                ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(killedGone());
+    const QString left = unfinished();
+    ASSERT_TRUE(left.startsWith(QStringLiteral("dvr_"))) << left.toStdString();
+    EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
+    EXPECT_FALSE(here.OnServer());
+    EXPECT_FALSE(schemaThere(left));
+    EXPECT_EQ(unfinished(), QString());
+    EXPECT_EQ(listed(), QStringList());
+    EXPECT_EQ(ledgerLines(), 0);
 }
 
 // A company moved from its file to the server keeps its columns in exactly the server's types
