@@ -474,8 +474,11 @@ TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGo
     };
     ASSERT_GT(ledgerLines(), 0);
     here.Open()->execute(QStringLiteral("DELETE FROM Trans2 WHERE RecType = 1"));
-    for (const bool reopened : {false, true}) {
-        SCOPED_TRACE(reopened ? "taken away by the next opening" : "taken away by the next restore");
+    enum class TakenBy { NextRestore, NextOpening, MoveToTheFile };
+    for (const TakenBy next : {TakenBy::NextRestore, TakenBy::NextOpening, TakenBy::MoveToTheFile}) {
+        SCOPED_TRACE(next == TakenBy::NextRestore   ? "taken away by the next restore"
+                     : next == TakenBy::NextOpening ? "taken away by the next opening"
+                                                    : "taken away by the move back to its file");
         EXPECT_EXIT(KilledInTheCopy(database, QStringLiteral("comp0001"),
                                     [&] { clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup); }),
                     ::testing::KilledBySignal(SIGKILL), "");
@@ -485,40 +488,28 @@ TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGo
         EXPECT_TRUE(schemaThere(left));
         EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
         EXPECT_EQ(ledgerLines(), 0);
-        if (reopened) {
+        if (next == TakenBy::NextOpening) {
             MessageScript told({0});
             hub().setDataPath(here.DatabaseFile());
             ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
             hub().closeCompanyConnection();
             ASSERT_EQ(told.texts().size(), 1);
             EXPECT_TRUE(told.texts()[0].contains(left)) << told.texts()[0].toStdString();
-            EXPECT_FALSE(schemaThere(left));
-            EXPECT_EQ(unfinished(), QString());
             EXPECT_EQ(ledgerLines(), 0);
-        } else {
+        } else if (next == TakenBy::NextRestore) {
             MessageScript answers;
             EXPECT_TRUE(clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup));
-            EXPECT_FALSE(schemaThere(left));
-            EXPECT_EQ(unfinished(), QString());
             EXPECT_EQ(differences(), QString());
             here.Open()->execute(QStringLiteral("DELETE FROM Trans2 WHERE RecType = 1"));
+        } else {
+            EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
+            EXPECT_FALSE(here.OnServer());
+            EXPECT_EQ(listed(), QStringList());
+            EXPECT_EQ(ledgerLines(), 0);
         }
+        EXPECT_FALSE(schemaThere(left));
+        EXPECT_EQ(unfinished(), QString());
     }
-    EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
-
-    // Killed once more, then moved back to its file: the move takes the half-made copy away too.
-    EXPECT_EXIT(KilledInTheCopy(database, QStringLiteral("comp0001"),
-                                [&] { clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup); }),
-                ::testing::KilledBySignal(SIGKILL), "");
-    ASSERT_TRUE(killedGone());
-    const QString left = unfinished();
-    ASSERT_TRUE(left.startsWith(QStringLiteral("dvr_"))) << left.toStdString();
-    EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
-    EXPECT_FALSE(here.OnServer());
-    EXPECT_FALSE(schemaThere(left));
-    EXPECT_EQ(unfinished(), QString());
-    EXPECT_EQ(listed(), QStringList());
-    EXPECT_EQ(ledgerLines(), 0);
 }
 
 // A company moved from its file to the server keeps its columns in exactly the server's types
