@@ -250,6 +250,8 @@ QString clsCompanyFiles::MoveToFile(const QString& companyFolder)
     // Held alone from here on: no other program opens the company until the move is over.
     const std::shared_ptr<dbConnection> held = company.OpenAlone(QStringLiteral("move"));
     dbConnection& source = *held;
+    // What a restore of the company cut short left on the server goes with it.
+    source.server()->dropUnfinished(place.schema);
     clsCompanyCopy::ToFile(source, scratch, key);
     try {
         renameOver(scratch, dataFile);

@@ -44,7 +44,9 @@ public:
     // the password kept as the creation keeps it), and only then the company's file removed.
     // The file stays in place, untouched, until the switch is done; a failure at any step
     // leaves the company as it was (the copy on the server dropped) and is thrown in words.
-    // A company another copy of the program has open is refused (PermissionDenied).
+    // A company another copy of the program has open is refused (PermissionDenied). The copy
+    // stays unfinished work on the server until the switch (see clsCompanyCopy::ToServer): a
+    // move killed before then leaves it to the next move, which drops it first.
     static void MoveToServer(const QString& companyFolder, const clsServerPlace& place, const QByteArray& password);
     // Moves a company kept on a server back to a file: the copy written to Move.db beside the
     // server file and checked, put in place as Data.db, the folder switched (its Server.ini
@@ -61,8 +63,10 @@ public:
     // Deletes the database and Data.bak of a backup folder (and what a copy cut short left), and
     // the folder when nothing else is left in it. Returns the paths that could not be removed.
     static QStringList DeleteBackup(const QString& backupFolder);
-    // Removes a company folder with everything in it, its backups included. Returns the paths
-    // that could not be removed (empty when the folder is gone).
+    // Removes a company folder with everything in it, its backups included; a company kept on
+    // a server loses its books there first, held alone (refused, PermissionDenied, while
+    // another computer has it open; one no longer on its server has only its folder left).
+    // Returns the paths that could not be removed (empty when the folder is gone).
     static QStringList DeleteCompany(const QString& companyFolder);
 
     // The stored password of the super user of a database file (a company or one of its

@@ -314,19 +314,25 @@ void clsCompanyCopy::ToFile(dbConnection& source, const QString& file, const QBy
     if (QFileInfo::exists(file))
         throw dvError(dvErr::PathFileAccess, QStringLiteral("The file %1 is there already: nothing was copied.").arg(file),
                       kSource);
-    copyInto(
+    const auto removeTarget = [&](dbConnection* target) {
+        if (target)
+            target->close();
+        removeFile(file);
+    };
+    const std::shared_ptr<dbConnection> copy = copyInto(
         source,
         [&] {
             auto target = dbConnection::create();
             target->open(file, key, true);
             return target;
         },
-        [&](dbConnection* target) {
-            if (target)
-                target->close();
-            removeFile(file);
-        })
-        ->close();
+        removeTarget);
+    try {
+        copy->close();
+    } catch (...) {
+        removeTarget(nullptr);
+        throw;
+    }
 }
 
 std::shared_ptr<dbConnection> clsCompanyCopy::ToServer(dbConnection& source, const dbServerAddress& server,

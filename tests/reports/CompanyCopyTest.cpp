@@ -380,16 +380,16 @@ TEST_F(CompanyCopy, ABackupOfAServerCompanyIsRestoredIntoAnotherCompanyAndOnTheS
     EXPECT_EQ(books(), figures);
 }
 
-// Runs `job` (a move or a restore of the company kept as `company` on the server) in this
-// process and kills it with SIGKILL just after the first commit that finds an unfinished copy
-// of the company noted on the server: killed in the middle of the copy, its rows written and
-// not yet checked or taken into use.
-[[noreturn]] void KilledInTheCopy(const QString& database, const QString& company, const std::function<void()>& job)
+// Runs `job` (a move or a restore of a company onto the server) in this process and kills it
+// with SIGKILL just after the first commit that finds a schema noted on the server as
+// unfinished work where `noted` holds (a condition on its schema_name and company): killed in
+// the middle of the copy, its rows written and not yet checked or taken into use, or just
+// after the copy took the company's place.
+[[noreturn]] void KilledInTheCopy(const QString& database, const QByteArray& noted, const std::function<void()>& job)
 {
-    const QByteArray noted = "SELECT count(*) FROM dovrane_types.dovrane_unfinished WHERE company = '" +
-                             company.toUtf8() + "'";
+    const QByteArray asked = "SELECT count(*) FROM dovrane_types.dovrane_unfinished WHERE " + noted;
     dbConnection::setCommitWatch([=] {
-        if (testserver::value(noted, database).toInt() > 0)
+        if (testserver::value(asked, database).toInt() > 0)
             std::raise(SIGKILL);
     });
     try {
@@ -400,9 +400,11 @@ TEST_F(CompanyCopy, ABackupOfAServerCompanyIsRestoredIntoAnotherCompanyAndOnTheS
 }
 
 // A move to the server and a restore onto it, each killed in the middle of its copy, leave a
-// half-made company on the server: it is never listed as a company, and goes the next time a
-// move or restore of the company runs, or at the company's next opening; the company is where
-// and as it was, and the move or restore run again does what it was to do.
+// half-made company on the server (a restore killed just after its copy took the company's
+// place, the company it replaced): it is never listed as a company, and goes the next time a
+// move or restore of the company runs (the move back to its file included), or at the
+// company's next opening; the company is where and as it was, and the move or restore run
+// again does what it was to do.
 TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGoesWithTheNextJob)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
@@ -436,7 +438,7 @@ TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGo
     };
 
     // The move, killed in its copy: the copy is there, unfinished, listed by no one.
-    EXPECT_EXIT(KilledInTheCopy(database, QStringLiteral("comp0001"),
+    EXPECT_EXIT(KilledInTheCopy(database, "company = 'comp0001'",
                                 [&] {
                                     clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")),
                                                                   testserver::password());
@@ -473,37 +475,59 @@ TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGo
     };
     ASSERT_GT(ledgerLines(), 0);
     here.Open()->execute(QStringLiteral("DELETE FROM Trans2 WHERE RecType = 1"));
-    for (const bool reopened : {false, true}) {
-        SCOPED_TRACE(reopened ? "taken away by the next opening" : "taken away by the next restore");
-        EXPECT_EXIT(KilledInTheCopy(database, QStringLiteral("comp0001"),
+    enum class TakenBy { NextRestore, NextOpening, MoveToTheFile };
+    const struct
+    {
+        const char* what;
+        const char* killedAt; // the unfinished schema whose note the kill waits for
+        TakenBy next;
+    } cases[] = {
+        {"killed in its copy, taken away by the next restore", "dvr", TakenBy::NextRestore},
+        {"killed in its copy, taken away by the next opening", "dvr", TakenBy::NextOpening},
+        {"killed once the copy took the company's place, the replaced company taken away by the next opening", "dvo",
+         TakenBy::NextOpening},
+        {"killed in its copy, taken away by the move back to its file", "dvr", TakenBy::MoveToTheFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool restored = QByteArrayView(c.killedAt) == "dvo";
+        EXPECT_EXIT(KilledInTheCopy(database, "schema_name LIKE '" + QByteArray(c.killedAt) + "\\_%'",
                                     [&] { clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup); }),
                     ::testing::KilledBySignal(SIGKILL), "");
         ASSERT_TRUE(killedGone());
         const QString left = unfinished();
-        ASSERT_TRUE(left.startsWith(QStringLiteral("dvr_"))) << left.toStdString();
+        ASSERT_TRUE(left.startsWith(QLatin1String(c.killedAt) + QLatin1Char('_'))) << left.toStdString();
         EXPECT_TRUE(schemaThere(left));
         EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
-        EXPECT_EQ(ledgerLines(), 0);
-        if (reopened) {
+        // The company as it was before the restore, or as the restore made it.
+        if (restored)
+            EXPECT_EQ(differences(), QString());
+        else
+            EXPECT_EQ(ledgerLines(), 0);
+        if (c.next == TakenBy::NextOpening) {
             MessageScript told({0});
             hub().setDataPath(here.DatabaseFile());
             ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
             hub().closeCompanyConnection();
             ASSERT_EQ(told.texts().size(), 1);
             EXPECT_TRUE(told.texts()[0].contains(left)) << told.texts()[0].toStdString();
-            EXPECT_FALSE(schemaThere(left));
-            EXPECT_EQ(unfinished(), QString());
-            EXPECT_EQ(ledgerLines(), 0);
-        } else {
+        } else if (c.next == TakenBy::NextRestore) {
             MessageScript answers;
             EXPECT_TRUE(clsCompanyFiles::RestoreBackup(here.DatabaseFile(), backup));
-            EXPECT_FALSE(schemaThere(left));
-            EXPECT_EQ(unfinished(), QString());
             EXPECT_EQ(differences(), QString());
-            here.Open()->execute(QStringLiteral("DELETE FROM Trans2 WHERE RecType = 1"));
+            restored = true;
+        } else {
+            EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
+            EXPECT_FALSE(here.OnServer());
+            EXPECT_EQ(listed(), QStringList());
+            EXPECT_EQ(ledgerLines(), 0);
         }
+        // The next case begins from the company without its ledger lines.
+        if (restored)
+            here.Open()->execute(QStringLiteral("DELETE FROM Trans2 WHERE RecType = 1"));
+        EXPECT_FALSE(schemaThere(left));
+        EXPECT_EQ(unfinished(), QString());
     }
-    EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
 }
 
 // A company moved from its file to the server keeps its columns in exactly the server's types
