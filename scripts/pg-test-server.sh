@@ -87,12 +87,14 @@ ENV
   echo "$dir"
 }
 
-# Stops the server of a folder as its administrator would (every session ended), keeping the
-# folder for resume; resume starts it again, its databases as they were.
+# Stops the server of a folder at once, as a power cut or a crash would (every session ends
+# where it stands: a transaction waiting inside its save never goes on to commit, whichever
+# session the server ends first), keeping the folder for resume; resume starts it again, its
+# databases as they were at their last commit.
 halt() {
   local dir="${1:?the folder start printed}"
   [ -f "$dir/data/PG_VERSION" ] || { echo "$dir holds no test server" >&2; exit 1; }
-  as_server "$bindir/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
+  as_server "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null
 }
 
 resume() {
