@@ -1587,6 +1587,19 @@ qint64 dbConnection::insertRows(const QString& table, const QStringList& columns
     });
 }
 
+void dbConnection::continueAutoNumbers(const QString& table)
+{
+    requireOpenConnection();
+    if (!m_server)
+        return;
+    for (const dbColumnDef& c : catalog().columnDefinitions(table))
+        if (c.type == dbJetType::Counter)
+            m_server->run(QStringLiteral("SELECT setval(pg_get_serial_sequence($1, $2), "
+                                         "coalesce((SELECT max(%1) FROM %2), 0) + 1, false)")
+                              .arg(dbCatalog::quoteName(c.name.toLower()), dbCatalog::quoteName(table.toLower())),
+                          {dbCatalog::quoteName(table.toLower()), c.name.toLower()});
+}
+
 void dbConnection::transaction(const std::function<void()>& body)
 {
     inOwnTransaction([&] {
