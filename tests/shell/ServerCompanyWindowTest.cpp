@@ -140,6 +140,15 @@ TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedInto
     clsCompactArchive::Read(QDir(company.Folder()).filePath(archives.front()), dbKeyProvider::keyText(dataDirectory()),
                             [&text](const char* data, qsizetype size) { text.append(data, size); });
     EXPECT_TRUE(text.contains("\x02kept on the server\x02"));
+    // And so does the automatic backup, on its timer.
+    ASSERT_TRUE(QFile::remove(QDir(company.Folder()).filePath(archives.front())));
+    this->company->ConfigGenral()->setAutoBackupTime(1);
+    main->setAutoBackupTimer(1);
+    // A minute's tick, sooner.
+    const_cast<QTimer&>(main->AutoBackup()).start(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(QDir(company.Folder()).filePath(archives.front())); }, 30000));
+    main->setAutoBackupTimer(0);
+    EXPECT_TRUE(compact.texts().isEmpty()) << compact.texts().join(" | ").toStdString();
 }
 
 TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAndNothingIsMade)
