@@ -133,6 +133,75 @@ private:
     qint64 m_written = 0;
 };
 
+// The rows of a table read and not written yet, each value as it was read, all its texts in one
+// buffer.
+class KeptRows : public dbRowSource
+{
+public:
+    void begin(size_t width)
+    {
+        m_width = width;
+        clear();
+    }
+    void clear()
+    {
+        m_cells.clear();
+        m_text.resize(0); // keeps its room for the next rows
+    }
+    void add(const std::vector<clsCompactText::Value>& values)
+    {
+        for (const clsCompactText::Value& value : values) {
+            m_cells.push_back({value.type, value.integer, value.real, m_text.size(), value.text.size()});
+            if (value.type == clsCompactText::Value::Text)
+                m_text += value.text;
+        }
+    }
+    int rowCount() const override { return int(m_cells.size() / m_width); }
+    Value value(int row, int column) const override
+    {
+        const Cell& cell = m_cells[size_t(row) * m_width + size_t(column)];
+        Value v;
+        switch (cell.type) {
+        case clsCompactText::Value::Null: break;
+        case clsCompactText::Value::Integer: v.kind = Kind::Int; v.i = cell.integer; break;
+        case clsCompactText::Value::Real: v.kind = Kind::Real; v.d = cell.real; break;
+        case clsCompactText::Value::Text:
+            v.kind = Kind::Text;
+            v.bytes = QByteArrayView(m_text.constData() + cell.offset, cell.length);
+            break;
+        }
+        return v;
+    }
+    qint64 rowId(int) const override { return 0; }
+
+private:
+    struct Cell
+    {
+        clsCompactText::Value::Type type;
+        qint64 integer;
+        double real;
+        qsizetype offset;
+        qsizetype length;
+    };
+    size_t m_width = 1;
+    std::vector<Cell> m_cells;
+    QByteArray m_text;
+};
+
+// One row of others, written alone.
+class OneRow : public dbRowSource
+{
+public:
+    OneRow(const dbRowSource& rows, int row) : m_rows(rows), m_row(row) {}
+    int rowCount() const override { return 1; }
+    Value value(int, int column) const override { return m_rows.value(m_row, column); }
+    qint64 rowId(int) const override { return 0; }
+
+private:
+    const dbRowSource& m_rows;
+    int m_row;
+};
+
 // Reads the tables of a backup text against the database: with `write` it also empties each
 // table and writes its rows (inside the caller's group transaction), otherwise it only checks
 // that every table, field and value fits.
@@ -178,7 +247,7 @@ public:
         if (!m_write)
             return;
         m_names = names;
-        m_batch.clear();
+        m_kept.begin(m_columns.size());
         m_db.execute(QStringLiteral("DELETE FROM %1").arg(bracketed(m_table)));
     }
 
@@ -251,18 +320,8 @@ private:
     // The row just read, kept for the next write.
     void Keep()
     {
-        QVariantList row;
-        row.reserve(qsizetype(m_values.size()));
-        for (const clsCompactText::Value& value : m_values) {
-            switch (value.type) {
-            case clsCompactText::Value::Null: row << QVariant(); break;
-            case clsCompactText::Value::Integer: row << QVariant(value.integer); break;
-            case clsCompactText::Value::Real: row << QVariant(value.real); break;
-            case clsCompactText::Value::Text: row << QString::fromUtf8(value.text); break;
-            }
-        }
-        m_batch.push_back(std::move(row));
-        if (m_batch.size() == kRowsPerWrite)
+        m_kept.add(m_values);
+        if (size_t(m_kept.rowCount()) == kRowsPerWrite)
             Write();
     }
 
@@ -270,20 +329,21 @@ private:
     // rows are then written one by one up to it (the refused write left nothing of them).
     void Write()
     {
-        if (m_batch.empty())
+        const int rows = m_kept.rowCount();
+        if (rows == 0)
             return;
-        // The batch ends with the row read last.
-        const qint64 firstRow = m_row - qint64(m_batch.size()) + 1;
+        // The rows kept end with the row read last.
+        const qint64 firstRow = m_row - rows + 1;
         try {
-            m_db.insertRows(m_table, m_names, m_batch);
+            m_db.insertStoredRows(m_table, m_names, m_kept);
         } catch (const dvError& batchFailure) {
-            for (size_t i = 0; i < m_batch.size(); ++i) {
+            for (int i = 0; i < rows; ++i) {
                 try {
-                    m_db.insertRows(m_table, m_names, {m_batch[i]});
+                    m_db.insertStoredRows(m_table, m_names, OneRow(m_kept, i));
                 } catch (const dvError& failure) {
                     throw dvError(failure.Number(),
                                   QStringLiteral("row %1 of the table %2 is refused by the database: %3")
-                                      .arg(firstRow + qint64(i))
+                                      .arg(firstRow + i)
                                       .arg(m_table, failure.Description()),
                                   kSource);
                 }
@@ -291,11 +351,11 @@ private:
             throw dvError(batchFailure.Number(),
                           QStringLiteral("rows %1 to %2 of the table %3 are refused by the database: %4")
                               .arg(firstRow)
-                              .arg(firstRow + qint64(m_batch.size()) - 1)
+                              .arg(firstRow + rows - 1)
                               .arg(m_table, batchFailure.Description()),
                           kSource);
         }
-        m_batch.clear();
+        m_kept.clear();
     }
 
     dbConnection& m_db;
@@ -308,7 +368,7 @@ private:
     std::vector<clsCompactText::Value> m_values;
     qint64 m_row = 0;
     QStringList m_names;                // the fields the rows are written into
-    std::vector<QVariantList> m_batch;  // rows read and not written yet
+    KeptRows m_kept;                    // rows read and not written yet
     QString m_company;
 };
 

@@ -108,6 +108,11 @@ public:
     // the open transaction or one of its own: a table copied whole. On a server many rows go
     // in one statement. The rows written.
     qint64 insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows);
+    // The same of rows handed as stored values (each row's values in the columns' order, in
+    // their stored forms: a date as 'YYYY-MM-DD HH:MM:SS', a Yes/No as -1 or 0), each already
+    // checked against its column by the caller: on the file they are bound as they stand, with
+    // nothing converted, for a table restored whole; on a server written as insertRows writes.
+    qint64 insertStoredRows(const QString& table, const QStringList& columns, const dbRowSource& rows);
     // After rows were written with AutoNumbers of their own (a table copied or restored whole):
     // the table's next AutoNumber follows the highest it holds, as the file's always does.
     void continueAutoNumbers(const QString& table);
