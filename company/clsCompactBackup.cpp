@@ -12,6 +12,7 @@
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
+#include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modBusy.h"
 
@@ -20,7 +21,7 @@
 #include <QHash>
 #include <QSet>
 
-#include <sqlite3.h>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -33,60 +34,18 @@ constexpr qint64 kRowsPerStep = 1000;
 // Pieces of the text handed to the archive.
 constexpr qsizetype kPieceSize = 1024 * 1024;
 
-QString quoted(const QString& name)
+// The rows a restore hands the database at once.
+constexpr size_t kRowsPerWrite = 1000;
+
+QString bracketed(const QString& name)
 {
-    return dbCatalog::quoteName(name);
+    return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 [[noreturn]] void refuse(const QString& why)
 {
     throw dvError(dvErr::InvalidPropertyValue, why, kSource);
 }
-
-// A prepared statement of our own on the company connection, finalized when it leaves scope.
-class Statement
-{
-public:
-    Statement() = default;
-    ~Statement() { reset(); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    void prepare(dbConnection& db, const QString& sql)
-    {
-        reset();
-        m_sql = sql;
-        m_stmt = db.prepare(sql);
-    }
-    void reset()
-    {
-        if (m_stmt)
-            sqlite3_finalize(m_stmt);
-        m_stmt = nullptr;
-    }
-    sqlite3_stmt* get() const { return m_stmt; }
-    const QString& sql() const { return m_sql; }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
-    QString m_sql;
-};
-
-// One read transaction over the whole backup, so that every table is read as of one moment.
-class ReadSnapshot
-{
-public:
-    explicit ReadSnapshot(dbConnection& db) : m_db(db.handle())
-    {
-        if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-            db.fail(sqlite3_errcode(m_db), QStringLiteral("BEGIN"));
-    }
-    ~ReadSnapshot() { sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr); }
-    ReadSnapshot(const ReadSnapshot&) = delete;
-    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
-
-private:
-    sqlite3* m_db;
-};
 
 // The text of the backup, made a piece at a time as the archive asks for it: each table of the
 // catalog (in its order) but those whose name begins with "MS", every column but "Level".
@@ -114,27 +73,25 @@ public:
         piece.resize(0); // keeps its room for the next piece
         piece.reserve(kPieceSize + 64 * 1024);
         while (piece.size() < kPieceSize) {
-            if (!m_select.get()) {
+            if (!m_rows) {
                 if (m_next == m_tables.size())
                     return false;
                 BeginTable(piece, m_tables[m_next]);
             }
             const Table& table = m_tables[m_next];
-            const int rc = sqlite3_step(m_select.get());
-            if (rc == SQLITE_DONE) {
+            dbRecordset& rows = *m_rows;
+            if (rows.isEOF()) {
                 clsCompactText::EndTable(piece);
-                m_select.reset();
+                m_rows.reset();
                 ++m_next;
                 continue;
             }
-            if (rc != SQLITE_ROW)
-                m_db.fail(rc, m_select.sql());
             clsCompactText::BeginRow(piece);
             for (int c = 0; c < int(table.kinds.size()); ++c) {
                 if (c > 0)
                     piece += clsCompactText::ValueSeparator;
                 try {
-                    clsCompactText::AppendValue(piece, table.kinds[size_t(c)], m_select.get(), c);
+                    clsCompactText::AppendValue(piece, table.kinds[size_t(c)], rows.storedValue(c));
                 } catch (const dvError& failure) {
                     throw dvError(failure.Number(),
                                   QStringLiteral("The field %1 of the table %2 %3.")
@@ -143,7 +100,8 @@ public:
                 }
             }
             clsCompactText::EndRow(piece);
-            if (++m_rows % kRowsPerStep == 0)
+            rows.MoveNext();
+            if (++m_written % kRowsPerStep == 0)
                 StepBusyNoText();
         }
         return true;
@@ -163,19 +121,89 @@ private:
         clsCompactText::BeginTable(piece, table.name, table.columns);
         QStringList names;
         for (const QString& column : table.columns)
-            names << quoted(column);
-        m_select.prepare(m_db, QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoted(table.name)));
+            names << bracketed(column);
+        m_rows = m_db.query(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), bracketed(table.name)),
+                            {}, dbCursor::ForwardOnly);
     }
 
     dbConnection& m_db;
     std::vector<Table> m_tables;
     size_t m_next = 0;
-    Statement m_select;
-    qint64 m_rows = 0;
+    std::shared_ptr<dbRecordset> m_rows; // the rows of the table being written
+    qint64 m_written = 0;
+};
+
+// The rows of a table read and not written yet, each value as it was read, all its texts in one
+// buffer.
+class KeptRows : public dbRowSource
+{
+public:
+    void begin(size_t width)
+    {
+        m_width = width;
+        clear();
+    }
+    void clear()
+    {
+        m_cells.clear();
+        m_text.resize(0); // keeps its room for the next rows
+    }
+    void add(const std::vector<clsCompactText::Value>& values)
+    {
+        for (const clsCompactText::Value& value : values) {
+            m_cells.push_back({value.type, value.integer, value.real, m_text.size(), value.text.size()});
+            if (value.type == clsCompactText::Value::Text)
+                m_text += value.text;
+        }
+    }
+    int rowCount() const override { return int(m_cells.size() / m_width); }
+    Value value(int row, int column) const override
+    {
+        const Cell& cell = m_cells[size_t(row) * m_width + size_t(column)];
+        Value v;
+        switch (cell.type) {
+        case clsCompactText::Value::Null: break;
+        case clsCompactText::Value::Integer: v.kind = Kind::Int; v.i = cell.integer; break;
+        case clsCompactText::Value::Real: v.kind = Kind::Real; v.d = cell.real; break;
+        case clsCompactText::Value::Text:
+            v.kind = Kind::Text;
+            v.bytes = QByteArrayView(m_text.constData() + cell.offset, cell.length);
+            break;
+        }
+        return v;
+    }
+    qint64 rowId(int) const override { return 0; }
+
+private:
+    struct Cell
+    {
+        clsCompactText::Value::Type type;
+        qint64 integer;
+        double real;
+        qsizetype offset;
+        qsizetype length;
+    };
+    size_t m_width = 1;
+    std::vector<Cell> m_cells;
+    QByteArray m_text;
+};
+
+// One row of others, written alone.
+class OneRow : public dbRowSource
+{
+public:
+    OneRow(const dbRowSource& rows, int row) : m_rows(rows), m_row(row) {}
+    int rowCount() const override { return 1; }
+    Value value(int, int column) const override { return m_rows.value(m_row, column); }
+    qint64 rowId(int) const override { return 0; }
+
+private:
+    const dbRowSource& m_rows;
+    int m_row;
 };
 
 // Reads the tables of a backup text against the database: with `write` it also empties each
-// table and inserts its rows (inside the caller's group transaction), otherwise it only checks
+// table and writes its rows (inside the caller's group transaction), otherwise it only checks
 // that every table, field and value fits.
 class Replay : public clsCompactText::Reader::Handler
 {
@@ -194,6 +222,7 @@ public:
         if (m_seen.contains(m_table.toLower()))
             refuse(QStringLiteral("it holds the table %1 twice").arg(m_table));
         m_seen.insert(m_table.toLower());
+        m_order << m_table;
         QHash<QString, dbCatalog::Column> known;
         for (const dbCatalog::Column& column : m_db.catalog().columns(m_table))
             known.insert(column.name.toLower(), column);
@@ -210,34 +239,16 @@ public:
                 refuse(QStringLiteral("it names the field %1 of the table %2 twice").arg(field, m_table));
             taken.insert(name.toLower());
             m_columns.push_back(*found);
-            names << quoted(found->name);
+            names << found->name;
         }
         m_values.assign(m_columns.size(), clsCompactText::Value());
         m_row = 0;
         StepBusyNoText();
         if (!m_write)
             return;
-        m_db.executeNative(QStringLiteral("DELETE FROM %1").arg(quoted(m_table)));
-        // An index is built far faster over all the rows at once than row by row; dropped and
-        // made again inside the same transaction, it comes back as it was whatever happens.
-        m_indexes.clear();
-        {
-            Statement indexes;
-            indexes.prepare(m_db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
-                                                 "AND sql IS NOT NULL"));
-            const QByteArray table = m_table.toUtf8();
-            sqlite3_bind_text(indexes.get(), 1, table.constData(), int(table.size()), SQLITE_STATIC);
-            while (sqlite3_step(indexes.get()) == SQLITE_ROW)
-                m_indexes.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes.get(), 0))),
-                                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes.get(), 1)))});
-        }
-        for (const auto& [name, sql] : m_indexes)
-            m_db.executeNative(QStringLiteral("DROP INDEX %1").arg(quoted(name)));
-        QStringList marks;
-        for (qsizetype i = 0; i < names.size(); ++i)
-            marks << QStringLiteral("?");
-        m_insert.prepare(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(quoted(m_table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+        m_names = names;
+        m_kept.begin(m_columns.size());
+        m_db.execute(QStringLiteral("DELETE FROM %1").arg(bracketed(m_table)));
     }
 
     void Row(QByteArrayView data) override
@@ -275,7 +286,7 @@ public:
                        .arg(index)
                        .arg(m_columns.size()));
         if (m_write)
-            Insert();
+            Keep();
         else if (m_row == 1 && m_table.compare(QLatin1String("COMPANY_MASTER"), Qt::CaseInsensitive) == 0)
             for (size_t i = 0; i < m_columns.size(); ++i)
                 if (m_columns[i].name.compare(QLatin1String("COMPANY_NAME"), Qt::CaseInsensitive) == 0 &&
@@ -287,13 +298,15 @@ public:
 
     // The company the backup names (its first company record), once the check has read it.
     const QString& Company() const { return m_company; }
+    // The tables the text holds, in its order, once read.
+    const QStringList& Tables() const { return m_order; }
 
     void EndTable() override
     {
-        m_insert.reset();
-        for (const auto& [name, sql] : m_indexes)
-            m_db.executeNative(sql);
-        m_indexes.clear();
+        if (!m_write)
+            return;
+        Write();
+        m_db.continueAutoNumbers(m_table);
     }
 
 private:
@@ -304,46 +317,58 @@ private:
         return written.size() > 40 ? text + QStringLiteral("...") : text;
     }
 
-    void Insert()
+    // The row just read, kept for the next write.
+    void Keep()
     {
-        sqlite3_stmt* stmt = m_insert.get();
-        for (size_t i = 0; i < m_values.size(); ++i) {
-            const clsCompactText::Value& value = m_values[i];
-            const int index = int(i) + 1;
-            switch (value.type) {
-            case clsCompactText::Value::Null: sqlite3_bind_null(stmt, index); break;
-            case clsCompactText::Value::Integer: sqlite3_bind_int64(stmt, index, value.integer); break;
-            case clsCompactText::Value::Real: sqlite3_bind_double(stmt, index, value.real); break;
-            case clsCompactText::Value::Text:
-                sqlite3_bind_text(stmt, index, value.text.constData(), int(value.text.size()), SQLITE_STATIC);
-                break;
+        m_kept.add(m_values);
+        if (size_t(m_kept.rowCount()) == kRowsPerWrite)
+            Write();
+    }
+
+    // Writes the rows kept. One the database refuses is told by its row of the table: the
+    // rows are then written one by one up to it (the refused write left nothing of them).
+    void Write()
+    {
+        const int rows = m_kept.rowCount();
+        if (rows == 0)
+            return;
+        // The rows kept end with the row read last.
+        const qint64 firstRow = m_row - rows + 1;
+        try {
+            m_db.insertStoredRows(m_table, m_names, m_kept);
+        } catch (const dvError& batchFailure) {
+            for (int i = 0; i < rows; ++i) {
+                try {
+                    m_db.insertStoredRows(m_table, m_names, OneRow(m_kept, i));
+                } catch (const dvError& failure) {
+                    throw dvError(failure.Number(),
+                                  QStringLiteral("row %1 of the table %2 is refused by the database: %3")
+                                      .arg(firstRow + i)
+                                      .arg(m_table, failure.Description()),
+                                  kSource);
+                }
             }
+            throw dvError(batchFailure.Number(),
+                          QStringLiteral("rows %1 to %2 of the table %3 are refused by the database: %4")
+                              .arg(firstRow)
+                              .arg(firstRow + rows - 1)
+                              .arg(m_table, batchFailure.Description()),
+                          kSource);
         }
-        const int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE) {
-            try {
-                m_db.fail(rc, m_insert.sql());
-            } catch (const dvError& failure) {
-                throw dvError(failure.Number(),
-                              QStringLiteral("row %1 of the table %2 is refused by the database: %3")
-                                  .arg(m_row)
-                                  .arg(m_table, failure.Description()),
-                              kSource);
-            }
-        }
+        m_kept.clear();
     }
 
     dbConnection& m_db;
     bool m_write;
     QHash<QString, QString> m_tables; // lower-case name -> name
     QSet<QString> m_seen;
+    QStringList m_order;
     QString m_table;
     std::vector<dbCatalog::Column> m_columns;
     std::vector<clsCompactText::Value> m_values;
     qint64 m_row = 0;
-    Statement m_insert;
-    std::vector<std::pair<QString, QString>> m_indexes; // name and statement of the table's indexes
+    QStringList m_names;                // the fields the rows are written into
+    KeptRows m_kept;                    // rows read and not written yet
     QString m_company;
 };
 
@@ -360,6 +385,25 @@ void readArchive(const QString& archive, const QByteArray& password, Replay& rep
         clsCompactArchive::Read(archive, password, [](const char*, qsizetype) {});
         throw;
     }
+}
+
+// Runs body with the indexes of the tables (none a key) dropped where the database builds an
+// index far faster over all the rows at once than row by row, and makes them again after it,
+// inside the open transaction: they come back as they were whatever happens.
+void withoutIndexes(dbConnection& db, const QStringList& tables, const std::function<void()>& body, qsizetype from = 0)
+{
+    for (; from < tables.size(); ++from) {
+        std::vector<dbCatalog::Index> indexes;
+        for (dbCatalog::Index& index : db.catalog().indexes(tables.at(from)))
+            if (!index.primaryKey)
+                indexes.push_back(std::move(index));
+        if (!indexes.empty()) {
+            db.catalog().remakeIndexesAround(tables.at(from), indexes,
+                                             [&] { withoutIndexes(db, tables, body, from + 1); });
+            return;
+        }
+    }
+    body();
 }
 
 QByteArray archivePassword(const QString& dataPath)
@@ -400,16 +444,13 @@ bool clsCompactBackup::ExportDataInCompact(const QString& strFile, const QDate& 
     try {
         clsDataManager& hub = DataManager();
         dbConnection& db = companyConnection();
-        // The compact copy is read from the company's file; a company kept on a server has none
-        // (its backups are the server's to take).
-        if (db.storage() == dbStorage::Server)
-            return false;
         // A change in progress is neither waited for nor copied half-done.
-        if (!sqlite3_get_autocommit(db.handle()))
+        if (db.inTransactionNow())
             return false;
         const QString archive = ArchiveFile(hub.DataPath(), strFile, day);
+        // Every table is read as of one moment of the books.
+        dbReadMoment moment(db);
         TextProducer producer(db);
-        ReadSnapshot snapshot(db);
         clsCompactArchive::Write(archive, archivePassword(hub.DataPath()),
                                  [&producer](QByteArray& piece) { return producer.Next(piece); });
         return true;
@@ -445,6 +486,7 @@ bool clsCompactBackup::RestoreDataFromCompact(const QString& strFileName)
         dbConnection& db = companyConnection();
         const QByteArray password = archivePassword(hub.DataPath());
         ShowBusy(QStringLiteral("Load Backup Data ..."));
+        QStringList tables;
         {
             // Everything is read and checked before any table is touched.
             Replay check(db, false);
@@ -461,13 +503,14 @@ bool clsCompactBackup::RestoreDataFromCompact(const QString& strFileName)
                     return false;
                 ShowBusy(QStringLiteral("Load Backup Data ..."));
             }
+            tables = check.Tables();
         }
         StepBusy(QStringLiteral("Load Backup Data ..."));
         dbGroupTransaction group(db);
-        {
+        withoutIndexes(db, tables, [&] {
             Replay write(db, true);
             readArchive(strFileName, password, write);
-        }
+        });
         group.commit();
         HideBusy();
         return true;

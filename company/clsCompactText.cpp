@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <sqlite3.h>
 
 namespace {
 
@@ -66,15 +65,17 @@ void appendInteger(QByteArray& out, qint64 value)
     out.append(digits, end - digits);
 }
 
+using Stored = dbRowSource::Kind;
+
 // The plain text of a number: a whole one in its digits, any other in the fewest digits that
 // read back as the same double.
-void appendNumber(QByteArray& out, sqlite3_stmt* stmt, int column)
+void appendNumber(QByteArray& out, const dbRowSource::Value& stored)
 {
-    if (sqlite3_column_type(stmt, column) == SQLITE_INTEGER) {
-        appendInteger(out, sqlite3_column_int64(stmt, column));
+    if (stored.kind == Stored::Int) {
+        appendInteger(out, stored.i);
         return;
     }
-    const double value = sqlite3_column_double(stmt, column);
+    const double value = stored.d;
     // Doubles below 2^53 hold whole numbers exactly.
     if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
         appendInteger(out, qint64(value));
@@ -93,10 +94,31 @@ bool readNumber(QByteArrayView text, Number& number)
     return error == std::errc() && end == text.data() + text.size();
 }
 
-QByteArray columnBytes(sqlite3_stmt* stmt, int column)
+// A stored value as text, as a message shows it: a number in its digits.
+QByteArray storedBytes(const dbRowSource::Value& stored)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return QByteArray(text, sqlite3_column_bytes(stmt, column));
+    switch (stored.kind) {
+    case Stored::Null: return QByteArray();
+    case Stored::Int: return QByteArray::number(stored.i);
+    case Stored::Real: return QByteArray::number(stored.d, 'g', 15);
+    case Stored::Text:
+    case Stored::Blob: break;
+    }
+    return stored.bytes.toByteArray();
+}
+
+// A stored value as its own kind gives it, whatever its column: what the layer reads a value
+// bound for a date or a Yes/No from.
+QVariant storedVariant(const dbRowSource::Value& stored)
+{
+    switch (stored.kind) {
+    case Stored::Null: return QVariant();
+    case Stored::Int: return QVariant(stored.i);
+    case Stored::Real: return QVariant(stored.d);
+    case Stored::Text: return QString::fromUtf8(stored.bytes);
+    case Stored::Blob: break;
+    }
+    return stored.bytes.toByteArray();
 }
 
 bool isSpace(char c)
@@ -253,63 +275,60 @@ void clsCompactText::AppendText(QByteArray& out, QByteArrayView utf8)
     out += TextMark;
 }
 
-void clsCompactText::AppendValue(QByteArray& out, Kind kind, sqlite3_stmt* stmt, int column)
+void clsCompactText::AppendValue(QByteArray& out, Kind kind, const dbRowSource::Value& stored)
 {
-    const int stored = sqlite3_column_type(stmt, column);
     switch (kind) {
     case Kind::Text:
-        if (stored == SQLITE_NULL)
+        if (stored.kind == Stored::Null)
             out += QByteArrayView("\x02\x02");
+        else if (stored.kind == Stored::Text || stored.kind == Stored::Blob)
+            AppendText(out, stored.bytes);
         else
-            AppendText(out, QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                                           sqlite3_column_bytes(stmt, column)));
+            AppendText(out, storedBytes(stored));
         return;
     case Kind::Date: {
-        if (stored == SQLITE_NULL) {
+        if (stored.kind == Stored::Null) {
             out += "NULL";
             return;
         }
         QDate date;
         QTime time;
-        if (stored == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            if (dbValue::parseStored(text, sqlite3_column_bytes(stmt, column), &date, &time)) {
-                appendDate(out, date, time);
-                return;
-            }
+        if (stored.kind == Stored::Text && dbValue::parseStored(stored.bytes.data(), stored.bytes.size(), &date, &time)) {
+            appendDate(out, date, time);
+            return;
         }
         // A date stored in another form: read as the layer reads a value bound for a date.
-        const std::optional<QString> normal = dbValue::storedDate(dbValue::column(stmt, column));
+        const std::optional<QString> normal = dbValue::storedDate(storedVariant(stored));
         const QByteArray latin = normal ? normal->toLatin1() : QByteArray();
         if (!normal || !dbValue::parseStored(latin.constData(), latin.size(), &date, &time))
-            notOfKind(QStringLiteral("holds \"%1\", which is no date").arg(QString::fromUtf8(columnBytes(stmt, column))));
+            notOfKind(QStringLiteral("holds \"%1\", which is no date").arg(QString::fromUtf8(storedBytes(stored))));
         appendDate(out, date, time);
         return;
     }
     case Kind::YesNo:
-        if (stored == SQLITE_NULL) {
+        if (stored.kind == Stored::Null) {
             out += "False";
             return;
         }
-        if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT) {
-            out += sqlite3_column_double(stmt, column) != 0 ? "True" : "False";
+        if (stored.kind == Stored::Int || stored.kind == Stored::Real) {
+            out += (stored.kind == Stored::Int ? stored.i != 0 : stored.d != 0) ? "True" : "False";
             return;
         }
-        if (const std::optional<int> truth = dbValue::storedYesNo(dbValue::column(stmt, column))) {
+        if (const std::optional<int> truth = dbValue::storedYesNo(storedVariant(stored))) {
             out += *truth != 0 ? "True" : "False";
             return;
         }
-        notOfKind(QStringLiteral("holds \"%1\", which is not Yes or No").arg(QString::fromUtf8(columnBytes(stmt, column))));
+        notOfKind(QStringLiteral("holds \"%1\", which is not Yes or No").arg(QString::fromUtf8(storedBytes(stored))));
     case Kind::Number:
     case Kind::Other:
-        if (stored == SQLITE_NULL) {
+        if (stored.kind == Stored::Null) {
             if (kind == Kind::Number)
                 out += '0';
             return;
         }
-        if (stored != SQLITE_INTEGER && stored != SQLITE_FLOAT)
-            notOfKind(QStringLiteral("holds \"%1\", which is no number").arg(QString::fromUtf8(columnBytes(stmt, column))));
-        appendNumber(out, stmt, column);
+        if (stored.kind != Stored::Int && stored.kind != Stored::Real)
+            notOfKind(QStringLiteral("holds \"%1\", which is no number").arg(QString::fromUtf8(storedBytes(stored))));
+        appendNumber(out, stored);
         return;
     }
 }

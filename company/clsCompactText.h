@@ -1,12 +1,11 @@
 #pragma once
+#include "db/dbRecordset.h"
 #include "db/dbTypes.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-
-struct sqlite3_stmt;
 
 // The text of a compact backup: one block per table, lines ended by CR LF,
 //
@@ -48,9 +47,9 @@ public:
     static void EndTable(QByteArray& out);
     static void BeginRow(QByteArray& out);
     static void EndRow(QByteArray& out);
-    // A column of the statement's current row as its kind writes it. Throws (naming only the
-    // column's kind) for a stored value that is none of its kind's values.
-    static void AppendValue(QByteArray& out, Kind kind, sqlite3_stmt* stmt, int column);
+    // A stored value (as a record set holds it) as its column's kind writes it. Throws (naming
+    // only the column's kind) for a stored value that is none of its kind's values.
+    static void AppendValue(QByteArray& out, Kind kind, const dbRowSource::Value& stored);
     // A text value: its UTF-8 bytes between the two Chr(2) marks, quotes doubled, escaped.
     static void AppendText(QByteArray& out, QByteArrayView utf8);
 

@@ -242,34 +242,15 @@ void copyRows(dbConnection& source, dbConnection& target, const QString& table)
     if (!batch.empty())
         write();
     // A server counts an AutoNumber on from the highest number copied, as the file does.
-    if (dbServer* server = target.server())
-        for (const dbColumnDef& c : columns)
-            if (c.type == dbJetType::Counter)
-                server->run(QStringLiteral("SELECT setval(pg_get_serial_sequence($1, $2), "
-                                           "coalesce((SELECT max(%1) FROM %2), 0) + 1, false)")
-                                .arg(dbCatalog::quoteName(c.name.toLower()), dbCatalog::quoteName(table.toLower())),
-                            {dbCatalog::quoteName(table.toLower()), c.name.toLower()});
+    target.continueAutoNumbers(table);
 }
-
-// The source read in one moment while it lives.
-class ReadMoment
-{
-public:
-    explicit ReadMoment(dbConnection& db) : m_db(db) { m_db.beginReadMoment(); }
-    ~ReadMoment() { m_db.endReadMoment(); }
-    ReadMoment(const ReadMoment&) = delete;
-    ReadMoment& operator=(const ReadMoment&) = delete;
-
-private:
-    dbConnection& m_db;
-};
 
 // Copies into the target made by `make`, checks, and takes away what was made when anything
 // fails; `remove` removes the target (its connection closed or not). The checked target, open.
 std::shared_ptr<dbConnection> copyInto(dbConnection& source, const std::function<std::shared_ptr<dbConnection>()>& make,
                                        const std::function<void(dbConnection*)>& remove)
 {
-    ReadMoment moment(source);
+    dbReadMoment moment(source);
     std::shared_ptr<dbConnection> target;
     try {
         StepBusy(QStringLiteral("Copying The Company . . ."));

@@ -2,7 +2,6 @@
 #include "ui/modTwips.h"
 #include "frmMain.h"
 #include "clsUserAction.h"
-#include "db/dbConnection.h"
 #include "db/dbValue.h"
 
 #include "Navigator.h"
@@ -990,16 +989,8 @@ void frmMain::AutoBackup_Timer()
     }
 }
 
-void frmMain::CompactBackup(bool asked)
+void frmMain::CompactBackup()
 {
-    const dbConnection* company = CompanyOpen() ? DataManager().CompanyConnection() : nullptr;
-    if (company && company->storage() == dbStorage::Server) {
-        if (asked)
-            modGloble::ShowMessage(QStringLiteral("Compact Backup is made from a company kept in its file. This company is "
-                                                  "kept on a PostgreSQL server: back it up with Company > Backup."),
-                                   clsInformation::IconExclamation, clsInformation::StyleOk);
-        return;
-    }
     ShowBusy(QStringLiteral("Compact Data Backup ..."));
     clsCompactBackup::ExportDataInCompact(QString());
     HideBusy();
@@ -1071,7 +1062,7 @@ void frmMain::mnuCompanySub_Click(int index)
             OpenWindow(QStringLiteral("frmCompanyRestore"), {{QStringLiteral("FormType"), 6}}, QStringLiteral("Set Data Directory"));
             break;
         case 18:
-            CompactBackup(true);
+            CompactBackup();
             break;
         case 19:
             OpenWindow(QStringLiteral("frmCompanyFromServer"), {}, QString::fromLatin1(frmCompanyFromServer::Title));

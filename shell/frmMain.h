@@ -127,9 +127,8 @@ private:
     void RebuildFinYearMenu();
     void CloseCompany();
     void AutoBackup_Timer();
-    // The compact backup of the open company; `asked`: from the menu, where a company kept on a
-    // server (which has no file to compact) is told so, where the timer passes it over.
-    void CompactBackup(bool asked = false);
+    // The compact backup of the open company, from the menu and the timer alike.
+    void CompactBackup();
     void OpenMenuScreen(const modMenuTable::OpenScreen& open, int source);
     void OpenMenuWindow(const modMenuTable::OpenWindow& open);
     // A keyboard menu item the user may choose: one he reaches through one of the menu bar's

@@ -1580,19 +1580,89 @@ qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
     });
 }
 
-qint64 dbConnection::insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
+// The Jet statement that writes one row into the columns of a table.
+static QString insertStatement(const QString& table, const QStringList& columns)
 {
-    requireOpenConnection();
-    if (rows.empty())
-        return 0;
     QStringList names;
     QStringList marks;
     for (const QString& c : columns) {
         names << QLatin1Char('[') + c + QLatin1Char(']');
         marks << QStringLiteral("?");
     }
-    const QString jet = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                            .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+        .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+qint64 dbConnection::insertStoredRows(const QString& table, const QStringList& columns, const dbRowSource& rows)
+{
+    requireOpenConnection();
+    const int count = rows.rowCount();
+    if (count == 0)
+        return 0;
+    if (m_server) {
+        std::vector<QVariantList> values(static_cast<size_t>(count));
+        for (int r = 0; r < count; ++r) {
+            QVariantList& row = values[size_t(r)];
+            row.reserve(columns.size());
+            for (int c = 0; c < int(columns.size()); ++c) {
+                const dbRowSource::Value v = rows.value(r, c);
+                switch (v.kind) {
+                case dbRowSource::Kind::Null: row << QVariant(); break;
+                case dbRowSource::Kind::Int: row << QVariant(v.i); break;
+                case dbRowSource::Kind::Real: row << QVariant(v.d); break;
+                case dbRowSource::Kind::Text: row << QString::fromUtf8(v.bytes); break;
+                case dbRowSource::Kind::Blob: row << v.bytes.toByteArray(); break;
+                }
+            }
+        }
+        return insertRows(table, columns, values);
+    }
+    const QString jet = insertStatement(table, columns);
+    return inOwnTransaction([&] {
+        Cached* entry = m_actions->find(jet);
+        if (!entry)
+            entry = actionStatement(jet, translated(jet), *m_actions);
+        Lease lease(entry);
+        sqlite3_stmt* stmt = lease.statement(*this, jet);
+        if (sqlite3_bind_parameter_count(stmt) != int(columns.size()))
+            throw dvError(dvErr::InvalidProcedureCall,
+                          QStringLiteral("The rows of %1 cannot be written so.").arg(table), kSource);
+        for (int r = 0; r < count; ++r) {
+            for (int c = 0; c < int(columns.size()); ++c) {
+                const dbRowSource::Value v = rows.value(r, c);
+                int rc = SQLITE_OK;
+                switch (v.kind) {
+                case dbRowSource::Kind::Null: rc = sqlite3_bind_null(stmt, c + 1); break;
+                case dbRowSource::Kind::Int: rc = sqlite3_bind_int64(stmt, c + 1, v.i); break;
+                case dbRowSource::Kind::Real: rc = sqlite3_bind_double(stmt, c + 1, v.d); break;
+                // An empty text is bound from a pointer of its own: a null one would bind Null.
+                case dbRowSource::Kind::Text:
+                    rc = sqlite3_bind_text(stmt, c + 1, v.bytes.data() ? v.bytes.data() : "", int(v.bytes.size()),
+                                           SQLITE_TRANSIENT);
+                    break;
+                case dbRowSource::Kind::Blob:
+                    rc = sqlite3_bind_blob(stmt, c + 1, v.bytes.data() ? v.bytes.data() : "", int(v.bytes.size()),
+                                           SQLITE_TRANSIENT);
+                    break;
+                }
+                if (rc != SQLITE_OK)
+                    fail(rc, jet);
+            }
+            const int rc = sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+            if (rc != SQLITE_DONE)
+                fail(rc, jet);
+        }
+        return qint64(count);
+    });
+}
+
+qint64 dbConnection::insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
+{
+    requireOpenConnection();
+    if (rows.empty())
+        return 0;
+    const QString jet = insertStatement(table, columns);
     if (!m_server) {
         return inOwnTransaction([&] {
             for (const QVariantList& row : rows)
@@ -1627,6 +1697,19 @@ qint64 dbConnection::insertRows(const QString& table, const QStringList& columns
         }
         return written;
     });
+}
+
+void dbConnection::continueAutoNumbers(const QString& table)
+{
+    requireOpenConnection();
+    if (!m_server)
+        return;
+    for (const dbColumnDef& c : catalog().columnDefinitions(table))
+        if (c.type == dbJetType::Counter)
+            m_server->run(QStringLiteral("SELECT setval(pg_get_serial_sequence($1, $2), "
+                                         "coalesce((SELECT max(%1) FROM %2), 0) + 1, false)")
+                              .arg(dbCatalog::quoteName(c.name.toLower()), dbCatalog::quoteName(table.toLower())),
+                          {dbCatalog::quoteName(table.toLower()), c.name.toLower()});
 }
 
 void dbConnection::transaction(const std::function<void()>& body)

@@ -124,6 +124,14 @@ public:
     // the open transaction or one of its own: a table copied whole. On a server many rows go
     // in one statement. The rows written.
     qint64 insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows);
+    // The same of rows handed as stored values (each row's values in the columns' order, in
+    // their stored forms: a date as 'YYYY-MM-DD HH:MM:SS', a Yes/No as -1 or 0), each already
+    // checked against its column by the caller: on the file they are bound as they stand, with
+    // nothing converted, for a table restored whole; on a server written as insertRows writes.
+    qint64 insertStoredRows(const QString& table, const QStringList& columns, const dbRowSource& rows);
+    // After rows were written with AutoNumbers of their own (a table copied or restored whole):
+    // the table's next AutoNumber follows the highest it holds, as the file's always does.
+    void continueAutoNumbers(const QString& table);
     // Opens a record set on a select statement.
     std::shared_ptr<dbRecordset> query(const QString& jetSql, const QVariantList& params = {},
                                        dbCursor cursor = dbCursor::Static);
@@ -155,6 +163,8 @@ public:
     // Only outside any transaction.
     void beginReadMoment();
     void endReadMoment() noexcept;
+    // Whether a transaction is open (a group's, a statement's own or a moment's for reading).
+    bool inTransactionNow() const;
 
     // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
     // savepoints below it. A group begun with joinNested takes the groups begun inside it
@@ -308,8 +318,6 @@ private:
     // Runs a select: inside a transaction as a savepoint, so that its failure leaves the
     // transaction as it was, as on the file.
     dbServer::Result serverSelect(const ServerStatement& statement, const QVariantList& params, const QString& jetSql);
-    // Whether a transaction is open (a group's or a statement's own).
-    bool inTransactionNow() const;
     // Runs one statement of its own on a server: as it stands outside a transaction, in a
     // savepoint of its own sent with it inside one (a failure there fails a joining group).
     dbServer::Result serverOwnStatement(const QString& sql, const QVariantList& params, const QString& jetSql);
@@ -377,6 +385,19 @@ private:
     sqlite3_stmt* m_control[int(Control::Count)] = {};
     Cached* m_lastAction = nullptr; // the action statement run last, and its Jet text
     QString m_lastActionSql;
+};
+
+// One moment of the company for reading (dbConnection::beginReadMoment) while it lives.
+class dbReadMoment
+{
+public:
+    explicit dbReadMoment(dbConnection& db) : m_db(db) { m_db.beginReadMoment(); }
+    ~dbReadMoment() { m_db.endReadMoment(); }
+    dbReadMoment(const dbReadMoment&) = delete;
+    dbReadMoment& operator=(const dbReadMoment&) = delete;
+
+private:
+    dbConnection& m_db;
 };
 
 // The hold of dbConnection::readBeside(): while it lives both connections read the same

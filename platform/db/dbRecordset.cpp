@@ -1235,6 +1235,27 @@ bool dbRecordset::isStoredText(int index) const
     return currentRaw(index, r) && r.kind == Cell::Text;
 }
 
+dbRowSource::Value dbRecordset::storedValue(int index) const
+{
+    dbRawValue r;
+    if (!currentRaw(index, r)) {
+        Value(index); // no row, or no such field
+        raise(dvErr::InvalidProcedureCall, QStringLiteral("The row being edited is not stored yet."));
+    }
+    dbRowSource::Value v;
+    switch (r.kind) {
+    case Cell::Null: break;
+    case Cell::Int: v.kind = dbRowSource::Kind::Int; v.i = r.i; break;
+    case Cell::Real: v.kind = dbRowSource::Kind::Real; v.d = r.d; break;
+    case Cell::Text:
+    case Cell::Blob:
+        v.kind = r.kind == Cell::Text ? dbRowSource::Kind::Text : dbRowSource::Kind::Blob;
+        v.bytes = QByteArrayView(r.text, qsizetype(r.length));
+        break;
+    }
+    return v;
+}
+
 void dbRecordset::setValue(QAnyStringView field, const QVariant& value)
 {
     setValue(checkedIndex(field), value);

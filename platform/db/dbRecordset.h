@@ -118,6 +118,11 @@ public:
     // Whether the field of the current row holds a stored text (an empty one too); false for
     // any other value and when the set stands on no stored row.
     bool isStoredText(int index) const;
+    // The value of a field of the current row as it is stored, without conversion: a whole
+    // number, a real, a text (a date's 'YYYY-MM-DD HH:MM:SS') or bytes, valid until the set
+    // moves or changes, or Null. Throws for no current row, no such field, or a row being
+    // added or edited (whose values are not stored yet).
+    dbRowSource::Value storedValue(int index) const;
     QString fieldName(int index) const;
     int fieldType(int index) const;
     int fieldDefinedSize(int index) const;

@@ -24,10 +24,27 @@ using namespace Qt::StringLiterals;
 
 const QDate kBackupDay(2026, 12, 31);
 
-// The schema: every table and index with its statement.
+// The schema: every table and index with its statement; on a server, every table with its
+// columns (type, size, required, default) and its key and indexes as the catalog reads them.
 QStringList schemaOf(dbConnection& db)
 {
     QStringList entries;
+    if (db.storage() == dbStorage::Server) {
+        for (const QString& table : db.catalog().tables()) {
+            for (const dbCatalog::Column& c : db.catalog().columns(table))
+                entries << u"column %1.%2 %3 %4 %5 %6"_s.arg(table, c.name)
+                               .arg(int(c.type))
+                               .arg(c.size)
+                               .arg(c.required)
+                               .arg(c.defaultValue);
+            for (const dbCatalog::Index& i : db.catalog().indexes(table))
+                entries << u"index %1.%2 (%3) %4 %5 %6"_s.arg(table, i.name, i.columns.join(u','))
+                               .arg(i.unique)
+                               .arg(i.primaryKey)
+                               .arg(i.where);
+        }
+        return entries;
+    }
     sqlite3_stmt* stmt = db.prepare(u"SELECT type, name, sql FROM sqlite_master ORDER BY name"_s);
     while (sqlite3_step(stmt) == SQLITE_ROW)
         entries << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + u' ' +
@@ -97,7 +114,7 @@ TEST_F(CompactBackup, WritesEveryTableAsTaggedBlocksIntoTheDaysEncryptedArchive)
     db().execute(u"INSERT INTO Kinds VALUES (1, ?, ?, #04/01/2007#, -1500.5, True, 3, 7)"_s,
                  {u"Say \"hi\" it's"_s, u"line 1\r\nline 2"_s});
     db().execute(u"INSERT INTO Kinds (Code) VALUES (2)"_s);
-    db().executeNative(u"UPDATE Kinds SET Name = NULL, Memo1 = NULL, Amount = NULL, Flag = NULL, Small = NULL "
+    db().executeShared(u"UPDATE Kinds SET Name = NULL, Memo1 = NULL, Amount = NULL, Flag = NULL, Small = NULL "
                        "WHERE Code = 2"_s);
 
     ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kBackupDay));
@@ -193,7 +210,37 @@ TEST_F(CompactBackup, ARoundTripGivesIdenticalRows)
     const QStringList after = EveryRow(db());
     EXPECT_TRUE(after == before) << RowsDifference(before, after);
     EXPECT_EQ(schemaOf(db()), schema);
-    EXPECT_EQ(db().scalar(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+    if (db().storage() == dbStorage::File)
+        EXPECT_EQ(db().scalar(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+}
+
+TEST_F(CompactBackup, ARestoredTableNumbersItsNextRowAfterTheHighestNumberRestored)
+{
+    const auto make = [this] {
+        dbColumnDef code;
+        code.name = u"Code"_s;
+        code.type = dbJetType::Counter;
+        dbColumnDef name;
+        name.name = u"Name"_s;
+        name.type = dbJetType::Text;
+        name.size = 20;
+        db().catalog().createTable(u"Numbered"_s, {code, name});
+    };
+    make();
+    for (const char* name : {"first", "second", "third"})
+        db().execute(u"INSERT INTO Numbered (Name) VALUES (?)"_s, {QString::fromLatin1(name)});
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(u"numbered"_s, kBackupDay));
+    // The table made again counts from its start.
+    db().catalog().dropTable(u"Numbered"_s);
+    make();
+
+    MessageScript script;
+    ASSERT_TRUE(clsCompactBackup::RestoreDataFromCompact(QDir(companyFolder()).filePath(u"numbered.zip"_s)))
+        << script.texts().join('|').toStdString();
+    EXPECT_EQ(count(u"SELECT Max(Code) FROM Numbered"_s), 3);
+    db().execute(u"INSERT INTO Numbered (Name) VALUES ('fourth')"_s);
+    EXPECT_EQ(count(u"SELECT Code FROM Numbered WHERE Name = 'fourth'"_s), 4);
+    EXPECT_EQ(count(u"SELECT Count(*) FROM Numbered"_s), 4);
 }
 
 TEST_F(CompactBackup, AnAlteredArchiveAnotherKeysOrNoArchiveAtAllIsRefusedAndChangesNothing)

@@ -121,13 +121,14 @@ TEST_F(ServerCompany, TheCreationMakesItOnTheServerAndEveryRoadOpensIt)
     EXPECT_TRUE(script.shown().empty()) << script.shown().front().text.toStdString();
     EXPECT_EQ(hub().CompanyConnection()->scalar("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER").toString(), "SS");
     EXPECT_EQ(company.Open()->scalar("SELECT Count(*) FROM COMPANY_MASTER").toInt(), 1);
-    // The compact copy the main window takes on its timer reads the company's file: of a
-    // company on a server it takes none, and writes nothing beside it.
-    EXPECT_FALSE(clsCompactBackup::ExportDataInCompact(QString()));
+    // The compact copy the main window takes on its timer is read from the server: its archive
+    // goes into the company's folder.
+    EXPECT_TRUE(clsCompactBackup::ExportDataInCompact(QStringLiteral("server")));
     // Another computer's program finds no file beside the company: nothing of the file's own
     // (its commit mark, its log) is written for it.
     QStringList files = QDir(company.Folder()).entryList(QDir::Files | QDir::Hidden);
     files.removeAll(QStringLiteral("Server.ini"));
+    EXPECT_EQ(files.removeAll(QStringLiteral("server.zip")), 1);
     EXPECT_TRUE(files.isEmpty()) << files.join(' ').toStdString();
 }
 

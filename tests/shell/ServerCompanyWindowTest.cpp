@@ -2,7 +2,10 @@
 #include "support/TestServer.h"
 #include "support/TestServerOfItsOwn.h"
 
+#include "clsCompactArchive.h"
+#include "clsCompactBackup.h"
 #include "clsCompanyLocation.h"
+#include "db/dbKeyProvider.h"
 #include "frmCompanyNew.h"
 #include "ui/VSFlexGrid.h"
 
@@ -126,12 +129,26 @@ TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedInto
     EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved") << shown(script).join(" | ").toStdString();
     // Read on the server by a connection of the test's own.
     EXPECT_TRUE(serverHoldsReceipts(1, "kept on the server"));
-    // Company > Compact Backup has no file to compact: it says so and writes no archive.
-    MessageScript compact({0});
+    // Company > Compact Backup reads the company from the server into the day's archive in its
+    // folder, without a word: the receipt is in it.
+    MessageScript compact;
     main->MenuItem(QStringLiteral("mnuCompanySub"), 18)->trigger();
-    ASSERT_EQ(compact.texts().size(), 1u);
-    EXPECT_TRUE(compact.texts().front().contains("back it up with Company > Backup")) << compact.texts().front().toStdString();
-    EXPECT_TRUE(QDir(company.Folder()).entryList({QStringLiteral("*.zip*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(compact.texts().isEmpty()) << compact.texts().join(" | ").toStdString();
+    const QStringList archives = QDir(company.Folder()).entryList({QStringLiteral("*.zip*")}, QDir::Files);
+    ASSERT_EQ(archives, QStringList{clsCompactBackup::DayArchiveName(QDate::currentDate()) + QStringLiteral(".zip")});
+    QByteArray text;
+    clsCompactArchive::Read(QDir(company.Folder()).filePath(archives.front()), dbKeyProvider::keyText(dataDirectory()),
+                            [&text](const char* data, qsizetype size) { text.append(data, size); });
+    EXPECT_TRUE(text.contains("\x02kept on the server\x02"));
+    // And so does the automatic backup, on its timer.
+    ASSERT_TRUE(QFile::remove(QDir(company.Folder()).filePath(archives.front())));
+    this->company->ConfigGenral()->setAutoBackupTime(1);
+    main->setAutoBackupTimer(1);
+    // A minute's tick, sooner.
+    const_cast<QTimer&>(main->AutoBackup()).start(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(QDir(company.Folder()).filePath(archives.front())); }, 30000));
+    main->setAutoBackupTimer(0);
+    EXPECT_TRUE(compact.texts().isEmpty()) << compact.texts().join(" | ").toStdString();
 }
 
 TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAndNothingIsMade)

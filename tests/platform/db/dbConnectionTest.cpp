@@ -130,6 +130,49 @@ TEST_P(DbConnectionOnEachStorage, BoundDatesAndYesNoAreStoredNormalisedAndReadBa
     EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Made = #04/01/2026#"), 1);
 }
 
+// Rows handed as stored values are written as they stand and read back so: a whole number, a
+// date's stored text, a Yes/No, a real, a text and an empty one (never Null), and a Null; all of
+// them or none, a refused row writing nothing of the others.
+TEST_P(DbConnectionOnEachStorage, StoredRowsAreWrittenAsTheyStandAllOrNone)
+{
+    using Kind = dbRowSource::Kind;
+    class Rows : public dbRowSource
+    {
+    public:
+        explicit Rows(std::vector<std::vector<Value>> rows) : m_rows(std::move(rows)) {}
+        int rowCount() const override { return int(m_rows.size()); }
+        Value value(int row, int column) const override { return m_rows[size_t(row)][size_t(column)]; }
+        qint64 rowId(int) const override { return 0; }
+
+    private:
+        std::vector<std::vector<Value>> m_rows;
+    };
+    const auto whole = [](qint64 i) { return dbRowSource::Value{Kind::Int, i, 0, {}}; };
+    const auto real = [](double d) { return dbRowSource::Value{Kind::Real, 0, d, {}}; };
+    const auto text = [](const char* t) { return dbRowSource::Value{Kind::Text, 0, 0, QByteArrayView(t)}; };
+    const dbRowSource::Value null;
+    const QStringList columns{"Code", "Made", "Active", "Rate", "Name"};
+    EXPECT_EQ(db->insertStoredRows("Items", columns,
+                                   Rows({{whole(1), text("2026-04-01 00:00:00"), whole(-1), real(0.1), text("Asha")},
+                                         {whole(2), null, whole(0), real(-2.5), dbRowSource::Value{Kind::Text, 0, 0, {}}},
+                                         {whole(3), text("2026-12-16 22:05:09"), null, null, null}})),
+              3);
+    auto rs = db->query("SELECT Code, Made, Active, Rate, Name FROM Items ORDER BY Code");
+    QStringList read;
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        QStringList row;
+        for (int i = 0; i < 5; ++i)
+            row << (rs->isNull(i) ? QStringLiteral("Null") : rs->textValue(i));
+        read << row.join('|');
+    }
+    EXPECT_EQ(read, (QStringList{"1|2026-04-01 00:00:00|true|0.1|Asha", "2|Null|false|-2.5|", "3|2026-12-16 22:05:09|Null|Null|Null"}))
+        << read.join(" ; ").toStdString();
+    // The code 1 is taken: none of the rows is written.
+    EXPECT_THROW(db->insertStoredRows("Items", {"Code", "Name"}, Rows({{whole(4), text("Four")}, {whole(1), text("Again")}})),
+                 dvError);
+    EXPECT_EQ(count(), 3);
+}
+
 // Another copy of the program holds what this one writes: the Parts' Retry or Cancel, and
 // once it lets go the write goes through.
 TEST_P(DbConnectionOnEachStorage, AWriteThatMeetsAnotherCopysHoldIsALockConflict)

@@ -454,6 +454,49 @@ TEST_P(DbRecordsetOnEachStorage, AStoredTextIsToldFromANullAndANumberEvenWhenEmp
     }
 }
 
+// The stored values of a row, in every cursor and on either storage: a whole number, a real, a
+// text, a date in its stored text and a Null, each of its own kind; a row being edited or none
+// at all has none.
+TEST_P(DbRecordsetOnEachStorage, StoredValuesComeOfTheirOwnKind)
+{
+    using Kind = dbRowSource::Kind;
+    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
+        SCOPED_TRACE(int(cursor));
+        auto rs = db->query("SELECT Code, Pay, Name, Joined FROM Emp WHERE Code IN (3, 4) ORDER BY Code", {}, cursor);
+        ASSERT_FALSE(rs->isEOF());
+        struct Case
+        {
+            int field;
+            Kind kind;
+            qint64 whole;
+            double real;
+            QByteArray bytes;
+        };
+        const Case third[] = {{0, Kind::Int, 3, 0, {}},
+                              {1, Kind::Real, 0, 700, {}},
+                              {2, Kind::Text, 0, 0, "Chitra"},
+                              {3, Kind::Text, 0, 0, "2026-06-20 00:00:00"}};
+        for (const Case& c : third) {
+            const dbRowSource::Value v = rs->storedValue(c.field);
+            EXPECT_EQ(v.kind, c.kind) << c.field;
+            EXPECT_EQ(v.i, c.whole) << c.field;
+            EXPECT_EQ(v.d, c.real) << c.field;
+            EXPECT_EQ(v.bytes.toByteArray(), c.bytes) << c.field;
+        }
+        EXPECT_THROW(rs->storedValue(4), dvError);
+        rs->MoveNext();
+        ASSERT_FALSE(rs->isEOF());
+        EXPECT_EQ(rs->storedValue(3).kind, Kind::Null);
+        if (cursor == dbCursor::Static) {
+            rs->setValue(2, QStringLiteral("edited"));
+            EXPECT_THROW(rs->storedValue(2), dvError);
+            rs->CancelUpdate();
+        }
+        rs->MoveNext();
+        EXPECT_THROW(rs->storedValue(0), dvError);
+    }
+}
+
 // The shown text of every kind of column, in both cursors, is what Value() converts to: a
 // Yes/No, an amount kept as a whole number, a date, a number in a text column, a computed
 // column holding a stored date or a number, and Null.
