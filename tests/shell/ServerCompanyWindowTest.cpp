@@ -6,6 +6,7 @@
 #include "clsCompanyLocation.h"
 #include "frmCompanyNew.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modWindowFit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -163,6 +164,32 @@ TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAn
     EXPECT_FALSE(schemaThere("comp0002"));
     const QStringList left = QDir(dataDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, QStringList{"Comp0001"});
+}
+
+// Choosing the server shows its fields below the company's: the window grows, and stays whole
+// within the screen, its Save and its status line in sight.
+TEST_F(ServerCompanyWindowTest, TheWindowGrownByTheServerFieldsStaysWithinTheScreen)
+{
+    MessageScript answers;
+    ModalDriver driver({[&](QWidget* w) {
+        const int before = w->height();
+        typeServerPlace(w, QStringLiteral("Kiran Stores"), testserver::password());
+        QCoreApplication::processEvents();
+        EXPECT_GT(w->height(), before);
+        const QRect screen = modWindowFit::AvailableGeometry(w);
+        EXPECT_TRUE(screen.contains(w->frameGeometry())) << "window " << w->frameGeometry().top() << ".."
+                                                         << w->frameGeometry().bottom() << ", screen "
+                                                         << screen.top() << ".." << screen.bottom();
+        auto* save = w->findChild<QWidget*>(QStringLiteral("cmdSmartButton"));
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(screen.contains(QRect(save->mapToGlobal(QPoint(0, 0)), save->size())))
+            << "Save at " << save->mapToGlobal(QPoint(0, 0)).y() << ", window " << w->geometry().top() << " high "
+            << w->height() << " min " << w->minimumSizeHint().height() << " max " << w->maximumHeight();
+        answers.answer({0});
+        w->close();
+    }});
+    key(0, Qt::Key_C);
+    EXPECT_FALSE(QFileInfo::exists(folder("Comp0002")));
 }
 
 // The same shop on a server of the test's own, which the test stops and starts again as the
