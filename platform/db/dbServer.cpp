@@ -395,8 +395,12 @@ void dbServer::startSession()
     // A date written as text into a date column is read day first, as the file reads it (the
     // Jet literals #mm/dd/yyyy# reach the server in ISO form).
     // Now() and Date() are this computer's, as on the file: the session keeps its time zone.
-    run(QStringLiteral("SELECT set_config('search_path', $1, false), set_config('datestyle', 'ISO, DMY', false)"),
-        {path});
+    // The session as the server knows it, to end it should the connection be lost under it.
+    const Result session = run(QStringLiteral("SELECT set_config('search_path', $1, false), "
+                                              "set_config('datestyle', 'ISO, DMY', false), "
+                                              "(SELECT backend_start::text FROM pg_stat_activity WHERE pid = pg_backend_pid())"),
+                               {path});
+    m_session = {PQbackendPID(m_conn), session.value(0, 2)};
     // A zone the server does not know leaves the server's own; it is tried rather than looked
     // up first (the server's list of zones reads every zone file it has). Inside the
     // transaction that makes a company, the try is a savepoint, so that a refusal leaves the
@@ -474,6 +478,7 @@ void dbServer::reconnectIfLost()
 
 void dbServer::reconnect()
 {
+    const Session lost = m_session;
     PQreset(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK)
         refuse(dvErr::ServerLost, QStringLiteral("The company's server cannot be reached (%1): nothing was written. "
@@ -482,8 +487,18 @@ void dbServer::reconnect()
     PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
     m_origins.clear();
     m_prepared.clear();
-    if (!m_schema.isEmpty())
-        startSession();
+    if (m_schema.isEmpty())
+        return;
+    startSession();
+    // The lost connection's session may live on in the server, which has not yet seen the
+    // connection go (a network that dropped it): holding its transaction open, and with it the
+    // company's write lock, it would keep this computer and every other from saving. It is
+    // ended, and waited for as long as a connection is; a session of another program that took
+    // its process number since is left alone (its start tells it apart).
+    if (lost.pid > 0 && !lost.started.isEmpty())
+        run(QStringLiteral("SELECT pg_terminate_backend(pid, $3) FROM pg_stat_activity "
+                           "WHERE pid = $1 AND backend_start::text = $2"),
+            {lost.pid, QString::fromLatin1(lost.started), kConnectWaitMs});
 }
 
 void dbServer::beginWriting()
@@ -585,15 +600,9 @@ dbServer::Outcome dbServer::outcomeOf(const QByteArray& transactionId)
     if (transactionId.isEmpty())
         return Outcome::RolledBack;
     try {
+        // Once the lost connection's session has ended (see reconnect), the transaction has its
+        // outcome.
         reconnect();
-        // The lost connection's session may live on in the server, which has not yet seen the
-        // connection go: it is ended (waited for as long as a connection is), so that its
-        // transaction has its outcome and lets go of the company's write lock. The session shows
-        // the low 32 bits of the id.
-        const QString shortId = QString::number(transactionId.toULongLong() & 0xffffffffULL);
-        run(QStringLiteral("SELECT pg_terminate_backend(pid, $2) FROM pg_stat_activity "
-                           "WHERE backend_xid::text = $1 AND pid <> pg_backend_pid()"),
-            {shortId, kConnectWaitMs});
         const QByteArray status =
             run(QStringLiteral("SELECT pg_xact_status($1::xid8)"), {QString::fromLatin1(transactionId)}).value(0, 0);
         if (status == "committed")

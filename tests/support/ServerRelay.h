@@ -58,13 +58,12 @@ public:
     // The next COMMIT the program sends on any connection is dropped so; with thenRefuse the
     // relay takes no connection from then on (until Listen), as a server that went away: the
     // program's new connection is refused.
-    void DropAtNextCommit(Drop how, bool thenRefuse = false)
-    {
-        m_thenRefuse = thenRefuse;
-        m_dropped = false;
-        m_drop = int(how);
-    }
-    // Whether a COMMIT was dropped since DropAtNextCommit.
+    void DropAtNextCommit(Drop how, bool thenRefuse = false) { arm(how, "COMMIT", thenRefuse); }
+    // The next statement the program sends that begins with `statement` (a SAVEPOINT inside a
+    // save, ...) is dropped before the server has it: the program's connection goes in the
+    // middle of its transaction, which the server keeps open on its side.
+    void DropBeforeNext(const QByteArray& statement) { arm(Drop::BeforeCommit, statement, false); }
+    // Whether the connection was dropped since the relay was told when.
     bool Dropped() const { return m_dropped; }
     // Takes connections (again) on its port; whether it does.
     bool Listen()
@@ -108,6 +107,32 @@ private:
         std::thread toProgram;
     };
 
+    void arm(Drop how, const QByteArray& statement, bool thenRefuse)
+    {
+        {
+            std::lock_guard lock(m_armMutex);
+            m_statement = statement.toUpper();
+        }
+        m_thenRefuse = thenRefuse;
+        m_dropped = false;
+        m_drop = int(how);
+    }
+    // The statement a message of the program's sends ('Q': a query; 'P': one to prepare, after
+    // its name), in capitals; empty for any other message.
+    static QByteArray statementOf(const QByteArray& message)
+    {
+        if (message.size() < 6 || (message[0] != 'Q' && message[0] != 'P'))
+            return {};
+        const char* text = message.constData() + 5;
+        if (message[0] == 'P')
+            text += std::strlen(text) + 1;
+        return QByteArray(text).trimmed().toUpper();
+    }
+    bool armedFor(const QByteArray& statement)
+    {
+        std::lock_guard lock(m_armMutex);
+        return !m_statement.isEmpty() && statement.startsWith(m_statement);
+    }
     void stopListening()
     {
         std::lock_guard lock(m_listenMutex);
@@ -228,14 +253,14 @@ private:
                         ++link.rawAnswers;
                     else
                         starting = false;
-                } else if (message[0] == 'Q' && QByteArray(message.constData() + 5).trimmed().toUpper() == "COMMIT") {
+                } else if (const QByteArray statement = statementOf(message); armedFor(statement)) {
                     int expected = int(Drop::BeforeCommit);
                     if (m_drop.compare_exchange_strong(expected, int(Drop::Never))) {
                         cut(link);
                         return;
                     }
                     expected = int(Drop::AfterCommitAnswered);
-                    if (m_drop.compare_exchange_strong(expected, int(Drop::Never)))
+                    if (message[0] == 'Q' && m_drop.compare_exchange_strong(expected, int(Drop::Never)))
                         link.commitSent = true;
                 }
                 writeAll(link.server, message.constData(), message.size());
@@ -285,6 +310,8 @@ private:
             ::shutdown(link.program, SHUT_RDWR);
     }
 
+    std::mutex m_armMutex;
+    QByteArray m_statement; // what the statement to drop at begins with
     std::atomic<int> m_drop{int(Drop::Never)};
     std::atomic<bool> m_thenRefuse{false};
     std::atomic<bool> m_dropped{false};

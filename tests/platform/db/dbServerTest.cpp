@@ -255,6 +255,36 @@ TEST_F(ServerCompany, ASaveWhoseCommitAnswerIsLostIsToldAsTheServerHasIt)
     }
 }
 
+// The network drops the connection in the middle of a save: the server, which has not seen it
+// go, keeps the save's transaction open, and with it the company's write lock. Once the program
+// connects again it ends that session: its next save, and another computer's, are written
+// rather than waiting on a lock nobody will let go.
+TEST_F(ServerCompany, ASessionLeftOpenByAConnectionLostMidSaveIsEndedWhenTheProgramConnectsAgain)
+{
+    testserver::Relay relay;
+    ASSERT_NE(relay.Port(), 0);
+    auto program = dbConnection::create();
+    program->openServer({relay.Connection(), {}, company.schema()});
+    program->execute("INSERT INTO Items (Code) VALUES (1)");
+    relay.DropBeforeNext("SAVEPOINT");
+    const Refusal refusal = refusalOf([&] {
+        dbGroupTransaction save(*program);
+        program->execute("INSERT INTO Items (Code) VALUES (2)");
+        save.commit();
+    });
+    EXPECT_TRUE(relay.Dropped());
+    EXPECT_EQ(refusal.number, dvErr::ServerLost) << qPrintable(refusal.words);
+    const Refusal again = refusalOf([&] {
+        dbGroupTransaction save(*program);
+        program->execute("INSERT INTO Items (Code) VALUES (3)");
+        save.commit();
+    });
+    EXPECT_EQ(again.number, 0) << qPrintable(again.words);
+    db->execute("INSERT INTO Items (Code) VALUES (4)");
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items WHERE Code IN (1, 3, 4)").toLongLong(), 3);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items WHERE Code = 2").toLongLong(), 0);
+}
+
 // A transaction a failed statement spoiled is ended by the server with a rollback, even when
 // asked to commit: that end is refused in words, never taken for a commit.
 TEST_F(ServerCompany, ACommitTheServerEndsWithARollbackIsRefused)
