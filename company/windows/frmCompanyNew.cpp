@@ -23,6 +23,7 @@
 #include "modEntryFunction.h"
 #include "modPickListField.h"
 #include "SmartComboList.h"
+#include "ui/modWindowFit.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -198,6 +199,11 @@ void frmCompanyNew::ShowServerFields()
     for (int i = 0; i < ServerFieldCount; ++i) {
         m_server[std::size_t(i)]->setVisible(server);
         m_serverLabels[std::size_t(i)]->setVisible(server);
+    }
+    // Shown once the window is up, the fields grow it: it is kept within the screen.
+    if (isVisible() && layout()) {
+        layout()->activate();
+        modWindowFit::Fit(this);
     }
 }
 

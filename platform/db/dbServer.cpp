@@ -96,6 +96,14 @@ QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword,
         .arg(where, words);
 }
 
+// The connection went before the server kept what was being written (`why`: its words).
+[[noreturn]] void refuseLost(const QString& why)
+{
+    refuse(dvErr::ServerLost, QStringLiteral("The connection to the company's server was lost (%1): what was being "
+                                             "written was not written. Dovrane connects again when the server is back.")
+                                  .arg(why));
+}
+
 QString quoteIdentifier(const QString& name)
 {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -498,8 +506,12 @@ void dbServer::startSession()
     // A date written as text into a date column is read day first, as the file reads it (the
     // Jet literals #mm/dd/yyyy# reach the server in ISO form).
     // Now() and Date() are this computer's, as on the file: the session keeps its time zone.
-    run(QStringLiteral("SELECT set_config('search_path', $1, false), set_config('datestyle', 'ISO, DMY', false)"),
-        {path});
+    // The session as the server knows it, to end it should the connection be lost under it.
+    const Result session = run(QStringLiteral("SELECT set_config('search_path', $1, false), "
+                                              "set_config('datestyle', 'ISO, DMY', false), "
+                                              "(SELECT backend_start::text FROM pg_stat_activity WHERE pid = pg_backend_pid())"),
+                               {path});
+    m_session = {PQbackendPID(m_conn), session.value(0, 2)};
     // A zone the server does not know leaves the server's own; it is tried rather than looked
     // up first (the server's list of zones reads every zone file it has). Inside the
     // transaction that makes a company, the try is a savepoint, so that a refusal leaves the
@@ -572,6 +584,12 @@ void dbServer::reconnectIfLost()
     }
     if (PQstatus(m_conn) == CONNECTION_OK)
         return;
+    reconnect();
+}
+
+void dbServer::reconnect()
+{
+    const Session lost = m_session;
     PQreset(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK)
         refuse(dvErr::ServerLost, QStringLiteral("The company's server cannot be reached (%1): nothing was written. "
@@ -580,8 +598,18 @@ void dbServer::reconnectIfLost()
     PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
     m_origins.clear();
     m_prepared.clear();
-    if (!m_schema.isEmpty())
-        startSession();
+    if (m_schema.isEmpty())
+        return;
+    startSession();
+    // The lost connection's session may live on in the server, which has not yet seen the
+    // connection go (a network that dropped it): holding its transaction open, and with it the
+    // company's write lock, it would keep this computer and every other from saving. It is
+    // ended, and waited for as long as a connection is; a session of another program that took
+    // its process number since is left alone (its start tells it apart).
+    if (lost.pid > 0 && !lost.started.isEmpty())
+        run(QStringLiteral("SELECT pg_terminate_backend(pid, $3) FROM pg_stat_activity "
+                           "WHERE pid = $1 AND backend_start::text = $2"),
+            {lost.pid, QString::fromLatin1(lost.started), kConnectWaitMs});
 }
 
 void dbServer::beginWriting()
@@ -616,6 +644,10 @@ void dbServer::control(const char* sql)
     }
     if (begins)
         reconnectIfLost();
+    if (text == "COMMIT" && m_transactionOpen) {
+        commit();
+        return;
+    }
     Result r(PQexec(m_conn, sql));
     const ExecStatusType status = PQresultStatus(r.get());
     if (ends)
@@ -624,6 +656,74 @@ void dbServer::control(const char* sql)
         fail(r.get(), QString::fromLatin1(sql));
     if (begins)
         m_transactionOpen = true;
+}
+
+void dbServer::commit()
+{
+    // The transaction's id, taken before it ends: should the answer to the COMMIT be lost with
+    // the connection, the server is asked on a new one what became of it. None: it wrote
+    // nothing, and nothing hangs on its end. A transaction a failed statement spoiled refuses
+    // the question, and its COMMIT is a rollback.
+    QByteArray id;
+    if (PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
+        try {
+            id = run(QStringLiteral("SELECT pg_current_xact_id_if_assigned()")).value(0, 0);
+        } catch (...) {
+            // The COMMIT was not sent: the server keeps nothing of the transaction.
+            m_transactionOpen = false;
+            throw;
+        }
+    }
+    Result r(PQexec(m_conn, "COMMIT"));
+    m_transactionOpen = false;
+    const ExecStatusType status = PQresultStatus(r.get());
+    if (status == PGRES_COMMAND_OK) {
+        // The server ended a failed transaction by rolling it back.
+        if (QByteArrayView(PQcmdStatus(r.get())) != "COMMIT")
+            refuse(kCommandFailed,
+                   QStringLiteral("A part of the change could not be written; nothing was written."));
+        return;
+    }
+    const char* state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
+    const QByteArray code(state ? state : "");
+    if (PQstatus(m_conn) == CONNECTION_OK && !code.startsWith("08") && !code.startsWith("57P"))
+        fail(r.get(), QStringLiteral("COMMIT"));
+    // The connection went with the COMMIT sent: the server may have committed it before the
+    // answer was lost. It is asked, so that a save the server kept is never told as not written
+    // (and saved again), nor one it did not keep as saved.
+    const QString why = r.get() && PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY)
+                            ? firstLine(PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY))
+                            : firstLine(PQerrorMessage(m_conn));
+    switch (outcomeOf(id)) {
+    case Outcome::Committed: return;
+    case Outcome::RolledBack: refuseLost(why);
+    case Outcome::Unknown:
+        refuse(dvErr::ServerLost,
+               QStringLiteral("The connection to the company's server was lost as the change was being saved (%1), "
+                              "and whether the server wrote it could not be known: look at the voucher list before "
+                              "saving again.")
+                   .arg(why));
+    }
+}
+
+dbServer::Outcome dbServer::outcomeOf(const QByteArray& transactionId)
+{
+    if (transactionId.isEmpty())
+        return Outcome::RolledBack;
+    try {
+        // Once the lost connection's session has ended (see reconnect), the transaction has its
+        // outcome.
+        reconnect();
+        const QByteArray status =
+            run(QStringLiteral("SELECT pg_xact_status($1::xid8)"), {QString::fromLatin1(transactionId)}).value(0, 0);
+        if (status == "committed")
+            return Outcome::Committed;
+        if (status == "aborted")
+            return Outcome::RolledBack;
+    } catch (const dvError&) {
+        // The server cannot be reached, or it cannot say.
+    }
+    return Outcome::Unknown;
 }
 
 // A statement's parameters in the forms the server takes them: a number, a text, a date as its
@@ -945,10 +1045,7 @@ void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
                                 ? firstLine(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY))
                                 : firstLine(PQerrorMessage(m_conn));
     if (PQstatus(m_conn) != CONNECTION_OK || code.startsWith("08") || code.startsWith("57P"))
-        refuse(dvErr::ServerLost,
-               QStringLiteral("The connection to the company's server was lost (%1): what was being written was not "
-                              "written. Dovrane connects again when the server is back.")
-                   .arg(message));
+        refuseLost(message);
     // Another computer holds the rows: the same Retry or Cancel as a busy file.
     if (code == "40001" || code == "40P01" || code == "55P03" || code == "55006")
         refuse(dvErr::LockConflict,

@@ -149,6 +149,26 @@ private:
     // A connection lost outside any transaction (the server stopped or restarted meanwhile) is
     // made again before the next statement; one that cannot be made again is refused in words.
     void reconnectIfLost();
+    // Makes the connection again (and its session), whatever state it is in, and ends the lost
+    // connection's session where the server still holds it; refused in words when the server
+    // cannot be reached.
+    void reconnect();
+    // The connection's session on the server: its process and when it began (as the server
+    // writes it), which tell it apart from a later session given the same process number.
+    struct Session
+    {
+        int pid = 0;
+        QByteArray started;
+    };
+    Session m_session;
+    // Commits the open transaction. When the connection goes with the COMMIT sent, what the
+    // server did with it is asked on a new connection: kept, the commit returns; rolled back,
+    // or not to be known, it is refused in words that say which.
+    void commit();
+    enum class Outcome { Committed, RolledBack, Unknown };
+    // What became of the transaction of the id (pg_current_xact_id; empty: one that wrote
+    // nothing), asked on a new connection once the old one's session has ended.
+    Outcome outcomeOf(const QByteArray& transactionId);
     // Whether this side began a transaction that has not ended: a connection lost inside one
     // is not made again until the layer has rolled it back, so that nothing of it is half kept.
     bool m_transactionOpen = false;

@@ -45,5 +45,5 @@ constexpr long LockConflict = -2147467259;    // 0x80004005: busy or locked data
 constexpr long ConstraintFailed = -2147217873; // 0x80040E2F: constraint or size refused
 constexpr long FieldLimit = 3163;             // a value past its field's length or range, refused before writing
 constexpr long Disconnected = -2147417848;    // 0x80010108
-constexpr long ServerLost = 3146;             // (ODBC call failed) the company's server went away: nothing was written
+constexpr long ServerLost = 3146;             // (ODBC call failed) the company's server went away: what became of the write is told
 } // namespace dvErr

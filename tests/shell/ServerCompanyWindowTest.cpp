@@ -1,4 +1,5 @@
 #include "ReceiptKeys.h"
+#include "support/ServerRelay.h"
 #include "support/TestServer.h"
 #include "support/TestServerOfItsOwn.h"
 
@@ -8,6 +9,7 @@
 #include "db/dbKeyProvider.h"
 #include "frmCompanyNew.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modWindowFit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -181,6 +183,32 @@ TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAn
     EXPECT_EQ(left, QStringList{"Comp0001"});
 }
 
+// Choosing the server shows its fields below the company's: the window grows, and stays whole
+// within the screen, its Save and its status line in sight.
+TEST_F(ServerCompanyWindowTest, TheWindowGrownByTheServerFieldsStaysWithinTheScreen)
+{
+    MessageScript answers;
+    ModalDriver driver({[&](QWidget* w) {
+        const int before = w->height();
+        typeServerPlace(w, QStringLiteral("Kiran Stores"), testserver::password());
+        QCoreApplication::processEvents();
+        EXPECT_GT(w->height(), before);
+        const QRect screen = modWindowFit::AvailableGeometry(w);
+        EXPECT_TRUE(screen.contains(w->frameGeometry())) << "window " << w->frameGeometry().top() << ".."
+                                                         << w->frameGeometry().bottom() << ", screen "
+                                                         << screen.top() << ".." << screen.bottom();
+        auto* save = w->findChild<QWidget*>(QStringLiteral("cmdSmartButton"));
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(screen.contains(QRect(save->mapToGlobal(QPoint(0, 0)), save->size())))
+            << "Save at " << save->mapToGlobal(QPoint(0, 0)).y() << ", window " << w->geometry().top() << " high "
+            << w->height() << " min " << w->minimumSizeHint().height() << " max " << w->maximumHeight();
+        answers.answer({0});
+        w->close();
+    }});
+    key(0, Qt::Key_C);
+    EXPECT_FALSE(QFileInfo::exists(folder("Comp0002")));
+}
+
 // The same shop on a server of the test's own, which the test stops and starts again as the
 // shop's owner would (pg_ctl) while a receipt is typed.
 class ServerGoneAwayWindowTest : public ServerCompanyWindowTest
@@ -232,5 +260,101 @@ TEST_F(ServerGoneAwayWindowTest, TheTypedVoucherStaysInItsWindowAndIsStoredOnceT
     EXPECT_FALSE(all.mid(0, 1).contains("Voucher Successfully Saved"));
     EXPECT_TRUE(serverHoldsReceipts(1, "typed while the server was away"));
 }
+
+// The same shop reached through a network of the test's own, which loses the connection at the
+// one moment the test chooses while a receipt is saved by F12: before the server had the COMMIT,
+// or once it answered and before its answer came back, the server then reachable or gone.
+struct LostAnswer
+{
+    const char* what;
+    testserver::Relay::Drop drop;
+    bool serverGone;
+    const char* told;  // the first message the save shows
+    bool keptOnServer; // the receipt is in the books
+    // The clerk's answers: Ok to the notices, No to printing, Yes to quitting the window.
+    std::vector<int> answers;
+};
+
+void PrintTo(const LostAnswer& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class ServerAnswerLostWindowTest : public ServerCompanyWindowTest, public ::testing::WithParamInterface<LostAnswer>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(relay.Port(), 0);
+        ServerCompanyWindowTest::SetUp();
+        server.host = QStringLiteral("127.0.0.1");
+        server.port = relay.Port();
+    }
+
+    testserver::Relay relay;
+};
+
+// The clerk is told what the server did with the receipt: saved, and the window goes on to the
+// next receipt as after any save; not written, or not to be known, and the receipt typed stays
+// in its window. Saved again where it was not written, it is in the books once.
+TEST_P(ServerAnswerLostWindowTest, TheSaveIsToldAsTheServerHasItAndIsNeverInTheBooksTwice)
+{
+    const LostAnswer& c = GetParam();
+    createOnServer(QStringLiteral("Kiran Stores"));
+    openCompany(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(main->CompanyOpen());
+    ASSERT_EQ(db().storage(), dbStorage::Server);
+    MessageScript script(c.answers);
+    QStringList first;
+    inReceipt(
+        [&](frmTransVoucherAdd& w) {
+            typeLines(w, QStringLiteral("750"));
+            if (HasFatalFailure())
+                return;
+            WindowKeys::TypeAtFocus(QStringLiteral("saved as the network went"));
+            relay.DropAtNextCommit(c.drop, c.serverGone);
+            WindowKeys::PressAtFocus(Qt::Key_F12);
+            first = shown(script);
+            EXPECT_TRUE(relay.Dropped());
+            ASSERT_FALSE(first.isEmpty());
+            EXPECT_TRUE(first.front().contains(QLatin1String(c.told))) << first.join(" | ").toStdString();
+            EXPECT_TRUE(w.isVisible());
+            if (c.keptOnServer && !c.serverGone) {
+                // As after any save: the next receipt, empty.
+                EXPECT_TRUE(w.Text(frmTransVoucherAdd::Narration1)->text().isEmpty());
+                EXPECT_EQ(w.VoucherGrid()->TextMatrix(1, frmTransVoucherAdd::ColCredit), "");
+                return;
+            }
+            // Still the receipt typed.
+            EXPECT_EQ(w.VoucherGrid()->TextMatrix(1, frmTransVoucherAdd::ColCredit), "750.00");
+            EXPECT_EQ(w.Text(frmTransVoucherAdd::Narration1)->text(), "saved as the network went");
+            // The server back, for the rest of the visit.
+            if (c.serverGone)
+                ASSERT_TRUE(relay.Listen());
+            if (c.keptOnServer)
+                return;
+            // Not written: saved again.
+            w.Text(frmTransVoucherAdd::Narration1)->setFocus();
+            WindowKeys::PressAtFocus(Qt::Key_F12);
+        },
+        script);
+    const QStringList all = shown(script);
+    ASSERT_GE(all.size(), first.size());
+    if (!c.keptOnServer) {
+        ASSERT_GT(all.size(), first.size()) << all.join(" | ").toStdString();
+        EXPECT_EQ(all[first.size()], "Voucher Successfully Saved") << all.join(" | ").toStdString();
+    }
+    EXPECT_TRUE(serverHoldsReceipts(1, "saved as the network went"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ServerAnswerLostWindowTest,
+    ::testing::Values(
+        LostAnswer{"lost before the server had it", testserver::Relay::Drop::BeforeCommit, false,
+                   "what was being written was not written", false, {0, 0, 1, 0}},
+        LostAnswer{"the answer lost", testserver::Relay::Drop::AfterCommitAnswered, false, "Voucher Successfully Saved",
+                   true, {0, 1, 0}},
+        LostAnswer{"the answer lost, the server gone", testserver::Relay::Drop::AfterCommitAnswered, true,
+                   "could not be known: look at the voucher list before saving again", true, {0, 0}}));
 
 } // namespace

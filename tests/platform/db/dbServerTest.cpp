@@ -2,7 +2,9 @@
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
+#include "db/dbServer.h"
 #include "dvError.h"
+#include "support/ServerRelay.h"
 #include "support/TestServer.h"
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -192,6 +194,110 @@ TEST_F(ServerCompany, AConnectionLostInsideASaveKeepsNothingOfItAndConnectsOnlyA
         save.commit();
     }
     EXPECT_EQ(items(), 1);
+}
+
+// The connection goes with the COMMIT sent, at the one moment the relay between the program and
+// the server chooses: before the server had it, or once it answered and before the answer came.
+// The save is told as the server has it: kept and saved, not written, or (the server out of
+// reach when asked) not known, never the wrong one; and the program goes on saving after it.
+TEST_F(ServerCompany, ASaveWhoseCommitAnswerIsLostIsToldAsTheServerHasIt)
+{
+    using Drop = testserver::Relay::Drop;
+    struct Case
+    {
+        const char* what;
+        Drop drop;
+        bool serverGoesAway;
+        const char* told; // none: saved
+        qint64 kept;
+    };
+    const Case cases[] = {
+        {"lost before the server had it", Drop::BeforeCommit, false, "what was being written was not written", 0},
+        {"the answer lost", Drop::AfterCommitAnswered, false, nullptr, 1},
+        {"the answer lost, the server gone", Drop::AfterCommitAnswered, true,
+         "could not be known: look at the voucher list before saving again", 1},
+        {"lost before the server had it, the server gone", Drop::BeforeCommit, true,
+         "could not be known: look at the voucher list before saving again", 0},
+    };
+    int code = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testserver::Relay relay;
+        ASSERT_NE(relay.Port(), 0);
+        auto program = dbConnection::create();
+        program->openServer({relay.Connection(), {}, company.schema()});
+        program->execute("INSERT INTO Items (Code) VALUES (?)", {++code});
+        relay.DropAtNextCommit(c.drop, c.serverGoesAway);
+        const int saved = ++code;
+        const Refusal refusal = refusalOf([&] {
+            dbGroupTransaction save(*program);
+            program->execute("INSERT INTO Items (Code, Name) VALUES (?, 'saved')", {saved});
+            save.commit();
+        });
+        EXPECT_TRUE(relay.Dropped()) << qPrintable(refusal.words);
+        if (c.told) {
+            EXPECT_EQ(refusal.number, dvErr::ServerLost);
+            EXPECT_TRUE(refusal.words.contains(QLatin1String(c.told))) << qPrintable(refusal.words);
+        } else {
+            EXPECT_EQ(refusal.number, 0) << qPrintable(refusal.words);
+        }
+        EXPECT_EQ(program->groupDepth(), 0);
+        // As the server has it, read by another computer.
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items WHERE Code = ?", {saved}).toLongLong(), c.kept);
+        // The program saves on, once the server can be reached, and so does another computer:
+        // nothing of the lost connection holds the company.
+        if (c.serverGoesAway)
+            ASSERT_TRUE(relay.Listen());
+        program->execute("INSERT INTO Items (Code) VALUES (?)", {++code});
+        db->execute("INSERT INTO Items (Code) VALUES (?)", {++code});
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items WHERE Code IN (?, ?)", {code - 1, code}).toLongLong(), 2);
+        program->close();
+    }
+}
+
+// The network drops the connection in the middle of a save: the server, which has not seen it
+// go, keeps the save's transaction open, and with it the company's write lock. Once the program
+// connects again it ends that session: its next save, and another computer's, are written
+// rather than waiting on a lock nobody will let go.
+TEST_F(ServerCompany, ASessionLeftOpenByAConnectionLostMidSaveIsEndedWhenTheProgramConnectsAgain)
+{
+    testserver::Relay relay;
+    ASSERT_NE(relay.Port(), 0);
+    auto program = dbConnection::create();
+    program->openServer({relay.Connection(), {}, company.schema()});
+    program->execute("INSERT INTO Items (Code) VALUES (1)");
+    relay.DropBeforeNext("SAVEPOINT");
+    const Refusal refusal = refusalOf([&] {
+        dbGroupTransaction save(*program);
+        program->execute("INSERT INTO Items (Code) VALUES (2)");
+        save.commit();
+    });
+    EXPECT_TRUE(relay.Dropped());
+    EXPECT_EQ(refusal.number, dvErr::ServerLost) << qPrintable(refusal.words);
+    const Refusal again = refusalOf([&] {
+        dbGroupTransaction save(*program);
+        program->execute("INSERT INTO Items (Code) VALUES (3)");
+        save.commit();
+    });
+    EXPECT_EQ(again.number, 0) << qPrintable(again.words);
+    db->execute("INSERT INTO Items (Code) VALUES (4)");
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items WHERE Code IN (1, 3, 4)").toLongLong(), 3);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items WHERE Code = 2").toLongLong(), 0);
+}
+
+// A transaction a failed statement spoiled is ended by the server with a rollback, even when
+// asked to commit: that end is refused in words, never taken for a commit.
+TEST_F(ServerCompany, ACommitTheServerEndsWithARollbackIsRefused)
+{
+    dbServer connection(company.address(), 1000, false);
+    connection.beginWriting();
+    connection.run(QStringLiteral("INSERT INTO items (code) VALUES (1)"));
+    EXPECT_NE(refusalOf([&] { connection.run(QStringLiteral("INSERT INTO items (code) VALUES (1)")); }).number, 0);
+    const Refusal refusal = refusalOf([&] { connection.control("COMMIT"); });
+    EXPECT_NE(refusal.number, 0);
+    EXPECT_TRUE(refusal.words.contains("nothing was written")) << qPrintable(refusal.words);
+    EXPECT_FALSE(connection.inTransaction());
+    EXPECT_EQ(items(), 0);
 }
 
 TEST_F(ServerCompany, AnotherComputersSaveIsSeenAndAClashOfKeysIsRefused)
