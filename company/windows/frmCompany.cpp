@@ -537,6 +537,14 @@ void frmCompany::DeleteBackup()
 
 void frmCompany::CompactCompany()
 {
+    // A company on a server has no file here to compact: its server keeps its tables itself.
+    if (clsCompanyLocation::OfFile(DataManager().DataPath()).OnServer()) {
+        modGloble::ShowMessage(QStringLiteral("Rebuild Database compacts a company kept in its file. This company is "
+                                              "kept on a PostgreSQL server, which keeps its books compact itself: "
+                                              "nothing was changed."),
+                               clsInformation::IconInformation, clsInformation::StyleOk);
+        return;
+    }
     if (modGloble::ShowMessage(QStringLiteral("Do You Want Compact Your Data ?"), clsInformation::IconQuestion,
                                clsInformation::StyleYesNo) != 0)
         return;

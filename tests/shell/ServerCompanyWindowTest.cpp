@@ -132,6 +132,30 @@ TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedInto
     ASSERT_EQ(compact.texts().size(), 1u);
     EXPECT_TRUE(compact.texts().front().contains("back it up with Company > Backup")) << compact.texts().front().toStdString();
     EXPECT_TRUE(QDir(company.Folder()).entryList({QStringLiteral("*.zip*")}, QDir::Files).isEmpty());
+
+    // Company > Rebuild Database, the company closed, for its super user: it has no file to
+    // compact and says so in words; the books stay on the server as they were.
+    key(1, Qt::Key_Q);
+    ASSERT_FALSE(main->CompanyOpen());
+    MessageScript rebuild({0});
+    {
+        ModalDriver driver({[](QWidget* list) {
+                                auto* grid = list->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+                                QTest::keyClick(grid, Qt::Key_K);
+                                QTest::keyClick(grid, Qt::Key_Return);
+                            },
+                            [](QWidget* password) {
+                                type(password, "txtSmartText_0", QStringLiteral("own#1"));
+                                pressKey(password, Qt::Key_Return);
+                            },
+                            [](QWidget* list) { list->close(); }});
+        main->MenuItem(QStringLiteral("mnuCompanySub"), 12)->trigger();
+    }
+    EXPECT_EQ(shown(rebuild), QStringList{"Rebuild Database compacts a company kept in its file. This company is kept "
+                                          "on a PostgreSQL server, which keeps its books compact itself: nothing was "
+                                          "changed."});
+    EXPECT_EQ(QDir(company.Folder()).entryList(QDir::Files), QStringList{clsCompanyLocation::ServerFileName});
+    EXPECT_TRUE(serverHoldsReceipts(1, "kept on the server"));
 }
 
 TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAndNothingIsMade)
