@@ -31,11 +31,10 @@ void keepVouchers(clsDataManager& hub, const QString& file, int count)
     hub.closeCompanyConnection();
 }
 
+// The vouchers of the company at `file` (its database path), in its file or on its server.
 qint64 vouchersOf(const QString& file)
 {
-    dbConnection read;
-    read.openReadOnly(file, clsCompanyLocation::OfFile(file).Key());
-    return read.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong();
+    return clsCompanyLocation::OfFile(file).OpenForReading()->scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong();
 }
 
 // The row of a list grid drawn as chosen (its selection), -1 when none or more than one.

@@ -77,7 +77,7 @@ protected:
         hub().closeCompanyConnection();
         answers.answer({0, 0}); // Yes, move; OK to the notice
         moveByMenu({[this](QWidget* move) {
-            EXPECT_EQ(move->windowTitle(), QStringLiteral("Move Company To A Server"));
+            ASSERT_EQ(move->windowTitle(), QStringLiteral("Move Company To A Server"));
             EXPECT_FALSE(move->findChild<QWidget*>(QStringLiteral("txtSmartText_0"))->isVisible());
             type(move, "txtServer_0", server.host);
             type(move, "txtServer_1", QStringLiteral("5432"));

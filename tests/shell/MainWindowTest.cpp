@@ -93,7 +93,9 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     createCompany();
     EXPECT_EQ(shown(answers).join(QLatin1Char('|')).toStdString(), "New Company Successfully Created|Super User Created");
     EXPECT_EQ(hub().CompanyConnection(), nullptr);
-    EXPECT_TRUE(QFileInfo::exists(dataDirectory() + QStringLiteral("/Comp0001/Data.db")));
+    // Made in its file, or on the server runs in its place on the server.
+    const clsCompanyLocation made = clsCompanyLocation::OfFolder(dataDirectory() + QStringLiteral("/Comp0001"));
+    EXPECT_TRUE(CompaniesOnServer() ? made.OnServer() : QFileInfo::exists(made.DatabaseFile()));
 
     openCompany();
     EXPECT_EQ(main->windowTitle(), Caption2026);

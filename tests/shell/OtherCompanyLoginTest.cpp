@@ -5,9 +5,9 @@
 
 #include "support/CompanyFixture.h"
 
+#include "clsCompanyLocation.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
-#include "db/dbKeyProvider.h"
 #include "frmDisplayAccountBooks.h"
 #include "modPassword.h"
 #include "ui/VSFlexGrid.h"
@@ -48,12 +48,11 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    // A sale of 10-04-2026 for cash written into a company's voucher tables.
+    // A sale of 10-04-2026 for cash written into a company's voucher tables (in its file, or on
+    // the server runs on its server).
     void cashSale(const QString& folder, double amount) const
     {
-        const QString file = QDir(hub().DataDirectory()).filePath(folder + QStringLiteral("/Data.db"));
-        auto db = dbConnection::create();
-        db->open(file, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(file)), false);
+        const auto db = clsCompanyLocation::OfFolder(QDir(hub().DataDirectory()).filePath(folder)).Open();
         const QDate date(2026, 4, 10);
         db->execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1) "
                     "VALUES (1, 16, ?, '1', 1, ?)",

@@ -396,12 +396,12 @@ TEST_F(QueryFailedReloadTest, AFailedReloadIsToldAndLeavesNoRowsOrTotals)
                                 ASSERT_NE(list, nullptr);
                                 rowsBefore = list->Grid()->Rows();
                                 before = list->Label(5)->text();
-                                db().executeNative("ALTER TABLE Trans2 RENAME TO Trans2Held");
+                                RenameTable(db(), hub().DataPath(), QStringLiteral("Trans2"), QStringLiteral("Trans2Held"));
                                 list->Grid()->setFocus();
                                 QTest::keyClick(list->Grid(), Qt::Key_F2);
                                 rowsAfter = list->Grid()->Rows();
                                 after = list->Label(5)->text();
-                                db().executeNative("ALTER TABLE Trans2Held RENAME TO Trans2");
+                                RenameTable(db(), hub().DataPath(), QStringLiteral("Trans2Held"), QStringLiteral("Trans2"));
                                 QTest::keyClick(list->Grid(), Qt::Key_Escape);
                             },
                             [this](QWidget* w) {

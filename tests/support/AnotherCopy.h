@@ -1,4 +1,5 @@
 #pragma once
+#include "clsCompanyLocation.h"
 #include "clsError.h"
 #include "clsInformation.h"
 #include "db/dbConnection.h"
@@ -8,16 +9,25 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
-// Another copy of the program with the company's file open: while it saves, it holds the
-// company's lock, and this copy's writes meet it after a busy wait shortened from the
-// program's 2 s.
+// Another copy of the program with the company open: while it saves, it holds the company's
+// lock, and this copy's writes meet it after a wait shortened from the program's 2 s. A company
+// kept on a server is opened by its place, which `companyPath` (its database path, as the
+// company list gives it) names.
 class AnotherCopy
 {
 public:
-    explicit AnotherCopy(dbConnection& db) : m_connection(dbConnection::create())
+    explicit AnotherCopy(dbConnection& db, const QString& companyPath = QString())
     {
         db.setBusyTimeoutMs(50);
+        if (db.storage() == dbStorage::Server) {
+            if (companyPath.isEmpty())
+                throw std::invalid_argument("another copy of a company kept on a server needs the company's path");
+            m_connection = clsCompanyLocation::OfFile(companyPath).Open();
+            return;
+        }
+        m_connection = dbConnection::create();
         const QString file = db.filePath();
         m_connection->open(file, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(file)), false);
     }

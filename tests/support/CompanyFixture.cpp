@@ -316,16 +316,24 @@ void CompanyTest::allowWrites(const QString& table, const QString& event)
     AllowWrites(db(), companyFile(), table, event);
 }
 
+void RenameTable(dbConnection& db, const QString& companyPath, const QString& table, const QString& name)
+{
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(companyPath);
+    if (!company.OnServer()) {
+        db.executeNative(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, name));
+    } else {
+        const clsServerPlace place = company.ServerPlace();
+        ASSERT_TRUE(testserver::run(QStringLiteral("ALTER TABLE \"%3\".%1 RENAME TO %2")
+                                        .arg(table.toLower(), name.toLower(), place.schema)
+                                        .toUtf8(),
+                                    place.database));
+    }
+    db.schemaChanged();
+}
+
 void CompanyTest::renameTable(const QString& table, const QString& name)
 {
-    if (m_serverDatabase.isEmpty()) {
-        db().executeNative(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, name));
-    } else {
-        ASSERT_TRUE(testserver::run(
-            QStringLiteral("ALTER TABLE company.%1 RENAME TO %2").arg(table.toLower(), name.toLower()).toUtf8(),
-            m_serverDatabase));
-    }
-    db().schemaChanged();
+    RenameTable(db(), companyFile(), table, name);
 }
 
 void CompanyTest::keepCompanyFile()

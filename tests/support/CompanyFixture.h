@@ -35,6 +35,9 @@ int ZeroTablePage(const QString& databaseFile, const QString& table);
 void RefuseWrites(dbConnection& db, const QString& companyPath, const QString& table, const QString& event,
                   const QString& when = QString());
 void AllowWrites(dbConnection& db, const QString& companyPath, const QString& table, const QString& event);
+// Gives a table of the company at `companyPath`, open on `db`, another name (a company lacking
+// the table, as a damaged one can), on the file and on the server alike; the connection is told.
+void RenameTable(dbConnection& db, const QString& companyPath, const QString& table, const QString& name);
 
 // A test with a fresh, connected company (year from 1 April 2007, books from 15 June 2007)
 // as Comp0001 in its own temporary program folder. The company is made once per test program

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <exception>
 #include <vector>
 #include <functional>
 #include <gtest/gtest.h>
@@ -80,8 +81,26 @@ private:
         // The step may open a nested modal window; the next poll must run inside its loop.
         schedule();
         m_running.push_back(window);
-        step(window);
+        try {
+            step(window);
+        } catch (const std::exception& thrown) {
+            failStep(thrown.what());
+        } catch (...) {
+            failStep("an exception of another kind");
+        }
         m_running.pop_back(); // steps end in the reverse order of their start
+    }
+    // A step runs inside the modal window's event loop, which no exception may cross (Qt's
+    // loops cannot be unwound: the window's end then touches a loop gone): what a step threw
+    // fails the test, the steps left are dropped and every modal window is closed, so that
+    // the code under test returns and the test ends.
+    void failStep(const char* what)
+    {
+        ADD_FAILURE() << "a step on a modal window threw: " << what;
+        m_steps.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isModal() && w->isVisible())
+                w->close();
     }
 
     QObject m_context;

@@ -59,9 +59,10 @@ protected:
 
     qint64 voucherKinds()
     {
-        dbConnection read;
-        read.openReadOnly(companyFile(), clsCompanyLocation::OfFile(companyFile()).Key());
-        return read.scalar(u"SELECT COUNT(*) FROM VchMaster WHERE Code > 900"_s).toLongLong();
+        return clsCompanyLocation::OfFile(companyFile())
+            .OpenForReading()
+            ->scalar(u"SELECT COUNT(*) FROM VchMaster WHERE Code > 900"_s)
+            .toLongLong();
     }
 
     void addVoucherKind()
@@ -276,7 +277,7 @@ TEST_F(CompanyBackupList, DeletingACompanyRemovesItsFolderWithItsBackups)
     // A No to the second question leaves everything in place.
     MessageScript no({0, 1});
     QTest::keyClick(list->vsfCompany(), Qt::Key_Return);
-    EXPECT_TRUE(QFileInfo::exists(companyFile()));
+    EXPECT_TRUE(clsCompanyLocation::OfFile(companyFile()).Exists());
 
     MessageScript yes({0, 0, 0});
     {

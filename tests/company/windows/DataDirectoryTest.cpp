@@ -2,8 +2,10 @@
 #include "support/MessageScript.h"
 
 #include "clsCompany.h"
+#include "clsCompanyLocation.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
 #include "CompanyListWindow.h"
 #include "frmCompanyRestore.h"
 #include "SmartTextBox.h"
@@ -91,7 +93,16 @@ TEST_F(DataDirectoryWindow, AFolderBecomesTheDataDirectoryAndTheListReadsIt)
 {
     const QString other = programFile(u"Other"_s);
     ASSERT_TRUE(QDir().mkpath(other + u"/Comp0007"_s));
-    ASSERT_TRUE(QFile::copy(companyFile(), other + u"/Comp0007/Data.db"_s));
+    // The company's file, or on the server runs the file naming its place there and the
+    // password kept beside the key.
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(companyFile());
+    if (company.OnServer()) {
+        ASSERT_TRUE(QFile::copy(company.ServerFile(), other + u"/Comp0007/"_s + clsCompanyLocation::ServerFileName));
+        ASSERT_TRUE(QFile::copy(QDir(dataDirectory()).filePath(dbKeyProvider::ServerPasswordsFileName),
+                                other + u"/"_s + dbKeyProvider::ServerPasswordsFileName));
+    } else {
+        ASSERT_TRUE(QFile::copy(companyFile(), other + u"/Comp0007/Data.db"_s));
+    }
     ASSERT_TRUE(QFile::copy(QDir(dataDirectory()).filePath(u"Dovrane.key"_s), other + u"/Dovrane.key"_s));
 
     // Typed relative to the program folder, stored absolute.
