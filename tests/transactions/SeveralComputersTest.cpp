@@ -6,7 +6,10 @@
 #include "support/TestServerOfItsOwn.h"
 #include "support/VoucherRecords.h"
 
+#include "clsBalanceBooks.h"
 #include "clsCompanyLocation.h"
+#include "clsError.h"
+#include "clsInformation.h"
 #include "modCreateCompany.h"
 
 #include <QRandomGenerator>
@@ -291,6 +294,57 @@ TEST_F(SeveralComputers, ACounterKilledAtAnyPointLeavesEveryVoucherWholeOrAbsent
     const Work work = again.ReadLog();
     EXPECT_GT(work.saves, 5);
     expectToldOnly(QStringLiteral("Counter1"), work);
+    expectSoundBooks();
+}
+
+// The year end made at the office while three counters bill: it waits for a counter's save
+// and the counters for it (asked Retry or Cancel), and the new year it opens is one moment of
+// the books, whatever the counters saved meanwhile: its openings balance, to the paisa, the
+// profit carried among them, and every counter's work is there, whole.
+TEST_F(SeveralComputers, TheYearEndMadeWhileCountersBillCarriesOneMomentOfTheBooks)
+{
+    InstallMasters(hub()); // what the program installs at start-up
+    makeCounters(3);
+    const quint32 seed = QRandomGenerator::global()->generate();
+    std::printf("[ seed     ] %u\n", seed);
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        counters[i]->Start(600, seed + quint32(i));
+    for (const auto& c : counters)
+        ASSERT_TRUE(c->WaitForLogged("stored", 10));
+    QStringList told;
+    int asked = 0;
+    // Yes to the carry forward, No to the stock transfer (which values the old year's items
+    // again); Retry whenever a counter is saving.
+    clsInformation::SetAnswerer([&](const InformationMessage& m) {
+        told << m.text;
+        asked += m.text == clsError::LockedQuestion();
+        return m.text == QLatin1String("Stock Transfer to Next Year ???") ? 1 : 0;
+    });
+    std::vector<int> storedBefore;
+    for (const auto& c : counters)
+        storedBefore.push_back(c->Logged("stored"));
+    const bool made = company->CreateNewFinYear(2008);
+    clsInformation::SetAnswerer({});
+    // The counters go on billing after it.
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        ASSERT_TRUE(counters[i]->WaitForLogged("stored", storedBefore[i] + 10)) << counterName(i).toStdString();
+    for (const auto& c : counters)
+        c->Stop();
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        EXPECT_TRUE(counters[i]->Finished()) << counterName(i).toStdString();
+    EXPECT_TRUE(made) << told.join('\n').toStdString();
+    EXPECT_EQ(company->CurrentYear(), "2008");
+    const double openings =
+        db().scalar("SELECT Sum(D1) FROM Trans21 WHERE S1 = '2008' AND S2 = 'OPBAL' AND MasterType = 2").toDouble();
+    const double profit =
+        db().scalar("SELECT D1 FROM Trans21 WHERE S1 = '2008' AND S2 = 'OPBAL' AND MasterCode = 77").toDouble();
+    std::printf("[ year end ] openings %.2f, profit %.2f, %d lock questions\n", openings, profit, asked);
+    EXPECT_NEAR(openings, 0, 0.005);
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        const Work work = counters[i]->ReadLog();
+        expectItsWorkThere(counterName(i), work, false);
+        expectToldOnly(counterName(i), work);
+    }
     expectSoundBooks();
 }
 
