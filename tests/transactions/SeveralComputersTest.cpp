@@ -297,10 +297,10 @@ TEST_F(SeveralComputers, ACounterKilledAtAnyPointLeavesEveryVoucherWholeOrAbsent
     expectSoundBooks();
 }
 
-// The year end made at the office while three counters bill: it waits for a counter's save
-// and the counters for it (asked Retry or Cancel), and the new year it opens is one moment of
-// the books, whatever the counters saved meanwhile: its openings balance, to the paisa, the
-// profit carried among them, and every counter's work is there, whole.
+// The year end made at the office while three counters bill, the year end and the counters'
+// saves taking the company's write lock in turn: the new year it opens is one moment of the
+// books, whatever the counters saved meanwhile (its openings balance, to the paisa, the profit
+// carried among them), and every counter's work is there, whole.
 TEST_F(SeveralComputers, TheYearEndMadeWhileCountersBillCarriesOneMomentOfTheBooks)
 {
     InstallMasters(hub()); // what the program installs at start-up
@@ -340,6 +340,11 @@ TEST_F(SeveralComputers, TheYearEndMadeWhileCountersBillCarriesOneMomentOfTheBoo
         db().scalar("SELECT D1 FROM Trans21 WHERE S1 = '2008' AND S2 = 'OPBAL' AND MasterCode = 77").toDouble();
     std::printf("[ year end ] openings %.2f, profit %.2f, %d lock questions\n", openings, profit, asked);
     EXPECT_NEAR(openings, 0, 0.005);
+    EXPECT_GT(db().scalar("SELECT COUNT(*) FROM Trans21 WHERE S1 = '2008' AND S2 = 'OPBAL' AND MasterType = 2 "
+                          "AND Abs(D1) >= 0.005")
+                  .toInt(),
+              0)
+        << "nothing was carried";
     for (std::size_t i = 0; i < counters.size(); ++i) {
         const Work work = counters[i]->ReadLog();
         expectItsWorkThere(counterName(i), work, false);
