@@ -68,6 +68,17 @@ protected:
             counters.push_back(
                 std::make_unique<Computer>(programFile(QStringLiteral("Counter%1").arg(i)), place, testserver::password()));
     }
+    // Makes `n` counters and starts them working for `seconds`, their choices drawn from a seed
+    // of their own each, from a seed drawn for the run and printed (to run it again); gives it.
+    quint32 startCounters(int n, double seconds)
+    {
+        makeCounters(n);
+        const quint32 seed = QRandomGenerator::global()->generate();
+        std::printf("[ seed     ] %u\n", seed);
+        for (std::size_t i = 0; i < counters.size(); ++i)
+            counters[i]->Start(seconds, seed + quint32(i));
+        return seed;
+    }
 
     // A voucher as the books hold it, in the form the computers log it.
     struct Held
@@ -231,11 +242,7 @@ protected:
 TEST_F(SeveralComputers, AMinuteOfMixedSavesLosesNothingAndGivesNoNumberTwice)
 {
     constexpr double kSeconds = 60;
-    makeCounters(4);
-    const quint32 seed = QRandomGenerator::global()->generate();
-    std::printf("[ seed     ] %u\n", seed);
-    for (std::size_t i = 0; i < counters.size(); ++i)
-        counters[i]->Start(kSeconds, seed + quint32(i));
+    startCounters(4, kSeconds);
     for (int round = 1; round <= 2; ++round) {
         for (const auto& c : counters)
             ASSERT_TRUE(c->WaitForLogged("stored", 20 * round));
@@ -264,13 +271,9 @@ TEST_F(SeveralComputers, AMinuteOfMixedSavesLosesNothingAndGivesNoNumberTwice)
 // voucher is whole or absent, every balance the sum of its rows, and the others go on.
 TEST_F(SeveralComputers, ACounterKilledAtAnyPointLeavesEveryVoucherWholeOrAbsent)
 {
-    makeCounters(4);
-    const quint32 seed = QRandomGenerator::global()->generate();
-    std::printf("[ seed     ] %u\n", seed);
-    QRandomGenerator random(seed);
     // The last counter works on while the others are killed one by one.
-    for (std::size_t i = 0; i < counters.size(); ++i)
-        counters[i]->Start(600, seed + quint32(i));
+    const quint32 seed = startCounters(4, 600);
+    QRandomGenerator random(seed);
     for (std::size_t i = 0; i + 1 < counters.size(); ++i) {
         const int steps = 20 + int(random.bounded(150));
         ASSERT_TRUE(counters[i]->WaitForLogged("try ", steps)) << counterName(i).toStdString();
@@ -304,11 +307,7 @@ TEST_F(SeveralComputers, ACounterKilledAtAnyPointLeavesEveryVoucherWholeOrAbsent
 TEST_F(SeveralComputers, TheYearEndMadeWhileCountersBillCarriesOneMomentOfTheBooks)
 {
     InstallMasters(hub()); // what the program installs at start-up
-    makeCounters(3);
-    const quint32 seed = QRandomGenerator::global()->generate();
-    std::printf("[ seed     ] %u\n", seed);
-    for (std::size_t i = 0; i < counters.size(); ++i)
-        counters[i]->Start(600, seed + quint32(i));
+    startCounters(3, 600);
     for (const auto& c : counters)
         ASSERT_TRUE(c->WaitForLogged("stored", 10));
     QStringList told;
@@ -431,11 +430,7 @@ TEST_F(ServerStoppedUnderASave, TheSaveIsRefusedInWordsAndTheSameSaveGoesThrough
 // refused in words, and each counter saves again once it is back, without being started again.
 TEST_F(ServerStoppedUnderASave, CountersGoOnSavingOnceTheServerIsBack)
 {
-    makeCounters(2);
-    const quint32 seed = QRandomGenerator::global()->generate();
-    std::printf("[ seed     ] %u\n", seed);
-    for (std::size_t i = 0; i < counters.size(); ++i)
-        counters[i]->Start(600, seed + quint32(i));
+    startCounters(2, 600);
     for (const auto& c : counters)
         ASSERT_TRUE(c->WaitForLogged("stored", 20));
     ASSERT_TRUE(server.Halt());
