@@ -409,7 +409,7 @@ TEST_F(HouseKeepingMenuTest, AFailedRenumberingChangesNothingAndToldNoSuccess)
 TEST_F(HouseKeepingMenuTest, WhileAnotherCopySavesTheRenumberingAsksRetryAndRetryRenumbers)
 {
     HkSales({"4", "5", "6"});
-    AnotherCopy other(db());
+    AnotherCopy other(hub());
     other.StartSaving();
     QStringList texts;
     QStringList afterCancel;
@@ -447,7 +447,7 @@ TEST_F(HouseKeepingMenuTest, WhileAnotherCopySavesRewriteBooksAsksRetryAndRetryR
     // A balance row without a kind, which the rewrite removes.
     db().execute("INSERT INTO Trans21 (MasterCode, S1, S2) VALUES (1, '2007', '')");
     const auto strayRows = [this] { return db().scalar("SELECT COUNT(*) FROM Trans21 WHERE S2 = ''").toInt(); };
-    AnotherCopy other(db());
+    AnotherCopy other(hub());
     for (const int answer : {1, 0}) {
         SCOPED_TRACE(answer == 0 ? "Retry" : "Cancel");
         other.StartSaving();

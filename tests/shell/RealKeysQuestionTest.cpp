@@ -641,7 +641,7 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverRetryALockedDelete)
     QString retried;
     int afterRetry = -1;
     OnTheSalesRow("frmDisplayVoucher", 9, sale, [&](frmReportWindow& list) {
-        AnotherCopy other(db(), hub().DataPath());
+        AnotherCopy other(hub());
         RealBoxes boxes;
         // Y to the delete question pressed while it shows, then `then` on the lock question.
         const auto deleteWhileLocked = [&](const std::function<void()>& yes, RealBoxes::Step then) {

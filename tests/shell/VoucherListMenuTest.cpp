@@ -176,7 +176,7 @@ TEST_F(VchMenuTest, AltCInTheListOpensTheEntryWindowAndReloads)
 TEST_F(VchMenuTest, AltDInTheListWhileAnotherCopySavesAsksRetryAndRetryDeletes)
 {
     payment();
-    AnotherCopy other(db());
+    AnotherCopy other(hub());
     const auto payments = [this] { return db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19").toInt(); };
     int afterCancel = -1;
     QStringList texts;

@@ -1,35 +1,27 @@
 #pragma once
 #include "clsCompanyLocation.h"
+#include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
 #include "db/dbConnection.h"
-#include "db/dbKeyProvider.h"
 
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <stdexcept>
 
-// Another copy of the program with the company open: while it saves, it holds the company's
-// lock, and this copy's writes meet it after a wait shortened from the program's 2 s. A company
-// kept on a server is opened by its place, which `companyPath` (its database path, as the
-// company list gives it) names.
+// Another copy of the program on the company the hub has open: on a file company a connection
+// of its own to the company's file, on a server company another computer's connection to the
+// same company. While it saves, it holds the company's write lock, as a save of the program
+// does, and this copy's writes meet it after a wait (the file's busy wait, the server's lock
+// wait) shortened from the program's 2 s.
 class AnotherCopy
 {
 public:
-    explicit AnotherCopy(dbConnection& db, const QString& companyPath = QString())
+    explicit AnotherCopy(clsDataManager& hub)
+        : m_connection(clsCompanyLocation::OfFile(hub.DataPath()).Open())
     {
-        db.setBusyTimeoutMs(50);
-        if (db.storage() == dbStorage::Server) {
-            if (companyPath.isEmpty())
-                throw std::invalid_argument("another copy of a company kept on a server needs the company's path");
-            m_connection = clsCompanyLocation::OfFile(companyPath).Open();
-            return;
-        }
-        m_connection = dbConnection::create();
-        const QString file = db.filePath();
-        m_connection->open(file, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(file)), false);
+        hub.CompanyConnection()->setBusyTimeoutMs(50);
     }
     // Begins a save of its own, which holds the lock until Finish.
     void StartSaving(qint64 masterCode = 1)

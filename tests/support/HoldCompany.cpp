@@ -1,9 +1,14 @@
-// Another copy of the program saving on a company, as a process of its own: it opens the
-// company's file with the company's key, begins a save, which holds the company's write lock,
-// says "held" on its output, and keeps the lock until a line (or the end) comes on its input;
-// then it finishes the save and ends.
+// Another copy of the program saving on a company, as a process of its own:
+//
+//   dovrane_hold_company DATABASE-FILE
+//
+// It opens the company whose database path DATABASE-FILE is (the company's file, or the
+// Data.db of a company folder that names the company's place on a server, in a program folder
+// of the process's own), as the program opens a company, begins a save, which holds the
+// company's write lock, says "held" on its output, and keeps the lock until a line (or the end)
+// comes on its input; then it finishes the save and ends.
+#include "clsCompanyLocation.h"
 #include "db/dbConnection.h"
-#include "db/dbKeyProvider.h"
 
 #include <cstdio>
 #include <exception>
@@ -15,9 +20,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const QString file = QString::fromLocal8Bit(argv[1]);
-        const auto db = dbConnection::create();
-        db->open(file, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(file)), false);
+        const auto db = clsCompanyLocation::OfFile(QString::fromLocal8Bit(argv[1])).Open();
         db->beginGroup();
         db->execute(QStringLiteral("UPDATE Master SET Name = Name WHERE Code = 1"));
         std::fputs("held\n", stdout);

@@ -6,7 +6,10 @@
 #include "support/TestServerOfItsOwn.h"
 #include "support/VoucherRecords.h"
 
+#include "clsBalanceBooks.h"
 #include "clsCompanyLocation.h"
+#include "clsError.h"
+#include "clsInformation.h"
 #include "modCreateCompany.h"
 
 #include <QRandomGenerator>
@@ -64,6 +67,17 @@ protected:
         for (int i = 1; i <= n; ++i)
             counters.push_back(
                 std::make_unique<Computer>(programFile(QStringLiteral("Counter%1").arg(i)), place, testserver::password()));
+    }
+    // Makes `n` counters and starts them working for `seconds`, their choices drawn from a seed
+    // of their own each, from a seed drawn for the run and printed (to run it again); gives it.
+    quint32 startCounters(int n, double seconds)
+    {
+        makeCounters(n);
+        const quint32 seed = QRandomGenerator::global()->generate();
+        std::printf("[ seed     ] %u\n", seed);
+        for (std::size_t i = 0; i < counters.size(); ++i)
+            counters[i]->Start(seconds, seed + quint32(i));
+        return seed;
     }
 
     // A voucher as the books hold it, in the form the computers log it.
@@ -228,11 +242,7 @@ protected:
 TEST_F(SeveralComputers, AMinuteOfMixedSavesLosesNothingAndGivesNoNumberTwice)
 {
     constexpr double kSeconds = 60;
-    makeCounters(4);
-    const quint32 seed = QRandomGenerator::global()->generate();
-    std::printf("[ seed     ] %u\n", seed);
-    for (std::size_t i = 0; i < counters.size(); ++i)
-        counters[i]->Start(kSeconds, seed + quint32(i));
+    startCounters(4, kSeconds);
     for (int round = 1; round <= 2; ++round) {
         for (const auto& c : counters)
             ASSERT_TRUE(c->WaitForLogged("stored", 20 * round));
@@ -261,13 +271,9 @@ TEST_F(SeveralComputers, AMinuteOfMixedSavesLosesNothingAndGivesNoNumberTwice)
 // voucher is whole or absent, every balance the sum of its rows, and the others go on.
 TEST_F(SeveralComputers, ACounterKilledAtAnyPointLeavesEveryVoucherWholeOrAbsent)
 {
-    makeCounters(4);
-    const quint32 seed = QRandomGenerator::global()->generate();
-    std::printf("[ seed     ] %u\n", seed);
-    QRandomGenerator random(seed);
     // The last counter works on while the others are killed one by one.
-    for (std::size_t i = 0; i < counters.size(); ++i)
-        counters[i]->Start(600, seed + quint32(i));
+    const quint32 seed = startCounters(4, 600);
+    QRandomGenerator random(seed);
     for (std::size_t i = 0; i + 1 < counters.size(); ++i) {
         const int steps = 20 + int(random.bounded(150));
         ASSERT_TRUE(counters[i]->WaitForLogged("try ", steps)) << counterName(i).toStdString();
@@ -291,6 +297,58 @@ TEST_F(SeveralComputers, ACounterKilledAtAnyPointLeavesEveryVoucherWholeOrAbsent
     const Work work = again.ReadLog();
     EXPECT_GT(work.saves, 5);
     expectToldOnly(QStringLiteral("Counter1"), work);
+    expectSoundBooks();
+}
+
+// The year end made at the office while three counters bill, the year end and the counters'
+// saves taking the company's write lock in turn: the new year it opens is one moment of the
+// books, whatever the counters saved meanwhile (its openings balance, to the paisa, the profit
+// carried among them), and every counter's work is there, whole.
+TEST_F(SeveralComputers, TheYearEndMadeWhileCountersBillCarriesOneMomentOfTheBooks)
+{
+    InstallMasters(hub()); // what the program installs at start-up
+    startCounters(3, 600);
+    for (const auto& c : counters)
+        ASSERT_TRUE(c->WaitForLogged("stored", 10));
+    QStringList told;
+    int asked = 0;
+    // Yes to the carry forward, No to the stock transfer (which values the old year's items
+    // again); Retry whenever a counter is saving.
+    clsInformation::SetAnswerer([&](const InformationMessage& m) {
+        told << m.text;
+        asked += m.text == clsError::LockedQuestion();
+        return m.text == QLatin1String("Stock Transfer to Next Year ???") ? 1 : 0;
+    });
+    std::vector<int> storedBefore;
+    for (const auto& c : counters)
+        storedBefore.push_back(c->Logged("stored"));
+    const bool made = company->CreateNewFinYear(2008);
+    clsInformation::SetAnswerer({});
+    // The counters go on billing after it.
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        ASSERT_TRUE(counters[i]->WaitForLogged("stored", storedBefore[i] + 10)) << counterName(i).toStdString();
+    for (const auto& c : counters)
+        c->Stop();
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        EXPECT_TRUE(counters[i]->Finished()) << counterName(i).toStdString();
+    EXPECT_TRUE(made) << told.join('\n').toStdString();
+    EXPECT_EQ(company->CurrentYear(), "2008");
+    const double openings =
+        db().scalar("SELECT Sum(D1) FROM Trans21 WHERE S1 = '2008' AND S2 = 'OPBAL' AND MasterType = 2").toDouble();
+    const double profit =
+        db().scalar("SELECT D1 FROM Trans21 WHERE S1 = '2008' AND S2 = 'OPBAL' AND MasterCode = 77").toDouble();
+    std::printf("[ year end ] openings %.2f, profit %.2f, %d lock questions\n", openings, profit, asked);
+    EXPECT_NEAR(openings, 0, 0.005);
+    EXPECT_GT(db().scalar("SELECT COUNT(*) FROM Trans21 WHERE S1 = '2008' AND S2 = 'OPBAL' AND MasterType = 2 "
+                          "AND Abs(D1) >= 0.005")
+                  .toInt(),
+              0)
+        << "nothing was carried";
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        const Work work = counters[i]->ReadLog();
+        expectItsWorkThere(counterName(i), work, false);
+        expectToldOnly(counterName(i), work);
+    }
     expectSoundBooks();
 }
 
@@ -372,11 +430,7 @@ TEST_F(ServerStoppedUnderASave, TheSaveIsRefusedInWordsAndTheSameSaveGoesThrough
 // refused in words, and each counter saves again once it is back, without being started again.
 TEST_F(ServerStoppedUnderASave, CountersGoOnSavingOnceTheServerIsBack)
 {
-    makeCounters(2);
-    const quint32 seed = QRandomGenerator::global()->generate();
-    std::printf("[ seed     ] %u\n", seed);
-    for (std::size_t i = 0; i < counters.size(); ++i)
-        counters[i]->Start(600, seed + quint32(i));
+    startCounters(2, 600);
     for (const auto& c : counters)
         ASSERT_TRUE(c->WaitForLogged("stored", 20));
     ASSERT_TRUE(server.Halt());

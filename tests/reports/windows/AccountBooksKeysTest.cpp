@@ -106,7 +106,7 @@ TEST_F(AccountBooksKeys, AltDWhileAnotherCopySavesAsksRetryAndRetryDeletes)
 {
     voucher(1, 19, day(10), "1", {{kRent, -50}, {kCash, 50}});
     open(8);
-    AnotherCopy other(db());
+    AnotherCopy other(hub());
     QStringList texts;
     AnswerLockQuestions(texts, CancelThenRetryOnceFinished(other));
     for (int i = 0; i < 2; ++i) {
