@@ -281,9 +281,12 @@ dbCatalog::TableDef dbCatalog::serverDefinition(const QString& real)
     TableDef def;
     const QString table = QStringLiteral("(SELECT c.oid FROM pg_class c WHERE c.relname = $1 AND c.relnamespace = "
                                          "(SELECT oid FROM pg_namespace WHERE nspname = current_schema()))");
+    // A default holds no column (the server refuses one that names a column), so that it is
+    // written without the table's columns: given the table, the server reads the names of all
+    // its columns again for every default it writes.
     const dbServer::Result columns = server.run(
         QStringLiteral("SELECT a.attname, coalesce(col_description(a.attrelid, a.attnum), ''), a.attnotnull, "
-                       "coalesce(pg_get_expr(d.adbin, d.adrelid), '') FROM pg_attribute a "
+                       "coalesce(pg_get_expr(d.adbin, 0), '') FROM pg_attribute a "
                        "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
                        "WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum")
             .arg(table),

@@ -118,7 +118,14 @@ private:
     // Refuses, in words, a database that holds another program's tables and no mark of
     // Dovrane's; with mark, leaves the mark in one that has none (inside a transaction).
     void claimDatabase(bool mark);
-    void startSession();
+    // What a session's start finds of the company: its schema there, and made by this build
+    // (its text collated "C", its Jet functions this build's).
+    struct Session
+    {
+        bool schemaThere = false;
+        bool upToDate = false;
+    };
+    Session startSession();
     // A company made by an earlier build brought to this one's: its text columns to the
     // collation "C", the Jet functions this build calls made in its schema.
     void bringUpToDate();
