@@ -360,20 +360,21 @@ QString dbServer::definitionsMark()
 
 dbServer::Session dbServer::startSession()
 {
-    // One exchange with the server sets the session up and says what the opening needs to
-    // know: whether the company's schema is there, the search path (the company's schema
-    // first, then where citext lives when another company of the database put it there), the
-    // dates, the lock timeout, the company's lock (below) and whether the company is this
-    // build's (current).
-    // A date written as text into a date column is read day first, as the file reads it (the
-    // Jet literals #mm/dd/yyyy# reach the server in ISO form).
-    // Every connection to the company holds its lock shared for as long as it lives, so that
-    // a move of the company (holdCompanyAlone) never runs under another computer's work, and
-    // none begins while one runs.
-    // Whether the company is this build's, asked of the catalog's own tables (the information
-    // schema's views cost more than the rest of an opening): no text of another collation
-    // than "C", the Jet functions this build made (their definitions' fingerprint, kept as
-    // the schema's comment) and the newest of them there.
+    // One exchange with the server (a fresh connection reads the catalog for each statement's
+    // first run) sets the session up and tells what the opening needs to know, field by field:
+    // - whether the company's schema is there;
+    // - the company's lock, held shared by every connection to the company for as long as it
+    //   lives, so that a move of the company (holdCompanyAlone) never runs under another
+    //   computer's work, and none begins while one runs;
+    // - whether the company is this build's, asked of the catalog's own tables (the
+    //   information schema's views cost more than the rest of an opening): no text of another
+    //   collation than "C", the Jet functions this build made (their definitions'
+    //   fingerprint, kept as the schema's comment) and the newest of them there;
+    // - the search path: the company's schema first, then where citext lives when another
+    //   company of the database put it there;
+    // - the dates: a date written as text into a date column is read day first, as the file
+    //   reads it (the Jet literals #mm/dd/yyyy# reach the server in ISO form);
+    // - the lock timeout.
     const Result session = run(
         QStringLiteral(
             "SELECT s.there, CASE WHEN s.there THEN pg_try_advisory_lock_shared(%1) END, "
@@ -399,6 +400,7 @@ dbServer::Session dbServer::startSession()
                QStringLiteral("The company '%1' is being moved to other storage just now: it can be opened again once "
                               "the move is done.")
                    .arg(m_schema));
+    // Now() and Date() are this computer's, as on the file: the session keeps its time zone.
     // A zone the server does not know leaves the server's own; it is tried rather than looked
     // up first (the server's list of zones reads every zone file it has). Inside the
     // transaction that makes a company, the try is a savepoint, so that a refusal leaves the
