@@ -62,12 +62,13 @@ QStringList ServerDefinitions()
     }
     // The key an ORDER BY sorts an expression by, as NOCASE sorts it on the file: text with
     // A to Z read as a to z (and no other letter changed), then by its bytes; any other value
-    // as it is.
+    // as it is. Stable as convert_to is, so that the server writes its body into the statement
+    // that calls it (an immutable function with a stable body is called row by row).
     for (const char* type : kValueTypes) {
         const QString t = QLatin1String(type);
         if (t == QLatin1String("text"))
             out << sqlFunction(QStringLiteral("jet_order(text)"), QStringLiteral("bytea"),
-                               QStringLiteral("SELECT convert_to(lower($1 COLLATE \"C\"), 'UTF8')"));
+                               QStringLiteral("SELECT convert_to(lower($1 COLLATE \"C\"), 'UTF8')"), "STABLE");
         else
             out << sqlFunction(QStringLiteral("jet_order(%1)").arg(t), t, QStringLiteral("SELECT $1"));
     }
@@ -84,7 +85,8 @@ QStringList ServerDefinitions()
                            : t == QLatin1String("boolean") ? QStringLiteral("SELECT CASE WHEN $1 THEN -1.0 ELSE 0.0 END")
                                                            : QStringLiteral("SELECT $1::double precision"));
         out << sqlFunction(QStringLiteral("jet_sort_text(%1)").arg(t), QStringLiteral("bytea"),
-                           text ? QStringLiteral("SELECT jet_order(jet_str($1))") : QStringLiteral("SELECT NULL::bytea"));
+                           text ? QStringLiteral("SELECT jet_order(jet_str($1))") : QStringLiteral("SELECT NULL::bytea"),
+                           text ? "STABLE" : "IMMUTABLE");
         // SQLite's substr of the value as text: from the first character of 1, or counted
         // from the end when negative; a negative length takes the characters before it.
         out << sqlFunction(QStringLiteral("jet_substr(%1, double precision)").arg(t), QStringLiteral("text"),

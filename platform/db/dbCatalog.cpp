@@ -279,21 +279,37 @@ dbCatalog::TableDef dbCatalog::serverDefinition(const QString& real)
 {
     dbServer& server = *m_connection.server();
     TableDef def;
-    const QString table = QStringLiteral("(SELECT c.oid FROM pg_class c WHERE c.relname = $1 AND c.relnamespace = "
-                                         "(SELECT oid FROM pg_namespace WHERE nspname = current_schema()))");
-    const dbServer::Result columns = server.run(
-        QStringLiteral("SELECT a.attname, coalesce(col_description(a.attrelid, a.attnum), ''), a.attnotnull, "
-                       "coalesce(pg_get_expr(d.adbin, d.adrelid), '') FROM pg_attribute a "
-                       "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-                       "WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum")
-            .arg(table),
+    // The table's columns (in their order) and then its indexes (by name), in one exchange with
+    // the server: part 0 a column's name, comment, Not Null and default; part 1 an index's
+    // name, comment, uniqueness, key, condition and columns.
+    // A default holds no column (the server refuses one that names a column), so that it is
+    // written without the table's columns: given the table, the server reads the names of all
+    // its columns again for every default it writes.
+    const dbServer::Result rows = server.run(
+        QStringLiteral(
+            "WITH t AS (SELECT c.oid FROM pg_class c WHERE c.relname = $1 AND c.relnamespace = "
+            "(SELECT oid FROM pg_namespace WHERE nspname = current_schema())) "
+            "SELECT 0 AS part, a.attnum AS place, NULL::name AS index_name, a.attname::text, "
+            "coalesce(col_description(a.attrelid, a.attnum), ''), a.attnotnull, coalesce(pg_get_expr(d.adbin, 0), ''), "
+            "NULL::boolean, NULL::boolean, NULL::text, NULL::text FROM pg_attribute a "
+            "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+            "WHERE a.attrelid = (SELECT oid FROM t) AND a.attnum > 0 AND NOT a.attisdropped "
+            "UNION ALL SELECT 1, 0, i.relname, i.relname::text, coalesce(obj_description(i.oid, 'pg_class'), ''), "
+            "NULL, NULL, ix.indisunique, ix.indisprimary, coalesce(pg_get_expr(ix.indpred, ix.indrelid), ''), "
+            "array_to_string(ARRAY(SELECT a.attname FROM unnest(ix.indkey) WITH ORDINALITY AS k(n, o) "
+            "JOIN pg_attribute a ON a.attrelid = ix.indrelid AND a.attnum = k.n ORDER BY k.o), ',') "
+            "FROM pg_index ix JOIN pg_class i ON i.oid = ix.indexrelid WHERE ix.indrelid = (SELECT oid FROM t) "
+            "ORDER BY 1, 2, 3"),
         {real});
+    int columnRows = 0;
+    while (columnRows < rows.rows() && rows.value(columnRows, 0) == "0")
+        ++columnRows;
     QHash<QString, QString> jetNames; // stored name -> Jet name
     static const QRegularExpression cast(QStringLiteral(R"re(^\(?(.*?)\)?::[a-z ]+(\([0-9,]+\))?$)re"));
-    for (int r = 0; r < columns.rows(); ++r) {
+    for (int r = 0; r < columnRows; ++r) {
         dbColumnDef c;
-        const QString stored = QString::fromUtf8(columns.value(r, 0));
-        const QStringList comment = QString::fromUtf8(columns.value(r, 1)).split(QLatin1Char(':'));
+        const QString stored = QString::fromUtf8(rows.value(r, 3));
+        const QStringList comment = QString::fromUtf8(rows.value(r, 4)).split(QLatin1Char(':'));
         c.name = stored;
         c.type = dbJetType::Unknown;
         if (comment.size() >= 5 && comment[0] == QLatin1String("jet")) {
@@ -306,36 +322,28 @@ dbCatalog::TableDef dbCatalog::serverDefinition(const QString& real)
             c.allowZeroLength = comment[3] == QLatin1String("1");
             c.name = comment.mid(4).join(QLatin1Char(':'));
         }
-        c.required = columns.value(r, 2) == "t";
-        const QString defaultValue = QString::fromUtf8(columns.value(r, 3));
+        c.required = rows.value(r, 5) == "t";
+        const QString defaultValue = QString::fromUtf8(rows.value(r, 6));
         const auto m = cast.match(defaultValue);
         c.defaultValue = m.hasMatch() ? m.captured(1) : defaultValue;
         jetNames.insert(stored, c.name);
         def.columns.push_back(c);
     }
-    const dbServer::Result indexes = server.run(
-        QStringLiteral("SELECT i.relname, ix.indisunique, ix.indisprimary, coalesce(pg_get_expr(ix.indpred, ix.indrelid), ''), "
-                       "coalesce(obj_description(i.oid, 'pg_class'), ''), "
-                       "array_to_string(ARRAY(SELECT a.attname FROM unnest(ix.indkey) WITH ORDINALITY AS k(n, o) "
-                       "JOIN pg_attribute a ON a.attrelid = ix.indrelid AND a.attnum = k.n ORDER BY k.o), ',') "
-                       "FROM pg_index ix JOIN pg_class i ON i.oid = ix.indexrelid WHERE ix.indrelid = %1 ORDER BY 1")
-            .arg(table),
-        {real});
     const QString prefix = real + QStringLiteral("__");
-    for (int r = 0; r < indexes.rows(); ++r) {
+    for (int r = columnRows; r < rows.rows(); ++r) {
         Index index;
-        const QString name = QString::fromUtf8(indexes.value(r, 0));
+        const QString name = QString::fromUtf8(rows.value(r, 3));
         index.name = name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name;
-        index.unique = indexes.value(r, 1) == "t";
-        index.primaryKey = indexes.value(r, 2) == "t";
-        index.where = QString::fromUtf8(indexes.value(r, 3));
-        const QString comment = QString::fromUtf8(indexes.value(r, 4));
+        index.unique = rows.value(r, 7) == "t";
+        index.primaryKey = rows.value(r, 8) == "t";
+        index.where = QString::fromUtf8(rows.value(r, 9));
+        const QString comment = QString::fromUtf8(rows.value(r, 4));
         if (comment.startsWith(QLatin1String("jet:"))) {
             index.name = comment.mid(4).section(QLatin1Char('\n'), 0, 0);
             if (comment.contains(QLatin1Char('\n')))
                 index.where = comment.section(QLatin1Char('\n'), 1);
         }
-        for (const QString& column : QString::fromUtf8(indexes.value(r, 5)).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (const QString& column : QString::fromUtf8(rows.value(r, 10)).split(QLatin1Char(','), Qt::SkipEmptyParts))
             index.columns << jetNames.value(column, column);
         if (index.primaryKey) {
             def.primaryKey = index.columns;

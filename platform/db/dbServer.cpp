@@ -156,12 +156,12 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
         refuse(dvErr::InvalidProcedureCall, QStringLiteral("No company is named on the server."));
     connect();
     try {
-        const bool exists = run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() > 0;
-        if (!exists && !createCompany)
+        Session session = startSession();
+        if (!session.schemaThere && !createCompany)
             refuse(dvErr::FileNotFound, QStringLiteral("The server's database holds no company '%1': it is not there "
                                                        "(any more), deleted or moved from there by another computer.")
                                             .arg(m_schema));
-        if (!exists) {
+        if (!session.schemaThere) {
             control("BEGIN");
             try {
                 // One computer at a time makes a company in the database: another one making
@@ -189,9 +189,10 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
                 control("ROLLBACK");
                 throw;
             }
+            session = startSession();
         }
-        startSession();
-        bringUpToDate();
+        if (!session.upToDate)
+            bringUpToDate();
     } catch (...) {
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -439,21 +440,6 @@ void dbServer::bringUpToDate()
     const QString oldText = QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
                                            "WHERE table_schema = $1 AND udt_name = 'citext' "
                                            "AND collation_name IS DISTINCT FROM 'C'");
-    // Whether the company is this build's, asked in one statement of the catalog's own tables
-    // (the information schema's views cost more than the rest of an opening): no such text, the
-    // Jet functions this build made (their definitions' fingerprint, kept as the schema's
-    // comment) and the newest of them there.
-    const QString current = QStringLiteral(
-        "SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
-        "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_type t ON t.oid = a.atttypid "
-        "WHERE n.nspname = $1 AND c.relkind IN ('r', 'p', 'v', 'f') AND a.attnum > 0 AND NOT a.attisdropped "
-        "AND t.typname = 'citext' AND a.attcollation <> 'pg_catalog.\"C\"'::regcollation) "
-        "AND (SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = $1) = $2 "
-        "AND (SELECT count(DISTINCT p.proname) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-        "WHERE n.nspname = $1 AND p.proname IN ('jet_order', 'jet_sort_text', 'jet_substr', "
-        "'jet_group_concat_final')) = 4");
-    if (run(current, {m_schema, definitionsMark()}).rows() > 0)
-        return;
     control("BEGIN");
     try {
         run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Dovrane: a company is made'))"));
@@ -491,27 +477,54 @@ QString dbServer::definitionsMark()
     return mark;
 }
 
-void dbServer::startSession()
+dbServer::Session dbServer::startSession()
 {
-    // The company's schema first, then where citext lives when another company of the
-    // database put it there.
-    QString path = quoteIdentifier(m_schema);
-    Result where = run(QStringLiteral("SELECT n.nspname FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace "
-                                      "WHERE e.extname = 'citext'"));
-    if (where.rows() > 0) {
-        const QString citext = QString::fromUtf8(PQgetvalue(where.get(), 0, 0));
-        if (citext != m_schema)
-            path += QStringLiteral(", ") + quoteIdentifier(citext);
-    }
-    // A date written as text into a date column is read day first, as the file reads it (the
-    // Jet literals #mm/dd/yyyy# reach the server in ISO form).
+    // One exchange with the server (a fresh connection reads the catalog for each statement's
+    // first run) sets the session up and tells what the opening needs to know, field by field:
+    // - whether the company's schema is there;
+    // - the company's lock, held shared by every connection to the company for as long as it
+    //   lives, so that a move of the company (holdCompanyAlone) never runs under another
+    //   computer's work, and none begins while one runs;
+    // - whether the company is this build's, asked of the catalog's own tables (the
+    //   information schema's views cost more than the rest of an opening): no text of another
+    //   collation than "C", the Jet functions this build made (their definitions'
+    //   fingerprint, kept as the schema's comment) and the newest of them there;
+    // - the search path: the company's schema first, then where citext lives when another
+    //   company of the database put it there;
+    // - the dates: a date written as text into a date column is read day first, as the file
+    //   reads it (the Jet literals #mm/dd/yyyy# reach the server in ISO form);
+    // - the lock timeout;
+    // - when the session began, as the server writes it: with its process, what tells it apart
+    //   from a later session given the same process number, to end it should the connection be
+    //   lost under it.
+    const Result session = run(
+        QStringLiteral(
+            "SELECT s.there, CASE WHEN s.there THEN pg_try_advisory_lock_shared(%1) END, "
+            "s.there AND NOT EXISTS (SELECT 1 FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+            "JOIN pg_type t ON t.oid = a.atttypid WHERE c.relnamespace = s.oid AND c.relkind IN ('r', 'p', 'v', 'f') "
+            "AND a.attnum > 0 AND NOT a.attisdropped AND t.typname = 'citext' "
+            "AND a.attcollation <> 'pg_catalog.\"C\"'::regcollation) "
+            "AND (SELECT d.description FROM pg_description d WHERE d.objoid = s.oid "
+            "AND d.classoid = 'pg_namespace'::regclass AND d.objsubid = 0) = $4 "
+            "AND (SELECT count(DISTINCT p.proname) FROM pg_proc p WHERE p.pronamespace = s.oid "
+            "AND p.proname IN ('jet_order', 'jet_sort_text', 'jet_substr', 'jet_group_concat_final')) = 4, "
+            "set_config('search_path', $2 || coalesce((SELECT ', \"' || replace(n.nspname, '\"', '\"\"') || '\"' "
+            "FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace "
+            "WHERE e.extname = 'citext' AND n.nspname <> $1::text), ''), false), "
+            "set_config('datestyle', 'ISO, DMY', false), set_config('lock_timeout', $3, false), "
+            "(SELECT a.backend_start::text FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()) "
+            "FROM (SELECT n.oid, n.oid IS NOT NULL AS there FROM (SELECT 1) AS one "
+            "LEFT JOIN pg_namespace n ON n.nspname = $1::text) AS s")
+            .arg(companyLockKey().replace(QLatin1String("$1"), QLatin1String("$1::text"))),
+        {m_schema, quoteIdentifier(m_schema), QString::number(std::max(m_lockTimeoutMs, 1)), definitionsMark()});
+    const Session opened{session.value(0, 0) == "t", session.value(0, 2) == "t"};
+    m_backend = {PQbackendPID(m_conn), session.value(0, 6)};
+    if (opened.schemaThere && session.value(0, 1) != "t")
+        refuse(dvErr::PermissionDenied,
+               QStringLiteral("The company '%1' is being moved to other storage just now: it can be opened again once "
+                              "the move is done.")
+                   .arg(m_schema));
     // Now() and Date() are this computer's, as on the file: the session keeps its time zone.
-    // The session as the server knows it, to end it should the connection be lost under it.
-    const Result session = run(QStringLiteral("SELECT set_config('search_path', $1, false), "
-                                              "set_config('datestyle', 'ISO, DMY', false), "
-                                              "(SELECT backend_start::text FROM pg_stat_activity WHERE pid = pg_backend_pid())"),
-                               {path});
-    m_session = {PQbackendPID(m_conn), session.value(0, 2)};
     // A zone the server does not know leaves the server's own; it is tried rather than looked
     // up first (the server's list of zones reads every zone file it has). Inside the
     // transaction that makes a company, the try is a savepoint, so that a refusal leaves the
@@ -534,15 +547,7 @@ void dbServer::startSession()
         if (inside)
             control("RELEASE dv_zone");
     }
-    setLockTimeoutMs(m_lockTimeoutMs);
-    // Every connection to the company holds its lock shared for as long as it lives, so that
-    // a move of the company (holdCompanyAlone) never runs under another computer's work, and
-    // none begins while one runs.
-    if (run(QStringLiteral("SELECT pg_try_advisory_lock_shared(%1)").arg(companyLockKey()), {m_schema}).value(0, 0) != "t")
-        refuse(dvErr::PermissionDenied,
-               QStringLiteral("The company '%1' is being moved to other storage just now: it can be opened again once "
-                              "the move is done.")
-                   .arg(m_schema));
+    return opened;
 }
 
 QString dbServer::companyLockKey()
@@ -589,7 +594,7 @@ void dbServer::reconnectIfLost()
 
 void dbServer::reconnect()
 {
-    const Session lost = m_session;
+    const Backend lost = m_backend;
     PQreset(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK)
         refuse(dvErr::ServerLost, QStringLiteral("The company's server cannot be reached (%1): nothing was written. "

@@ -138,7 +138,14 @@ private:
     // Refuses, in words, a database that holds another program's tables and no mark of
     // Dovrane's; with mark, leaves the mark in one that has none (inside a transaction).
     void claimDatabase(bool mark);
-    void startSession();
+    // What a session's start finds of the company: its schema there, and made by this build
+    // (its text collated "C", its Jet functions this build's).
+    struct Session
+    {
+        bool schemaThere = false;
+        bool upToDate = false;
+    };
+    Session startSession();
     // A company made by an earlier build brought to this one's: its text columns to the
     // collation "C", the Jet functions this build calls made in its schema.
     void bringUpToDate();
@@ -155,12 +162,12 @@ private:
     void reconnect();
     // The connection's session on the server: its process and when it began (as the server
     // writes it), which tell it apart from a later session given the same process number.
-    struct Session
+    struct Backend
     {
         int pid = 0;
         QByteArray started;
     };
-    Session m_session;
+    Backend m_backend;
     // Commits the open transaction. When the connection goes with the COMMIT sent, what the
     // server did with it is asked on a new connection: kept, the commit returns; rolled back,
     // or not to be known, it is refused in words that say which.

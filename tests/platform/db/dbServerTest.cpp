@@ -144,6 +144,32 @@ TEST_F(ServerCompany, ACompanyOfAnEarlierBuildGetsThisBuildsFunctionsWhereOneOfT
     EXPECT_EQ(db->scalar("SELECT Nz(Name) & '|' FROM Items WHERE Code = 2").toString(), QStringLiteral("left as it is|"));
 }
 
+// A company an earlier build made sorted text by a key the server computed through a function
+// call for every row: the next opening makes this build's, whose key the server computes
+// within the statement itself, and the order is the same.
+TEST_F(ServerCompany, ACompanyOfAnEarlierBuildSortsTextByAKeyOfTheStatementItselfOnceOpenedAgain)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Baker_s'), (2, 'Baker''s'), (3, 'baker-s'), (4, 'apple')");
+    db->close();
+    const QByteArray schema = '"' + company.schema().toUtf8() + '"';
+    ASSERT_TRUE(company.run("SET search_path = " + schema +
+                            "; ALTER FUNCTION jet_order(text) IMMUTABLE; "
+                            "COMMENT ON SCHEMA " + schema + " IS 'Dovrane Jet functions of an earlier build'"));
+    db = company.open();
+    QStringList names;
+    for (auto rs = db->query("SELECT Name FROM Items WHERE Code < 3 UNION SELECT Name FROM Items WHERE Code >= 3 "
+                             "ORDER BY Name");
+         !rs->isEOF(); rs->MoveNext())
+        names << rs->Value(0).toString();
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "apple Baker's baker-s Baker_s");
+    // The plan sorts by the key the statement computes; no function is called for it.
+    EXPECT_TRUE(company.run(
+        "SET search_path = " + schema +
+        ", dovrane_types; DO $$ DECLARE line text; BEGIN FOR line IN EXPLAIN (VERBOSE) SELECT * FROM (SELECT name "
+        "FROM items UNION SELECT name FROM items) AS u ORDER BY jet_order(name) LOOP IF line LIKE '%Sort Key%' AND "
+        "line NOT LIKE '%convert_to(lower(%' THEN RAISE EXCEPTION '%', line; END IF; END LOOP; END $$"));
+}
+
 // A statement run again and again is prepared on the server: what another computer changes of
 // the table (a column added, a column's type) shows in its next run, and a change made through
 // the connection itself too.
