@@ -561,6 +561,11 @@ qint64 vouchersIn(const QString& file, const QString& companyFile)
 {
     return readFrom(file, companyFile, QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong();
 }
+// A value read from a company, in its file or on its server.
+QVariant readCompany(const QString& companyFile, const QString& sql)
+{
+    return clsCompanyLocation::OfFile(companyFile).OpenForReading()->scalar(sql);
+}
 
 // Two companies of the installation, "Shree Traders" (Comp0001) and "Gupta Stores" (Comp0002),
 // each made by the real company creation, closed.
@@ -585,7 +590,7 @@ TEST_F(TwoCompaniesTest, TheRestoreListMarksEachBackupAndAnotherCompanysBackupIs
     const QString shreeFolder = dataDirectory() + QStringLiteral("/Comp0001");
     const QString shree = shreeFolder + QStringLiteral("/Data.db");
     const QString gupta = dataDirectory() + QStringLiteral("/Comp0002/Data.db");
-    ASSERT_TRUE(QFileInfo::exists(gupta));
+    ASSERT_TRUE(clsCompanyLocation::OfFile(gupta).Exists());
     addVouchers(hub(), gupta, {{1, QDate(2026, 4, 5)}, {2, QDate(2026, 4, 6)}, {3, QDate(2026, 4, 7)}});
     const QString guptas = clsCompanyFiles::BackUpCompany(gupta, QDateTime(QDate(2099, 1, 1), QTime(12, 0)));
     ASSERT_TRUE(QDir().rename(guptas, shreeFolder + QStringLiteral("/2099_01_01_120000")));
@@ -643,8 +648,8 @@ TEST_F(TwoCompaniesTest, TheRestoreListMarksEachBackupAndAnotherCompanysBackupIs
     EXPECT_TRUE(refusal[1].contains(QStringLiteral("not this company, \"Shree Traders\" (Comp0001, made ")))
         << refusal[1].toStdString();
     EXPECT_EQ(shown(answers).last(), QStringLiteral("Data Restoration Successfully Completed"));
-    EXPECT_EQ(vouchersIn(shree, shree), 2);
-    EXPECT_EQ(readFrom(shree, shree, QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString(),
+    EXPECT_EQ(readCompany(shree, QStringLiteral("SELECT COUNT(*) FROM Trans1")).toLongLong(), 2);
+    EXPECT_EQ(readCompany(shree, QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString(),
               QStringLiteral("Shree Traders"));
     // The bad day's company, kept by the restore, is the newest backup now.
     const std::vector<clsBackupFolder::Entry> listed = clsBackupFolder::List(shreeFolder);
@@ -654,7 +659,9 @@ TEST_F(TwoCompaniesTest, TheRestoreListMarksEachBackupAndAnotherCompanysBackupIs
                clsBackupFolder::Kind::BeforeRestore;
     });
     ASSERT_NE(kept, listed.end());
-    EXPECT_EQ(fileBytes(kept->path + QStringLiteral("/Data.db")).size(), closed.size());
+    // On the file, the copy is the closed company's file itself.
+    if (!CompaniesOnServer())
+        EXPECT_EQ(fileBytes(kept->path + QStringLiteral("/Data.db")).size(), closed.size());
     EXPECT_EQ(vouchersIn(kept->path + QStringLiteral("/Data.db"), shree), 3);
 }
 

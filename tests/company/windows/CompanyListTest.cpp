@@ -285,7 +285,8 @@ TEST_F(ReadOnlyCompany, OpensForReadingAndSaysOnceThatItCannotBeChanged)
     hub().SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), QStringLiteral("20/06/2007"));
     hub().DisconnectCompanyDataBase();
     EXPECT_EQ(script.texts(),
-              QStringList{"The company can be read but not changed: " + companyFolder() + " is read-only."});
+              QStringList{"The company can be read but not changed: " + companyFolder() + " is read-only."})
+        << script.texts().join('|').toStdString();
     EXPECT_EQ(snapshot(dataDirectory()), before);
 }
 
