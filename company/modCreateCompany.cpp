@@ -275,6 +275,15 @@ bool PublishNewCompany(clsDataManager& hub)
     try {
         if (p.folder.isEmpty())
             fail(QStringLiteral("No new company is waiting for its folder."));
+        // On a server, the company is whole now (its tables, rows and record): a company of
+        // its own there from here on, no longer what a creation cut short would leave.
+        if (p.madeOnServer) {
+            dbConnection* made = hub.CompanyConnection();
+            if (!made)
+                fail(QStringLiteral("The new company is not connected."));
+            made->finishServerCompany();
+            step(QStringLiteral("Finished On Server"));
+        }
         // Closed first, so the file is complete in itself (the log folded in) when renamed.
         hub.releaseDao();
         hub.closeCompanyConnection();

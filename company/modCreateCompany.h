@@ -23,7 +23,9 @@ void Install();
 // must; the new company is then connected, still in its temporary folder, for the company
 // record to be written. On failure nothing is left behind: no folder, no file, no connection.
 // With `server`, the company's tables and rows are made on that server (see
-// clsDataManager::CreateNewCompany); a failure then also removes what it made there.
+// clsDataManager::CreateNewCompany); a failure then also removes what it made there, and a
+// creation killed before PublishNewCompany leaves it noted as unfinished work on the server,
+// never listed as a company, for the next creation or listing there to take away.
 bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
                       const std::optional<clsServerPlace>& server = std::nullopt, const QByteArray& password = {});
 

@@ -114,8 +114,11 @@ dbConnection* daoUtils::CreateNewDataFile(const QString& FilePath)
         const clsCompanyLocation location = clsCompanyLocation::OfFile(FilePath);
         if (location.OnServer()) {
             // A company is made only in a schema that holds none: another company's tables are
-            // never written into.
-            database->createServerCompany(location.ServerAddress());
+            // never written into. It is unfinished work of its own until the creation is whole
+            // (modCreateCompany::PublishNewCompany): a creation killed before then leaves it to
+            // the next creation or listing of the server's companies to take away.
+            const dbServerAddress address = location.ServerAddress();
+            database->createServerCompany(address, address.schema);
         } else {
             database->open(FilePath, location.Key(), true);
         }

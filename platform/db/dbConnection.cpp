@@ -1025,10 +1025,29 @@ void dbConnection::nameServerTables()
     });
 }
 
+namespace {
+
+// Drops the companies of the server's database made under their own name whose creation (or
+// move there) was cut short and that no one holds any more. One that cannot be dropped stays
+// noted, never listed, for the next listing or creation to try again.
+void dropCutShortCompanies(dbServer& server)
+{
+    for (const QString& schema : server.unfinishedOfTheirOwn()) {
+        try {
+            server.dropUnfinished(schema);
+        } catch (const dvError&) {
+        }
+    }
+}
+
+} // namespace
+
 QStringList dbConnection::serverCompanies(const dbServerAddress& database)
 {
     dbServer server(database);
-    return server.dovraneSchemas();
+    const QStringList names = server.dovraneSchemas();
+    dropCutShortCompanies(server);
+    return names;
 }
 
 void dbConnection::finishServerCompany()
@@ -1046,6 +1065,10 @@ QStringList dbConnection::dropUnfinishedServerCompanies(const dbServerAddress& c
 
 void dbConnection::createServerCompany(const dbServerAddress& address, const QString& unfinishedOf)
 {
+    {
+        dbServer database(address);
+        dropCutShortCompanies(database);
+    }
     bool held = false;
     try {
         dbConnection probe;

@@ -74,14 +74,17 @@ public:
     // be reached, a refused sign-in, an older server or a missing company fail here, in words.
     void openServer(const dbServerAddress& address, bool createIfMissing = true);
     // The companies a server's database holds (the schemas Dovrane made there), by name; the
-    // address's schema is not read. Nothing is made or changed. A database of another program
-    // is refused, in words, as a failed connection is.
+    // address's schema is not read. Nothing is made or changed, but for what creations of
+    // companies (and moves there) cut short left that no one holds any more: it goes. A
+    // database of another program is refused, in words, as a failed connection is.
     static QStringList serverCompanies(const dbServerAddress& database);
     // Makes a new company on a server and connects to it: refused (PathFileAccess) when the
     // schema holds a company already, whose tables are never written into. With unfinishedOf
-    // (the schema of the company a move or restore makes it for) it stays unfinished work of
-    // that company, never listed as a company, until finishServerCompany; a job killed before
-    // then leaves it to dropUnfinishedServerCompanies.
+    // (the schema of the company a creation, move or restore makes it for: its own for a
+    // creation) it stays unfinished work of that company, never listed as a company, until
+    // finishServerCompany; a job killed before then leaves it to dropUnfinishedServerCompanies.
+    // What creations and moves cut short left in the database, held by no one (this schema's
+    // among it), goes first.
     void createServerCompany(const dbServerAddress& address, const QString& unfinishedOf = QString());
     // The open server company made as unfinished work is whole now: a company of its own.
     void finishServerCompany();

@@ -350,6 +350,18 @@ QStringList dbServer::dropUnfinished(const QString& company)
     return dropped;
 }
 
+QStringList dbServer::unfinishedOfTheirOwn()
+{
+    QStringList schemas;
+    if (!hasUnfinishedTable())
+        return schemas;
+    const Result noted = run(QStringLiteral("SELECT schema_name FROM %1.%2 WHERE schema_name = company ORDER BY 1")
+                                 .arg(QLatin1String(MarkSchema), QLatin1String(UnfinishedTable)));
+    for (int r = 0; r < noted.rows(); ++r)
+        schemas << QString::fromUtf8(noted.value(r, 0));
+    return schemas;
+}
+
 void dbServer::rebuildSchema()
 {
     // Neither can run inside a transaction; each runs as a statement of its own. REINDEX of

@@ -98,6 +98,10 @@ public:
     // them), when no connection but this one has the company open; never the one this connection
     // is connected to. The schemas dropped.
     QStringList dropUnfinished(const QString& company);
+    // The schemas noted as unfinished work of their own: companies made under their own name
+    // (by a company creation, or a move of a file company here) whose job has not finished,
+    // killed half-way or still running.
+    QStringList unfinishedOfTheirOwn();
     // Every index of the company's schema made again, and each of its tables vacuumed and
     // analysed (outside any transaction).
     void rebuildSchema();

@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -445,6 +447,112 @@ TEST_F(ServerCompany, DeletingItDropsItsBooksFromTheServerAndAnotherComputerList
     EXPECT_FALSE(schemaThere());
     EXPECT_EQ(clsCompanyFiles::DeleteCompany(onB.Folder()), QStringList());
     EXPECT_FALSE(QFileInfo::exists(onB.Folder()));
+}
+
+// A creation of a company on the server killed half-way (the program ended by kill -9 at one
+// of its steps) leaves its half-made schema there as unfinished work: no computer lists it or
+// adds it, nor takes it away while a connection holds it; once no one does, the creation run
+// again for its name, the next listing of the server's companies, or the next creation of
+// another company there takes it away, and the creation run again makes the company whole.
+TEST_F(ServerCompany, ACreationKilledHalfWayIsNeverListedAndGoesWithTheNextCreationOrListing)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QByteArray password = testserver::password();
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    clsServerPlace server = place;
+    server.schema.clear();
+    const auto listed = [&] {
+        QStringList schemas;
+        for (const clsServerCompanies::Company& c : clsServerCompanies::List(computerB, server, password))
+            schemas << c.schema;
+        return schemas;
+    };
+    const auto there = [this](const char* schema) {
+        return testserver::value("SELECT count(*) FROM pg_namespace WHERE nspname = '" + QByteArray(schema) + "'",
+                                 database) == QStringLiteral("1");
+    };
+    const auto unfinished = [this] {
+        return testserver::value("SELECT string_agg(schema_name, ',' ORDER BY schema_name) FROM "
+                                 "dovrane_types.dovrane_unfinished",
+                                 database);
+    };
+    const auto companyFolders = [this] {
+        return QDir(dataDirectory()).entryList({QStringLiteral("Comp*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    // Whole and listed, made by the creation: it opens with its accounts, then is deleted.
+    const auto madeWhole = [&](const char* schema) {
+        EXPECT_EQ(listed(), QStringList{QString::fromLatin1(schema)});
+        EXPECT_EQ(unfinished(), QString());
+        const clsCompanyLocation made = clsCompanyLocation::OfFolder(folder("Comp0001"));
+        EXPECT_EQ(made.ServerPlace().schema, QString::fromLatin1(schema));
+        EXPECT_GT(made.Open()->scalar("SELECT Count(*) FROM Master").toInt(), 100);
+        EXPECT_EQ(clsCompanyFiles::DeleteCompany(made.Folder()), QStringList());
+        EXPECT_FALSE(there(schema));
+    };
+
+    enum class TakenBy { TheCreationAgain, TheNextListing, AnotherCompanysCreation };
+    const struct
+    {
+        const char* killedAt; // the step of the creation the program is killed at
+        TakenBy next;
+    } cases[] = {
+        {"File Created", TakenBy::TheCreationAgain},
+        {"Create Masters . . .", TakenBy::TheNextListing},
+        {"Tables Written", TakenBy::AnotherCompanysCreation},
+        {"Rows Made", TakenBy::TheNextListing},
+        {"Rows Written", TakenBy::TheCreationAgain},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.killedAt);
+        EXPECT_EXIT(
+            {
+                modCreateCompany::SetStepProbe([&c](const QString& step) {
+                    if (step == QLatin1String(c.killedAt))
+                        std::raise(SIGKILL);
+                });
+                create();
+                std::_Exit(4); // the creation never reached the step
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        ASSERT_TRUE(testserver::programsConnectionsGone(database));
+        // The half-made company, noted as unfinished, and no company folder here.
+        ASSERT_TRUE(there("shop"));
+        EXPECT_EQ(unfinished(), QStringLiteral("shop"));
+        EXPECT_EQ(companyFolders(), QStringList());
+
+        if (c.next == TakenBy::TheNextListing) {
+            {
+                // Held by a connection (as the creation holds it while it runs): kept, and
+                // neither listed nor added.
+                dbConnection holder;
+                holder.openServer({place.Connection(), password, place.schema}, false);
+                EXPECT_EQ(listed(), QStringList());
+                EXPECT_TRUE(refusal([&] { clsServerCompanies::Add(computerB, place, password); })
+                                .contains("holds no company 'shop'"));
+                EXPECT_TRUE(there("shop"));
+                EXPECT_EQ(unfinished(), QStringLiteral("shop"));
+            }
+            EXPECT_EQ(listed(), QStringList());
+            EXPECT_FALSE(there("shop"));
+            EXPECT_EQ(unfinished(), QString());
+        } else if (c.next == TakenBy::AnotherCompanysCreation) {
+            place.schema = QStringLiteral("shop_two");
+            ASSERT_TRUE(create());
+            hub().closeCompanyConnection();
+            place.schema = QStringLiteral("shop");
+            EXPECT_FALSE(there("shop"));
+            madeWhole("shop_two");
+        } else {
+            ASSERT_TRUE(create());
+            hub().closeCompanyConnection();
+            madeWhole("shop");
+        }
+        EXPECT_EQ(companyFolders(), QStringList());
+    }
+    // Made again after it all: whole, and listed.
+    ASSERT_TRUE(create());
+    hub().closeCompanyConnection();
+    madeWhole("shop");
 }
 
 } // namespace

@@ -27,8 +27,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
-#include <QDeadlineTimer>
-#include <QThread>
 
 #include <algorithm>
 #include <csignal>
@@ -343,16 +341,7 @@ TEST_F(CompanyCopy, ACopyOnTheServerLeftByAKilledMoveOrRestoreIsNeverListedAndGo
     };
     // The killed program's connections are gone from the server (and its holds of the company
     // with them).
-    const auto killedGone = [this] {
-        const QDeadlineTimer patience(120000);
-        while (testserver::value("SELECT count(*) FROM pg_stat_activity WHERE application_name = 'Dovrane' AND "
-                                 "datname = '" + database.toUtf8() + "'") != QStringLiteral("0")) {
-            if (patience.hasExpired())
-                return false;
-            QThread::yieldCurrentThread();
-        }
-        return true;
-    };
+    const auto killedGone = [this] { return testserver::programsConnectionsGone(database); };
     const auto listed = [this] {
         clsServerPlace server = place(QString());
         QStringList schemas;

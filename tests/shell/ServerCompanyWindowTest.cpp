@@ -6,14 +6,19 @@
 #include "clsCompactArchive.h"
 #include "clsCompactBackup.h"
 #include "clsCompanyLocation.h"
+#include "clsServerCompanies.h"
 #include "db/dbKeyProvider.h"
 #include "frmCompanyNew.h"
+#include "modCreateCompany.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/modWindowFit.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
+
+#include <csignal>
+#include <cstdlib>
 
 // Company > Create Company with the books kept on a PostgreSQL server: the place typed by keys
 // in the window, the company made there by the real creation, logged in to and worked from
@@ -181,6 +186,51 @@ TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAn
     EXPECT_FALSE(schemaThere("comp0002"));
     const QStringList left = QDir(dataDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, QStringList{"Comp0001"});
+}
+
+// Company > Create Company on the server, the program killed (kill -9) while it makes the
+// company's rows: the half-made company is never listed by Add Company From Server, and the
+// creation run again from the window makes it whole under the same name.
+TEST_F(ServerCompanyWindowTest, ACreationKilledInItsRowsIsNeverListedAndTheWindowMakesItAgain)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const auto unfinished = [this] {
+        return testserver::value("SELECT string_agg(schema_name, ',' ORDER BY schema_name) FROM "
+                                 "dovrane_types.dovrane_unfinished",
+                                 database);
+    };
+    EXPECT_EXIT(
+        {
+            modCreateCompany::SetStepProbe([](const QString& step) {
+                if (step == QLatin1String("Rows Made"))
+                    std::raise(SIGKILL);
+            });
+            createOnServer(QStringLiteral("Kiran Stores"));
+            std::_Exit(4); // the creation never reached its rows
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(testserver::programsConnectionsGone(database));
+    EXPECT_TRUE(schemaThere("comp0002"));
+    EXPECT_EQ(unfinished(), QStringLiteral("comp0002"));
+    EXPECT_FALSE(QFileInfo::exists(folder("Comp0002")));
+    {
+        clsServerPlace listing = server;
+        listing.database = database;
+        EXPECT_TRUE(clsServerCompanies::List(programFile(QStringLiteral("ComputerB/Data")), listing,
+                                             testserver::password())
+                        .empty());
+    }
+    EXPECT_FALSE(schemaThere("comp0002"));
+
+    createOnServer(QStringLiteral("Kiran Stores"));
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0002"));
+    ASSERT_TRUE(company.OnServer());
+    EXPECT_EQ(company.ServerPlace().schema, "comp0002");
+    EXPECT_EQ(unfinished(), QString());
+    openCompany(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(main->CompanyOpen());
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT Count(*) FROM Master")).toInt(), 100);
 }
 
 // Choosing the server shows its fields below the company's: the window grows, and stays whole

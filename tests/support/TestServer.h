@@ -4,8 +4,10 @@
 // A test that needs it fails when there is none; it never skips.
 #include "db/dbConnection.h"
 #include "db/dbServer.h"
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -103,6 +105,21 @@ inline QString value(const QByteArray& sql, const QString& database = QString())
     }
     PQfinish(conn);
     return got;
+}
+
+// Waits until the server holds no connection of the program to `database` any more: those of
+// a program killed half-way end once the server finds it gone, and their holds of companies
+// with them. False when some are still there after two minutes.
+inline bool programsConnectionsGone(const QString& database)
+{
+    const QDeadlineTimer patience(120000);
+    while (value("SELECT count(*) FROM pg_stat_activity WHERE application_name = 'Dovrane' AND datname = '" +
+                 database.toUtf8() + "'") != QStringLiteral("0")) {
+        if (patience.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
 }
 
 // A company of its own on the server for one test, its schema dropped when the test ends.
