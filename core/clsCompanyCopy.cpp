@@ -251,25 +251,12 @@ void copyRows(dbConnection& source, dbConnection& target, const QString& table)
                             {dbCatalog::quoteName(table.toLower()), c.name.toLower()});
 }
 
-// The source read in one moment while it lives.
-class ReadMoment
-{
-public:
-    explicit ReadMoment(dbConnection& db) : m_db(db) { m_db.beginReadMoment(); }
-    ~ReadMoment() { m_db.endReadMoment(); }
-    ReadMoment(const ReadMoment&) = delete;
-    ReadMoment& operator=(const ReadMoment&) = delete;
-
-private:
-    dbConnection& m_db;
-};
-
 // Copies into the target made by `make`, checks, and takes away what was made when anything
 // fails; `remove` removes the target (its connection closed or not).
 void copyInto(dbConnection& source, const std::function<std::shared_ptr<dbConnection>()>& make,
               const std::function<void(dbConnection*)>& remove)
 {
-    ReadMoment moment(source);
+    const dbConnection::ReadMoment moment(&source);
     std::shared_ptr<dbConnection> target;
     try {
         StepBusy(QStringLiteral("Copying The Company . . ."));

@@ -435,6 +435,9 @@ void frmReportWindow::Reload()
     ShowBusy(QStringLiteral("Loading Data ..."));
     try {
         const clsDisplayAccBooks::CompanyLoginRound oneLogin;
+        // Every statement of the report reads the same moment of the books; a failure is
+        // reported below, the moment let go.
+        const auto moment = BooksMoment();
         LoadReport();
     } catch (...) {
         modGloble::ReportError(objectName(), LoadProcedureName());
