@@ -3,7 +3,9 @@
 #include "support/WindowKeys.h"
 
 #include "clsConstants.h"
+#include "clsInformation.h"
 #include "frmDisplayAccountBooks.h"
+#include "modCommon.h"
 
 #include <QFile>
 #include <set>
@@ -150,6 +152,29 @@ TEST_F(BooksMoment, TheCashLedgerReadAsAnotherCopySavesShowsOneMomentOfTheBooks)
     const CashReading last = reading();
     EXPECT_TRUE(allowed.count(last));
     EXPECT_FALSE(last.vouchers.empty());
+}
+
+// A message waits on the user, who may take his time: the moment of the books a reading holds
+// is let go before it shows.
+TEST_F(BooksMoment, AMessageShownWhileAReadingHoldsTheBooksLetsGoOfThemFirst)
+{
+    const clsInformation::Answerer before = clsInformation::CurrentAnswerer();
+    std::vector<bool> heldWhenShown;
+    clsInformation::SetAnswerer([&](const InformationMessage&) {
+        heldWhenShown.push_back(db().readMomentHeld());
+        return 0;
+    });
+    {
+        const auto moment = ::BooksMoment();
+        ASSERT_TRUE(db().readMomentHeld());
+        modGloble::ShowMessage(QStringLiteral("This summary has no print layout: it cannot be printed."),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
+        EXPECT_FALSE(db().readMomentHeld());
+        // What is read after it is read as the books then stand, and may be written again.
+        EXPECT_NO_THROW(db().execute("UPDATE COMPANY_MASTER SET COMPANY_SHORT_NAME = COMPANY_SHORT_NAME"));
+    }
+    clsInformation::SetAnswerer(before);
+    EXPECT_EQ(heldWhenShown, std::vector<bool>{false});
 }
 
 } // namespace
