@@ -449,7 +449,7 @@ bool clsCompactBackup::ExportDataInCompact(const QString& strFile, const QDate& 
             return false;
         const QString archive = ArchiveFile(hub.DataPath(), strFile, day);
         // Every table is read as of one moment of the books.
-        dbReadMoment moment(db);
+        const dbConnection::ReadMoment moment(&db);
         TextProducer producer(db);
         clsCompactArchive::Write(archive, archivePassword(hub.DataPath()),
                                  [&producer](QByteArray& piece) { return producer.Next(piece); });

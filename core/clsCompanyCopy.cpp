@@ -250,7 +250,7 @@ void copyRows(dbConnection& source, dbConnection& target, const QString& table)
 std::shared_ptr<dbConnection> copyInto(dbConnection& source, const std::function<std::shared_ptr<dbConnection>()>& make,
                                        const std::function<void(dbConnection*)>& remove)
 {
-    dbReadMoment moment(source);
+    const dbConnection::ReadMoment moment(&source);
     std::shared_ptr<dbConnection> target;
     try {
         StepBusy(QStringLiteral("Copying The Company . . ."));

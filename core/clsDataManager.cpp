@@ -792,6 +792,12 @@ bool HasDataManager()
     return g_hub != nullptr;
 }
 
+dbConnection::ReadMoment BooksMoment()
+{
+    return dbConnection::ReadMoment(g_hub ? g_hub->CompanyConnection() : nullptr,
+                                    dbConnection::ReadMoment::Inside::ReadInTransaction);
+}
+
 void SetDataManager(clsDataManager* hub)
 {
     g_hub = hub;

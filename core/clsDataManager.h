@@ -1,6 +1,7 @@
 #pragma once
 #include "clsCompanyLocation.h"
 #include "db/dbCommitMark.h"
+#include "db/dbConnection.h"
 
 #include <QObject>
 #include <QString>
@@ -246,5 +247,9 @@ private:
 
 // The program's hub. Assigned only after the hub's construction has finished.
 clsDataManager& DataManager();
+// While it lives, one moment of the open company's books for the whole reading of a report (a
+// fill, a refresh, a print), whatever other computers or copies save meanwhile: nothing when no
+// company is open; inside a save the reads are the save's own.
+dbConnection::ReadMoment BooksMoment();
 bool HasDataManager();
 void SetDataManager(clsDataManager* hub);

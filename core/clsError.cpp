@@ -111,10 +111,11 @@ long clsError::ErrorHandler(const QString& strModuleName, const QString& strFunc
     try {
         HideBusy();
         // A failure inside a save nested in a larger one is told once the whole save has
-        // rolled back: no other copy waits on the company's lock while the user reads it.
+        // rolled back: no other copy waits on the company's lock while the user reads it. One
+        // inside the reading of a report is told once its reading is done, its moment let go.
         if (HasDataManager() && this == &DataManager().Error()) {
             const std::shared_ptr<dbConnection> db = DataManager().Ado().GetConnection(2);
-            if (db && db->groupDepth() > 0) {
+            if (db && (db->groupDepth() > 0 || db->readMomentHeld())) {
                 db->whenNoGroup([=] { DataManager().Error().Tell(strModuleName, strFunctionName, number, description); });
                 return 0;
             }

@@ -1,5 +1,8 @@
 #include "clsInformation.h"
 
+#include "clsDataManager.h"
+#include "db/dbConnection.h"
+
 #include <exception>
 
 namespace {
@@ -133,6 +136,11 @@ int clsInformation::Ask(InformationMessage message, bool custom, const QString& 
 {
     if (message.title.isEmpty())
         message.title = ProgramTitle();
+    // The user may take his time: no moment of the books is held while he reads (what a
+    // report reads after the message reads the books as they then stand).
+    if (HasDataManager())
+        if (dbConnection* db = DataManager().CompanyConnection())
+            db->endReadMoment();
     // A message that could not be asked never counts as a Yes.
     const int safeAnswer = SafeAnswer(int(message.captions.size()));
     QString reason;

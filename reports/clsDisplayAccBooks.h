@@ -155,6 +155,12 @@ public:
     // Held over the loading of one report, which may read the selected companies more than
     // once (a ledger's opening balance, then its lines): a company the user did not log into
     // is not asked again, and a company left out is named once, until the last round held ends.
+    // Asks the logins of the selected companies, and names those left out, at the start of a
+    // round, so that the reading of the report asks nothing more (the round remembers the
+    // answers): the reading then holds one moment of the books, never while the user is asked.
+    // Nothing without a selection or an open company. A listed company whose folder cannot be
+    // read is told and fails here, as its reading would.
+    static void AskCompanyLogins();
     class CompanyLoginRound
     {
     public:

@@ -142,12 +142,17 @@ QString YearLabelOf(dbConnection& db)
 }
 
 // Tells the user why nothing is shown and fails the whole ledger or balance (the error
-// handler then stays silent: the user has been told).
+// handler then stays silent: the user has been told). Told once a round.
 [[noreturn]] void Unreadable(const QString& reason)
 {
-    DataManager().Information().Message(
-        QStringLiteral("The report over the selected companies cannot be shown.\r\n") + reason,
-        clsInformation::IconStop, clsInformation::StyleOk);
+    Round& round = CurrentRound();
+    const bool told = round.depth > 0 && round.told.contains(reason);
+    if (round.depth > 0)
+        round.told.insert(reason);
+    if (!told)
+        DataManager().Information().Message(
+            QStringLiteral("The report over the selected companies cannot be shown.\r\n") + reason,
+            clsInformation::IconStop, clsInformation::StyleOk);
     throw dvError(dvErr::InvalidProcedureCall, reason, kSource);
 }
 
@@ -173,6 +178,14 @@ clsDisplayAccBooks::CompanyLoginRound::~CompanyLoginRound()
 {
     if (--CurrentRound().depth == 0)
         CurrentRound() = Round();
+}
+
+void clsDisplayAccBooks::AskCompanyLogins()
+{
+    dbConnection* open = DataManager().CompanyConnection();
+    if (!open || DataManager().SelectedCompanies().isEmpty())
+        return;
+    clsLedgerGather(*open).AskLogins();
 }
 
 clsLedgerGather::clsLedgerGather(dbConnection& openCompany) : m_open(openCompany) {}

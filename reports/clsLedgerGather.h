@@ -52,6 +52,9 @@ public:
         int position = 0;
         bool isOpenCompany = false;
     };
+    // Asks the logins of the selected companies and names those left out, as a gathering does
+    // (see clsDisplayAccBooks::AskCompanyLogins).
+    void AskLogins() { Readable(); }
     // Hands over each readable selected company in the list's order; throws, naming the
     // company, when a listed company cannot be read.
     void ForEachCompany(const std::function<void(const Source&)>& each);

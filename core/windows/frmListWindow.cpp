@@ -3,6 +3,7 @@
 #include "modWindowRights.h"
 
 #include "SmartStatusBar.h"
+#include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "modBusy.h"
@@ -267,6 +268,7 @@ PrintOptions frmListWindow::OptionsFromAnswers() const
 bool frmListWindow::PrintStep()
 {
     if (!m_askPrintOptions) {
+        const auto moment = BooksMoment();
         WritePrintFile(PrintOptions());
         return true;
     }
@@ -284,6 +286,8 @@ bool frmListWindow::PrintStep()
         return false;
     if (modGloble::SavedMasterName() == QLatin1String("ESC"))
         return false;
+    // The print reads the books again, in one moment of them, once the options are chosen.
+    const auto moment = BooksMoment();
     WritePrintFile(OptionsFromAnswers());
     return true;
 }

@@ -678,6 +678,8 @@ void dbConnection::forgetOpenDatabase()
 
 void dbConnection::close()
 {
+    m_readMoment = false;
+    m_besideInMoment = false;
     if (m_server) {
         m_server.reset();
         m_serverStatements.clear();
@@ -1091,7 +1093,7 @@ void dbConnection::createServerCompany(const dbServerAddress& address, const QSt
 void dbConnection::beginReadMoment()
 {
     requireOpenConnection();
-    if (inTransactionNow())
+    if (m_readMoment || inTransactionNow())
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("A transaction is open already."), kSource);
     if (m_server) {
         m_server->control("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
@@ -1099,30 +1101,110 @@ void dbConnection::beginReadMoment()
         try {
             m_server->run(QStringLiteral("SELECT 1"));
         } catch (...) {
-            endReadMoment();
+            try {
+                m_server->control("ROLLBACK");
+            } catch (...) {
+            }
             throw;
         }
+        m_readMoment = true;
         return;
     }
-    exec("BEGIN");
-    const int rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
+    if (!beginMomentWithBeside()) {
+        exec("BEGIN");
+        const int rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            execQuietly("ROLLBACK");
+            fail(rc);
+        }
+    }
+    // What is written in a read transaction would be rolled back with it, unseen: refused.
+    if (sqlite3_exec(m_db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const int rc = sqlite3_errcode(m_db);
+        m_readMoment = true;
         endReadMoment();
         fail(rc);
     }
+    m_readMoment = true;
+}
+
+bool dbConnection::openBesideOnce()
+{
+    if (m_key.isEmpty() || m_besideRefused)
+        return false;
+    if (m_beside)
+        return true;
+    try {
+        auto beside = create();
+        beside->openBeside(m_path, m_key);
+        m_beside = std::move(beside);
+    } catch (const dvError&) {
+        m_besideRefused = true;
+        return false;
+    }
+    return true;
+}
+
+bool dbConnection::beginMomentWithBeside()
+{
+    if (!openBesideOnce())
+        return false;
+    // Under the write lock, taken without waiting, nobody commits: the beside's reading begins
+    // at the last commit. The lock is let go at once and this connection's reading begins; it
+    // is the same moment unless another program committed in between, which data_version tells.
+    sqlite3_busy_timeout(m_db, 0);
+    const int locked = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    if (locked != SQLITE_OK)
+        return false;
+    if (sqlite3_exec(m_beside->m_db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_exec(m_beside->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        execQuietly("ROLLBACK");
+        return false;
+    }
+    bool same = false;
+    try {
+        const qint64 locked = dataVersion();
+        exec("ROLLBACK");
+        exec("BEGIN");
+        const int rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            fail(rc);
+        same = dataVersion() == locked;
+    } catch (...) {
+        sqlite3_exec(m_beside->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        execQuietly("ROLLBACK");
+        throw;
+    }
+    if (!same)
+        sqlite3_exec(m_beside->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_besideInMoment = same;
+    return true;
 }
 
 void dbConnection::endReadMoment() noexcept
 {
+    if (!m_readMoment)
+        return;
+    m_readMoment = false;
     if (m_server) {
         try {
             m_server->control("ROLLBACK");
         } catch (...) {
         }
-        return;
+    } else {
+        if (m_besideInMoment && !sqlite3_get_autocommit(m_beside->m_db))
+            sqlite3_exec(m_beside->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_besideInMoment = false;
+        if (m_db) {
+            sqlite3_exec(m_db, "PRAGMA query_only = 0", nullptr, nullptr, nullptr);
+            if (!sqlite3_get_autocommit(m_db))
+                execQuietly("ROLLBACK");
+        }
     }
-    if (m_db && !sqlite3_get_autocommit(m_db))
-        execQuietly("ROLLBACK");
+    if (m_groupDepth == 0)
+        runAfterGroup();
 }
 
 void dbConnection::dropServerCompany()
@@ -2086,7 +2168,7 @@ void dbConnection::rollbackGroup()
 
 void dbConnection::whenNoGroup(std::function<void()> told)
 {
-    if (m_groupDepth == 0) {
+    if (m_groupDepth == 0 && !m_readMoment) {
         told();
         return;
     }
@@ -2209,18 +2291,10 @@ std::unique_ptr<dbConnection::Beside> dbConnection::readBeside()
 {
     if (m_server)
         return nullptr;
-    if (!m_db || !sqlite3_get_autocommit(m_db) || m_groupDepth > 0 || m_key.isEmpty() || m_besideRefused)
+    if (m_readMoment)
+        return m_besideInMoment ? std::make_unique<Beside>(*this, *m_beside, true) : nullptr;
+    if (!m_db || !sqlite3_get_autocommit(m_db) || m_groupDepth > 0 || !openBesideOnce())
         return nullptr;
-    if (!m_beside) {
-        try {
-            auto beside = create();
-            beside->openBeside(m_path, m_key);
-            m_beside = std::move(beside);
-        } catch (const dvError&) {
-            m_besideRefused = true;
-            return nullptr;
-        }
-    }
     // The write lock, without waiting, as the outermost group: while another program writes,
     // the statements run on this connection alone.
     sqlite3_busy_timeout(m_db, 0);
@@ -2243,6 +2317,8 @@ std::unique_ptr<dbConnection::Beside> dbConnection::readBeside()
 
 dbConnection::Beside::~Beside()
 {
+    if (m_ofMoment)
+        return;
     // Nothing was written on either: ending both transactions only lets go of the locks.
     if (!sqlite3_get_autocommit(m_beside.m_db))
         sqlite3_exec(m_beside.m_db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -164,10 +164,18 @@ public:
     // as it stood at the first one, whatever other programs commit meanwhile (a read
     // transaction on the file, REPEATABLE READ on a server). Nothing is written inside it.
     // Only outside any transaction.
+    // On the file, when the connection beside this one (readBeside) can be had, the moment
+    // is taken so that the beside reads it too. A write inside the moment is refused, on both
+    // storages, rather than lost when the moment ends.
     void beginReadMoment();
     void endReadMoment() noexcept;
     // Whether a transaction is open (a group's, a statement's own or a moment's for reading).
     bool inTransactionNow() const;
+    bool readMomentHeld() const { return m_readMoment; }
+    // Holds a read moment while it lives, unless one is held already, whose reading it joins.
+    // Inside a transaction the moment is refused (dvError), or with ReadInTransaction the
+    // reads are the transaction's.
+    class ReadMoment;
 
     // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
     // savepoints below it. A group begun with joinNested takes the groups begun inside it
@@ -181,6 +189,8 @@ public:
     // Runs told once no group transaction is open any more (at once when none is), so that a
     // message about a failure inside a save is read after its lock is released, never while
     // every other copy of the program waits on it.
+    // The same holds while a read moment is held: nobody is kept waiting on a message either
+    // way.
     void whenNoGroup(std::function<void()> told);
     // Runs told once what is being written is committed: at once when no group transaction is
     // open, else after the outermost group commits; forgotten when it rolls back. A second
@@ -328,6 +338,12 @@ private:
     QByteArray m_key;
     std::shared_ptr<dbConnection> m_beside;
     bool m_besideRefused = false; // the file could not be opened a second time
+    bool m_readMoment = false;
+    bool m_besideInMoment = false; // the beside reads the read moment held
+    // The file's read moment begun with the beside reading it too; false (nothing begun) when
+    // the beside or the write lock cannot be had at once.
+    bool beginMomentWithBeside();
+    bool openBesideOnce();
     void openBeside(const QString& filePath, const QByteArray& key);
     void startReading(const QString& filePath, const QByteArray& key);
     int m_groupDepth = 0;
@@ -390,25 +406,16 @@ private:
     QString m_lastActionSql;
 };
 
-// One moment of the company for reading (dbConnection::beginReadMoment) while it lives.
-class dbReadMoment
-{
-public:
-    explicit dbReadMoment(dbConnection& db) : m_db(db) { m_db.beginReadMoment(); }
-    ~dbReadMoment() { m_db.endReadMoment(); }
-    dbReadMoment(const dbReadMoment&) = delete;
-    dbReadMoment& operator=(const dbReadMoment&) = delete;
-
-private:
-    dbConnection& m_db;
-};
-
 // The hold of dbConnection::readBeside(): while it lives both connections read the same
 // committed state. The sets opened on either are to be closed before it is let go.
+// Inside a read moment the hold is the moment's: both go on reading it until it ends.
 class dbConnection::Beside
 {
 public:
-    Beside(dbConnection& own, dbConnection& beside) : m_own(own), m_beside(beside) {}
+    Beside(dbConnection& own, dbConnection& beside, bool ofMoment = false)
+        : m_own(own), m_beside(beside), m_ofMoment(ofMoment)
+    {
+    }
     ~Beside();
     Beside(const Beside&) = delete;
     Beside& operator=(const Beside&) = delete;
@@ -417,4 +424,32 @@ public:
 private:
     dbConnection& m_own;
     dbConnection& m_beside;
+    bool m_ofMoment;
+};
+
+class dbConnection::ReadMoment
+{
+public:
+    enum class Inside { Refused, ReadInTransaction };
+    // db may be null (no company open): nothing is held.
+    explicit ReadMoment(dbConnection* db, Inside inside = Inside::Refused) : m_db(db)
+    {
+        if (!m_db || !m_db->isOpen() || m_db->readMomentHeld())
+            return;
+        if (inside == Inside::ReadInTransaction && (m_db->groupDepth() > 0 || m_db->inTransactionNow()))
+            return;
+        m_db->beginReadMoment();
+        m_holds = true;
+    }
+    ~ReadMoment()
+    {
+        if (m_holds)
+            m_db->endReadMoment();
+    }
+    ReadMoment(const ReadMoment&) = delete;
+    ReadMoment& operator=(const ReadMoment&) = delete;
+
+private:
+    dbConnection* m_db;
+    bool m_holds = false;
 };

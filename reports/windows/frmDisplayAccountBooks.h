@@ -84,6 +84,7 @@ protected:
     bool SetUpReport() override;
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
+    bool ReadsSelectedCompanies() const override { return true; }
     // Esc (with any modifier), Alt+V and Alt+P (the book's print file previewed or printed)
     // and Ctrl+S (multi-row selection); frmDisplayAccountBooksPrint.cpp.
     bool ListKey(QKeyEvent* event) override;

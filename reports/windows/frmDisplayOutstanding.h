@@ -75,6 +75,7 @@ protected:
     bool SetUpReport() override;
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
+    bool ReadsSelectedCompanies() const override { return true; }
     QString PrintFileName() const override { return QStringLiteral("Out.tmp"); }
     bool ReadyToPrint(bool preview) override;
     bool CanPrint() const override { return true; }

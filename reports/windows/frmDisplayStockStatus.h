@@ -105,6 +105,7 @@ protected:
     bool SetUpReport() override;
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadData"); }
+    bool ReadsSelectedCompanies() const override { return true; }
     bool CanPrint() const override { return true; }
     QString PrintFileName() const override;
     bool ReadyToPrint(bool preview) override;

@@ -24,6 +24,7 @@
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "db/dvError.h"
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
@@ -435,6 +436,17 @@ void frmReportWindow::Reload()
     ShowBusy(QStringLiteral("Loading Data ..."));
     try {
         const clsDisplayAccBooks::CompanyLoginRound oneLogin;
+        // The logins wait on the user: asked before the reading holds the books. A selected
+        // company that cannot be read is told there, and fails the reading as the kind fails it.
+        if (ReadsSelectedCompanies()) {
+            try {
+                clsDisplayAccBooks::AskCompanyLogins();
+            } catch (const dvError&) {
+            }
+        }
+        // Every statement of the report reads the same moment of the books; a failure is
+        // reported below, the moment let go.
+        const auto moment = BooksMoment();
         LoadReport();
     } catch (...) {
         modGloble::ReportError(objectName(), LoadProcedureName());

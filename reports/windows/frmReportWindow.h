@@ -98,6 +98,9 @@ protected:
     virtual void LoadReport() = 0;
     // The name a failure of LoadReport is reported under.
     virtual QString LoadProcedureName() const { return QStringLiteral("LoadReport"); }
+    // Whether the kind reads the companies selected for the reports over several companies:
+    // their logins are then asked before the report's reading begins.
+    virtual bool ReadsSelectedCompanies() const { return false; }
     // Whether the kind can print; Alt+V and Alt+P say it cannot otherwise.
     virtual bool CanPrint() const { return false; }
     void WritePrintFile(const PrintOptions& options) override;

@@ -419,4 +419,38 @@ TEST_F(Gathered, GatheredRowsStayWithTheConnectionThatGatheredThem)
     other->close();
 }
 
+// A report over several companies reads the books in one moment of them, which is never held
+// while the user is asked a login: the logins of its round are asked before its reading.
+TEST_F(Gathered, TheLoginsOfAReportAreAskedBeforeItsReadingHoldsTheBooks)
+{
+    voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
+    makeSecond();
+    second->close();
+    std::vector<bool> heldWhenAsked;
+    clsDisplayAccBooks::setCompanyLogin([&](const QString&, const QString& name) {
+        logins << name;
+        heldWhenAsked.push_back(db().readMomentHeld());
+        return name != QLatin1String("Second Co");
+    });
+    const QString third = copyCompanyAs("Comp0003");
+    ASSERT_FALSE(third.isEmpty());
+    select({companyFile(), secondFile, third});
+    clsDisplayAccBooks books;
+    MessageScript messages;
+    const clsDisplayAccBooks::CompanyLoginRound round;
+    clsDisplayAccBooks::AskCompanyLogins();
+    ASSERT_EQ(messages.shown().size(), 1u); // the refused company named
+    {
+        const auto moment = BooksMoment();
+        ASSERT_TRUE(db().readMomentHeld());
+        ASSERT_TRUE(books.GetClosingGroup2(1, kCash, day(30)));
+        const auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->size(), 2u); // the open company's and the third's voucher
+    }
+    EXPECT_EQ(logins.size(), 2);
+    EXPECT_EQ(heldWhenAsked, (std::vector<bool>{false, false}));
+    EXPECT_EQ(messages.shown().size(), 1u);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // One computer of a shop at work on a company kept on a server, as a process of its own with a
-// program folder of its own (its data folder, its key, the company's place and password):
+// program folder of its own (its data folder, its key, the company's place and password); or,
+// given the program folder of a company kept in its file, another copy of the program on it:
 //
 //   dovrane_computer HOME SECONDS SEED
 //
@@ -12,8 +13,9 @@
 // that a kill leaves every line before it):
 //
 //   try <add TYPE|modify CODE|delete CODE>   before each save or delete
-//   stored CODE TYPE NUMBER ROWS              a save that said it was done: its rows as the
-//                                             voucher holds them (see SeveralComputers)
+//   stored CODE TYPE NUMBER ROWS DATE         a save that said it was done: its rows as the
+//                                             voucher holds them (see SeveralComputers), its
+//                                             date (yyyy-MM-dd)
 //   deleted CODE
 //   refused CODE                              a save or delete that said it was not done
 //   asked retry|cancel                        the lock question and its answer
@@ -157,10 +159,10 @@ private:
         return rowsText(rows);
     }
 
-    void stored(long code, int type, const QString& number, const QString& rows)
+    void stored(long code, int type, const QString& number, const QString& rows, const QDate& day)
     {
         m_mine[code] = Voucher{type};
-        m_log.line(QStringLiteral("stored %1 %2 %3 %4").arg(code).arg(type).arg(number, rows));
+        m_log.line(QStringLiteral("stored %1 %2 %3 %4 %5").arg(code).arg(type).arg(number, rows, day.toString(Qt::ISODate)));
     }
 
     void add()
@@ -174,7 +176,7 @@ private:
             w.header.setVchNumber(QString::number(w.header.NextVoucherNumber(type, series)));
             fill(w, type);
             if (w.save(1) && w.linesSaved)
-                stored(w.header.Code(), type, w.header.VchNumber(), rowsOf(w));
+                stored(w.header.Code(), type, w.header.VchNumber(), rowsOf(w), w.header.VchDate());
             else
                 m_log.line(QStringLiteral("refused 0"));
             return;
@@ -182,8 +184,9 @@ private:
         VoucherWindow w;
         const QString number = QString::number(w.header.NextVoucherNumber(type, 0));
         std::vector<VoucherLine> lines = linesFor(type);
-        if (w.save(1, type, date(), number, lines) && w.linesSaved)
-            stored(w.header.Code(), type, w.header.VchNumber(), rowsOf(lines));
+        const QDate day = date();
+        if (w.save(1, type, day, number, lines) && w.linesSaved)
+            stored(w.header.Code(), type, w.header.VchNumber(), rowsOf(lines), day);
         else
             m_log.line(QStringLiteral("refused 0"));
     }
@@ -210,7 +213,7 @@ private:
                 saved = w.save(2) && w.linesSaved;
             }
             if (saved)
-                stored(code, type, w.header.VchNumber(), rowsOf(w));
+                stored(code, type, w.header.VchNumber(), rowsOf(w), w.header.VchDate());
             else
                 m_log.line(QStringLiteral("refused %1").arg(code));
             return;
@@ -219,8 +222,9 @@ private:
         w.header.setVchType(type);
         w.header.setCode(code);
         std::vector<VoucherLine> lines = linesFor(type);
-        if (w.header.Load1() && w.save(2, type, date(), w.header.VchNumber(), lines) && w.linesSaved)
-            stored(code, type, w.header.VchNumber(), rowsOf(lines));
+        const QDate day = date();
+        if (w.header.Load1() && w.save(2, type, day, w.header.VchNumber(), lines) && w.linesSaved)
+            stored(code, type, w.header.VchNumber(), rowsOf(lines), day);
         else
             m_log.line(QStringLiteral("refused %1").arg(code));
     }

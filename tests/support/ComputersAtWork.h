@@ -62,7 +62,7 @@ inline Work ReadWork(const QString& logFile)
         if (what == QLatin1String("try")) {
             work.inFlight = part.mid(1).join(QLatin1Char(' '));
             serverLost = false;
-        } else if (what == QLatin1String("stored") && part.size() == 5) {
+        } else if (what == QLatin1String("stored") && part.size() >= 5) {
             work.kept[part[1].toLong()] = Stored{part[2].toInt(), part[3], part[4]};
             ++work.saves;
             work.inFlight.clear();
@@ -109,6 +109,9 @@ public:
             m_process->waitForFinished(-1);
         }
     }
+    // One that works on the company of the program folder `home` already holds (its file, or
+    // its place on a server): another copy of the program on the same company.
+    explicit Computer(const QString& home) : m_home(home) {}
     Computer(const Computer&) = delete;
     Computer& operator=(const Computer&) = delete;
 
