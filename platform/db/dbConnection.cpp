@@ -1016,7 +1016,8 @@ struct dbConnection::ServerStatement
 void dbConnection::openServer(const dbServerAddress& address, bool createIfMissing)
 {
     close();
-    m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs, createIfMissing);
+    m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs,
+                                          createIfMissing ? dbServer::Making::OpenOrMake : dbServer::Making::OpenOnly);
     nameServerTables();
 }
 
@@ -1086,7 +1087,7 @@ void dbConnection::createServerCompany(const dbServerAddress& address, const QSt
                           .arg(address.schema),
                       kSource);
     close();
-    m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs, true, unfinishedOf);
+    m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs, dbServer::Making::MakeNew, unfinishedOf);
     nameServerTables();
 }
 

@@ -149,7 +149,7 @@ qint64 dbServer::Result::changed() const
     return n && *n ? QByteArray(n).toLongLong() : 0;
 }
 
-dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool createCompany, const QString& unfinishedOf)
+dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, Making making, const QString& unfinishedOf)
     : m_address(address), m_schema(address.schema), m_lockTimeoutMs(lockTimeoutMs)
 {
     if (m_schema.isEmpty())
@@ -157,7 +157,14 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
     connect();
     try {
         Session session = startSession();
-        if (!session.schemaThere && !createCompany)
+        const auto refuseMade = [this] {
+            refuse(dvErr::PathFileAccess,
+                   QStringLiteral("The server's database already holds a company '%1': nothing was made there.")
+                       .arg(m_schema));
+        };
+        if (session.schemaThere && making == Making::MakeNew)
+            refuseMade();
+        if (!session.schemaThere && making == Making::OpenOnly)
             refuse(dvErr::FileNotFound, QStringLiteral("The server's database holds no company '%1': it is not there "
                                                        "(any more), deleted or moved from there by another computer.")
                                             .arg(m_schema));
@@ -167,7 +174,11 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, bool creat
                 // One computer at a time makes a company in the database: another one making
                 // the same company, or the first, waits here and then finds what was made.
                 run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Dovrane: a company is made'))"));
-                if (run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() == 0) {
+                const bool madeMeanwhile =
+                    run(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = $1"), {m_schema}).rows() > 0;
+                if (madeMeanwhile && making == Making::MakeNew)
+                    refuseMade();
+                if (!madeMeanwhile) {
                     claimDatabase(true);
                     // Text compared and sorted without regard to case, as Jet does: once a
                     // database, in a schema of its own that no company's removal takes with it.

@@ -48,15 +48,25 @@ public:
         pg_result* m_result;
     };
 
-    // Connects, and with createCompany makes the company's schema and its Jet functions when
-    // the database has no such schema yet. A wrong server, user or password, and a schema
-    // that is not there (without createCompany), fail in words.
+    // What the connection does about the company's schema: opens it only, makes it when the
+    // database has none of that name yet, or makes it new (refused, in words, when a company
+    // of that name is there already, made by another computer however short a moment before:
+    // its tables are never written into).
+    enum class Making
+    {
+        OpenOnly,
+        OpenOrMake,
+        MakeNew,
+    };
+    // Connects, and unless OpenOnly makes the company's schema and its Jet functions when the
+    // database has no such schema yet. A wrong server, user or password, and a schema that is
+    // not there (OpenOnly), fail in words.
     // A company is made only in a database that is Dovrane's: one its first company marked so,
     // or one holding nothing but Dovrane's companies (an earlier build's) or nothing at all; a
     // database with another program's tables is refused in words and nothing is made in it.
     // With unfinishedOf, a company made here is noted as unfinished work for that company (see
     // UnfinishedTable), in the transaction that makes it, until forgetUnfinished.
-    dbServer(const dbServerAddress& address, int lockTimeoutMs, bool createCompany,
+    dbServer(const dbServerAddress& address, int lockTimeoutMs, Making making,
              const QString& unfinishedOf = QString());
     // Connects to the database alone (the address's schema is not read), to ask what it holds.
     explicit dbServer(const dbServerAddress& database);

@@ -7,6 +7,8 @@
 #include "support/ServerRelay.h"
 #include "support/TestServer.h"
 #include <QUuid>
+#include <libpq-fe.h>
+#include <thread>
 #include <gtest/gtest.h>
 
 // What only a company on a server meets: a server that goes away, a sign-in it refuses, a
@@ -315,7 +317,7 @@ TEST_F(ServerCompany, ASessionLeftOpenByAConnectionLostMidSaveIsEndedWhenTheProg
 // asked to commit: that end is refused in words, never taken for a commit.
 TEST_F(ServerCompany, ACommitTheServerEndsWithARollbackIsRefused)
 {
-    dbServer connection(company.address(), 1000, false);
+    dbServer connection(company.address(), 1000, dbServer::Making::OpenOnly);
     connection.beginWriting();
     connection.run(QStringLiteral("INSERT INTO items (code) VALUES (1)"));
     EXPECT_NE(refusalOf([&] { connection.run(QStringLiteral("INSERT INTO items (code) VALUES (1)")); }).number, 0);
@@ -374,6 +376,48 @@ TEST_F(ServerCompany, OneComputerWritesTheCompanyAtATimeTheOtherMeetsTheLockConf
     elsewhere->execute("CREATE TABLE Notes (Code Long)");
     elsewhere->execute("INSERT INTO Notes (Code) VALUES (1)");
     db->rollbackGroup();
+}
+
+// Two computers making a company of one name at the same moment: the one whose turn comes
+// second finds the other's company there and is refused, and nothing of it is written into the
+// other's schema (no table, no function, no row).
+TEST(ServerCreation, ACompanyMadeByAnotherComputerWhileThisOneWaitedItsTurnIsRefused)
+{
+    testserver::Company place;
+    const QByteArray schema = '"' + place.schema().toUtf8() + '"';
+    // The other computer, making its company: it holds the database's turn to make one.
+    PGconn* other = PQconnectdb(testserver::connectionText().toUtf8().constData());
+    ASSERT_EQ(PQstatus(other), CONNECTION_OK);
+    const auto otherRuns = [other](const QByteArray& sql) {
+        PGresult* r = PQexec(other, sql.constData());
+        const bool done = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        PQclear(r);
+        return done;
+    };
+    ASSERT_TRUE(otherRuns("BEGIN"));
+    ASSERT_TRUE(otherRuns("SELECT pg_advisory_xact_lock(hashtext('Dovrane: a company is made'))"));
+    Refusal refusal{-1, {}};
+    std::thread making([&] {
+        refusal = refusalOf([&] { dbConnection::create()->createServerCompany(place.address()); });
+    });
+    // Once this computer waits for its turn (the company not there when it looked) ...
+    const QByteArray waiting = "SELECT count(*) FROM pg_stat_activity WHERE " +
+                               QByteArray::number(PQbackendPID(other)) + " = ANY (pg_blocking_pids(pid))";
+    while (testserver::value(waiting) == "0")
+        std::this_thread::yield();
+    // ... the other's company is made and its turn ends.
+    ASSERT_TRUE(otherRuns("CREATE SCHEMA " + schema));
+    ASSERT_TRUE(otherRuns("CREATE TABLE " + schema + ".items (code integer)"));
+    ASSERT_TRUE(otherRuns("INSERT INTO " + schema + ".items VALUES (7)"));
+    ASSERT_TRUE(otherRuns("COMMIT"));
+    making.join();
+    PQfinish(other);
+    EXPECT_EQ(refusal.number, dvErr::PathFileAccess) << qPrintable(refusal.words);
+    EXPECT_TRUE(refusal.words.contains("already holds a company")) << qPrintable(refusal.words);
+    const QByteArray inSchema = "(SELECT oid FROM pg_namespace WHERE nspname = '" + place.schema().toUtf8() + "')";
+    EXPECT_EQ(testserver::value("SELECT count(*) FROM pg_class WHERE relnamespace = " + inSchema), "1");
+    EXPECT_EQ(testserver::value("SELECT count(*) FROM pg_proc WHERE pronamespace = " + inSchema), "0");
+    EXPECT_EQ(testserver::value("SELECT string_agg(code::text, ',') FROM " + schema + ".items"), "7");
 }
 
 TEST(ServerSignIn, AWrongPasswordOrAMissingCompanyIsToldInWordsAndMakesNothing)
