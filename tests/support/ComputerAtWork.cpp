@@ -146,10 +146,23 @@ private:
         const double a = amount();
         const double b = amount();
         switch (type) {
-        case 14: return {{kCash, -(a + b)}, {kParty, a}, {kSalesAcc, b}};
-        case 19: return {{kPurchaseAcc, -a}, {kParty, -b}, {kCash, a + b}};
-        default: return {{kFreightAcc, -a}, {kTaxAcc, a - b}, {kParty, b}};
+        case 14: return withContras({{kCash, -(a + b)}, {kParty, a}, {kSalesAcc, b}});
+        case 19: return withContras({{kPurchaseAcc, -a}, {kParty, -b}, {kCash, a + b}});
+        default: return withContras({{kFreightAcc, -a}, {kTaxAcc, a - b}, {kParty, b}});
         }
+    }
+    // Each line with its contra account as the voucher window gives it: the first line on the
+    // other side (a debit is negative). The ledger of a voucher of more than two lines shows
+    // the account's own lines by it.
+    static std::vector<VoucherLine> withContras(std::vector<VoucherLine> lines)
+    {
+        for (VoucherLine& line : lines)
+            for (const VoucherLine& other : lines)
+                if ((other.amount < 0) != (line.amount < 0)) {
+                    line.contra = other.account;
+                    break;
+                }
+        return lines;
     }
     static QString rowsOf(const std::vector<VoucherLine>& lines)
     {

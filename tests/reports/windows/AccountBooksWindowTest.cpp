@@ -133,6 +133,26 @@ TEST_F(AccountBooksWindow, ClosingBalanceLineAndTotalsOfTheLedgers)
     }
 }
 
+// Vouchers of three lines, one with the account on two of them: the closing line is the
+// opening balance and the account's own lines of the period, in the ledgers and the cash book
+// alike; the other accounts of those vouchers, shown as detail lines, count in no total.
+TEST_F(AccountBooksWindow, TheClosingLineOfVouchersOfThreeLinesIsTheOpeningAndTheAccountsOwnLines)
+{
+    voucher(1, 14, day(5), "1", {{kCash, -700}, {kParty, 400}, {kSales, 300}});
+    voucher(2, 14, day(12), "2", {{kCash, -450}, {kParty, 250}, {kSales, 200}});
+    voucher(3, 19, day(14), "3", {{kRent, -120}, {kSupplier, -80}, {kCash, 200}});
+    voucher(4, 16, day(16), "4", {{kCash, -60}, {kCash, -40}, {kBank, 100}});
+    voucher(5, 19, day(20), "5", {{kRent, -30}, {kCash, 30}});
+    for (const int type : {2, 3, 18}) {
+        SCOPED_TRACE(type);
+        open({.type = type, .account = kCash, .name = "Cash"});
+        EXPECT_EQ(label(4), "Opening Balance = 700.00 Dr.");
+        EXPECT_EQ(label(2), "550.00");
+        EXPECT_EQ(label(3), "230.00");
+        EXPECT_EQ(label(5), "Closing Balance = 1,020.00 Dr.");
+    }
+}
+
 TEST_F(AccountBooksWindow, LedgerRowsCarryTheRunningBalanceCaptionAndOneAmpersand)
 {
     addMaster(6010, 2, "A & B Traders", kDebtorsGroup);

@@ -101,6 +101,16 @@ std::set<CashReading> ReadingsLogged(const QString& logFile)
     return allowed;
 }
 
+// The closing balance line as the user reads it, in paise, credit positive.
+qint64 ClosingLine(const frmDisplayAccountBooks& window)
+{
+    QString text = window.Label(5)->text();
+    EXPECT_TRUE(text.startsWith(QLatin1String("Closing Balance = "))) << text.toStdString();
+    const qint64 sign = text.endsWith(QLatin1String(" Dr.")) ? -1 : 1;
+    text.remove(QStringLiteral("Closing Balance = ")).remove(QStringLiteral(" Dr.")).remove(QStringLiteral(" Cr."));
+    return sign * qRound64(text.remove(QLatin1Char(',')).toDouble() * 100);
+}
+
 TEST_F(BooksMoment, TheCashLedgerReadAsAnotherCopySavesShowsOneMomentOfTheBooks)
 {
     // Its opening balance holds the vouchers of 15 May, its rows those of 10 July; the other
@@ -152,6 +162,15 @@ TEST_F(BooksMoment, TheCashLedgerReadAsAnotherCopySavesShowsOneMomentOfTheBooks)
     const CashReading last = reading();
     EXPECT_TRUE(allowed.count(last));
     EXPECT_FALSE(last.vouchers.empty());
+    // Its closing line is its opening balance and the cash's lines of the period, those of the
+    // three-line receipts and payments among them.
+    const double lines =
+        db().scalar(QStringLiteral("SELECT Sum(Value1) FROM Trans2 WHERE MasterCode1 = ? AND RecType = ? AND "
+                                   "VchDate >= ? AND VchDate <= ?"),
+                    {computers::kCash, hub().Constants().REC_TYPE_ACCOUNT_LEDGER(), window->StartingDate(),
+                     window->EndingDate()})
+            .toDouble();
+    EXPECT_EQ(ClosingLine(*window), last.opening + qRound64(lines * 100));
 }
 
 // A message waits on the user, who may take his time: the moment of the books a reading holds
