@@ -1072,20 +1072,8 @@ void dbConnection::createServerCompany(const dbServerAddress& address, const QSt
         dbServer database(address);
         dropCutShortCompanies(database);
     }
-    bool held = false;
-    try {
-        dbConnection probe;
-        probe.openServer(address, false);
-        held = true;
-    } catch (const dvError& failure) {
-        if (failure.Number() != dvErr::FileNotFound)
-            throw;
-    }
-    if (held)
-        throw dvError(dvErr::PathFileAccess,
-                      QStringLiteral("The server's database already holds a company '%1': nothing was made there.")
-                          .arg(address.schema),
-                      kSource);
+    // A company of that name there already, or made by another computer while this one waits
+    // its turn, is refused by the connection itself, before anything is written.
     close();
     m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs, dbServer::Making::MakeNew, unfinishedOf);
     nameServerTables();
