@@ -164,31 +164,23 @@ clsTrialBalanceLoader::LoadClosingTrialAccount(const QDate& StartingDate, const 
 {
     return RunLoader("LoadClosingTrialAccount", [&](dbConnection& db, clsDisplayTrialBalance::Rows& rows) {
         const Year year = WorkingYear();
-        QVariantList params{year.label, OpeningKind()};
-        QString sql = QStringLiteral(
-            " Select 1 as Op, Code, Name, CodeString, 0 as Balance From Master Where MasterType = 2"
-            " Union All Select 2 as Op, Code, Name, CodeString, Trans21.D1 as Balance From Trans21, Master"
-            " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
-            " And Master.MasterType = 2 And Trans21.D1 <> 0 ");
+        // Every account once, with its row of the year's openings and month columns when it
+        // has one; the kind is tested first, which leaves a third of the year's rows (one of
+        // the three kinds a year keeps) for the year's test. The ledger adds the movement
+        // that the month columns do not give (an empty period reads no line).
         const auto monthly = MonthlyMovement(StartingDate, EndingDate);
-        if (monthly) {
-            sql += QStringLiteral(
-                       " Union All Select 3 as Op, Code, Name, CodeString, %1 as Balance From Trans21, Master"
-                       " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
-                       " And Master.MasterType = 2 And %1 <> 0 ")
-                       .arg(*monthly);
-            params << year.label << OpeningKind();
-        }
-        if (EndingDate >= StartingDate) {
-            sql += QStringLiteral(" Union All Select 4 as Op, Code, Name, CodeString, Sum(Value1) as Balance "
-                                  "From Trans2, Master"
-                                  " Where Trans2.MasterCode1 = Master.Code And Master.MasterType = 2"
-                                  " And Trans2.RecType = ") +
-                   Ledger() + StockLedgerOnly(monthly.has_value()) +
-                   QStringLiteral(" And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
-                                  " Group By Code, Name, CodeString Having Sum(Value1) <> 0 ");
-            params << StartingDate << EndingDate;
-        }
+        QString sql = QStringLiteral(
+                          " Select Code, Name, CodeString, Nz(Trans21.D1, 0)%1 as Balance"
+                          " From Master Left Join Trans21 On (Trans21.MasterCode = Master.Code"
+                          " And Trans21.S2 = ? And Trans21.S1 = ?) Where Master.MasterType = 2")
+                          .arg(monthly ? QStringLiteral(" + ") + *monthly : QString());
+        sql += QStringLiteral(" Union All Select Code, Name, CodeString, Sum(Value1) as Balance From Trans2, Master"
+                              " Where Trans2.MasterCode1 = Master.Code And Master.MasterType = 2"
+                              " And Trans2.RecType = ") +
+               Ledger() + StockLedgerOnly(monthly.has_value()) +
+               QStringLiteral(" And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
+                              " Group By Code, Name, CodeString Having Sum(Value1) <> 0 ");
+        const QVariantList params{OpeningKind(), year.label, StartingDate, EndingDate};
         sql += QStringLiteral(" ORDER BY Name, Code");
         const std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeString", nullptr);
         for (size_t i = 0; i < records.size();) {
