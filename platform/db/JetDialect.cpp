@@ -543,8 +543,19 @@ private:
                 m_out->append(m_server ? QLatin1String("lastval()") : QLatin1String("last_insert_rowid()"));
                 return;
             case Kw::Like:
-                // Jet's LIKE ignores case; a server's LIKE of text does not.
-                m_out->append(m_server ? QLatin1String("ILIKE") : QLatin1String("LIKE"));
+                // Jet's LIKE ignores case; a server's LIKE of text does not. A column matched
+                // against a pattern without letters (a code path's digits) matches it alike
+                // with case or without: it is matched as text, which spares the server
+                // lowering both texts for every row.
+                if (m_server && columnLikeWithoutLetters(i)) {
+                    qsizetype end = m_out->size();
+                    while (end > 0 && m_out->at(end - 1).isSpace())
+                        --end;
+                    m_out->insert(end, QLatin1String("::text"));
+                    m_out->append(QLatin1String("LIKE"));
+                }
+                else
+                    m_out->append(m_server ? QLatin1String("ILIKE") : QLatin1String("LIKE"));
                 return;
             case Kw::Mod:
                 m_out->append(QLatin1Char('%'));
@@ -632,6 +643,27 @@ private:
             j += 2;
         return (m_tok[j].kind == Kind::Ident || m_tok[j].kind == Kind::Bracket) && m_tok[j].kw == Kw::None &&
                !(j + 1 < count() && m_tok[j + 1].kind == Kind::LParen) && endsWithDate(unbracket(text(j)));
+    }
+
+    // The Like at token i matches a column alone (no operator binding it to more on its
+    // left) against a text literal that holds no letter.
+    bool columnLikeWithoutLetters(int i) const
+    {
+        if (i < 1 || i + 1 >= count() || (m_tok[i + 1].kind != Kind::Text && m_tok[i + 1].kind != Kind::DqText))
+            return false;
+        auto isName = [this](int k) {
+            return m_tok[k].kind == Kind::Bracket || (m_tok[k].kind == Kind::Ident && m_tok[k].kw == Kw::None);
+        };
+        int j = i - 1;
+        if (!isName(j) || (j + 1 < count() && m_tok[j + 1].kind == Kind::LParen))
+            return false;
+        while (j >= 2 && m_tok[j - 1].kind == Kind::Dot && isName(j - 2))
+            j -= 2;
+        if (j > 0 && (binaryPrecedence(m_tok[j - 1], text(j - 1)) >= 0 || m_tok[j - 1].kind == Kind::Op))
+            return false;
+        const QChar quote = m_tok[i + 1].kind == Kind::Text ? QLatin1Char('\'') : QLatin1Char('"');
+        const QString body = unquote(text(i + 1), quote);
+        return std::none_of(body.cbegin(), body.cend(), [](QChar c) { return c.isLetter(); });
     }
 
     bool isSpecialOperator(int i) const

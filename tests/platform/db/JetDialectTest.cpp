@@ -147,6 +147,9 @@ const std::vector<RowsCase>& jetRuleCases()
         {"Like with % keeps _ and % as the builder writes them",
          "Select Code From Master Where Name Like '%Off%'",
          {"5"}},
+        {"Like of a pattern without letters: a code path's digits, digits in a name",
+         "Select Code From Master Where Master.CodeString Like '000001?00003' Or [Name] Like '50%' Order By Code",
+         {"3", "5"}},
         {"Is Null, In, Between",
          "Select Code From Master Where D1 Is Null Or Code In (1, 2) And D1 Between 0 And 5",
          {"1", "2", "3"}},
@@ -469,6 +472,12 @@ TEST(JetDialect, TranslationTextForAServer)
         {"Select IIf(B1, Left(Name, 2), Format(D1, '0.00')) From t", 
          "Select CASE WHEN jet_true(B1) THEN jet_left(Name, 2) ELSE jet_format(D1, '0.00') END From t"},
         {"Select Name From t Where Name = 'ram'", "Select Name From t Where Name = CAST('ram' AS citext)"},
+        // A column matched against a pattern without letters is matched as its text; one with a
+        // letter, a bound pattern, Not Like and an expression keep ILIKE.
+        {"Select Code From t Where t.CodeString Like '000001%' And Name Like 'R%' And Code Like ? "
+         "And Alias Not Like '1%' And D1 + 1 Like '2%'",
+         "Select Code From t Where t.CodeString::text LIKE '000001%' And Name ILIKE 'R%' And Code ILIKE $1 "
+         "And Alias Not ILIKE '1%' And D1 + 1 ILIKE '2%'"},
         {"SELECT @@IDENTITY", "SELECT lastval()"},
         // What statements take from SQLite itself: an index hint, a unary +, IFNULL, Total, a
         // LIMIT of their own, a UNION sorted by a column named with its table.
