@@ -21,6 +21,8 @@ constexpr Oid kBoolOid = 16;
 constexpr Oid kByteaOid = 17;
 // The statements kept prepared on one connection before all are let go and prepared again.
 constexpr qsizetype kMostPrepared = 2000;
+// The writes kept for the next statement before they are sent by themselves.
+constexpr size_t kMostKept = 32;
 constexpr Oid kInt8Oid = 20;
 constexpr Oid kInt2Oid = 21;
 constexpr Oid kInt4Oid = 23;
@@ -903,6 +905,10 @@ void dbServer::runLater(const char* savepoint, const QString& sql, const QVarian
     }
     m_later.push_back({savepoint, sql.toUtf8(), std::make_shared<const Bound>(params),
                        sqlForErrors.isEmpty() ? sql : sqlForErrors});
+    // Sent before their answers could fill what the connection holds unread: libpq sends a
+    // pipeline whole before it reads, and a server whose answers are not read stops reading.
+    if (m_later.size() >= kMostKept)
+        flushWrites();
 }
 
 void dbServer::flushWrites()

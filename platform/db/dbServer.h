@@ -84,9 +84,10 @@ public:
                           const QString& sqlForErrors);
     // A write inside the open transaction whose count of changed rows nobody reads: it goes to
     // the server in its savepoint with the next statement, in that statement's exchange (or at
-    // flushWrites). The first such write that fails is thrown by the statement it went with,
-    // the transaction taken back to just before it and the writes after it not run, as when
-    // each runs at once and the failed one throws. Outside a transaction it runs at once.
+    // flushWrites, or with the writes kept before it once they are many). The first such write
+    // that fails is thrown by the statement it went with, the transaction taken back to just
+    // before it and the writes after it not run, as when each runs at once and the failed one
+    // throws; the transaction's COMMIT is then refused. Outside a transaction it runs at once.
     void runLater(const char* savepoint, const QString& sql, const QVariantList& params, const QString& sqlForErrors);
     // Sends the writes runLater kept, in one exchange; their first failure thrown so.
     void flushWrites();

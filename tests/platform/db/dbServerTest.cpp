@@ -368,6 +368,24 @@ TEST_F(ServerCompany, AWriteSentWithTheNextStatementThatFailsFailsTheWholeSave)
     EXPECT_EQ(db->scalar("SELECT Name FROM Items WHERE Code = 5").toString(), "five");
 }
 
+// A save of many rows keeps more writes than one exchange carries: they reach the server in
+// their order, every one of them.
+TEST_F(ServerCompany, ASaveOfManyUncountedWritesKeepsThemAllInTheirOrder)
+{
+    constexpr int kRows = 300;
+    {
+        dbGroupTransaction save(*db);
+        for (int code = 1; code <= kRows; ++code) {
+            db->executeUncounted("INSERT INTO Items (Code, Name) VALUES (?, 'new')", {code});
+            // Each one changes the row the write before it made.
+            db->executeUncounted("UPDATE Items SET Name = ? WHERE Code = ?", {QString::number(code), code});
+        }
+        save.commit();
+    }
+    EXPECT_EQ(items(), kRows);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items WHERE Name = Format(Code)").toLongLong(), kRows);
+}
+
 // A transaction a failed statement spoiled is ended by the server with a rollback, even when
 // asked to commit: that end is refused in words, never taken for a commit.
 TEST_F(ServerCompany, ACommitTheServerEndsWithARollbackIsRefused)
