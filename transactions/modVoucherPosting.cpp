@@ -148,9 +148,9 @@ void InsertRowNow(dbConnection& db, const char* table, const ColumnValues& value
         marks << QStringLiteral("?");
         params << value;
     }
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               params);
+    db.executeUncounted(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                        params);
 }
 
 void WriteLedgerRow(dbConnection& db, const VoucherKeys& keys, const LedgerRow& row, const ColumnValues& extra)
@@ -223,9 +223,9 @@ void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideR
                 marks << QStringLiteral("?");
                 params << code;
             }
-            db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)%4")
-                           .arg(table, key, marks.join(QLatin1Char(',')), also),
-                       params);
+            db.executeUncounted(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)%4")
+                                    .arg(table, key, marks.join(QLatin1Char(',')), also),
+                                params);
         }
     };
     const QString vchCode = QStringLiteral("VchCode");

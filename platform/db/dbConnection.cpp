@@ -1312,6 +1312,17 @@ qint64 dbConnection::serverExecute(const QString& jetSql, const QVariantList& pa
     return serverOwnStatement(statement->sql, stored, jetSql).changed();
 }
 
+void dbConnection::executeUncounted(const QString& jetSql, const QVariantList& params)
+{
+    requireOpenConnection();
+    if (!m_server || !inTransactionNow() || isDdl(jetSql)) {
+        execute(jetSql, params);
+        return;
+    }
+    const auto statement = serverStatement(jetSql);
+    m_server->runLater("dv_stmt", statement->sql, serverParameters(*statement, params), jetSql);
+}
+
 dbServer::Result dbConnection::serverOwnStatement(const QString& sql, const QVariantList& params, const QString& jetSql)
 {
     // Inside a transaction it is a savepoint sent with the statement, since a failed statement
@@ -2033,6 +2044,9 @@ void dbConnection::commitGroup()
     // Written while the group is still open, so that they join it as its own saves did. One
     // may ask for another: taken until none is left. What fails rolls the group back whole.
     try {
+        // The writes the group kept for later fail it, not a group after it.
+        if (m_server)
+            m_server->flushWrites();
         while (m_groupDepth == 1 && !m_beforeCommit.empty()) {
             std::vector<std::pair<const void*, std::function<void()>>> pending;
             pending.swap(m_beforeCommit);

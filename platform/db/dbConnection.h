@@ -122,6 +122,12 @@ public:
     // inside an open group transaction; returns the number of rows it changed.
     // `params` bind to the statement's ? placeholders in order.
     qint64 execute(const QString& jetSql, const QVariantList& params = {});
+    // A write as execute runs it, for a caller that does not read how many rows it changed. On
+    // a server, inside a transaction, it goes to the server with the next statement, in one
+    // exchange: its failure is thrown by that statement, or at the latest as the group it was
+    // written in ends, the transaction taken back to just before it and nothing after it run;
+    // a transaction one failed in is not committed.
+    void executeUncounted(const QString& jetSql, const QVariantList& params = {});
     // Writes whole rows into a table (each row's values in the columns' order, each written as
     // execute writes a value: normalised, checked against its column), all of them or none, in
     // the open transaction or one of its own: a table copied whole. On a server many rows go

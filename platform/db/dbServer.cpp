@@ -21,6 +21,8 @@ constexpr Oid kBoolOid = 16;
 constexpr Oid kByteaOid = 17;
 // The statements kept prepared on one connection before all are let go and prepared again.
 constexpr qsizetype kMostPrepared = 2000;
+// The writes kept for the next statement before they are sent by themselves.
+constexpr size_t kMostKept = 32;
 constexpr Oid kInt8Oid = 20;
 constexpr Oid kInt2Oid = 21;
 constexpr Oid kInt4Oid = 23;
@@ -102,6 +104,12 @@ QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword,
     refuse(dvErr::ServerLost, QStringLiteral("The connection to the company's server was lost (%1): what was being "
                                              "written was not written. Dovrane connects again when the server is back.")
                                   .arg(why));
+}
+
+// The transaction was ended without its change, since a part of it failed.
+[[noreturn]] void refuseHalfWritten()
+{
+    refuse(kCommandFailed, QStringLiteral("A part of the change could not be written; nothing was written."));
 }
 
 QString quoteIdentifier(const QString& name)
@@ -626,6 +634,8 @@ void dbServer::reconnect()
     PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
     m_origins.clear();
     m_prepared.clear();
+    m_later.clear();
+    m_transactionId.clear();
     if (m_schema.isEmpty())
         return;
     startSession();
@@ -640,23 +650,12 @@ void dbServer::reconnect()
             {lost.pid, QString::fromLatin1(lost.started), kConnectWaitMs});
 }
 
-void dbServer::beginWriting()
+void dbServer::transactionEnded()
 {
-    control("BEGIN");
-    // One computer writes the company at a time, as one program writes the file: whatever a
-    // save reads before it writes (the next voucher number, the next code, a balance) stays
-    // as it read it until it commits. Another computer's save waits for it as long as the
-    // lock timeout, then meets the same lock conflict as on the file.
-    try {
-        run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Dovrane: the company is written'), hashtext($1))"),
-            {m_schema});
-    } catch (...) {
-        try {
-            control("ROLLBACK");
-        } catch (...) {
-        }
-        throw;
-    }
+    m_transactionOpen = false;
+    m_transactionId.clear();
+    m_later.clear();
+    m_laterFailed = false;
 }
 
 void dbServer::control(const char* sql)
@@ -664,9 +663,12 @@ void dbServer::control(const char* sql)
     const QByteArray text(sql);
     const bool begins = text.startsWith("BEGIN");
     const bool ends = text == "COMMIT" || text == "ROLLBACK";
+    // What a rollback takes back needs no sending; anything else comes after the writes kept.
+    if (text.startsWith("ROLLBACK"))
+        m_later.clear();
     if (ends && PQstatus(m_conn) != CONNECTION_OK) {
         // What the lost connection held is gone with it: the server rolled it back.
-        m_transactionOpen = false;
+        transactionEnded();
         if (text == "ROLLBACK")
             return;
     }
@@ -676,10 +678,11 @@ void dbServer::control(const char* sql)
         commit();
         return;
     }
+    flushWrites();
     Result r(PQexec(m_conn, sql));
     const ExecStatusType status = PQresultStatus(r.get());
     if (ends)
-        m_transactionOpen = false;
+        transactionEnded();
     if (status != PGRES_COMMAND_OK)
         fail(r.get(), QString::fromLatin1(sql));
     if (begins)
@@ -688,28 +691,39 @@ void dbServer::control(const char* sql)
 
 void dbServer::commit()
 {
-    // The transaction's id, taken before it ends: should the answer to the COMMIT be lost with
-    // the connection, the server is asked on a new one what became of it. None: it wrote
-    // nothing, and nothing hangs on its end. A transaction a failed statement spoiled refuses
-    // the question, and its COMMIT is a rollback.
-    QByteArray id;
-    if (PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
+    // A kept write that fails is thrown before the COMMIT is sent: the transaction stays open
+    // for its rollback.
+    flushWrites();
+    if (m_laterFailed) {
+        // A write kept for later failed, thrown by a statement after it: whatever caught that,
+        // the change is not whole.
+        try {
+            control("ROLLBACK");
+        } catch (const dvError&) {
+        }
+        refuseHalfWritten();
+    }
+    // The transaction's id, taken before it ends (with its first write, or asked now): should
+    // the answer to the COMMIT be lost with the connection, the server is asked on a new one
+    // what became of it. None: it wrote nothing, and nothing hangs on its end. A transaction a
+    // failed statement spoiled refuses the question, and its COMMIT is a rollback.
+    QByteArray id = m_transactionId;
+    if (id.isEmpty() && PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
         try {
             id = run(QStringLiteral("SELECT pg_current_xact_id_if_assigned()")).value(0, 0);
         } catch (...) {
             // The COMMIT was not sent: the server keeps nothing of the transaction.
-            m_transactionOpen = false;
+            transactionEnded();
             throw;
         }
     }
     Result r(PQexec(m_conn, "COMMIT"));
-    m_transactionOpen = false;
+    transactionEnded();
     const ExecStatusType status = PQresultStatus(r.get());
     if (status == PGRES_COMMAND_OK) {
         // The server ended a failed transaction by rolling it back.
         if (QByteArrayView(PQcmdStatus(r.get())) != "COMMIT")
-            refuse(kCommandFailed,
-                   QStringLiteral("A part of the change could not be written; nothing was written."));
+            refuseHalfWritten();
         return;
     }
     const char* state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
@@ -795,6 +809,7 @@ struct dbServer::Bound
 dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, const QString& sqlForErrors)
 {
     reconnectIfLost();
+    flushWrites();
     const Bound b(params);
     const int n = b.count();
     const QByteArray text = sql.toUtf8();
@@ -821,65 +836,194 @@ dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, c
     return r;
 }
 
+namespace {
+
+// The results of the statements sent in a pipeline, in their order, up to the pipeline's end;
+// fewer when the connection went (each result is followed by a null; two nulls in a row:
+// nothing more will come).
+std::vector<dbServer::Result> pipelineResults(PGconn* conn)
+{
+    std::vector<dbServer::Result> results;
+    for (int nulls = 0; nulls < 2;) {
+        PGresult* got = PQgetResult(conn);
+        if (!got) {
+            ++nulls;
+            continue;
+        }
+        nulls = 0;
+        if (PQresultStatus(got) == PGRES_PIPELINE_SYNC) {
+            PQclear(got);
+            break;
+        }
+        results.emplace_back(got);
+    }
+    return results;
+}
+
+bool succeeded(const dbServer::Result& r)
+{
+    const ExecStatusType status = PQresultStatus(r.get());
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+// Whether a statement writes rows (and so gives its transaction an id).
+bool writesRows(const QByteArray& text)
+{
+    const QByteArray head = text.left(16).trimmed().left(6).toUpper();
+    return head == "INSERT" || head == "UPDATE" || head == "DELETE";
+}
+
+bool sendStatement(PGconn* conn, const QByteArray& text, const QByteArray& name, int count, const Oid* types,
+                   const char* const* values, const int* lengths, const int* formats)
+{
+    return (name.isEmpty() ? PQsendQueryParams(conn, text.constData(), count, types, values, lengths, formats, 0)
+                           : PQsendQueryPrepared(conn, name.constData(), count, values, lengths, formats, 0)) == 1;
+}
+
+bool sendControl(PGconn* conn, const char* text)
+{
+    return PQsendQueryParams(conn, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+}
+
+} // namespace
+
 dbServer::Result dbServer::runInSavepoint(const char* savepoint, const QString& sql, const QVariantList& params,
                                           const QString& sqlForErrors)
 {
-    const Bound b(params);
-    const int n = b.count();
-    const QByteArray text = sql.toUtf8();
-    const QByteArray name = preparedName(text, b.types);
-    const QByteArray begin = QByteArray("SAVEPOINT ") + savepoint;
-    const QByteArray release = QByteArray("RELEASE ") + savepoint;
-    // The savepoint, the statement and the release go to the server together, in a pipeline
-    // of libpq's; their results come back in that order, the pipeline's end after them.
+    std::vector<Saved> statements;
+    statements.push_back({savepoint, sql.toUtf8(), std::make_shared<const Bound>(params),
+                          sqlForErrors.isEmpty() ? sql : sqlForErrors});
+    return runSaved(statements);
+}
+
+void dbServer::runLater(const char* savepoint, const QString& sql, const QVariantList& params,
+                        const QString& sqlForErrors)
+{
+    if (!m_transactionOpen) {
+        run(sql, params, sqlForErrors);
+        return;
+    }
+    m_later.push_back({savepoint, sql.toUtf8(), std::make_shared<const Bound>(params),
+                       sqlForErrors.isEmpty() ? sql : sqlForErrors});
+    // Sent before their answers could fill what the connection holds unread: libpq sends a
+    // pipeline whole before it reads, and a server whose answers are not read stops reading.
+    if (m_later.size() >= kMostKept)
+        flushWrites();
+}
+
+void dbServer::flushWrites()
+{
+    if (m_later.empty())
+        return;
+    std::vector<Saved> none;
+    runSaved(none);
+}
+
+dbServer::Result dbServer::runSaved(std::vector<Saved>& statements)
+{
+    // The writes kept for later go first, in their order.
+    const size_t kept = m_later.size();
+    if (!m_later.empty()) {
+        std::vector<Saved> all;
+        all.swap(m_later);
+        all.insert(all.end(), std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
+        statements.swap(all);
+    }
+    const size_t n = statements.size();
+    if (n == 0)
+        return Result();
+    // Every name given here stays prepared until the exchange is done.
+    if (m_prepared.size() + qsizetype(n) >= kMostPrepared)
+        forgetPrepared();
+    std::vector<QByteArray> names;
+    names.reserve(n);
+    try {
+        for (const Saved& s : statements)
+            names.push_back(preparedName(s.text, s.bound->types));
+    } catch (...) {
+        // Nothing was sent: the writes kept stay kept, for the rollback to take back.
+        m_later.assign(std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.begin() + kept));
+        throw;
+    }
+    // The transaction's id, asked with its first write (see commit).
+    const bool askId = m_transactionId.isEmpty() &&
+                       std::any_of(statements.cbegin(), statements.cend(), [](const Saved& s) { return writesRows(s.text); });
+    // Each statement between its savepoint and the savepoint's release, all of them sent to the
+    // server together; their results come back in that order, the pipeline's end after them.
     std::vector<Result> results;
     if (PQenterPipelineMode(m_conn) == 1) {
-        const bool sent =
-            PQsendQueryParams(m_conn, begin.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-            (name.isEmpty() ? PQsendQueryParams(m_conn, text.constData(), n, b.types.data(), b.values.data(),
-                                                b.lengths.data(), b.formats.data(), 0)
-                            : PQsendQueryPrepared(m_conn, name.constData(), n, b.values.data(), b.lengths.data(),
-                                                  b.formats.data(), 0)) == 1 &&
-            PQsendQueryParams(m_conn, release.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-            PQpipelineSync(m_conn) == 1;
-        // Each result is followed by a null; two nulls in a row: nothing more will come (the
-        // connection is gone).
-        for (int nulls = 0; sent && nulls < 2;) {
-            PGresult* got = PQgetResult(m_conn);
-            if (!got) {
-                ++nulls;
-                continue;
-            }
-            nulls = 0;
-            if (PQresultStatus(got) == PGRES_PIPELINE_SYNC) {
-                PQclear(got);
-                break;
-            }
-            results.emplace_back(got);
+        bool sent = true;
+        for (size_t i = 0; sent && i < n; ++i) {
+            const Saved& s = statements[i];
+            const Bound& b = *s.bound;
+            sent = sendControl(m_conn, ("SAVEPOINT " + s.savepoint).constData()) &&
+                   sendStatement(m_conn, s.text, names[i], b.count(), b.types.data(), b.values.data(),
+                                 b.lengths.data(), b.formats.data()) &&
+                   sendControl(m_conn, ("RELEASE " + s.savepoint).constData());
         }
+        sent = sent && (!askId || sendControl(m_conn, "SELECT pg_current_xact_id_if_assigned()")) &&
+               PQpipelineSync(m_conn) == 1;
+        if (sent)
+            results = pipelineResults(m_conn);
         PQexitPipelineMode(m_conn);
     }
-    auto failed = [](const Result& r) {
-        const ExecStatusType status = PQresultStatus(r.get());
-        return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
-    };
-    const QString& shown = sqlForErrors.isEmpty() ? sql : sqlForErrors;
-    if (results.size() != 3 || failed(results[0])) {
-        // The savepoint was not made: the transaction stays as the server left it.
-        fail(results.empty() ? nullptr : results[0].get(), results.empty() ? QString::fromLatin1(begin) : shown);
-    }
-    if (failed(results[1])) {
-        // The statement's failure spoiled the transaction: taken back to the savepoint.
-        try {
-            control(QByteArray("ROLLBACK TO " + QByteArray(savepoint)).constData());
-            control(release.constData());
-        } catch (const dvError&) {
+    for (size_t i = 0; i < n; ++i) {
+        const Saved& s = statements[i];
+        const size_t at = 3 * i;
+        if (i < kept && (results.size() < at + 3 || !succeeded(results[at + 1])))
+            m_laterFailed = true;
+        if (results.size() < at + 3 || !succeeded(results[at])) {
+            // The savepoint was not made: the transaction stays as the server left it.
+            fail(results.size() > at ? results[at].get() : nullptr,
+                 results.size() > at ? s.shown : QString::fromLatin1("SAVEPOINT " + s.savepoint));
         }
-        fail(results[1].get(), shown);
+        if (!succeeded(results[at + 1])) {
+            // The statement's failure spoiled the transaction: taken back to the savepoint.
+            try {
+                control(QByteArray("ROLLBACK TO " + s.savepoint).constData());
+                control(QByteArray("RELEASE " + s.savepoint).constData());
+            } catch (const dvError&) {
+            }
+            fail(results[at + 1].get(), s.shown);
+        }
+        if (!succeeded(results[at + 2]))
+            fail(results[at + 2].get(), QString::fromLatin1("RELEASE " + s.savepoint));
     }
-    if (failed(results[2]))
-        fail(results[2].get(), QString::fromLatin1(release));
-    return std::move(results[1]);
+    if (askId && results.size() == 3 * n + 1 && succeeded(results.back()))
+        m_transactionId = results.back().value(0, 0);
+    return std::move(results[3 * (n - 1) + 1]);
+}
+
+void dbServer::beginWriting()
+{
+    // One computer writes the company at a time, as one program writes the file: whatever a
+    // save reads before it writes (the next voucher number, the next code, a balance) stays
+    // as it read it until it commits. Another computer's save waits for it as long as the
+    // lock timeout, then meets the same lock conflict as on the file. The BEGIN and the lock
+    // go to the server in one exchange.
+    reconnectIfLost();
+    const QByteArray lock("SELECT pg_advisory_xact_lock(hashtext('Dovrane: the company is written'), hashtext($1))");
+    const Bound b({m_schema});
+    const QByteArray name = preparedName(lock, b.types);
+    std::vector<Result> results;
+    if (PQenterPipelineMode(m_conn) == 1) {
+        if (sendControl(m_conn, "BEGIN") &&
+            sendStatement(m_conn, lock, name, b.count(), b.types.data(), b.values.data(), b.lengths.data(),
+                          b.formats.data()) &&
+            PQpipelineSync(m_conn) == 1)
+            results = pipelineResults(m_conn);
+        PQexitPipelineMode(m_conn);
+    }
+    if (results.empty() || !succeeded(results[0]))
+        fail(results.empty() ? nullptr : results[0].get(), QStringLiteral("BEGIN"));
+    m_transactionOpen = true;
+    if (results.size() < 2 || !succeeded(results[1])) {
+        try {
+            control("ROLLBACK");
+        } catch (...) {
+        }
+        fail(results.size() < 2 ? nullptr : results[1].get(), QString::fromLatin1(lock));
+    }
 }
 
 QByteArray dbServer::preparedName(const QByteArray& text, const std::vector<Oid>& types)

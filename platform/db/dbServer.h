@@ -82,6 +82,15 @@ public:
     // that fails leaves the transaction as it was before it, and is thrown.
     Result runInSavepoint(const char* savepoint, const QString& sql, const QVariantList& params,
                           const QString& sqlForErrors);
+    // A write inside the open transaction whose count of changed rows nobody reads: it goes to
+    // the server in its savepoint with the next statement, in that statement's exchange (or at
+    // flushWrites, or with the writes kept before it once they are many). The first such write
+    // that fails is thrown by the statement it went with, the transaction taken back to just
+    // before it and the writes after it not run, as when each runs at once and the failed one
+    // throws; the transaction's COMMIT is then refused. Outside a transaction it runs at once.
+    void runLater(const char* savepoint, const QString& sql, const QVariantList& params, const QString& sqlForErrors);
+    // Sends the writes runLater kept, in one exchange; their first failure thrown so.
+    void flushWrites();
     // A statement of the layer's own without parameters (BEGIN, SAVEPOINT ...).
     void control(const char* sql);
     // Begins a transaction that writes the company: it holds the company's write lock (see
@@ -210,6 +219,27 @@ private:
     // unnamed. `types` are the parameters' types as given to the server (Oid; 0 to infer).
     QByteArray preparedName(const QByteArray& text, const std::vector<unsigned int>& types);
     struct Bound;
+    // A statement that runs in a savepoint of its own, in an exchange with others.
+    struct Saved
+    {
+        QByteArray savepoint;
+        QByteArray text;
+        std::shared_ptr<const Bound> bound;
+        QString shown; // the statement as a failure names it
+    };
+    // The writes runLater kept, in their order; whether one of them failed in the open
+    // transaction (which is then never committed).
+    std::vector<Saved> m_later;
+    bool m_laterFailed = false;
+    // Runs the statements, each in its savepoint, in one exchange with the server (a pipeline
+    // of libpq's), and gives the last one's rows. The first that fails is thrown, the
+    // transaction taken back to just before it, the ones after it not run.
+    Result runSaved(std::vector<Saved>& statements);
+    // The open transaction's id (pg_current_xact_id), asked with its first write; empty: not
+    // known yet, asked by the commit then.
+    QByteArray m_transactionId;
+    // What ends a transaction on this side: the id and the writes not yet sent go with it.
+    void transactionEnded();
     // Table and column names by (table oid, column number).
     QHash<quint64, std::pair<QString, QString>> m_origins;
 };

@@ -313,6 +313,79 @@ TEST_F(ServerCompany, ASessionLeftOpenByAConnectionLostMidSaveIsEndedWhenTheProg
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items WHERE Code = 2").toLongLong(), 0);
 }
 
+// Writes whose counts nobody reads go to the server with the next statement. One that fails is
+// thrown there (by a read, the end of the group it was written in, or the commit), the
+// transaction taken back to just before it and the writes after it never run; and a save one
+// failed in is never committed, whatever caught the failure.
+TEST_F(ServerCompany, AWriteSentWithTheNextStatementThatFailsFailsTheWholeSave)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(dbConnection&)> next; // what sends the kept writes
+    };
+    const Case cases[] = {
+        {"a read", [](dbConnection& c) { c.scalar("SELECT COUNT(*) FROM Items WHERE Code > 0"); }},
+        {"a write that is counted", [](dbConnection& c) { c.execute("UPDATE Items SET Name = 'x' WHERE Code = 1"); }},
+        {"the end of a group joined into the save",
+         [](dbConnection& c) {
+             dbGroupTransaction part(c, dbGroupTransaction::Nested::Joined);
+             c.executeUncounted("INSERT INTO Items (Code) VALUES (4)");
+             part.commit();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db->execute("DELETE FROM Items");
+        db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'kept')");
+        Refusal failed;
+        qint64 inside = -1;
+        const Refusal committed = refusalOf([&] {
+            dbGroupTransaction save(*db);
+            db->executeUncounted("INSERT INTO Items (Code) VALUES (1)");
+            db->executeUncounted("INSERT INTO Items (Code) VALUES (2)"); // the key is taken
+            db->executeUncounted("INSERT INTO Items (Code) VALUES (3)");
+            failed = refusalOf([&] { c.next(*db); });
+            // The save as it stood before the failed write: the first one in, the third never run.
+            inside = db->scalar("SELECT COUNT(*) FROM Items WHERE Code IN (1, 3, 4)").toLongLong();
+            save.commit();
+        });
+        EXPECT_EQ(failed.number, dvErr::ConstraintFailed) << qPrintable(failed.words);
+        EXPECT_EQ(inside, 1);
+        EXPECT_NE(committed.number, 0);
+        EXPECT_TRUE(committed.words.contains("nothing was written")) << qPrintable(committed.words);
+        EXPECT_EQ(db->groupDepth(), 0);
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items").toLongLong(), 1);
+        EXPECT_EQ(db->scalar("SELECT Name FROM Items WHERE Code = 2").toString(), "kept");
+    }
+    // The next save is whole.
+    {
+        dbGroupTransaction save(*db);
+        db->executeUncounted("INSERT INTO Items (Code) VALUES (5)");
+        db->executeUncounted("UPDATE Items SET Name = 'five' WHERE Code = 5");
+        save.commit();
+    }
+    EXPECT_EQ(db->scalar("SELECT Name FROM Items WHERE Code = 5").toString(), "five");
+}
+
+// A save of many rows keeps more writes than one exchange carries: they reach the server in
+// their order, every one of them.
+TEST_F(ServerCompany, ASaveOfManyUncountedWritesKeepsThemAllInTheirOrder)
+{
+    constexpr int kRows = 300;
+    {
+        dbGroupTransaction save(*db);
+        for (int code = 1; code <= kRows; ++code) {
+            db->executeUncounted("INSERT INTO Items (Code, Name) VALUES (?, 'new')", {code});
+            // Each one changes the row the write before it made.
+            db->executeUncounted("UPDATE Items SET Name = ? WHERE Code = ?", {QString::number(code), code});
+        }
+        save.commit();
+    }
+    EXPECT_EQ(items(), kRows);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items WHERE Name = Format(Code)").toLongLong(), kRows);
+}
+
 // A transaction a failed statement spoiled is ended by the server with a rollback, even when
 // asked to commit: that end is refused in words, never taken for a commit.
 TEST_F(ServerCompany, ACommitTheServerEndsWithARollbackIsRefused)
