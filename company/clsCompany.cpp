@@ -294,6 +294,25 @@ QVariant clsCompany::ReadField(dbConnection* connection, const QString& table, c
                               {value});
 }
 
+std::map<qint64, QVariant> clsCompany::ReadFields(const QString& table, const QString& keyField, const QString& field,
+                                                  const std::vector<qint64>& keys) const
+{
+    std::map<qint64, QVariant> values;
+    dbConnection* connection = HasDataManager() ? DataManager().CompanyConnection() : nullptr;
+    if (!connection || keys.empty() || !isPlainName(table) || !isPlainName(keyField) || !isPlainName(field))
+        return values;
+    // The keys are whole numbers, written into the statement as such.
+    QStringList list;
+    for (const qint64 key : keys)
+        list << QString::number(key);
+    const auto rows = connection->query(QStringLiteral("Select %1, %2 From %3 Where %1 In (%4)")
+                                            .arg(keyField, field, table, list.join(QLatin1Char(','))));
+    for (; !rows->isEOF(); rows->MoveNext())
+        if (const QVariant v = rows->Value(1); v.isValid() && !v.isNull())
+            values.emplace(rows->Value(0).toLongLong(), v);
+    return values;
+}
+
 clsCompany* OpenCompany()
 {
     if (!HasDataManager() || !DataManager().hasCompanyObject())

@@ -72,6 +72,8 @@ public:
     int QtyDecimalPlace() const override;
     modGloble::VoucherFeatures VoucherFeatures() const override;
     QVariant ReadField(const QString& table, const QString& field, const QString& criterion) const override;
+    std::map<qint64, QVariant> ReadFields(const QString& table, const QString& keyField, const QString& field,
+                                          const std::vector<qint64>& keys) const override;
     BookAgreement BookAgreementCheck() const override;
     // The look-up on a given connection: only a plain table and field name and a criterion of
     // the form "Column = 22" or "Column = 'text'" are read (the value bound); any other form

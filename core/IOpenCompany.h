@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QVariant>
+#include <map>
+#include <vector>
 
 class dbConnection;
 
@@ -36,6 +38,18 @@ public:
     // One field of the company's database: `field` of the first row of `table` where
     // `criterion` ("Code = 22", "Name = 'Sales'") holds; an invalid value when there is none.
     virtual QVariant ReadField(const QString& table, const QString& field, const QString& criterion) const = 0;
+    // `field` of the rows of `table` whose whole-number `keyField` is one of `keys`, by key, in
+    // one reading where the company can (a row missing, or its field Null: no entry).
+    virtual std::map<qint64, QVariant> ReadFields(const QString& table, const QString& keyField, const QString& field,
+                                                  const std::vector<qint64>& keys) const
+    {
+        std::map<qint64, QVariant> values;
+        for (const qint64 key : keys)
+            if (const QVariant v = ReadField(table, field, keyField + QStringLiteral(" = ") + QString::number(key));
+                v.isValid() && !v.isNull())
+                values[key] = v;
+        return values;
+    }
     // What the company's own rows must agree on beyond what any page check sees, read on the
     // connection given: empty when everything agrees, else what does not. It runs on the
     // whole-file check's thread, so it uses that connection and nothing else.

@@ -267,6 +267,28 @@ QByteArray clsCompanyLocation::Key() const
 
 QStringList clsCompanyLocation::RemoveLeftovers() const
 {
+    QStringList removed = RemoveFolderLeftovers();
+    if (OnServer())
+        removed << RemoveServerLeftovers(nullptr);
+    return removed;
+}
+
+QStringList clsCompanyLocation::RemoveServerLeftovers(dbConnection* companyConnection) const
+{
+    QStringList removed;
+    try {
+        const QStringList dropped = companyConnection ? companyConnection->dropUnfinishedServerCopies()
+                                                      : dbConnection::dropUnfinishedServerCompanies(ServerAddress());
+        for (const QString& schema : dropped)
+            removed << QStringLiteral("the unfinished copy '%1' of the company on its server").arg(schema);
+    } catch (const dvError&) {
+        // A server that cannot be reached is told by the opening.
+    }
+    return removed;
+}
+
+QStringList clsCompanyLocation::RemoveFolderLeftovers() const
+{
     QStringList removed;
     const QDir folder(m_folder);
     // A company kept on a server has no database file beside its scratch copies.
@@ -283,15 +305,6 @@ QStringList clsCompanyLocation::RemoveLeftovers() const
     }
     removed << clsBackupFolder::RemoveCutShort(m_folder);
     removed << RemoveDeadArchiveFiles(m_folder);
-    // On the server, the unfinished copies that its restores and moves cut short left there.
-    if (OnServer()) {
-        try {
-            for (const QString& schema : dbConnection::dropUnfinishedServerCompanies(ServerAddress()))
-                removed << QStringLiteral("the unfinished copy '%1' of the company on its server").arg(schema);
-        } catch (const dvError&) {
-            // A server that cannot be reached is told by the opening.
-        }
-    }
     // The database works with a log beside it; a journal is what a change of that (a restore
     // taking sole use) left. Opened for writing, the database rolls it back; then it goes.
     const QString journal = DatabaseFile() + QStringLiteral("-journal");

@@ -113,6 +113,11 @@ public:
     // and moves left goes as well, the unfinished copies they left on its server with it (when
     // no one has the company open). Returns the files and folders removed or put right.
     QStringList RemoveLeftovers() const;
+    // The same in two steps, for the opening: what is in the folder, before the company is
+    // opened; then the unfinished copies on the server, through the company's own connection once
+    // open (null: a connection of their own).
+    QStringList RemoveFolderLeftovers() const;
+    QStringList RemoveServerLeftovers(dbConnection* companyConnection) const;
     // What the user is told of them: which was cut short, and that the company is as it was.
     QString LeftoversNotice(const QStringList& removed) const;
     // Removes what writers of the compact backup archives in a folder, killed half-way, left:

@@ -19,17 +19,40 @@ QString clsConstants::groupPath(int groupCode) const
 
 void clsConstants::setFieldLookup(FieldLookup lookup) { m_lookup = std::move(lookup); }
 
-void clsConstants::RefreshConstants() { RefreshConstants(m_lookup); }
+void clsConstants::setFieldsLookup(FieldsLookup lookup) { m_fieldsLookup = std::move(lookup); }
+
+namespace {
+
+constexpr int kGroups[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 17, 19, 21, 22, 25, 26, 27, 31};
+
+} // namespace
+
+void clsConstants::RefreshConstants()
+{
+    if (m_fieldsLookup)
+        setGroupPaths(m_fieldsLookup(QStringLiteral("Master"), QStringLiteral("Code"), QStringLiteral("CodeString"),
+                                     std::vector<qint64>(std::begin(kGroups), std::end(kGroups))));
+    else
+        RefreshConstants(m_lookup);
+}
 
 void clsConstants::RefreshConstants(const FieldLookup& lookup)
 {
-    static constexpr int groups[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 17, 19, 21, 22, 25, 26, 27, 31};
-    for (int code : groups) {
-        QVariant value;
+    std::map<qint64, QVariant> paths;
+    for (int code : kGroups)
         if (lookup)
-            value = lookup(QStringLiteral("Master"), QStringLiteral("CodeString"),
-                           QStringLiteral("Code = ") + QString::number(code));
-        m_groupPaths[code] = value.isValid() && !value.isNull() ? value.toString() : QString();
+            if (const QVariant value = lookup(QStringLiteral("Master"), QStringLiteral("CodeString"),
+                                              QStringLiteral("Code = ") + QString::number(code));
+                value.isValid() && !value.isNull())
+                paths[code] = value;
+    setGroupPaths(paths);
+}
+
+void clsConstants::setGroupPaths(const std::map<qint64, QVariant>& paths)
+{
+    for (int code : kGroups) {
+        const auto found = paths.find(code);
+        m_groupPaths[code] = found != paths.end() ? found->second.toString() : QString();
     }
     m_empGroupCodeSalesMan = 181;
     m_empGroupSalesMan = QStringLiteral("000181");

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <vector>
 
 // The named values the whole program shares: printer control codes, separators, record
 // types, balance kinds, codes of default masters, excise codes and the code paths of the
@@ -157,6 +158,11 @@ public:
     void RefreshConstants();
     void RefreshConstants(const FieldLookup& lookup);
     void setFieldLookup(FieldLookup lookup);
+    // The same paths read at once, where the company reads several rows in one go: `field` of
+    // the rows of `table` whose `keyField` is one of `keys`, by key (see IOpenCompany::ReadFields).
+    using FieldsLookup = std::function<std::map<qint64, QVariant>(
+        const QString& table, const QString& keyField, const QString& field, const std::vector<qint64>& keys)>;
+    void setFieldsLookup(FieldsLookup lookup);
 
 private:
     static constexpr int LoanLiabilityGroup = 15;
@@ -164,9 +170,12 @@ private:
 
     static QByteArray bytes(std::initializer_list<unsigned char> codes);
     QString groupPath(int groupCode) const;
+    // Every group's path from those read (a group missing: empty), and the salesman group.
+    void setGroupPaths(const std::map<qint64, QVariant>& paths);
 
     std::map<int, QString> m_groupPaths;
     qint32 m_empGroupCodeSalesMan = 0;
     QString m_empGroupSalesMan;
     FieldLookup m_lookup;
+    FieldsLookup m_fieldsLookup;
 };

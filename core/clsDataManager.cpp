@@ -64,12 +64,15 @@ void clsDataManager::setCompanyObject(std::shared_ptr<IOpenCompany> company)
     if (!c) {
         m_string->setQtyDecimalPlaceSource(nullptr);
         m_constants->setFieldLookup(nullptr);
+        m_constants->setFieldsLookup(nullptr);
         return;
     }
     m_string->setQtyDecimalPlaceSource([c] { return c->QtyDecimalPlace(); });
     m_constants->setFieldLookup([c](const QString& table, const QString& field, const QString& criterion) {
         return c->ReadField(table, field, criterion);
     });
+    m_constants->setFieldsLookup([c](const QString& table, const QString& keyField, const QString& field,
+                                     const std::vector<qint64>& keys) { return c->ReadFields(table, keyField, field, keys); });
 }
 
 clsDataManager::clsDataManager()
@@ -280,8 +283,11 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         const bool present = !m_dataPath.isEmpty() && (onServer || QFileInfo(m_dataPath).isFile());
         // A restore or a compaction killed half-way left its full-size scratch copy beside the
         // database; nothing will finish it.
-        if (present)
-            TellLeftovers();
+        // On a server, the unfinished copies it holds are looked for once the company's own
+        // connection is open, and told with these.
+        QStringList leftovers = present ? location.RemoveFolderLeftovers() : QStringList();
+        if (!onServer)
+            TellLeftovers(leftovers);
         // Saves that only the log beside the file held, lost with it, are told before anything
         // is written: the opening for work asks whether to go on with the company as it is.
         // The mark first, then the file: a commit made meanwhile by another copy of the program
@@ -296,6 +302,11 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         if (missing < 0)
             return false;
         m_connectDB = present && dbOpen();
+        if (onServer) {
+            if (m_connectDB)
+                leftovers << location.RemoveServerLeftovers(CompanyConnection());
+            TellLeftovers(leftovers);
+        }
         if (!m_connectDB) {
             dbCloseAll();
             if (present && m_ado->ConnectErrorNumber() == dvErr::DamagedDatabase) {
@@ -425,14 +436,13 @@ void clsDataManager::TellLostMark(const dbCommitMark::Mark& mark)
         clsInformation::IconWarning, clsInformation::StyleOk);
 }
 
-void clsDataManager::TellLeftovers()
+void clsDataManager::TellLeftovers(const QStringList& removed)
 {
-    const clsCompanyLocation company = clsCompanyLocation::OfFile(m_dataPath);
-    const QStringList removed = company.RemoveLeftovers();
     if (removed.isEmpty())
         return;
     HideBusy();
-    Information().Message(company.LeftoversNotice(removed), clsInformation::IconWarning, clsInformation::StyleOk);
+    Information().Message(clsCompanyLocation::OfFile(m_dataPath).LeftoversNotice(removed), clsInformation::IconWarning,
+                          clsInformation::StyleOk);
 }
 
 void clsDataManager::WatchCommitMark(bool opening)

@@ -194,9 +194,9 @@ public:
     // (closing does this when automatic backup is on); no backup is written over. A damaged or
     // unwritable file is refused with an error.
     bool MakeDatedBackup();
-    // Removes or puts right what a restore, a backup or a compaction of the company (DataPath)
-    // cut short left beside it, and says so when there was anything.
-    void TellLeftovers();
+    // Says what was removed or put right of what a restore, a backup or a compaction of the
+    // company (DataPath) cut short left (see clsCompanyLocation::RemoveLeftovers), if anything.
+    void TellLeftovers(const QStringList& removed);
 
 signals:
     void Creating(const QString& text);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace {
@@ -251,10 +252,81 @@ void dbCatalog::describeIndexOnServer(const QString& table, const QString& index
     runSchema(QStringLiteral("COMMENT ON INDEX %1 IS %2").arg(storedName(storedIndexName(table, indexName)), quoteText(comment)));
 }
 
+struct dbCatalog::Kept
+{
+    QByteArray company; // the server, its user and the schema (dbServer::companyKey)
+    QByteArray mark;    // the catalog as the opening found it (dbServer::catalogMark)
+    QHash<QString, TableDef> definitions;
+    QHash<QString, std::shared_ptr<const ColumnMap>> columnMaps;
+    QHash<QString, QString> realNames;
+    QStringList tableNames;
+    QHash<quint64, std::pair<QString, QString>> origins;
+};
+
+namespace {
+
+std::mutex keptLock;
+
+std::unique_ptr<dbCatalog::Kept>& keptSchema()
+{
+    static std::unique_ptr<dbCatalog::Kept> kept;
+    return kept;
+}
+
+} // namespace
+
+void dbCatalog::keepForNextOpening()
+{
+    dbServer* server = m_connection.server();
+    if (!server || m_changedHere || m_schemaVersion != 0 || server->catalogMark().isEmpty())
+        return;
+    auto kept = std::make_unique<Kept>();
+    kept->company = server->companyKey();
+    kept->mark = server->catalogMark();
+    kept->definitions = m_definitions;
+    kept->columnMaps = m_columnMaps;
+    kept->realNames = m_realNames;
+    kept->tableNames = m_tableNames;
+    kept->origins = server->origins();
+    const std::lock_guard<std::mutex> hold(keptLock);
+    keptSchema() = std::move(kept);
+}
+
+void dbCatalog::takeKeptAtOpening()
+{
+    if (m_schemaVersion == -1 && takeKept())
+        m_schemaVersion = 0;
+}
+
+bool dbCatalog::takeKept()
+{
+    dbServer* server = m_connection.server();
+    if (!server || m_changedHere || server->catalogMark().isEmpty())
+        return false;
+    std::unique_ptr<Kept> kept;
+    {
+        const std::lock_guard<std::mutex> hold(keptLock);
+        kept = std::move(keptSchema());
+    }
+    if (!kept || kept->company != server->companyKey() || kept->mark != server->catalogMark())
+        return false;
+    m_definitions = std::move(kept->definitions);
+    m_columnMaps = std::move(kept->columnMaps);
+    m_realNames = std::move(kept->realNames);
+    m_tableNames = std::move(kept->tableNames);
+    server->takeOrigins(std::move(kept->origins));
+    return true;
+}
+
 void dbCatalog::refreshFromServer()
 {
     if (m_schemaVersion == 0)
         return;
+    // Once a connection: what the last closing kept, while the schema is as it was.
+    if (m_schemaVersion == -1 && takeKept()) {
+        m_schemaVersion = 0;
+        return;
+    }
     m_definitions.clear();
     m_columnMaps.clear();
     m_realNames.clear();

@@ -94,7 +94,20 @@ public:
     static int adoType(dbJetType type);
     // What was read of the schema is read again when next asked: a server tells no change of
     // its own, so the connection says when it made one.
-    void forget() { m_schemaVersion = -1; }
+    void forget()
+    {
+        m_schemaVersion = -1;
+        m_changedHere = true;
+    }
+    // A company on a server: what was read of its schema is kept, as the connection closes,
+    // for the next opening of the same company on the same server by this program, which takes
+    // it while the server's catalog of the schema is as the opening before found it (see
+    // dbServer::catalogMark); nothing is kept after a change of the schema made here.
+    void keepForNextOpening();
+    // Takes at once what the last closing kept, when fit (before the first statement asks).
+    void takeKeptAtOpening();
+    // What a closing keeps (in the program's memory, one company at a time).
+    struct Kept;
     // The name a table was made with, of the names read so far, for the name a server stores
     // (the same when none is known); asks the database nothing.
     QString knownTableName(const QString& stored) const;
@@ -128,7 +141,11 @@ private:
     // -1, by a trigger of the table's own that knows its Yes/No columns.
     void normaliseYesNoOnServer(const QString& table, const std::vector<dbColumnDef>& columns);
 
+    // Takes the schema as the last closing on a server kept it, when fit.
+    bool takeKept();
+
     dbConnection& m_connection;
+    bool m_changedHere = false;
     sqlite3_stmt* m_versionStatement = nullptr;
     qint64 m_schemaVersion = -1;
     QHash<QString, TableDef> m_definitions; // by lower-case table name

@@ -681,6 +681,8 @@ void dbConnection::close()
     m_readMoment = false;
     m_besideInMoment = false;
     if (m_server) {
+        if (m_catalog)
+            m_catalog->keepForNextOpening();
         m_server.reset();
         m_serverStatements.clear();
         forgetOpenDatabase();
@@ -1019,6 +1021,7 @@ void dbConnection::openServer(const dbServerAddress& address, bool createIfMissi
     m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs,
                                           createIfMissing ? dbServer::Making::OpenOrMake : dbServer::Making::OpenOnly);
     nameServerTables();
+    catalog().takeKeptAtOpening();
 }
 
 void dbConnection::nameServerTables()
@@ -1064,6 +1067,17 @@ QStringList dbConnection::dropUnfinishedServerCompanies(const dbServerAddress& c
 {
     dbServer server(company);
     return server.dropUnfinished(company.schema);
+}
+
+void dbConnection::closeKeptServerConnection()
+{
+    dbServer::closeKeptConnection();
+}
+
+QStringList dbConnection::dropUnfinishedServerCopies()
+{
+    requireOpenConnection();
+    return m_server ? m_server->dropUnfinished(m_server->schema()) : QStringList();
 }
 
 void dbConnection::createServerCompany(const dbServerAddress& address, const QString& unfinishedOf)
@@ -1245,9 +1259,9 @@ std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStateme
         QRegularExpression::CaseInsensitiveOption);
     if (startsWithWord(statement->sql, {"SELECT"}) && oneTable.match(statement->sql).hasMatch() &&
         !several.match(statement->sql).hasMatch() && !ordersByPosition(statement->sql)) {
-        const qsizetype at = statement->sql.indexOf(QRegularExpression(QStringLiteral("SELECT\\s+"), QRegularExpression::CaseInsensitiveOption));
-        const qsizetype after = at + QRegularExpression(QStringLiteral("^SELECT\\s+"), QRegularExpression::CaseInsensitiveOption)
-                                         .match(statement->sql.mid(at)).capturedLength();
+        static const QRegularExpression select(QStringLiteral("SELECT\\s+"), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch first = select.match(statement->sql);
+        const qsizetype after = first.capturedEnd();
         statement->sql.insert(after, QStringLiteral("ctid AS dv__rowid, "));
         statement->withRowId = true;
     }

@@ -92,6 +92,12 @@ public:
     // schema) cut short left on its server, when no connection has the company open; never what
     // a job running now is making. The schemas dropped. A server that cannot be reached throws.
     static QStringList dropUnfinishedServerCompanies(const dbServerAddress& company);
+    // A closed server company's connection is kept a minute for the next opening; this closes it
+    // now (a database the server copies must have no session on it).
+    static void closeKeptServerConnection();
+    // The same for the open server company, on this connection (whose own hold of the company
+    // does not count); none for a file company.
+    QStringList dropUnfinishedServerCopies();
     void close();
     // Removes the open server company from its server, its schema with every table and
     // function in it, and closes: what a company creation that failed had made there.

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <libpq-fe.h>
 #include <cerrno>
+#include <mutex>
 #include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +119,112 @@ QString quoteIdentifier(const QString& name)
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+// The connection a company's closing left, kept for the next opening on the same server as the
+// same user: a new connection costs the server a process of its own, the sign-in and the reading
+// of its catalog again, more than the rest of an opening. Its session kept nothing of the company
+// it served: its locks, prepared statements and settings went with DISCARD ALL as it was kept.
+// One at a time, for a minute at most; a connection the server ended meanwhile is not taken.
+class KeptConnection
+{
+public:
+    ~KeptConnection()
+    {
+        if (m_conn && m_owner == ::getpid())
+            PQfinish(m_conn);
+    }
+    // Keeps `conn` (outside any transaction) for the address `key`, letting go of what its
+    // session holds; the one kept before is closed.
+    void keep(pg_conn* conn, const QByteArray& key)
+    {
+        // Sent, not waited for: a closing never waits on the server (the next taker reads the
+        // answer). The server lets go of the company's locks as it reads it, as at a close.
+        if (PQsendQuery(conn, "DISCARD ALL") != 1) {
+            PQfinish(conn);
+            return;
+        }
+        pg_conn* before = nullptr;
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            before = std::exchange(m_conn, conn);
+            if (m_owner != ::getpid())
+                before = nullptr;
+            m_owner = ::getpid();
+            m_key = key;
+            m_until = QDeadlineTimer(kKeptForMs);
+        }
+        if (before)
+            PQfinish(before);
+    }
+    void close()
+    {
+        pg_conn* conn = nullptr;
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            conn = std::exchange(m_conn, nullptr);
+            if (m_owner != ::getpid())
+                conn = nullptr;
+        }
+        if (conn)
+            PQfinish(conn);
+    }
+    // The connection kept for `key`, its session cleared; null when there is none fit to use.
+    pg_conn* take(const QByteArray& key, int waitMs)
+    {
+        pg_conn* conn = nullptr;
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            if (!m_conn)
+                return nullptr;
+            conn = std::exchange(m_conn, nullptr);
+            // A process forked from the one that kept it shares its socket: it leaves it to
+            // that process, unread and unclosed, and connects anew.
+            if (m_owner != ::getpid())
+                return nullptr;
+            if (m_key != key || m_until.hasExpired()) {
+                PQfinish(conn);
+                return nullptr;
+            }
+        }
+        // The answer to its DISCARD ALL (and to nothing else), or the server's end of it.
+        bool cleared = false;
+        const QDeadlineTimer deadline(waitMs);
+        for (;;) {
+            if (PQconsumeInput(conn) != 1)
+                break;
+            if (PQisBusy(conn)) {
+                pollfd wait = {PQsocket(conn), POLLIN, 0};
+                const int ready = ::poll(&wait, 1, int(std::max<qint64>(deadline.remainingTime(), 0)));
+                if (ready == 0 || (ready < 0 && errno != EINTR))
+                    break;
+                continue;
+            }
+            PGresult* got = PQgetResult(conn);
+            if (!got)
+                break;
+            cleared = PQresultStatus(got) == PGRES_COMMAND_OK;
+            PQclear(got);
+        }
+        if (cleared && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE)
+            return conn;
+        PQfinish(conn);
+        return nullptr;
+    }
+
+private:
+    static constexpr int kKeptForMs = 60000;
+    std::mutex m_lock;
+    pg_conn* m_conn = nullptr;
+    pid_t m_owner = 0;
+    QByteArray m_key;
+    QDeadlineTimer m_until;
+};
+
+KeptConnection& keptConnection()
+{
+    static KeptConnection kept;
+    return kept;
+}
+
 } // namespace
 
 dbServer::Result& dbServer::Result::operator=(Result&& other) noexcept
@@ -162,9 +270,21 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, Making mak
 {
     if (m_schema.isEmpty())
         refuse(dvErr::InvalidProcedureCall, QStringLiteral("No company is named on the server."));
-    connect();
+    const bool kept = connect(true);
     try {
-        Session session = startSession();
+        Session session;
+        try {
+            session = startSession();
+        } catch (const dvError&) {
+            // A kept connection that went meanwhile (the server restarted, the network dropped
+            // it): a new one, as if none had been kept.
+            if (!kept || PQstatus(m_conn) == CONNECTION_OK)
+                throw;
+            PQfinish(m_conn);
+            m_conn = nullptr;
+            connect(false);
+            session = startSession();
+        }
         const auto refuseMade = [this] {
             refuse(dvErr::PathFileAccess,
                    QStringLiteral("The server's database already holds a company '%1': nothing was made there.")
@@ -210,8 +330,11 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, Making mak
             }
             session = startSession();
         }
-        if (!session.upToDate)
+        if (!session.upToDate) {
             bringUpToDate();
+            m_catalogMark.clear();
+        }
+        m_opened = true;
     } catch (...) {
         PQfinish(m_conn);
         m_conn = nullptr;
@@ -222,7 +345,7 @@ dbServer::dbServer(const dbServerAddress& address, int lockTimeoutMs, Making mak
 dbServer::dbServer(const dbServerAddress& database) : m_address(database), m_lockTimeoutMs(0)
 {
     m_address.schema.clear();
-    connect();
+    connect(true);
 }
 
 void dbServer::claimDatabase(bool mark)
@@ -395,13 +518,35 @@ void dbServer::rebuildSchema()
                 .arg(quoteIdentifier(m_schema), quoteIdentifier(QString::fromUtf8(tables.value(r, 0)))));
 }
 
+void dbServer::closeKeptConnection()
+{
+    keptConnection().close();
+}
+
 dbServer::~dbServer()
 {
+    // A connection at rest is kept for the next opening; one inside a transaction, lost or in
+    // a pipeline is closed, and the server rolls back what it held.
+    if (m_conn && !m_transactionOpen && PQstatus(m_conn) == CONNECTION_OK &&
+        PQtransactionStatus(m_conn) == PQTRANS_IDLE && PQpipelineStatus(m_conn) == PQ_PIPELINE_OFF)
+        keptConnection().keep(std::exchange(m_conn, nullptr), keptKey());
     PQfinish(m_conn);
 }
 
-void dbServer::connect()
+QByteArray dbServer::keptKey() const
 {
+    // The server, database and user, and the password: a connection is taken again only as what
+    // it signed in as.
+    return QCryptographicHash::hash(m_address.connection.toUtf8() + '\0' + m_address.password,
+                                    QCryptographicHash::Sha256);
+}
+
+bool dbServer::connect(bool mayTakeKept)
+{
+    if (mayTakeKept) {
+        if ((m_conn = keptConnection().take(keptKey(), kConnectWaitMs)))
+            return true;
+    }
     // The address is read as a connection text; the password goes beside it, never into a
     // text that could be shown.
     const QByteArray connection = m_address.connection.toUtf8();
@@ -441,7 +586,7 @@ void dbServer::connect()
         PQsetErrorVerbosity(m_conn, PQERRORS_DEFAULT);
         const int version = PQserverVersion(m_conn);
         if (version >= kOldestServer)
-            return;
+            return false;
         PQfinish(m_conn);
         m_conn = nullptr;
         refuse(dvErr::InvalidProcedureCall,
@@ -527,7 +672,11 @@ dbServer::Session dbServer::startSession()
     // - the lock timeout;
     // - when the session began, as the server writes it: with its process, what tells it apart
     //   from a later session given the same process number, to end it should the connection be
-    //   lost under it.
+    //   lost under it;
+    // - the mark of the schema's catalog (catalogMark): how many rows of its tables and
+    //   indexes, columns, defaults and comments the server's catalog holds, and the sum of the
+    //   transactions that wrote them: a change of one writes it anew in a later transaction, so
+    //   that no change leaves both as they were.
     const Result session = run(
         QStringLiteral(
             "SELECT s.there, CASE WHEN s.there THEN pg_try_advisory_lock_shared(%1) END, "
@@ -543,13 +692,24 @@ dbServer::Session dbServer::startSession()
             "FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace "
             "WHERE e.extname = 'citext' AND n.nspname <> $1::text), ''), false), "
             "set_config('datestyle', 'ISO, DMY', false), set_config('lock_timeout', $3, false), "
-            "(SELECT a.backend_start::text FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()) "
+            "(SELECT a.backend_start::text FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()), "
+            "CASE WHEN s.there THEN (SELECT count(*) || ':' || coalesce(sum(r.x), 0) FROM pg_class c "
+            "CROSS JOIN LATERAL (SELECT c.xmin::text::int8 AS x "
+            "UNION ALL SELECT a.xmin::text::int8 FROM pg_attribute a WHERE a.attrelid = c.oid "
+            "UNION ALL SELECT d.xmin::text::int8 FROM pg_attrdef d WHERE d.adrelid = c.oid "
+            "UNION ALL SELECT d.xmin::text::int8 FROM pg_description d WHERE d.objoid = c.oid "
+            "AND d.classoid = 'pg_class'::regclass) AS r WHERE c.relnamespace = s.oid) END "
             "FROM (SELECT n.oid, n.oid IS NOT NULL AS there FROM (SELECT 1) AS one "
             "LEFT JOIN pg_namespace n ON n.nspname = $1::text) AS s")
             .arg(companyLockKey().replace(QLatin1String("$1"), QLatin1String("$1::text"))),
         {m_schema, quoteIdentifier(m_schema), QString::number(std::max(m_lockTimeoutMs, 1)), definitionsMark()});
     const Session opened{session.value(0, 0) == "t", session.value(0, 2) == "t"};
     m_backend = {PQbackendPID(m_conn), session.value(0, 6)};
+    // A connection made again keeps the opening's mark only while the catalog is as it was.
+    if (!m_opened)
+        m_catalogMark = session.value(0, 7);
+    else if (m_catalogMark != session.value(0, 7))
+        m_catalogMark.clear();
     if (opened.schemaThere && session.value(0, 1) != "t")
         refuse(dvErr::PermissionDenied,
                QStringLiteral("The company '%1' is being moved to other storage just now: it can be opened again once "

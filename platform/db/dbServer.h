@@ -71,6 +71,9 @@ public:
     // Connects to the database alone (the address's schema is not read), to ask what it holds.
     explicit dbServer(const dbServerAddress& database);
     ~dbServer();
+    // Closes the connection a closing kept for the next opening (see connect), if any: the
+    // server then has no session of this program's that is not in use.
+    static void closeKeptConnection();
     dbServer(const dbServer&) = delete;
     dbServer& operator=(const dbServer&) = delete;
 
@@ -142,6 +145,18 @@ public:
     static qint64 rowNumber(QByteArrayView ctid);
     static QString rowPlace(qint64 number);
 
+    // The server's catalog of the company's schema as the opening found it (its tables,
+    // columns, defaults, indexes and comments, each as last changed): another opening finding
+    // the same mark finds the same schema. Empty when it may have changed since (the opening
+    // brought the company up to date, or a connection made again found another).
+    const QByteArray& catalogMark() const { return m_catalogMark; }
+    // The server, its user and the company's schema, as one key.
+    QByteArray companyKey() const { return keptKey() + '\n' + m_schema.toUtf8(); }
+    // What origin has learnt so far, and what an earlier connection to the same schema learnt,
+    // while its catalog mark is the same.
+    const QHash<quint64, std::pair<QString, QString>>& origins() const { return m_origins; }
+    void takeOrigins(QHash<quint64, std::pair<QString, QString>> origins) { m_origins = std::move(origins); }
+
     // Forgets the statements prepared on the connection, after a change of the schema (a
     // statement of a table whose columns changed is prepared again).
     void forgetPrepared();
@@ -157,7 +172,10 @@ private:
     static QString companyLockKey();
     // Whether the database has the table of unfinished work yet.
     bool hasUnfinishedTable();
-    void connect();
+    // Connects: to the connection a closing kept for this address where there is one fit to
+    // use and mayTakeKept (then true), else to a new one.
+    bool connect(bool mayTakeKept);
+    QByteArray keptKey() const;
     // Refuses, in words, a database that holds another program's tables and no mark of
     // Dovrane's; with mark, leaves the mark in one that has none (inside a transaction).
     void claimDatabase(bool mark);
@@ -168,6 +186,9 @@ private:
         bool schemaThere = false;
         bool upToDate = false;
     };
+    QByteArray m_catalogMark;
+    // Whether the constructor is done: a session started after it is a connection made again.
+    bool m_opened = false;
     Session startSession();
     // A company made by an earlier build brought to this one's: its text columns to the
     // collation "C", the Jet functions this build calls made in its schema.

@@ -1,3 +1,4 @@
+#include "clsCompany.h"
 #include "clsConstants.h"
 #include "db/dbConnection.h"
 #include "support/CompanyFixture.h"
@@ -161,6 +162,40 @@ TEST_F(ConstantsCompany, GroupPathsOfANewCompany)
     EXPECT_EQ(k.GROUP_STRING_SALES(), "000021000022");
     EXPECT_EQ(k.GROUP_STRING_CURRENT_LIABILITY(), "000006");
     EXPECT_EQ(k.GROUP_STRING_LOAN_LIABILITY(), "000015");
+}
+
+// The program's own reading (every group at once, where the company reads them so) gives each
+// group the path a reading of its row alone gives, and a group the company lacks none.
+TEST_F(ConstantsCompany, TheOpenCompanysGroupsReadAtOnceAreThoseReadOneByOne)
+{
+    db().execute("DELETE FROM Master WHERE Code = 26");
+    clsConstants single;
+    single.RefreshConstants([this](const QString& table, const QString& field, const QString& criterion) {
+        return db().scalar("Select " + field + " From " + table + " Where " + criterion);
+    });
+    // The company as the program opens it: the hub reads through it.
+    const auto company = std::make_shared<clsCompany>();
+    hub().setCompanyObject(company);
+    clsConstants& program = hub().Constants();
+    program.RefreshConstants();
+    const auto paths = [](const clsConstants& k) {
+        return QStringList{k.GROUP_STRING_BANK_ACCOUNTS(),    k.GROUP_STRING_BANK_OD_ACCOUNTS(),
+                           k.GROUP_STRING_CAPITAL_ACCOUNT(),  k.GROUP_STRING_CASH_IN_HAND(),
+                           k.GROUP_STRING_CURRRENT_ASSETS(),  k.GROUP_STRING_CURRENT_LIABILITY(),
+                           k.GROUP_STRING_DUTY_AND_TAXES(),   k.GROUP_STRING_DIRECT_EXPANCES(),
+                           k.GROUP_STRING_INDIRECT_EXPANCES(), k.GROUP_STRING_FIXED_ASSETS(),
+                           k.GROUP_STRING_DIRECT_INCOME(),    k.GROUP_STRING_INDIRECT_INCOME(),
+                           k.GROUP_STRING_LOAN_LIABILITY(),   k.GROUP_STRING_PROFIT_AND_LOSS(),
+                           k.GROUP_STRING_PURCHASE(),         k.GROUP_STRING_REVENUE_ACCOUNTS(),
+                           k.GROUP_STRING_SALES(),            k.GROUP_STRING_STOCK_IN_HAND(),
+                           k.GROUP_STRING_SUNDRY_CREDITOR(),  k.GROUP_STRING_SUNDRY_DEBTORS(),
+                           k.GROUP_STRING_LST()};
+    };
+    EXPECT_EQ(paths(program), paths(single));
+    EXPECT_EQ(program.GROUP_STRING_SUNDRY_CREDITOR(), "");
+    EXPECT_EQ(program.GROUP_STRING_SALES(), "000021000022");
+    EXPECT_EQ(program.EMP_GROUP_SALES_MAN(), "000181");
+    hub().setCompanyObject(nullptr);
 }
 
 } // namespace

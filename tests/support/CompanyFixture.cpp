@@ -50,6 +50,10 @@ private:
 QString newServerDatabase(const QString& from = QString())
 {
     const QString name = QStringLiteral("dvt_") + QUuid::createUuid().toString(QUuid::Id128).left(24);
+    // The server copies a database no session is on: the connection the program kept after
+    // the creation closed the company goes first.
+    if (!from.isEmpty())
+        dbConnection::closeKeptServerConnection();
     const QByteArray copy = from.isEmpty() ? QByteArray()
                                            : " TEMPLATE \"" + from.toUtf8() + "\" STRATEGY FILE_COPY";
     if (!testserver::run("CREATE DATABASE \"" + name.toUtf8() + "\"" + copy))
@@ -341,7 +345,8 @@ void CompanyTest::keepCompanyFile()
     const QString kept = programFile(QStringLiteral("kept-Data.db"));
     hub().closeCompanyConnection();
     if (!m_serverDatabase.isEmpty()) {
-        // The company's database as it is now, kept as a database of its own.
+        // The company's database as it is now, kept as a database of its own (no session on it).
+        dbConnection::closeKeptServerConnection();
         testserver::run("DROP DATABASE IF EXISTS \"" + m_serverDatabase.toUtf8() + "_kept\"");
         ASSERT_TRUE(testserver::run("CREATE DATABASE \"" + m_serverDatabase.toUtf8() + "_kept\" TEMPLATE \"" +
                                     m_serverDatabase.toUtf8() + "\" STRATEGY FILE_COPY"));

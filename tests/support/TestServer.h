@@ -112,6 +112,8 @@ inline QString value(const QByteArray& sql, const QString& database = QString())
 // with them. False when some are still there after two minutes.
 inline bool programsConnectionsGone(const QString& database)
 {
+    // Not the one this test's own program keeps for its next opening.
+    dbConnection::closeKeptServerConnection();
     const QDeadlineTimer patience(120000);
     while (value("SELECT count(*) FROM pg_stat_activity WHERE application_name = 'Dovrane' AND datname = '" +
                  database.toUtf8() + "'") != QStringLiteral("0")) {

@@ -451,6 +451,76 @@ TEST_F(ServerCompany, OneComputerWritesTheCompanyAtATimeTheOtherMeetsTheLockConf
     db->rollbackGroup();
 }
 
+// A company closed and another (or the same) opened next goes on the connection the closing
+// left, kept by the program for it, with nothing of the session it served: another company's
+// rows are read, not the first one's, and the first company's hold is let go, so that another
+// computer may take it alone.
+TEST_F(ServerCompany, TheNextOpeningGoesOnTheConnectionTheClosingKeptWithNothingOfItsSession)
+{
+    for (int code : {1, 2, 3})
+        db->execute("INSERT INTO Items (Code, Name) VALUES (?, 'a')", {code});
+    // Run twice: prepared on the server, under this company's schema.
+    EXPECT_EQ(items(), 3);
+    EXPECT_EQ(items(), 3);
+    const QString session = db->scalar("SELECT pg_backend_pid()").toString();
+    db->close();
+
+    testserver::Company other;
+    auto elsewhere = other.open();
+    EXPECT_EQ(elsewhere->scalar("SELECT pg_backend_pid()").toString(), session);
+    elsewhere->execute("CREATE TABLE Items (Code Long NOT NULL, Name Text(10), CONSTRAINT Code PRIMARY KEY (Code))");
+    elsewhere->execute("INSERT INTO Items (Code, Name) VALUES (9, 'b')");
+    EXPECT_EQ(elsewhere->scalar("SELECT COUNT(*) FROM Items").toLongLong(), 1);
+    EXPECT_EQ(elsewhere->scalar("SELECT COUNT(*) FROM Items").toLongLong(), 1);
+    EXPECT_EQ(elsewhere->scalar("SELECT Name FROM Items WHERE Code = ?", {9}).toString(), "b");
+    dbServer mover(company.address(), 1000, dbServer::Making::OpenOnly);
+    EXPECT_TRUE(mover.holdCompanyAlone());
+}
+
+// The server ended the kept connection meanwhile (restarted, or its administrator): the next
+// opening is made on a new one, as if none had been kept.
+TEST_F(ServerCompany, AKeptConnectionTheServerEndedIsNotTakenTheNextOpeningConnectsAnew)
+{
+    db->execute("INSERT INTO Items (Code) VALUES (1)");
+    const QString session = db->scalar("SELECT pg_backend_pid()").toString();
+    db->close();
+    ASSERT_TRUE(company.run("SELECT pg_terminate_backend(" + session.toUtf8() + ", 60000)"));
+    db = company.open();
+    EXPECT_EQ(items(), 1);
+    EXPECT_NE(db->scalar("SELECT pg_backend_pid()").toString(), session);
+}
+
+// What was read of the company's tables is kept for the next opening only while the server's
+// catalog of them stands as it was: a column another program added, or one whose Jet size it
+// changed (its comment alone), between two openings is seen by the second.
+TEST_F(ServerCompany, TheTablesReadAtOneOpeningServeTheNextOnlyWhileTheServerHasThemSo)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'a')");
+    EXPECT_EQ(db->query("SELECT Code, Name FROM Items")->FieldCount(), 2);
+    EXPECT_EQ(db->catalog().definedSize("Items", "Name"), 10);
+    const QByteArray table = '"' + company.schema().toUtf8() + "\".items";
+    const auto reopened = [&] {
+        db->close();
+        db = company.open();
+    };
+    reopened();
+    EXPECT_EQ(db->catalog().definedSize("Items", "Name"), 10);
+    EXPECT_FALSE(db->catalog().columnExists("Items", "Rate"));
+    db->close();
+    ASSERT_TRUE(company.run("ALTER TABLE " + table + " ADD COLUMN rate double precision DEFAULT 2.5; COMMENT ON COLUMN " +
+                            table + ".rate IS 'jet:" + QByteArray::number(int(dbJetType::Double)) + ":0:0:Rate'"));
+    db = company.open();
+    EXPECT_TRUE(db->catalog().columnExists("Items", "Rate"));
+    EXPECT_EQ(db->columnType("Items", "Rate"), dbJetType::Double);
+    EXPECT_EQ(db->scalar("SELECT Rate FROM Items WHERE Code = ?", {1}).toDouble(), 2.5);
+    reopened();
+    db->close();
+    ASSERT_TRUE(company.run("COMMENT ON COLUMN " + table + ".name IS 'jet:" + QByteArray::number(int(dbJetType::Text)) +
+                            ":20:1:Name'"));
+    db = company.open();
+    EXPECT_EQ(db->catalog().definedSize("Items", "Name"), 20);
+}
+
 // Two computers making a company of one name at the same moment: the one whose turn comes
 // second finds the other's company there and is refused, and nothing of it is written into the
 // other's schema (no table, no function, no row).
