@@ -670,6 +670,9 @@ dbServer::Session dbServer::startSession()
     // - the dates: a date written as text into a date column is read day first, as the file
     //   reads it (the Jet literals #mm/dd/yyyy# reach the server in ISO form);
     // - the lock timeout;
+    // - no compiling of statements to machine code (JIT): none of the company's statements gains
+    //   by it, and in a session that has lived a while (a company open all day, or a connection
+    //   kept for the next opening) the server compiles ever slower (a report 10-15 % slower);
     // - when the session began, as the server writes it: with its process, what tells it apart
     //   from a later session given the same process number, to end it should the connection be
     //   lost under it;
@@ -691,7 +694,7 @@ dbServer::Session dbServer::startSession()
             "set_config('search_path', $2 || coalesce((SELECT ', \"' || replace(n.nspname, '\"', '\"\"') || '\"' "
             "FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace "
             "WHERE e.extname = 'citext' AND n.nspname <> $1::text), ''), false), "
-            "set_config('datestyle', 'ISO, DMY', false), set_config('lock_timeout', $3, false), "
+            "set_config('datestyle', 'ISO, DMY', false), set_config('lock_timeout', $3, false), set_config('jit', 'off', false), "
             "(SELECT a.backend_start::text FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()), "
             "CASE WHEN s.there THEN (SELECT count(*) || ':' || coalesce(sum(r.x), 0) FROM pg_class c "
             "CROSS JOIN LATERAL (SELECT c.xmin::text::int8 AS x "
@@ -704,11 +707,11 @@ dbServer::Session dbServer::startSession()
             .arg(companyLockKey().replace(QLatin1String("$1"), QLatin1String("$1::text"))),
         {m_schema, quoteIdentifier(m_schema), QString::number(std::max(m_lockTimeoutMs, 1)), definitionsMark()});
     const Session opened{session.value(0, 0) == "t", session.value(0, 2) == "t"};
-    m_backend = {PQbackendPID(m_conn), session.value(0, 6)};
+    m_backend = {PQbackendPID(m_conn), session.value(0, 7)};
     // A connection made again keeps the opening's mark only while the catalog is as it was.
     if (!m_opened)
-        m_catalogMark = session.value(0, 7);
-    else if (m_catalogMark != session.value(0, 7))
+        m_catalogMark = session.value(0, 8);
+    else if (m_catalogMark != session.value(0, 8))
         m_catalogMark.clear();
     if (opened.schemaThere && session.value(0, 1) != "t")
         refuse(dvErr::PermissionDenied,
