@@ -294,6 +294,8 @@ void dbCatalog::keepForNextOpening()
 
 void dbCatalog::takeKeptAtOpening()
 {
+    // Once a connection, before anything is read: what the last closing kept, while the
+    // schema is as it was.
     if (m_schemaVersion == -1 && takeKept())
         m_schemaVersion = 0;
 }
@@ -322,11 +324,6 @@ void dbCatalog::refreshFromServer()
 {
     if (m_schemaVersion == 0)
         return;
-    // Once a connection: what the last closing kept, while the schema is as it was.
-    if (m_schemaVersion == -1 && takeKept()) {
-        m_schemaVersion = 0;
-        return;
-    }
     m_definitions.clear();
     m_columnMaps.clear();
     m_realNames.clear();
