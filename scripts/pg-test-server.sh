@@ -65,10 +65,12 @@ start() {
   # No autovacuum: the tests' user drops a test's database WITH (FORCE) while the server may
   # be vacuuming it, and a vacuum worker is no process of that user's to end (the drop then
   # fails); the tests' databases live for a test alone.
-  # ICU's root collation sorts text as a reader does (a before B), whatever locales the
-  # machine has.
+  # Locale C, as the README has a shop make Dovrane's database: the server then reads A to Z
+  # as a to z and leaves every other letter as it is, as the company file does (and at its
+  # own speed: under any other locale each case-blind compare asks the locale for the lower
+  # case of both texts).
   as_server "$bindir/initdb" -D "$dir/data" -U dovrane_admin --pwfile="$dir/data.pw" \
-    --auth=scram-sha-256 --encoding=UTF8 --locale=C.UTF-8 --locale-provider=icu --icu-locale=und \
+    --auth=scram-sha-256 --encoding=UTF8 --locale=C \
     >"$dir/log/initdb.log" 2>&1 || { cat "$dir/log/initdb.log" >&2; exit 1; }
   rm -f "$dir/data.pw"
   run_server "$dir"
@@ -77,8 +79,7 @@ start() {
   PGPASSFILE="$dir/pgpass" "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir/socket" -U dovrane_admin -d postgres \
     >/dev/null <<SQL
 CREATE ROLE dovrane_test LOGIN CREATEDB PASSWORD '$user_pw';
-CREATE DATABASE dovrane_test OWNER dovrane_test TEMPLATE template0 ENCODING 'UTF8'
-  LOCALE_PROVIDER icu ICU_LOCALE 'und' LOCALE 'C.UTF-8';
+CREATE DATABASE dovrane_test OWNER dovrane_test TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C';
 SQL
   cat >"$dir/env" <<ENV
 export DOVRANE_TEST_PG='host=$dir/socket dbname=dovrane_test user=dovrane_test'

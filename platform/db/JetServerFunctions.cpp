@@ -144,17 +144,23 @@ QStringList ServerDefinitions()
     out << sqlFunction(QStringLiteral("jet_trim(text)"), QStringLiteral("text"), QStringLiteral("SELECT btrim($1, ' ')"));
     out << sqlFunction(QStringLiteral("jet_ltrim(text)"), QStringLiteral("text"), QStringLiteral("SELECT ltrim($1, ' ')"));
     out << sqlFunction(QStringLiteral("jet_rtrim(text)"), QStringLiteral("text"), QStringLiteral("SELECT rtrim($1, ' ')"));
-    out << sqlFunction(QStringLiteral("jet_ucase(text)"), QStringLiteral("text"), QStringLiteral("SELECT upper($1)"));
-    out << sqlFunction(QStringLiteral("jet_lcase(text)"), QStringLiteral("text"), QStringLiteral("SELECT lower($1)"));
+    // UCase, LCase and InStr read the case of every letter (Ä and ä), as they do on the file,
+    // by ICU's root locale: the database's own locale may know A to Z alone (C, as the README
+    // has a shop make it, so that names compare as on the file).
+    out << sqlFunction(QStringLiteral("jet_ucase(text)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT upper($1 COLLATE \"und-x-icu\")"));
+    out << sqlFunction(QStringLiteral("jet_lcase(text)"), QStringLiteral("text"),
+                       QStringLiteral("SELECT lower($1 COLLATE \"und-x-icu\")"));
     out << sqlFunction(QStringLiteral("jet_space(double precision)"), QStringLiteral("text"),
                        QStringLiteral("SELECT repeat(' ', greatest(round($1)::int, 0))"));
     // InStr compares text without regard to case, as Jet's SQL does.
     out << sqlFunction(QStringLiteral("jet_instr(text, text)"), QStringLiteral("bigint"),
-                       QStringLiteral("SELECT strpos(lower($1), lower($2))::bigint"));
+                       QStringLiteral("SELECT strpos(lower($1 COLLATE \"und-x-icu\"), lower($2 COLLATE \"und-x-icu\"))::bigint"));
     out << sqlFunction(QStringLiteral("jet_instr(double precision, text, text)"), QStringLiteral("bigint"),
-                       QStringLiteral("SELECT CASE WHEN strpos(lower(substr($2, round($1)::int)), lower($3)) = 0 THEN 0 "
-                                      "ELSE strpos(lower(substr($2, round($1)::int)), lower($3)) + round($1)::int - 1 "
-                                      "END::bigint"));
+                       QStringLiteral("SELECT CASE WHEN strpos(lower(substr($2, round($1)::int) COLLATE \"und-x-icu\"), "
+                                      "lower($3 COLLATE \"und-x-icu\")) = 0 THEN 0 "
+                                      "ELSE strpos(lower(substr($2, round($1)::int) COLLATE \"und-x-icu\"), "
+                                      "lower($3 COLLATE \"und-x-icu\")) + round($1)::int - 1 END::bigint"));
     // Val reads the number at the start of a text, blanks left out; 0 when there is none.
     out << sqlFunction(QStringLiteral("jet_val(text)"), QStringLiteral("double precision"),
                        QStringLiteral("SELECT CASE WHEN replace($1, ' ', '') ~* '^&H[0-9A-F]+' "

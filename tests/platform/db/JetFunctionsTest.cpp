@@ -115,6 +115,8 @@ const std::vector<Case>& jetFunctionCases()
         {"'[' & Space(3) & ']'", "[   ]"},
         {"InStr('Dovrane', 'RAN')", "4"},
         {"InStr(5, 'abcabc', 'b')", "5"},
+        {"InStr('Grün Ärzte', 'äR')", "6"},
+        {"InStr(2, 'ÄaÄa', 'ä')", "3"},
         // numbers
         {"Val('12.5abc')", "12.5"},
         {"Val(' 1 2 3')", "123.0"},
