@@ -345,20 +345,24 @@ void clsDisplayAccBooks::ReadAccountLedgerInTwo(dbConnection& db, dbConnection& 
     // the split date and left out.
     QString before = statements.simple;
     before.replace(QStringLiteral(" And OwnLine.VchDate <= ? "), QStringLiteral(" And OwnLine.VchDate < ? "));
-    AccountLedgerReader earlier(std::move(compound), db, before, {statements.simpleParams.value(0), laterFrom});
-    AccountLedgerReader laterHalf(std::move(laterCompound), later, statements.simple,
-                                  {laterFrom, statements.simpleParams.value(1)});
-    // The later half's rows are made on a thread of their own, its set's connection used there
-    // alone, while the earlier half's are made here. (The thread is waited for before either
-    // half is let go: made is destroyed first.)
+    // The later half is read on a thread of its own, its connection used there alone, while the
+    // earlier half is read here: each half's statement is run where its rows are made (a
+    // server answers a statement whole, as it is run). The thread is waited for before this
+    // half's reader is let go.
     Rows laterRows;
+    const auto readLater = [&] {
+        AccountLedgerReader laterHalf(std::move(laterCompound), later, statements.simple,
+                                      {laterFrom, statements.simpleParams.value(1)});
+        AppendRows(laterHalf, laterRows);
+    };
     std::future<void> made;
     try {
-        made = std::async(std::launch::async, [&] { AppendRows(laterHalf, laterRows); });
+        made = std::async(std::launch::async, readLater);
     } catch (const std::system_error&) {
-        // No thread to be had: the later half is made here after the earlier one.
+        // No thread to be had: the later half is read here after the earlier one.
     }
     try {
+        AccountLedgerReader earlier(std::move(compound), db, before, {statements.simpleParams.value(0), laterFrom});
         AppendRows(earlier, rows);
     } catch (...) {
         if (made.valid())
@@ -368,7 +372,7 @@ void clsDisplayAccBooks::ReadAccountLedgerInTwo(dbConnection& db, dbConnection& 
     if (made.valid())
         made.get();
     else
-        AppendRows(laterHalf, laterRows);
+        readLater();
     rows.insert(rows.end(), std::make_move_iterator(laterRows.begin()), std::make_move_iterator(laterRows.end()));
 }
 

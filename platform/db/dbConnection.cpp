@@ -681,6 +681,9 @@ void dbConnection::close()
     m_readMoment = false;
     m_besideInMoment = false;
     if (m_server) {
+        // The session beside goes first: the company's own is the one kept for the next opening.
+        m_beside.reset();
+        m_besideRefused = false;
         if (m_catalog)
             m_catalog->keepForNextOpening();
         m_server.reset();
@@ -1099,18 +1102,7 @@ void dbConnection::beginReadMoment()
     if (m_readMoment || inTransactionNow())
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("A transaction is open already."), kSource);
     if (m_server) {
-        m_server->control("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
-        // The moment is the first statement's.
-        try {
-            m_server->run(QStringLiteral("SELECT 1"));
-        } catch (...) {
-            try {
-                m_server->control("ROLLBACK");
-            } catch (...) {
-            }
-            throw;
-        }
-        m_readMoment = true;
+        beginServerMoment(QByteArray());
         return;
     }
     if (!beginMomentWithBeside()) {
@@ -1131,20 +1123,70 @@ void dbConnection::beginReadMoment()
     m_readMoment = true;
 }
 
+void dbConnection::beginServerMoment(const QByteArray& snapshot)
+{
+    m_server->control("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+    try {
+        if (snapshot.isEmpty()) {
+            // The moment is the first statement's.
+            m_server->run(QStringLiteral("SELECT 1"));
+        } else {
+            // The moment another session of this company reads, handed over by the server (a
+            // name it made, of digits, letters and dashes alone).
+            static const QRegularExpression snapshotName(QStringLiteral("^[0-9A-Za-z-]+$"));
+            if (!snapshotName.match(QString::fromLatin1(snapshot)).hasMatch())
+                throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The server named no moment to read."), kSource);
+            m_server->run(QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(QString::fromLatin1(snapshot)));
+        }
+    } catch (...) {
+        try {
+            m_server->control("ROLLBACK");
+        } catch (...) {
+        }
+        throw;
+    }
+    m_readMoment = true;
+}
+
 bool dbConnection::openBesideOnce()
 {
-    if (m_key.isEmpty() || m_besideRefused)
+    if (m_besideRefused || (!m_server && m_key.isEmpty()))
         return false;
     if (m_beside)
         return true;
     try {
         auto beside = create();
-        beside->openBeside(m_path, m_key);
+        if (m_server)
+            beside->openServer(m_server->address(), false);
+        else
+            beside->openBeside(m_path, m_key);
         m_beside = std::move(beside);
     } catch (const dvError&) {
         m_besideRefused = true;
         return false;
     }
+    return true;
+}
+
+bool dbConnection::joinServerMomentBeside()
+{
+    if (m_besideInMoment)
+        return true;
+    if (!openBesideOnce())
+        return false;
+    // The moment's own snapshot, named by the server for the session beside to read from its
+    // first statement on (asked outside any savepoint: a snapshot is handed over only from the
+    // transaction itself). It stays the beside's until the moment ends.
+    const QByteArray snapshot = m_server->run(QStringLiteral("SELECT pg_export_snapshot()")).value(0, 0);
+    try {
+        m_beside->beginServerMoment(snapshot);
+    } catch (const dvError&) {
+        // The session beside is gone (the server restarted, or ended it): read here alone, and
+        // sign in beside again for the next moment.
+        m_beside.reset();
+        return false;
+    }
+    m_besideInMoment = true;
     return true;
 }
 
@@ -1192,6 +1234,9 @@ void dbConnection::endReadMoment() noexcept
         return;
     m_readMoment = false;
     if (m_server) {
+        if (m_besideInMoment && m_beside)
+            m_beside->endReadMoment();
+        m_besideInMoment = false;
         try {
             m_server->control("ROLLBACK");
         } catch (...) {
@@ -2306,8 +2351,10 @@ void dbConnection::refuseDamagedFile(const QString& filePath)
 
 std::unique_ptr<dbConnection::Beside> dbConnection::readBeside()
 {
+    // On a server, a second session of the company reads the read moment held, the server
+    // handing it the moment's snapshot; outside a moment none is given.
     if (m_server)
-        return nullptr;
+        return m_readMoment && joinServerMomentBeside() ? std::make_unique<Beside>(*this, *m_beside, true) : nullptr;
     if (m_readMoment)
         return m_besideInMoment ? std::make_unique<Beside>(*this, *m_beside, true) : nullptr;
     if (!m_db || !sqlite3_get_autocommit(m_db) || m_groupDepth > 0 || !openBesideOnce())

@@ -155,8 +155,8 @@ public:
     qint64 lastInsertRowId() const;
 
     // A number that changes whenever another connection commits to the file; this one's own
-    // commits leave it as it is. A server company has no connection beside (readBeside), for
-    // whose reading it is asked: there it is 0.
+    // commits leave it as it is. On a server it is 0: a server's connection beside
+    // (readBeside) reads the read moment held, which no commit changes.
     qint64 dataVersion();
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
     // normalised); for the layer's own statements. The rows it changed. Refused on a server.
@@ -223,6 +223,9 @@ public:
     // Null inside a transaction, while another program is writing, or when the file cannot be
     // opened a second time. The second connection is kept, its page cache with it, until this
     // one closes.
+    // On a server: a second session of the company that reads the read moment held (and only
+    // inside one), until the moment ends; null outside a moment, or when the server gives no
+    // second session. It is kept until this connection closes.
     class Beside;
     std::unique_ptr<Beside> readBeside();
     // Whether the connection beside this one is open.
@@ -355,6 +358,11 @@ private:
     // The file's read moment begun with the beside reading it too; false (nothing begun) when
     // the beside or the write lock cannot be had at once.
     bool beginMomentWithBeside();
+    // A server's read moment, of the snapshot another session of the company handed over
+    // (pg_export_snapshot) or, empty, of its own first statement.
+    void beginServerMoment(const QByteArray& snapshot);
+    // The server's session beside this one reads the read moment held: false when it cannot.
+    bool joinServerMomentBeside();
     bool openBesideOnce();
     void openBeside(const QString& filePath, const QByteArray& key);
     void startReading(const QString& filePath, const QByteArray& key);

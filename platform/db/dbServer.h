@@ -101,6 +101,8 @@ public:
     void beginWriting();
     bool inTransaction() const;
     const QString& schema() const { return m_schema; }
+    // Where and as whom this session signed in (a second session of the company opens so).
+    const dbServerAddress& address() const { return m_address; }
     // The schemas of the database that Dovrane made (each holds its Jet functions), by name.
     // Throws dvError, in words, when the database is another program's.
     QStringList dovraneSchemas();

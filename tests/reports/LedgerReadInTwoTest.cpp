@@ -7,7 +7,7 @@
 namespace {
 
 // A long ledger (over 2,000 simple vouchers' lines) is read in two halves at once, the later
-// on a connection beside the company's own.
+// on a connection beside the company's own (on a server, a second session of the company).
 class LedgerReadInTwo : public BooksTest
 {
 protected:
@@ -53,7 +53,13 @@ protected:
 
 TEST_F(LedgerReadInTwo, ALongLedgerReadInTwoHalvesIsTheLedgerReadOnOneConnection)
 {
-    const auto inTwo = ledger();
+    // As the ledger window reads it, inside the books' moment (on a server a second session of
+    // the company reads that moment, and only inside one).
+    std::optional<clsDisplayAccBooks::Rows> inTwo;
+    {
+        const auto moment = BooksMoment();
+        inTwo = ledger();
+    }
     ASSERT_TRUE(inTwo);
     EXPECT_TRUE(db().hasBeside());
     const auto inOne = ledgerOnOneConnection();

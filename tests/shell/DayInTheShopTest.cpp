@@ -785,8 +785,9 @@ TEST_F(DayInTheShopTest, ABusyBankLedgerOpensWithEveryRowAndItsTotals)
         EXPECT_EQ(w.Label(2)->text(), money(received));
         EXPECT_EQ(w.Label(3)->text(), money(paid));
     });
-    // Read on the connection beside the company's on the file; a server reads it in one statement.
-    EXPECT_EQ(db().hasBeside(), db().storage() == dbStorage::File);
+    // Read beside the company's connection (on a server, a second session reading the window's
+    // moment of the books).
+    EXPECT_TRUE(db().hasBeside());
     // The heading and the 2,401 payments and receipts in their order.
     ASSERT_EQ(shown.size(), 2402);
     EXPECT_EQ(shown.mid(1, 3), (QStringList{"20-04-2026|Pymt|1|Mumbai Mills||9,000.00",

@@ -477,6 +477,54 @@ TEST_F(ServerCompany, TheNextOpeningGoesOnTheConnectionTheClosingKeptWithNothing
     EXPECT_TRUE(mover.holdCompanyAlone());
 }
 
+// A second session of the company reads the read moment held, as the file's connection beside
+// does: what another computer commits meanwhile shows on neither, both read at once (each on
+// a thread of its own), and the next moment shows it on both. None is given outside a moment.
+// Closed, the company's own session is the one kept for the next opening, and nothing of either
+// holds the company.
+TEST_F(ServerCompany, TheSessionBesideReadsTheMomentHeldWhateverAnotherComputerCommits)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+    EXPECT_FALSE(db->readBeside());
+    auto other = company.open(); // another computer on the company
+    const QString own = db->scalar("SELECT pg_backend_pid()").toString();
+    db->beginReadMoment();
+    other->execute("INSERT INTO Items (Code, Name) VALUES (2, 'two')");
+    {
+        const auto beside = db->readBeside();
+        ASSERT_TRUE(beside);
+        dbConnection& reading = beside->connection();
+        EXPECT_NE(reading.scalar("SELECT pg_backend_pid()").toString(), own);
+        other->execute("INSERT INTO Items (Code, Name) VALUES (3, 'three')");
+        qint64 besides = 0;
+        std::thread there([&] { besides = reading.scalar("SELECT COUNT(*) FROM Items").toLongLong(); });
+        const qint64 here = items();
+        there.join();
+        EXPECT_EQ(here, 1);
+        EXPECT_EQ(besides, 1);
+        EXPECT_EQ(reading.scalar("SELECT Name FROM Items WHERE Code = 1").toString(), "one");
+        // The session beside writes nothing.
+        EXPECT_NE(refusalOf([&] { reading.execute("INSERT INTO Items (Code) VALUES (4)"); }).number, 0);
+    }
+    // Let go inside the moment, it is the moment's again.
+    const auto again = db->readBeside();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->connection().scalar("SELECT COUNT(*) FROM Items").toLongLong(), 1);
+    db->endReadMoment();
+    db->beginReadMoment();
+    const auto next = db->readBeside();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->connection().scalar("SELECT COUNT(*) FROM Items").toLongLong(), 3);
+    db->endReadMoment();
+    other->close();
+    db->close();
+
+    testserver::Company elsewhere;
+    EXPECT_EQ(elsewhere.open()->scalar("SELECT pg_backend_pid()").toString(), own);
+    dbServer mover(company.address(), 1000, dbServer::Making::OpenOnly);
+    EXPECT_TRUE(mover.holdCompanyAlone());
+}
+
 // The server ended the kept connection meanwhile (restarted, or its administrator): the next
 // opening is made on a new one, as if none had been kept.
 TEST_F(ServerCompany, AKeptConnectionTheServerEndedIsNotTakenTheNextOpeningConnectsAnew)

@@ -388,8 +388,9 @@ TEST_F(AccountBooksWindow, ALongLedgerShowsAsTheLedgerReadOnOneConnection)
     };
     open(cash);
     const QStringList inTwo = cells();
-    // Read on the connection beside the company's on the file; a server reads it in one statement.
-    EXPECT_EQ(db().hasBeside(), db().storage() == dbStorage::File);
+    // Read beside the company's connection (on a server, a second session reading the window's
+    // moment of the books).
+    EXPECT_TRUE(db().hasBeside());
     // 2,400 simple vouchers and 12 compound ones with two detail lines each, and more rows
     // than that for the headings, balances and totals.
     EXPECT_GT(grid().Rows(), 2400 + 12 * 3);
