@@ -172,6 +172,27 @@ TEST_F(ServerCompany, ACompanyOfAnEarlierBuildSortsTextByAKeyOfTheStatementItsel
         "line NOT LIKE '%convert_to(lower(%' THEN RAISE EXCEPTION '%', line; END IF; END LOOP; END $$"));
 }
 
+// A sorted union is planned with its values at every run, never prepared, while a statement
+// of one table run as often is: from a prepared statement's sixth run the server would plan the
+// union for any values (the period of a trial balance on a day).
+TEST_F(ServerCompany, ASortedUnionIsPlannedWithItsValuesAtEveryRun)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'b'), (2, 'a')");
+    for (int run = 0; run < 7; ++run) {
+        QStringList names;
+        for (auto rs = db->query("SELECT Code, Name FROM Items WHERE Code >= ? UNION ALL SELECT Code, Name FROM Items "
+                                 "WHERE Code = 0 ORDER BY Name",
+                                 {1});
+             !rs->isEOF(); rs->MoveNext())
+            names << rs->Value(1).toString();
+        EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "a b");
+        EXPECT_EQ(db->scalar("SELECT Name FROM Items WHERE Code = ?", {2}).toString(), "a");
+    }
+    EXPECT_EQ(db->scalar("SELECT Count(*) FROM pg_prepared_statements WHERE InStr(statement, 'dv_union') > 0").toInt(), 0);
+    EXPECT_EQ(db->scalar("SELECT Count(*) FROM pg_prepared_statements WHERE InStr(statement, 'WHERE Code = $1') > 0").toInt(),
+              1);
+}
+
 // A statement run again and again is prepared on the server: what another computer changes of
 // the table (a column added, a column's type) shows in its next run, and a change made through
 // the connection itself too.
