@@ -133,6 +133,33 @@ TEST_P(DbConnectionOnEachStorage, BoundDatesAndYesNoAreStoredNormalisedAndReadBa
 // Rows handed as stored values are written as they stand and read back so: a whole number, a
 // date's stored text, a Yes/No, a real, a text and an empty one (never Null), and a Null; all of
 // them or none, a refused row writing nothing of the others.
+// A name compares as Jet's SQL compares it on the file: A to Z without regard to case, every
+// other letter as it is written (É and é two letters), a bound value as a literal; the server's
+// database is made in locale C, as the README has a shop make it.
+TEST_P(DbConnectionOnEachStorage, NamesCompareAToZWithoutCaseAndOtherLettersAsWritten)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Ram Lal'), (2, 'Éclair'), (3, 'éclair')");
+    const struct
+    {
+        const char* where;
+        QVariantList params;
+        const char* codes;
+    } cases[] = {{"Name = 'RAM lal'", {}, "1"},
+                 {"Name = ?", {QStringLiteral("ram LAL")}, "1"},
+                 {"Name = 'Éclair'", {}, "2"},
+                 {"Name = ?", {QStringLiteral("ÉCLAIR")}, "2"},
+                 {"Name = 'ÉCLAIR'", {}, "2"},
+                 {"Name Like 'é*'", {}, "3"},
+                 {"Name > 'R'", {}, "1,2,3"}};
+    for (const auto& c : cases) {
+        QStringList codes;
+        for (auto rs = db->query(QStringLiteral("SELECT Code FROM Items WHERE %1 ORDER BY Code").arg(c.where), c.params);
+             !rs->isEOF(); rs->MoveNext())
+            codes << rs->Value(0).toString();
+        EXPECT_EQ(codes.join(QLatin1Char(',')).toStdString(), c.codes) << c.where;
+    }
+}
+
 TEST_P(DbConnectionOnEachStorage, StoredRowsAreWrittenAsTheyStandAllOrNone)
 {
     using Kind = dbRowSource::Kind;
