@@ -492,6 +492,30 @@ TEST_F(InvoiceSaveTest, F12StoresANewSaleAndProposesTheNextNumber)
     EXPECT_TRUE(w->isVisible());
 }
 
+// A new voucher proposes the sale or purchase type of the last voucher of its own kind saved;
+// before any, the field stays empty (the first type of the list, "C/10%", is not proposed).
+TEST_F(InvoiceSaveTest, ANewVoucherProposesTheTypeOfTheLastVoucherOfItsKind)
+{
+    company->ConfigAccount()->setMaintainSalesPurchType(true);
+    const auto typeOf = [this](int type) { return opened(type)->Combo(col::Header::SaleType)->text(); };
+    EXPECT_EQ(typeOf(10), "");
+    EXPECT_EQ(typeOf(2), "");
+    auto w = opened(10);
+    w->show();
+    modEntryFunction::DataCombo_Let(*w->Combo(col::Header::SaleType), *w->ComboList(col::Header::SaleType),
+                                    QStringLiteral("VAT/12.5%"));
+    fillSale(*w, {{1, 250}});
+    MessageScript script({0});
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    ASSERT_EQ(script.texts(), QStringList{"Invoice Successfully Saved"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE VchType = 10 AND CM1 = 534"), 1);
+    // The window's next purchase return, and a purchase return opened afresh, propose it; a
+    // purchase keeps to its own kind's.
+    EXPECT_EQ(w->Combo(col::Header::SaleType)->text(), "VAT/12.5%");
+    EXPECT_EQ(typeOf(10), "VAT/12.5%");
+    EXPECT_EQ(typeOf(2), "");
+}
+
 // A new sale saved leaves nothing to lose: closing the window right after asks nothing.
 TEST_F(InvoiceSaveTest, ClosingRightAfterANewSaleIsSavedAsksNothing)
 {
