@@ -197,27 +197,30 @@ inline QStringList FitFaults(QWidget* window)
                                                                                 : QStringLiteral("side by side"));
                 }
             }
-            // A report's columns fit in its window; a list window's start in view, none of them
-            // past its grid's right edge.
-            const bool list = grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmListWindow");
-            if (grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmReportWindow") &&
-                columns > grid->viewport()->width())
+            // A report's columns fit in its window; a list window's, and those of an entry
+            // window's grid that shows rows, end in view, none of them past the grid's right edge.
+            const bool report = grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmReportWindow");
+            const bool inView = (grid->objectName() == QLatin1String("vsfDisplay") && window->inherits("frmListWindow")) ||
+                                window->inherits("frmEntryDialog");
+            if (report && columns > grid->viewport()->width()) {
                 faults << QStringLiteral("the report's columns (%1) are wider than its grid (%2)")
                               .arg(columns)
                               .arg(grid->viewport()->width());
-            else if (list && grid->isVisible() && columns > grid->viewport()->width())
-                for (int c = 0, left = 0; c < grid->Cols(); ++c)
-                    if (shown(c)) {
-                        left += grid->columnWidth(c);
-                        if (left > grid->viewport()->width()) {
-                            faults << QStringLiteral("%1 column \"%2\" ends %3 px past the grid's %4")
-                                          .arg(grid->objectName(),
-                                               grid->FixedRows() > 0 ? grid->TextMatrix(0, c) : QString::number(c))
-                                          .arg(left - grid->viewport()->width())
-                                          .arg(grid->viewport()->width());
-                            break;
-                        }
+            } else if (inView && grid->isVisible() && grid->Rows() > 0 && columns > grid->viewport()->width()) {
+                for (int c = 0, left = 0; c < grid->Cols(); ++c) {
+                    if (!shown(c))
+                        continue;
+                    left += grid->columnWidth(c);
+                    if (left > grid->viewport()->width()) {
+                        faults << QStringLiteral("%1 column \"%2\" ends %3 px past the grid's %4")
+                                      .arg(grid->objectName(),
+                                           grid->FixedRows() > 0 ? grid->TextMatrix(0, c) : QString::number(c))
+                                      .arg(left - grid->viewport()->width())
+                                      .arg(grid->viewport()->width());
+                        break;
                     }
+                }
+            }
         }
     }
     return faults;

@@ -103,6 +103,10 @@ void frmTransAdjustExise::SetGridLayout()
         g.setColWidth(c, widths[c]);
         g.setTextMatrix(0, c, QString::fromLatin1(headings[c]));
     }
+    // The four columns fill the grid: the figures share what is left over, and where a pixel
+    // of rounding leaves too little the register's name gives up what its texts do not need,
+    // so that the last column never runs past the grid (nor brings scroll bars with it).
+    g.setSpareWidthCols({1, 2, 3});
     const int height = (g.Rows() - 1) * g.RowHeight(0) + 50;
     g.setGeometry(TwipRect(150, kGridTop, kGridWidth, height + g.RowHeight(0)));
     MoveTop(cmdSmartButton(0), kGridTop + height + g.RowHeight(0) + 150);
