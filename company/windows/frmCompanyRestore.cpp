@@ -221,6 +221,9 @@ void frmCompanyRestore::CheckFormType()
         m_data->setFixedRows(0);
         m_data->setFixedCols(0);
         m_data->setColWidth(0, 300);
+        // The rows read are looked at whole: the columns a file leaves empty give up their room,
+        // so the names and figures it gives start in view and the name takes what is left.
+        m_data->setSpareWidthCols({1});
         m_data->show();
         m_statusBar->setGeometry(0, HeightTwips() / Twips - 24, WidthTwips() / Twips, 24);
     }

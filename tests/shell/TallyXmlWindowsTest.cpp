@@ -1,5 +1,6 @@
 #include "TallyImportWindow.h"
 #include "TallyXmlLines.h"
+#include "WindowFitFaults.h"
 
 #include "db/dbRecordset.h"
 
@@ -79,13 +80,18 @@ TEST_F(TallyXmlWindowsTest, AnXmlFileImportsFromTheUtilitiesMenuAndTheWindowShow
     EXPECT_EQ(codeOf("Boot", 6), 0);
     EXPECT_EQ(offered().value(2), bad);
 
-    QStringList shownRows;
+    // The window shows the rows read whole, every column of the grid in view.
+    QStringList shownRows, faults;
     const QString good = writeFile("TALLY.XML", XmlFile(masters));
     const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, good, "Combine Opening Balances",
-                                               [&shownRows](QWidget* w) { shownRows = gridRows(w); });
+                                               [&shownRows, &faults](QWidget* w) {
+                                                   shownRows = gridRows(w);
+                                                   faults = WindowSweep::FitFaults(w);
+                                               });
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 5"))) << qPrintable(told[0]);
     EXPECT_EQ(shownRows, rowsRead);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     const qint64 meena = codeOf("Meena Stores", 2);
     const qint64 boot = codeOf("Boot", 6);
     ASSERT_NE(meena, 0);
