@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -134,11 +135,12 @@ protected:
 
     // The job with the other copy taking the company after each of its commits in turn,
     // each run compared with a fresh carry forward (the job run undisturbed) and the start.
-    QStringList pausePoints(Job job)
+    // `answer` gives the button each of the job's questions takes (none: Yes to all).
+    QStringList pausePoints(Job job, std::function<int(const QString&)> answer = {})
     {
         keepStart(job);
         return PausePoints::Table({companyFile(), [this] { backToStart(); }, [this] { return books(); },
-                                   [this, job](const QStringList&) { return runJob(job); }});
+                                   [this, job](const QStringList&) { return runJob(job); }, std::move(answer)});
     }
     bool runJob(Job job)
     {
@@ -162,6 +164,38 @@ TEST_F(YearEndWhole, TheCarryForwardIsWholeOrNothingWhereverAnotherCopyTakesTheC
     EXPECT_EQ(pausePoints(Job::BalanceForward),
               (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
                            "held after commit 1 of 1: whole, done (0 lock messages)"}));
+}
+
+// Answered No to the stock transfer, or to the carry itself (the year made with the masters'
+// rows and no balances), the job is as whole wherever the other copy takes the company.
+TEST_F(YearEndWhole, AnsweredNoToTheStockOrTheCarryTheJobIsWholeOrNothingWhereverAnotherCopyTakesTheCompany)
+{
+    const QString carry = QStringLiteral("Closing Balance Carry Forward to Next Year ???");
+    const QString stock = QStringLiteral("Stock Transfer to Next Year ???");
+    const struct
+    {
+        const char* name;
+        Job job;
+        QString no; // the question answered No
+    } cases[] = {
+        // The year end first: Balance C/F starts from the year it made.
+        {"the year end, the stock not transferred", Job::YearEnd, stock},
+        {"the year end, nothing carried", Job::YearEnd, carry},
+        {"balance c/f, the stock not transferred", Job::BalanceForward, stock},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList asked;
+        const QStringList table = pausePoints(c.job, [&asked, no = c.no](const QString& question) {
+            asked << question;
+            return question == no ? 1 : 0;
+        });
+        EXPECT_EQ(table, (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
+                                      "held after commit 1 of 1: whole, done (0 lock messages)"}));
+        EXPECT_TRUE(asked.contains(c.no)) << asked.join('|').toStdString();
+        EXPECT_EQ(asked.contains(stock), c.no != carry) << asked.join('|').toStdString();
+        backToStart();
+    }
 }
 
 // Cancelled while another copy holds the company, the job has written nothing: the years, the
