@@ -166,6 +166,49 @@ TEST_F(YearEndWhole, TheCarryForwardIsWholeOrNothingWhereverAnotherCopyTakesTheC
                            "held after commit 1 of 1: whole, done (0 lock messages)"}));
 }
 
+// The new year the year end makes is the one a fresh carry forward of the old year makes, to
+// the paisa, the stock's layers by shade, size and centre included; Rewrite Books of the new
+// year keeps its openings.
+TEST_F(YearEndWhole, TheNewYearIsWhatAFreshCarryForwardMakesAndRewriteBooksKeepsItsOpenings)
+{
+    // The year's rows of the balances (`kind` one of them, or all) and its shade and size lines.
+    const auto newYear = [this](const char* kind) {
+        QStringList rows;
+        for (const char* table : {"Trans21", "Trans22"}) {
+            const bool balances = QLatin1String(table) == QLatin1String("Trans21");
+            auto rs = db().query(QString("SELECT * FROM %1 WHERE S1 = '2008'%2")
+                                     .arg(table, balances && kind ? QString(" AND S2 = '%1'").arg(kind) : QString()));
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                QStringList cells;
+                for (int i = 0; i < rs->FieldCount(); ++i)
+                    cells << rs->Value(i).toString();
+                rows << QString(table) + ": " + cells.join('|');
+            }
+        }
+        rows.sort();
+        return rows;
+    };
+    keepStart(Job::YearEnd);
+    // The old year's balances as its ledger gives them.
+    ASSERT_TRUE(clsBalanceBooks().RewriteBooks());
+    ASSERT_TRUE(run(Job::YearEnd));
+    ASSERT_EQ(company->CurrentYear(), "2008");
+    const QStringList made = newYear(nullptr);
+    // The party owes 77,472.00 from the first day of the new year.
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = 5401 AND S1 = '2008' AND S2 = 'OPBAL'")
+                         .toDouble(),
+                     -77472);
+    ASSERT_TRUE(company->ChangeFinYearTo(2007));
+    // Carried again as the year end carries (its stock-in-hand rows too).
+    MessageScript stockToo({0});
+    ASSERT_TRUE(hub().CreateNewYearBooks(2008, true, true));
+    EXPECT_TRUE(newYear(nullptr) == made) << PausePoints::Difference(newYear(nullptr), made);
+    ASSERT_TRUE(company->ChangeFinYearTo(2008));
+    const QStringList openings = newYear("OPBAL");
+    ASSERT_TRUE(clsBalanceBooks().RewriteBooks());
+    EXPECT_TRUE(newYear("OPBAL") == openings) << PausePoints::Difference(newYear("OPBAL"), openings);
+}
+
 // Answered No to the stock transfer, or to the carry itself (the year made with the masters'
 // rows and no balances), the job is as whole wherever the other copy takes the company.
 TEST_F(YearEndWhole, AnsweredNoToTheStockOrTheCarryTheJobIsWholeOrNothingWhereverAnotherCopyTakesTheCompany)
