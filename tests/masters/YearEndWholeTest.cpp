@@ -104,20 +104,24 @@ protected:
     QStringList books() const
     {
         QStringList out;
-        for (const char* table : {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"}) {
-            QStringList rows;
-            auto rs = db().query(QString("SELECT * FROM %1").arg(table));
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                QStringList cells;
-                for (int i = 0; i < rs->FieldCount(); ++i)
-                    cells << rs->Value(i).toString();
-                rows << QString(table) + ": " + cells.join('|');
-            }
-            rows.sort();
-            out << rows;
-        }
+        for (const char* table : {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"})
+            out << rowsOf(table);
         out << "working year " + company->CurrentYear() + " from " + company->FinYearFrom().toString(Qt::ISODate);
         return out;
+    }
+    // The rows of a table (those `where` takes, when given), each its cells joined, sorted.
+    QStringList rowsOf(const char* table, const QString& where = {}) const
+    {
+        QStringList rows;
+        auto rs = db().query(QString("SELECT * FROM %1").arg(table) + (where.isEmpty() ? QString() : " WHERE " + where));
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                cells << rs->Value(i).toString();
+            rows << QString(table) + ": " + cells.join('|');
+        }
+        rows.sort();
+        return rows;
     }
     // Runs the job, answering Yes to its questions and `lockAnswer` (Retry 0, Cancel 1) to the
     // question of the company in use, noting what it was told.
@@ -173,20 +177,8 @@ TEST_F(YearEndWhole, TheNewYearIsWhatAFreshCarryForwardMakesAndRewriteBooksKeeps
 {
     // The year's rows of the balances (`kind` one of them, or all) and its shade and size lines.
     const auto newYear = [this](const char* kind) {
-        QStringList rows;
-        for (const char* table : {"Trans21", "Trans22"}) {
-            const bool balances = QLatin1String(table) == QLatin1String("Trans21");
-            auto rs = db().query(QString("SELECT * FROM %1 WHERE S1 = '2008'%2")
-                                     .arg(table, balances && kind ? QString(" AND S2 = '%1'").arg(kind) : QString()));
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                QStringList cells;
-                for (int i = 0; i < rs->FieldCount(); ++i)
-                    cells << rs->Value(i).toString();
-                rows << QString(table) + ": " + cells.join('|');
-            }
-        }
-        rows.sort();
-        return rows;
+        return rowsOf("Trans21", QString("S1 = '2008'") + (kind ? QString(" AND S2 = '%1'").arg(kind) : QString())) +
+               rowsOf("Trans22", "S1 = '2008'");
     };
     keepStart(Job::YearEnd);
     // The old year's balances as its ledger gives them.
