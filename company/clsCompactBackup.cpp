@@ -506,14 +506,19 @@ bool clsCompactBackup::RestoreDataFromCompact(const QString& strFileName)
             tables = check.Tables();
         }
         StepBusy(QStringLiteral("Load Backup Data ..."));
-        dbGroupTransaction group(db);
-        withoutIndexes(db, tables, [&] {
-            Replay write(db, true);
-            readArchive(strFileName, password, write);
+        // Another copy saving meanwhile is asked about as a save asks (Retry or Cancel) before
+        // any row is put in place; Retry begins the whole write again.
+        const bool restored = clsError::RetryOnLock([&] {
+            dbGroupTransaction group(db);
+            withoutIndexes(db, tables, [&] {
+                Replay write(db, true);
+                readArchive(strFileName, password, write);
+            });
+            group.commit();
+            return true;
         });
-        group.commit();
         HideBusy();
-        return true;
+        return restored;
     } catch (const dvError& failure) {
         HideBusy();
         hub.Information().Message(QStringLiteral("The compact backup %1 cannot be restored: %2.\r\nNothing was changed.")

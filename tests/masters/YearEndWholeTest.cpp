@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -103,20 +104,24 @@ protected:
     QStringList books() const
     {
         QStringList out;
-        for (const char* table : {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"}) {
-            QStringList rows;
-            auto rs = db().query(QString("SELECT * FROM %1").arg(table));
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                QStringList cells;
-                for (int i = 0; i < rs->FieldCount(); ++i)
-                    cells << rs->Value(i).toString();
-                rows << QString(table) + ": " + cells.join('|');
-            }
-            rows.sort();
-            out << rows;
-        }
+        for (const char* table : {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"})
+            out << rowsOf(table);
         out << "working year " + company->CurrentYear() + " from " + company->FinYearFrom().toString(Qt::ISODate);
         return out;
+    }
+    // The rows of a table (those `where` takes, when given), each its cells joined, sorted.
+    QStringList rowsOf(const char* table, const QString& where = {}) const
+    {
+        QStringList rows;
+        auto rs = db().query(QString("SELECT * FROM %1").arg(table) + (where.isEmpty() ? QString() : " WHERE " + where));
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                cells << rs->Value(i).toString();
+            rows << QString(table) + ": " + cells.join('|');
+        }
+        rows.sort();
+        return rows;
     }
     // Runs the job, answering Yes to its questions and `lockAnswer` (Retry 0, Cancel 1) to the
     // question of the company in use, noting what it was told.
@@ -134,11 +139,12 @@ protected:
 
     // The job with the other copy taking the company after each of its commits in turn,
     // each run compared with a fresh carry forward (the job run undisturbed) and the start.
-    QStringList pausePoints(Job job)
+    // `answer` gives the button each of the job's questions takes (none: Yes to all).
+    QStringList pausePoints(Job job, std::function<int(const QString&)> answer = {})
     {
         keepStart(job);
         return PausePoints::Table({companyFile(), [this] { backToStart(); }, [this] { return books(); },
-                                   [this, job](const QStringList&) { return runJob(job); }});
+                                   [this, job](const QStringList&) { return runJob(job); }, std::move(answer)});
     }
     bool runJob(Job job)
     {
@@ -162,6 +168,69 @@ TEST_F(YearEndWhole, TheCarryForwardIsWholeOrNothingWhereverAnotherCopyTakesTheC
     EXPECT_EQ(pausePoints(Job::BalanceForward),
               (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
                            "held after commit 1 of 1: whole, done (0 lock messages)"}));
+}
+
+// The new year the year end makes is the one a fresh carry forward of the old year makes, to
+// the paisa, the stock's layers by shade, size and centre included; Rewrite Books of the new
+// year keeps its openings.
+TEST_F(YearEndWhole, TheNewYearIsWhatAFreshCarryForwardMakesAndRewriteBooksKeepsItsOpenings)
+{
+    // The year's rows of the balances (`kind` one of them, or all) and its shade and size lines.
+    const auto newYear = [this](const char* kind) {
+        return rowsOf("Trans21", QString("S1 = '2008'") + (kind ? QString(" AND S2 = '%1'").arg(kind) : QString())) +
+               rowsOf("Trans22", "S1 = '2008'");
+    };
+    keepStart(Job::YearEnd);
+    // The old year's balances as its ledger gives them.
+    ASSERT_TRUE(clsBalanceBooks().RewriteBooks());
+    ASSERT_TRUE(run(Job::YearEnd));
+    ASSERT_EQ(company->CurrentYear(), "2008");
+    const QStringList made = newYear(nullptr);
+    // The party owes 77,472.00 from the first day of the new year.
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = 5401 AND S1 = '2008' AND S2 = 'OPBAL'")
+                         .toDouble(),
+                     -77472);
+    ASSERT_TRUE(company->ChangeFinYearTo(2007));
+    // Carried again as the year end carries (its stock-in-hand rows too).
+    MessageScript stockToo({0});
+    ASSERT_TRUE(hub().CreateNewYearBooks(2008, true, true));
+    EXPECT_TRUE(newYear(nullptr) == made) << PausePoints::Difference(newYear(nullptr), made);
+    ASSERT_TRUE(company->ChangeFinYearTo(2008));
+    const QStringList openings = newYear("OPBAL");
+    ASSERT_TRUE(clsBalanceBooks().RewriteBooks());
+    EXPECT_TRUE(newYear("OPBAL") == openings) << PausePoints::Difference(newYear("OPBAL"), openings);
+}
+
+// Answered No to the stock transfer, or to the carry itself (the year made with the masters'
+// rows and no balances), the job is as whole wherever the other copy takes the company.
+TEST_F(YearEndWhole, AnsweredNoToTheStockOrTheCarryTheJobIsWholeOrNothingWhereverAnotherCopyTakesTheCompany)
+{
+    const QString carry = QStringLiteral("Closing Balance Carry Forward to Next Year ???");
+    const QString stock = QStringLiteral("Stock Transfer to Next Year ???");
+    const struct
+    {
+        const char* name;
+        Job job;
+        QString no; // the question answered No
+    } cases[] = {
+        // The year end first: Balance C/F starts from the year it made.
+        {"the year end, the stock not transferred", Job::YearEnd, stock},
+        {"the year end, nothing carried", Job::YearEnd, carry},
+        {"balance c/f, the stock not transferred", Job::BalanceForward, stock},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList asked;
+        const QStringList table = pausePoints(c.job, [&asked, no = c.no](const QString& question) {
+            asked << question;
+            return question == no ? 1 : 0;
+        });
+        EXPECT_EQ(table, (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
+                                      "held after commit 1 of 1: whole, done (0 lock messages)"}));
+        EXPECT_TRUE(asked.contains(c.no)) << asked.join('|').toStdString();
+        EXPECT_EQ(asked.contains(stock), c.no != carry) << asked.join('|').toStdString();
+        backToStart();
+    }
 }
 
 // Cancelled while another copy holds the company, the job has written nothing: the years, the

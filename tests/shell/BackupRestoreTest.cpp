@@ -83,6 +83,50 @@ protected:
         key(0, Qt::Key_R);
         return chosen;
     }
+    // A company of the same name but for letter case, made on its own (Comp0002), its backup put
+    // in this company's folder, restored by Company > Restore: the user is asked first, the
+    // question beginning with `heldWords` and naming this company in `ownWords`; No leaves the company as it
+    // was, Yes restores the backup. `olderRelease`: the namesake's copy notes no company, as
+    // every copy of a release before companies kept their identity.
+    void namesakeRestoredOnlyOnYes(bool olderRelease, const QString& heldWords, const QString& ownWords)
+    {
+        MessageScript answers;
+        answers.answer({0, 0, 0, 0});
+        createCompany();
+        createCompany(QStringLiteral("SHREE TRADERS"));
+        const QString namesake = dataDirectory() + QStringLiteral("/Comp0002/Data.db");
+        keepVouchers(hub(), namesake, 3);
+        if (olderRelease) {
+            hub().setDataPath(namesake);
+            ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+            hub().CompanyConnection()->execute(QStringLiteral("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Company'"));
+            hub().closeCompanyConnection();
+        }
+        const QString made = clsCompanyFiles::BackUpCompany(namesake, QDateTime(QDate(2099, 1, 1), QTime(12, 0)));
+        ASSERT_TRUE(QDir().rename(made, folder() + QStringLiteral("/2099_01_01_120000")));
+        keepVouchers(hub(), file(), 1);
+        const struct
+        {
+            const char* name;
+            int answer;
+            int vouchers;
+        } cases[] = {{"No", 1, 1}, {"Yes", 0, 3}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const qsizetype before = shown(answers).size();
+            if (c.answer == 0)
+                answers.answer({0, 0, 0});
+            else
+                answers.answer({0, 1});
+            EXPECT_EQ(restoreByKeys({}), QStringLiteral("01-01-2099  12:00:00"));
+            const QStringList told = shown(answers).mid(before);
+            ASSERT_GE(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(told[1].startsWith(heldWords)) << told[1].toStdString();
+            EXPECT_TRUE(told[1].contains(ownWords)) << told[1].toStdString();
+            EXPECT_EQ(vouchersOf(file()), c.vouchers);
+            EXPECT_EQ(told.size() == 3 && told[2] == QStringLiteral("Data Restoration Successfully Completed"), c.answer == 0);
+        }
+    }
 };
 
 // Three backups of one morning, newest first in the list: the keys of the list move its choice
@@ -122,44 +166,22 @@ TEST_F(BackupRestoreTest, TheKeysOfTheBackupListMoveTheChoiceAndTheRowShownIsThe
     }
 }
 
-// A company of the same name but for letter case, made on its own (Comp0002): its backup, put
-// in this company's folder, is restored only when the user says so, asked naming both by their
-// codes after the super user's password; No leaves the company as it was.
+// A namesake's own backup names its company: asked naming both by their codes.
 TEST_F(BackupRestoreTest, ANamesakeCompanysBackupIsRestoredOnlyWhenTheUserSaysSo)
 {
-    MessageScript answers;
-    answers.answer({0, 0, 0, 0});
-    createCompany();
-    createCompany(QStringLiteral("SHREE TRADERS"));
-    const QString namesake = dataDirectory() + QStringLiteral("/Comp0002/Data.db");
-    keepVouchers(hub(), namesake, 3);
-    const QString made = clsCompanyFiles::BackUpCompany(namesake, QDateTime(QDate(2099, 1, 1), QTime(12, 0)));
-    ASSERT_TRUE(QDir().rename(made, folder() + QStringLiteral("/2099_01_01_120000")));
-    keepVouchers(hub(), file(), 1);
-    const struct
-    {
-        const char* name;
-        int answer;
-        int vouchers;
-    } cases[] = {{"No", 1, 1}, {"Yes", 0, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const qsizetype before = shown(answers).size();
-        if (c.answer == 0)
-            answers.answer({0, 0, 0});
-        else
-            answers.answer({0, 1});
-        EXPECT_EQ(restoreByKeys({}), QStringLiteral("01-01-2099  12:00:00"));
-        const QStringList told = shown(answers).mid(before);
-        ASSERT_GE(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(told[1].startsWith(QStringLiteral("The backup of 01-01-2099  12:00:00 holds the company \"SHREE TRADERS\" "
-                                                      "(Comp0002, made ")))
-            << told[1].toStdString();
-        EXPECT_TRUE(told[1].contains(QStringLiteral("not this company, \"Shree Traders\" (Comp0001, made ")))
-            << told[1].toStdString();
-        EXPECT_EQ(vouchersOf(file()), c.vouchers);
-        EXPECT_EQ(told.size() == 3 && told[2] == QStringLiteral("Data Restoration Successfully Completed"), c.answer == 0);
-    }
+    namesakeRestoredOnlyOnYes(false, QStringLiteral("The backup of 01-01-2099  12:00:00 holds the company "
+                                                    "\"SHREE TRADERS\" (Comp0002, made "),
+                              QStringLiteral("not this company, \"Shree Traders\" (Comp0001, made "));
+}
+
+// A namesake's backup of a release before companies kept their identity cannot be known: asked
+// whatever the names, and Yes restores it as this company's.
+TEST_F(BackupRestoreTest, ANamesakesBackupOfAnOlderReleaseIsRestoredOnlyWhenTheUserSaysSo)
+{
+    namesakeRestoredOnlyOnYes(true, QStringLiteral("The backup of 01-01-2099  12:00:00 was made by an older release, "
+                                                   "which did not note which company it is a copy of: it holds the "
+                                                   "company \"SHREE TRADERS\""),
+                              QStringLiteral("and this company is \"Shree Traders\" (Comp0001, made "));
 }
 
 } // namespace

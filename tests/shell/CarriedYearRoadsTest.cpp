@@ -3,6 +3,8 @@
 // user's password, carries again, so that the next year opens on the balances the year really
 // closes with.
 #include "TallyImportWindow.h"
+#include "support/EveryRow.h"
+#include "support/PausePoints.h"
 #include "support/WindowKeys.h"
 
 #include "clsBalanceBooks.h"
@@ -386,6 +388,30 @@ TEST_F(CarriedYearRoadsTest, EnterOnTheOfferAnswersNo)
     EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1 WHERE VchCode = ?", {kChanged}).toInt(), 0);
     EXPECT_EQ(opening(mumbai), -6000);
     EXPECT_EQ(opening(bank), 10000);
+}
+
+// The change and the carry it offers are two jobs, each one change: a receipt deleted from its
+// list, Yes to the offer and to the stock, with another copy of the program (a process of its
+// own) taking the company before the delete, between the two or after the carry. Each run ends
+// with the receipt gone and the next year carried from the year without it, as undisturbed:
+// the copy held at a job's start is asked of (Retry, once it has finished), never met half-way.
+TEST_F(CarriedYearRoadsTest, WhereverAnotherCopyTakesTheCompanyTheChangeAndItsCarryAreEachWhole)
+{
+    db().setBusyTimeoutMs(100);
+    const QString notCarried = clsDataManager::NothingChangedNotice(QStringLiteral("The Balances Were Not Carried Forward."));
+    const auto job = PausePoints::Job{
+        hub().DataPath(), [this] { carriedYear(kReceipt); }, [this] { return EveryRowRead(db()); },
+        [&](const QStringList& told) {
+            onReport("frmDisplayVoucher", period(kReceipt), press(Qt::AltModifier), {ownersPassword()});
+            return told.contains(kOffer) && told.contains(kStock) && !told.contains(notCarried);
+        }};
+    EXPECT_EQ(PausePoints::Table(job), (QStringList{"held after commit 0 of 2: whole, done (1 lock messages)",
+                                                    "held after commit 1 of 2: whole, done (1 lock messages)",
+                                                    "held after commit 2 of 2: whole, done (0 lock messages)"}));
+    // Whole: the receipt is gone and the next year opens without it, its stock carried too.
+    EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1 WHERE VchCode = ?", {kChanged}).toInt(), 0);
+    EXPECT_EQ(opening(mumbai), -3000);
+    EXPECT_EQ(opening(bank), 5000);
 }
 
 } // namespace

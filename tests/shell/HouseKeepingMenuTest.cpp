@@ -876,3 +876,67 @@ TEST_F(HouseKeepingMenuTest, WhereverAnotherCopyTakesTheCompanyEachJobIsWholeOrN
 }
 
 } // namespace
+
+namespace {
+
+// Administration > Change Financial Year > New Year From, chosen from the menu with the super
+// user's password and Yes to the carry and the stock, while another copy of the program (a
+// process of its own) takes the company before the year end begins or after its commit: the
+// new year is made whole, the working year with it, or nothing is changed; held at the start,
+// Retry once the other copy has finished makes it.
+TEST_F(HouseKeepingMenuTest, TheYearEndFromTheMenuIsWholeWhereverAnotherCopyTakesTheCompany)
+{
+    InstallMasters(hub()); // what the program installs at start-up
+    db().setBusyTimeoutMs(100);
+    const int y = company->FinYearFrom().year();
+    const QString next = QString::number(y + 1);
+    // A voucher of the year, its balances written: the year end carries them.
+    HkSales({"1"});
+    db().execute("UPDATE Trans2 SET MasterCode1 = (SELECT MIN(Code) FROM Master WHERE MasterType = 2), Value1 = -250");
+    ASSERT_TRUE(clsBalanceBooks().RewriteBooks());
+    const auto books = [this] {
+        QStringList rows;
+        for (const char* table : {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"}) {
+            const auto rs = db().query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                QStringList cells;
+                for (int i = 0; i < rs->FieldCount(); ++i)
+                    cells << rs->textValue(i);
+                rows << QLatin1String(table) + QStringLiteral(": ") + cells.join('|');
+            }
+        }
+        rows.sort();
+        return rows << QStringLiteral("working year ") + company->CurrentYear() << main->windowTitle();
+    };
+    const auto job = PausePoints::Job{
+        hub().DataPath(),
+        [&] {
+            // The year the last run made taken away, and the working year back where it was.
+            if (company->CurrentYear() == next)
+                ASSERT_TRUE(company->ChangeFinYearTo(y));
+            db().execute("DELETE FROM FinYear WHERE YearCode = ?", {y + 1});
+            db().execute("DELETE FROM Trans21 WHERE S1 = ?", {next});
+            db().execute("DELETE FROM Trans22 WHERE S1 = ?", {next});
+            company->Load1();
+            main->ShowCompanyCaptions();
+        },
+        books,
+        [&](const QStringList&) {
+            QAction* newYear = nullptr;
+            for (QAction* a : main->mnuChangeFinYear()->actions())
+                if (a->data().toString() == QStringLiteral("NEW_") + next)
+                    newYear = a;
+            EXPECT_NE(newYear, nullptr);
+            if (!newYear)
+                return false;
+            ModalDriver driver({HkPassword("own#1")});
+            newYear->trigger();
+            return company->CurrentYear() == next;
+        }};
+    EXPECT_EQ(PausePoints::Table(job), (QStringList{"held after commit 0 of 1: whole, done (1 lock messages)",
+                                                    "held after commit 1 of 1: whole, done (0 lock messages)"}));
+    EXPECT_EQ(company->CurrentYear(), next);
+    EXPECT_NE(db().scalar("SELECT COUNT(*) FROM Trans21 WHERE S1 = ? AND S2 = 'OPBAL' AND D1 <> 0", {next}).toLongLong(), 0);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "support/EveryRow.h"
 #include "support/MessageScript.h"
 #include "support/OpenedProperties.h"
+#include "support/PausePoints.h"
 #include "support/TestEnvironment.h"
 
 #include "IMainWindow.h"
@@ -990,6 +991,66 @@ TEST_F(MainWindowTest, CompactDataRestoreFromHouseKeeping)
     // The data as it was before the restore, kept first.
     EXPECT_TRUE(QFileInfo::exists(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001/restore.zip"))));
     EXPECT_EQ(main->windowTitle(), Caption2026);
+    key(1, Qt::Key_Q);
+}
+
+// House-Keeping > Compact Data Restore while another copy of the program, a process of its own,
+// takes the company before the restore begins or after its commit: the backup's rows are put
+// in place whole (as restored undisturbed) or not at all, and the restore says which.
+TEST_F(MainWindowTest, WhereverAnotherCopyTakesTheCompanyTheCompactDataRestoreIsWholeOrNothing)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    dbConnection& db = *hub().CompanyConnection();
+    const QDir folder(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001")));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QStringLiteral("kept")));
+    ASSERT_TRUE(QFile::copy(folder.filePath(QStringLiteral("kept.zip")), programFile(QStringLiteral("Comp.bak"))));
+    // The company as each run finds it: a row more than its backup holds.
+    db.execute(QStringLiteral("INSERT INTO VchMaster (Code, Name) VALUES (901, 'After the backup')"));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QStringLiteral("start")));
+    db.setBusyTimeoutMs(100);
+    const QStringList questions{
+        QStringLiteral("Please Take Backup Before Any Working !!!!\r\nDo You Want Restore Data Backup ???"),
+        QStringLiteral("Do You Have Current Backup ???")};
+    const auto job = PausePoints::Job{
+        hub().DataPath(),
+        [&] { ASSERT_TRUE(clsCompactBackup::RestoreDataFromCompact(folder.filePath(QStringLiteral("start.zip")))); },
+        [&] { return EveryRowRead(db); },
+        [&](const QStringList& told) {
+            {
+                ModalDriver driver({typeOwnersPassword});
+                main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 50)->trigger();
+            }
+            // Its questions and the company's in use, and nothing more: no failure told.
+            QStringList own = told;
+            own.removeAll(clsError::LockedQuestion());
+            return own == questions;
+        }};
+    // The second commit is the opening's look for the bar code formats, after the restore: met
+    // by the other copy it is left for the next opening, as at any opening.
+    EXPECT_EQ(PausePoints::Table(job), (QStringList{"held after commit 0 of 2: whole, done (1 lock messages)",
+                                                    "held after commit 1 of 2: whole, done (0 lock messages)",
+                                                    "held after commit 2 of 2: whole, done (0 lock messages)"}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster WHERE Code = 901")).toLongLong(), 0);
+
+    // Cancel while the other copy holds the company: nothing is restored and nothing more told.
+    job.backToStart();
+    const QStringList before = EveryRowRead(db);
+    {
+        CompanyHeldElsewhere other(hub().DataPath());
+        ASSERT_TRUE(other.Held());
+        const qsizetype told = shown(answers).size();
+        answers.answer({0, 0, 1}); // Yes, restore; Yes, a current backup is kept; Cancel
+        {
+            ModalDriver driver({typeOwnersPassword});
+            main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 50)->trigger();
+        }
+        EXPECT_EQ(shown(answers).mid(told), questions + QStringList{clsError::LockedQuestion()});
+    }
+    const QStringList after = EveryRowRead(db);
+    EXPECT_TRUE(after == before) << RowsDifference(before, after, 12);
     key(1, Qt::Key_Q);
 }
 

@@ -106,6 +106,34 @@ TEST_F(TallyXmlWindowsTest, AnXmlFileImportsFromTheUtilitiesMenuAndTheWindowShow
     EXPECT_TRUE(hub().GetEntryConfig(QStringLiteral("FilePath"), QStringLiteral("Masters54")).isEmpty());
 }
 
+// Through the Utilities item too, a ledger named only in its tag (<LEDGER NAME="...">, as Tally
+// writes it) is taken by that name, and the voucher the master file holds is passed over, the
+// window's summary saying so with the ledger only the voucher names, which is not made.
+TEST_F(TallyXmlWindowsTest, ALedgerNamedByItsTagIsTakenAndAVoucherInTheFileIsCountedInTheSummary)
+{
+    const QStringList masters{"<LEDGER NAME=\"Gopal Traders\" RESERVEDNAME=\"\">", " <PARENT>Sundry Debtors</PARENT>",
+                              "</LEDGER>",
+                              "<VOUCHER VCHTYPE=\"Sales\" ACTION=\"Create\">",
+                              " <DATE>20260412</DATE>",
+                              " <PARTYLEDGERNAME>Gopal Traders</PARTYLEDGERNAME>",
+                              " <ALLLEDGERENTRIES.LIST>",
+                              "  <LEDGERNAME>Sales Counter</LEDGERNAME>",
+                              "  <AMOUNT>500.00</AMOUNT>",
+                              " </ALLLEDGERENTRIES.LIST>",
+                              "</VOUCHER>"};
+    const QString file = writeFile("TALLY.XML", XmlFile(masters));
+    const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, file, "Combine Opening Balances");
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 1"))) << qPrintable(told[0]);
+    EXPECT_TRUE(told[0].contains("Passed over (vouchers: the import of a master file takes masters only) : 1"))
+        << qPrintable(told[0]);
+    EXPECT_TRUE(told[0].contains("Ledgers named only by those vouchers, not made (the file has no master of them) : "
+                                 "1 (Sales Counter)"))
+        << qPrintable(told[0]);
+    EXPECT_NE(codeOf("Gopal Traders", 2), 0);
+    EXPECT_EQ(codeOf("Sales Counter", 2), 0);
+}
+
 // The file is read as XML: one that is not well-formed, or that holds a value its column cannot
 // take as written, is refused by its line and stores nothing; CDATA and character references
 // are read as the text they stand for.

@@ -15,8 +15,8 @@
 // A job of the program run from the same start again and again while another copy of the
 // program (a process of its own) takes the company after each of the job's commits in turn,
 // as the database layer counts them (0: before the job begins). Its questions are answered
-// with their first button (Yes, OK), the question of the company in use with Retry once the
-// other copy has finished (and a notice of it, which asks nothing, lets the other copy finish
+// as the job says (by default with their first button: Yes, OK), the question of the company
+// in use with Retry once the other copy has finished (and a notice of it, which asks nothing, lets the other copy finish
 // too). Each run must end whole (as the job left the company run undisturbed) or with
 // nothing changed, and say which.
 class PausePoints
@@ -31,6 +31,8 @@ public:
         std::function<QStringList()> books;
         // Runs the job, told filling as its messages are shown; whether it says it was done.
         std::function<bool(const QStringList& told)> run;
+        // The button a question of the job's own takes (none given: the first).
+        std::function<int(const QString& question)> answer = {};
     };
 
     // One line per pause point ("held after commit 1 of 1: whole, done (0 lock messages)").
@@ -95,11 +97,14 @@ private:
     {
         told.clear();
         const clsInformation::Answerer previous = clsInformation::CurrentAnswerer();
-        clsInformation::SetAnswerer([&told, &other](const InformationMessage& m) {
+        clsInformation::SetAnswerer([&told, &other, &job](const InformationMessage& m) {
             told << m.text;
-            if ((m.text == clsError::LockedQuestion() || m.text == clsError::LockedNotice()) && other)
-                other->Release();
-            return 0;
+            if (m.text == clsError::LockedQuestion() || m.text == clsError::LockedNotice()) {
+                if (other)
+                    other->Release();
+                return 0;
+            }
+            return job.answer ? job.answer(m.text) : 0;
         });
         const bool done = job.run(told);
         clsInformation::SetAnswerer(previous);
