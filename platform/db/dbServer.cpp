@@ -773,17 +773,22 @@ void dbServer::reconnectIfLost()
     // A server stopped or restarted since the last statement said so on the idle connection
     // (its last words, then the end of the connection): read now, so that the statement goes
     // on a new connection rather than failing on the dead one.
-    for (pollfd idle{PQsocket(m_conn), POLLIN, 0}; PQstatus(m_conn) == CONNECTION_OK && idle.fd >= 0 &&
-                                                    ::poll(&idle, 1, 0) > 0 && idle.revents != 0;
-         idle.revents = 0) {
+    if (!ended())
+        return;
+    reconnect();
+}
+
+bool dbServer::ended() const
+{
+    for (pollfd waiting{PQsocket(m_conn), POLLIN, 0}; PQstatus(m_conn) == CONNECTION_OK && waiting.fd >= 0 &&
+                                                       ::poll(&waiting, 1, 0) > 0 && waiting.revents != 0;
+         waiting.revents = 0) {
         if (!PQconsumeInput(m_conn))
             break;
         while (PGnotify* told = PQnotifies(m_conn))
             PQfreemem(told);
     }
-    if (PQstatus(m_conn) == CONNECTION_OK)
-        return;
-    reconnect();
+    return PQstatus(m_conn) != CONNECTION_OK;
 }
 
 void dbServer::reconnect()
@@ -1383,7 +1388,9 @@ void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
     const QString message = result && PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)
                                 ? firstLine(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY))
                                 : firstLine(PQerrorMessage(m_conn));
-    if (PQstatus(m_conn) != CONNECTION_OK || code.startsWith("08") || code.startsWith("57P"))
+    // A write the server's end cut short is told by libpq in its own words (no state of the
+    // server's) while the connection still stands: the end is read from it first.
+    if (code.startsWith("08") || code.startsWith("57P") || (code.isEmpty() ? ended() : PQstatus(m_conn) != CONNECTION_OK))
         refuseLost(message);
     // Another computer holds the rows: the same Retry or Cancel as a busy file.
     if (code == "40001" || code == "40P01" || code == "55P03" || code == "55006")

@@ -202,6 +202,9 @@ private:
     // A connection lost outside any transaction (the server stopped or restarted meanwhile) is
     // made again before the next statement; one that cannot be made again is refused in words.
     void reconnectIfLost();
+    // Whether the connection is gone, once what waits on it has been read: the server's last
+    // words and the end of the connection, which libpq reads only when asked.
+    bool ended() const;
     // Makes the connection again (and its session), whatever state it is in, and ends the lost
     // connection's session where the server still holds it; refused in words when the server
     // cannot be reached.
