@@ -1,6 +1,7 @@
 #include "MastersFixture.h"
 #include "NewCompanyCodes.h"
 
+#include "EveryRow.h"
 #include "PausePoints.h"
 #include "clsBalanceBooks.h"
 #include "clsConfigFeatureInventory.h"
@@ -103,9 +104,7 @@ protected:
     // (the stock's layers), the years and the working year.
     QStringList books() const
     {
-        QStringList out;
-        for (const char* table : {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"})
-            out << rowsOf(table);
+        QStringList out = EveryRowRead(db(), {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"});
         out << "working year " + company->CurrentYear() + " from " + company->FinYearFrom().toString(Qt::ISODate);
         return out;
     }

@@ -4,6 +4,7 @@
 #include "clsWindowOpener.h"
 #include "clsError.h"
 #include "support/AnotherCopy.h"
+#include "support/EveryRow.h"
 #include "support/PausePoints.h"
 #include "clsBalanceBooks.h"
 #include "db/dbConnection.h"
@@ -895,18 +896,8 @@ TEST_F(HouseKeepingMenuTest, TheYearEndFromTheMenuIsWholeWhereverAnotherCopyTake
     db().execute("UPDATE Trans2 SET MasterCode1 = (SELECT MIN(Code) FROM Master WHERE MasterType = 2), Value1 = -250");
     ASSERT_TRUE(clsBalanceBooks().RewriteBooks());
     const auto books = [this] {
-        QStringList rows;
-        for (const char* table : {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"}) {
-            const auto rs = db().query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                QStringList cells;
-                for (int i = 0; i < rs->FieldCount(); ++i)
-                    cells << rs->textValue(i);
-                rows << QLatin1String(table) + QStringLiteral(": ") + cells.join('|');
-            }
-        }
-        rows.sort();
-        return rows << QStringLiteral("working year ") + company->CurrentYear() << main->windowTitle();
+        return EveryRowRead(db(), {"Trans21", "Trans22", "FinYear", "ENTRY_CONFIG"})
+               << QStringLiteral("working year ") + company->CurrentYear() << main->windowTitle();
     };
     const auto job = PausePoints::Job{
         hub().DataPath(),

@@ -13,9 +13,12 @@
 // by its column's type (a date to the second, a Yes/No as -1 or 0, a number by its value in 17
 // digits, a text as it is, Null apart), the tables by name and each table's rows sorted. Two
 // companies, kept on the same storage or not, give the same list when they hold the same rows.
-inline QStringList EveryRowRead(dbConnection& db)
+// `only`, when given, names the tables read (letter case aside).
+inline QStringList EveryRowRead(dbConnection& db, const QStringList& only = {})
 {
     QStringList tables = db.catalog().tables();
+    if (!only.isEmpty())
+        tables.removeIf([&only](const QString& table) { return !only.contains(table, Qt::CaseInsensitive); });
     std::sort(tables.begin(), tables.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QStringList rows;

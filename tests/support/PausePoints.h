@@ -16,9 +16,9 @@
 // program (a process of its own) takes the company after each of the job's commits in turn,
 // as the database layer counts them (0: before the job begins). Its questions are answered
 // as the job says (by default with their first button: Yes, OK), the question of the company
-// in use with Retry once the other copy has finished (and a notice of it, which asks nothing, lets the other copy finish
-// too). Each run must end whole (as the job left the company run undisturbed) or with
-// nothing changed, and say which.
+// in use with Retry once the other copy has finished (and a notice of it, which asks nothing,
+// lets the other copy finish too). Each run must end whole (as the job left the company run
+// undisturbed) or with nothing changed, and say which.
 class PausePoints
 {
 public:
