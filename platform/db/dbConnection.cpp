@@ -476,6 +476,7 @@ private:
 int dbConnection::logCommitted(void* self, sqlite3*, const char*, int pages)
 {
     auto* connection = static_cast<dbConnection*>(self);
+    ++connection->m_ownCommits;
     // A log shorter than after the commit before has started again from its beginning.
     if (pages < connection->m_logPages)
         ++connection->m_logGeneration;
@@ -1023,6 +1024,7 @@ void dbConnection::openServer(const dbServerAddress& address, bool createIfMissi
     close();
     m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs,
                                           createIfMissing ? dbServer::Making::OpenOrMake : dbServer::Making::OpenOnly);
+    noteOpening();
     nameServerTables();
     catalog().takeKeptAtOpening();
 }
@@ -1093,6 +1095,7 @@ void dbConnection::createServerCompany(const dbServerAddress& address, const QSt
     // its turn, is refused by the connection itself, before anything is written.
     close();
     m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs, dbServer::Making::MakeNew, unfinishedOf);
+    noteOpening();
     nameServerTables();
 }
 
@@ -2153,6 +2156,35 @@ void dbConnection::commitGroup()
     tellMarkFailure();
 }
 
+void dbConnection::noteOpening() noexcept
+{
+    static std::atomic<quint64> openings{0};
+    m_openingSerial = ++openings;
+    m_ownCommits = 0;
+    m_changeMark.clear();
+}
+
+QByteArray dbConnection::changeMark()
+{
+    if (!isOpen())
+        return {};
+    if (inTransactionNow() || m_groupDepth > 0)
+        return m_changeMark;
+    try {
+        QByteArray storage;
+        if (m_server)
+            storage = m_server->run(QStringLiteral("SELECT pg_current_snapshot()::text")).value(0, 0);
+        else
+            storage = QByteArray::number(dataVersion()) + ':' + QByteArray::number(m_ownCommits);
+        m_changeMark = QByteArray::number(m_openingSerial) + '/' + storage;
+    } catch (const dvError&) {
+        // Whoever asks reads the company again once it can be reached; meanwhile it keeps what
+        // it read.
+        return {};
+    }
+    return m_changeMark;
+}
+
 qint64 dbConnection::dataVersion()
 {
     if (m_server)
@@ -2484,4 +2516,5 @@ void dbConnection::openHandle(const QByteArray& name, int flags, const QString& 
     }
     m_db = db;
     m_path = filePath;
+    noteOpening();
 }

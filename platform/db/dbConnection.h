@@ -158,6 +158,15 @@ public:
     // commits leave it as it is. On a server it is 0: a server's connection beside
     // (readBeside) reads the read moment held, which no commit changes.
     qint64 dataVersion();
+    // A mark of the company as it is stored: two marks of one connection are equal only when
+    // nothing was committed to the company between them, by this connection or any other (of
+    // this program, another copy or another computer). On the file SQLite's data version with
+    // this connection's own commits; on a server the server's moment (pg_current_snapshot),
+    // which every committed write moves, of this company or another on the same server (a
+    // mark may move with nothing of this company changed, never the other way). Read afresh
+    // only outside any transaction: inside one it is the mark read last. Empty when the
+    // connection is closed or the mark cannot be read (a server out of reach).
+    QByteArray changeMark();
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
     // normalised); for the layer's own statements. The rows it changed. Refused on a server.
     qint64 executeNative(const QString& sqliteSql, const QVariantList& params = {});
@@ -366,6 +375,12 @@ private:
     bool openBesideOnce();
     void openBeside(const QString& filePath, const QByteArray& key);
     void startReading(const QString& filePath, const QByteArray& key);
+    // The connection's opening, among every opening of the program, and its own commits on
+    // the file since: what the change mark adds to what the storage tells.
+    quint64 m_openingSerial = 0;
+    quint64 m_ownCommits = 0;
+    QByteArray m_changeMark;
+    void noteOpening() noexcept;
     int m_groupDepth = 0;
     // The depth of the open group that joins the groups inside it (0: none), and whether one
     // of them has rolled back.
