@@ -720,7 +720,7 @@ void frmDisplayQuery::ChangePeriod()
         dialog.setFormType(frmDate::SingleDate);
         dialog.setStartingDate(EndingDate());
         dialog.Show();
-        if (dialog.FormType() != 0 || dialog.StartingDate() == EndingDate())
+        if (dialog.FormType() != 0)
             return;
         setEndingDate(dialog.StartingDate());
     } else if (!AskNewPeriod()) {

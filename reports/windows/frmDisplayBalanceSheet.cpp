@@ -179,7 +179,8 @@ void frmDisplayBalanceSheet::ChangeDate()
     frmDate dialog(this);
     dialog.setFormType(frmDate::SingleDate);
     dialog.setStartingDate(m_balanceDate);
-    if (dialog.Show() != 0 || !dialog.StartingDate().isValid() || dialog.StartingDate() == m_balanceDate)
+    // The same date again reads the books again: what other computers saved meanwhile.
+    if (dialog.Show() != 0 || !dialog.StartingDate().isValid())
         return;
     m_balanceDate = dialog.StartingDate();
     Reload();

@@ -491,7 +491,7 @@ void frmDisplayOutstanding::ChangeDates()
         dialog.setFormType(frmDate::SingleDate);
         dialog.setStartingDate(EndingDate());
         dialog.setEndingDate(EndingDate());
-        if (dialog.Show() != 0 || dialog.EndingDate() == EndingDate())
+        if (dialog.Show() != 0)
             return;
         setEndingDate(dialog.EndingDate());
     } else if (m_fromNo != 0) {

@@ -441,7 +441,8 @@ void frmDisplayStockStatus::ChangeDate()
     frmDate dialog(this);
     dialog.setFormType(frmDate::SingleDate);
     dialog.setStartingDate(EndingDate());
-    if (dialog.Show() != 0 || dialog.StartingDate() == EndingDate())
+    // The same date again reads the books again: what other computers saved meanwhile.
+    if (dialog.Show() != 0)
         return;
     setEndingDate(dialog.StartingDate());
     Reload();

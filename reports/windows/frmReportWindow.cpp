@@ -244,8 +244,7 @@ bool frmReportWindow::AskDates(int formType, QDate& from, QDate& to, const QStri
     dialog.Show();
     if (dialog.FormType() != 0)
         return false;
-    if (dialog.StartingDate() == from && dialog.EndingDate() == to)
-        return false;
+    // The same dates again read the books again too: what other computers saved meanwhile.
     from = dialog.StartingDate();
     to = dialog.EndingDate();
     return true;

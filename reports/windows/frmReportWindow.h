@@ -113,10 +113,10 @@ protected:
     // "01-Apr-2006 to 31-Mar-2007".
     QString PeriodText() const;
     // Asks a new period (period false: one day) in the date dialog, preset to the window's;
-    // true when the user confirmed one that differs (the window's period is then the new one).
+    // true when the user confirmed one, the same as before too (the window's period is then the
+    // one confirmed): the report reads the books again, as they stand now.
     bool AskNewPeriod(bool period = true);
-    // The same for another period the window keeps (from, to), under the dialog heading; the
-    // dates change only when the user confirmed others.
+    // The same for another period the window keeps (from, to), under the dialog heading.
     bool AskPeriod(QDate& from, QDate& to, const QString& heading = QString());
     // The title (label 0); also the window's caption unless the kind set a caption of its own.
     void SetTitle(const QString& text);

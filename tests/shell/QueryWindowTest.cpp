@@ -273,17 +273,24 @@ TEST_F(QueryWindowTest, SortSummaryAndDrillDownOnASeededSalesList)
     EXPECT_EQ(opened, 1);
 }
 
-TEST_F(QueryWindowTest, F2WithTheSameDatesDoesNotReload)
+// F2 confirmed with the same dates reads the books again as they stand now: an invoice saved
+// meanwhile (as by another computer) is listed, and the rows are the books' again.
+TEST_F(QueryWindowTest, F2WithTheSameDatesReadsTheBooksAgain)
 {
     qwInvoice(1, 9, "1", qwDay(12), {{kQwShirt, 2, 500}});
+    int before = 0;
+    int after = 0;
     qwOpen({{QStringLiteral("FormType"), 9}},
-           [](frmDisplayQuery* w) {
-               // A row written by hand stays when nothing is loaded again.
+           [this, &before, &after](frmDisplayQuery* w) {
                w->Grid()->setTextMatrix(1, 3, QStringLiteral("untouched"));
+               before = w->Grid()->Rows();
+               qwInvoice(2, 9, "2", qwDay(13), {{kQwShirt, 1, 500}});
                QTest::keyClick(w->Grid(), Qt::Key_F2);
-               EXPECT_EQ(w->Grid()->TextMatrix(1, 3), QStringLiteral("untouched"));
+               EXPECT_EQ(w->Grid()->TextMatrix(1, 3), QStringLiteral("Ram Lal"));
+               after = w->Grid()->Rows();
            },
            [](QWidget* dates) { pressKey(dates, Qt::Key_Return); pressKey(dates, Qt::Key_Return); });
+    EXPECT_GT(after, before);
 }
 
 // From the Display menu: the sales register's options, Show, the list, the invoice and back.

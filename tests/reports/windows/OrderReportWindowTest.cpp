@@ -233,15 +233,13 @@ TEST_F(OrderWindow, AnUnsetTransactionPeriodIsTheOrderPeriodAndAltF2ChangesOnlyI
     EXPECT_EQ(row(1), (QStringList{"Shirt", "Pcs", "10.000", "4.000", "6.000", "40.00"}));
 }
 
-TEST_F(OrderWindow, APeriodConfirmedUnchangedOrLeftWithEscDoesNotReload)
+// Confirmed unchanged, the period reads the books again as they stand now (what another
+// computer saved meanwhile); left with Esc it leaves the report as it was read.
+TEST_F(OrderWindow, APeriodConfirmedUnchangedReadsTheBooksAgainAndEscDoesNot)
 {
     orderLine(15, day(5), Shirt, 8);
     open();
     orderLine(15, day(5), Cap, 8);
-    {
-        ModalDriver driver({period("01/04/2007", "31/03/2008")});
-        press(Qt::Key_F2);
-    }
     {
         ModalDriver driver({[](QWidget* w) {
             auto* dates = qobject_cast<frmDate*>(w);
@@ -253,12 +251,18 @@ TEST_F(OrderWindow, APeriodConfirmedUnchangedOrLeftWithEscDoesNotReload)
         press(Qt::Key_F2);
     }
     EXPECT_EQ(grid().Rows(), 3);
+    {
+        ModalDriver driver({period("01/04/2007", "31/03/2008")});
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(grid().Rows(), 4);
     // Changed, it loads again.
     {
         ModalDriver driver({period("02/04/2007", "31/03/2008")});
         press(Qt::Key_F2);
     }
     EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(window->StartingDate(), day(2, 4));
 }
 
 TEST_F(OrderWindow, AContraVoucherOnlyViewedDoesNotReloadWhateverAnEarlierSaveLeft)
