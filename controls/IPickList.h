@@ -34,6 +34,11 @@ public:
     // The list widget: shown while the user picks, hidden otherwise.
     virtual QWidget* ListWidget() const = 0;
 
+    // The rows read again from the company when its masters changed since they were read (by
+    // this computer or another), for a list that knows how it was read; the current row stays
+    // on its text. Asked as the field is entered, before the list shows.
+    virtual void ReadAsStored() {}
+
     bool ListVisible() const;
     void ShowList();
     void HideList();

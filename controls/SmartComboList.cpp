@@ -498,3 +498,20 @@ void SmartComboList::mousePressEvent(QMouseEvent* event)
         emit Click();
     }
 }
+
+void SmartComboList::ReadWith(std::function<void()> read)
+{
+    m_reading = std::move(read);
+    m_mastersRead.Seen();
+    m_reading();
+}
+
+void SmartComboList::ReadAsStored()
+{
+    if (!m_reading || !m_mastersRead.Moved())
+        return;
+    const QString current = m_row >= 0 ? TextMatrix(m_row, 0) : QString();
+    m_reading();
+    if (!current.isEmpty())
+        setRow(FindRow(current, 0, 0, false, true));
+}

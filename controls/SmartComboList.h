@@ -1,5 +1,6 @@
 #pragma once
 #include "IPickList.h"
+#include "clsStoredChanges.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -78,6 +79,10 @@ public:
     void LoadRows(std::vector<QStringList>&& rows);
     // The number of rows the list shows at once.
     int PageRows() const;
+    // Reads the list now with `read` (which fills it from the company's masters) and keeps it,
+    // so that the list reads them again once they changed (ReadAsStored).
+    void ReadWith(std::function<void()> read);
+    void ReadAsStored() override;
 
 signals:
     void Click();
@@ -126,4 +131,6 @@ private:
     std::vector<RowStyle> m_styles;
     mutable std::vector<int> m_visible;
     mutable bool m_visibleDirty = true;
+    std::function<void()> m_reading;
+    clsStoredChanges m_mastersRead{clsStoredChanges::Of::Masters};
 };

@@ -142,6 +142,7 @@ int clsPickListEntry::PageSize(const IPickList& list)
 
 void clsPickListEntry::GotFocus(SmartTextBox& box, IPickList& list)
 {
+    list.ReadAsStored();
     SetRefused(box, QString());
     box.setBackColor(FocusColor);
     modEntryFunction::EntryText = box.Text();

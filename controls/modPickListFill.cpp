@@ -106,6 +106,17 @@ int Fill(VSFlexPickList& list, dbRecordset* rows)
     return list.Rows();
 }
 
+int Fill(SmartComboList& list, std::function<std::shared_ptr<dbRecordset>()> load,
+         std::function<void(SmartComboList&)> after)
+{
+    list.ReadWith([&list, load = std::move(load), after = std::move(after)] {
+        Fill(list, load().get());
+        if (after)
+            after(list);
+    });
+    return list.Rows();
+}
+
 int Fill(SmartComboList& list, const QList<QStringList>& rows)
 {
     put(list, std::vector<QStringList>(rows.cbegin(), rows.cend()), widest(rows));

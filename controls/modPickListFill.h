@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class dbRecordset;
@@ -21,6 +22,13 @@ int Fill(SmartComboList& list, dbRecordset* rows, int columns);
 int Fill(VSFlexPickList& list, dbRecordset* rows);
 inline int Fill(SmartComboList& list, const std::shared_ptr<dbRecordset>& rows) { return Fill(list, rows.get()); }
 inline int Fill(VSFlexPickList& list, const std::shared_ptr<dbRecordset>& rows) { return Fill(list, rows.get()); }
+
+// The rows of `load` (a master pick-list loader), read now and again whenever the company's
+// masters changed as the field is entered (SmartComboList::ReadWith), by this computer or
+// another: a list offers what the company holds when it opens. `after` puts the window's own
+// rows and widths on each reading.
+int Fill(SmartComboList& list, std::function<std::shared_ptr<dbRecordset>()> load,
+         std::function<void(SmartComboList&)> after = {});
 
 // The rows of the item loader, already sorted as the list shows them.
 int Fill(SmartComboList& list, const QList<QStringList>& rows);

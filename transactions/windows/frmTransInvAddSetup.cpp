@@ -295,11 +295,11 @@ void frmTransInvAdd::LoadHeaderLists()
     QLabel* customerCaption = Label(col::Header::Customer);
     switch (m_formType) {
     case 4: case 11:
-        FillList(ComboList(col::Header::Party), lists.Load(4, 2, Groups::Sundry));
+        FillList(ComboList(col::Header::Party), [] { return clsMasterPickList().Load(4, 2, Groups::Sundry); });
         ShowCaptioned(customer, customerCaption, false);
         break;
     case 31: case 32: case 33: {
-        FillList(ComboList(col::Header::Party), lists.Load(4, 11));
+        FillList(ComboList(col::Header::Party), [] { return clsMasterPickList().Load(4, 11); });
         ShowCaptioned(customer, customerCaption, false);
         vsfSundryDetail->hide();
         Label(col::Label::SundryTotal)->hide();
@@ -309,11 +309,11 @@ void frmTransInvAdd::LoadHeaderLists()
         break;
     }
     case 5:
-        FillList(ComboList(col::Header::Party), lists.Load(4, 11));
+        FillList(ComboList(col::Header::Party), [] { return clsMasterPickList().Load(4, 11); });
         ShowCaptioned(customer, customerCaption, false);
         break;
     default:
-        FillList(ComboList(col::Header::Party), lists.Load(4, 2, Groups::SundryCashBank));
+        FillList(ComboList(col::Header::Party), [] { return clsMasterPickList().Load(4, 2, Groups::SundryCashBank); });
         break;
     }
 

@@ -607,12 +607,15 @@ void frmTransVoucherAdd::SetNextDrCr()
 
 void frmTransVoucherAdd::LoadAccountList()
 {
-    modPickListFill::Fill(*m_accountList, clsMasterPickList().Load(4, AccountType));
+    modPickListFill::Fill(*m_accountList, [] { return clsMasterPickList().Load(4, AccountType); });
     m_accountList->setColWidth(0, 4995);
 }
 
 void frmTransVoucherAdd::FilterAccountList(bool bShowEditor)
 {
+    // An account another computer has made since the list was read is offered too; the rows
+    // are read before the line's filter hides what it does not offer.
+    m_accountList->ReadAsStored();
     const int row = m_grid->Row();
     const int col = m_grid->Col();
     const clsCompany* company = Company();

@@ -66,6 +66,14 @@ inline void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& r
         list->AddItem(NoneRow() + QLatin1Char('|') + noneCode, 0);
 }
 
+// The same of a loader's rows read again whenever the company's masters changed (see
+// modPickListFill::Fill).
+inline void FillList(SmartComboList* list, std::function<std::shared_ptr<dbRecordset>()> load)
+{
+    if (list)
+        modPickListFill::Fill(*list, std::move(load));
+}
+
 // Puts rows into a pick list laid out as the records lay it out: each column's width (none for
 // a hidden one), and the list as wide as its columns when they need more room than its box.
 inline void FillList(SmartComboList* list, const QList<QStringList>& rows, const PickListLayout& layout)
