@@ -30,8 +30,12 @@
 #include "adoUtils.h"
 #include "modPassword.h"
 #include "modUserLogin.h"
+#include "ProgramFolder.h"
+#include "modSetting.h"
 
 #include <QDir>
+#include <QHash>
+#include <QUuid>
 #include <QRegularExpression>
 #include <QFileInfo>
 
@@ -172,9 +176,102 @@ clsCompany::clsCompany()
 {
     connect(&clsSettingsNotice::Instance(), &clsSettingsNotice::SettingsSaved, this, [this](const QString& recordName) {
         // Only the company the program has open rebuilds the main window's menus.
-        if (OpenCompany() == this)
+        if (OpenCompany() == this) {
+            NoteSettingsRead();
             modGloble::ApplySavedSettings(recordName);
+        }
     });
+}
+
+std::map<QByteArray, QByteArray> clsCompany::StoredSettings() const
+{
+    dbConnection* db = HasDataManager() ? DataManager().CompanyConnection() : nullptr;
+    if (!db)
+        return {};
+    try {
+        std::map<QByteArray, QByteArray> rows;
+        // Each row by the key its records load it by: the feature row, the voucher-entry row,
+        // the invoice options' row, the labels' row.
+        for (const auto& [table, keys] : {std::pair{"Config", QStringLiteral("RecType, Type")},
+                                          std::pair{"Config1", QStringLiteral("ConfigType")}}) {
+            const int keyCount = int(keys.count(QLatin1Char(','))) + 1;
+            for (auto rs = db->query(QStringLiteral("SELECT %1, * FROM %2").arg(keys, QLatin1String(table)));
+                 !rs->isEOF(); rs->MoveNext()) {
+                QByteArray key = table;
+                for (int i = 0; i < keyCount; ++i)
+                    key += ' ' + rs->textValue(i).toUtf8();
+                QByteArray& row = rows[key];
+                for (int i = keyCount; i < rs->FieldCount(); ++i)
+                    row += (rs->isNull(i) ? QStringLiteral("\x01") : rs->textValue(i)).toUtf8() + '\t';
+                row += '\n';
+            }
+        }
+        return rows;
+    } catch (const dvError&) {
+        return {};
+    }
+}
+
+void clsCompany::NoteSettingsRead()
+{
+    m_settingsRead.Seen();
+    m_storedSettings = StoredSettings();
+}
+
+void clsCompany::ReadSettingsAsStored()
+{
+    if (OpenCompany() != this || !m_settingsRead.Moved())
+        return;
+    const std::map<QByteArray, QByteArray> stored = StoredSettings();
+    if (stored.empty() || stored == m_storedSettings)
+        return;
+    // An object that never read the company's settings whole (its records loaded one by one)
+    // takes what is stored now as what it read.
+    if (m_storedSettings.empty()) {
+        m_storedSettings = stored;
+        return;
+    }
+    const auto changed = [&](const char* key) {
+        const auto now = stored.find(key);
+        const auto held = m_storedSettings.find(key);
+        return (now == stored.end()) != (held == m_storedSettings.end()) ||
+               (now != stored.end() && now->second != held->second);
+    };
+    // New objects, as a settings window hands over the one it saved: a window holding the
+    // old one keeps what it opened with. Only the records of the rows that changed: what this
+    // computer holds of the others stays as it is.
+    const auto fresh = [](auto& held) {
+        auto next = std::make_shared<typename std::decay_t<decltype(held)>::element_type>();
+        next->Load1();
+        held = std::move(next);
+    };
+    QStringList records;
+    if (changed("Config 5 0")) {
+        fresh(m_configGenral);
+        fresh(m_configAccount);
+        fresh(m_configInventory);
+        fresh(m_configSalesTax);
+        fresh(m_configExcise);
+        records << QStringLiteral("objConfigFeature") << QStringLiteral("objConfigAccount")
+                << QStringLiteral("objConfigInventory");
+    }
+    if (changed("Config 6 0"))
+        fresh(m_configVoucherEntry);
+    if (changed("Config 8 0")) {
+        fresh(m_configInvoice);
+        records << QStringLiteral("objConfigFeatureInvoice");
+    }
+    if (changed("Config1 InvLabel")) {
+        auto labels = std::make_shared<clsConfigInvLabel>();
+        labels->setConfigType(QStringLiteral("InvLabel"));
+        labels->Load1();
+        m_configInvLabel = std::move(labels);
+        records << QStringLiteral("objConfigInvLabel");
+    }
+    m_storedSettings = stored;
+    // The menus that follow the settings, as after a save on this computer.
+    for (const QString& record : records)
+        modGloble::ApplySavedSettings(record);
 }
 
 clsCompany::~clsCompany() = default;
@@ -343,8 +440,41 @@ QString clsCompany::LastVoucherDateForm(const QDate& date)
     return storedDayText(date);
 }
 
+void clsCompany::CatchUpLastVoucherDate() const
+{
+    if (!m_finYearFrom.isValid() || !m_finYearTo.isValid() || !m_voucherDatesRead.Moved())
+        return;
+    dbConnection* db = HasDataManager() ? DataManager().CompanyConnection() : nullptr;
+    if (!db)
+        return;
+    try {
+        // The date every computer's save remembers for the company (NoteVoucherDate), read on
+        // the connection itself, never through the shared statement builder: a window asks for
+        // the date while building a statement of its own. A date of another working year (a
+        // computer working in another year remembers its own) is not this one's.
+        const QDate saved = ReadLastVoucherDate(
+            db->scalar(QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = ? AND CONFIG_ON = ?"),
+                       {QStringLiteral("LastVoucherDate"), QStringLiteral("")})
+                .toString());
+        const QDate held = ReadLastVoucherDate(m_lastVoucherDate);
+        if (saved.isValid() && saved >= m_finYearFrom && saved <= m_finYearTo && (!held.isValid() || saved > held))
+            m_lastVoucherDate = LastVoucherDateForm(saved);
+    } catch (const dvError&) {
+        // The company out of reach a moment (a server gone): the date held stays, and is read
+        // again at the next change seen.
+        m_voucherDatesRead.Forget();
+    }
+}
+
+const QString& clsCompany::LastVoucherDateText() const
+{
+    CatchUpLastVoucherDate();
+    return m_lastVoucherDate;
+}
+
 QDate clsCompany::LastVoucherDay() const
 {
+    CatchUpLastVoucherDate();
     // "No Voucher Entered" is never a date: the end of the year stands in, so a report's "as on"
     // date covers the whole year.
     const QDate last = ReadLastVoucherDate(m_lastVoucherDate);
@@ -367,6 +497,9 @@ void clsCompany::NoteVoucherDate(const QDate& date)
 {
     if (!date.isValid())
         return;
+    // Against the company's latest date, so that a computer never remembers an earlier one
+    // over what another has saved.
+    CatchUpLastVoucherDate();
     const QDate last = ReadLastVoucherDate(m_lastVoucherDate);
     if (last.isValid() && date <= last)
         return;
@@ -419,6 +552,7 @@ bool clsCompany::Load1()
         m_currentYear = QString::number(m_finYearFrom.year());
     ReadDataFreezeDate();
 
+    NoteSettingsRead();
     // Each settings window replaces its object whole, so every one is there to load.
     for (impMaster* settings : std::initializer_list<impMaster*>{m_configGenral.get(), m_configAccount.get(),
                                                                   m_configInventory.get(), m_configSalesTax.get(),
@@ -559,6 +693,7 @@ clsCompany::VoucherDates clsCompany::ReadVoucherDates(const QDate& from, const Q
 {
     VoucherDates dates;
     QDate last;
+    m_voucherDatesRead.Seen();
     if (Ado().Connect(2) && from.isValid() && to.isValid()) {
         clsSmartSQL& sql = Ado().SmartSQL();
         sql.Reset();
@@ -939,6 +1074,56 @@ bool clsCompany::UpdateUserLogIn(const QString& strFlag)
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("UpdateUserLogIn"));
     }
     return false;
+}
+
+namespace {
+
+// This computer among the shop's, as its program folder names it: made once at random and kept
+// in the settings file ("ComputerId"), so that two computers on one company never share it
+// (two copies of the program on one computer do: they are one computer). Empty when the
+// settings file cannot keep it.
+QString ThisComputer()
+{
+    static QHash<QString, QString> known; // by program folder
+    const QString folder = ProgramFolder::path();
+    if (const auto found = known.constFind(folder); found != known.cend())
+        return *found;
+    QString id = modGloble::GetSetting1(QStringLiteral("ComputerId"), QString());
+    if (id.isEmpty()) {
+        modGloble::UpdateSetting(QStringLiteral("ComputerId"), QString(),
+                                 QUuid::createUuid().toString(QUuid::Id128).left(12));
+        id = modGloble::GetSetting1(QStringLiteral("ComputerId"), QString());
+    }
+    if (!id.isEmpty())
+        known.insert(folder, id);
+    return id;
+}
+
+} // namespace
+
+QString clsCompany::ClerkKey() const
+{
+    if (m_userMaster.Code() == 0)
+        return QString();
+    const QString computer = ThisComputer();
+    return QStringLiteral("User %1").arg(m_userMaster.Code()) +
+           (computer.isEmpty() ? QString() : QStringLiteral(" at ") + computer);
+}
+
+QString clsCompany::LastTypeSaved(const QString& kind) const
+{
+    clsDataManager& hub = DataManager();
+    const QString clerk = ClerkKey();
+    if (!clerk.isEmpty())
+        if (const QString stored = hub.GetEntryConfig(kind, clerk); !stored.trimmed().isEmpty())
+            return stored;
+    return hub.GetEntryConfig(kind, QString());
+}
+
+clsDataManager::EntryConfigValue clsCompany::RememberTypeSaved(const QString& kind, int type)
+{
+    const clsCompany* company = OpenCompany();
+    return {kind, company ? company->ClerkKey() : QString(), QString::number(type)};
 }
 
 void clsCompany::ForgetLogin()

@@ -2,6 +2,7 @@
 #include "IOpenCompany.h"
 #include "clsDataManager.h"
 #include "clsFinYearMenu.h"
+#include "clsStoredChanges.h"
 #include "clsUserMaster.h"
 #include "impMaster.h"
 #include "modRecordEvents.h"
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -71,6 +73,10 @@ public:
     bool AutoBackupEnabled() const override;
     int QtyDecimalPlace() const override;
     modGloble::VoucherFeatures VoucherFeatures() const override;
+    // The settings records read again, each a new object in its place, when the rows of the
+    // settings tables differ from what this object read or saved; the menus that follow the
+    // settings are built again.
+    void ReadSettingsAsStored() override;
     QVariant ReadField(const QString& table, const QString& field, const QString& criterion) const override;
     std::map<qint64, QVariant> ReadFields(const QString& table, const QString& keyField, const QString& field,
                                           const std::vector<qint64>& keys) const override;
@@ -131,6 +137,9 @@ public:
     void setCurrentYear(const QString& value) { m_currentYear = value; }
     // The latest voucher's date of the working year, the one reading every window and report
     // uses: the year's last day when it has none (or the remembered text reads as no date).
+    // It is the company's, as every computer and copy of the program has saved it: a voucher
+    // saved elsewhere, later than what this one holds, is read as it asks (see
+    // clsStoredChanges), not only what this computer read at opening or saved since.
     QDate LastVoucherDay() const;
     // The same as text in its one stored form, "dd/mm/yyyy".
     QString LastVoucherDate() const;
@@ -142,7 +151,7 @@ public:
     // in memory and in the remembered values of the database.
     void NoteVoucherDate(const QDate& date);
     // The latest voucher's date as remembered, or "No Voucher Entered" (empty before a load).
-    const QString& LastVoucherDateText() const { return m_lastVoucherDate; }
+    const QString& LastVoucherDateText() const;
     // The one reading of a remembered last voucher date, whatever form it was stored in;
     // invalid when the text is no date.
     static QDate ReadLastVoucherDate(const QString& text);
@@ -188,6 +197,18 @@ public:
     // connection of its own: the open company stays connected.
     QString GetCompanyName(const QString& strDataPath);
     QString GetCompanyName1(const QString& strDataPath);
+
+    // ---- the clerk's own -----------------------------------------------------------------
+    // The voucher type the clerk saved last of a window's kind ("LastVoucher" of the account
+    // vouchers, "LastInvoice" of the invoices), which a new voucher of no type named starts on:
+    // the clerk's own, the user logged in at this computer (what the same user saved at another
+    // computer, or another user here, is theirs); before the clerk saved any, the one an older
+    // file remembers for the company; empty for none.
+    QString LastTypeSaved(const QString& kind) const;
+    // What the save of a voucher of the type remembers for the clerk, written in the save's
+    // transaction; with no company object open the company's one value, as an older file keeps
+    // it.
+    static clsDataManager::EntryConfigValue RememberTypeSaved(const QString& kind, int type);
 
     // ---- financial years -------------------------------------------------------------
     bool ChangeFinYearTo(long lngChangeYear);
@@ -269,8 +290,16 @@ private:
     void UseVoucherDates(const VoucherDates& dates);
     void CreateFinYearMenu();
     void RefreshVoucherDates();
+    // The vouchers saved elsewhere since the dates were last read: a later one becomes the
+    // latest voucher's date held here.
+    void CatchUpLastVoucherDate() const;
     void ReadDataFreezeDate();
     void EnsureBarCodeFormats();
+    // The rows of the settings tables as stored, each by its key ("Config 5 0", "Config1
+    // InvLabel") as one text to compare; empty when they cannot be read.
+    std::map<QByteArray, QByteArray> StoredSettings() const;
+    // The settings as this object read or saved them last.
+    void NoteSettingsRead();
 
     std::unique_ptr<CompanyRecord> m_record;
     clsFinYearMenu m_yearMenu;
@@ -289,7 +318,13 @@ private:
     QString m_adminPassword;
     long m_sessionID = 0;
     QString m_currentYear;
-    QString m_lastVoucherDate;
+    mutable QString m_lastVoucherDate;
+    mutable clsStoredChanges m_voucherDatesRead;
+    clsStoredChanges m_settingsRead;
+    std::map<QByteArray, QByteArray> m_storedSettings;
+    // The key of the remembered values that are the clerk's own: the user logged in at this
+    // computer ("" with nobody logged in).
+    QString ClerkKey() const;
     QString m_currentDate;
     CompanyAddress m_address;
     QString m_companyShortName;

@@ -33,6 +33,10 @@ public:
     virtual bool AutoBackupEnabled() const = 0;
     // The number of decimals of quantities.
     virtual int QtyDecimalPlace() const = 0;
+    // Takes up what another computer or copy of the program saved of the company's settings
+    // since this one read them (a feature switched on there), before a window opens: the
+    // next window and voucher work with the company's settings as stored.
+    virtual void ReadSettingsAsStored() {}
     // The settings that decide which voucher kinds the company uses.
     virtual modGloble::VoucherFeatures VoucherFeatures() const = 0;
     // One field of the company's database: `field` of the first row of `table` where

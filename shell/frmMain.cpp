@@ -330,6 +330,11 @@ void frmMain::CreateMenus()
         QMenu* menu = menuBar()->addMenu(caption);
         menu->setObjectName(name);
         m_topMenus[name] = menu;
+        // Its items follow the company's settings as stored, whichever computer saved them.
+        connect(menu, &QMenu::aboutToShow, this, [] {
+            if (clsCompany* open = OpenCompany())
+                open->ReadSettingsAsStored();
+        });
         // Once the menu is gone and the menu bar has settled what comes next (another menu,
         // the chosen window, or its own keyboard mode after Esc).
         connect(menu, &QMenu::aboutToHide, this, [this] {
@@ -522,6 +527,10 @@ void frmMain::paintEvent(QPaintEvent* event)
 
 void frmMain::ShowNavigatorMenu(int Target, int Source)
 {
+    // The keyboard menu offers what the company's settings as stored offer, whichever computer
+    // saved them (a feature switched on elsewhere).
+    if (clsCompany* open = OpenCompany())
+        open->ReadSettingsAsStored();
     m_navigators[std::size_t(Source)]->hide();
     m_headings[std::size_t(Source)]->hide();
     Navigator* target = m_navigators[std::size_t(Target)];

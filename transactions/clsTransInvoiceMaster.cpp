@@ -246,7 +246,7 @@ void clsTransInvoiceMaster::SaveData(dbConnection& db)
     if (!hub.SaveEntryConfigs({{QStringLiteral("LastEntry"), typeCode, m_vchDate.toString(QStringLiteral("dd/MM/yyyy"))},
                                {QStringLiteral("LastNarration"), typeCode, m_narration},
                                {QStringLiteral("LastType"), typeCode, m_billTypeName},
-                               {QStringLiteral("LastInvoice"), QString(), QString::number(m_vchType)}}))
+                               clsCompany::RememberTypeSaved(QStringLiteral("LastInvoice"), int(m_vchType))}))
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The last entries could not be remembered"), ObjectName());
     PostVoucher(db);
 }

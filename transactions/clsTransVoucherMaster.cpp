@@ -127,7 +127,7 @@ void clsTransVoucherMaster::SaveData(dbConnection& db)
     if (!hub.SaveEntryConfigs({{QStringLiteral("LastEntry"), typeCode, m_vchDate.toString(kDateText)},
                                {QStringLiteral("LastNarration1"), typeCode, m_narration1},
                                {QStringLiteral("LastNarration2"), typeCode, m_narration2},
-                               {QStringLiteral("LastVoucher"), QString(), QString::number(m_vchType)}}))
+                               clsCompany::RememberTypeSaved(QStringLiteral("LastVoucher"), int(m_vchType))}))
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The last entries could not be remembered"), kObject);
 }
 

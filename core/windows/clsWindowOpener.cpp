@@ -1,5 +1,7 @@
 #include "clsWindowOpener.h"
 
+#include "IOpenCompany.h"
+#include "clsDataManager.h"
 #include "clsWindowRight.h"
 #include "frmListWindow.h"
 #include "modCommon.h"
@@ -181,6 +183,9 @@ bool clsWindowOpener::Open(const QString& name, PropertyList& properties, QWidge
     }
     ModalFocusReturn::Install();
     modWindowFit::Install();
+    // A window opens on the company's settings as stored, whichever computer saved them.
+    if (HasDataManager() && DataManager().hasCompanyObject())
+        DataManager().Company().ReadSettingsAsStored();
     std::unique_ptr<QDialog> window(found->second(owner));
     if (!window)
         return false;

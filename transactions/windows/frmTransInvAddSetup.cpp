@@ -117,7 +117,10 @@ int frmTransInvAdd::DefaultType() const
 {
     if (m_formType != 0)
         return m_formType;
-    const QString last = DataManager().GetEntryConfig(QStringLiteral("LastInvoice"), QString());
+    // The type the clerk saved last.
+    const clsCompany* company = OpenCompany();
+    const QString last = company ? company->LastTypeSaved(QStringLiteral("LastInvoice"))
+                                 : DataManager().GetEntryConfig(QStringLiteral("LastInvoice"), QString());
     const int remembered = int(std::lround(clsEntryNumber::Leading(last)));
     return ServesType(remembered) ? remembered : 9;
 }

@@ -274,8 +274,12 @@ int frmTransVoucherAdd::DefaultType() const
 {
     if (m_formType != 0)
         return m_formType;
-    // The type last saved, or a payment.
-    const int last = DataManager().GetEntryConfig(QStringLiteral("LastVoucher"), QString()).trimmed().toInt();
+    // The type the clerk saved last, or a payment.
+    const clsCompany* company = OpenCompany();
+    const int last = (company ? company->LastTypeSaved(QStringLiteral("LastVoucher"))
+                              : DataManager().GetEntryConfig(QStringLiteral("LastVoucher"), QString()))
+                         .trimmed()
+                         .toInt();
     return last != 0 ? last : 19;
 }
 
