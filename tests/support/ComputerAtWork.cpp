@@ -23,11 +23,26 @@
 //   report DEBIT CREDIT                       the trial balance's totals, one line per reading
 //   end                                       the time is up
 // The vouchers it makes are created by a user named as its program folder ("Counter1").
+//
+//   dovrane_computer HOME do USER PASSWORD STEP...
+//
+// does the steps one after another as the user logged in (its name and password), through the
+// records as the windows save them, and ends: each line of its work log as above, "done STEP"
+// for a step saved. The steps:
+//
+//   receipt ACCOUNT AMOUNT YYYY-MM-DD  a receipt of AMOUNT from ACCOUNT into cash
+//   voucher TYPE YYYY-MM-DD            an accounting voucher of the type (16 a journal)
+//   account NAME                       a new account under Sundry Debtors
+//   feature returns|discount           the inventory settings with goods returned (or the
+//                                      separate discount column) switched on
 #include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "clsMasterAccount.h"
+#include "modPassword.h"
 #include "clsTrialBalanceLoader.h"
 #include "IMainWindow.h"
 #include "support/ComputersAtWork.h"
@@ -290,12 +305,65 @@ private:
     std::map<long, Voucher> m_mine;
 };
 
+// What the voucher window does once its voucher is saved: the company's last voucher date
+// follows a later one.
+bool AfterVoucherSaved(bool saved, const QDate& date)
+{
+    if (saved)
+        CompanyObject().NoteVoucherDate(date);
+    return saved;
+}
+
+// One step of "do": whether it was saved.
+bool DoStep(WorkLog& log, const QStringList& step)
+{
+    const QString& what = step.value(0);
+    log.line(QStringLiteral("try ") + step.join(QLatin1Char(' ')));
+    bool saved = false;
+    if (what == QLatin1String("receipt") && step.size() == 4) {
+        VoucherWindow w;
+        const double amount = step[2].toDouble();
+        const QString number = QString::number(w.header.NextVoucherNumber(14, 0));
+        const QDate date = QDate::fromString(step[3], Qt::ISODate);
+        saved = AfterVoucherSaved(w.save(1, 14, date, number,
+                                         {{kCash, -amount, step[1].toInt()}, {step[1].toInt(), amount, kCash}}) &&
+                                      w.linesSaved,
+                                  date);
+    } else if (what == QLatin1String("voucher") && step.size() == 3) {
+        VoucherWindow w;
+        const int type = step[1].toInt();
+        const QString number = QString::number(w.header.NextVoucherNumber(type, 0));
+        const QDate date = QDate::fromString(step[2], Qt::ISODate);
+        saved = AfterVoucherSaved(
+            w.save(1, type, date, number, {{kCash, -100, kParty}, {kParty, 100, kCash}}) && w.linesSaved, date);
+    } else if (what == QLatin1String("account") && step.size() >= 2) {
+        clsMasterAccount account;
+        account.setOperationMode(1);
+        const QString name = step.mid(1).join(QLatin1Char(' '));
+        account.setName1(name);
+        account.setPrintName(name);
+        account.setParentGrpCode(27);
+        saved = account.Save();
+    } else if (what == QLatin1String("feature") && step.size() == 2) {
+        clsConfigFeatureInventory inventory;
+        inventory.Load1();
+        if (step[1] == QLatin1String("returns"))
+            inventory.setEnableReturnGoods(true);
+        else
+            inventory.setSepDiscountColumn(true);
+        saved = inventory.Save();
+    }
+    log.line((saved ? QStringLiteral("done ") : QStringLiteral("refused ")) + step.join(QLatin1Char(' ')));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4) {
+    const bool steps = argc >= 6 && QByteArray(argv[2]) == "do";
+    if (argc != 4 && !steps) {
         std::fputs("usage: dovrane_computer HOME SECONDS SEED\n", stderr);
         return 2;
     }
@@ -330,6 +398,26 @@ int main(int argc, char** argv)
     hub.setCompanyObject(company);
     company->Load1();
     hub.Constants().RefreshConstants();
+    if (steps) {
+        // The users' passwords are checked with the hashing of the test that made them.
+        modPassword::SetIterationsForTesting(qEnvironmentVariableIntValue("DOVRANE_TEST_ITERATIONS"));
+        if (!company->EnterUserLogin(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]))) {
+            log.line(QStringLiteral("told the user could not log in"));
+            return 1;
+        }
+        // Steps are separated by "+": "receipt 6001 500 2007-06-20 + account Sharma Traders".
+        QStringList words;
+        for (int i = 5; i < argc; ++i)
+            words << QString::fromLocal8Bit(argv[i]);
+        bool all = true;
+        for (const QString& one : words.join(QLatin1Char(' ')).split(QStringLiteral(" + ")))
+            all = DoStep(log, one.split(QLatin1Char(' '), Qt::SkipEmptyParts)) && all;
+        log.line(QStringLiteral("end"));
+        hub.setCompanyObject(nullptr);
+        hub.closeCompanyConnection();
+        SetDataManager(nullptr);
+        return all ? 0 : 1;
+    }
     // The user is named as its program folder, so that its vouchers say which computer made them.
     company->UserMaster().setName1(QDir(home).dirName());
     Computer(log, quint32(QByteArray(argv[3]).toUInt()))

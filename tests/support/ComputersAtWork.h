@@ -3,6 +3,7 @@
 // (dovrane_computer, see ComputerAtWork.cpp) with a program folder of its own, and what each
 // says it did, read back from its work log.
 #include "clsCompanyLocation.h"
+#include "modPassword.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,6 +125,22 @@ public:
         m_process->start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dovrane_computer")),
                          {m_home, QString::number(seconds), QString::number(seed)});
         m_process->waitForStarted(-1);
+    }
+    // Has it do the steps (see ComputerAtWork.cpp: "receipt 6001 500 2007-06-20", "account
+    // Sharma Traders", steps joined by " + ") as the user logged in, and waits until it has
+    // ended; whether every step was saved.
+    bool Do(const QString& user, const QString& password, const QString& steps)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The users' passwords are checked with the hashing of the test that made them.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DOVRANE_TEST_ITERATIONS"), QString::number(modPassword::CurrentIterations()));
+        process.setProcessEnvironment(environment);
+        process.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dovrane_computer")),
+                      QStringList{m_home, QStringLiteral("do"), user, password} + steps.split(QLatin1Char(' ')));
+        process.waitForFinished(-1);
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
     // Asks it to end after the step it is in.
     void Stop() const { QFile(QDir(m_home).filePath(QStringLiteral("stop"))).open(QIODevice::WriteOnly); }
