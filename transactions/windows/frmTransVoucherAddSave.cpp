@@ -734,8 +734,10 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
     const bool dropDown = (focus == Combo(0) && List(0)->ListVisible())
                           || (focus == m_accountEditor && m_accountList->ListVisible());
     const clsCompany* company = OpenCompany();
-    const clsConfigFeatureAccount* account = company ? company->ConfigAccount().get() : nullptr;
-    const clsConfigFeatureInventory* inventory = company ? company->ConfigInventory().get() : nullptr;
+    // Held for the whole key: a window the key opens may take up settings saved elsewhere, each
+    // a new object in place of the one read here.
+    const std::shared_ptr<const clsConfigFeatureAccount> account = company ? company->ConfigAccount() : nullptr;
+    const std::shared_ptr<const clsConfigFeatureInventory> inventory = company ? company->ConfigInventory() : nullptr;
     const bool modifying = m_master.OperationMode() == 2;
     const bool navigable = modifying && focus != Combo(0) && focus != m_grid;
     switch (key) {
