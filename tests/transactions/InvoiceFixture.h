@@ -1,6 +1,7 @@
 #pragma once
 #include "CompanyFixture.h"
 #include "StoredVoucherRows.h"
+#include "support/ComputersAtWork.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
@@ -294,6 +295,15 @@ inline void PrepareCompanyForSaving(dbConnection& db, clsCompany& company)
             db.execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
                            .arg(clsConfigPrintControl::ItemSerialColumn(type)),
                        {qint64(clsConfigPrintControl::PrintingControlCode)});
+}
+
+// What the computers of a shop at work (dovrane_computer) start from: the masters above, the
+// cash account their receipts and payments post to, and saving prepared.
+inline void PrepareCompanyForTheComputers(dbConnection& db, clsCompany& company)
+{
+    AddInvoiceMasters(db, company);
+    AddMasterUnder(db, computers::kCash, 2, QStringLiteral("Cash"), 4);
+    PrepareCompanyForSaving(db, company);
 }
 
 // A fresh company with the company object loaded and the masters above.

@@ -47,9 +47,7 @@ protected:
         company = std::make_shared<clsCompany>();
         hub().setCompanyObject(company);
         company->Load1();
-        AddInvoiceMasters(db(), *company);
-        AddMasterUnder(db(), computers::kCash, 2, QStringLiteral("Cash"), 4);
-        PrepareCompanyForSaving(db(), *company);
+        PrepareCompanyForTheComputers(db(), *company);
     }
     void TearDown() override
     {

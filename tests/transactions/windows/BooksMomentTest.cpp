@@ -29,9 +29,7 @@ protected:
         SuperUserTest::SetUp();
         company->Load1();
         hub().Constants().RefreshConstants();
-        AddInvoiceMasters(db(), *company);
-        AddMasterUnder(db(), computers::kCash, 2, QStringLiteral("Cash"), 4);
-        PrepareCompanyForSaving(db(), *company);
+        PrepareCompanyForTheComputers(db(), *company);
     }
     void TearDown() override
     {

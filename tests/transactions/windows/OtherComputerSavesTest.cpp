@@ -50,9 +50,7 @@ protected:
         SuperUserTest::SetUp();
         company->Load1();
         hub().Constants().RefreshConstants();
-        AddInvoiceMasters(db(), *company);
-        AddMasterUnder(db(), kCash, 2, QStringLiteral("Cash"), 4);
-        PrepareCompanyForSaving(db(), *company);
+        PrepareCompanyForTheComputers(db(), *company);
         company->ConfigAccount()->setMaintainVoucherSeries(false);
         // Stored, so that the other computer works with the same settings.
         ASSERT_TRUE(company->ConfigSalesTax()->Save());
