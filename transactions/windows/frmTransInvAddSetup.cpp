@@ -273,8 +273,9 @@ void frmTransInvAdd::CheckFormType()
         LoadItemList();
 
         ::StepBusy(QStringLiteral("Loading Detail . . ."));
-        FillList(ComboList(col::Header::Series),
-                 clsMasterPickList().Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), m_formType}}));
+        FillList(ComboList(col::Header::Series), [type = m_formType] {
+            return clsMasterPickList().Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), type}});
+        });
         CaptionByType();
         ApplyBackColor();
         g.setColHidden(col::Item::Shade, !(labels && labels->Apply6()));
@@ -360,11 +361,11 @@ void frmTransInvAdd::LoadHeaderLists()
     m_typeList = 0;
     switch (m_formType) {
     case 2: case 10:
-        FillList(ComboList(col::Header::SaleType), lists.Load(2, 14));
+        FillList(ComboList(col::Header::SaleType), [] { return clsMasterPickList().Load(2, 14); });
         m_typeList = 14;
         break;
     case 3: case 9:
-        FillList(ComboList(col::Header::SaleType), lists.Load(2, 13));
+        FillList(ComboList(col::Header::SaleType), [] { return clsMasterPickList().Load(2, 13); });
         m_typeList = 13;
         break;
     default:

@@ -333,8 +333,9 @@ bool frmTransVoucherAdd::CheckFormType()
 void frmTransVoucherAdd::LoadSeriesList()
 {
     SmartComboList& list = *List(0);
-    modPickListFill::Fill(list, clsMasterPickList().Load(2, SeriesType, clsMasterPickList::Groups::All,
-                                                         {{QStringLiteral("ParentGrp"), m_formType}}));
+    modPickListFill::Fill(list, [type = m_formType] {
+        return clsMasterPickList().Load(2, SeriesType, clsMasterPickList::Groups::All, {{QStringLiteral("ParentGrp"), type}});
+    });
     list.setColWidth(0, 4995);
     // A new voucher takes the type's first series until the user picks another.
     if (list.Rows() > 0) {
