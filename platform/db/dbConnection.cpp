@@ -705,6 +705,8 @@ void dbConnection::close()
     m_checkpointTimer.reset();
     sqlite3_finalize(m_userVersion);
     m_userVersion = nullptr;
+    sqlite3_finalize(m_dataVersion);
+    m_dataVersion = nullptr;
     m_markPending = 0;
     m_cacheKiB = 0;
     sqlite3_finalize(m_pageCount);
@@ -2191,12 +2193,15 @@ qint64 dbConnection::dataVersion()
         return 0;
     if (!m_db)
         throw dvError(dvErr::ObjectNotSet, QStringLiteral("The database connection is not open."), kSource);
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &stmt, nullptr);
-    qint64 version = 0;
-    if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        version = sqlite3_column_int64(stmt, 0);
-    sqlite3_finalize(stmt);
+    // Kept prepared: the change mark asks it at every moment that reads the company again.
+    if (!m_dataVersion && sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &m_dataVersion, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_dataVersion);
+        m_dataVersion = nullptr;
+        fail(sqlite3_errcode(m_db));
+    }
+    const int rc = sqlite3_step(m_dataVersion);
+    const qint64 version = rc == SQLITE_ROW ? sqlite3_column_int64(m_dataVersion, 0) : 0;
+    sqlite3_reset(m_dataVersion);
     if (rc != SQLITE_ROW)
         fail(rc);
     return version;

@@ -409,6 +409,7 @@ private:
     // the count a commit under way will leave (0: none).
     std::unique_ptr<dbCommitMark> m_mark;
     sqlite3_stmt* m_userVersion = nullptr; // PRAGMA user_version, kept
+    sqlite3_stmt* m_dataVersion = nullptr; // PRAGMA data_version, kept
     qint64 m_changesAtBegin = 0;
     qint64 m_markPending = 0;
     std::function<void(int error)> m_markFails;
