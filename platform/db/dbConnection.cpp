@@ -2174,10 +2174,13 @@ QByteArray dbConnection::changeMark()
         return m_changeMark;
     try {
         QByteArray storage;
-        if (m_server)
-            storage = m_server->run(QStringLiteral("SELECT pg_current_snapshot()::text")).value(0, 0);
-        else
+        if (m_server) {
+            storage = m_server->moment();
+            if (storage.isEmpty())
+                return {};
+        } else {
             storage = QByteArray::number(dataVersion()) + ':' + QByteArray::number(m_ownCommits);
+        }
         m_changeMark = QByteArray::number(m_openingSerial) + '/' + storage;
     } catch (const dvError&) {
         // Whoever asks reads the company again once it can be reached; meanwhile it keeps what

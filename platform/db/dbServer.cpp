@@ -766,6 +766,14 @@ bool dbServer::inTransaction() const
     return m_transactionOpen;
 }
 
+QByteArray dbServer::moment()
+{
+    if (!m_conn || ended())
+        return {};
+    const Result r(PQexec(m_conn, "SELECT pg_current_snapshot()::text"));
+    return PQresultStatus(r.get()) == PGRES_TUPLES_OK ? r.value(0, 0) : QByteArray();
+}
+
 void dbServer::reconnectIfLost()
 {
     if (!m_conn || m_transactionOpen)

@@ -100,6 +100,10 @@ public:
     // the file's BEGIN IMMEDIATE) until it ends, a lock conflict once the lock timeout is out.
     void beginWriting();
     bool inTransaction() const;
+    // The server's moment as text (pg_current_snapshot): it moves with every write committed on
+    // the server. Empty when it cannot be read: a connection found lost is not made again for
+    // it (the next statement that must reach the server does that, and says so).
+    QByteArray moment();
     const QString& schema() const { return m_schema; }
     // Where and as whom this session signed in (a second session of the company opens so).
     const dbServerAddress& address() const { return m_address; }
