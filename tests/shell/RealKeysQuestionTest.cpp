@@ -1028,8 +1028,6 @@ TEST_F(NextVoucherQuitTest, F12TypedAsTheLastLineIsTakenSavesThatBillAndTheNextK
                 faults << QStringLiteral("bill %1: the lines not reached").arg(i + 1);
                 break;
             }
-            keys.Type(QStringLiteral("Brass Diya\n%1\n15").arg(i + 1));
-            keys.Settle();
             QString notice;
             bool waited = false;
             boxes.then([&](frmMessageBox* box) { notice = box->findChild<QLabel*>(QStringLiteral("lblText"))->text(); });
@@ -1041,7 +1039,7 @@ TEST_F(NextVoucherQuitTest, F12TypedAsTheLastLineIsTakenSavesThatBillAndTheNextK
                 waited = true;
                 keys.Press(Qt::Key_N);
             });
-            keys.TypeOn(QStringLiteral("\n") + F12 + QStringLiteral("\nn") + date(i + 1) + QStringLiteral("\n\n\n") +
+            keys.TypeOn(QStringLiteral("Brass Diya\n%1\n15\n").arg(i + 1) + F12 + QStringLiteral("\nn") + date(i + 1) + QStringLiteral("\n\n\n") +
                             parties[(i + 1) % 2] + QStringLiteral("\n"),
                         ms);
             keys.Settle(200);
