@@ -8,6 +8,7 @@
 #include "ui/VSFlexGridMerge.h"
 #include "ui/VSFlexHeader.h"
 #include "ui/VSFlexGridModel.h"
+#include "ui/modTextWidth.h"
 #include "ui/VSFlexGridSorter.h"
 #include "ui/VSFlexGridOutline.h"
 #include "ui/VSFlexGridTotals.h"
@@ -817,10 +818,47 @@ int VSFlexGrid::neededWidthPx(int col, bool headings) const
     if (headings && (ColAlignment(col) == flexAlignRightCenter || ColAlignment(col) == flexAlignRightTop ||
                      ColAlignment(col) == flexAlignRightBottom))
         need = std::max(need, body.horizontalAdvance(QStringLiteral("99,99,999.00")));
-    for (int r = FixedRows(); r < Rows(); ++r)
-        if (const QString text = ScreenText(r, col); !text.isEmpty())
-            need = std::max(need, body.horizontalAdvance(text));
+    need = std::max(need, textWidthsPx({col}).front());
     return need + 10;
+}
+
+std::vector<int> VSFlexGrid::NeededColWidths(const std::vector<int>& cols) const
+{
+    for (int col : cols)
+        checkIndex(col >= 0 && col < Cols(), "Col", col);
+    std::vector<int> need = textWidthsPx(cols);
+    for (int& n : need)
+        n += 10;
+    return need;
+}
+
+std::vector<int> VSFlexGrid::textWidthsPx(const std::vector<int>& cols) const
+{
+    // A list of many rows: a text shown as stored is measured without shaping it where its
+    // characters allow, and without a copy of it; the rows are read once for all the columns.
+    const QFontMetrics body(font());
+    const modTextWidth::Widths widths(font());
+    std::vector<int> need(cols.size(), 0);
+    std::vector<char> asStored(cols.size());
+    for (size_t i = 0; i < cols.size(); ++i)
+        asStored[i] = m_model->showsAsStored(cols[i]);
+    for (int r = FixedRows(), rows = Rows(); r < rows; ++r)
+        for (size_t i = 0; i < cols.size(); ++i) {
+            const int col = cols[i];
+            int width = 0;
+            if (asStored[i]) {
+                const QString& stored = m_model->text(r, col);
+                if (stored.isEmpty())
+                    continue;
+                if (widths.sumOfCharacters(stored, width)) {
+                    need[i] = std::max(need[i], width);
+                    continue;
+                }
+            }
+            if (const QString text = ScreenText(r, col); !text.isEmpty())
+                need[i] = std::max(need[i], body.horizontalAdvance(text));
+        }
+    return need;
 }
 
 VSFlexGrid::SpareFitsHeld::SpareFitsHeld(QWidget& window)
