@@ -88,6 +88,62 @@ QString stripLeadingZeros(const QString& digits)
     return digits.mid(i);
 }
 
+// The integer digits in the Indian grouping: the last three, then twos (12,34,567).
+void appendIndianGrouped(QString& out, QStringView digits)
+{
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype left = n - i;
+        if (i > 0 && left >= 3 && (left - 3) % 2 == 0)
+            out += u',';
+        out += digits[i];
+    }
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// A plain figure as a cell holds it ("-1234567.5": a sign, digits with no leading nought, a
+// point and no more decimals than asked, fifteen digits at most), grouped straight from its
+// digits: the number it reads as has those same digits at fifteen significant ones, so this is
+// what reading it and writing it again gives. False for any other text, which is read.
+bool groupPlainFigure(const QString& text, int places, QString& grouped)
+{
+    const qsizetype n = text.size();
+    const qsizetype first = n > 0 && text[0] == u'-' ? 1 : 0;
+    qsizetype i = first;
+    while (i < n && isAsciiDigit(text[i]))
+        ++i;
+    const qsizetype point = i;
+    if (point == first || text[first] == u'0')
+        return false;
+    qsizetype decimals = 0;
+    if (i < n) {
+        if (text[i] != u'.')
+            return false;
+        for (++i; i < n && isAsciiDigit(text[i]);)
+            ++i;
+        decimals = i - point - 1;
+        if (i != n || decimals == 0)
+            return false;
+    }
+    if (decimals > places || (point - first) + decimals > 15)
+        return false;
+    grouped.reserve(n + (point - first) / 2 + places + 2);
+    if (first)
+        grouped += u'-';
+    appendIndianGrouped(grouped, QStringView(text).mid(first, point - first));
+    if (places > 0) {
+        grouped += u'.';
+        grouped += QStringView(text).mid(point + 1, decimals);
+        for (qsizetype k = decimals; k < places; ++k)
+            grouped += u'0';
+    }
+    return true;
+}
+
 // Western grouping by threes, as the "#,##0" patterns write it.
 QString groupThousands(const QString& integerDigits)
 {
@@ -312,6 +368,9 @@ QString clsString::CPad(const QString& strValue, int intLength, const QString& s
 
 QString clsString::ChangeInThousand(const QString& strString, quint8 DecimalPlace, bool rBlank) const
 {
+    // A list's every amount comes through here as its cell holds it (a print reads them all).
+    if (QString grouped; groupPlainFigure(strString, DecimalPlace, grouped))
+        return grouped;
     const QString zeros(DecimalPlace, u'0');
     double number = 0;
     if (!ParseNumber(strString, &number))
@@ -333,17 +392,7 @@ QString clsString::ChangeInThousand(const QString& strString, quint8 DecimalPlac
     const QString fraction = plain.contains(u'.') ? plain.section(u'.', 1) : QString();
 
     QString grouped;
-    if (integerDigits.size() > 3) {
-        grouped = integerDigits.right(3);
-        qsizetype pos = integerDigits.size() - 3;
-        while (pos > 0) {
-            const qsizetype start = qMax<qsizetype>(0, pos - 2);
-            grouped = integerDigits.mid(start, pos - start) + u',' + grouped;
-            pos = start;
-        }
-    } else {
-        grouped = integerDigits;
-    }
+    appendIndianGrouped(grouped, integerDigits);
 
     if (DecimalPlace != 0) {
         if (fraction.isEmpty())
@@ -375,12 +424,7 @@ QString clsString::ChangeInThousand(double value, quint8 DecimalPlace, bool rBla
     grouped.reserve(fixed.size() + digits / 2 + 1);
     if (negative)
         grouped += u'-';
-    for (qsizetype i = begin; i < point; ++i) {
-        const qsizetype left = point - i;
-        if (i > begin && left >= 3 && (left - 3) % 2 == 0)
-            grouped += u',';
-        grouped += fixed[i];
-    }
+    appendIndianGrouped(grouped, QStringView(fixed).mid(begin, point - begin));
     grouped += QStringView(fixed).mid(point);
     return grouped;
 }
