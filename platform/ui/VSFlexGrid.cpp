@@ -131,23 +131,35 @@ VSFlexGrid::~VSFlexGrid()
 
 bool VSFlexGrid::validCell(int row, int col) const
 {
-    return row >= 0 && row < Rows() && col >= 0 && col < Cols();
+    // The model's own counts, which inline (the grid's are the library's exported calls).
+    return row >= 0 && row < m_model->rows() && col >= 0 && col < m_model->cols();
+}
+
+// The refusals apart from the checks, so that a check of a cell read (a print reads every cell)
+// stays a comparison.
+[[noreturn]] Q_DECL_COLD_FUNCTION static void refuseCell(int row, int col, const char* member)
+{
+    throw dvError(dvErr::InvalidPropertyIndex,
+                  QStringLiteral("Subscript out of range: %1(%2, %3)").arg(QLatin1String(member)).arg(row).arg(col),
+                  QLatin1String(kSource));
+}
+
+[[noreturn]] Q_DECL_COLD_FUNCTION static void refuseIndex(const char* member, int value)
+{
+    throw dvError(dvErr::InvalidPropertyValue, QStringLiteral("Invalid %1 value: %2").arg(QLatin1String(member)).arg(value),
+                  QLatin1String(kSource));
 }
 
 void VSFlexGrid::checkCell(int row, int col, const char* member) const
 {
-    if (!validCell(row, col))
-        throw dvError(dvErr::InvalidPropertyIndex,
-                      QStringLiteral("Subscript out of range: %1(%2, %3)").arg(QLatin1String(member)).arg(row).arg(col),
-                      QLatin1String(kSource));
+    if (Q_UNLIKELY(!validCell(row, col)))
+        refuseCell(row, col, member);
 }
 
-static void checkIndex(bool ok, const char* member, int value)
+static inline void checkIndex(bool ok, const char* member, int value)
 {
-    if (!ok)
-        throw dvError(dvErr::InvalidPropertyValue,
-                      QStringLiteral("Invalid %1 value: %2").arg(QLatin1String(member)).arg(value),
-                      QLatin1String(kSource));
+    if (Q_UNLIKELY(!ok))
+        refuseIndex(member, value);
 }
 
 QStyleOptionViewItem VSFlexGrid::CellLook(int row, int col) const
@@ -1319,7 +1331,7 @@ void VSFlexGrid::setColShownCell(int col, ShownCell shown)
 
 bool VSFlexGrid::ColHasShownText(int col) const
 {
-    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    checkIndex(col >= 0 && col < m_model->cols(), "Col", col);
     return bool(m_model->column(col).shown);
 }
 
@@ -1332,8 +1344,8 @@ void VSFlexGrid::setColShownHeading(int col, const QString& heading)
 
 QString VSFlexGrid::ScreenText(int row, int col) const
 {
-    checkIndex(row >= 0 && row < Rows(), "Row", row);
-    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    checkIndex(row >= 0 && row < m_model->rows(), "Row", row);
+    checkIndex(col >= 0 && col < m_model->cols(), "Col", col);
     return m_model->screenText(row, col);
 }
 
