@@ -48,6 +48,11 @@ public:
     static QString FormatFixed(double value, int decimals);
     // The shortest text that reads back as the number (up to 15 significant digits, no exponent).
     static QString PlainDecimal(double value);
+    // A plain figure as a cell holds it ("-1234567.5": a sign, digits with no leading nought, a
+    // point and no more decimals than `places`, fifteen digits at most) with Indian grouping at
+    // `places` decimals, written straight from its digits, as ChangeInThousand writes it; false,
+    // with `grouped` untouched, for any other text (which ChangeInThousand reads as a number).
+    static bool GroupedFigure(const QString& text, int places, QString& grouped);
     // The numeric value of a text as a VB numeric test sees it; false when the text is no number.
     static bool ParseNumber(const QString& text, double* value);
     // Leading and trailing blanks removed; blanks are spaces only (tabs and line breaks stay).

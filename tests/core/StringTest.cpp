@@ -118,6 +118,44 @@ TEST(StringChangeInThousand, ANumberShowsAsItsTextDoes)
                     << value << " with " << int(decimals) << " decimals";
 }
 
+TEST(StringChangeInThousand, AFigureAsACellHoldsItGroupsAsItsNumberDoes)
+{
+    // Figures of every length up to fifteen digits and past it, with fewer decimals than asked,
+    // as many and more, signed or not; and texts that are figures only when read.
+    QStringList texts = {"007",   "0.50",  "-0",    "-0.00", "12.",          "+5",  "1 234", " 12",
+                         "12 ",   "1e5",   ".5",    "-.5",   "00.25",        "1,234", "99.995",
+                         "123456789012345", "1234567890123456", "-999999999999999.9", "100000.00",
+                         QString::fromUtf8("\xd9\xa1\xd9\xa2")};
+    quint32 seed = 20070401;
+    const auto next = [&seed](quint32 below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int i = 0; i < 4000; ++i) {
+        QString text = next(3) == 0 ? QStringLiteral("-") : QString();
+        const int integers = 1 + int(next(17));
+        text += QChar(u'1' + char16_t(next(9)));
+        for (int k = 1; k < integers; ++k)
+            text += QChar(u'0' + char16_t(next(10)));
+        if (const int decimals = int(next(5)); decimals > 0) {
+            text += u'.';
+            for (int k = 0; k < decimals; ++k)
+                text += QChar(u'0' + char16_t(next(10)));
+        }
+        texts << text;
+    }
+    clsString s;
+    for (const QString& text : texts)
+        for (quint8 decimals = 0; decimals <= 4; ++decimals)
+            for (const bool blank : {false, true}) {
+                double number = 0;
+                if (!clsString::ParseNumber(text, &number))
+                    number = 0;
+                EXPECT_EQ(s.ChangeInThousand(text, decimals, blank), s.ChangeInThousand(number, decimals, blank))
+                    << text.toStdString() << " with " << int(decimals) << " decimals";
+            }
+}
+
 TEST(StringChangeInNormal, NormalisesAmountsAndQuantities)
 {
     clsString s;
