@@ -95,6 +95,8 @@ QString clsMasterRecord::CheckValues()
     // Another copy may have saved since the window checked: read inside the transaction.
     QString refusal = ChangedMeanwhile(false);
     if (refusal.isEmpty())
+        refusal = ListMarkRefusal();
+    if (refusal.isEmpty())
         refusal = NameTakenMeanwhile();
     if (refusal.isEmpty())
         refusal = CheckKindValues();
@@ -146,6 +148,22 @@ QString clsMasterRecord::NameTakenMeanwhile()
                                       "have just saved it).\r\nNothing was saved: choose another name.")
                     .arg(name);
         }
+    }
+    return QString();
+}
+
+QString clsMasterRecord::ListMarkRefusal()
+{
+    // Every text a record stores may hold the mark (a setting's "None" entry), but a master's
+    // name holds it only where the program's own rows hold it: a save keeps it, brings none.
+    const QChar mark(clsString::ListMark);
+    for (const auto& [column, text] : {std::pair{"Name", &m_name}, std::pair{"Alias", &m_alias}}) {
+        const qsizetype marks = text->count(mark);
+        if (marks == 0)
+            continue;
+        const QString name = QString::fromLatin1(column);
+        if (OperationMode() != 2 || marks > StoredColumn(name).toString().count(mark))
+            return clsString::ControlCharacterRefusal(ColumnCaption(name), mark);
     }
     return QString();
 }

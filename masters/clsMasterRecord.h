@@ -196,6 +196,8 @@ private:
     // Inside a save or a delete: why another copy's change since the load refuses it.
     QString ChangedMeanwhile(bool deleting);
     QString NameTakenMeanwhile();
+    // A name or alias bringing the list mark the program's own "N/A" masters begin with.
+    QString ListMarkRefusal();
 
     long m_code = 0;
     int m_masterType = 0;

@@ -628,6 +628,31 @@ TEST_F(TallyXmlImportTest, ANameInAnotherFormIsTheSameMasterAndADirectionControl
         << qPrintable(script.texts()[0]);
 }
 
+// A name holding a character that shows nothing ("Ram\u200BLal" reads "RamLal"), as it stands
+// or by reference, refuses the file naming it, and nothing is imported.
+TEST_F(TallyXmlImportTest, ANameHoldingACharacterThatShowsNothingRefusesTheFile)
+{
+    ASSERT_TRUE(import(XmlLedger("RamLal", "Sundry Debtors", "10"), clsTallyImportData::Combine));
+    const QStringList before = snapshot();
+    for (const char16_t c : {u'\u200B', u'\u200D', u'\uFEFF', u'\u2060', u'\u2028'}) {
+        const QString code = QString::number(int(c), 16).toUpper();
+        for (const QString& written : {QString(QChar(c)), QStringLiteral("&#x%1;").arg(code)}) {
+            SCOPED_TRACE(written.toStdString());
+            QStringList ledger = XmlLedger(QStringLiteral("Ram@Lal"), "Sundry Debtors", "10");
+            ledger.replaceInStrings(QStringLiteral("@"), written);
+            MessageScript script({0});
+            EXPECT_FALSE(importBytes(TallyEncoded(XmlFile(ledger), "UTF-8"), clsTallyImportData::Combine));
+            EXPECT_EQ(snapshot(), before);
+            ASSERT_EQ(script.texts().size(), 1);
+            EXPECT_TRUE(script.texts()[0].contains(
+                QStringLiteral("Line %1: the <NAME> \"Ram\\u%2Lal\" holds the invisible character U+%2")
+                    .arg(kXmlFirstMasterLine + 2)
+                    .arg(code)))
+                << qPrintable(script.texts()[0]);
+        }
+    }
+}
+
 // Tally names a master in its tag (<LEDGER NAME="...">), and may list no NAME inside it: the
 // tag's name is the master's. A voucher in a master file is no master: the import passes it
 // over and says so, with the ledgers only it names that neither the file nor the company has.
