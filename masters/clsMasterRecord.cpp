@@ -11,9 +11,12 @@
 #include "adoUtils.h"
 #include "clsError.h"
 #include "db/dbConnection.h"
+#include "db/dbFieldLimits.h"
 #include "db/dbRecordset.h"
 #include "modCarriedYear.h"
 #include "modRights.h"
+
+#include <cmath>
 
 namespace {
 
@@ -97,6 +100,8 @@ QString clsMasterRecord::CheckValues()
     if (refusal.isEmpty())
         refusal = ListMarkRefusal();
     if (refusal.isEmpty())
+        refusal = OpeningRefusal();
+    if (refusal.isEmpty())
         refusal = NameTakenMeanwhile();
     if (refusal.isEmpty())
         refusal = CheckKindValues();
@@ -165,6 +170,15 @@ QString clsMasterRecord::ListMarkRefusal()
         if (OperationMode() != 2 || marks > StoredColumn(name).toString().count(mark))
             return clsString::ControlCharacterRefusal(ColumnCaption(name), mark);
     }
+    return QString();
+}
+
+QString clsMasterRecord::OpeningRefusal() const
+{
+    // The year's opening figures live in the balance row, beside the master's own columns.
+    for (const auto& [caption, figure] : OpeningFigures())
+        if (!std::isfinite(figure))
+            return dbFieldLimits::NoNumber(caption);
     return QString();
 }
 
