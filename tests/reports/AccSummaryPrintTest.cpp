@@ -287,6 +287,44 @@ TEST_F(AccSumPrint, TransactionSummaryGrandTotals)
     EXPECT_NE(find(all, "Cash"), nullptr);
 }
 
+// A balance of a hundred crores and more with its side, and a total of crores, are longer than
+// a figure's 15: their columns widen, and the rules run under every line whole.
+TEST_F(AccSumPrint, TransactionSummaryRulesRunUnderBalancesOfCroresWithTheirSides)
+{
+    QStringList heading{"Account Name", "Opening Bal."};
+    for (int c = 2; c <= 21; ++c)
+        heading << QStringLiteral("Col%1").arg(c);
+    heading << "Closing Bal.";
+    rows.AddRow(heading);
+    QStringList party(24), other(24);
+    party[0] = "Shree Ganesh Traders And Commission Agen";
+    party[1] = "12345678901.00 Dr";
+    party[2] = "9876543210.00";
+    party[22] = "22222222111.00 Dr";
+    other[0] = "Delhi Traders";
+    other[1] = "10.00 Cr";
+    other[2] = "9876543210.00";
+    other[22] = "9876543220.00 Cr";
+    add(party, {{2, 9876543210.0}});
+    add(other, {{2, 9876543210.0}});
+    print(5);
+    const QStringList all = lines();
+    const QString* rule = nullptr;
+    for (const QString& l : all)
+        if (!rule && l.startsWith(QStringLiteral("-----")))
+            rule = &l;
+    ASSERT_NE(rule, nullptr);
+    const qsizetype width = rule->trimmed().size();
+    for (const char* text : {"Shree Ganesh", "Delhi Traders", "Grand Total"}) {
+        const QString* printed = find(all, text);
+        ASSERT_NE(printed, nullptr) << text;
+        EXPECT_LE(printed->trimmed().size(), width) << qPrintable(*printed);
+    }
+    EXPECT_TRUE(find(all, "Shree Ganesh")->endsWith(QStringLiteral("22222222111.00 Dr")));
+    EXPECT_TRUE(find(all, "Shree Ganesh")->contains(QStringLiteral(" 12345678901.00 Dr ")));
+    EXPECT_TRUE(find(all, "Grand Total")->contains(QStringLiteral(" 19,75,30,86,420.00")));
+}
+
 // ---- golden files ------------------------------------------------------------------------
 
 TEST_F(AccSumPrint, DailySummaryAcrossAPageMatchesItsGoldenFile)
