@@ -97,6 +97,16 @@ protected:
         counts.removeLast();
         return counts;
     }
+    // The transaction summary's heading row: the name, the opening, 20 figure columns and the closing.
+    QStringList transactionHeading()
+    {
+        QStringList heading{"Account Name", "Opening Bal."};
+        for (int c = 2; c <= 21; ++c)
+            heading << QStringLiteral("Col%1").arg(c);
+        heading << "Closing Bal.";
+        rows.AddRow(heading);
+        return heading;
+    }
     const QString* find(const QStringList& all, const QString& start) const
     {
         for (const QString& line : all)
@@ -240,11 +250,7 @@ TEST_F(AccSumPrint, ConsolidatedSummaryCentresItsTotalLabelsOnTheCondensedBody)
 // "0.00" for nothing, each under its column; under multiple selection, of the selected rows.
 TEST_F(AccSumPrint, TransactionSummaryGrandTotals)
 {
-    QStringList heading{"Account Name", "Opening Bal."};
-    for (int c = 2; c <= 21; ++c)
-        heading << QStringLiteral("Col%1").arg(c);
-    heading << "Closing Bal.";
-    rows.AddRow(heading);
+    const QStringList heading = transactionHeading();
     QStringList total(24);
     total[0] = "Total";
     add(total, {}, clsReportRow::Total);
@@ -291,11 +297,7 @@ TEST_F(AccSumPrint, TransactionSummaryGrandTotals)
 // a figure's 15: their columns widen, and the rules run under every line whole.
 TEST_F(AccSumPrint, TransactionSummaryRulesRunUnderBalancesOfCroresWithTheirSides)
 {
-    QStringList heading{"Account Name", "Opening Bal."};
-    for (int c = 2; c <= 21; ++c)
-        heading << QStringLiteral("Col%1").arg(c);
-    heading << "Closing Bal.";
-    rows.AddRow(heading);
+    transactionHeading();
     QStringList party(24), other(24);
     party[0] = "Shree Ganesh Traders And Commission Agen";
     party[1] = "12345678901.00 Dr";

@@ -1,6 +1,7 @@
 #pragma once
 // The windows a road of the program opens, each looked at as it first shows and then closed:
 // the sweep the tests over every window of the menus share.
+#include "WindowFitFaults.h"
 #include "clsWindowOpener.h"
 #include "frmMain.h"
 #include "modMenuBar.h"
@@ -33,38 +34,27 @@ namespace WindowSweep {
 
 // Under a window manager a window is framed a moment after it shows, and the program fits the
 // frame to the screen once it knows it; the frame is what must lie on the screen, so a window
-// is looked at a moment after it has its frame, the program has fitted it to that frame and
-// the frame stands where the program put it, however slowly (or after 3 s without a frame,
-// fitted; after 30 s in any case, so that the sweep goes on and tells what it then sees).
+// is looked at once the manager has framed it, the program has fitted it to that frame and the
+// X server has the frame where the program put it (modWindowFit::FittedToItsFrame), and the
+// frame Qt last heard of stands whole there too: on the screen, its title whole, as the clerk
+// sees it, however slowly the manager answers (a busy computer's manager may answer an older
+// placing or sizing after the program's last, which the program's next answer puts right).
+// After 30 s without that the window is looked at as it then stands, so that the sweep goes
+// on and tells what it sees.
 inline bool Framed(QWidget* window)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return true;
-    const bool fitted = modWindowFit::FittedToItsFrame(window);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QVariant since = window->property("_testSeenSince");
-    const qint64 seen = since.isValid() ? now - since.toLongLong() : 0;
     if (!since.isValid())
         window->setProperty("_testSeenSince", now);
-    if (seen > 30000)
+    else if (now - since.toLongLong() > 30000)
         return true;
-    if (window->frameGeometry() == window->geometry())
-        return fitted && seen > 3000;
-    // The manager's answer to the program's placing of the frame comes after the frame itself
-    // (a slow computer shows it a moment at the manager's place first): a window the screen can
-    // hold is looked at once its frame stands on the screen, as the program leaves it.
-    const QRect screen = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    if (frame.width() <= screen.width() && frame.height() <= screen.height() && !screen.contains(frame)) {
-        window->setProperty("_testFramedSince", QVariant());
+    if (!modWindowFit::FramedByManager(window) || !modWindowFit::FittedToItsFrame(window))
         return false;
-    }
-    const QVariant framed = window->property("_testFramedSince");
-    if (!framed.isValid()) {
-        window->setProperty("_testFramedSince", now);
-        return false;
-    }
-    return fitted && now - framed.toLongLong() > 150;
+    return window->isMaximized() || window->isFullScreen() || window->frameGeometry() == window->geometry() ||
+           FrameFaults(window).isEmpty();
 }
 
 // A text of the window that holds a control character (the character 20 that sorts a "None"
