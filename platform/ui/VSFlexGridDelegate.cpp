@@ -3,8 +3,6 @@
 #include "ui/VSFlexGridModel.h"
 #include "ui/VSFlexGridOutline.h"
 #include "clsString.h"
-
-#include <algorithm>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -245,16 +243,13 @@ void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
         // draws the second line only in a cell of two lines and two pixels (TwoLinesHeight);
         // in a lower one it would cut the first with dots and leave the second out.
         const QString& text = lines.front();
-        for (double two = option->font.pointSizeF();; two = smaller(two)) {
+        for (double two = option->font.pointSizeF(); two >= SmallestPointSize;
+             two = two > SmallestPointSize ? smaller(two) : 0) {
             QFont face = option->font;
             face.setPointSizeF(two);
             const QFontMetrics metrics(face);
-            const bool last = two <= SmallestPointSize;
-            if (option->rect.height() < TwoLinesHeight(metrics)) {
-                if (last)
-                    break;
+            if (option->rect.height() < TwoLinesHeight(metrics))
                 continue;
-            }
             for (qsizetype at = text.lastIndexOf(QLatin1Char(' ')); at > 0; at = text.lastIndexOf(QLatin1Char(' '), at - 1)) {
                 const QString first = text.left(at).trimmed();
                 const QString second = text.mid(at + 1).trimmed();
@@ -268,8 +263,6 @@ void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
                 option->textElideMode = Qt::ElideNone;
                 return;
             }
-            if (last)
-                break;
         }
     }
     option->font = font;
