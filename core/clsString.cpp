@@ -253,15 +253,58 @@ QString clsString::BreaksAsBlanks(const QString& text)
     return line;
 }
 
+bool clsString::IsInvisible(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code < 0xAD)
+        return false;
+    switch (c.category()) {
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Other_Format:
+        // The prepended signs of Arabic and Syriac numbers stand above the digits they lead.
+        return !((code >= 0x0600 && code <= 0x0605) || code == 0x06DD || code == 0x070F || code == 0x0890 ||
+                 code == 0x0891 || code == 0x08E2);
+    default:
+        return false;
+    }
+}
+
+qsizetype clsString::RefusedCharacter(QStringView text, bool keepListMark)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsControlCharacter(c)) {
+            if (keepListMark && c.unicode() == ListMark)
+                continue;
+            return i;
+        }
+        if (!IsInvisible(c))
+            continue;
+        const char16_t code = c.unicode();
+        if (code == 0x200C || code == 0x200D) {
+            if (i > 0 && text[i - 1].combiningClass() == 9)
+                continue;
+            const auto arabicLetter = [&](qsizetype at) {
+                return at >= 0 && at < text.size() && text[at].isLetter() && text[at].script() == QChar::Script_Arabic;
+            };
+            if (code == 0x200C && arabicLetter(i - 1) && arabicLetter(i + 1))
+                continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
 std::optional<QString> clsString::OneLine(const QString& text, QChar* refused, bool keepListMark)
 {
     const QString line = BreaksAsBlanks(text);
-    for (const QChar c : line) {
-        if (IsControlCharacter(c) && !(keepListMark && c.unicode() == ListMark)) {
-            if (refused)
-                *refused = c;
-            return std::nullopt;
-        }
+    const qsizetype at = RefusedCharacter(line, keepListMark);
+    if (at >= 0) {
+        if (refused)
+            *refused = line[at];
+        return std::nullopt;
     }
     return Composed(line);
 }
@@ -277,8 +320,9 @@ QString clsString::Composed(const QString& text)
 
 QString clsString::ControlCharacterRefusal(const QString& caption, QChar refused)
 {
-    return QStringLiteral("%1 Takes No Control Character: The Character Of Code %2 Is Not Taken.")
-        .arg(caption)
+    const bool invisible = IsInvisible(refused) && !IsDirectionControl(refused);
+    return QStringLiteral("%1 Takes No %2 Character: The Character Of Code %3 Is Not Taken.")
+        .arg(caption, invisible ? QStringLiteral("Invisible") : QStringLiteral("Control"))
         .arg(int(refused.unicode()));
 }
 

@@ -83,11 +83,23 @@ public:
         return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
                (code >= 0x2066 && code <= 0x2069);
     }
+    // A character that shows nothing of its own, so that a text holding it reads as one without
+    // it: Unicode's format characters (the zero width space and joiners, the word joiner, the
+    // byte order mark, the soft hyphen, the controls of writing direction among them) and the
+    // line and paragraph separators. The signs of Arabic numbers, format characters that show,
+    // are none.
+    static bool IsInvisible(QChar c);
+    // The position in text of the first character a one-line text takes not, -1 when it holds
+    // none: a control character, or an invisible one. A zero width joiner or non-joiner right
+    // after a virama (choosing a half form or a visible virama in an Indian script), and a
+    // non-joiner between two Arabic letters (as Urdu and Persian are written), change the
+    // letters around them and are text. The list mark is text when keepListMark.
+    static qsizetype RefusedCharacter(QStringView text, bool keepListMark = false);
     // The text in Unicode's composed form (NFC): a name typed or read in two forms (a letter and
     // its accent or vowel sign apart or as one character, as keyboards and files differ) is one
     // text. Names are kept and compared in it; OneLine gives it.
     static QString Composed(const QString& text);
-    // The refusal of a text holding a control character, naming the field.
+    // The refusal of a text holding a control character or an invisible one, naming the field.
     static QString ControlCharacterRefusal(const QString& caption, QChar refused);
 
 private:

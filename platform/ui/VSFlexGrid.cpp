@@ -1088,6 +1088,11 @@ void VSFlexGrid::giveRowHeight(int row, int twips)
     m_frozen->syncRows();
 }
 
+int VSFlexGrid::TwoLinesRowHeight() const
+{
+    return VSFlexGridDelegate::TwoLinesHeight(QFontMetrics(font())) + (showGrid() ? 1 : 0);
+}
+
 void VSFlexGrid::setCutNamesOnTwoLines(bool on)
 {
     m_namesOnTwoLines = on;
@@ -1134,7 +1139,7 @@ const VSFlexGrid::NameRoom& VSFlexGrid::nameRoom()
         return *m_nameRoom;
     QFont smallest = font();
     smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
-    m_nameRoom = std::make_unique<NameRoom>(NameRoom{QFontMetrics(smallest), 2 * QFontMetrics(font()).lineSpacing() + 2,
+    m_nameRoom = std::make_unique<NameRoom>(NameRoom{QFontMetrics(smallest), TwoLinesRowHeight(),
                                                      1, std::move(rooms), std::move(asStored), font(), ++m_nameRooms});
     m_nameRoom->widestCharacter = std::max(1, m_nameRoom->floor.maxWidth());
     return *m_nameRoom;

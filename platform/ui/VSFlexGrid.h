@@ -124,6 +124,9 @@ public:
     // every row a long register makes later, as it comes into view or is read. Off (the
     // default), the rows keep the heights they are given.
     void setCutNamesOnTwoLines(bool on);
+    // The height of a row whose name goes on two lines in the grid's face: the two lines as
+    // the style draws them (VSFlexGridDelegate::TwoLinesHeight) and the grid's line.
+    int TwoLinesRowHeight() const;
     int ColPos(int col) const;
     int RowPos(int row) const;
     int ColAlignment(int col) const;

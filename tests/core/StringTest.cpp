@@ -382,3 +382,42 @@ TEST(StringOneLine, LineBreaksAndTabsAreBlanksOtherControlCharactersAreRefused)
     EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Narration"), QChar(7)),
               QStringLiteral("Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
 }
+
+// A character that shows nothing makes a text read as one without it ("Ram\u200BLal" reads
+// "RamLal"): a one-line text takes none, and says which. A joiner that chooses how the letters
+// of an Indian script (after a virama) or of Urdu join is text, as the signs of Arabic numbers.
+TEST(StringOneLine, ACharacterThatShowsNothingIsRefusedUnlessItJoinsTheLettersAroundIt)
+{
+    for (const char16_t invisible : {u'\u200B', u'\u200C', u'\u200D', u'\uFEFF', u'\u2060', u'\u2028', u'\u2029',
+                                     u'\u00AD', u'\u180E', u'\u2063', u'\u206F'}) {
+        SCOPED_TRACE(int(invisible));
+        for (const QString& text : {QStringLiteral("Ram") + QChar(invisible) + QStringLiteral("Lal"),
+                                    QChar(invisible) + QStringLiteral("RamLal"),
+                                    QStringLiteral("RamLal") + QChar(invisible)}) {
+            QChar refused;
+            EXPECT_EQ(clsString::OneLine(text, &refused, true), std::nullopt);
+            EXPECT_EQ(refused, QChar(invisible));
+        }
+        EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Name"), QChar(invisible)),
+                  QStringLiteral("Name Takes No Invisible Character: The Character Of Code %1 Is Not Taken.")
+                      .arg(int(invisible)));
+    }
+    const QString kept[] = {
+        // Ka, virama, a joiner or non-joiner, ssa: the half form, or the virama shown.
+        QStringLiteral("\u0915\u094D\u200D\u0937"),
+        QStringLiteral("\u0915\u094D\u200C\u0937"),
+        // Malayalam's chillu written with the joiner.
+        QStringLiteral("\u0D28\u0D4D\u200D"),
+        // Urdu: the non-joiner between two letters keeps them apart.
+        QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u06C1"),
+        // The sign that leads an Arabic number stands above it.
+        QStringLiteral("\u0600\u0661\u0662"),
+        QStringLiteral("Ram\u00A0Lal"),
+    };
+    for (const QString& text : kept)
+        EXPECT_EQ(clsString::OneLine(text), text) << text.toStdString();
+    // A joiner between Latin letters, or a zero width space after a virama, is refused.
+    for (const QString& text : {QStringLiteral("Ram\u200DLal"), QStringLiteral("\u0915\u094D\u200B\u0937"),
+                                QStringLiteral("\u0645\u200C 1")})
+        EXPECT_EQ(clsString::OneLine(text), std::nullopt) << text.toStdString();
+}
