@@ -11,6 +11,7 @@
 // the table.
 #include "MainWindowFixture.h"
 #include "support/WindowKeys.h"
+#include "support/StoredBills.h"
 #include "support/XServerKeys.h"
 
 #include "SmartComboList.h"
@@ -3500,18 +3501,7 @@ TEST_F(GarmentDayInTheShopTest, F12TypedAtOnceAfterTheLastLinesPriceThroughTheXS
         toScreen(1);
         main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
     }
-    QStringList stored;
-    for (auto rs = db().query("SELECT v.VchCode, v.VchDate, m.Name FROM Trans1 v JOIN Master m ON m.Code = v.MasterCode1 "
-                              "WHERE v.VchType = 9 ORDER BY v.VchCode");
-         !rs->isEOF(); rs->MoveNext()) {
-        QStringList quantities;
-        for (auto lines = db().query("SELECT Value1 FROM Trans2 WHERE VchCode = ? AND RecType = 2 ORDER BY SrNumber",
-                                     {rs->Value(0)});
-             !lines->isEOF(); lines->MoveNext())
-            quantities << QString::number(std::abs(lines->doubleValue(0)));
-        stored << rs->dateValue(1).toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + rs->stringValue(2) +
-                      QLatin1Char(' ') + quantities.join(QLatin1Char('+'));
-    }
+    const QStringList stored = StoredBills(db(), 9, QStringLiteral("dd/MM/yyyy"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored, typed) << shown(answers).join('|').toStdString();
 }

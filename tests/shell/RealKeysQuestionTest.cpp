@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "support/AnotherCopy.h"
 #include "support/WindowManagerHeld.h"
+#include "support/StoredBills.h"
 #include "support/XServerKeys.h"
 
 #include "clsBalanceBooks.h"
@@ -189,6 +190,22 @@ protected:
         return open;
     }
 
+    // The next year made as the menu makes it, the balances carried and not the stock (with what
+    // the program installs at start-up: the balance books and the year's profit); then back to
+    // this year.
+    void CarryIntoTheNextYear()
+    {
+        InstallMasters(hub());
+        clsDisplayBalanceSheet::InstallYearEndProfit();
+        MessageScript answers({0, 1});
+        ModalDriver driver({[](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmUserPassword");
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
+        main->mnuChangeFinYear_Click(QStringLiteral("2026"));
+    }
     // Payment - Add opened from its menu, its first line typed by keys (Office Rent, 500), then
     // `work` on it; the messages shown once the work is done get `answers`.
     void InPaymentWithALine(const std::function<void(frmTransVoucherAdd*)>& work, std::vector<int> answers)
@@ -590,20 +607,7 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverMergeMasters)
 // it.
 TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerTheCarryForward)
 {
-    // What the program installs at start-up: the balance books and the year's profit.
-    InstallMasters(hub());
-    clsDisplayBalanceSheet::InstallYearEndProfit();
-    {
-        // The next year, made as the menu makes it: the balances carried, not the stock.
-        MessageScript answers({0, 1});
-        ModalDriver driver({[](QWidget* w) {
-            EXPECT_EQ(w->objectName(), "frmUserPassword");
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
-        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
-        main->mnuChangeFinYear_Click(QStringLiteral("2026"));
-    }
+    CarryIntoTheNextYear();
     ASSERT_EQ(company->CurrentYear(), "2026");
     QAction* carry = main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 25);
     ASSERT_NE(carry, nullptr);
@@ -1061,18 +1065,7 @@ TEST_F(NextVoucherQuitTest, F12TypedAsTheLastLineIsTakenSavesThatBillAndTheNextK
         if (!boxes.closed.isEmpty())
             faults << QStringLiteral("printed: ") + boxes.closed.join(QLatin1Char(','));
     });
-    QStringList stored;
-    for (auto rs = db().query("SELECT v.VchCode, v.VchDate, m.Name FROM Trans1 v JOIN Master m ON m.Code = v.MasterCode1 "
-                              "WHERE v.VchType = 9 ORDER BY v.VchCode");
-         !rs->isEOF(); rs->MoveNext()) {
-        QStringList quantities;
-        for (auto lines = db().query("SELECT Value1 FROM Trans2 WHERE VchCode = ? AND RecType = 2 ORDER BY SrNumber",
-                                     {rs->Value(0)});
-             !lines->isEOF(); lines->MoveNext())
-            quantities << QString::number(std::abs(lines->doubleValue(0)));
-        stored << rs->dateValue(1).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + rs->stringValue(2) +
-                      QLatin1Char(' ') + quantities.join(QLatin1Char('+'));
-    }
+    const QStringList stored = StoredBills(db(), 9, QStringLiteral("dd-MM-yyyy"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored, typed);
     EXPECT_FALSE(Printed());
@@ -1084,22 +1077,10 @@ TEST_F(NextVoucherQuitTest, F12TypedAsTheLastLineIsTakenSavesThatBillAndTheNextK
 // still open once every key typed has been read.
 TEST_F(NextVoucherQuitTest, TheCarryOfferComesAfterTheSavesNoticeAndTheNoticesEnterNeverAnswersIt)
 {
-    InstallMasters(hub());
-    clsDisplayBalanceSheet::InstallYearEndProfit();
     const Kind payment{"mnuTransPayment", 19, QStringLiteral("Salary\n500\n\nC\nCash\n\n\n\n"), true};
-    // A payment of the year, then the next year made as the menu makes it: the balances
-    // carried, not the stock.
+    // A payment of the year, then its balances carried into the next.
     AfterASave(payment, [](QWidget*, RealBoxes&) {});
-    {
-        MessageScript answers({0, 1});
-        ModalDriver driver({[](QWidget* w) {
-            EXPECT_EQ(w->objectName(), "frmUserPassword");
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
-        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
-        main->mnuChangeFinYear_Click(QStringLiteral("2026"));
-    }
+    CarryIntoTheNextYear();
     ASSERT_EQ(company->CurrentYear(), "2026");
     const QString offer = QStringLiteral("Balance C/F to Next Year now ???");
     QStringList texts;
