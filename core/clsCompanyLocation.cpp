@@ -194,7 +194,11 @@ dbServerAddress clsCompanyLocation::ServerAddress() const
 {
     const clsServerPlace place = ServerPlace();
     const QString connection = place.Connection();
-    return {connection, dbKeyProvider::serverPassword(DataDirectory(), connection), place.schema};
+    dbServerAddress address{connection, dbKeyProvider::serverPassword(DataDirectory(), connection), place.schema, {}};
+    if (!address.password.isEmpty())
+        address.passwordKeptIn = QDir::toNativeSeparators(
+            QDir(DataDirectory()).filePath(QString::fromLatin1(dbKeyProvider::ServerPasswordsFileName)));
+    return address;
 }
 
 std::shared_ptr<dbConnection> clsCompanyLocation::Open() const

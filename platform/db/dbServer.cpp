@@ -51,18 +51,32 @@ QString firstLine(const char* text)
 // How long a connection is waited for.
 constexpr int kConnectWaitMs = 10000;
 
+// What the server said in refusing a connection: its code and its words ("... failed: FATAL:
+// 28P01: password authentication failed for user ..."; the code's class begins with a digit);
+// no code when it gave none, the first line of the text as the words then.
+std::pair<QByteArray, QString> refusalOf(const QString& why)
+{
+    static const QRegularExpression coded(QStringLiteral(":\\s+([0-9][0-9A-Z]{4}):\\s*([^\\n]*)"));
+    const QRegularExpressionMatch match = coded.match(why);
+    if (!match.hasMatch())
+        return {QByteArray(), firstLine(why.toUtf8().constData())};
+    return {match.captured(1).toLatin1(), match.captured(2).trimmed()};
+}
+
+// Whether the server refused the user or its password (not the computer it came from).
+bool signInRefused(const QString& why, bool askedPassword)
+{
+    const QByteArray code = refusalOf(why).first;
+    return code == "28P01" || (code.startsWith("28") && askedPassword);
+}
+
 // Why a connection to a server failed, in words a user acts on: the server's code when it
 // refused (its words in its own language after it), the computer or port nothing answered at
 // otherwise. `why` is the connection's error text, in full (with the server's code).
 QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword, const QString& host,
                           const QString& port, const QString& user, const QString& database)
 {
-    // "... failed: FATAL:  28P01: password authentication failed for user ..." (the code's class
-    // begins with a digit).
-    static const QRegularExpression coded(QStringLiteral(":\\s+([0-9][0-9A-Z]{4}):\\s*([^\\n]*)"));
-    const QRegularExpressionMatch match = coded.match(why);
-    const QByteArray code = match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
-    const QString words = match.hasMatch() ? match.captured(2).trimmed() : firstLine(why.toUtf8().constData());
+    const auto [code, words] = refusalOf(why);
     const QString where = host.startsWith(QLatin1Char('/')) || host.isEmpty()
                               ? QStringLiteral("this computer (port %1)").arg(port)
                               : QStringLiteral("\"%1\", port %2").arg(host, port);
@@ -71,7 +85,7 @@ QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword,
                               "something between stops the connection.")
             .arg(where)
             .arg(kConnectWaitMs / 1000);
-    if (code == "28P01" || (code.startsWith("28") && askedPassword))
+    if (signInRefused(why, askedPassword))
         return QStringLiteral("The server at %1 refused the sign-in of user \"%2\": the user or its password is "
                               "wrong (%3).")
             .arg(where, user, words);
@@ -106,6 +120,17 @@ QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword,
     refuse(dvErr::ServerLost, QStringLiteral("The connection to the company's server was lost (%1): what was being "
                                              "written was not written. Dovrane connects again when the server is back.")
                                   .arg(why));
+}
+
+// The server ended a save that stood still between its statements for longer than it lets one
+// (SaveStandsStillMs), as it does when the program is stopped or the computer sleeps in it.
+[[noreturn]] void refuseStoodStill()
+{
+    refuse(dvErr::ServerLost,
+           QStringLiteral("The save stood still for more than %1 seconds in the middle (the program was stopped, or the "
+                          "computer was asleep), and the company's server ended it so that the other computers could "
+                          "go on: nothing of it was written. Save it again.")
+               .arg(dbServer::SaveStandsStillMs / 1000));
 }
 
 // The transaction was ended without its change, since a part of it failed.
@@ -604,7 +629,14 @@ bool dbServer::connect(bool mayTakeKept)
     const bool askedPassword = PQconnectionUsedPassword(m_conn) || PQconnectionNeedsPassword(m_conn);
     PQfinish(m_conn);
     m_conn = nullptr;
-    refuse(dvErr::Disconnected, connectionRefusal(why, timedOut, askedPassword, host, port, user, database));
+    QString refusal = connectionRefusal(why, timedOut, askedPassword, host, port, user, database);
+    if (signInRefused(why, askedPassword) && !m_address.passwordKeptIn.isEmpty())
+        refusal += QStringLiteral(" The password is the one this computer keeps for that server (in %1): give the "
+                                  "right one in Company > Add Company From Server (A on the first screen), with the "
+                                  "same host, port, database and user, and press Enter on the company in its list; "
+                                  "the right password takes the kept one's place.")
+                       .arg(m_address.passwordKeptIn);
+    refuse(dvErr::Disconnected, refusal);
 }
 
 void dbServer::bringUpToDate()
@@ -906,7 +938,10 @@ void dbServer::commit()
                             : firstLine(PQerrorMessage(m_conn));
     switch (outcomeOf(id)) {
     case Outcome::Committed: return;
-    case Outcome::RolledBack: refuseLost(why);
+    case Outcome::RolledBack:
+        if (code == "25P03")
+            refuseStoodStill();
+        refuseLost(why);
     case Outcome::Unknown:
         refuse(dvErr::ServerLost,
                QStringLiteral("The connection to the company's server was lost as the change was being saved (%1), "
@@ -1170,7 +1205,14 @@ void dbServer::beginWriting()
     // lock timeout, then meets the same lock conflict as on the file. The BEGIN and the lock
     // go to the server in one exchange.
     reconnectIfLost();
-    const QByteArray lock("SELECT pg_advisory_xact_lock(hashtext('Dovrane: the company is written'), hashtext($1))");
+    // The server itself bounds how long the save may stand still between its statements (its
+    // program stopped, or its computer asleep, with the connection still up, which no keepalive
+    // of the network notices): past it, it ends the session, and the lock with it, so that the
+    // other computers go on. The bound is the save's alone (the transaction's own setting); a
+    // report's moment, read at the user's pace, has none.
+    const QByteArray lock("SELECT pg_advisory_xact_lock(hashtext('Dovrane: the company is written'), hashtext($1)), "
+                          "set_config('idle_in_transaction_session_timeout', '" +
+                          QByteArray::number(SaveStandsStillMs) + "', true)");
     const Bound b({m_schema});
     const QByteArray name = preparedName(lock, b.types);
     std::vector<Result> results;
@@ -1388,6 +1430,8 @@ void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
     const QString message = result && PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)
                                 ? firstLine(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY))
                                 : firstLine(PQerrorMessage(m_conn));
+    if (code == "25P03")
+        refuseStoodStill();
     // A write the server's end cut short is told by libpq in its own words (no state of the
     // server's) while the connection still stands: the end is read from it first.
     if (code.startsWith("08") || code.startsWith("57P") || (code.isEmpty() ? ended() : PQstatus(m_conn) != CONNECTION_OK))

@@ -22,6 +22,9 @@ struct dbServerAddress
     QString connection;
     QByteArray password;
     QString schema;
+    // Where the password was kept, when it was (the file that keeps this computer's server
+    // passwords): a sign-in the server refuses says it is that one, and how it is given again.
+    QString passwordKeptIn = QString();
 };
 
 // One connection to a server, for dbConnection alone: statements in the server's dialect
@@ -98,7 +101,10 @@ public:
     void control(const char* sql);
     // Begins a transaction that writes the company: it holds the company's write lock (see
     // the file's BEGIN IMMEDIATE) until it ends, a lock conflict once the lock timeout is out.
+    // One that stands still between its statements for SaveStandsStillMs is ended by the server
+    // (its lock let go); its next statement or its commit is refused in words (ServerLost).
     void beginWriting();
+    static constexpr int SaveStandsStillMs = 10000;
     bool inTransaction() const;
     const QString& schema() const { return m_schema; }
     // Where and as whom this session signed in (a second session of the company opens so).

@@ -159,17 +159,42 @@ TEST_F(ServerCompany, ThePasswordIsKeptSealedBesideTheKeyReadableByItsOwnerAlone
 
 TEST_F(ServerCompany, AWrongPasswordIsToldInTheServersWordsAndOpensNothing)
 {
-    ASSERT_TRUE(create());
-    hub().closeCompanyConnection();
+    createAsComputerA();
+    if (HasFatalFailure())
+        return;
     const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
     company.PlaceOnServer(place, "not the password");
-    MessageScript script;
-    hub().setDataPath(company.DatabaseFile());
-    EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
-    EXPECT_EQ(hub().CompanyConnection(), nullptr);
-    ASSERT_FALSE(script.shown().empty());
-    EXPECT_TRUE(script.shown().back().text.contains("refused the sign-in")) << script.shown().back().text.toStdString();
-    EXPECT_FALSE(script.shown().back().text.contains("not the password"));
+    // The opening, and the company list, tell that the password kept here is refused, and where
+    // the right one is given.
+    {
+        MessageScript script;
+        hub().setDataPath(company.DatabaseFile());
+        EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
+        EXPECT_EQ(hub().CompanyConnection(), nullptr);
+        ASSERT_EQ(script.shown().size(), 1u);
+        const QString told = script.shown().back().text;
+        EXPECT_TRUE(told.contains("refused the sign-in")) << told.toStdString();
+        EXPECT_TRUE(told.contains("The password is the one this computer keeps for that server")) << told.toStdString();
+        EXPECT_TRUE(told.contains("Company > Add Company From Server")) << told.toStdString();
+        EXPECT_FALSE(told.contains("not the password"));
+        const clsCompanyFolder listed = clsCompanyFolder::Read(company.Folder());
+        EXPECT_EQ(listed.state(), clsCompanyFolder::Unreadable);
+        EXPECT_EQ(listed.reason(), told);
+    }
+    // Add Company From Server with the right password: not added twice, the right password kept
+    // in place of the refused one, and the company opens.
+    const QString added = refusal([&] { clsServerCompanies::Add(dataDirectory(), place, testserver::password()); });
+    EXPECT_TRUE(added.contains("it is not added twice")) << added.toStdString();
+    EXPECT_TRUE(added.contains("The password given is kept for its server from now on")) << added.toStdString();
+    EXPECT_EQ(dbKeyProvider::serverPassword(dataDirectory(), place.Connection()), testserver::password());
+    EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
+    MessageScript quiet;
+    EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(clsCompanyFolder::Read(company.Folder()).state(), clsCompanyFolder::Company);
+    // Added again with the same password: only that it is listed already.
+    hub().closeCompanyConnection();
+    const QString again = refusal([&] { clsServerCompanies::Add(dataDirectory(), place, testserver::password()); });
+    EXPECT_TRUE(again.endsWith("it is not added twice.")) << again.toStdString();
 }
 
 TEST_F(ServerCompany, ASchemaHoldingACompanyIsNeverWrittenIntoAndAFailedCreationTakesItsOwnAway)
@@ -300,8 +325,11 @@ TEST_F(ServerCompany, AWrongServerOrAnotherProgramsDatabaseIsToldInWordsAndNothi
         QStringList shown;
         for (const auto& m : script.shown())
             shown << m.text;
-        EXPECT_TRUE(shown.join(' ').contains(QString::fromUtf8(c.told))) << shown.join(" | ").toStdString();
+        // Told once, in words; no password kept from a creation refused.
+        ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.front().contains(QString::fromUtf8(c.told))) << shown.join(" | ").toStdString();
         EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_FALSE(QFileInfo::exists(QDir(dataDirectory()).filePath(QString::fromLatin1(dbKeyProvider::ServerPasswordsFileName))));
     }
     // Nothing of Dovrane's was made in the other program's database.
     EXPECT_TRUE(testserver::run("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname IN ('shop', "
