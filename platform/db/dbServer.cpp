@@ -11,6 +11,10 @@
 #include <libpq-fe.h>
 #include <cerrno>
 #include <mutex>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <poll.h>
 #include <unistd.h>
 
@@ -144,18 +148,24 @@ QString quoteIdentifier(const QString& name)
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+class KeptConnection;
+KeptConnection& keptConnection();
+
 // The connection a company's closing left, kept for the next opening on the same server as the
 // same user: a new connection costs the server a process of its own, the sign-in and the reading
 // of its catalog again, more than the rest of an opening. Its session kept nothing of the company
 // it served: its locks, prepared statements and settings went with DISCARD ALL as it was kept.
-// One at a time, for a minute at most; a connection the server ended meanwhile is not taken.
+// One at a time, for a minute at most: it is closed at its minute, whether or not an opening
+// comes (a thread of its own waits for the minute, since the program may run no event loop);
+// a connection the server ended meanwhile is not taken.
 class KeptConnection
 {
 public:
-    ~KeptConnection()
+    KeptConnection()
     {
-        if (m_conn && m_owner == ::getpid())
-            PQfinish(m_conn);
+        // The object lives as long as the process (its thread may be waiting on it at exit):
+        // the kept connection is closed as the program ends.
+        std::atexit([] { keptConnection().close(); });
     }
     // Keeps `conn` (outside any transaction) for the address `key`, letting go of what its
     // session holds; the one kept before is closed.
@@ -175,10 +185,16 @@ public:
                 before = nullptr;
             m_owner = ::getpid();
             m_key = key;
-            m_until = QDeadlineTimer(kKeptForMs);
+            m_until = QDeadlineTimer(keptForMs());
+            startClosing();
         }
         if (before)
             PQfinish(before);
+    }
+    static std::atomic<int>& keptForMs()
+    {
+        static std::atomic<int> ms{60000};
+        return ms;
     }
     void close()
     {
@@ -236,7 +252,44 @@ public:
     }
 
 private:
-    static constexpr int kKeptForMs = 60000;
+    // Starts the thread that closes the kept connection at its minute, unless one of this
+    // process runs (m_lock held).
+    void startClosing()
+    {
+        if (m_closerOf == ::getpid())
+            return;
+        m_closerOf = ::getpid();
+        std::thread([this] { closeAtItsMinute(); }).detach();
+    }
+    // Waits for the minute of the connection kept (a later one kept meanwhile has its own), and
+    // closes it; ends once none is kept.
+    void closeAtItsMinute()
+    {
+        for (;;) {
+            pg_conn* expired = nullptr;
+            qint64 left = 0;
+            {
+                const std::lock_guard<std::mutex> hold(m_lock);
+                if (!m_conn || m_owner != ::getpid()) {
+                    m_closerOf = 0;
+                    return;
+                }
+                left = m_until.remainingTime();
+                if (left <= 0) {
+                    expired = std::exchange(m_conn, nullptr);
+                    m_closerOf = 0;
+                }
+            }
+            if (expired) {
+                PQfinish(expired);
+                return;
+            }
+            // A second at a time: a connection kept meanwhile for a shorter time is seen.
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(left, 1000)));
+        }
+    }
+
+    pid_t m_closerOf = 0;
     std::mutex m_lock;
     pg_conn* m_conn = nullptr;
     pid_t m_owner = 0;
@@ -246,8 +299,8 @@ private:
 
 KeptConnection& keptConnection()
 {
-    static KeptConnection kept;
-    return kept;
+    static KeptConnection* kept = new KeptConnection;
+    return *kept;
 }
 
 } // namespace
@@ -546,6 +599,11 @@ void dbServer::rebuildSchema()
 void dbServer::closeKeptConnection()
 {
     keptConnection().close();
+}
+
+void dbServer::setKeptConnectionMs(int ms)
+{
+    KeptConnection::keptForMs() = ms;
 }
 
 dbServer::~dbServer()

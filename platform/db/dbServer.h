@@ -77,6 +77,8 @@ public:
     // Closes the connection a closing kept for the next opening (see connect), if any: the
     // server then has no session of this program's that is not in use.
     static void closeKeptConnection();
+    // How long a closing keeps its connection (a minute; tests of the kept connection wait less).
+    static void setKeptConnectionMs(int ms);
     dbServer(const dbServer&) = delete;
     dbServer& operator=(const dbServer&) = delete;
 
