@@ -145,9 +145,9 @@ QString clsServerCompanies::Add(const QString& dataDirectory, const clsServerPla
     if (!company.listedAs.isEmpty()) {
         // The password typed signed in: where this computer kept another for the server (one
         // the server refuses, say), the one typed takes its place.
-        const QString connection = place.Connection();
-        if (!password.isEmpty() && dbKeyProvider::serverPassword(dataDirectory, connection) != password) {
-            dbKeyProvider::keepServerPassword(dataDirectory, connection, password);
+        const QString name = place.PasswordName();
+        if (!password.isEmpty() && dbKeyProvider::serverPassword(dataDirectory, name) != password) {
+            dbKeyProvider::keepServerPassword(dataDirectory, name, password);
             refuse(dvErr::PathFileAccess,
                    ListedAlreadyText(company) +
                        QStringLiteral(" The password given is kept for its server from now on, in place of the one "

@@ -186,7 +186,7 @@ TEST_F(ServerCompany, AWrongPasswordIsToldInTheServersWordsAndOpensNothing)
     const QString added = refusal([&] { clsServerCompanies::Add(dataDirectory(), place, testserver::password()); });
     EXPECT_TRUE(added.contains("it is not added twice")) << added.toStdString();
     EXPECT_TRUE(added.contains("The password given is kept for its server from now on")) << added.toStdString();
-    EXPECT_EQ(dbKeyProvider::serverPassword(dataDirectory(), place.Connection()), testserver::password());
+    EXPECT_EQ(dbKeyProvider::serverPassword(dataDirectory(), place.PasswordName()), testserver::password());
     EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
     MessageScript quiet;
     EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
@@ -340,6 +340,33 @@ TEST_F(ServerCompany, AWrongServerOrAnotherProgramsDatabaseIsToldInWordsAndNothi
     place = sound;
     ASSERT_TRUE(create());
     EXPECT_TRUE(testserver::run("SELECT program FROM dovrane_types.dovrane_database", database));
+}
+
+// The company's name on the server (the field Schema) is ASCII letters, digits and "_" alone,
+// not starting with a digit: any other is told once, in words, before the server is asked.
+TEST_F(ServerCompany, ASchemaNameOfOtherLettersIsToldAndNothingIsMade)
+{
+    const struct
+    {
+        const char* schema;
+        const char* told;
+    } cases[] = {{"d\xc3\xbckkan", "must be ASCII letters (A to Z, a to z), digits and '_' only"},
+                 {"1shop", "not starting with a digit"},
+                 {"shop-two", "must be ASCII letters"},
+                 {"dovrane_types", "is Dovrane's own; choose another"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.schema);
+        place.schema = QString::fromUtf8(c.schema);
+        MessageScript script;
+        EXPECT_FALSE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"), place,
+                                            testserver::password()));
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
+        EXPECT_TRUE(script.texts().front().contains(QString::fromUtf8(c.told))) << script.texts().front().toStdString();
+        EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+    }
+    EXPECT_TRUE(testserver::run("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'dovrane_types') "
+                                "THEN RAISE EXCEPTION 'made'; END IF; END $$",
+                                database));
 }
 
 // A backup, a restore or a move of a company kept on the server, cut short on this computer

@@ -167,7 +167,7 @@ TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAn
     clsServerPlace typedPlace = server;
     typedPlace.database = database;
     typedPlace.port = server.port > 0 ? server.port : 5432;
-    dbKeyProvider::keepServerPassword(dataDirectory(), typedPlace.Connection(), testserver::password());
+    dbKeyProvider::keepServerPassword(dataDirectory(), typedPlace.PasswordName(), testserver::password());
     const QString kept = QDir(dataDirectory()).filePath(QString::fromLatin1(dbKeyProvider::ServerPasswordsFileName));
     const auto bytes = [&kept] {
         QFile file(kept);
