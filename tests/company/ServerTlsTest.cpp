@@ -123,11 +123,16 @@ protected:
             ASSERT_EQ(::chown(key.constData(), runsAs->pw_uid, runsAs->pw_gid), 0);
         }
     }
+    // A session of the server's administrator, on its socket.
+    PGconn* adminSession() const
+    {
+        return PQconnectdb(
+            QStringLiteral("host=%1/socket port=%2 dbname=postgres user=dovrane_admin").arg(server->Folder()).arg(port).toUtf8());
+    }
     // Runs SQL as the server's administrator; false when it failed.
     bool admin(const QByteArray& sql) const
     {
-        PGconn* conn = PQconnectdb(
-            QStringLiteral("host=%1/socket port=%2 dbname=postgres user=dovrane_admin").arg(server->Folder()).arg(port).toUtf8());
+        PGconn* conn = adminSession();
         PGresult* r = PQexec(conn, sql.constData());
         const bool done = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
         if (!done)
@@ -138,8 +143,7 @@ protected:
     }
     QString adminValue(const QByteArray& sql) const
     {
-        PGconn* conn = PQconnectdb(
-            QStringLiteral("host=%1/socket port=%2 dbname=postgres user=dovrane_admin").arg(server->Folder()).arg(port).toUtf8());
+        PGconn* conn = adminSession();
         PGresult* r = PQexec(conn, sql.constData());
         const QString value =
             PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
