@@ -266,6 +266,11 @@ void clsCompanyLocation::PlaceOnServer(const clsServerPlace& place, const QByteA
 {
     if (const QString fault = place.Fault(); !fault.isEmpty())
         placeFailure(dvErr::InvalidProcedureCall, fault);
+    // The company's backups are sealed with the data folder's key: it is made now, when the
+    // folder holds no company yet, even for a company whose password the server's password
+    // file gives (nothing else makes it then, and once Server.ini names the company a missing
+    // key is never made).
+    Key();
     if (!password.isEmpty())
         dbKeyProvider::keepServerPassword(DataDirectory(), place.PasswordName(), password);
     {

@@ -342,6 +342,21 @@ TEST_F(ServerCompany, AWrongServerOrAnotherProgramsDatabaseIsToldInWordsAndNothi
     EXPECT_TRUE(testserver::run("SELECT program FROM dovrane_types.dovrane_database", database));
 }
 
+// A company whose password the server's password file gives (none typed), made in a data
+// folder of its own: the folder's key is made with it, and its backups are sealed with it.
+TEST_F(ServerCompany, OneSignedInByThePasswordFileGetsItsDataFoldersKeyAndIsBackedUp)
+{
+    ASSERT_FALSE(QFileInfo::exists(QDir(dataDirectory()).filePath(QStringLiteral("Dovrane.key"))));
+    ASSERT_TRUE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"), place, QByteArray()) &&
+                modCreateCompany::PublishNewCompany(hub()));
+    hub().closeCompanyConnection();
+    EXPECT_TRUE(QFileInfo::exists(QDir(dataDirectory()).filePath(QStringLiteral("Dovrane.key"))));
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
+    const QString backup = refusal([&] { clsCompanyFiles::BackUpCompany(company.DatabaseFile()); });
+    EXPECT_TRUE(backup.isEmpty()) << backup.toStdString();
+    EXPECT_EQ(clsCompanyFiles::BackupFolders(company.Folder()).size(), 1u);
+}
+
 // The company's name on the server (the field Schema) is ASCII letters, digits and "_" alone,
 // not starting with a digit: any other is told once, in words, before the server is asked.
 TEST_F(ServerCompany, ASchemaNameOfOtherLettersIsToldAndNothingIsMade)
