@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <thread>
 #include <poll.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -845,6 +846,29 @@ dbServer::Session dbServer::startSession()
     return opened;
 }
 
+qint64 dbServer::sinceBoot()
+{
+    // The clock that goes on while the computer sleeps, as the server's does.
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void dbServer::answered()
+{
+    m_lastAnswerMs = sinceBoot();
+}
+
+void dbServer::sending()
+{
+    m_stillMs = m_lastAnswerMs > 0 ? sinceBoot() - m_lastAnswerMs : 0;
+}
+
+bool dbServer::stoodStill() const
+{
+    return m_stillMs >= SaveStandsStillMs;
+}
+
 QString dbServer::companyLockKey()
 {
     return QStringLiteral("hashtext('Dovrane: a company in use'), hashtext(current_database() || '.' || $1)");
@@ -948,7 +972,9 @@ void dbServer::control(const char* sql)
         return;
     }
     flushWrites();
+    sending();
     Result r(PQexec(m_conn, sql));
+    answered();
     const ExecStatusType status = PQresultStatus(r.get());
     if (ends)
         transactionEnded();
@@ -986,6 +1012,8 @@ void dbServer::commit()
             throw;
         }
     }
+    sending();
+    const bool stoodStillBefore = stoodStill();
     Result r(PQexec(m_conn, "COMMIT"));
     transactionEnded();
     const ExecStatusType status = PQresultStatus(r.get());
@@ -1008,7 +1036,7 @@ void dbServer::commit()
     switch (outcomeOf(id)) {
     case Outcome::Committed: return;
     case Outcome::RolledBack:
-        if (code == "25P03")
+        if (code == "25P03" || stoodStillBefore)
             refuseStoodStill();
         refuseLost(why);
     case Outcome::Unknown:
@@ -1087,6 +1115,7 @@ dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, c
     const QByteArray text = sql.toUtf8();
     Result r;
     const QByteArray name = preparedName(text, b.types);
+    sending();
     if (!name.isEmpty()) {
         r = Result(PQexecPrepared(m_conn, name.constData(), n, b.values.data(), b.lengths.data(), b.formats.data(), 0));
         // Another computer changed the columns the statement gives (the server refuses to give
@@ -1102,6 +1131,7 @@ dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, c
         r = Result(PQexecParams(m_conn, text.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
                                 b.formats.data(), 0));
     }
+    answered();
     const ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         fail(r.get(), sqlForErrors.isEmpty() ? sql : sqlForErrors);
@@ -1223,6 +1253,7 @@ dbServer::Result dbServer::runSaved(std::vector<Saved>& statements)
     // Each statement between its savepoint and the savepoint's release, all of them sent to the
     // server together; their results come back in that order, the pipeline's end after them.
     std::vector<Result> results;
+    sending();
     if (PQenterPipelineMode(m_conn) == 1) {
         bool sent = true;
         for (size_t i = 0; sent && i < n; ++i) {
@@ -1237,6 +1268,7 @@ dbServer::Result dbServer::runSaved(std::vector<Saved>& statements)
                PQpipelineSync(m_conn) == 1;
         if (sent)
             results = pipelineResults(m_conn);
+        answered();
         PQexitPipelineMode(m_conn);
     }
     for (size_t i = 0; i < n; ++i) {
@@ -1285,12 +1317,14 @@ void dbServer::beginWriting()
     const Bound b({m_schema});
     const QByteArray name = preparedName(lock, b.types);
     std::vector<Result> results;
+    sending();
     if (PQenterPipelineMode(m_conn) == 1) {
         if (sendControl(m_conn, "BEGIN") &&
             sendStatement(m_conn, lock, name, b.count(), b.types.data(), b.values.data(), b.lengths.data(),
                           b.formats.data()) &&
             PQpipelineSync(m_conn) == 1)
             results = pipelineResults(m_conn);
+        answered();
         PQexitPipelineMode(m_conn);
     }
     if (results.empty() || !succeeded(results[0]))
@@ -1503,8 +1537,13 @@ void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
         refuseStoodStill();
     // A write the server's end cut short is told by libpq in its own words (no state of the
     // server's) while the connection still stands: the end is read from it first.
-    if (code.startsWith("08") || code.startsWith("57P") || (code.isEmpty() ? ended() : PQstatus(m_conn) != CONNECTION_OK))
+    if (code.startsWith("08") || code.startsWith("57P") || (code.isEmpty() ? ended() : PQstatus(m_conn) != CONNECTION_OK)) {
+        // The server's words of ending a save that stood still may be lost with the connection:
+        // this side knows how long it stood still.
+        if (m_transactionOpen && stoodStill())
+            refuseStoodStill();
         refuseLost(message);
+    }
     // Another computer holds the rows: the same Retry or Cancel as a busy file.
     if (code == "40001" || code == "40P01" || code == "55P03" || code == "55006")
         refuse(dvErr::LockConflict,
