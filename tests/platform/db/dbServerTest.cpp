@@ -559,6 +559,30 @@ TEST_F(ServerCompany, AKeptConnectionTheServerEndedIsNotTakenTheNextOpeningConne
     EXPECT_NE(db->scalar("SELECT pg_backend_pid()").toString(), session);
 }
 
+// A closed company's kept connection ends at its minute, no other opening coming: the server
+// lists its session no more; the next opening connects anew.
+TEST_F(ServerCompany, AKeptConnectionEndsAtItsMinuteWhetherOrNotAnOpeningComes)
+{
+    db->execute("INSERT INTO Items (Code) VALUES (1)");
+    const QByteArray session = db->scalar("SELECT pg_backend_pid()").toString().toUtf8();
+    const auto listed = [&session] {
+        return testserver::value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + session) == "1";
+    };
+    // A shorter minute, for the test to wait less.
+    dbServer::setKeptConnectionMs(3000);
+    db->close();
+    dbServer::setKeptConnectionMs(60000);
+    EXPECT_TRUE(listed());
+    // (Half the program's minute at the most: a connection kept a minute would still be there.)
+    const QDeadlineTimer patience(30000);
+    while (listed() && !patience.hasExpired())
+        QThread::msleep(20);
+    EXPECT_FALSE(listed());
+    db = company.open();
+    EXPECT_EQ(items(), 1);
+    EXPECT_NE(db->scalar("SELECT pg_backend_pid()").toString().toUtf8(), session);
+}
+
 // What was read of the company's tables is kept for the next opening only while the server's
 // catalog of them stands as it was: a column another program added, or one whose Jet size it
 // changed (its comment alone), between two openings is seen by the second.
