@@ -745,6 +745,27 @@ protected:
     {
         return QFile::exists(programFile(QStringLiteral("Inv.tmp"))) || QFile::exists(programFile(QStringLiteral("Vch.tmp")));
     }
+    // The save's notice and its print question, each taking the keys typed on for it, as the
+    // clerk typed them for: the notice's text, and whether the question was left waiting once
+    // every key typed had been read (then answered N once the clerk has looked up).
+    void TakenByTheKeysTypedOn(RealBoxes& boxes, QString& notice, bool& waited)
+    {
+        boxes.then([shown = &notice](frmMessageBox* box) { *shown = box->findChild<QLabel*>(QStringLiteral("lblText"))->text(); });
+        boxes.then([this, left = &waited](frmMessageBox* box) {
+            // Until it is answered, or every key typed has been read; left waiting, it is
+            // answered N once the clerk has looked up (a pause after the last key).
+            while (box->isVisible() && keys.Pending())
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (!box->isVisible())
+                return;
+            *left = true;
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < modTypeAhead::ReadingMs + 100)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            keys.TypeOn(QStringLiteral("n"));
+        });
+    }
     // The voucher saved by rote as the case says, the next one's first fields typed on; then the
     // next one finished by keys and saved (the notice's Enter and N pressed while each shows).
     // What went wrong, one line a fault.
@@ -763,22 +784,7 @@ protected:
             TypeUpToSave(w, kind);
             QString notice;
             bool waited = false;
-            // The notice and the question take the keys typed on, as the clerk typed them for.
-            boxes.then([&](frmMessageBox* box) { notice = box->findChild<QLabel*>(QStringLiteral("lblText"))->text(); });
-            boxes.then([&](frmMessageBox* box) {
-                // Until it is answered, or every key typed has been read; left waiting, it is
-                // answered N once the clerk has looked up (a pause after the last key).
-                while (box->isVisible() && keys.Pending())
-                    QApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (!box->isVisible())
-                    return;
-                waited = true;
-                QElapsedTimer pause;
-                pause.start();
-                while (pause.elapsed() < modTypeAhead::ReadingMs + 100)
-                    QApplication::processEvents(QEventLoop::AllEvents, 10);
-                keys.TypeOn(QStringLiteral("n"));
-            });
+            TakenByTheKeysTypedOn(boxes, notice, waited);
             keys.TypeOn(typed, apartMs);
             keys.Settle(200);
             boxes.forget();
@@ -1034,15 +1040,7 @@ TEST_F(NextVoucherQuitTest, F12TypedAsTheLastLineIsTakenSavesThatBillAndTheNextK
             }
             QString notice;
             bool waited = false;
-            boxes.then([&](frmMessageBox* box) { notice = box->findChild<QLabel*>(QStringLiteral("lblText"))->text(); });
-            boxes.then([&](frmMessageBox* box) {
-                while (box->isVisible() && keys.Pending())
-                    QApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (!box->isVisible())
-                    return;
-                waited = true;
-                keys.Press(Qt::Key_N);
-            });
+            TakenByTheKeysTypedOn(boxes, notice, waited);
             keys.TypeOn(QStringLiteral("Brass Diya\n%1\n15\n").arg(i + 1) + F12 + QStringLiteral("\nn") + date(i + 1) + QStringLiteral("\n\n\n") +
                             parties[(i + 1) % 2] + QStringLiteral("\n"),
                         ms);
