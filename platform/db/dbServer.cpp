@@ -866,7 +866,10 @@ void dbServer::sending()
 
 bool dbServer::stoodStill() const
 {
-    return m_stillMs >= SaveStandsStillMs;
+    // The server's count of the standstill began with its last answer, before this side
+    // read it, and the computer's clock and the server's part a little: a connection lost
+    // after standing still near the bound was ended by the server.
+    return m_stillMs >= SaveStandsStillMs - 1000;
 }
 
 QString dbServer::companyLockKey()
