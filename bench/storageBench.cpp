@@ -4,8 +4,9 @@
 // on each: the company's opening as the company list opens it, every account's balance at the
 // year end as the trial balance reads it (from the monthly balance rows) and on a day inside
 // the year (from the ledger), the busy account's ledger window filled with its running
-// balance, and one journal of two lines saved as the voucher window saves it. Each figure is
-// called several times: the first call (first_ms) and the median of the others (median_ms).
+// balance, one journal of two lines saved as the voucher window saves it, and the company's
+// close with its automatic backup. Each figure is called several times: the first call
+// (first_ms) and the median of the others (median_ms).
 //
 // The server is the tests' own: run with the "env" of scripts/pg-test-server.sh start sourced
 // (DOVRANE_TEST_PG); without it the server's figures are skipped with the reason. Each
@@ -14,6 +15,9 @@
 #include "BenchEnd.h"
 #include "BenchJournal.h"
 #include "BenchVouchers.h"
+#include "clsCompanyFiles.h"
+#include "clsCompanyLocation.h"
+#include "clsConfigFeature.h"
 #include "clsConstants.h"
 #include "clsTrialBalanceLoader.h"
 #include "frmDisplayAccountBooks.h"
@@ -22,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 
 #include <array>
 #include <cstdio>
@@ -35,6 +40,8 @@ constexpr int kHotEvery = 20;
 constexpr qint32 kHotAccount = kFirstAccount;
 constexpr int kCalls = 7;
 constexpr int kSaves = 21;
+// Each close copies the whole company.
+constexpr int kCloses = 3;
 const QDate kYearFrom(2007, 4, 1);
 const QDate kYearTo(2008, 3, 31);
 
@@ -204,6 +211,36 @@ void SaveAJournalOfTwoLines(benchmark::State& state)
         state.SkipWithError("a save failed");
 }
 
+// The company closed as the program closes it, with its automatic backup (a new company has it
+// on): on the file a copy of the file, on a server one moment of the company copied from the
+// server into the backup's file. Each call's backup folder is removed, and the company opened
+// again, untimed.
+void CloseTheCompany(benchmark::State& state)
+{
+    Books* books = StoredBooks(state);
+    if (!books)
+        return;
+    clsDataManager& hub = books->hub;
+    const QString path = hub.DataPath();
+    const QString folder = clsCompanyLocation::OfFile(path).Folder();
+    books->company->ConfigGenral()->setEnableAutoBackup(true);
+    bool failed = false;
+    BenchFirstAndMedian(
+        state, kCloses, nullptr, [&] { hub.DisconnectCompanyDataBase(); },
+        [&] {
+            const auto backups = clsCompanyFiles::BackupFolders(folder);
+            failed = failed || backups.size() != 1;
+            for (const auto& backup : backups)
+                QDir(backup.path).removeRecursively();
+            hub.setDataPath(path);
+            failed = failed || !hub.ConnectCompanyDataBase(false);
+            books->company->Load1();
+            books->company->ConfigGenral()->setEnableAutoBackup(true);
+        });
+    if (failed)
+        state.SkipWithError("a close made no backup, or the company did not open again");
+}
+
 void OnBoth(benchmark::internal::Benchmark* b)
 {
     b->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -214,5 +251,6 @@ BENCHMARK(BalancesAtTheYearEnd)->Apply(OnBoth);
 BENCHMARK(BalancesOnADayFromTheLedger)->Apply(OnBoth);
 BENCHMARK(LedgerOfTheBusyAccount)->Apply(OnBoth);
 BENCHMARK(SaveAJournalOfTwoLines)->Apply(OnBoth);
+BENCHMARK(CloseTheCompany)->Apply(OnBoth);
 
 } // namespace

@@ -178,10 +178,10 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
         }
     };
     refuseInUse();
-    const QString connection = place.Connection();
-    const dbServerAddress address{connection,
-                                  password.isEmpty() ? dbKeyProvider::serverPassword(company.DataDirectory(), connection)
-                                                     : password,
+    const dbServerAddress address{place.Connection(),
+                                  password.isEmpty()
+                                      ? dbKeyProvider::serverPassword(company.DataDirectory(), place.PasswordName())
+                                      : password,
                                   place.schema};
     // A company that lost saves (its mark ahead of its file) is not moved: its backups are
     // whole, it is not.

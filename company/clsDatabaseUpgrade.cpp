@@ -334,7 +334,9 @@ void stepDefaultMasters(dbConnection& db)
                        {row.code, row.code, row.type});
         }
     }
-    upgradeRun(db, QStringLiteral("UPDATE Master SET CM1 = CAST(ROUND(CAST(Name AS REAL)) AS INTEGER) "
+    // The number a size's name begins with (none: 0), read by Jet's Val on the file and on a
+    // server alike (a server's CAST refuses a name that is no number).
+    upgradeRun(db, QStringLiteral("UPDATE Master SET CM1 = CAST(ROUND(Val(Name)) AS INTEGER) "
                                   "WHERE MasterType = 51 AND CM1 = 0"));
     if (upgradeScalar(db, QStringLiteral("SELECT I5 FROM Config WHERE RecType = 5 AND Type = 0")).toInt() == 0)
         upgradeRun(db, QStringLiteral("UPDATE Config SET I5 = 67, I6 = 36 WHERE RecType = 5 AND Type = 0"));

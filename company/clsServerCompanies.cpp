@@ -3,6 +3,7 @@
 #include "clsCompanyFolder.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modCreateCompany.h"
@@ -141,8 +142,19 @@ QString clsServerCompanies::Add(const QString& dataDirectory, const clsServerPla
     const Company company = Read(dataDirectory, place, password);
     if (!company.fault.isEmpty())
         refuse(dvErr::DamagedDatabase, company.fault);
-    if (!company.listedAs.isEmpty())
+    if (!company.listedAs.isEmpty()) {
+        // The password typed signed in: where this computer kept another for the server (one
+        // the server refuses, say), the one typed takes its place.
+        const QString name = place.PasswordName();
+        if (!password.isEmpty() && dbKeyProvider::serverPassword(dataDirectory, name) != password) {
+            dbKeyProvider::keepServerPassword(dataDirectory, name, password);
+            refuse(dvErr::PathFileAccess,
+                   ListedAlreadyText(company) +
+                       QStringLiteral(" The password given is kept for its server from now on, in place of the one "
+                                      "kept before: the companies of that server open with it."));
+        }
         refuse(dvErr::PathFileAccess, ListedAlreadyText(company));
+    }
     QDir data(dataDirectory);
     if (dataDirectory.isEmpty() || !data.mkpath(QStringLiteral(".")))
         refuse(dvErr::PathFileAccess,

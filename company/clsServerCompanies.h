@@ -33,7 +33,8 @@ public:
                                      const QByteArray& password);
     // Adds the company at `place` to the data directory's list; returns its folder's name.
     // A company the list holds already (the same identity, or the same place) is refused,
-    // naming its folder, and nothing is made.
+    // naming its folder, and nothing is made; but the password given, which signed in, takes
+    // the place of another kept for its server (the refusal says so).
     static QString Add(const QString& dataDirectory, const clsServerPlace& place, const QByteArray& password);
     // The refusal of a company the list holds already.
     static QString ListedAlreadyText(const Company& company);

@@ -322,6 +322,22 @@ bool PublishNewCompany(clsDataManager& hub)
     return false;
 }
 
+QString ServerRefusal(const clsServerPlace& server, const QByteArray& password)
+{
+    if (const QString fault = server.Fault(); !fault.isEmpty())
+        return fault;
+    try {
+        const QStringList companies = dbConnection::serverCompanies({server.Connection(), password, QString()});
+        if (companies.contains(server.schema))
+            return QStringLiteral("The server's database \"%1\" already holds a company '%2': nothing was made there. "
+                                  "Give the new company another name on the server (Schema).")
+                .arg(server.database, server.schema);
+    } catch (const dvError& refused) {
+        return refused.Description();
+    }
+    return QString();
+}
+
 bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
                       const std::optional<clsServerPlace>& server, const QByteArray& password)
 {
@@ -340,6 +356,15 @@ bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const 
                                           QStringLiteral("\r\nPlease Specify Data Directory Correctly"),
                                       clsInformation::IconStop, clsInformation::StyleOk);
             return false;
+        }
+        // The server is asked first, with the password typed: a sign-in it refuses, a database
+        // of another program's or a company of that name there already is told in words, once,
+        // and nothing is made or kept (the password is kept only once the server took it).
+        if (server) {
+            if (const QString refused = ServerRefusal(*server, password); !refused.isEmpty()) {
+                hub.Information().Message(refused, clsInformation::IconStop, clsInformation::StyleOk);
+                return false;
+            }
         }
         const QDir dir(dataDirectory);
         removeLeftovers(dir);

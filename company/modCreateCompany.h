@@ -26,6 +26,10 @@ void Install();
 // clsDataManager::CreateNewCompany); a failure then also removes what it made there, and a
 // creation killed before PublishNewCompany leaves it noted as unfinished work on the server,
 // never listed as a company, for the next creation or listing there to take away.
+// Why a company cannot be made at the place on its server, signed in with the password: the
+// place itself, the server's refusal of the sign-in, a database of another program's, a
+// company of that name there already; empty when it can. Nothing is made or kept.
+QString ServerRefusal(const clsServerPlace& server, const QByteArray& password);
 bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
                       const std::optional<clsServerPlace>& server = std::nullopt, const QByteArray& password = {});
 

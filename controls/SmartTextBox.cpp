@@ -175,8 +175,10 @@ void SmartTextBox::EditRefused(const QString& text)
 template <class Edit>
 void SmartTextBox::UserEdit(Edit edit)
 {
-    if (m_userEdits++ == 0)
+    if (m_userEdits++ == 0) {
         m_told = false;
+        m_beforeEdit = text();
+    }
     edit();
     --m_userEdits;
 }

@@ -51,6 +51,9 @@ public:
     // A tag that makes the box a date field also widens it (see minimumSizeHint).
     void setTag(const QString& tag);
     QString Text() const { return text(); }
+    // The text before the user's edit that runs (the text when none runs), as a check of the
+    // edit compares with: the edit's own text stands in the box while it is checked.
+    QString TextBeforeEdit() const { return m_userEdits > 0 ? m_beforeEdit : text(); }
     // The box's text as stored and as the program reads and compares it; the box shows it
     // without the control characters that lead it (the character 20 that sorts "None" and
     // "ALL" first has no glyph). While the box shows that text, the positions the program reads
@@ -177,6 +180,7 @@ private:
     qint64 m_maximum = 0;
     QString m_caption;
     int m_userEdits = 0;
+    QString m_beforeEdit;
     int m_keys = 0;
     bool m_told = false;
 };

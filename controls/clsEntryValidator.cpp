@@ -14,7 +14,7 @@ QValidator::State clsEntryValidator::validate(QString& input, int& pos) const
     // brings none.
     const QChar mark(clsString::ListMark);
     const std::optional<QString> line = clsString::OneLine(input, nullptr, true);
-    if (!line || input.count(mark) > m_field->text().count(mark)) {
+    if (!line || input.count(mark) > m_field->TextBeforeEdit().count(mark)) {
         m_field->EditRefused(input);
         return Invalid;
     }

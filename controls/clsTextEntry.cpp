@@ -66,7 +66,7 @@ QString WhyNot(const SmartTextBox& field, const clsEntryTag& tag, const QString&
     const QChar mark(clsString::ListMark);
     if (!clsString::OneLine(text, &control, true))
         return clsString::ControlCharacterRefusal(field.Caption(), control);
-    if (text.count(mark) > field.Text().count(mark))
+    if (text.count(mark) > field.TextBeforeEdit().count(mark))
         return clsString::ControlCharacterRefusal(field.Caption(), mark);
     QString shown = what;
     if (shown.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "modAmountColumns.h"
 
 #include "clsEntryNumber.h"
+#include "clsString.h"
 #include "ui/VSFlexGrid.h"
 
 #include <algorithm>
@@ -11,23 +12,27 @@ QString Grouped(const QString& text, int places)
 {
     // Only a plain number: an optional "-", digits, and a point with digits after it; a
     // balance's side ("Dr", "Cr", with or without a blank before it) stays after the figure.
-    QString t = text.trimmed();
+    // A cell's figure has no blanks about it, mostly: taken as it is then.
+    const bool blanks = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    QString t = blanks ? text.trimmed() : text;
     QString side;
-    for (const QLatin1String mark : {QLatin1String("Dr"), QLatin1String("Cr")})
-        if (t.endsWith(mark)) {
-            qsizetype at = t.size() - 2;
-            while (at > 0 && t.at(at - 1) == u' ')
-                --at;
-            side = t.mid(at);
-            t.truncate(at);
-            break;
-        }
+    if (t.endsWith(u'r'))
+        for (const QLatin1String mark : {QLatin1String("Dr"), QLatin1String("Cr")})
+            if (t.endsWith(mark)) {
+                qsizetype at = t.size() - 2;
+                while (at > 0 && t.at(at - 1) == u' ')
+                    --at;
+                side = t.mid(at);
+                t.truncate(at);
+                break;
+            }
     qsizetype i = t.startsWith(u'-') ? 1 : 0;
     const qsizetype first = i;
     while (i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128)
         ++i;
     if (i == first)
         return text;
+    const qsizetype integersEnd = i;
     int decimals = 0;
     if (i < t.size() && t.at(i) == u'.') {
         const qsizetype point = ++i;
@@ -42,10 +47,14 @@ QString Grouped(const QString& text, int places)
     if (places >= 0)
         decimals = places;
     // Below a thousand, at its own decimals, there is nothing to change: the text stays as written.
-    const qsizetype point = t.indexOf(u'.');
-    if (places < 0 && (point < 0 ? t.size() : point) - first <= 3)
+    if (places < 0 && integersEnd - first <= 3)
         return text;
-    return clsEntryNumber::ChangeInThousand(t, decimals, false) + side;
+    QString grouped;
+    if (!clsString::GroupedFigure(t, decimals, grouped))
+        grouped = clsEntryNumber::ChangeInThousand(t, decimals, false);
+    if (!side.isEmpty())
+        grouped += side;
+    return grouped;
 }
 
 void ShowGroupedFrom(VSFlexGrid& grid, int first, int last, int decimals)

@@ -84,8 +84,18 @@ QString clsServerPlace::Connection() const
     if (port > 0)
         parts << QStringLiteral("port=%1").arg(port);
     parts << QStringLiteral("dbname=") + connectionValue(database) << QStringLiteral("user=") + connectionValue(user)
-          << QStringLiteral("sslmode=prefer");
+          << QStringLiteral("sslmode=") + (tls.isEmpty() ? QStringLiteral("prefer") : tls);
+    if (!rootCertificate.isEmpty())
+        parts << QStringLiteral("sslrootcert=") + connectionValue(rootCertificate);
     return parts.join(QLatin1Char(' '));
+}
+
+QString clsServerPlace::PasswordName() const
+{
+    clsServerPlace server = *this;
+    server.tls.clear();
+    server.rootCertificate.clear();
+    return server.Connection();
 }
 
 QString clsServerPlace::ServerFault() const
@@ -96,6 +106,16 @@ QString clsServerPlace::ServerFault() const
         return QStringLiteral("No user of the server is given.");
     if (port < 0 || port > 65535)
         return QStringLiteral("The port %1 is no port of a server (1 to 65535).").arg(port);
+    if (!tls.isEmpty() && tls != QLatin1String("require") && tls != QLatin1String("verify-full"))
+        return QStringLiteral("TLS=%1 is not known: TLS=require asks TLS of the server, TLS=verify-full TLS with "
+                              "its certificate checked (against RootCertificate=); none, TLS whenever it offers it.")
+            .arg(tls);
+    if (tls == QLatin1String("verify-full") && rootCertificate.isEmpty())
+        return QStringLiteral("TLS=verify-full checks the server's certificate against a certificate file that "
+                              "RootCertificate= names, and none is named.");
+    if (!rootCertificate.isEmpty() && !QFileInfo(rootCertificate).isFile())
+        return QStringLiteral("The root certificate file %1 (RootCertificate=) is not there.")
+            .arg(QDir::toNativeSeparators(rootCertificate));
     return QString();
 }
 
@@ -126,8 +146,8 @@ QString clsServerPlace::Fault() const
     if (schema == QLatin1String(dbServer::MarkSchema))
         return QStringLiteral("The company's name on the server '%1' is Dovrane's own; choose another.").arg(schema);
     if (!name.match(schema).hasMatch())
-        return QStringLiteral("The company's name on the server '%1' must be letters, digits and '_' (at most 63, "
-                              "not starting with a digit).")
+        return QStringLiteral("The company's name on the server (Schema) '%1' must be ASCII letters (A to Z, a to z), "
+                              "digits and '_' only: at most 63 of them, not starting with a digit.")
             .arg(schema);
     return QString();
 }
@@ -182,6 +202,8 @@ clsServerPlace clsCompanyLocation::ServerPlace() const
     place.database = file.value(QStringLiteral("Server/Database")).toString();
     place.user = file.value(QStringLiteral("Server/User")).toString();
     place.schema = file.value(QStringLiteral("Server/Schema")).toString();
+    place.tls = file.value(QStringLiteral("Server/TLS")).toString().trimmed().toLower();
+    place.rootCertificate = file.value(QStringLiteral("Server/RootCertificate")).toString().trimmed();
     const QString fault = place.Fault();
     if (file.status() != QSettings::NoError || !fault.isEmpty())
         placeFailure(dvErr::DamagedDatabase, QStringLiteral("The company's server file %1 is damaged: %2")
@@ -193,8 +215,12 @@ clsServerPlace clsCompanyLocation::ServerPlace() const
 dbServerAddress clsCompanyLocation::ServerAddress() const
 {
     const clsServerPlace place = ServerPlace();
-    const QString connection = place.Connection();
-    return {connection, dbKeyProvider::serverPassword(DataDirectory(), connection), place.schema};
+    dbServerAddress address{place.Connection(), dbKeyProvider::serverPassword(DataDirectory(), place.PasswordName()),
+                            place.schema, {}};
+    if (!address.password.isEmpty())
+        address.passwordKeptIn = QDir::toNativeSeparators(
+            QDir(DataDirectory()).filePath(QString::fromLatin1(dbKeyProvider::ServerPasswordsFileName)));
+    return address;
 }
 
 std::shared_ptr<dbConnection> clsCompanyLocation::Open() const
@@ -240,8 +266,13 @@ void clsCompanyLocation::PlaceOnServer(const clsServerPlace& place, const QByteA
 {
     if (const QString fault = place.Fault(); !fault.isEmpty())
         placeFailure(dvErr::InvalidProcedureCall, fault);
+    // The company's backups are sealed with the data folder's key: it is made now, when the
+    // folder holds no company yet, even for a company whose password the server's password
+    // file gives (nothing else makes it then, and once Server.ini names the company a missing
+    // key is never made).
+    Key();
     if (!password.isEmpty())
-        dbKeyProvider::keepServerPassword(DataDirectory(), place.Connection(), password);
+        dbKeyProvider::keepServerPassword(DataDirectory(), place.PasswordName(), password);
     {
         QSettings file(ServerFile() + QStringLiteral(".part"), QSettings::IniFormat);
         file.setValue(QStringLiteral("Server/Host"), place.host);
@@ -249,6 +280,11 @@ void clsCompanyLocation::PlaceOnServer(const clsServerPlace& place, const QByteA
         file.setValue(QStringLiteral("Server/Database"), place.database);
         file.setValue(QStringLiteral("Server/User"), place.user);
         file.setValue(QStringLiteral("Server/Schema"), place.schema);
+        // What the shop asks of TLS, written only when it asks more than the default.
+        if (!place.tls.isEmpty())
+            file.setValue(QStringLiteral("Server/TLS"), place.tls);
+        if (!place.rootCertificate.isEmpty())
+            file.setValue(QStringLiteral("Server/RootCertificate"), place.rootCertificate);
         file.sync();
         if (file.status() != QSettings::NoError)
             placeFailure(dvErr::PathFileAccess, QStringLiteral("The company's server file %1 cannot be written.")

@@ -17,9 +17,18 @@ struct clsServerPlace
     QString database;
     QString user;
     QString schema;
+    // What the connection asks of TLS (the company's Server.ini, TLS=): empty, TLS whenever the
+    // server offers it (libpq's prefer); "require", TLS or no connection; "verify-full", TLS
+    // with the server's certificate checked, signed by rootCertificate for the host's name.
+    QString tls = QString();
+    // The file of the certificate (or certificates) that signs the server's (RootCertificate=).
+    QString rootCertificate = QString();
 
-    // The server, database and user as libpq reads them, TLS used whenever the server offers it.
+    // The server, database and user as libpq reads them, with what is asked of TLS.
     QString Connection() const;
+    // The name this computer keeps the server's password under: the server, database and user
+    // alone (what is asked of TLS changes no password).
+    QString PasswordName() const;
     // What is wrong with the place, in words; empty when it is sound.
     QString Fault() const;
     // The same of the server, database and user alone (the schema not read).

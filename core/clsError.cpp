@@ -336,7 +336,7 @@ QString clsError::EscapeControls(const QString& text)
             out += QStringLiteral("\\t");
         else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
             out += QStringLiteral("\\x") + QString::number(uint(u), 16).rightJustified(2, u'0').toUpper();
-        else if (u == 0x2028 || u == 0x2029 || clsString::IsDirectionControl(c))
+        else if (clsString::IsInvisible(c))
             out += QStringLiteral("\\u") + QString::number(uint(u), 16).toUpper();
         else
             out += c;

@@ -1,4 +1,6 @@
 #include "clsRecord.h"
+
+#include <cmath>
 #include "db/dbFieldLimits.h"
 
 #include "adoUtils.h"
@@ -427,6 +429,9 @@ QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const 
             };
             if (!column.Fits())
                 return dbFieldLimits::OutOfRange(caption(), column.Minimum(), column.Maximum());
+            if (const QVariant value = column.Value();
+                value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble()))
+                return dbFieldLimits::NoNumber(caption());
             if (!catalog)
                 continue;
             // What the table's column holds: a text's length, a byte's or 16-bit number's range.

@@ -4,6 +4,7 @@
 #include "dvError.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -100,6 +101,20 @@ QString vbNumber(double v, int digits)
     return s.toUpper();
 }
 
+// A Double as a statement writes it: as VB does, with 15 significant digits, which below 10^12
+// keep three decimals, past the paise of an amount and the thousandths of a quantity: what
+// they drop there is the noise of arithmetic (0.1 + 0.2 is 0.3). From 10^12 they would drop
+// the figure's own digits (an opening of 12,345,678,901,234.56 would be ...234.6): it is
+// written in the fewest digits that read back as it, as a voucher's figure is bound.
+QString figureText(double v)
+{
+    const QString vb = vbNumber(v, 15);
+    const double size = std::abs(v);
+    if (size < 1e12 || size >= 1e17 || !std::isfinite(v) || vb.toDouble() == v)
+        return vb;
+    return QString::number(v, 'f', QLocale::FloatingPointShortest);
+}
+
 // A VB date: the day and the time of day. Kept apart from QDateTime, whose time-zone
 // handling costs more than the whole statement.
 struct DateParts
@@ -131,7 +146,7 @@ QString textForm(const QVariant& v)
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
-        return vbNumber(v.toDouble(), 15);
+        return figureText(v.toDouble());
     case QMetaType::Float:
         return vbNumber(double(v.toFloat()), 7);
     case QMetaType::QDate:

@@ -88,6 +88,39 @@ QString stripLeadingZeros(const QString& digits)
     return digits.mid(i);
 }
 
+// The integer digits in the Indian grouping: the last three, then twos (12,34,567), written at
+// `out`, which has room for indianGroupedLength of them; the end of what was written.
+qsizetype indianGroupedLength(qsizetype digits)
+{
+    return digits > 3 ? digits + (digits - 2) / 2 : digits;
+}
+
+QChar* writeIndianGrouped(QChar* out, QStringView digits)
+{
+    const qsizetype n = digits.size();
+    const QChar* in = digits.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype left = n - i;
+        if (i > 0 && left >= 3 && (left - 3) % 2 == 0)
+            *out++ = u',';
+        *out++ = in[i];
+    }
+    return out;
+}
+
+void appendIndianGrouped(QString& out, QStringView digits)
+{
+    const qsizetype at = out.size();
+    out.resize(at + indianGroupedLength(digits.size()));
+    writeIndianGrouped(out.data() + at, digits);
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+
 // Western grouping by threes, as the "#,##0" patterns write it.
 QString groupThousands(const QString& integerDigits)
 {
@@ -220,15 +253,58 @@ QString clsString::BreaksAsBlanks(const QString& text)
     return line;
 }
 
+bool clsString::IsInvisible(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code < 0xAD)
+        return false;
+    switch (c.category()) {
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Other_Format:
+        // The prepended signs of Arabic and Syriac numbers stand above the digits they lead.
+        return !((code >= 0x0600 && code <= 0x0605) || code == 0x06DD || code == 0x070F || code == 0x0890 ||
+                 code == 0x0891 || code == 0x08E2);
+    default:
+        return false;
+    }
+}
+
+qsizetype clsString::RefusedCharacter(QStringView text, bool keepListMark)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsControlCharacter(c)) {
+            if (keepListMark && c.unicode() == ListMark)
+                continue;
+            return i;
+        }
+        if (!IsInvisible(c))
+            continue;
+        const char16_t code = c.unicode();
+        if (code == 0x200C || code == 0x200D) {
+            if (i > 0 && text[i - 1].combiningClass() == 9)
+                continue;
+            const auto arabicLetter = [&](qsizetype at) {
+                return at >= 0 && at < text.size() && text[at].isLetter() && text[at].script() == QChar::Script_Arabic;
+            };
+            if (code == 0x200C && arabicLetter(i - 1) && arabicLetter(i + 1))
+                continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
 std::optional<QString> clsString::OneLine(const QString& text, QChar* refused, bool keepListMark)
 {
     const QString line = BreaksAsBlanks(text);
-    for (const QChar c : line) {
-        if (IsControlCharacter(c) && !(keepListMark && c.unicode() == ListMark)) {
-            if (refused)
-                *refused = c;
-            return std::nullopt;
-        }
+    const qsizetype at = RefusedCharacter(line, keepListMark);
+    if (at >= 0) {
+        if (refused)
+            *refused = line[at];
+        return std::nullopt;
     }
     return Composed(line);
 }
@@ -244,8 +320,9 @@ QString clsString::Composed(const QString& text)
 
 QString clsString::ControlCharacterRefusal(const QString& caption, QChar refused)
 {
-    return QStringLiteral("%1 Takes No Control Character: The Character Of Code %2 Is Not Taken.")
-        .arg(caption)
+    const bool invisible = IsInvisible(refused) && !IsDirectionControl(refused);
+    return QStringLiteral("%1 Takes No %2 Character: The Character Of Code %3 Is Not Taken.")
+        .arg(caption, invisible ? QStringLiteral("Invisible") : QStringLiteral("Control"))
         .arg(int(refused.unicode()));
 }
 
@@ -310,8 +387,51 @@ QString clsString::CPad(const QString& strValue, int intLength, const QString& s
     return QString(before, fillBefore) + value + QString(after, fillAfter);
 }
 
+// The figure's number has those same digits at fifteen significant ones, so this is what reading
+// it and writing it again gives.
+bool clsString::GroupedFigure(const QString& text, int places, QString& grouped)
+{
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    const QChar* const first = begin < end && *begin == u'-' ? begin + 1 : begin;
+    const QChar* p = first;
+    while (p < end && isAsciiDigit(*p))
+        ++p;
+    const QChar* const point = p;
+    if (point == first || *first == u'0')
+        return false;
+    qsizetype decimals = 0;
+    if (p < end) {
+        if (*p != u'.')
+            return false;
+        for (++p; p < end && isAsciiDigit(*p);)
+            ++p;
+        decimals = p - point - 1;
+        if (p != end || decimals == 0)
+            return false;
+    }
+    const qsizetype integers = point - first;
+    if (decimals > places || integers + decimals > 15)
+        return false;
+    // Written in place, in a text of its length: a list groups every amount it prints.
+    grouped = QString((first - begin) + indianGroupedLength(integers) + (places > 0 ? 1 + places : 0), Qt::Uninitialized);
+    QChar* out = grouped.data();
+    if (first != begin)
+        *out++ = u'-';
+    out = writeIndianGrouped(out, QStringView(first, integers));
+    if (places > 0) {
+        *out++ = u'.';
+        for (qsizetype k = 0; k < places; ++k)
+            *out++ = k < decimals ? point[1 + k] : QChar(u'0');
+    }
+    return true;
+}
+
 QString clsString::ChangeInThousand(const QString& strString, quint8 DecimalPlace, bool rBlank) const
 {
+    // A list's every amount comes through here as its cell holds it (a print reads them all).
+    if (QString grouped; GroupedFigure(strString, DecimalPlace, grouped))
+        return grouped;
     const QString zeros(DecimalPlace, u'0');
     double number = 0;
     if (!ParseNumber(strString, &number))
@@ -333,17 +453,7 @@ QString clsString::ChangeInThousand(const QString& strString, quint8 DecimalPlac
     const QString fraction = plain.contains(u'.') ? plain.section(u'.', 1) : QString();
 
     QString grouped;
-    if (integerDigits.size() > 3) {
-        grouped = integerDigits.right(3);
-        qsizetype pos = integerDigits.size() - 3;
-        while (pos > 0) {
-            const qsizetype start = qMax<qsizetype>(0, pos - 2);
-            grouped = integerDigits.mid(start, pos - start) + u',' + grouped;
-            pos = start;
-        }
-    } else {
-        grouped = integerDigits;
-    }
+    appendIndianGrouped(grouped, integerDigits);
 
     if (DecimalPlace != 0) {
         if (fraction.isEmpty())
@@ -375,12 +485,7 @@ QString clsString::ChangeInThousand(double value, quint8 DecimalPlace, bool rBla
     grouped.reserve(fixed.size() + digits / 2 + 1);
     if (negative)
         grouped += u'-';
-    for (qsizetype i = begin; i < point; ++i) {
-        const qsizetype left = point - i;
-        if (i > begin && left >= 3 && (left - 3) % 2 == 0)
-            grouped += u',';
-        grouped += fixed[i];
-    }
+    appendIndianGrouped(grouped, QStringView(fixed).mid(begin, point - begin));
     grouped += QStringView(fixed).mid(point);
     return grouped;
 }

@@ -48,6 +48,11 @@ public:
     static QString FormatFixed(double value, int decimals);
     // The shortest text that reads back as the number (up to 15 significant digits, no exponent).
     static QString PlainDecimal(double value);
+    // A plain figure as a cell holds it ("-1234567.5": a sign, digits with no leading nought, a
+    // point and no more decimals than `places`, fifteen digits at most) with Indian grouping at
+    // `places` decimals, written straight from its digits, as ChangeInThousand writes it; false,
+    // with `grouped` untouched, for any other text (which ChangeInThousand reads as a number).
+    static bool GroupedFigure(const QString& text, int places, QString& grouped);
     // The numeric value of a text as a VB numeric test sees it; false when the text is no number.
     static bool ParseNumber(const QString& text, double* value);
     // Leading and trailing blanks removed; blanks are spaces only (tabs and line breaks stay).
@@ -78,11 +83,23 @@ public:
         return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
                (code >= 0x2066 && code <= 0x2069);
     }
+    // A character that shows nothing of its own, so that a text holding it reads as one without
+    // it: Unicode's format characters (the zero width space and joiners, the word joiner, the
+    // byte order mark, the soft hyphen, the controls of writing direction among them) and the
+    // line and paragraph separators. The signs of Arabic numbers, format characters that show,
+    // are none.
+    static bool IsInvisible(QChar c);
+    // The position in text of the first character a one-line text takes not, -1 when it holds
+    // none: a control character, or an invisible one. A zero width joiner or non-joiner right
+    // after a virama (choosing a half form or a visible virama in an Indian script), and a
+    // non-joiner between two Arabic letters (as Urdu and Persian are written), change the
+    // letters around them and are text. The list mark is text when keepListMark.
+    static qsizetype RefusedCharacter(QStringView text, bool keepListMark = false);
     // The text in Unicode's composed form (NFC): a name typed or read in two forms (a letter and
     // its accent or vowel sign apart or as one character, as keyboards and files differ) is one
     // text. Names are kept and compared in it; OneLine gives it.
     static QString Composed(const QString& text);
-    // The refusal of a text holding a control character, naming the field.
+    // The refusal of a text holding a control character or an invisible one, naming the field.
     static QString ControlCharacterRefusal(const QString& caption, QChar refused);
 
 private:

@@ -8,10 +8,7 @@ namespace modTextCheck
 
 qsizetype ControlCharacter(QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (clsString::IsControlCharacter(text[i]))
-            return i;
-    return -1;
+    return clsString::RefusedCharacter(text);
 }
 
 QString ControlCharacterName(QChar c)
@@ -26,6 +23,9 @@ QString ControlCharacterName(QChar c)
         if (clsString::IsDirectionControl(c))
             return QStringLiteral("the direction control U+%1")
                 .arg(QString::number(c.unicode(), 16).toUpper());
+        if (clsString::IsInvisible(c))
+            return QStringLiteral("the invisible character U+%1")
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
         return QStringLiteral("the control character 0x%1")
             .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0')));
     }

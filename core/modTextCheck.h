@@ -6,12 +6,13 @@
 namespace modTextCheck
 {
 // The position of the first control character of text (a tab, a line break, any other
-// character below a blank, DEL, the C1 characters and the controls of writing direction:
-// clsString::IsControlCharacter), -1 when it holds none. Such a character
-// in a stored name or narration would be obeyed by a printer or break a report's line.
+// character below a blank, DEL, the C1 characters and the controls of writing direction), or
+// of an invisible one (clsString::RefusedCharacter), -1 when it holds none. Such a character
+// in a stored name or narration would be obeyed by a printer, break a report's line or make
+// a name read as another.
 qsizetype ControlCharacter(QStringView text);
 // The character as a message names it: "a tab", "a line break", "the control character 0x01",
-// "the direction control U+202E".
+// "the direction control U+202E", "the invisible character U+200B".
 QString ControlCharacterName(QChar c);
 // The reason a value cannot be stored, as a message line: what (e.g. "the name") and the value
 // in quotes, its control characters written as \t, \n or \xNN, then what it holds:

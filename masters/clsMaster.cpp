@@ -546,18 +546,29 @@ void clsMaster::UpdateMonthlyBalance(qint32 lngAccountCode, const QDate& dtVchDa
         throw dvError(dvErr::ObjectNotSet, QStringLiteral("No company is open"), kModule);
     const QString column = QStringLiteral("D") + QString::number(MonthColumn(dtVchDate));
     const QString label = YearLabel(dtVchDate);
-    // The row of the account's year gets the amount, or is made with it: two writes whose
-    // counts are not needed, so that a server has them with the save's next statement.
-    db->executeUncounted(QStringLiteral("UPDATE Trans21 SET %1 = COALESCE(%1, 0) + ?, D14 = COALESCE(D14, 0) + ? "
-                                        "WHERE MasterCode = ? AND S1 = ? AND S2 = ?")
-                             .arg(column),
-                         {dblAmount, dblAmount, lngAccountCode, label, openingKind()});
-    db->executeUncounted(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, %1, D14) "
-                                        "SELECT ?, 0, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM Trans21 "
-                                        "WHERE MasterCode = ? AND S1 = ? AND S2 = ?)")
-                             .arg(column),
-                         {lngAccountCode, label, openingKind(), dblAmount, dblAmount, lngAccountCode, label,
-                          openingKind()});
+    const QString update = QStringLiteral("UPDATE Trans21 SET %1 = COALESCE(%1, 0) + ?, D14 = COALESCE(D14, 0) + ? "
+                                          "WHERE MasterCode = ? AND S1 = ? AND S2 = ?")
+                               .arg(column);
+    const QVariantList updateParams{dblAmount, dblAmount, lngAccountCode, label, openingKind()};
+    if (db->storage() == dbStorage::Server) {
+        // The row of the account's year gets the amount, or is made with it: two writes whose
+        // counts are not needed, so that the server has them with the save's next statement.
+        db->executeUncounted(update, updateParams);
+        db->executeUncounted(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, %1, D14) "
+                                            "SELECT ?, 0, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM Trans21 "
+                                            "WHERE MasterCode = ? AND S1 = ? AND S2 = ?)")
+                                 .arg(column),
+                             {lngAccountCode, label, openingKind(), dblAmount, dblAmount, lngAccountCode, label,
+                              openingKind()});
+        return;
+    }
+    // On the file a write's count costs nothing: the row is made only when the update found
+    // none, by an insert of one row (which needs no savepoint of its own).
+    if (db->execute(update, updateParams) == 0)
+        db->execute(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, %1, D14) "
+                                   "VALUES (?, 0, ?, ?, ?, ?)")
+                        .arg(column),
+                    {lngAccountCode, label, openingKind(), dblAmount, dblAmount});
 }
 
 bool clsMaster::postRows(const QString& procedure, const QList<qint32>& vchCodes, bool bPost)

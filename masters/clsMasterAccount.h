@@ -56,6 +56,10 @@ protected:
     int ParentKind() const override { return 1; }
     QString KindDependantsRefusal() override;
     bool WriteKindSideRows(bool inserted) override;
+    std::vector<std::pair<QString, double>> OpeningFigures() const override
+    {
+        return {{QStringLiteral("Opening Balance"), m_openingBalance}};
+    }
     bool DeleteKindSideRows() override;
     void AfterKindLoad() override;
 

@@ -96,6 +96,10 @@ protected:
     int ParentKind() const override;
     QString KindDependantsRefusal() override;
     bool WriteKindSideRows(bool inserted) override;
+    std::vector<std::pair<QString, double>> OpeningFigures() const override
+    {
+        return {{QStringLiteral("Opening Quantity"), m_openingBalance}, {QStringLiteral("Opening Value"), m_openingValue}};
+    }
     bool DeleteKindSideRows() override;
     void AfterKindLoad() override;
 

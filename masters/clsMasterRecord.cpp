@@ -11,9 +11,12 @@
 #include "adoUtils.h"
 #include "clsError.h"
 #include "db/dbConnection.h"
+#include "db/dbFieldLimits.h"
 #include "db/dbRecordset.h"
 #include "modCarriedYear.h"
 #include "modRights.h"
+
+#include <cmath>
 
 namespace {
 
@@ -95,6 +98,10 @@ QString clsMasterRecord::CheckValues()
     // Another copy may have saved since the window checked: read inside the transaction.
     QString refusal = ChangedMeanwhile(false);
     if (refusal.isEmpty())
+        refusal = ListMarkRefusal();
+    if (refusal.isEmpty())
+        refusal = OpeningRefusal();
+    if (refusal.isEmpty())
         refusal = NameTakenMeanwhile();
     if (refusal.isEmpty())
         refusal = CheckKindValues();
@@ -147,6 +154,31 @@ QString clsMasterRecord::NameTakenMeanwhile()
                     .arg(name);
         }
     }
+    return QString();
+}
+
+QString clsMasterRecord::ListMarkRefusal()
+{
+    // Every text a record stores may hold the mark (a setting's "None" entry), but a master's
+    // name holds it only where the program's own rows hold it: a save keeps it, brings none.
+    const QChar mark(clsString::ListMark);
+    for (const auto& [column, text] : {std::pair{"Name", &m_name}, std::pair{"Alias", &m_alias}}) {
+        const qsizetype marks = text->count(mark);
+        if (marks == 0)
+            continue;
+        const QString name = QString::fromLatin1(column);
+        if (OperationMode() != 2 || marks > StoredColumn(name).toString().count(mark))
+            return clsString::ControlCharacterRefusal(ColumnCaption(name), mark);
+    }
+    return QString();
+}
+
+QString clsMasterRecord::OpeningRefusal() const
+{
+    // The year's opening figures live in the balance row, beside the master's own columns.
+    for (const auto& [caption, figure] : OpeningFigures())
+        if (!std::isfinite(figure))
+            return dbFieldLimits::NoNumber(caption);
     return QString();
 }
 

@@ -121,6 +121,8 @@ protected:
     virtual bool NamesUnique() const { return true; }
     // A refusal of the save (see clsRecord::CheckValues), before the tree's checks.
     virtual QString CheckKindValues() { return QString(); }
+    // The year's opening figures the kind posts (PostOpeningRow), by the names of their fields.
+    virtual std::vector<std::pair<QString, double>> OpeningFigures() const { return {}; }
     // A refusal of the delete, after the system flag; read what it needs from the database.
     virtual QString KindDependantsRefusal() { return QString(); }
     // Further rows of the save and of the delete, inside their transaction; False rolls back.
@@ -196,6 +198,9 @@ private:
     // Inside a save or a delete: why another copy's change since the load refuses it.
     QString ChangedMeanwhile(bool deleting);
     QString NameTakenMeanwhile();
+    // A name or alias bringing the list mark the program's own "N/A" masters begin with.
+    QString ListMarkRefusal();
+    QString OpeningRefusal() const;
 
     long m_code = 0;
     int m_masterType = 0;

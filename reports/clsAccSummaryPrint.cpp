@@ -1,5 +1,8 @@
 #include "clsAccSummaryPrint.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "modDailySaleLines.h"
 
 #include "IPrintRows.h"
@@ -429,13 +432,37 @@ void clsAccSummaryPrint::PrintTransactionSummary()
     m_file = std::make_unique<clsReportPrintFile>(QString::fromLatin1(FileName), QString::fromLatin1(WindowName), 0);
     clsReportPrintFile& file = *m_file;
     constexpr int kClosing = 22;
+    const int count = rows.Rows();
+    // The rows printed, and what they add up to: the summary's own total row is printed as it
+    // stands and never added again.
+    std::vector<int> printed;
+    double totals[kClosing] = {};
+    for (int row = 1; row < count; ++row) {
+        if (!Printed(row, false))
+            continue;
+        printed.push_back(row);
+        const clsReportRow* model = m_source.Line ? m_source.Line(row) : nullptr;
+        if (model && model->RowKind() == clsReportRow::Total)
+            continue;
+        for (int c = 2; c < kClosing; ++c)
+            totals[c] += AmountOf(row, c);
+    }
+    // The name in 40, each figure in 15 or as wide as its longest (a balance of crores with its
+    // side, a total of crores), so that the rules run under every figure whole.
+    std::vector<int> widths(size_t(kClosing) + 1, 15);
+    widths[0] = 40;
+    for (const int row : printed)
+        for (int c = 1; c <= kClosing; ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], int(rows.TextMatrix(row, c).size()));
+    for (int c = 2; c < kClosing; ++c)
+        widths[size_t(c)] = std::max(widths[size_t(c)], int(Total(totals[c]).size()));
     // The headings of these columns stand at the left of their fields.
     const auto leftHeading = [](int c) { return c == 0 || c == 6 || c == 7 || c == 9 || c == 10; };
     const auto line = [&](int row, bool heading) {
         QString text;
         for (int c = 0; c <= kClosing; ++c) {
             const QString cell = rows.TextMatrix(row, c);
-            const int width = c == 0 ? 40 : 15;
+            const int width = widths[size_t(c)];
             if (c > 0)
                 text += Blanks(1);
             text += (heading ? leftHeading(c) : c == 0) ? L(cell, width) : R(cell, width);
@@ -455,8 +482,6 @@ void clsAccSummaryPrint::PrintTransactionSummary()
     file.OpenFile(m_options);
     file.WriteTitleBlock(m_options, m_source.StartingDate, m_source.EndingDate, true);
     file.WriteColumnHead(layout);
-    const int count = rows.Rows();
-    double totals[kClosing] = {};
     for (int row = 1; row < count; ++row) {
         if (file.PageFull(PageReserve(5)))
             BreakPlain(layout, {layout.HeadRule});
@@ -464,15 +489,9 @@ void clsAccSummaryPrint::PrintTransactionSummary()
             continue;
         file.WriteLine(line(row, false));
         ++file.LineCount;
-        // The summary's own total row is printed as it stands and never added again.
-        const clsReportRow* model = m_source.Line ? m_source.Line(row) : nullptr;
-        if (model && model->RowKind() == clsReportRow::Total)
-            continue;
-        for (int c = 2; c < kClosing; ++c)
-            totals[c] += AmountOf(row, c);
     }
-    QString grand = L(QStringLiteral("Grand Total"), 40) + Blanks(16);
+    QString grand = L(QStringLiteral("Grand Total"), widths[0]) + Blanks(1 + widths[1]);
     for (int c = 2; c < kClosing; ++c)
-        grand += Blanks(1) + R(Total(totals[c]), 15);
+        grand += Blanks(1) + R(Total(totals[c]), widths[size_t(c)]);
     file.WriteEnd(layout, {grand}, Rule(width, '=') + layout.PitchOff);
 }

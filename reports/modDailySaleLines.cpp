@@ -8,9 +8,10 @@ namespace modDailySaleLines {
 QString Heading(const IPrintRows& rows)
 {
     QString line = clsPrintFile::RPad(rows.TextMatrix(0, 0), LabelWidth);
-    // The name from the day's second place, over the day's number and its amount.
+    // The name from the place of the day's tens, over the day's number and its amount.
+    const QString lead(DayWidth - 2, QLatin1Char(' '));
     for (int c = 2; c <= 14; c += 2)
-        line += QLatin1Char(' ') + clsPrintFile::RPad(rows.TextMatrix(0, c), WeekdayWidth - 1);
+        line += lead + clsPrintFile::RPad(rows.TextMatrix(0, c), WeekdayWidth - int(lead.size()));
     return line + QLatin1Char(' ') + clsPrintFile::LPad(rows.TextMatrix(0, 15), AmountWidth);
 }
 

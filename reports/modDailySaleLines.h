@@ -7,13 +7,14 @@ class IPrintRows;
 // The lines of the daily sales and purchase prints, drawn from the calendar grid of the
 // summary windows (row 0 the headings; columns 1, 3 ... 13 the days of the month under Monday
 // to Sunday, 2, 4 ... 14 their amounts, 15 the week's total). Every line has the same columns:
-// the label in 15, each weekday in 19 (its day right-aligned in 3, its amount in 16: ten crores
-// with a blank before them), then a blank and the total in 16; the heading names each weekday
-// over its column, from the place of the day's tens, so the days stand under their weekdays.
+// the label in 15, each weekday in 20 (its day right-aligned in 4, so that two blanks at the
+// least part it from the figure before it, its amount in 16: ten crores with a blank before
+// them), then a blank and the total in 16; the heading names each weekday over its column,
+// from the place of the day's tens, so the days stand under their weekdays.
 namespace modDailySaleLines {
 
 constexpr int LabelWidth = 15;
-constexpr int DayWidth = 3;
+constexpr int DayWidth = 4;
 constexpr int AmountWidth = 16;
 constexpr int WeekdayWidth = DayWidth + AmountWidth;
 // The width of every line but the title block's.

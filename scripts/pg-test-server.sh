@@ -21,7 +21,9 @@
 # The tests' user may make databases: the suites' server runs give each test a company
 # database of its own, made from the one the company creation wrote.
 # The server listens on no network port, only on a socket in its folder, so that servers of
-# several build trees on one machine never meet; the tests' user signs in with a password, as
+# several build trees on one machine never meet (a test of TLS, which runs over the network
+# alone, starts one that also listens on 127.0.0.1 at the port DOVRANE_PG_TCP_PORT names, its
+# socket named by that port too); the tests' user signs in with a password, as
 # a shop's computers do. The server runs as an unprivileged user: as root, the system user
 # dovrane-pgtest (made here when missing), since PostgreSQL refuses to run as root.
 set -euo pipefail
@@ -39,8 +41,12 @@ as_server() {
 # Starts the server of a folder start made (again, after halt).
 run_server() {
   local dir="$1"
+  local listen="''"
+  if [ -f "$dir/tcp-port" ]; then
+    listen="'127.0.0.1' -c port=$(cat "$dir/tcp-port")"
+  fi
   as_server "$bindir/pg_ctl" -D "$dir/data" -l "$dir/log/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$dir/socket' -c fsync=off -c max_connections=200 -c autovacuum=off" \
+    -o "-c listen_addresses=$listen -c unix_socket_directories='$dir/socket' -c fsync=off -c max_connections=200 -c autovacuum=off" \
     start >/dev/null || { cat "$dir/log/server.log" >&2; exit 1; }
 }
 
@@ -73,16 +79,21 @@ start() {
     --auth=scram-sha-256 --encoding=UTF8 --locale=C \
     >"$dir/log/initdb.log" 2>&1 || { cat "$dir/log/initdb.log" >&2; exit 1; }
   rm -f "$dir/data.pw"
+  if [ -n "${DOVRANE_PG_TCP_PORT:-}" ]; then
+    echo "$DOVRANE_PG_TCP_PORT" >"$dir/tcp-port"
+  fi
   run_server "$dir"
   (umask 077; printf '*:*:*:dovrane_admin:%s\n*:*:*:dovrane_test:%s\n' "$admin_pw" "$user_pw" >"$dir/pgpass")
   # The statements go in on standard input: a password never stands on a command line.
-  PGPASSFILE="$dir/pgpass" "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir/socket" -U dovrane_admin -d postgres \
+  PGPASSFILE="$dir/pgpass" "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir/socket" ${DOVRANE_PG_TCP_PORT:+-p "$DOVRANE_PG_TCP_PORT"} -U dovrane_admin -d postgres \
     >/dev/null <<SQL
 CREATE ROLE dovrane_test LOGIN CREATEDB PASSWORD '$user_pw';
 CREATE DATABASE dovrane_test OWNER dovrane_test TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C';
 SQL
+  local port=""
+  [ -f "$dir/tcp-port" ] && port=" port=$(cat "$dir/tcp-port")"
   cat >"$dir/env" <<ENV
-export DOVRANE_TEST_PG='host=$dir/socket dbname=dovrane_test user=dovrane_test'
+export DOVRANE_TEST_PG='host=$dir/socket${port} dbname=dovrane_test user=dovrane_test'
 export PGPASSFILE='$dir/pgpass'
 ENV
   echo "$dir"

@@ -131,9 +131,29 @@ std::optional<double> clsTallyFile::ReadAmount(const QString& text)
 QString clsTallyFile::AmountFault(const QString& text)
 {
     int decimals = 0;
-    if (!PlainNumber(text, decimals))
+    const std::optional<double> amount = PlainNumber(text, decimals);
+    if (!amount)
         return QStringLiteral(" is not a number");
-    return decimals > 2 ? QStringLiteral(" has more than two decimals") : QString();
+    if (decimals > 2)
+        return QStringLiteral(" has more than two decimals");
+    // The digits as written, without a sign, the zeros that lead them or close the fraction.
+    QString integer, fraction;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == u'.')
+            point = true;
+        else if (c.isDigit())
+            (point ? fraction : integer) += c;
+    }
+    while (integer.startsWith(u'0'))
+        integer.remove(0, 1);
+    QString written = (integer.isEmpty() ? QStringLiteral("0") : integer);
+    if (decimals > 0)
+        written += u'.' + fraction.left(decimals);
+    // A Double keeps about 16 digits: past them the amount would be stored as another.
+    return QString::number(std::abs(*amount), 'f', decimals) == written
+               ? QString()
+               : QStringLiteral(" has more digits than an amount keeps");
 }
 
 std::optional<QDate> clsTallyFile::ReadDate(const QString& text)

@@ -103,8 +103,9 @@ public:
     // plain number ("1,234.50", "12a") is no amount.
     static std::optional<double> ReadAmount(const QString& text);
     // Why an amount of money cannot be taken as the windows take it: " is not a number" (not a
-    // plain number, see ReadAmount) or " has more than two decimals" (zeros after the second
-    // apart); empty when it can.
+    // plain number, see ReadAmount), " has more than two decimals" (zeros after the second
+    // apart) or " has more digits than an amount keeps" (one it would be stored as another
+    // number, 12345678901234567 as ...568); empty when it can.
     static QString AmountFault(const QString& text);
     // A date field "yyyymmdd" naming a day that exists; anything else is no date.
     static std::optional<QDate> ReadDate(const QString& text);

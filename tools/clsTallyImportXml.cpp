@@ -115,10 +115,11 @@ const QString& KindText(const Element& element)
     return kinds[&element - kElements];
 }
 
-// A number as text in its shortest form.
+// A number as text in its shortest form that reads back as it (no digit of a figure of 16
+// dropped), without an exponent.
 QString Shortest(double number)
 {
-    return number == 0.0 ? QStringLiteral("0") : QString::number(number, 'g', 15);
+    return number == 0.0 ? QStringLiteral("0") : QString::number(number, 'f', QLocale::FloatingPointShortest);
 }
 
 // A value of the master being read, with the line that gave it.

@@ -77,6 +77,10 @@ bool clsVoucherHeader::GetLast()
 
 bool clsVoucherHeader::GetNext()
 {
+    // Nothing loaded steps from before the first voucher (a date never stored is bound to no
+    // comparison: the server refuses it as no date at all).
+    if (!m_vchDate.isValid())
+        return MoveTo("impNavigation_GetNext", {}, {}, QStringLiteral("VchDate, AutoVchNo, VchCode"), false, false);
     const qint64 number = AutoVchNo(m_vchNumber);
     return MoveTo("impNavigation_GetNext", QStringLiteral(" AND VchDate = ? AND AutoVchNo > ?"), {m_vchDate, number},
                   QStringLiteral("AutoVchNo, VchCode"), false, false)
@@ -86,6 +90,9 @@ bool clsVoucherHeader::GetNext()
 
 bool clsVoucherHeader::GetPrevious()
 {
+    // Nothing loaded stands before the first voucher: nothing precedes it.
+    if (!m_vchDate.isValid())
+        return false;
     const qint64 number = AutoVchNo(m_vchNumber);
     return MoveTo("impNavigation_GetPrevious", QStringLiteral(" AND VchDate = ? AND AutoVchNo < ?"), {m_vchDate, number},
                   QStringLiteral("AutoVchNo, VchCode"), true, false)

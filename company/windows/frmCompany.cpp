@@ -283,15 +283,31 @@ bool frmCompany::ConfirmSuperUser(bool passwordRequired, const QString& backupFo
                             : failure.Description());
             return false;
         }
-        return !stored.isEmpty() && frmUserPassword::AskPassword(frmUserPassword::AdminPrompt, stored, this);
+        bool typedWrong = false;
+        const bool confirmed =
+            !stored.isEmpty() && frmUserPassword::AskPassword(frmUserPassword::AdminPrompt, stored, this, &typedWrong);
+        TellWrongPassword(typedWrong);
+        return confirmed;
     }
     if (!hub.ConnectCompanyDataBase(false))
         return false;
     bool confirmed = false;
+    bool typedWrong = false;
     if (!passwordRequired || !CompanyObject().SuperUserStoredPassword().isEmpty())
-        confirmed = frmUserPassword::ConfirmCompanySuperUser(this);
+        confirmed = frmUserPassword::ConfirmCompanySuperUser(this, &typedWrong);
     hub.closeCompanyConnection();
+    TellWrongPassword(typedWrong);
     return confirmed;
+}
+
+void frmCompany::TellWrongPassword(bool typedWrong)
+{
+    // An abandoned prompt is the user's own choice; a password typed wrong is told, so that a
+    // refused restore (or deletion, move, compaction) is never taken for one done.
+    if (typedWrong)
+        modGloble::ShowMessage(QStringLiteral("The Super User's password is not right: nothing was done and the "
+                                              "company is as it was."),
+                               clsInformation::IconStop, clsInformation::StyleOk);
 }
 
 QString frmCompany::DamagedCaption()

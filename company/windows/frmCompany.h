@@ -73,6 +73,8 @@ private:
     // without a password is refused. A company whose database cannot be read is checked
     // against the backup that is to replace it, when one is named.
     bool ConfirmSuperUser(bool passwordRequired = false, const QString& backupFolder = QString());
+    // Tells the user that the super user's password typed was not right (when it was not).
+    void TellWrongPassword(bool typedWrong);
     void CompactCompany();
     // Moves the chosen company to the other storage, once its super user says so.
     void MoveCompany();

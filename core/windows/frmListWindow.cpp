@@ -368,12 +368,17 @@ void frmListWindow::WidenToColumns()
     VSFlexGrid* grid = Grid();
     if (!grid || !isVisible() || isMaximized())
         return;
-    int lack = 0, columns = 0;
+    std::vector<int> shown;
+    int columns = 0;
     for (int c = 0; c < grid->Cols(); ++c)
         if (!grid->ColHidden(c) && grid->columnWidth(c) > 0) {
-            lack += std::max(0, grid->NeededColWidth(c) - grid->columnWidth(c));
+            shown.push_back(c);
             columns += grid->columnWidth(c);
         }
+    int lack = 0;
+    const std::vector<int> needed = grid->NeededColWidths(shown);
+    for (size_t i = 0; i < shown.size(); ++i)
+        lack += std::max(0, needed[i] - grid->columnWidth(shown[i]));
     // And by what the columns as they stand run past the grid, so that every column starts in
     // view (a list's designed widths wider than its window).
     lack = std::max(lack, columns - grid->viewport()->width());

@@ -519,7 +519,7 @@ void frmRecordWindow::Finish()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     m_save = MakeButton(0, m_mainCaption);
-    connect(m_save, &QPushButton::clicked, this, [this] { MainCommand(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { RunMainCommand(); });
     buttons->addWidget(m_save);
     if (m_offerDelete) {
         m_delete = MakeButton(1, QStringLiteral("&Delete"));
@@ -798,6 +798,14 @@ bool frmRecordWindow::ConfirmDeletePassword()
     return frmUserPassword::ConfirmDelete(this);
 }
 
+bool frmRecordWindow::RunMainCommand()
+{
+    // A question the command raises (the carry forward offered again) waits until it is over,
+    // after its notices and its print question, whatever command the window runs.
+    const clsUserAction userCommand;
+    return MainCommand();
+}
+
 bool frmRecordWindow::SaveRecord()
 {
     // Whatever the command changed is offered to be carried forward again once it is over.
@@ -1005,7 +1013,7 @@ bool frmRecordWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_F12) {
             if (!m_save || m_save->isEnabled())
-                MainCommand();
+                RunMainCommand();
             return true;
         }
         // Enter on an option goes on to the next field, as on a text field.

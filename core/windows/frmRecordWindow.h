@@ -79,6 +79,8 @@ public:
     // What the main button (Save, Ok or the kind's own) and F12 do: SaveRecord, unless the
     // kind does something else (a dialog that only hides for its owner, a merge).
     virtual bool MainCommand() { return SaveRecord(); }
+    // The main button and F12: MainCommand as one command of the user's.
+    bool RunMainCommand();
     // Saves as the Save button and F12 do: the kind's checks before the password, the
     // modify password in modify mode (and in add mode where the window asks for it), then the
     // record's save chain; after a save, Saved().

@@ -140,8 +140,10 @@ void frmUserPassword::txtSmartText_KeyDown(int& KeyCode, int Shift)
     }
 }
 
-bool frmUserPassword::AskPassword(int formType, const QString& storedPassword, QWidget* owner)
+bool frmUserPassword::AskPassword(int formType, const QString& storedPassword, QWidget* owner, bool* typedWrong)
 {
+    if (typedWrong)
+        *typedWrong = false;
     if (storedPassword.isEmpty())
         return true;
     frmUserPassword prompt(owner);
@@ -150,6 +152,8 @@ bool frmUserPassword::AskPassword(int formType, const QString& storedPassword, Q
     QString typed = prompt.Password();
     prompt.ClearPassword();
     const bool matches = !typed.isEmpty() && PasswordMatches(typed, storedPassword);
+    if (typedWrong)
+        *typedWrong = !typed.isEmpty() && !matches;
     wipe(typed);
     return matches;
 }
@@ -244,10 +248,10 @@ bool frmUserPassword::ConfirmLoginPassword(QWidget* owner)
     return AskPassword(AdminPrompt, CompanyObject().UserMaster().Password(), owner);
 }
 
-bool frmUserPassword::ConfirmCompanySuperUser(QWidget* owner)
+bool frmUserPassword::ConfirmCompanySuperUser(QWidget* owner, bool* typedWrong)
 {
     try {
-        return AskPassword(AdminPrompt, CompanyObject().SuperUserStoredPassword(), owner);
+        return AskPassword(AdminPrompt, CompanyObject().SuperUserStoredPassword(), owner, typedWrong);
     } catch (...) {
         modGloble::ReportError(kModule, QStringLiteral("ConfirmCompanySuperUser"));
     }

@@ -30,8 +30,9 @@ public:
     // Shows a prompt of the kind (unless storedPassword is empty: then the action goes ahead
     // without one) and tells whether the typed text matches the stored password. The typed
     // text is forgotten before returning. A mismatch or an abandoned prompt gives False,
-    // without a message.
-    static bool AskPassword(int formType, const QString& storedPassword, QWidget* owner = nullptr);
+    // without a message; typedWrong (when given) tells a mismatch from an abandoned prompt.
+    static bool AskPassword(int formType, const QString& storedPassword, QWidget* owner = nullptr,
+                            bool* typedWrong = nullptr);
 
     // The protected actions of the open company's logged-in user.
     // Modifying a record: the user's modify password.
@@ -55,7 +56,7 @@ public:
     static bool ConfirmLoginPassword(QWidget* owner = nullptr);
     // Restoring or deleting a backup from the company list: the super user's login password
     // of the connected company.
-    static bool ConfirmCompanySuperUser(QWidget* owner = nullptr);
+    static bool ConfirmCompanySuperUser(QWidget* owner = nullptr, bool* typedWrong = nullptr);
     // A rewrite of many rows of the open company (renumbering, repairs): whoever is logged in
     // types the super user's login password, asked every time and checked by the company; an
     // empty text, or a company without that password, never goes ahead.

@@ -64,6 +64,11 @@ QString OutOfRange(const QString& caption, qint64 minimum, qint64 maximum)
     return QStringLiteral("%1 Must Be Between %2 And %3").arg(caption).arg(minimum).arg(maximum);
 }
 
+QString NoNumber(const QString& caption)
+{
+    return QStringLiteral("%1 Must Be A Number").arg(caption);
+}
+
 QString Refusal(const QString& caption, const QVariant& value, int length, bool whole, qint64 minimum,
                 qint64 maximum)
 {

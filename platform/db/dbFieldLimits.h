@@ -14,6 +14,8 @@ QString Caption(const QString& table, const QString& column);
 
 QString TooLong(const QString& caption, int limit, int length);
 QString OutOfRange(const QString& caption, qint64 minimum, qint64 maximum);
+// A figure that is no number (NaN) or past every number (infinity) is stored nowhere.
+QString NoNumber(const QString& caption);
 
 // The refusal of a value bound for a column (empty when it fits): a text longer than
 // length (0: none), or a number outside minimum..maximum (when whole).

@@ -11,7 +11,12 @@
 #include <libpq-fe.h>
 #include <cerrno>
 #include <mutex>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <poll.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -51,18 +56,32 @@ QString firstLine(const char* text)
 // How long a connection is waited for.
 constexpr int kConnectWaitMs = 10000;
 
+// What the server said in refusing a connection: its code and its words ("... failed: FATAL:
+// 28P01: password authentication failed for user ..."; the code's class begins with a digit);
+// no code when it gave none, the first line of the text as the words then.
+std::pair<QByteArray, QString> refusalOf(const QString& why)
+{
+    static const QRegularExpression coded(QStringLiteral(":\\s+([0-9][0-9A-Z]{4}):\\s*([^\\n]*)"));
+    const QRegularExpressionMatch match = coded.match(why);
+    if (!match.hasMatch())
+        return {QByteArray(), firstLine(why.toUtf8().constData())};
+    return {match.captured(1).toLatin1(), match.captured(2).trimmed()};
+}
+
+// Whether the server refused the user or its password (not the computer it came from).
+bool signInRefused(const QString& why, bool askedPassword)
+{
+    const QByteArray code = refusalOf(why).first;
+    return code == "28P01" || (code.startsWith("28") && askedPassword);
+}
+
 // Why a connection to a server failed, in words a user acts on: the server's code when it
 // refused (its words in its own language after it), the computer or port nothing answered at
 // otherwise. `why` is the connection's error text, in full (with the server's code).
 QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword, const QString& host,
                           const QString& port, const QString& user, const QString& database)
 {
-    // "... failed: FATAL:  28P01: password authentication failed for user ..." (the code's class
-    // begins with a digit).
-    static const QRegularExpression coded(QStringLiteral(":\\s+([0-9][0-9A-Z]{4}):\\s*([^\\n]*)"));
-    const QRegularExpressionMatch match = coded.match(why);
-    const QByteArray code = match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
-    const QString words = match.hasMatch() ? match.captured(2).trimmed() : firstLine(why.toUtf8().constData());
+    const auto [code, words] = refusalOf(why);
     const QString where = host.startsWith(QLatin1Char('/')) || host.isEmpty()
                               ? QStringLiteral("this computer (port %1)").arg(port)
                               : QStringLiteral("\"%1\", port %2").arg(host, port);
@@ -71,7 +90,18 @@ QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword,
                               "something between stops the connection.")
             .arg(where)
             .arg(kConnectWaitMs / 1000);
-    if (code == "28P01" || (code.startsWith("28") && askedPassword))
+    // What the company asks of TLS that the server could not give (libpq's words, no code).
+    if (code.isEmpty() && why.contains(QLatin1String("does not support SSL")))
+        return QStringLiteral("The server at %1 offers no TLS, and this computer asks TLS of it (TLS= in the "
+                              "company's Server.ini): turn TLS on at the server (ssl = on in its postgresql.conf), "
+                              "or ask less of it here. Nothing was sent to it (%2).")
+            .arg(where, words);
+    if (code.isEmpty() && (why.contains(QLatin1String("certificate")) || why.contains(QLatin1String("SSL error"))))
+        return QStringLiteral("The server at %1 did not prove itself with a certificate that the root certificate "
+                              "named here (RootCertificate= in the company's Server.ini) signs for its name \"%2\": "
+                              "the connection was refused before the password went to it (%3).")
+            .arg(where, host, words);
+    if (signInRefused(why, askedPassword))
         return QStringLiteral("The server at %1 refused the sign-in of user \"%2\": the user or its password is "
                               "wrong (%3).")
             .arg(where, user, words);
@@ -108,6 +138,17 @@ QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword,
                                   .arg(why));
 }
 
+// The server ended a save that stood still between its statements for longer than it lets one
+// (SaveStandsStillMs), as it does when the program is stopped or the computer sleeps in it.
+[[noreturn]] void refuseStoodStill()
+{
+    refuse(dvErr::ServerLost,
+           QStringLiteral("The save stood still for more than %1 seconds in the middle (the program was stopped, or the "
+                          "computer was asleep), and the company's server ended it so that the other computers could "
+                          "go on: nothing of it was written. Save it again.")
+               .arg(dbServer::SaveStandsStillMs / 1000));
+}
+
 // The transaction was ended without its change, since a part of it failed.
 [[noreturn]] void refuseHalfWritten()
 {
@@ -119,18 +160,24 @@ QString quoteIdentifier(const QString& name)
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+class KeptConnection;
+KeptConnection& keptConnection();
+
 // The connection a company's closing left, kept for the next opening on the same server as the
 // same user: a new connection costs the server a process of its own, the sign-in and the reading
 // of its catalog again, more than the rest of an opening. Its session kept nothing of the company
 // it served: its locks, prepared statements and settings went with DISCARD ALL as it was kept.
-// One at a time, for a minute at most; a connection the server ended meanwhile is not taken.
+// One at a time, for a minute at most: it is closed at its minute, whether or not an opening
+// comes (a thread of its own waits for the minute, since the program may run no event loop);
+// a connection the server ended meanwhile is not taken.
 class KeptConnection
 {
 public:
-    ~KeptConnection()
+    KeptConnection()
     {
-        if (m_conn && m_owner == ::getpid())
-            PQfinish(m_conn);
+        // The object lives as long as the process (its thread may be waiting on it at exit):
+        // the kept connection is closed as the program ends.
+        std::atexit([] { keptConnection().close(); });
     }
     // Keeps `conn` (outside any transaction) for the address `key`, letting go of what its
     // session holds; the one kept before is closed.
@@ -150,10 +197,16 @@ public:
                 before = nullptr;
             m_owner = ::getpid();
             m_key = key;
-            m_until = QDeadlineTimer(kKeptForMs);
+            m_until = QDeadlineTimer(keptForMs());
+            startClosing();
         }
         if (before)
             PQfinish(before);
+    }
+    static std::atomic<int>& keptForMs()
+    {
+        static std::atomic<int> ms{60000};
+        return ms;
     }
     void close()
     {
@@ -211,7 +264,44 @@ public:
     }
 
 private:
-    static constexpr int kKeptForMs = 60000;
+    // Starts the thread that closes the kept connection at its minute, unless one of this
+    // process runs (m_lock held).
+    void startClosing()
+    {
+        if (m_closerOf == ::getpid())
+            return;
+        m_closerOf = ::getpid();
+        std::thread([this] { closeAtItsMinute(); }).detach();
+    }
+    // Waits for the minute of the connection kept (a later one kept meanwhile has its own), and
+    // closes it; ends once none is kept.
+    void closeAtItsMinute()
+    {
+        for (;;) {
+            pg_conn* expired = nullptr;
+            qint64 left = 0;
+            {
+                const std::lock_guard<std::mutex> hold(m_lock);
+                if (!m_conn || m_owner != ::getpid()) {
+                    m_closerOf = 0;
+                    return;
+                }
+                left = m_until.remainingTime();
+                if (left <= 0) {
+                    expired = std::exchange(m_conn, nullptr);
+                    m_closerOf = 0;
+                }
+            }
+            if (expired) {
+                PQfinish(expired);
+                return;
+            }
+            // A second at a time: a connection kept meanwhile for a shorter time is seen.
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(left, 1000)));
+        }
+    }
+
+    pid_t m_closerOf = 0;
     std::mutex m_lock;
     pg_conn* m_conn = nullptr;
     pid_t m_owner = 0;
@@ -221,8 +311,8 @@ private:
 
 KeptConnection& keptConnection()
 {
-    static KeptConnection kept;
-    return kept;
+    static KeptConnection* kept = new KeptConnection;
+    return *kept;
 }
 
 } // namespace
@@ -523,6 +613,11 @@ void dbServer::closeKeptConnection()
     keptConnection().close();
 }
 
+void dbServer::setKeptConnectionMs(int ms)
+{
+    KeptConnection::keptForMs() = ms;
+}
+
 dbServer::~dbServer()
 {
     // A connection at rest is kept for the next opening; one inside a transaction, lost or in
@@ -604,7 +699,14 @@ bool dbServer::connect(bool mayTakeKept)
     const bool askedPassword = PQconnectionUsedPassword(m_conn) || PQconnectionNeedsPassword(m_conn);
     PQfinish(m_conn);
     m_conn = nullptr;
-    refuse(dvErr::Disconnected, connectionRefusal(why, timedOut, askedPassword, host, port, user, database));
+    QString refusal = connectionRefusal(why, timedOut, askedPassword, host, port, user, database);
+    if (signInRefused(why, askedPassword) && !m_address.passwordKeptIn.isEmpty())
+        refusal += QStringLiteral(" The password is the one this computer keeps for that server (in %1): give the "
+                                  "right one in Company > Add Company From Server (A on the first screen), with the "
+                                  "same host, port, database and user, and press Enter on the company in its list; "
+                                  "the right password takes the kept one's place.")
+                       .arg(m_address.passwordKeptIn);
+    refuse(dvErr::Disconnected, refusal);
 }
 
 void dbServer::bringUpToDate()
@@ -744,6 +846,32 @@ dbServer::Session dbServer::startSession()
     return opened;
 }
 
+qint64 dbServer::sinceBoot()
+{
+    // The clock that goes on while the computer sleeps, as the server's does.
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void dbServer::answered()
+{
+    m_lastAnswerMs = sinceBoot();
+}
+
+void dbServer::sending()
+{
+    m_stillMs = m_lastAnswerMs > 0 ? sinceBoot() - m_lastAnswerMs : 0;
+}
+
+bool dbServer::stoodStill() const
+{
+    // The server's count of the standstill began with its last answer, before this side
+    // read it, and the computer's clock and the server's part a little: a connection lost
+    // after standing still near the bound was ended by the server.
+    return m_stillMs >= SaveStandsStillMs - 1000;
+}
+
 QString dbServer::companyLockKey()
 {
     return QStringLiteral("hashtext('Dovrane: a company in use'), hashtext(current_database() || '.' || $1)");
@@ -855,7 +983,9 @@ void dbServer::control(const char* sql)
         return;
     }
     flushWrites();
+    sending();
     Result r(PQexec(m_conn, sql));
+    answered();
     const ExecStatusType status = PQresultStatus(r.get());
     if (ends)
         transactionEnded();
@@ -893,6 +1023,8 @@ void dbServer::commit()
             throw;
         }
     }
+    sending();
+    const bool stoodStillBefore = stoodStill();
     Result r(PQexec(m_conn, "COMMIT"));
     transactionEnded();
     const ExecStatusType status = PQresultStatus(r.get());
@@ -914,7 +1046,10 @@ void dbServer::commit()
                             : firstLine(PQerrorMessage(m_conn));
     switch (outcomeOf(id)) {
     case Outcome::Committed: return;
-    case Outcome::RolledBack: refuseLost(why);
+    case Outcome::RolledBack:
+        if (code == "25P03" || stoodStillBefore)
+            refuseStoodStill();
+        refuseLost(why);
     case Outcome::Unknown:
         refuse(dvErr::ServerLost,
                QStringLiteral("The connection to the company's server was lost as the change was being saved (%1), "
@@ -991,6 +1126,7 @@ dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, c
     const QByteArray text = sql.toUtf8();
     Result r;
     const QByteArray name = preparedName(text, b.types);
+    sending();
     if (!name.isEmpty()) {
         r = Result(PQexecPrepared(m_conn, name.constData(), n, b.values.data(), b.lengths.data(), b.formats.data(), 0));
         // Another computer changed the columns the statement gives (the server refuses to give
@@ -1006,6 +1142,7 @@ dbServer::Result dbServer::run(const QString& sql, const QVariantList& params, c
         r = Result(PQexecParams(m_conn, text.constData(), n, b.types.data(), b.values.data(), b.lengths.data(),
                                 b.formats.data(), 0));
     }
+    answered();
     const ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         fail(r.get(), sqlForErrors.isEmpty() ? sql : sqlForErrors);
@@ -1127,6 +1264,7 @@ dbServer::Result dbServer::runSaved(std::vector<Saved>& statements)
     // Each statement between its savepoint and the savepoint's release, all of them sent to the
     // server together; their results come back in that order, the pipeline's end after them.
     std::vector<Result> results;
+    sending();
     if (PQenterPipelineMode(m_conn) == 1) {
         bool sent = true;
         for (size_t i = 0; sent && i < n; ++i) {
@@ -1141,6 +1279,7 @@ dbServer::Result dbServer::runSaved(std::vector<Saved>& statements)
                PQpipelineSync(m_conn) == 1;
         if (sent)
             results = pipelineResults(m_conn);
+        answered();
         PQexitPipelineMode(m_conn);
     }
     for (size_t i = 0; i < n; ++i) {
@@ -1178,16 +1317,25 @@ void dbServer::beginWriting()
     // lock timeout, then meets the same lock conflict as on the file. The BEGIN and the lock
     // go to the server in one exchange.
     reconnectIfLost();
-    const QByteArray lock("SELECT pg_advisory_xact_lock(hashtext('Dovrane: the company is written'), hashtext($1))");
+    // The server itself bounds how long the save may stand still between its statements (its
+    // program stopped, or its computer asleep, with the connection still up, which no keepalive
+    // of the network notices): past it, it ends the session, and the lock with it, so that the
+    // other computers go on. The bound is the save's alone (the transaction's own setting); a
+    // report's moment, read at the user's pace, has none.
+    const QByteArray lock("SELECT pg_advisory_xact_lock(hashtext('Dovrane: the company is written'), hashtext($1)), "
+                          "set_config('idle_in_transaction_session_timeout', '" +
+                          QByteArray::number(SaveStandsStillMs) + "', true)");
     const Bound b({m_schema});
     const QByteArray name = preparedName(lock, b.types);
     std::vector<Result> results;
+    sending();
     if (PQenterPipelineMode(m_conn) == 1) {
         if (sendControl(m_conn, "BEGIN") &&
             sendStatement(m_conn, lock, name, b.count(), b.types.data(), b.values.data(), b.lengths.data(),
                           b.formats.data()) &&
             PQpipelineSync(m_conn) == 1)
             results = pipelineResults(m_conn);
+        answered();
         PQexitPipelineMode(m_conn);
     }
     if (results.empty() || !succeeded(results[0]))
@@ -1396,10 +1544,17 @@ void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
     const QString message = result && PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)
                                 ? firstLine(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY))
                                 : firstLine(PQerrorMessage(m_conn));
+    if (code == "25P03")
+        refuseStoodStill();
     // A write the server's end cut short is told by libpq in its own words (no state of the
     // server's) while the connection still stands: the end is read from it first.
-    if (code.startsWith("08") || code.startsWith("57P") || (code.isEmpty() ? ended() : PQstatus(m_conn) != CONNECTION_OK))
+    if (code.startsWith("08") || code.startsWith("57P") || (code.isEmpty() ? ended() : PQstatus(m_conn) != CONNECTION_OK)) {
+        // The server's words of ending a save that stood still may be lost with the connection:
+        // this side knows how long it stood still.
+        if (m_transactionOpen && stoodStill())
+            refuseStoodStill();
         refuseLost(message);
+    }
     // Another computer holds the rows: the same Retry or Cancel as a busy file.
     if (code == "40001" || code == "40P01" || code == "55P03" || code == "55006")
         refuse(dvErr::LockConflict,

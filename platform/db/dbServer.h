@@ -22,6 +22,9 @@ struct dbServerAddress
     QString connection;
     QByteArray password;
     QString schema;
+    // Where the password was kept, when it was (the file that keeps this computer's server
+    // passwords): a sign-in the server refuses says it is that one, and how it is given again.
+    QString passwordKeptIn = QString();
 };
 
 // One connection to a server, for dbConnection alone: statements in the server's dialect
@@ -74,6 +77,8 @@ public:
     // Closes the connection a closing kept for the next opening (see connect), if any: the
     // server then has no session of this program's that is not in use.
     static void closeKeptConnection();
+    // How long a closing keeps its connection (a minute; tests of the kept connection wait less).
+    static void setKeptConnectionMs(int ms);
     dbServer(const dbServer&) = delete;
     dbServer& operator=(const dbServer&) = delete;
 
@@ -98,7 +103,10 @@ public:
     void control(const char* sql);
     // Begins a transaction that writes the company: it holds the company's write lock (see
     // the file's BEGIN IMMEDIATE) until it ends, a lock conflict once the lock timeout is out.
+    // One that stands still between its statements for SaveStandsStillMs is ended by the server
+    // (its lock let go); its next statement or its commit is refused in words (ServerLost).
     void beginWriting();
+    static constexpr int SaveStandsStillMs = 10000;
     bool inTransaction() const;
     // The server's moment as text (pg_current_snapshot): it moves with every write committed on
     // the server. Empty when it cannot be read: a connection found lost is not made again for
@@ -232,6 +240,15 @@ private:
     // Whether this side began a transaction that has not ended: a connection lost inside one
     // is not made again until the layer has rolled it back, so that nothing of it is half kept.
     bool m_transactionOpen = false;
+    // When the server last answered this connection (ms of the computer's clock since its
+    // start, sleep included); how long the connection then stood still before the statement
+    // last sent (sending), and whether that is past SaveStandsStillMs.
+    static qint64 sinceBoot();
+    void answered();
+    void sending();
+    bool stoodStill() const;
+    qint64 m_lastAnswerMs = 0;
+    qint64 m_stillMs = 0;
     std::function<QString(const QString&)> m_tableNamer;
 
     dbServerAddress m_address;

@@ -8,6 +8,7 @@
 #include "ui/VSFlexGridMerge.h"
 #include "ui/VSFlexHeader.h"
 #include "ui/VSFlexGridModel.h"
+#include "ui/modTextWidth.h"
 #include "ui/VSFlexGridSorter.h"
 #include "ui/VSFlexGridOutline.h"
 #include "ui/VSFlexGridTotals.h"
@@ -130,23 +131,35 @@ VSFlexGrid::~VSFlexGrid()
 
 bool VSFlexGrid::validCell(int row, int col) const
 {
-    return row >= 0 && row < Rows() && col >= 0 && col < Cols();
+    // The model's own counts, which inline (the grid's are the library's exported calls).
+    return row >= 0 && row < m_model->rows() && col >= 0 && col < m_model->cols();
+}
+
+// The refusals apart from the checks, so that a check of a cell read (a print reads every cell)
+// stays a comparison.
+[[noreturn]] Q_DECL_COLD_FUNCTION static void refuseCell(int row, int col, const char* member)
+{
+    throw dvError(dvErr::InvalidPropertyIndex,
+                  QStringLiteral("Subscript out of range: %1(%2, %3)").arg(QLatin1String(member)).arg(row).arg(col),
+                  QLatin1String(kSource));
+}
+
+[[noreturn]] Q_DECL_COLD_FUNCTION static void refuseIndex(const char* member, int value)
+{
+    throw dvError(dvErr::InvalidPropertyValue, QStringLiteral("Invalid %1 value: %2").arg(QLatin1String(member)).arg(value),
+                  QLatin1String(kSource));
 }
 
 void VSFlexGrid::checkCell(int row, int col, const char* member) const
 {
-    if (!validCell(row, col))
-        throw dvError(dvErr::InvalidPropertyIndex,
-                      QStringLiteral("Subscript out of range: %1(%2, %3)").arg(QLatin1String(member)).arg(row).arg(col),
-                      QLatin1String(kSource));
+    if (Q_UNLIKELY(!validCell(row, col)))
+        refuseCell(row, col, member);
 }
 
-static void checkIndex(bool ok, const char* member, int value)
+static inline void checkIndex(bool ok, const char* member, int value)
 {
-    if (!ok)
-        throw dvError(dvErr::InvalidPropertyValue,
-                      QStringLiteral("Invalid %1 value: %2").arg(QLatin1String(member)).arg(value),
-                      QLatin1String(kSource));
+    if (Q_UNLIKELY(!ok))
+        refuseIndex(member, value);
 }
 
 QStyleOptionViewItem VSFlexGrid::CellLook(int row, int col) const
@@ -817,10 +830,47 @@ int VSFlexGrid::neededWidthPx(int col, bool headings) const
     if (headings && (ColAlignment(col) == flexAlignRightCenter || ColAlignment(col) == flexAlignRightTop ||
                      ColAlignment(col) == flexAlignRightBottom))
         need = std::max(need, body.horizontalAdvance(QStringLiteral("99,99,999.00")));
-    for (int r = FixedRows(); r < Rows(); ++r)
-        if (const QString text = ScreenText(r, col); !text.isEmpty())
-            need = std::max(need, body.horizontalAdvance(text));
+    need = std::max(need, textWidthsPx({col}).front());
     return need + 10;
+}
+
+std::vector<int> VSFlexGrid::NeededColWidths(const std::vector<int>& cols) const
+{
+    for (int col : cols)
+        checkIndex(col >= 0 && col < Cols(), "Col", col);
+    std::vector<int> need = textWidthsPx(cols);
+    for (int& n : need)
+        n += 10;
+    return need;
+}
+
+std::vector<int> VSFlexGrid::textWidthsPx(const std::vector<int>& cols) const
+{
+    // A list of many rows: a text shown as stored is measured without shaping it where its
+    // characters allow, and without a copy of it; the rows are read once for all the columns.
+    const QFontMetrics body(font());
+    const modTextWidth::Widths widths(font());
+    std::vector<int> need(cols.size(), 0);
+    std::vector<char> asStored(cols.size());
+    for (size_t i = 0; i < cols.size(); ++i)
+        asStored[i] = m_model->showsAsStored(cols[i]);
+    for (int r = FixedRows(), rows = Rows(); r < rows; ++r)
+        for (size_t i = 0; i < cols.size(); ++i) {
+            const int col = cols[i];
+            int width = 0;
+            if (asStored[i]) {
+                const QString& stored = m_model->text(r, col);
+                if (stored.isEmpty())
+                    continue;
+                if (widths.sumOfCharacters(stored, width)) {
+                    need[i] = std::max(need[i], width);
+                    continue;
+                }
+            }
+            if (const QString text = ScreenText(r, col); !text.isEmpty())
+                need[i] = std::max(need[i], body.horizontalAdvance(text));
+        }
+    return need;
 }
 
 VSFlexGrid::SpareFitsHeld::SpareFitsHeld(QWidget& window)
@@ -1038,6 +1088,11 @@ void VSFlexGrid::giveRowHeight(int row, int twips)
     m_frozen->syncRows();
 }
 
+int VSFlexGrid::TwoLinesRowHeight() const
+{
+    return VSFlexGridDelegate::TwoLinesHeight(QFontMetrics(font())) + (showGrid() ? 1 : 0);
+}
+
 void VSFlexGrid::setCutNamesOnTwoLines(bool on)
 {
     m_namesOnTwoLines = on;
@@ -1084,7 +1139,7 @@ const VSFlexGrid::NameRoom& VSFlexGrid::nameRoom()
         return *m_nameRoom;
     QFont smallest = font();
     smallest.setPointSizeF(VSFlexGridDelegate::SmallestPointSize);
-    m_nameRoom = std::make_unique<NameRoom>(NameRoom{QFontMetrics(smallest), 2 * QFontMetrics(font()).lineSpacing() + 2,
+    m_nameRoom = std::make_unique<NameRoom>(NameRoom{QFontMetrics(smallest), TwoLinesRowHeight(),
                                                      1, std::move(rooms), std::move(asStored), font(), ++m_nameRooms});
     m_nameRoom->widestCharacter = std::max(1, m_nameRoom->floor.maxWidth());
     return *m_nameRoom;
@@ -1281,7 +1336,7 @@ void VSFlexGrid::setColShownCell(int col, ShownCell shown)
 
 bool VSFlexGrid::ColHasShownText(int col) const
 {
-    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    checkIndex(col >= 0 && col < m_model->cols(), "Col", col);
     return bool(m_model->column(col).shown);
 }
 
@@ -1294,8 +1349,8 @@ void VSFlexGrid::setColShownHeading(int col, const QString& heading)
 
 QString VSFlexGrid::ScreenText(int row, int col) const
 {
-    checkIndex(row >= 0 && row < Rows(), "Row", row);
-    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    checkIndex(row >= 0 && row < m_model->rows(), "Row", row);
+    checkIndex(col >= 0 && col < m_model->cols(), "Col", col);
     return m_model->screenText(row, col);
 }
 

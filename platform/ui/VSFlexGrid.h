@@ -111,6 +111,8 @@ public:
     void setSpareWidthCols(const QList<int>& cols);
     // The width a column's texts need (its cells, not its headings), in pixels.
     int NeededColWidth(int col) const { return neededWidthPx(col, false); }
+    // The same of several columns, in their order, read in one pass over the rows.
+    std::vector<int> NeededColWidths(const std::vector<int>& cols) const;
     // The width (twips) the column was given by the program, a stored layout or the user's
     // drag, without the spare width the grid shares out to it: the width to store.
     int ColWidthAsGiven(int col) const;
@@ -122,6 +124,9 @@ public:
     // every row a long register makes later, as it comes into view or is read. Off (the
     // default), the rows keep the heights they are given.
     void setCutNamesOnTwoLines(bool on);
+    // The height of a row whose name goes on two lines in the grid's face: the two lines as
+    // the style draws them (VSFlexGridDelegate::TwoLinesHeight) and the grid's line.
+    int TwoLinesRowHeight() const;
     int ColPos(int col) const;
     int RowPos(int row) const;
     int ColAlignment(int col) const;
@@ -395,6 +400,8 @@ private:
     // What the column's headings and texts need, a figure column room for a figure of lakhs;
     // without the headings, what its texts alone need.
     int neededWidthPx(int col, bool headings = true) const;
+    // What the columns' texts need (their cells, not their headings), without the margin.
+    std::vector<int> textWidthsPx(const std::vector<int>& cols) const;
     void scheduleSpareFit();
     int shiftState(Qt::KeyboardModifiers m) const;
     int visibleTopRow() const;

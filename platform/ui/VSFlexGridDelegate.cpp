@@ -180,6 +180,11 @@ bool VSFlexGridDelegate::IsName(const QString& text)
            !trimmed.contains(QLatin1Char('\n'));
 }
 
+int VSFlexGridDelegate::TwoLinesHeight(const QFontMetrics& metrics)
+{
+    return 2 * metrics.lineSpacing() + 2;
+}
+
 int VSFlexGridDelegate::NameInTwoLinesWidth(const QFontMetrics& metrics, const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -223,21 +228,27 @@ void VSFlexGridDelegate::ShrinkToFit(QStyleOptionViewItem* option)
     double size = font.pointSizeF();
     if (size <= 0)
         return;
+    // Half a point at a time, the smallest face the last whatever the face began at (a face of
+    // 7.25 pt tries 7, as the grid measures a name against it: VSFlexGrid's NameRoom).
+    const auto smaller = [](double face) { return std::max(face - 0.5, SmallestPointSize); };
     bool fits = false;
-    while (!fits && size - 0.5 >= SmallestPointSize) {
-        size -= 0.5;
+    while (!fits && size > SmallestPointSize) {
+        size = smaller(size);
         font.setPointSizeF(size);
         fits = widest(QFontMetrics(font)) <= room;
     }
     if (!fits && lines.size() == 1) {
         // Past the smallest face, a name goes on two lines where its row holds them (a report
-        // window gives such rows the height), in the largest face both lines fit.
+        // window gives such rows the height), in the largest face both lines fit. The style
+        // draws the second line only in a cell of two lines and two pixels (TwoLinesHeight);
+        // in a lower one it would cut the first with dots and leave the second out.
         const QString& text = lines.front();
-        for (double two = option->font.pointSizeF(); two >= SmallestPointSize; two -= 0.5) {
+        for (double two = option->font.pointSizeF(); two >= SmallestPointSize;
+             two = two > SmallestPointSize ? smaller(two) : 0) {
             QFont face = option->font;
             face.setPointSizeF(two);
             const QFontMetrics metrics(face);
-            if (option->rect.height() < 2 * metrics.lineSpacing())
+            if (option->rect.height() < TwoLinesHeight(metrics))
                 continue;
             for (qsizetype at = text.lastIndexOf(QLatin1Char(' ')); at > 0; at = text.lastIndexOf(QLatin1Char(' '), at - 1)) {
                 const QString first = text.left(at).trimmed();

@@ -41,6 +41,9 @@ public:
     // The width a name takes on two lines broken at its best blank (the widest line); any other
     // text's whole width.
     static int NameInTwoLinesWidth(const QFontMetrics& metrics, const QString& text);
+    // The height a cell needs for the style to draw two lines of the face in it (it cuts the
+    // first with dots and leaves the second out in a lower one).
+    static int TwoLinesHeight(const QFontMetrics& metrics);
 
     // The outline column draws the tree (indent and the node's button) before the text.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

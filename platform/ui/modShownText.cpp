@@ -1,5 +1,4 @@
 #include "ui/modShownText.h"
-#include <algorithm>
 
 namespace modShownText {
 
@@ -10,7 +9,11 @@ bool IsControl(QChar ch)
 
 bool HasControlCharacters(const QString& text)
 {
-    return std::any_of(text.cbegin(), text.cend(), IsControl);
+    // Asked of every cell a grid shows or prints: most characters are past the controls.
+    for (const QChar *p = text.constData(), *end = p + text.size(); p < end; ++p)
+        if (p->unicode() < 0x20 && IsControl(*p))
+            return true;
+    return false;
 }
 
 QString WithoutControlCharacters(const QString& text)

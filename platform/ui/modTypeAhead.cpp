@@ -122,10 +122,17 @@ public:
         shown->runKnown = false;
         shown->typedOn = false;
         shown->keptForNext.clear();
-        // Keys already on their way to a window were typed before this one showed.
+        shown->droppedTold = false;
+        // Keys already on their way to a window were typed before this one showed: dropped,
+        // and told by a beep as a key dropped on its arrival is.
+        const bool heldDropped = !m_held.empty() || m_posted > 0;
         for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::removePostedEvents(nullptr, type);
         DropHeldAfterAnswer();
+        if (heldDropped) {
+            shown->droppedTold = true;
+            QApplication::beep();
+        }
         InFront();
         // A window that has the keys already counts from now.
         if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
@@ -229,7 +236,11 @@ protected:
             case Route::Reaches:
                 break;
             case Route::Dropped:
-                // Taken as a key (no shortcut acts on it), then dropped as it arrives.
+                // Taken as a key (no shortcut acts on it), then dropped as it arrives; never
+                // unseen: the first one dropped for the window beeps, so that the clerk looks up
+                // and types again what the window did not take.
+                if (type == QEvent::KeyPress)
+                    ToldDropped(watched);
                 event->accept();
                 return true;
             case Route::KeptForNext:
@@ -311,7 +322,18 @@ private:
         // keys kept for the next voucher meanwhile.
         bool typedOn = false;
         std::vector<Key> keptForNext;
+        // A key typed ahead of it was dropped and the beep that tells it given.
+        bool droppedTold = false;
     };
+
+    void ToldDropped(QObject* watched)
+    {
+        Shown* shown = For(watched);
+        if (!shown || shown->droppedTold)
+            return;
+        shown->droppedTold = true;
+        QApplication::beep();
+    }
 
     static bool XKeys() { return installed != nullptr; }
     void AskTime(Shown& shown);

@@ -320,6 +320,32 @@ std::optional<std::optional<QMargins>> ManagerFrame(const QWidget* window)
     return frame;
 }
 
+// Where the window stands as the X server has it (its inside, in the screen's coordinates): the
+// manager's last answer, which Qt's own geometry runs ahead of (a window placed anew reads as
+// placed at once, while the manager may still be answering an older placing). Nothing where
+// the server cannot be asked.
+std::optional<QRect> ServerGeometry(const QWidget* window)
+{
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    const WId id = window->internalWinId();
+    if (!connection || !id)
+        return std::nullopt;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return std::nullopt;
+    const auto sizeCookie = xcb_get_geometry(connection, xcb_drawable_t(id));
+    const auto placeCookie = xcb_translate_coordinates(connection, xcb_window_t(id), screen->root, 0, 0);
+    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection, sizeCookie, nullptr);
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(connection, placeCookie, nullptr);
+    std::optional<QRect> geometry;
+    if (size && place)
+        geometry = QRect(place->dst_x, place->dst_y, size->width, size->height);
+    std::free(size);
+    std::free(place);
+    return geometry;
+}
+
 // A side of a window manager's frame is a border or a title bar; a frame Qt reads while the
 // manager is still building it can come out hundreds of pixels wide or below nothing. No frame
 // is that.
@@ -446,16 +472,24 @@ void LetFieldsGiveWay(QWidget* window)
 const char* const FramedFitProperty = "_dvFramedFitted";
 // The window and its frame as they stood when they were last fitted to the screen.
 const char* const FramedPlaceProperty = "_dvFramedPlace";
+// Whether the window is being fitted to its frame (RefitWhenFramed's look is running).
+const char* const FramedFittingProperty = "_dvFramedFitting";
+// The frame as the manager last put it where the window was fitted again for it.
+const char* const MovedByManagerProperty = "_dvMovedByManager";
 
 // Once the window manager has framed a window, its real frame is fitted to the screen; until
 // then the window is looked at again now and then, however long the manager takes (a maximized
 // window has no frame to fit). It is fitted again whenever the manager's answer puts it
-// elsewhere, until the whole frame stands on the screen (or the window is larger than it).
+// elsewhere, until the whole frame stands on the screen as the X server has it: Qt's geometry
+// tells a placing the moment it is asked, and the manager of a busy computer may answer an
+// older one after it, leaving the title bar above the screen. A frame larger than the screen
+// is made to fit it.
 void RefitWhenFramed(QWidget* window)
 {
-    if (!Managed() || Frameless(window))
+    if (!Managed() || Frameless(window) || window->property(FramedFittingProperty).toBool())
         return;
     window->setProperty(FramedFitProperty, false);
+    window->setProperty(FramedFittingProperty, true);
     window->setProperty(FramedPlaceProperty, QVariant());
     auto* timer = new QTimer(window);
     timer->setInterval(20);
@@ -465,8 +499,8 @@ void RefitWhenFramed(QWidget* window)
         bool placed = true;
         if (framed && window->isVisible() && !window->isMaximized() && !window->isFullScreen()) {
             const QRect screen = AvailableGeometry(window);
-            const QRect whole = window->geometry().marginsAdded(frame);
-            placed = screen.contains(whole) || whole.width() > screen.width() || whole.height() > screen.height();
+            const QRect whole = ServerGeometry(window).value_or(window->geometry()).marginsAdded(frame);
+            placed = screen.contains(whole);
             // Fitted when first framed, and again only once the manager has answered the
             // last fitting (the window or its frame stands elsewhere since).
             const QVariant last = window->property(FramedPlaceProperty);
@@ -479,10 +513,35 @@ void RefitWhenFramed(QWidget* window)
         }
         if ((framed && placed) || !window->isVisible() || window->isMaximized() || window->isFullScreen()) {
             window->setProperty(FramedFitProperty, true);
+            window->setProperty(FramedFittingProperty, false);
             timer->deleteLater();
         }
     });
     timer->start();
+}
+
+// A window the manager moves or sizes after it was fitted to its frame (an answer of a busy
+// computer's manager that comes late) is fitted again when its title bar stands above the
+// screen or off its left, or its frame is larger than the screen: the clerk could neither move
+// it nor read it. Once for each place the manager so puts it, so that a manager that keeps it
+// there is not fought; a window dragged off the screen's right or bottom is left where it is.
+void RefitWhenMovedOff(QWidget* window)
+{
+    if (!Managed() || Frameless(window) || !window->isVisible() || window->isMaximized() || window->isFullScreen() ||
+        window->property(FramedFittingProperty).toBool() || !window->property(FramedFitProperty).isValid())
+        return;
+    const QMargins frame = KnownFrame(window);
+    if (frame.isNull())
+        return;
+    const QRect screen = AvailableGeometry(window);
+    const QRect whole = window->geometry().marginsAdded(frame);
+    if (whole.top() >= screen.top() && whole.left() >= screen.left() && whole.width() <= screen.width() &&
+        whole.height() <= screen.height())
+        return;
+    if (window->property(MovedByManagerProperty).toRect() == whole)
+        return;
+    window->setProperty(MovedByManagerProperty, whole);
+    RefitWhenFramed(window);
 }
 
 // The width a caption needs to stand on two lines, broken at a blank (its width on one, need,
@@ -643,6 +702,13 @@ protected:
             }
             return false;
         }
+        // The manager's answers come as moves and resizes, however late.
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            auto* window = qobject_cast<QWidget*>(watched);
+            if (window && window->isWindow() && window->property(FittedProperty).toBool())
+                RefitWhenMovedOff(window);
+            return false;
+        }
         if (event->type() != QEvent::ShowToParent)
             return false;
         auto* window = qobject_cast<QWidget*>(watched);
@@ -685,6 +751,11 @@ bool FittedToItsFrame(const QWidget* window)
 {
     const QVariant fitted = window ? window->property(FramedFitProperty) : QVariant();
     return !fitted.isValid() || fitted.toBool();
+}
+
+bool FramedByManager(const QWidget* window)
+{
+    return window && (!Managed() || Frameless(window) || !KnownFrame(window).isNull());
 }
 
 void Fit(QWidget* window)

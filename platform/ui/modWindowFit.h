@@ -32,7 +32,11 @@ int TextFieldNeed(const QLineEdit& field);
 // that (as a window is first shown) the frame it gave the windows before.
 QMargins FrameMargins(const QWidget* window);
 // Whether the window's real frame has been fitted to the screen once the window manager framed
-// it (true for a window no manager frames, and for a maximized one).
+// it, and the X server has the whole frame on the screen (true for a window no manager frames,
+// and for a maximized one); false again while a late answer of the manager that put it off the
+// screen is being put right.
 bool FittedToItsFrame(const QWidget* window);
+// Whether the window manager has framed the window (true where no manager frames it).
+bool FramedByManager(const QWidget* window);
 
 } // namespace modWindowFit

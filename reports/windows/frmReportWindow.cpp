@@ -1054,7 +1054,7 @@ void frmReportWindow::OpenWideEnough()
     // the window's side margins, and the scroll bar's room where the rows cannot fill the grid
     // even all on two lines.
     const QMargins sides = layout() ? layout()->contentsMargins() : QMargins();
-    const bool rowsFit = (grid->Rows() - grid->FixedRows()) * (2 * grid->fontMetrics().lineSpacing() + 2) <=
+    const bool rowsFit = (grid->Rows() - grid->FixedRows()) * grid->TwoLinesRowHeight() <=
                          grid->viewport()->height();
     const int spare = sides.left() + sides.right() + (rowsFit ? scrollBar : 0);
 

@@ -876,3 +876,41 @@ TEST_F(DatabaseUpgrade, NamesStoredDecomposedAreComposedAndThoseThatThenClashAre
 }
 
 } // namespace
+
+namespace {
+
+// The upgrade's steps as they run on a company made today (on the file, and on the server in
+// the server runs): a company of this release stamped as one of an older one runs the steps
+// from there on, in its one transaction, and keeps what they repair.
+class UpgradeSteps : public CompanyTest
+{
+};
+
+TEST_F(UpgradeSteps, TheStepsOfAnOlderStampRunOnACompanyOfToday)
+{
+    auto& d = db();
+    // Sizes, an item without classification; a balance row of no kind; the page length unset.
+    d.execute("DELETE FROM Master WHERE MasterType IN (101, 102, 103, 104)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name) VALUES (900, 6, 'Shirt')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (950, 51, '10', 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (951, 51, 'XL', 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (952, 51, '7', 8)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (953, 51, '9.5', 0)");
+    d.execute("INSERT INTO Trans21 (MasterCode, S1, S2) VALUES (900, '2007', '')");
+    d.execute("UPDATE Config SET I5 = 0, I6 = 40 WHERE RecType = 5 AND Type = 0");
+    dbuStamp(d, "1", "0", "50");
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(clsDatabaseUpgrade::ReadStamp(d, "Revision"), QString::number(clsDatabaseUpgrade::CurrentRevision()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code BETWEEN 221 AND 224 AND Name = 'Genral'"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 900 AND CM6 = 221 AND CM7 = 222 AND CM8 = 223 "
+                    "AND CM9 = 224"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE (Code = 950 AND CM1 = 10) OR (Code = 951 AND CM1 = 0) "
+                    "OR (Code = 952 AND CM1 = 8) OR (Code = 953 AND CM1 = 10)"),
+              4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans21 WHERE MasterCode = 900 AND S2 = 'OPBAL'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config WHERE RecType = 5 AND Type = 0 AND I5 = 67 AND I6 = 36"), 1);
+}
+
+} // namespace

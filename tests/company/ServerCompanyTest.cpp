@@ -159,17 +159,42 @@ TEST_F(ServerCompany, ThePasswordIsKeptSealedBesideTheKeyReadableByItsOwnerAlone
 
 TEST_F(ServerCompany, AWrongPasswordIsToldInTheServersWordsAndOpensNothing)
 {
-    ASSERT_TRUE(create());
-    hub().closeCompanyConnection();
+    createAsComputerA();
+    if (HasFatalFailure())
+        return;
     const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
     company.PlaceOnServer(place, "not the password");
-    MessageScript script;
-    hub().setDataPath(company.DatabaseFile());
-    EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
-    EXPECT_EQ(hub().CompanyConnection(), nullptr);
-    ASSERT_FALSE(script.shown().empty());
-    EXPECT_TRUE(script.shown().back().text.contains("refused the sign-in")) << script.shown().back().text.toStdString();
-    EXPECT_FALSE(script.shown().back().text.contains("not the password"));
+    // The opening, and the company list, tell that the password kept here is refused, and where
+    // the right one is given.
+    {
+        MessageScript script;
+        hub().setDataPath(company.DatabaseFile());
+        EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
+        EXPECT_EQ(hub().CompanyConnection(), nullptr);
+        ASSERT_EQ(script.shown().size(), 1u);
+        const QString told = script.shown().back().text;
+        EXPECT_TRUE(told.contains("refused the sign-in")) << told.toStdString();
+        EXPECT_TRUE(told.contains("The password is the one this computer keeps for that server")) << told.toStdString();
+        EXPECT_TRUE(told.contains("Company > Add Company From Server")) << told.toStdString();
+        EXPECT_FALSE(told.contains("not the password"));
+        const clsCompanyFolder listed = clsCompanyFolder::Read(company.Folder());
+        EXPECT_EQ(listed.state(), clsCompanyFolder::Unreadable);
+        EXPECT_EQ(listed.reason(), told);
+    }
+    // Add Company From Server with the right password: not added twice, the right password kept
+    // in place of the refused one, and the company opens.
+    const QString added = refusal([&] { clsServerCompanies::Add(dataDirectory(), place, testserver::password()); });
+    EXPECT_TRUE(added.contains("it is not added twice")) << added.toStdString();
+    EXPECT_TRUE(added.contains("The password given is kept for its server from now on")) << added.toStdString();
+    EXPECT_EQ(dbKeyProvider::serverPassword(dataDirectory(), place.PasswordName()), testserver::password());
+    EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
+    MessageScript quiet;
+    EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(clsCompanyFolder::Read(company.Folder()).state(), clsCompanyFolder::Company);
+    // Added again with the same password: only that it is listed already.
+    hub().closeCompanyConnection();
+    const QString again = refusal([&] { clsServerCompanies::Add(dataDirectory(), place, testserver::password()); });
+    EXPECT_TRUE(again.endsWith("it is not added twice.")) << again.toStdString();
 }
 
 TEST_F(ServerCompany, ASchemaHoldingACompanyIsNeverWrittenIntoAndAFailedCreationTakesItsOwnAway)
@@ -300,8 +325,11 @@ TEST_F(ServerCompany, AWrongServerOrAnotherProgramsDatabaseIsToldInWordsAndNothi
         QStringList shown;
         for (const auto& m : script.shown())
             shown << m.text;
-        EXPECT_TRUE(shown.join(' ').contains(QString::fromUtf8(c.told))) << shown.join(" | ").toStdString();
+        // Told once, in words; no password kept from a creation refused.
+        ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.front().contains(QString::fromUtf8(c.told))) << shown.join(" | ").toStdString();
         EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_FALSE(QFileInfo::exists(QDir(dataDirectory()).filePath(QString::fromLatin1(dbKeyProvider::ServerPasswordsFileName))));
     }
     // Nothing of Dovrane's was made in the other program's database.
     EXPECT_TRUE(testserver::run("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname IN ('shop', "
@@ -312,6 +340,48 @@ TEST_F(ServerCompany, AWrongServerOrAnotherProgramsDatabaseIsToldInWordsAndNothi
     place = sound;
     ASSERT_TRUE(create());
     EXPECT_TRUE(testserver::run("SELECT program FROM dovrane_types.dovrane_database", database));
+}
+
+// A company whose password the server's password file gives (none typed), made in a data
+// folder of its own: the folder's key is made with it, and its backups are sealed with it.
+TEST_F(ServerCompany, OneSignedInByThePasswordFileGetsItsDataFoldersKeyAndIsBackedUp)
+{
+    ASSERT_FALSE(QFileInfo::exists(QDir(dataDirectory()).filePath(QStringLiteral("Dovrane.key"))));
+    ASSERT_TRUE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"), place, QByteArray()) &&
+                modCreateCompany::PublishNewCompany(hub()));
+    hub().closeCompanyConnection();
+    EXPECT_TRUE(QFileInfo::exists(QDir(dataDirectory()).filePath(QStringLiteral("Dovrane.key"))));
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
+    const QString backup = refusal([&] { clsCompanyFiles::BackUpCompany(company.DatabaseFile()); });
+    EXPECT_TRUE(backup.isEmpty()) << backup.toStdString();
+    EXPECT_EQ(clsCompanyFiles::BackupFolders(company.Folder()).size(), 1u);
+}
+
+// The company's name on the server (the field Schema) is ASCII letters, digits and "_" alone,
+// not starting with a digit: any other is told once, in words, before the server is asked.
+TEST_F(ServerCompany, ASchemaNameOfOtherLettersIsToldAndNothingIsMade)
+{
+    const struct
+    {
+        const char* schema;
+        const char* told;
+    } cases[] = {{"d\xc3\xbckkan", "must be ASCII letters (A to Z, a to z), digits and '_' only"},
+                 {"1shop", "not starting with a digit"},
+                 {"shop-two", "must be ASCII letters"},
+                 {"dovrane_types", "is Dovrane's own; choose another"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.schema);
+        place.schema = QString::fromUtf8(c.schema);
+        MessageScript script;
+        EXPECT_FALSE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"), place,
+                                            testserver::password()));
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
+        EXPECT_TRUE(script.texts().front().contains(QString::fromUtf8(c.told))) << script.texts().front().toStdString();
+        EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+    }
+    EXPECT_TRUE(testserver::run("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'dovrane_types') "
+                                "THEN RAISE EXCEPTION 'made'; END IF; END $$",
+                                database));
 }
 
 // A backup, a restore or a move of a company kept on the server, cut short on this computer

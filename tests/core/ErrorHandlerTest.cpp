@@ -278,6 +278,8 @@ TEST_F(ErrorHandlerTest, ControlCharactersAreEscapedSoOneFailureIsOneLine)
         {QString::fromUtf8("₹ 1,00,000 Müller"), QString::fromUtf8("₹ 1,00,000 Müller")},
         // A direction control would turn the rest of the line around.
         {QStringLiteral("Ram \u202Esnos\u2069 \u200F"), R"(Ram \u202Esnos\u2069 \u200F)"},
+        // A character that shows nothing would hide where a name differs.
+        {QStringLiteral("Ram\u200BLal\uFEFF\u2028"), R"(Ram\u200BLal\uFEFF\u2028)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written.toStdString());

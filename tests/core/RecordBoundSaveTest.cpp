@@ -92,6 +92,9 @@ TEST_F(RecordBoundSaveTest, BoundValuesAreStoredExactlyAsTheirLiteralsWere)
         {"D", 1e20, "real:1.0e+20"},
         {"D", std::numeric_limits<qint64>::max(), "real:9.2233720368547758078e+18"},
         {"D", 1234567890123.45, "real:1234567890123.45"},
+        // Sixteen and seventeen digits, the Double itself (SQLite quotes twenty).
+        {"D", 1234567890123456.0, "real:1.23456789012345600001e+15"},
+        {"D", 12345678901234.567, "real:1.23456789012345664066e+13"},
         {"D", -0.000001234, "real:-1.234e-06"},
         {"D", 0.1f, "real:0.1"},
         {"D", QStringLiteral("12.50"), "real:12.5"},

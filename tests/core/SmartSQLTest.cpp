@@ -367,6 +367,12 @@ const ValueCase kValues[] = {
     {"DoubleSmall", 0.00001, "0.00001"},
     {"DoubleNegativeZero", -0.0, "0"},
     {"DoubleHuge", 1e15, "1E+15"},
+    // From 10^12 the 15 digits would drop the figure's own: it is written whole.
+    {"DoubleSixteenDigits", 1234567890123456.0, "1234567890123456"},
+    {"DoubleSixteenDigitsWithPaise", -12345678901234.56, "-12345678901234.56"},
+    // Seventeen are past a Double: the one it holds, which reads back as it.
+    {"DoubleSeventeenDigits", 12345678901234.567, "12345678901234.566"},
+    {"DoubleNoiseBelowTheThousandths", 100000000000.1 + 0.2, "100000000000.3"},
     {"Single", 1.1f, "1.1"},
     {"True", true, "True"},
     {"False", false, "False"},

@@ -118,6 +118,44 @@ TEST(StringChangeInThousand, ANumberShowsAsItsTextDoes)
                     << value << " with " << int(decimals) << " decimals";
 }
 
+TEST(StringChangeInThousand, AFigureAsACellHoldsItGroupsAsItsNumberDoes)
+{
+    // Figures of every length up to fifteen digits and past it, with fewer decimals than asked,
+    // as many and more, signed or not; and texts that are figures only when read.
+    QStringList texts = {"007",   "0.50",  "-0",    "-0.00", "12.",          "+5",  "1 234", " 12",
+                         "12 ",   "1e5",   ".5",    "-.5",   "00.25",        "1,234", "99.995",
+                         "123456789012345", "1234567890123456", "-999999999999999.9", "100000.00",
+                         QString::fromUtf8("\xd9\xa1\xd9\xa2")};
+    quint32 seed = 20070401;
+    const auto next = [&seed](quint32 below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int i = 0; i < 4000; ++i) {
+        QString text = next(3) == 0 ? QStringLiteral("-") : QString();
+        const int integers = 1 + int(next(17));
+        text += QChar(u'1' + char16_t(next(9)));
+        for (int k = 1; k < integers; ++k)
+            text += QChar(u'0' + char16_t(next(10)));
+        if (const int decimals = int(next(5)); decimals > 0) {
+            text += u'.';
+            for (int k = 0; k < decimals; ++k)
+                text += QChar(u'0' + char16_t(next(10)));
+        }
+        texts << text;
+    }
+    clsString s;
+    for (const QString& text : texts)
+        for (quint8 decimals = 0; decimals <= 4; ++decimals)
+            for (const bool blank : {false, true}) {
+                double number = 0;
+                if (!clsString::ParseNumber(text, &number))
+                    number = 0;
+                EXPECT_EQ(s.ChangeInThousand(text, decimals, blank), s.ChangeInThousand(number, decimals, blank))
+                    << text.toStdString() << " with " << int(decimals) << " decimals";
+            }
+}
+
 TEST(StringChangeInNormal, NormalisesAmountsAndQuantities)
 {
     clsString s;
@@ -343,4 +381,43 @@ TEST(StringOneLine, LineBreaksAndTabsAreBlanksOtherControlCharactersAreRefused)
     EXPECT_EQ(clsString::OneLine(none + QChar(7), nullptr, true), std::nullopt);
     EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Narration"), QChar(7)),
               QStringLiteral("Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
+}
+
+// A character that shows nothing makes a text read as one without it ("Ram\u200BLal" reads
+// "RamLal"): a one-line text takes none, and says which. A joiner that chooses how the letters
+// of an Indian script (after a virama) or of Urdu join is text, as the signs of Arabic numbers.
+TEST(StringOneLine, ACharacterThatShowsNothingIsRefusedUnlessItJoinsTheLettersAroundIt)
+{
+    for (const char16_t invisible : {u'\u200B', u'\u200C', u'\u200D', u'\uFEFF', u'\u2060', u'\u2028', u'\u2029',
+                                     u'\u00AD', u'\u180E', u'\u2063', u'\u206F'}) {
+        SCOPED_TRACE(int(invisible));
+        for (const QString& text : {QStringLiteral("Ram") + QChar(invisible) + QStringLiteral("Lal"),
+                                    QChar(invisible) + QStringLiteral("RamLal"),
+                                    QStringLiteral("RamLal") + QChar(invisible)}) {
+            QChar refused;
+            EXPECT_EQ(clsString::OneLine(text, &refused, true), std::nullopt);
+            EXPECT_EQ(refused, QChar(invisible));
+        }
+        EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Name"), QChar(invisible)),
+                  QStringLiteral("Name Takes No Invisible Character: The Character Of Code %1 Is Not Taken.")
+                      .arg(int(invisible)));
+    }
+    const QString kept[] = {
+        // Ka, virama, a joiner or non-joiner, ssa: the half form, or the virama shown.
+        QStringLiteral("\u0915\u094D\u200D\u0937"),
+        QStringLiteral("\u0915\u094D\u200C\u0937"),
+        // Malayalam's chillu written with the joiner.
+        QStringLiteral("\u0D28\u0D4D\u200D"),
+        // Urdu: the non-joiner between two letters keeps them apart.
+        QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u06C1"),
+        // The sign that leads an Arabic number stands above it.
+        QStringLiteral("\u0600\u0661\u0662"),
+        QStringLiteral("Ram\u00A0Lal"),
+    };
+    for (const QString& text : kept)
+        EXPECT_EQ(clsString::OneLine(text), text) << text.toStdString();
+    // A joiner between Latin letters, or a zero width space after a virama, is refused.
+    for (const QString& text : {QStringLiteral("Ram\u200DLal"), QStringLiteral("\u0915\u094D\u200B\u0937"),
+                                QStringLiteral("\u0645\u200C 1")})
+        EXPECT_EQ(clsString::OneLine(text), std::nullopt) << text.toStdString();
 }

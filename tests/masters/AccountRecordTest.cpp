@@ -7,6 +7,7 @@
 #include "support/MessageScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -163,6 +164,36 @@ TEST_F(AccountRecordTest, ANewAccountWithNoOpeningStillGetsItsBalanceRow)
     EXPECT_EQ(opbal(code, "D1").toDouble(), 0);
     EXPECT_EQ(opbal(code, "D14").toDouble(), 0);
     EXPECT_EQ(opbal(code, "MasterType").toInt(), 2);
+}
+
+// An opening of sixteen digits is kept as it is given, as a voucher's figure is; one that is no
+// number is refused in words and nothing is written.
+TEST_F(AccountRecordTest, AnOpeningOfSixteenDigitsIsKeptAndOneThatIsNoNumberIsRefused)
+{
+    const double openings[] = {12345678901234.567, -1234567890123456.0, 1234567890123.45};
+    for (const double opening : openings) {
+        SCOPED_TRACE(opening);
+        const long code = addAccount(QStringLiteral("Crore Party %1").arg(opening, 0, 'f', 3), kSundryDebtors, opening);
+        EXPECT_EQ(opbal(code, "D1").toDouble(), opening);
+        EXPECT_EQ(opbal(code, "D14").toDouble(), opening);
+        EXPECT_EQ(column("D1", code).toDouble(), opening);
+        Window w;
+        w.record.setCode(code);
+        ASSERT_TRUE(w.record.Load1());
+        EXPECT_EQ(w.record.OpeningBalance(), opening);
+    }
+    const qint64 accounts = count("SELECT Count(*) FROM Master");
+    for (const double opening : {std::nan(""), HUGE_VAL}) {
+        Window w;
+        w.record.setOperationMode(1);
+        w.record.setName1(QStringLiteral("No Number"));
+        w.record.setParentGrpCode(kSundryDebtors);
+        w.record.setOpeningBalance(opening);
+        MessageScript script;
+        EXPECT_FALSE(w.record.Save());
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Opening Balance Must Be A Number")});
+    }
+    EXPECT_EQ(count("SELECT Count(*) FROM Master"), accounts);
 }
 
 TEST_F(AccountRecordTest, ChangingTheOpeningMovesTheYearsTotalExceptUnderStockInHand)

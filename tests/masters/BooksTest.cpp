@@ -111,6 +111,51 @@ TEST_F(BooksTest, RewriteRebuildsTheWorkingYearFromTheLedger)
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterAddressInfo"), addresses);
 }
 
+TEST_F(BooksTest, AVoucherPostedAndTakenBackChangesTheMonthsOfItsLinesAlone)
+{
+    addMaster(5005, 2, "Shyam Traders", kSundryDebtors);
+    ledger(20, 5001, QDate(2007, 4, 12), -30); // its year's row stands
+    ledger(20, 5005, QDate(2007, 7, 3), 11);   // no row yet: the line makes it
+    ledger(20, 5005, QDate(2007, 7, 9), 4);    // and the next line adds to the row just made
+    ledger(20, 5005, QDate(2008, 1, 2), 6);    // another month of that row
+    ledger(20, 5002, QDate(2008, 4, 3), 2.5);  // the next year's row
+    ledger(20, 5001, QDate(2007, 4, 12), 99, 2); // no ledger line: not posted
+    const QStringList before = rows();
+    const double ramD2 = value(5001, "2007", "OPBAL", "D2"), ramD14 = value(5001, "2007", "OPBAL", "D14");
+    const double nextD2 = value(5002, "2008", "OPBAL", "D2"), nextD14 = value(5002, "2008", "OPBAL", "D14");
+    const auto changed = [](const QStringList& from, const QStringList& to) {
+        QStringList out;
+        for (const QString& row : to)
+            if (!from.contains(row))
+                out << row;
+        return out;
+    };
+
+    ASSERT_TRUE(master.UpdateMonthlyBalance1(20, true));
+    const QStringList posted = rows();
+    EXPECT_EQ(posted.size(), before.size() + 1);
+    EXPECT_EQ(changed(before, posted).size(), 3) << changed(before, posted).join('\n').toStdString();
+    EXPECT_EQ(changed(posted, before).size(), 2);
+    EXPECT_DOUBLE_EQ(value(5001, "2007", "OPBAL", "D2"), ramD2 - 30);
+    EXPECT_DOUBLE_EQ(value(5001, "2007", "OPBAL", "D14"), ramD14 - 30);
+    EXPECT_DOUBLE_EQ(value(5002, "2008", "OPBAL", "D2"), nextD2 + 2.5);
+    EXPECT_DOUBLE_EQ(value(5002, "2008", "OPBAL", "D14"), nextD14 + 2.5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans21 WHERE MasterCode = 5005"), 1);
+    EXPECT_DOUBLE_EQ(value(5005, "2007", "OPBAL", "MasterType"), 0);
+    EXPECT_DOUBLE_EQ(value(5005, "2007", "OPBAL", "D5"), 15);
+    EXPECT_DOUBLE_EQ(value(5005, "2007", "OPBAL", "D11"), 6);
+    EXPECT_DOUBLE_EQ(value(5005, "2007", "OPBAL", "D14"), 21);
+    EXPECT_DOUBLE_EQ(value(5005, "2007", "OPBAL", "D1"), 0);
+
+    // Taken back: every row as it was, the row the posting made left with its months at nought.
+    ASSERT_TRUE(master.UpdateMonthlyBalance1(20, false));
+    const QStringList back = rows();
+    EXPECT_EQ(changed(back, before), QStringList());
+    ASSERT_EQ(changed(before, back).size(), 1);
+    for (const char* column : {"D5", "D11", "D14"})
+        EXPECT_DOUBLE_EQ(value(5005, "2007", "OPBAL", column), 0) << column;
+}
+
 TEST_F(BooksTest, RewriteEmptiesAStockInHandRowThatAPostingMade)
 {
     addMaster(5004, 2, "Godown Stock", kStockInHand);

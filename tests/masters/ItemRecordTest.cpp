@@ -6,6 +6,8 @@
 #include "clsMasterItem.h"
 #include "support/MessageScript.h"
 
+#include <cmath>
+
 namespace {
 
 
@@ -124,6 +126,36 @@ TEST_F(ItemRecordTest, TheOpeningRowOfTheYearTakesTheQuantityTheValueAndMovesIts
     ASSERT_TRUE(w.record.Save());
     EXPECT_EQ(opbal(code, "D1", "2006").toDouble(), 7);
     EXPECT_TRUE(opbal(code, "D14").isValid());
+}
+
+// An opening value of sixteen digits is kept as it is given; an opening that is no number is
+// refused in words, the item's row with it.
+TEST_F(ItemRecordTest, AnOpeningValueOfSixteenDigitsIsKeptAndOneThatIsNoNumberIsRefused)
+{
+    const long code = addItem("Crore Boot", kGenral, 1234567890.125, 12345678901234.567);
+    EXPECT_EQ(opbal(code, "D1").toDouble(), 1234567890.125);
+    EXPECT_EQ(opbal(code, "D15").toDouble(), 12345678901234.567);
+    const qint64 masters = rows("Master", "1 = 1");
+    const struct
+    {
+        double quantity, value;
+        const char* told;
+    } cases[] = {{std::nan(""), 0, "Opening Quantity Must Be A Number"},
+                 {1, std::nan(""), "Opening Value Must Be A Number"},
+                 {1, -HUGE_VAL, "Opening Value Must Be A Number"}};
+    for (const auto& c : cases) {
+        Window w;
+        w.record.setOperationMode(1);
+        w.record.setName1("No Number Boot");
+        w.record.setParentGrpCode(kGenral);
+        w.record.setUnitCode(kPcs);
+        w.record.setOpeningBalance(c.quantity);
+        w.record.setOpeningValue(c.value);
+        MessageScript script;
+        EXPECT_FALSE(w.record.Save());
+        EXPECT_EQ(script.texts(), QStringList{QString::fromLatin1(c.told)});
+    }
+    EXPECT_EQ(rows("Master", "1 = 1"), masters);
 }
 
 TEST_F(ItemRecordTest, EveryColumnRoundTripsWithTheNamesOfWhatTheItemNames)

@@ -2,10 +2,12 @@
 
 #include "clsMaster.h"
 #include "clsMasterUnit.h"
+#include "clsShoePropertyMaster.h"
 #include "clsString.h"
 #include "support/MessageScript.h"
 
-// One name in two Unicode forms is one master; a name never holds a control of writing direction.
+// One name in two Unicode forms is one master; a name never holds a control of writing direction
+// nor a character that shows nothing.
 namespace {
 
 using NameFormsTest = MastersTest;
@@ -72,6 +74,59 @@ TEST_F(NameFormsTest, AControlOfWritingDirectionInANameIsRefused)
                                   .arg(int(control))});
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name LIKE 'Box%'"), 0);
     }
+}
+
+// "Ram\u200BLal" reads "RamLal": a name holding a character that shows nothing is refused as the
+// record saves it (the road of every window, paste and import), so two names differing by one
+// cannot both stand; the mark the program's own "N/A" masters begin with comes with no save.
+TEST_F(NameFormsTest, ACharacterThatShowsNothingOrTheListMarkInANameIsRefused)
+{
+    const auto save = [](const QString& name) {
+        RecordWindow<clsMasterUnit> unit;
+        unit.record.setOperationMode(1);
+        unit.record.setName1(name);
+        MessageScript script;
+        const bool saved = unit.record.Save();
+        return std::pair{saved, script.texts()};
+    };
+    ASSERT_TRUE(save(QStringLiteral("RamLal")).first);
+    const struct
+    {
+        char16_t character;
+        const char* kind;
+    } cases[] = {{u'\u200B', "Invisible"}, {u'\u200D', "Invisible"}, {u'\uFEFF', "Invisible"},
+                 {u'\u2060', "Invisible"}, {u'\u2028', "Invisible"}, {u'\u00AD', "Invisible"},
+                 {clsString::ListMark, "Control"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.character));
+        for (const QString& name : {QStringLiteral("Ram") + QChar(c.character) + QStringLiteral("Lal"),
+                                    QChar(c.character) + QStringLiteral("Shyam Lal")}) {
+            const auto [saved, texts] = save(name);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(texts, QStringList{QStringLiteral("Name Takes No %1 Character: The Character Of Code %2 "
+                                                        "Is Not Taken.")
+                                             .arg(QLatin1String(c.kind))
+                                             .arg(int(c.character))});
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name LIKE '%Lal%'"), 1);
+
+    // The company's own "N/A" shade keeps its name when it is saved again, and no other takes the mark.
+    const QString na = QString(QChar(clsString::ListMark)) + QStringLiteral(" N/A");
+    const qlonglong shade =
+        db().scalar("SELECT Code FROM Master WHERE MasterType = 52 AND Name = ?", {na}).toLongLong();
+    ASSERT_NE(shade, 0);
+    clsShoePropertyMaster own;
+    own.setMasterType1(clsShoePropertyMaster::Shade);
+    own.setCode(shade);
+    ASSERT_TRUE(own.Load1());
+    own.setOperationMode(2);
+    EXPECT_TRUE(own.Save());
+    EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {shade}).toString(), na);
+    own.setName1(na + QChar(clsString::ListMark));
+    MessageScript script;
+    EXPECT_FALSE(own.Save());
+    EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {shade}).toString(), na);
 }
 
 } // namespace

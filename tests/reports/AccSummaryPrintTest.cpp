@@ -97,6 +97,16 @@ protected:
         counts.removeLast();
         return counts;
     }
+    // The transaction summary's heading row: the name, the opening, 20 figure columns and the closing.
+    QStringList transactionHeading()
+    {
+        QStringList heading{"Account Name", "Opening Bal."};
+        for (int c = 2; c <= 21; ++c)
+            heading << QStringLiteral("Col%1").arg(c);
+        heading << "Closing Bal.";
+        rows.AddRow(heading);
+        return heading;
+    }
     const QString* find(const QStringList& all, const QString& start) const
     {
         for (const QString& line : all)
@@ -240,11 +250,7 @@ TEST_F(AccSumPrint, ConsolidatedSummaryCentresItsTotalLabelsOnTheCondensedBody)
 // "0.00" for nothing, each under its column; under multiple selection, of the selected rows.
 TEST_F(AccSumPrint, TransactionSummaryGrandTotals)
 {
-    QStringList heading{"Account Name", "Opening Bal."};
-    for (int c = 2; c <= 21; ++c)
-        heading << QStringLiteral("Col%1").arg(c);
-    heading << "Closing Bal.";
-    rows.AddRow(heading);
+    const QStringList heading = transactionHeading();
     QStringList total(24);
     total[0] = "Total";
     add(total, {}, clsReportRow::Total);
@@ -285,6 +291,40 @@ TEST_F(AccSumPrint, TransactionSummaryGrandTotals)
     EXPECT_EQ(grand->mid(57, 15), AccSumPrintBlanks(3) + "12,34,567.50");
     EXPECT_EQ(find(all, "Bank"), nullptr);
     EXPECT_NE(find(all, "Cash"), nullptr);
+}
+
+// A balance of a hundred crores and more with its side, and a total of crores, are longer than
+// a figure's 15: their columns widen, and the rules run under every line whole.
+TEST_F(AccSumPrint, TransactionSummaryRulesRunUnderBalancesOfCroresWithTheirSides)
+{
+    transactionHeading();
+    QStringList party(24), other(24);
+    party[0] = "Shree Ganesh Traders And Commission Agen";
+    party[1] = "12345678901.00 Dr";
+    party[2] = "9876543210.00";
+    party[22] = "22222222111.00 Dr";
+    other[0] = "Delhi Traders";
+    other[1] = "10.00 Cr";
+    other[2] = "9876543210.00";
+    other[22] = "9876543220.00 Cr";
+    add(party, {{2, 9876543210.0}});
+    add(other, {{2, 9876543210.0}});
+    print(5);
+    const QStringList all = lines();
+    const QString* rule = nullptr;
+    for (const QString& l : all)
+        if (!rule && l.startsWith(QStringLiteral("-----")))
+            rule = &l;
+    ASSERT_NE(rule, nullptr);
+    const qsizetype width = rule->trimmed().size();
+    for (const char* text : {"Shree Ganesh", "Delhi Traders", "Grand Total"}) {
+        const QString* printed = find(all, text);
+        ASSERT_NE(printed, nullptr) << text;
+        EXPECT_LE(printed->trimmed().size(), width) << qPrintable(*printed);
+    }
+    EXPECT_TRUE(find(all, "Shree Ganesh")->endsWith(QStringLiteral("22222222111.00 Dr")));
+    EXPECT_TRUE(find(all, "Shree Ganesh")->contains(QStringLiteral(" 12345678901.00 Dr ")));
+    EXPECT_TRUE(find(all, "Grand Total")->contains(QStringLiteral(" 19,75,30,86,420.00")));
 }
 
 // ---- golden files ------------------------------------------------------------------------

@@ -341,31 +341,32 @@ TEST_F(InvSummaryPrint, DailySaleWritesEachDayUnderItsWeekdayAndTheMonthsTotalOn
 
     print(20, ispOptions(QStringLiteral("DAILY SALES")));
     const QStringList printed = lines();
-    // Every line in the columns of the heading: the label in 15, each weekday in 19 (its day in
-    // 3, its amount in 16, ten crores with a blank before them), a blank and the total in 16.
+    // Every line in the columns of the heading: the label in 15, each weekday in 20 (its day in
+    // 4, its amount in 16, ten crores with a blank before them and two after), a blank and the
+    // total in 16.
     const auto heading = std::find_if(printed.begin(), printed.end(),
                                       [](const QString& l) { return l.startsWith(QStringLiteral("Month")); });
     ASSERT_NE(heading, printed.end());
     EXPECT_EQ(heading->size(), modDailySaleLines::Width);
-    EXPECT_EQ(heading->mid(15, 19), " " + clsPrintFile::RPad("Monday", 18));
-    EXPECT_EQ(heading->mid(15 + 6 * 19, 19), " " + clsPrintFile::RPad("Sunday", 18));
+    EXPECT_EQ(heading->mid(15, 20), "  " + clsPrintFile::RPad("Monday", 18));
+    EXPECT_EQ(heading->mid(15 + 6 * 20, 20), "  " + clsPrintFile::RPad("Sunday", 18));
     const auto weekLine = std::find_if(printed.begin(), printed.end(),
                                        [](const QString& l) { return l.startsWith(QStringLiteral("June")); });
     ASSERT_NE(weekLine, printed.end());
     EXPECT_EQ(weekLine->size() - 4, modDailySaleLines::Width); // the bold codes around the week's total
-    EXPECT_EQ(weekLine->mid(15, 19), "  4" + clsPrintFile::LPad("1,234.50", 16));
-    EXPECT_EQ(weekLine->mid(15 + 6 * 19, 3), " 10");
-    EXPECT_TRUE((weekLine + 1)->startsWith(ispBlanks(15) + " 11"));
-    EXPECT_EQ((weekLine + 2)->mid(15, 19 + 3), " 18 12,34,56,780.00 19");
-    EXPECT_EQ((weekLine + 2)->mid(15 + 6 * 19, 3), " 24");
+    EXPECT_EQ(weekLine->mid(15, 20), "   4" + clsPrintFile::LPad("1,234.50", 16));
+    EXPECT_EQ(weekLine->mid(15 + 6 * 20, 4), "  10");
+    EXPECT_TRUE((weekLine + 1)->startsWith(ispBlanks(15) + "  11"));
+    EXPECT_EQ((weekLine + 2)->mid(15, 20 + 4), "  18 12,34,56,780.00  19");
+    EXPECT_EQ((weekLine + 2)->mid(15 + 6 * 20, 4), "  24");
     // The month's last row holds no days: its total stands on a line of its own, not in the
     // label of a week.
-    EXPECT_EQ(*(weekLine + 3), "\x1bG" + clsPrintFile::RPad("June Total", 15 + 7 * 19) + " " +
+    EXPECT_EQ(*(weekLine + 3), "\x1bG" + clsPrintFile::RPad("June Total", 15 + 7 * 20) + " " +
                                    clsPrintFile::LPad("1,234.50", 16) + "\x1bH");
     // The month summary line, and the page break after each quarter line.
-    QString june = clsPrintFile::RPad("June", 15) + "   " + clsPrintFile::LPad("1,234.50", 16);
+    QString june = clsPrintFile::RPad("June", 15) + "    " + clsPrintFile::LPad("1,234.50", 16);
     for (int day = 2; day <= 7; ++day)
-        june += "   " + clsPrintFile::LPad("0.00", 16);
+        june += "    " + clsPrintFile::LPad("0.00", 16);
     EXPECT_TRUE(printed.contains(june + " " + clsPrintFile::LPad("1,234.50", 16)));
     const QStringList paged = pages();
     ASSERT_EQ(paged.size(), 4); // two quarters, the summary page, the closing form feed

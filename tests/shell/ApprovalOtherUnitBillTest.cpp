@@ -108,8 +108,9 @@ protected:
 TEST_F(ApprovalOtherUnitBillTest, ASaleBillingTheApprovalLeavesOnlyWhatIsLeftPending)
 {
     QStringList seen;
-    // Each save told, and printing declined.
-    MessageScript answers({0, 1, 0, 1, 0, 1});
+    // Each save told, and printing declined; leaving with the fourth bill's header typed, Yes to
+    // quitting.
+    MessageScript answers({0, 1, 0, 1, 0, 1, 0});
     {
         ModalDriver driver({[&](QWidget* window) {
             auto* w = qobject_cast<frmTransInvAdd*>(window);

@@ -232,7 +232,8 @@ TEST_F(CounterDayTest, EachBillsTaxSundryTakesTheRateOfTheTaxTypeChosenForIt)
         QString sundries, tax, total;
     };
     std::vector<Bill> seen;
-    MessageScript answers({0, 0});
+    // The two saves told; leaving with the third bill typed, Yes to quitting.
+    MessageScript answers({0, 0, 0});
     {
         ModalDriver driver({[&](QWidget* window) {
             auto* w = qobject_cast<frmTransInvAdd*>(window);
@@ -288,7 +289,7 @@ TEST_F(CounterDayTest, EachBillsTaxSundryTakesTheRateOfTheTaxTypeChosenForIt)
         EXPECT_EQ(seen[i].sundries, bills[i].first) << i;
         EXPECT_EQ(seen[i].total, bills[i].second) << i;
     }
-    EXPECT_EQ(shown(answers).mid(0, 2), (QStringList{"Invoice Successfully Saved", "Invoice Successfully Saved"}));
+    EXPECT_EQ(shown(answers), (QStringList{"Invoice Successfully Saved", "Invoice Successfully Saved", "Do You Want Quit Now ???"}));
     // The second bill's tax as stored: its ledger row and the bill.
     const QString second = QStringLiteral("(SELECT Max(VchCode) FROM Trans1)");
     EXPECT_DOUBLE_EQ(

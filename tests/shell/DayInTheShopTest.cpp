@@ -11,6 +11,7 @@
 // the table.
 #include "MainWindowFixture.h"
 #include "support/WindowKeys.h"
+#include "support/StoredBills.h"
 #include "support/XServerKeys.h"
 
 #include "SmartComboList.h"
@@ -3440,3 +3441,67 @@ TEST_F(GarmentDayInTheShopTest, TheDayTypedThroughTheXServerComesOutRightByShade
 
 
 } // namespace
+
+// The garment shop's counter typed by rote through the X server, bill after bill in one Sales -
+// Add: the line's item, size, shade, quantity and price, Enter, then at once F12 (while the
+// cursor is still on its way past the price), Enter for the notice, N for printing and the next
+// bill's header with its party. Each F12 saves the bill on the screen with its own party and
+// line, and no key typed after it lands in it; nothing is printed.
+TEST_F(GarmentDayInTheShopTest, F12TypedAtOnceAfterTheLastLinesPriceThroughTheXServerSavesThatBill)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    if (HasFatalFailure())
+        return;
+    const QStringList parties{QStringLiteral("Pooja Stores"), QStringLiteral("Surat Textiles")};
+    const auto header = [&](int bill) {
+        // Every other bill of a taxed type, whose tax the bill's sundries take.
+        return QStringLiteral("%1/04/2026\n\n%2\n").arg(10 + bill).arg(bill % 2 ? QStringLiteral("VAT/4%") : QStringLiteral("VAT/Exempt")) +
+               parties[bill % 2] + QStringLiteral("\n\n\n");
+    };
+    constexpr int bills = 6;
+    QStringList typed, faults;
+    // The notices and the print questions answered by the keys typed for them.
+    MessageScript answers;
+    answers.realWindowsAfter();
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+            keys.Settle(200);
+            keys.Type(header(0));
+            keys.Settle(200);
+            for (int bill = 0; bill < bills; ++bill) {
+                if (QApplication::focusWidget() != &w->ItemGrid()) {
+                    faults << QStringLiteral("bill %1: the lines not reached (%2)").arg(bill + 1).arg(QString::fromStdString(focusName()));
+                    break;
+                }
+                typed << QStringLiteral("%1/04/2026 %2 %3").arg(10 + bill).arg(parties[bill % 2]).arg(bill + 1);
+                const QStringList left = keys.TypeByRote(
+                    {QStringLiteral("Kurti\n38\nRed\n%1\n350\n").arg(bill + 1) + k(Qt::Key_F12), QStringLiteral("\n"),
+                     QStringLiteral("n") + header(bill + 1)},
+                    25 * (bill % 3));
+                keys.Settle(200);
+                if (!left.isEmpty() && !(left.size() == 1 && left[0] == w->windowTitle()))
+                    faults << QStringLiteral("bill %1: left open %2").arg(bill + 1).arg(left.join(QLatin1Char(',')));
+                if (w->Combo(col::Header::Party)->text() != parties[(bill + 1) % 2])
+                    faults << QStringLiteral("bill %1: the next bill's party %2").arg(bill + 1).arg(w->Combo(col::Header::Party)->text());
+            }
+            // The next bill's header is typed: leaving asks, Yes.
+            answers.answer({0});
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible()) {
+                faults << QStringLiteral("the window stayed open");
+                w->hide();
+            }
+        }});
+        toScreen(1);
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    const QStringList stored = StoredBills(db(), 9, QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored, typed) << shown(answers).join('|').toStdString();
+}

@@ -309,6 +309,30 @@ QStringList ColumnsOutOfView(QWidget* window)
     return faults;
 }
 
+// The long party's Transaction Summary as its ledger opens it (a sale of crores): the party's
+// name whole, on one line or on two its row holds, and every column in view.
+TEST_F(LargeFiguresTest, ALongPartysTransactionSummaryShowsItsNameWholeAndItsLastColumns)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), WindowSweep::ExpectedScreen());
+    QVariantMap party{{QStringLiteral("FormType"), 5},
+                      {QStringLiteral("AccountCode"), LongParty},
+                      {QStringLiteral("AccountName"), QString()}};
+    QStringList faults, names;
+    const auto look = [&](QWidget* window) {
+        if (auto* grid = window->findChild<VSFlexGrid*>(); grid && grid->Rows() > grid->FixedRows())
+            names << grid->CellLook(grid->FixedRows(), 0).text;
+        return WindowSweep::FitFaults(window) + CutCells(window) + ColumnsOutOfView(window);
+    };
+    for (const WindowSweep::Seen& s : WindowSweep::Follow(
+             [&] { clsWindowOpener::Open(QStringLiteral("frmDisplayAccountSummary"), party, main.get()); }, look))
+        for (const QString& fault : s.faults)
+            faults << s.title + QStringLiteral(": ") + fault;
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.front().remove(QChar::LineSeparator).remove(QLatin1Char(' ')),
+              QStringLiteral("ShreeGaneshTradersAndCommissionAgen"));
+    EXPECT_EQ(faults, QStringList());
+}
+
 // The day's widest windows, each opened from its menu (a report from its options as they open,
 // with F12): the Transaction Summaries of the accounts, the groups and the stock, the Price
 // List of Items and the vouchers' print settings, whose footer holds a long text; and the

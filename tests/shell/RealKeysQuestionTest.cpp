@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "support/AnotherCopy.h"
 #include "support/WindowManagerHeld.h"
+#include "support/StoredBills.h"
 #include "support/XServerKeys.h"
 
 #include "clsBalanceBooks.h"
@@ -157,7 +158,14 @@ protected:
         QStringList faults;
         for (const TypedAhead& typed : kTypedAhead) {
             QString open;
-            boxes.then(Asking(&open, Qt::Key_N));
+            const int bells = keys.Bells();
+            int bellsAtTheAnswer = -1;
+            boxes.then([&, ask = Asking(&open, Qt::Key_N)](frmMessageBox* box) {
+                // The key typed ahead has been dropped by now: the bell that tells it has rung.
+                keys.Settle();
+                bellsAtTheAnswer = keys.Bells();
+                ask(box);
+            });
             keys.PressThen(command, typed.key, typed.apartMs);
             keys.Settle();
             boxes.forget();
@@ -166,6 +174,8 @@ protected:
                               (open.isEmpty() ? QStringLiteral("answered at once") : open);
             else if (!kept())
                 faults << QString::fromStdString(Named(typed)) + QStringLiteral(": not kept");
+            else if (bellsAtTheAnswer <= bells)
+                faults << QString::fromStdString(Named(typed)) + QStringLiteral(": dropped without a beep");
         }
         return faults;
     }
@@ -180,6 +190,22 @@ protected:
         return open;
     }
 
+    // The next year made as the menu makes it, the balances carried and not the stock (with what
+    // the program installs at start-up: the balance books and the year's profit); then back to
+    // this year.
+    void CarryIntoTheNextYear()
+    {
+        InstallMasters(hub());
+        clsDisplayBalanceSheet::InstallYearEndProfit();
+        MessageScript answers({0, 1});
+        ModalDriver driver({[](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmUserPassword");
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
+        main->mnuChangeFinYear_Click(QStringLiteral("2026"));
+    }
     // Payment - Add opened from its menu, its first line typed by keys (Office Rent, 500), then
     // `work` on it; the messages shown once the work is done get `answers`.
     void InPaymentWithALine(const std::function<void(frmTransVoucherAdd*)>& work, std::vector<int> answers)
@@ -581,20 +607,7 @@ TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverMergeMasters)
 // it.
 TEST_F(RealKeysQuestionTest, KeysTypedAheadNeverAnswerTheCarryForward)
 {
-    // What the program installs at start-up: the balance books and the year's profit.
-    InstallMasters(hub());
-    clsDisplayBalanceSheet::InstallYearEndProfit();
-    {
-        // The next year, made as the menu makes it: the balances carried, not the stock.
-        MessageScript answers({0, 1});
-        ModalDriver driver({[](QWidget* w) {
-            EXPECT_EQ(w->objectName(), "frmUserPassword");
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
-        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
-        main->mnuChangeFinYear_Click(QStringLiteral("2026"));
-    }
+    CarryIntoTheNextYear();
     ASSERT_EQ(company->CurrentYear(), "2026");
     QAction* carry = main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 25);
     ASSERT_NE(carry, nullptr);
@@ -732,6 +745,27 @@ protected:
     {
         return QFile::exists(programFile(QStringLiteral("Inv.tmp"))) || QFile::exists(programFile(QStringLiteral("Vch.tmp")));
     }
+    // The save's notice and its print question, each taking the keys typed on for it, as the
+    // clerk typed them for: the notice's text, and whether the question was left waiting once
+    // every key typed had been read (then answered N once the clerk has looked up).
+    void TakenByTheKeysTypedOn(RealBoxes& boxes, QString& notice, bool& waited)
+    {
+        boxes.then([shown = &notice](frmMessageBox* box) { *shown = box->findChild<QLabel*>(QStringLiteral("lblText"))->text(); });
+        boxes.then([this, left = &waited](frmMessageBox* box) {
+            // Until it is answered, or every key typed has been read; left waiting, it is
+            // answered N once the clerk has looked up (a pause after the last key).
+            while (box->isVisible() && keys.Pending())
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (!box->isVisible())
+                return;
+            *left = true;
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < modTypeAhead::ReadingMs + 100)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            keys.TypeOn(QStringLiteral("n"));
+        });
+    }
     // The voucher saved by rote as the case says, the next one's first fields typed on; then the
     // next one finished by keys and saved (the notice's Enter and N pressed while each shows).
     // What went wrong, one line a fault.
@@ -750,22 +784,7 @@ protected:
             TypeUpToSave(w, kind);
             QString notice;
             bool waited = false;
-            // The notice and the question take the keys typed on, as the clerk typed them for.
-            boxes.then([&](frmMessageBox* box) { notice = box->findChild<QLabel*>(QStringLiteral("lblText"))->text(); });
-            boxes.then([&](frmMessageBox* box) {
-                // Until it is answered, or every key typed has been read; left waiting, it is
-                // answered N once the clerk has looked up (a pause after the last key).
-                while (box->isVisible() && keys.Pending())
-                    QApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (!box->isVisible())
-                    return;
-                waited = true;
-                QElapsedTimer pause;
-                pause.start();
-                while (pause.elapsed() < modTypeAhead::ReadingMs + 100)
-                    QApplication::processEvents(QEventLoop::AllEvents, 10);
-                keys.TypeOn(QStringLiteral("n"));
-            });
+            TakenByTheKeysTypedOn(boxes, notice, waited);
             keys.TypeOn(typed, apartMs);
             keys.Settle(200);
             boxes.forget();
@@ -824,4 +843,278 @@ TEST_F(SaveByRoteTest, ASaveTypedByRotePrintsNothingAndTheNextVoucherKeepsItsKey
                 const QStringList faults = SavedByRote(kind, withN, apartMs);
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
+}
+
+namespace questionkeys {
+
+// A window that stays open for the next voucher: once a voucher is saved and anything of the
+// next is typed, Esc (once from the lines, twice from the header) asks "Do You Want Quit Now ???"
+// and N keeps every key typed; left untouched after the save, the window closes without asking
+// (the accounting vouchers' window always asks).
+class NextVoucherQuitTest : public SaveByRoteTest
+{
+protected:
+    struct Kind
+    {
+        const char* menu;
+        int vchType;
+        // The lines typed once the keys reach the lines, the last Enter leaving the keys on the
+        // next empty line.
+        QString lines;
+        // The window asks before closing even right after a save.
+        bool alwaysAsks;
+        // The header's keys from the date on, where the kind has no party of its own.
+        QString header = {};
+    };
+    static const QString& Quit()
+    {
+        static const QString text = QStringLiteral("Do You Want Quit Now ???");
+        return text;
+    }
+    void SetUp() override
+    {
+        SaveByRoteTest::SetUp();
+        if (IsSkipped())
+            return;
+        const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+        const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9703, 6, 'Toor Dal', ?, ?, 0)",
+                     {group, unit});
+        db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, B11) "
+                     "VALUES (9702, 2, 'Agra Stores', 'Agra Stores', 27, ?, 0)",
+                     {db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString() + QStringLiteral("009702")});
+        // The carrier's goods, marks and packings.
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9704, 6, 'Cartons', ?, ?, 0)",
+                     {group, unit});
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (9811, 51, 'M4', 0)");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (9812, 52, 'Box', 0)");
+        company->ConfigInventory()->setEnableProduction(true);
+        company->ConfigInventory()->setOrderProcessing(true);
+        company->ConfigInventory()->setEnableMatIssRcpt(true);
+        modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    }
+    int Stored(int vchType) const { return db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = ?", {vchType}).toInt(); }
+    // The first line's item as the window shows it (the item grid's, the account's in a voucher).
+    static QString FirstLine(QWidget* w)
+    {
+        if (auto* invoice = qobject_cast<frmTransEntryWindow*>(w))
+            return invoice->ItemGrid().TextMatrix(1, modInvoiceColumns::Item::ItemName);
+        if (auto* voucher = qobject_cast<frmTransVoucherAdd*>(w))
+            return voucher->findChild<VSFlexGrid*>()->TextMatrix(1, 1).trimmed();
+        return {};
+    }
+    // Esc pressed once, and once more while the window is still there and nothing asked; the
+    // question, when it comes, answered N while it shows. The question's text (empty: none came).
+    QString EscThenNo(RealBoxes& boxes, QWidget* w)
+    {
+        QString open;
+        boxes.then(Asking(&open, Qt::Key_N));
+        keys.Press(Qt::Key_Escape);
+        keys.Settle(150);
+        if (open.isEmpty() && w->isVisible()) {
+            keys.Press(Qt::Key_Escape);
+            keys.Settle(150);
+        }
+        boxes.forget();
+        return open;
+    }
+    // The kind's window opened from its menu with one voucher typed and saved at rest; then
+    // `work` on the window that stays open. The quit question at the end answered Yes.
+    void AfterASave(const Kind& kind, const std::function<void(QWidget*, RealBoxes&)>& work, bool quitAsked = true)
+    {
+        const int before = Stored(kind.vchType);
+        inMenuWindow(kind.menu, [&](QWidget* w) {
+            keys.Settle(200);
+            RealBoxes boxes;
+            boxes.closeOnSight << QStringLiteral("frmPrintPreview");
+            keys.Type(kind.header);
+            TypeUpToSave(w, {kind.menu, kind.vchType, QString(), kind.lines, kind.alwaysAsks});
+            SavedAtRest(boxes);
+            ASSERT_EQ(Stored(kind.vchType), before + 1) << "the first voucher: " << boxes.texts.join(" / ").toStdString();
+            ASSERT_TRUE(w->isVisible());
+            work(w, boxes);
+        }, quitAsked ? std::vector<int>{0} : std::vector<int>{});
+    }
+    void TypeTheLines(QWidget* w, const Kind& kind)
+    {
+        keys.Type(kind.header);
+        TypeUpToSave(w, {kind.menu, kind.vchType, QString(), kind.lines, false});
+    }
+
+    const std::vector<Kind> kinds{
+        {"mnuTransSales", 9, QStringLiteral("Brass Diya\n2\n15\n"), false},
+        {"mnuTransSalesOrder", 12, QStringLiteral("Brass Diya\n2\n15\n"), false},
+        {"mnuTransMtIssue", 11, QStringLiteral("Brass Diya\n2\n15\n"), false, QStringLiteral("\n\nAgra Stores\n")},
+        {"mnuTransShortStock", 33, QStringLiteral("Brass Diya\n2\n15\n"), false},
+        {"mnuTransProduction", 6, QStringLiteral("Brass Diya\n1\n50\n\n\n\nToor Dal\n500\n"), false},
+        {"mnuTransCarrier", 34, QStringLiteral("Cartons\nM4\nBox\n2\n50\n\n"), false, QStringLiteral("\n\nCash\n")},
+        {"mnuTransCarrier", 34, QStringLiteral("Cartons\nM4\nBox\n2\n50\n\n"), false, QStringLiteral("\n\nCash\n")},
+        {"mnuTransPayment", 19, QStringLiteral("Salary\n500\n\nC\nCash\n\n\n\n"), true},
+    };
+};
+
+} // namespace questionkeys
+
+// Each window that stays open after a save: left untouched, Esc twice closes it without the
+// question (but the accounting voucher's, which asks); the next voucher's lines typed, Esc from
+// the lines asks and N keeps them; its date typed, Esc twice from the header asks and N keeps it.
+TEST_F(NextVoucherQuitTest, TheNextVoucherTypedIsNeverThrownAwayByEsc)
+{
+    const QString next = NextDate().toString(QStringLiteral("dd-MM-yyyy"));
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.menu);
+        // Untouched after the save.
+        bool closed = false;
+        QString asked;
+        AfterASave(kind, [&](QWidget* w, RealBoxes& boxes) {
+            asked = EscThenNo(boxes, w);
+            closed = !w->isVisible();
+        }, kind.alwaysAsks);
+        if (kind.alwaysAsks) {
+            EXPECT_EQ(asked, Quit());
+        } else {
+            EXPECT_EQ(asked, QString());
+            EXPECT_TRUE(closed);
+        }
+
+        // The next voucher's lines typed: Esc from the next empty line.
+        QString line;
+        bool open = false;
+        AfterASave(kind, [&](QWidget* w, RealBoxes& boxes) {
+            TypeTheLines(w, kind);
+            asked = EscThenNo(boxes, w);
+            open = w->isVisible();
+            line = FirstLine(w);
+        });
+        EXPECT_EQ(asked, Quit()) << "from the lines";
+        EXPECT_TRUE(open) << "from the lines";
+        EXPECT_FALSE(line.isEmpty()) << "the typed line kept";
+
+        // The next voucher's date typed over the proposed one, Enter: Esc twice from the header's
+        // next field (the first Esc in a field gives back what the field held as it was entered).
+        QString date;
+        AfterASave(kind, [&](QWidget* w, RealBoxes& boxes) {
+            keys.Type(XServerKeys::Key(Qt::Key_End) + QString(10, XServerKeys::Key(Qt::Key_Backspace).at(0)) + next + "\n");
+            keys.Settle();
+            asked = EscThenNo(boxes, w);
+            open = w->isVisible();
+            if (auto* invoice = qobject_cast<frmTransEntryWindow*>(w))
+                date = invoice->Text(modInvoiceColumns::Header::Date)->Text();
+            else if (auto* voucher = qobject_cast<frmTransVoucherAdd*>(w))
+                date = voucher->Text(frmTransVoucherAdd::VchDate)->Text();
+        });
+        EXPECT_EQ(asked, Quit()) << "from the header";
+        EXPECT_TRUE(open) << "from the header";
+        EXPECT_EQ(date, next);
+    }
+}
+
+// Bill after bill in one Sales - Add, typed by rote: the last line's price, Enter, and F12 typed
+// at once, 20 and 50 ms after the Enter (while the line is still being taken on a slow computer),
+// then Enter for the notice, N for printing and the next bill's date and party. Each F12 saves the
+// bill on the screen as typed, and no key typed after it lands in it: the bills are stored with
+// their own dates, parties and quantities, in their order, and nothing is printed.
+TEST_F(NextVoucherQuitTest, F12TypedAsTheLastLineIsTakenSavesThatBillAndTheNextKeepsItsKeys)
+{
+    const int year = workingDay().year();
+    const QStringList parties{QStringLiteral("Agra Stores"), QStringLiteral("Cash")};
+    const int apart[] = {0, 20, 50};
+    constexpr int bills = 10;
+    const QString F12 = XServerKeys::Key(Qt::Key_F12);
+    const auto date = [&](int i) { return QDate(year, 4, 1 + i).toString(QStringLiteral("dd-MM-yyyy")); };
+    QStringList faults, typed;
+    inMenuWindow("mnuTransSales", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransEntryWindow*>(w);
+        ASSERT_NE(window, nullptr);
+        keys.Settle(200);
+        RealBoxes boxes;
+        boxes.closeOnSight << QStringLiteral("frmPrintPreview");
+        keys.Type(XServerKeys::Key(Qt::Key_End) + QString(10, XServerKeys::Key(Qt::Key_Backspace).at(0)) + date(0) +
+                  QStringLiteral("\n\n\n") + parties[0] + QStringLiteral("\n"));
+        for (int i = 0; i < bills; ++i) {
+            const int ms = apart[i % 3];
+            typed << date(i) + QLatin1Char(' ') + parties[i % 2] + QStringLiteral(" %1").arg(i + 1);
+            if (!EnterUntil(&window->ItemGrid())) {
+                faults << QStringLiteral("bill %1: the lines not reached").arg(i + 1);
+                break;
+            }
+            QString notice;
+            bool waited = false;
+            TakenByTheKeysTypedOn(boxes, notice, waited);
+            keys.TypeOn(QStringLiteral("Brass Diya\n%1\n15\n").arg(i + 1) + F12 + QStringLiteral("\nn") + date(i + 1) + QStringLiteral("\n\n\n") +
+                            parties[(i + 1) % 2] + QStringLiteral("\n"),
+                        ms);
+            keys.Settle(200);
+            boxes.forget();
+            if (notice != QLatin1String("Invoice Successfully Saved"))
+                faults << QStringLiteral("bill %1 (%2 ms): the notice: %3").arg(i + 1).arg(ms).arg(notice);
+            if (waited)
+                faults << QStringLiteral("bill %1 (%2 ms): the typed N did not answer the print question").arg(i + 1).arg(ms);
+            if (window->Text(modInvoiceColumns::Header::Date)->Text() != date(i + 1)
+                || window->Combo(modInvoiceColumns::Header::Party)->text() != parties[(i + 1) % 2]
+                || !window->ItemGrid().TextMatrix(1, modInvoiceColumns::Item::ItemName).isEmpty())
+                faults << QStringLiteral("bill %1 (%2 ms): the next bill shows %3 %4 %5")
+                              .arg(i + 1)
+                              .arg(ms)
+                              .arg(window->Text(modInvoiceColumns::Header::Date)->Text(),
+                                   window->Combo(modInvoiceColumns::Header::Party)->text(),
+                                   window->ItemGrid().TextMatrix(1, modInvoiceColumns::Item::ItemName));
+        }
+        if (!boxes.closed.isEmpty())
+            faults << QStringLiteral("printed: ") + boxes.closed.join(QLatin1Char(','));
+    });
+    const QStringList stored = StoredBills(db(), 9, QStringLiteral("dd-MM-yyyy"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored, typed);
+    EXPECT_FALSE(Printed());
+}
+
+// Payment - Add in a year whose balances were carried into the next: the save typed by rote
+// (F12, Enter for the notice, N for printing). The offer to carry the balances again comes once
+// the save's notice and print question are gone, and the notice's Enter never answers it: it is
+// still open once every key typed has been read.
+TEST_F(NextVoucherQuitTest, TheCarryOfferComesAfterTheSavesNoticeAndTheNoticesEnterNeverAnswersIt)
+{
+    const Kind payment{"mnuTransPayment", 19, QStringLiteral("Salary\n500\n\nC\nCash\n\n\n\n"), true};
+    // A payment of the year, then its balances carried into the next.
+    AfterASave(payment, [](QWidget*, RealBoxes&) {});
+    CarryIntoTheNextYear();
+    ASSERT_EQ(company->CurrentYear(), "2026");
+    const QString offer = QStringLiteral("Balance C/F to Next Year now ???");
+    QStringList texts;
+    bool offerOpen = false;
+    inMenuWindow("mnuTransPayment", [&](QWidget* w) {
+        keys.Settle(200);
+        RealBoxes boxes;
+        boxes.closeOnSight << QStringLiteral("frmPrintPreview");
+        TypeUpToSave(w, {payment.menu, payment.vchType, QString(), payment.lines, true});
+        // Each box as it shows: the offer, once every key typed has been read and it takes keys,
+        // is looked at and answered N; the others are left to the keys typed for them.
+        const RealBoxes::Step step = [&](frmMessageBox* box) {
+            if (!box->findChild<QLabel*>(QStringLiteral("lblText"))->text().endsWith(offer))
+                return;
+            keys.Settle();
+            QElapsedTimer wait;
+            wait.start();
+            while (box->isVisible() && !modTypeAhead::TakesKeysNow(box) && wait.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            offerOpen = box->isVisible();
+            if (offerOpen)
+                keys.Press(Qt::Key_N);
+            if (box->isVisible())
+                box->reject();
+        };
+        for (int i = 0; i < 3; ++i)
+            boxes.then(step);
+        keys.TypeOn(XServerKeys::Key(Qt::Key_F12) + QStringLiteral("\nn"), 20);
+        keys.Settle(300);
+        boxes.forget();
+        texts = boxes.texts;
+    });
+    ASSERT_EQ(texts.size(), 3) << texts.join(" / ").toStdString();
+    EXPECT_EQ(texts[0], "Voucher Successfully Saved");
+    EXPECT_TRUE(texts[1].startsWith("Do You Want Print")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].endsWith(offer)) << texts[2].toStdString();
+    EXPECT_TRUE(offerOpen) << "the offer was answered by a key typed for the notice";
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19").toInt(), 2);
 }

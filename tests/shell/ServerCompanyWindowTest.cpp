@@ -158,34 +158,62 @@ TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedInto
     EXPECT_TRUE(compact.texts().isEmpty()) << compact.texts().join(" | ").toStdString();
 }
 
+// A wrong password, and a database another program made, are told in one message in words; the
+// window keeps what was typed, nothing is made on the server, and the passwords this computer
+// keeps (the right one, kept before) are as they were.
 TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAndNothingIsMade)
 {
     ASSERT_FALSE(testserver::connectionText().isEmpty());
-    // The notices of the refusal are acknowledged with their own Ok.
-    MessageScript answers;
-    QStringList told;
-    ModalDriver driver({[&](QWidget* w) {
-        typeServerPlace(w, QStringLiteral("Kiran Stores"), "not the password");
-        pressKey(w, Qt::Key_F12);
-        told = shown(answers);
-        // Still open with what was typed, to be put right.
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(field(w, QStringLiteral("txtSmartText_0"))->text(), "Kiran Stores");
-        EXPECT_EQ(field(w, QStringLiteral("txtServer_2"))->text(), database);
-        EXPECT_EQ(field(w, QStringLiteral("txtServer_4"))->text(), "not the password");
-        // Left as the program leaves it: asked, and Yes to quit.
-        answers.answer({0});
-        w->close();
-    }});
-    key(0, Qt::Key_C);
-    ASSERT_FALSE(told.isEmpty());
-    EXPECT_TRUE(told.front().contains("refused the sign-in")) << told.join(" | ").toStdString();
-    EXPECT_FALSE(told.join(' ').contains("not the password"));
-    EXPECT_FALSE(told.join(' ').contains("Successfully Created"));
-    EXPECT_FALSE(QFileInfo::exists(folder("Comp0002")));
-    EXPECT_FALSE(schemaThere("comp0002"));
-    const QStringList left = QDir(dataDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    EXPECT_EQ(left, QStringList{"Comp0001"});
+    clsServerPlace typedPlace = server;
+    typedPlace.database = database;
+    typedPlace.port = server.port > 0 ? server.port : 5432;
+    dbKeyProvider::keepServerPassword(dataDirectory(), typedPlace.PasswordName(), testserver::password());
+    const QString kept = QDir(dataDirectory()).filePath(QString::fromLatin1(dbKeyProvider::ServerPasswordsFileName));
+    const auto bytes = [&kept] {
+        QFile file(kept);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+    const struct
+    {
+        const char* name;
+        QByteArray password;
+        bool foreign;
+        const char* told;
+    } cases[] = {{"a wrong password", "not the password", false, "refused the sign-in"},
+                 {"another program's database", testserver::password(), true, "belongs to another program"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.foreign)
+            ASSERT_TRUE(testserver::run("CREATE TABLE public.their_orders (id integer)", database));
+        // The notice of the refusal is acknowledged with its own Ok.
+        MessageScript answers;
+        QStringList told;
+        ModalDriver driver({[&](QWidget* w) {
+            typeServerPlace(w, QStringLiteral("Kiran Stores"), c.password);
+            pressKey(w, Qt::Key_F12);
+            told = shown(answers);
+            // Still open with what was typed, to be put right.
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(field(w, QStringLiteral("txtSmartText_0"))->text(), "Kiran Stores");
+            EXPECT_EQ(field(w, QStringLiteral("txtServer_2"))->text(), database);
+            EXPECT_EQ(field(w, QStringLiteral("txtServer_4"))->text(), QString::fromUtf8(c.password));
+            // Left as the program leaves it: asked, and Yes to quit.
+            answers.answer({0});
+            w->close();
+        }});
+        key(0, Qt::Key_C);
+        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told.front().contains(QLatin1String(c.told))) << told.front().toStdString();
+        EXPECT_FALSE(told.front().contains("Application Error") || told.front().contains("UnHandle"));
+        EXPECT_FALSE(told.join(' ').contains("not the password"));
+        EXPECT_FALSE(QFileInfo::exists(folder("Comp0002")));
+        EXPECT_FALSE(schemaThere("comp0002"));
+        const QStringList left = QDir(dataDirectory()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(left, QStringList{"Comp0001"});
+        EXPECT_EQ(bytes(), before);
+    }
 }
 
 // Company > Create Company on the server, the program killed (kill -9) while it makes the

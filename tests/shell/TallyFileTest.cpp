@@ -90,6 +90,15 @@ TEST(TallyLineTest, OnlyPlainNumbersAndRealDatesAreRead)
                   {"12.345", " has more than two decimals"},
                   {"0.001", " has more than two decimals"},
                   {"1,2", " is not a number"},
+                  // What reads back as written is kept (sixteen digits and more); what
+                  // would be stored as another number is not.
+                  {"1234567890123456", ""},
+                  {"-12345678901234.56", ""},
+                  {"0012345678901234.50", ""},
+                  {"123456789012345.67", ""},
+                  {"9007199254740993", " has more digits than an amount keeps"},
+                  {"12345678901234567", " has more digits than an amount keeps"},
+                  {"1234567890123456.78", " has more digits than an amount keeps"},
                   {"", ""}};
     for (const auto& c : faults)
         EXPECT_EQ(Tally::AmountFault(QString::fromLatin1(c.text)), QString::fromLatin1(c.fault)) << c.text;

@@ -424,6 +424,21 @@ TEST_F(TallyXmlImportTest, CombiningAddsTheOpeningFiguresAndChangesNothingElse)
     EXPECT_EQ(column("ParentGrp", boot).toInt(), kGenral);
 }
 
+// An opening balance or value of sixteen digits is kept as the file writes it.
+TEST_F(TallyXmlImportTest, OpeningsOfSixteenDigitsAreKeptAsWritten)
+{
+    ASSERT_TRUE(import(XmlLedger("Crore Party", "Sundry Debtors", "1234567890123456") +
+                           XmlItem("Crore Boot", "", "", "", "2 Nos", "-12345678901234.56"),
+                       clsTallyImportData::Combine));
+    const qint64 party = codeOf("Crore Party", 2);
+    const qint64 boot = codeOf("Crore Boot", 6);
+    EXPECT_EQ(column("D1", party).toDouble(), 1234567890123456.0);
+    EXPECT_EQ(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {party}).toDouble(),
+              1234567890123456.0);
+    EXPECT_EQ(value("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {boot}).toDouble(),
+              12345678901234.56);
+}
+
 TEST_F(TallyXmlImportTest, ANewItemTakesTheFirstGroupUnitAndClassesAndTheNextBarCode)
 {
     ASSERT_TRUE(import(XmlItem("Boot") + XmlItem("Sandal", "", "Nowhere"), clsTallyImportData::Combine));
@@ -516,6 +531,12 @@ TEST_F(TallyXmlImportTest, ARefusedFileChangesNothingAndNamesWhy)
          clsTallyImportData::Combine, QStringLiteral("lies under itself")},
         {"a grouped amount", XmlLedger("Gopal", "Sundry Debtors", "1,250.00"), clsTallyImportData::Combine,
          QStringLiteral("the opening balance \"1,250.00\" is not a number")},
+        {"an opening past what an amount keeps", XmlLedger("Gopal", "Sundry Debtors", "12345678901234567"),
+         clsTallyImportData::Combine,
+         QStringLiteral("the opening balance \"12345678901234567\" has more digits than an amount keeps")},
+        {"an opening value past what an amount keeps", XmlItem("Sandal", "", "", "", "1 Nos", "-9007199254740993"),
+         clsTallyImportData::Combine,
+         QStringLiteral("the opening value \"-9007199254740993\" has more digits than an amount keeps")},
         {"a cut file", XmlLedger("Gopal", "Sundry Debtors").mid(0, 5), clsTallyImportData::Combine,
          QStringLiteral("is not closed")},
     };
@@ -626,6 +647,31 @@ TEST_F(TallyXmlImportTest, ANameInAnotherFormIsTheSameMasterAndADirectionControl
                        "control U+202E")
             .arg(kXmlFirstMasterLine + 2)))
         << qPrintable(script.texts()[0]);
+}
+
+// A name holding a character that shows nothing ("Ram\u200BLal" reads "RamLal"), as it stands
+// or by reference, refuses the file naming it, and nothing is imported.
+TEST_F(TallyXmlImportTest, ANameHoldingACharacterThatShowsNothingRefusesTheFile)
+{
+    ASSERT_TRUE(import(XmlLedger("RamLal", "Sundry Debtors", "10"), clsTallyImportData::Combine));
+    const QStringList before = snapshot();
+    for (const char16_t c : {u'\u200B', u'\u200D', u'\uFEFF', u'\u2060', u'\u2028'}) {
+        const QString code = QString::number(int(c), 16).toUpper();
+        for (const QString& written : {QString(QChar(c)), QStringLiteral("&#x%1;").arg(code)}) {
+            SCOPED_TRACE(written.toStdString());
+            QStringList ledger = XmlLedger(QStringLiteral("Ram@Lal"), "Sundry Debtors", "10");
+            ledger.replaceInStrings(QStringLiteral("@"), written);
+            MessageScript script({0});
+            EXPECT_FALSE(importBytes(TallyEncoded(XmlFile(ledger), "UTF-8"), clsTallyImportData::Combine));
+            EXPECT_EQ(snapshot(), before);
+            ASSERT_EQ(script.texts().size(), 1);
+            EXPECT_TRUE(script.texts()[0].contains(
+                QStringLiteral("Line %1: the <NAME> \"Ram\\u%2Lal\" holds the invisible character U+%2")
+                    .arg(kXmlFirstMasterLine + 2)
+                    .arg(code)))
+                << qPrintable(script.texts()[0]);
+        }
+    }
 }
 
 // Tally names a master in its tag (<LEDGER NAME="...">), and may list no NAME inside it: the

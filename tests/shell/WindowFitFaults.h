@@ -31,8 +31,8 @@ inline QRect ExpectedScreen()
     return QRect(0, 0, size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1, 1).toInt());
 }
 
-// What is wrong with a window as it shows on the screen.
-inline QStringList FitFaults(QWidget* window)
+// What is wrong with the window manager's frame of a window: off the screen, or its title cut.
+inline QStringList FrameFaults(QWidget* window)
 {
     QStringList faults;
     const QRect screen = window->screen()->availableGeometry();
@@ -50,6 +50,13 @@ inline QStringList FitFaults(QWidget* window)
                       .arg(window->windowTitle())
                       .arg(TitleBarNeed(window))
                       .arg(window->width());
+    return faults;
+}
+
+// What is wrong with a window as it shows on the screen.
+inline QStringList FitFaults(QWidget* window)
+{
+    QStringList faults = FrameFaults(window);
     const auto insideScrolled = [window](const QWidget* w) {
         for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
             if (qobject_cast<const QAbstractScrollArea*>(p))

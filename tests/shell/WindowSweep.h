@@ -1,6 +1,7 @@
 #pragma once
 // The windows a road of the program opens, each looked at as it first shows and then closed:
 // the sweep the tests over every window of the menus share.
+#include "WindowFitFaults.h"
 #include "clsWindowOpener.h"
 #include "frmMain.h"
 #include "modMenuBar.h"
@@ -24,47 +25,103 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <vector>
 
+#include <xcb/xcb.h>
+
 namespace WindowSweep {
+
+// Whether the window manager has answered every request the program made of it before the
+// question was asked: a request of the frame's sides of a window of the test's own, never
+// shown, which the manager answers in its turn, after every request that came before it (a
+// busy computer's manager answers a placing or a sizing late, and an older one may stand a
+// moment after the program's last). Asked anew with `ask`; true once answered.
+inline bool ManagerAnswered(bool ask)
+{
+    static xcb_window_t probe = 0;
+    static xcb_atom_t extents = XCB_ATOM_NONE;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_screen_t* screen = connection ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data : nullptr;
+    if (!screen)
+        return true;
+    if (extents == XCB_ATOM_NONE) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, false, 18, "_NET_FRAME_EXTENTS"), nullptr);
+        extents = reply ? reply->atom : XCB_ATOM_NONE;
+        std::free(reply);
+    }
+    if (ask) {
+        if (!probe) {
+            probe = xcb_generate_id(connection);
+            xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        }
+        xcb_delete_property(connection, probe, extents);
+        xcb_intern_atom_reply_t* request = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, false, 26, "_NET_REQUEST_FRAME_EXTENTS"), nullptr);
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = probe;
+        message.type = request ? request->atom : XCB_ATOM_NONE;
+        std::free(request);
+        xcb_send_event(connection, false, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+        return false;
+    }
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, false, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    const bool answered = reply && reply->type == XCB_ATOM_CARDINAL;
+    std::free(reply);
+    return answered;
+}
 
 // Under a window manager a window is framed a moment after it shows, and the program fits the
 // frame to the screen once it knows it; the frame is what must lie on the screen, so a window
-// is looked at a moment after it has its frame, the program has fitted it to that frame and
-// the frame stands where the program put it, however slowly (or after 3 s without a frame,
-// fitted; after 30 s in any case, so that the sweep goes on and tells what it then sees).
+// is looked at once the manager has framed it, the program has fitted it to that frame and the
+// X server has the frame where the program put it (modWindowFit::FittedToItsFrame), its frame
+// stands whole on the screen with its title whole, and the manager has answered all the
+// program asked of it till then (ManagerAnswered): as the clerk sees it, however slowly the
+// manager answers. After 30 s without that the window is looked at as it then stands, so that
+// the sweep goes on and tells what it sees.
 inline bool Framed(QWidget* window)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return true;
-    const bool fitted = modWindowFit::FittedToItsFrame(window);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const QVariant since = window->property("_testSeenSince");
-    const qint64 seen = since.isValid() ? now - since.toLongLong() : 0;
     if (!since.isValid())
         window->setProperty("_testSeenSince", now);
-    if (seen > 30000)
+    else if (now - since.toLongLong() > 30000)
         return true;
-    if (window->frameGeometry() == window->geometry())
-        return fitted && seen > 3000;
-    // The manager's answer to the program's placing of the frame comes after the frame itself
-    // (a slow computer shows it a moment at the manager's place first): a window the screen can
-    // hold is looked at once its frame stands on the screen, as the program leaves it.
-    const QRect screen = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    if (frame.width() <= screen.width() && frame.height() <= screen.height() && !screen.contains(frame)) {
-        window->setProperty("_testFramedSince", QVariant());
+    const auto whole = [window] {
+        return modWindowFit::FramedByManager(window) && modWindowFit::FittedToItsFrame(window) &&
+               (window->isMaximized() || window->isFullScreen() || window->frameGeometry() == window->geometry() ||
+                FrameFaults(window).isEmpty());
+    };
+    const char* const asked = "_testManagerAsked";
+    if (!window->property(asked).toBool()) {
+        if (whole()) {
+            window->setProperty(asked, true);
+            ManagerAnswered(true);
+        }
         return false;
     }
-    const QVariant framed = window->property("_testFramedSince");
-    if (!framed.isValid()) {
-        window->setProperty("_testFramedSince", now);
+    if (!ManagerAnswered(false))
         return false;
-    }
-    return fitted && now - framed.toLongLong() > 150;
+    // What the manager answered reaches the window, and the program's own answer to it.
+    QApplication::processEvents();
+    window->setProperty(asked, false);
+    return whole();
 }
 
 // A text of the window that holds a control character (the character 20 that sorts a "None"

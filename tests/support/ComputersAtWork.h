@@ -156,6 +156,8 @@ public:
         m_process->kill();
         m_process->waitForFinished(-1);
     }
+    // Its process's id (to stop and continue it, as a program that stops answering).
+    qint64 ProcessId() const { return m_process ? m_process->processId() : 0; }
     QString LogFile() const { return QDir(m_home).filePath(QStringLiteral("work.log")); }
     Work ReadLog() const { return ReadWork(LogFile()); }
     // How many lines of its log so far begin with `what` ("try ", "asked").

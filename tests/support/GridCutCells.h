@@ -73,7 +73,7 @@ inline QStringList CutCells(QWidget* window)
                 // either side of it.
                 // A name the grid draws on two lines is measured line by line, the lines as the
                 // style breaks them (a line feed runs them together on one), and its row must be
-                // tall enough for them.
+                // tall enough for the style to draw them.
                 const QStyleOptionViewItem drawn = grid->CellLook(r, c);
                 const QStringList lines = (drawn.text.contains(QChar::LineSeparator) ? drawn.text : text)
                                               .split(QChar::LineSeparator);
@@ -84,7 +84,9 @@ inline QStringList CutCells(QWidget* window)
                     fault(QStringLiteral("is %1 wide for %2").arg(span).arg(need));
                     continue;
                 }
-                if (const int high = int(lines.size()) * QFontMetrics(drawn.font).lineSpacing();
+                // (The style draws a line past the first only in a cell two pixels higher than
+                // the lines: in a lower one it cuts the first with dots and leaves the rest out.)
+                if (const int high = int(lines.size()) * QFontMetrics(drawn.font).lineSpacing() + 2;
                     lines.size() > 1 && high > drawn.rect.height()) {
                     fault(QStringLiteral("is on %1 lines in a row %2 high for %3").arg(lines.size()).arg(drawn.rect.height()).arg(high));
                     continue;

@@ -22,8 +22,12 @@ public:
         if (out.isEmpty())
             return;
         m_folder = out.section(QLatin1Char('\n'), -1);
-        qputenv("DOVRANE_TEST_PG", QStringLiteral("host=%1/socket dbname=dovrane_test user=dovrane_test")
-                                       .arg(m_folder)
+        // One listening on the network too (DOVRANE_PG_TCP_PORT) names its socket by its port.
+        QFile port(m_folder + QStringLiteral("/tcp-port"));
+        const QString portPart =
+            port.open(QIODevice::ReadOnly) ? QStringLiteral(" port=") + QString::fromLatin1(port.readAll().trimmed()) : QString();
+        qputenv("DOVRANE_TEST_PG", QStringLiteral("host=%1/socket%2 dbname=dovrane_test user=dovrane_test")
+                                       .arg(m_folder, portPart)
                                        .toUtf8());
         qputenv("PGPASSFILE", QFile::encodeName(m_folder + QStringLiteral("/pgpass")));
     }
@@ -42,6 +46,7 @@ public:
     ServerOfItsOwn& operator=(const ServerOfItsOwn&) = delete;
 
     bool Started() const { return !m_folder.isEmpty(); }
+    const QString& Folder() const { return m_folder; }
     // Stops it (pg_ctl stop, fast: every session ended) and starts it again; whether it did.
     // Either may be called from a thread of the test's own.
     bool Halt() const { return run(QStringLiteral("halt")); }

@@ -112,10 +112,34 @@ XServerKeys::XServerKeys()
     }
     m_display = d;
     if (m_display) {
+        // The bells the server rings (the program's beeps), told to this connection.
+        int opcode = 0, xkbError = 0, xkbMajor = XkbMajorVersion, xkbMinor = XkbMinorVersion;
+        if (XkbQueryExtension(d, &opcode, &m_xkbEvent, &xkbError, &xkbMajor, &xkbMinor))
+            XkbSelectEvents(d, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+        else
+            m_xkbEvent = -1;
         qApp->installEventFilter(&m_releases);
         qApp->installNativeEventFilter(&m_releases);
     }
 #endif
+}
+
+int XServerKeys::Bells()
+{
+#ifdef DOVRANE_XTEST
+    if (!m_display || m_xkbEvent < 0)
+        return m_bells;
+    Display* d = display(m_display);
+    // A round trip: every bell rung before now has been told.
+    XSync(d, False);
+    while (XPending(d) > 0) {
+        XEvent event;
+        XNextEvent(d, &event);
+        if (event.type == m_xkbEvent && reinterpret_cast<XkbAnyEvent*>(&event)->xkb_type == XkbBellNotify)
+            ++m_bells;
+    }
+#endif
+    return m_bells;
 }
 
 XServerKeys::~XServerKeys()

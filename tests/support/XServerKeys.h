@@ -86,6 +86,8 @@ public:
     // Whether keys sent have not all been read from the server by the program yet (a key the
     // program holds back once read counts as read).
     bool Unread() const { return m_releases.read < m_sent; }
+    // The bells the X server has rung (the program's beeps) since these keys were made.
+    int Bells();
     // The mouse moved to the point of the screen, through the server, and left there.
     void PointAt(const QPoint& global);
     // Until the server has taken the keyboard focus off the window (it left the screen, or the
@@ -113,4 +115,6 @@ private:
     };
     Releases m_releases;
     long long m_sent = 0;
+    int m_xkbEvent = -1;
+    int m_bells = 0;
 };

@@ -1,6 +1,8 @@
 #include "InvoiceFixture.h"
 
+#include "MessageScript.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsTransCarrierMaster.h"
 
 namespace {
 
@@ -150,6 +152,27 @@ TEST_F(NavigationTest, NoVoucherOfTheTypeLeavesTheHeaderAsItWas)
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(header.Code(), 99);
     EXPECT_EQ(header.VchNumber(), QStringLiteral("4"));
+}
+
+// Nothing loaded (a new voucher's window) stands before the first voucher: Next loads the
+// first, Previous nothing, on the file and on a server alike; the carrier invoice's header as
+// every invoice's.
+TEST_F(NavigationTest, NothingLoadedStandsBeforeTheFirstVoucher)
+{
+    const long c1 = post(9, kDay1, "1");
+    post(9, kDay1, "2");
+    post(9, kDay2, "3");
+    MessageScript messages;
+    clsTransInvoiceMaster invoice;
+    clsTransCarrierMaster carrier;
+    for (clsTransInvoiceMaster* header : std::initializer_list<clsTransInvoiceMaster*>{&invoice, &carrier}) {
+        header->setVchType(9);
+        EXPECT_FALSE(header->GetPrevious());
+        EXPECT_EQ(header->Code(), 0);
+        EXPECT_TRUE(header->GetNext());
+        EXPECT_EQ(header->Code(), c1);
+    }
+    EXPECT_EQ(messages.texts(), QStringList());
 }
 
 } // namespace

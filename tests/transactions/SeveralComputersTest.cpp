@@ -1,5 +1,6 @@
 #include "InvoiceFixture.h"
 #include "TestDates.h"
+#include "support/AnotherCopy.h"
 #include "support/ComputersAtWork.h"
 #include "support/MessageScript.h"
 #include "support/TestServer.h"
@@ -12,8 +13,10 @@
 #include "clsInformation.h"
 #include "modCreateCompany.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QUuid>
+#include <csignal>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -295,6 +298,74 @@ TEST_F(SeveralComputers, ACounterKilledAtAnyPointLeavesEveryVoucherWholeOrAbsent
     const Work work = again.ReadLog();
     EXPECT_GT(work.saves, 5);
     expectToldOnly(QStringLiteral("Counter1"), work);
+    expectSoundBooks();
+}
+
+// A counter whose program stops answering in the middle of a save (stopped, SIGSTOP, its
+// connection up, which no keepalive of the network notices) holds the company only until the
+// server ends its save: the office's save goes through while the counter is still stopped, and
+// the counter, woken, is told in words that nothing of its save was written, and saves on.
+TEST_F(SeveralComputers, ACounterStoppedInsideASaveHoldsTheOthersOnlyUntilTheServerEndsIt)
+{
+    startCounters(1, 600);
+    Computer& counter = *counters.front();
+    ASSERT_TRUE(counter.WaitForLogged("stored", 5));
+    const pid_t pid = pid_t(counter.ProcessId());
+    ASSERT_GT(pid, 0);
+    // The sessions standing idle inside a save: holding the company's write lock.
+    testserver::RawSession watch(database);
+    const QByteArray holding =
+        "SELECT count(*) FROM pg_stat_activity a JOIN pg_locks l ON l.pid = a.pid WHERE a.datname = current_database() "
+        "AND a.state = 'idle in transaction' AND l.locktype = 'advisory' AND l.granted AND l.objsubid = 2 "
+        "AND l.classid::int8 = (hashtext('Dovrane: the company is written')::int8 + 4294967296) % 4294967296";
+    // Stopped, and let go again, until it is stopped in the middle of a save (seen twice, so
+    // that a commit already on its way is not taken for one).
+    for (int tries = 0;; ++tries) {
+        ASSERT_LT(tries, 100000) << "the counter was never stopped inside a save";
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+        if (watch.Count(holding) == 1 && watch.Count(holding) == 1)
+            break;
+        ASSERT_EQ(::kill(pid, SIGCONT), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + int(QRandomGenerator::global()->bounded(20))));
+    }
+    const int refusedBefore = counter.Logged("refused");
+    // The office saves meanwhile, answering Retry to the lock question (Cancel once it has been
+    // held far longer than the server lets a save stand still).
+    QStringList told;
+    AnswerLockQuestions(told, [](int asked) { return asked <= 30 ? 0 : 1; });
+    QElapsedTimer held;
+    held.start();
+    VoucherWindow office;
+    const bool saved =
+        office.save(1, 14, kMay15, QStringLiteral("R-1"), {{computers::kCash, -500}, {kParty, 500}});
+    const qint64 heldMs = held.elapsed();
+    clsInformation::SetAnswerer({});
+    const int asked = int(told.count(clsError::LockedQuestion()));
+    std::printf("[ held     ] the office waited %.1f s, asked %d times\n", double(heldMs) / 1000, asked);
+    // Still stopped: the server let the company go, not the counter.
+    QFile processState(QStringLiteral("/proc/%1/stat").arg(pid));
+    ASSERT_TRUE(processState.open(QIODevice::ReadOnly));
+    const QByteArray state = processState.readAll();
+    EXPECT_EQ(state.mid(state.lastIndexOf(')') + 2, 1), "T") << state.toStdString();
+    ::kill(pid, SIGCONT);
+    EXPECT_TRUE(saved) << told.join(" | ").toStdString();
+    EXPECT_EQ(told.size(), asked) << told.join(" | ").toStdString();
+    // Each question follows a wait of the lock timeout (2 s): the save stood still no longer than
+    // the server lets one, a few seconds past it at the most.
+    EXPECT_LE(asked, (dbServer::SaveStandsStillMs + 4000) / 2000) << told.join(" | ").toStdString();
+    // Woken, the counter is told that nothing of its save was written, and goes on saving.
+    ASSERT_TRUE(counter.WaitForLogged("refused", refusedBefore + 1));
+    const int storedBefore = counter.Logged("stored");
+    ASSERT_TRUE(counter.WaitForLogged("stored", storedBefore + 5));
+    counter.Stop();
+    EXPECT_TRUE(counter.Finished());
+    const Work work = counter.ReadLog();
+    const QString words = QStringLiteral("the company's server ended it so that the other computers could go on: "
+                                         "nothing of it was written");
+    EXPECT_EQ(work.told.filter(words).size(), 1) << work.told.join(" | ").toStdString();
+    expectItsWorkThere(counterName(0), work, false);
+    expectToldOnly(counterName(0), work, {words});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchNo = 'R-1' AND VchType = 14").toInt(), 1);
     expectSoundBooks();
 }
 

@@ -262,6 +262,12 @@ public:
     // list, Alt+V a payment, Alt+B the bar codes, Ctrl+F the query; then the kind's keys.
     // KeyCode becomes 0 when the window took the key; any other key goes on to the control.
     void Form_KeyDown(int& KeyCode, int Shift);
+    // Whether a key read by the window types something of its voucher (any key but Esc, the
+    // calculator's and a modifier alone).
+    static bool TypesForTheVoucher(int KeyCode);
+    // Closes the window once the command that saved or deleted its voucher is over, without the
+    // quit question.
+    void CloseWhenDone();
     // The print steps of the voucher the header record holds: the built-in layout, or the
     // type's default designed format, or the format the user picks.
     void PrintSavedInvoice();

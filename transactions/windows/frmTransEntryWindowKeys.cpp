@@ -231,6 +231,11 @@ bool frmTransEntryWindow::IsCashOrBankPath(const QString& codeString)
 
 void frmTransEntryWindow::Form_KeyDown(int& KeyCode, int Shift)
 {
+    // Once a save has cleared the window, whatever the clerk types is the next voucher's:
+    // closing then would throw it away, so it asks again. Esc, the calculator and a modifier
+    // alone type nothing.
+    if (TypesForTheVoucher(KeyCode))
+        m_confirmQuit = true;
     try {
         QWidget* focus = focusWidget();
         const bool dropDown = OpenDropDown(focus);
@@ -345,13 +350,31 @@ void frmTransEntryWindow::Form_KeyDown(int& KeyCode, int Shift)
             break;
         }
         if (!named && !modGloble::EscControlName().isEmpty()) {
-            // Typing after a first Esc: closing asks again.
+            // Typing after a first Esc disarms it.
             modGloble::setEscControlName(QString());
             modGloble::setEscControlIndex(0);
-            m_confirmQuit = true;
         }
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("Form_KeyDown"));
+    }
+}
+
+bool frmTransEntryWindow::TypesForTheVoucher(int KeyCode)
+{
+    switch (KeyCode) {
+    case 0:
+    case Qt::Key_Escape:
+    case Qt::Key_F10:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return false;
+    default:
+        return true;
     }
 }
 

@@ -222,9 +222,8 @@ bool frmTransEntryWindow::DeleteCommand()
     if (!deleted)
         return false;
     modGloble::ShowMessage(m_kindTexts.deleted, clsInformation::IconInformation, clsInformation::StyleOk);
-    m_confirmQuit = false;
     modGloble::setSavedMasterMode(3);
-    QTimer::singleShot(0, this, [this] { close(); });
+    CloseWhenDone();
     return true;
 }
 
@@ -488,12 +487,24 @@ void frmTransEntryWindow::EndSave()
     if (m_wasAdding)
         // The next voucher is a new one again.
         SetRecordsOperationMode(1);
-    // Nothing is left unsaved: closing now needs no question.
+    // Nothing is left unsaved: closing now needs no question, until the clerk types the next
+    // voucher.
     m_confirmQuit = false;
     if (m_subForm || !m_wasAdding) {
         modGloble::setSavedMasterName(QStringLiteral(" "));
-        QTimer::singleShot(0, this, [this] { close(); });
+        CloseWhenDone();
     }
+}
+
+void frmTransEntryWindow::CloseWhenDone()
+{
+    m_confirmQuit = false;
+    // A key typed on before the window goes is no voucher of this window's: it closes without
+    // the question all the same.
+    QTimer::singleShot(0, this, [this] {
+        m_confirmQuit = false;
+        close();
+    });
 }
 
 bool frmTransEntryWindow::HeaderChecked(bool accepted)

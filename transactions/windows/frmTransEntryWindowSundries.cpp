@@ -442,11 +442,10 @@ void frmTransEntryWindow::CommitSundryPick(SmartTextBox& editor, SmartComboList&
     list.hide();
     if (modInvoiceCells::Number(code) != 0) {
         s.setTextMatrix(r, S::Name, name);
-        const QString billType = ComboList(col::Header::SaleType) && Combo(col::Header::SaleType)
-                                     ? modEntryFunction::DataCombo_Get(*Combo(col::Header::SaleType),
-                                                                       *ComboList(col::Header::SaleType))
-                                     : QString();
-        m_sundry.LoadBillSundryDetail(m_formType, billType, long(modInvoiceCells::Number(code)));
+        // The bill's type as its field shows it, as the tax sundries follow it everywhere: its
+        // list's row may not be chosen yet (a type typed or proposed before the list was
+        // read), and without the type a tax sundry would take its master's own rate (100 %).
+        m_sundry.LoadBillSundryDetail(m_formType, ChosenTaxType(), long(modInvoiceCells::Number(code)));
     }
     // Absolute amounts and round-offs have no rate: the cursor skips to the amount.
     const QString on = s.TextMatrix(r, S::On);

@@ -147,6 +147,7 @@ TEST_F(CompanyBackupList, ABackupThatCannotBeMadeSaysWhyAndLeavesNoFolder)
     EXPECT_TRUE(QDir(companyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// A wrong password is told (on the file and on a server alike); an abandoned prompt is not.
 TEST_F(CompanyBackupList, AWrongOrEmptyPasswordOrNoneSetChangesNothing)
 {
     const QString folder = listBackups();
@@ -180,8 +181,13 @@ TEST_F(CompanyBackupList, AWrongOrEmptyPasswordOrNoneSetChangesNothing)
             } else {
                 act(); // no password is asked for
             }
-            // The questions only: no notice, no failure told.
-            EXPECT_EQ(script.texts().size(), deleting ? 2 : 1) << script.texts().join('|').toStdString();
+            // The questions, and for a wrong password that it is wrong: no notice of a success.
+            const bool wrong = c.passwordSet && !c.typed.isEmpty();
+            ASSERT_EQ(script.texts().size(), (deleting ? 2 : 1) + (wrong ? 1 : 0))
+                << script.texts().join('|').toStdString();
+            if (wrong)
+                EXPECT_EQ(script.texts().last(),
+                          u"The Super User's password is not right: nothing was done and the company is as it was."_s);
             EXPECT_EQ(fileBytes(companyFile()), start);
             EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(u"Data.db"_s)));
             EXPECT_EQ(hub().CompanyConnection(), nullptr);

@@ -1,6 +1,7 @@
 #include "MasterWindowsFixture.h"
 
 #include "MasterKind.h"
+#include "clsString.h"
 #include "clsConfigFeatureAccount.h"
 #include "db/dbRecordset.h"
 #include "frmMasterAccountAdd.h"
@@ -11,7 +12,9 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QToolTip>
 
 namespace {
 
@@ -403,6 +406,50 @@ TEST_F(AccountWindowTest, NamesAreTrimmedWhenSavedFromTheirField)
     ASSERT_NE(code, 0);
     EXPECT_EQ(column(code, "Alias").toString(), "KS");
     EXPECT_EQ(modGloble::SavedMasterName(), "Kamal Stores");
+}
+
+// A character that shows nothing, typed or pasted into the name, is refused where it is typed
+// with a word and the name keeps what it held: six accounts that all read "RamLal" cannot be
+// made, the first is one and the rest are told it exists.
+TEST_F(AccountWindowTest, ACharacterThatShowsNothingIsTakenIntoNoName)
+{
+    const char16_t invisible[] = {u'\u200B', u'\u200D', u'\uFEFF', u'\u2060', u'\u2028', clsString::ListMark};
+    QStringList texts;
+    for (const char16_t c : invisible) {
+        SCOPED_TRACE(int(c));
+        W window;
+        ASSERT_TRUE(Show(window));
+        Choose(window, W::Group, "Sundry Debtors");
+        SmartTextBox* name = window.Text(W::Name);
+        name->setFocus(Qt::TabFocusReason);
+        QToolTip::hideText();
+        // Typed as the X server hands a key of no name over (Ctrl+T gives the list mark).
+        QTest::keyClicks(name, QStringLiteral("Ram"));
+        QTest::sendKeyEvent(QTest::Press, name, Qt::Key_unknown, QString(QChar(c)), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, name, Qt::Key_unknown, QString(QChar(c)), Qt::NoModifier);
+        QTest::keyClicks(name, QStringLiteral("Lal"));
+        EXPECT_EQ(name->Text(), QStringLiteral("RamLal"));
+        // A paste of the same name is refused whole, and said.
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Ram"));
+        QApplication::clipboard()->setText(QChar(c) + QStringLiteral("Lal"));
+        QApplication::processEvents();
+        QToolTip::hideText();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        const QString notice = QToolTip::isVisible() ? QToolTip::text() : QString();
+        EXPECT_EQ(name->Text(), QStringLiteral("Ram"));
+        EXPECT_TRUE(notice.contains(QStringLiteral("Character: The Character Of Code %1 Is Not Taken").arg(int(c))))
+            << qPrintable(notice);
+        QToolTip::hideText();
+        QTest::keyClicks(name, QStringLiteral("Lal"));
+        MessageScript script;
+        Save(name);
+        texts << script.texts();
+    }
+    EXPECT_EQ(texts.takeFirst(), QStringLiteral("Master Successfully Created"));
+    EXPECT_EQ(texts, QStringList(5, QStringLiteral("Master Name Already Exists")));
+    EXPECT_NE(created("RamLal"), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE Name LIKE 'Ram%Lal'").toInt(), 1);
 }
 
 // The opening references of the year are kept under minus the year's label, voucher type 0 and

@@ -559,6 +559,30 @@ TEST_F(ServerCompany, AKeptConnectionTheServerEndedIsNotTakenTheNextOpeningConne
     EXPECT_NE(db->scalar("SELECT pg_backend_pid()").toString(), session);
 }
 
+// A closed company's kept connection ends at its minute, no other opening coming: the server
+// lists its session no more; the next opening connects anew.
+TEST_F(ServerCompany, AKeptConnectionEndsAtItsMinuteWhetherOrNotAnOpeningComes)
+{
+    db->execute("INSERT INTO Items (Code) VALUES (1)");
+    const QByteArray session = db->scalar("SELECT pg_backend_pid()").toString().toUtf8();
+    const auto listed = [&session] {
+        return testserver::value("SELECT count(*) FROM pg_stat_activity WHERE pid = " + session) == "1";
+    };
+    // A shorter minute, for the test to wait less.
+    dbServer::setKeptConnectionMs(3000);
+    db->close();
+    dbServer::setKeptConnectionMs(60000);
+    EXPECT_TRUE(listed());
+    // (Half the program's minute at the most: a connection kept a minute would still be there.)
+    const QDeadlineTimer patience(30000);
+    while (listed() && !patience.hasExpired())
+        QThread::msleep(20);
+    EXPECT_FALSE(listed());
+    db = company.open();
+    EXPECT_EQ(items(), 1);
+    EXPECT_NE(db->scalar("SELECT pg_backend_pid()").toString().toUtf8(), session);
+}
+
 // What was read of the company's tables is kept for the next opening only while the server's
 // catalog of them stands as it was: a column another program added, or one whose Jet size it
 // changed (its comment alone), between two openings is seen by the second.
@@ -595,10 +619,16 @@ TEST_F(ServerCompany, TheTablesReadAtOneOpeningServeTheNextOnlyWhileTheServerHas
 // other's schema (no table, no function, no row).
 TEST(ServerCreation, ACompanyMadeByAnotherComputerWhileThisOneWaitedItsTurnIsRefused)
 {
-    testserver::Company place;
-    const QByteArray schema = '"' + place.schema().toUtf8() + '"';
+    // In a database of its own: the other computer's schema, which holds a table and no mark of
+    // Dovrane's while it is made, would make the tests' shared database another program's for
+    // the suites running meanwhile.
+    const QString database = QStringLiteral("dvc_") + QUuid::createUuid().toString(QUuid::Id128).left(24);
+    ASSERT_TRUE(testserver::run("CREATE DATABASE \"" + database.toUtf8() + "\""));
+    const QString where = testserver::connectionText() + QStringLiteral(" dbname=") + database;
+    const dbServerAddress address{where, {}, QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(20)};
+    const QByteArray schema = '"' + address.schema.toUtf8() + '"';
     // The other computer, making its company: it holds the database's turn to make one.
-    PGconn* other = PQconnectdb(testserver::connectionText().toUtf8().constData());
+    PGconn* other = PQconnectdb(where.toUtf8().constData());
     ASSERT_EQ(PQstatus(other), CONNECTION_OK);
     const auto otherRuns = [other](const QByteArray& sql) {
         PGresult* r = PQexec(other, sql.constData());
@@ -610,7 +640,7 @@ TEST(ServerCreation, ACompanyMadeByAnotherComputerWhileThisOneWaitedItsTurnIsRef
     ASSERT_TRUE(otherRuns("SELECT pg_advisory_xact_lock(hashtext('Dovrane: a company is made'))"));
     Refusal refusal{-1, {}};
     std::thread making([&] {
-        refusal = refusalOf([&] { dbConnection::create()->createServerCompany(place.address()); });
+        refusal = refusalOf([&] { dbConnection::create()->createServerCompany(address); });
     });
     // Once this computer waits for its turn (the company not there when it looked) ...
     const QByteArray waiting = "SELECT count(*) FROM pg_stat_activity WHERE " +
@@ -626,10 +656,11 @@ TEST(ServerCreation, ACompanyMadeByAnotherComputerWhileThisOneWaitedItsTurnIsRef
     PQfinish(other);
     EXPECT_EQ(refusal.number, dvErr::PathFileAccess) << qPrintable(refusal.words);
     EXPECT_TRUE(refusal.words.contains("already holds a company")) << qPrintable(refusal.words);
-    const QByteArray inSchema = "(SELECT oid FROM pg_namespace WHERE nspname = '" + place.schema().toUtf8() + "')";
-    EXPECT_EQ(testserver::value("SELECT count(*) FROM pg_class WHERE relnamespace = " + inSchema), "1");
-    EXPECT_EQ(testserver::value("SELECT count(*) FROM pg_proc WHERE pronamespace = " + inSchema), "0");
-    EXPECT_EQ(testserver::value("SELECT string_agg(code::text, ',') FROM " + schema + ".items"), "7");
+    const QByteArray inSchema = "(SELECT oid FROM pg_namespace WHERE nspname = '" + address.schema.toUtf8() + "')";
+    EXPECT_EQ(testserver::value("SELECT count(*) FROM pg_class WHERE relnamespace = " + inSchema, database), "1");
+    EXPECT_EQ(testserver::value("SELECT count(*) FROM pg_proc WHERE pronamespace = " + inSchema, database), "0");
+    EXPECT_EQ(testserver::value("SELECT string_agg(code::text, ',') FROM " + schema + ".items", database), "7");
+    testserver::run("DROP DATABASE IF EXISTS \"" + database.toUtf8() + "\" WITH (FORCE)");
 }
 
 TEST(ServerSignIn, AWrongPasswordOrAMissingCompanyIsToldInWordsAndMakesNothing)

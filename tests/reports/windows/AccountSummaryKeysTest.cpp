@@ -414,7 +414,7 @@ TEST_F(AccSumKeys, TheSalesCalendarPrintsAQuarterToAPage)
     for (const QString& line : lines) {
         if (line.contains("contd. on page"))
             ++continuations;
-        // The summary's lines: the label, each weekday in 19 and the total, no printer codes.
+        // The summary's lines: the label, each weekday in 20 and the total, no printer codes.
         if (line.size() == modDailySaleLines::Width && !line.startsWith("\x1b") && !line.startsWith("-")) {
             ++months;
             if (line.startsWith("June "))
@@ -424,8 +424,8 @@ TEST_F(AccSumKeys, TheSalesCalendarPrintsAQuarterToAPage)
     EXPECT_EQ(continuations, 4);
     // June's sales: 800 net on Tuesday the 5th and 20 on Tuesday the 12th; 10 and 30 on the
     // Fridays 8th and 15th.
-    EXPECT_EQ(june.mid(15 + 19, 19), QStringLiteral("   ") + clsPrintFile::LPad("820.00", 16));
-    EXPECT_EQ(june.mid(15 + 4 * 19, 19), QStringLiteral("   ") + clsPrintFile::LPad("40.00", 16));
+    EXPECT_EQ(june.mid(15 + 20, 20), QStringLiteral("    ") + clsPrintFile::LPad("820.00", 16));
+    EXPECT_EQ(june.mid(15 + 4 * 20, 20), QStringLiteral("    ") + clsPrintFile::LPad("40.00", 16));
     EXPECT_GE(months, 12);
 }
 

@@ -416,8 +416,10 @@ TEST_F(AccSumWindow, TheDailyPrintsStandEachDayUnderItsWeekdayOfTheCalendar)
                 monthEnded = true;
                 continue;
             }
-            // Week lines begin with their month's name or with the label's blanks.
-            if (!line->startsWith(month) && !line->startsWith(QString(15, QLatin1Char(' '))))
+            // Week lines begin with their month's name or with the label's blanks (a page's
+            // heading line, its number at the right, is none).
+            if ((!line->startsWith(month) && !line->startsWith(QString(15, QLatin1Char(' ')))) ||
+                line->contains(QStringLiteral("Page :")))
                 continue;
             for (int weekday = 1; weekday <= 7; ++weekday) {
                 const QString number = line->mid(place[weekday - 1], 3).trimmed();
