@@ -856,12 +856,18 @@ qint64 dbServer::sinceBoot()
 
 void dbServer::answered()
 {
-    m_lastAnswerMs = sinceBoot();
+    const qint64 now = sinceBoot();
+    // An answer read long after its statement was sent may have waited unread (the program
+    // stopped, or the computer asleep, with the statement out): the server's count of the
+    // standstill then began as early as the send.
+    m_lastAnswerMs = m_lastSentMs > 0 && now - m_lastSentMs > kAnswerWaitedMs ? m_lastSentMs : now;
 }
 
 void dbServer::sending()
 {
-    m_stillMs = m_lastAnswerMs > 0 ? sinceBoot() - m_lastAnswerMs : 0;
+    const qint64 now = sinceBoot();
+    m_stillMs = m_lastAnswerMs > 0 ? now - m_lastAnswerMs : 0;
+    m_lastSentMs = now;
 }
 
 bool dbServer::stoodStill() const
@@ -1380,7 +1386,11 @@ QByteArray dbServer::preparedName(const QByteArray& text, const std::vector<Oid>
         everyColumn.match(QString::fromUtf8(text)).hasMatch())
         return QByteArray();
     const QByteArray name = "dv_" + QByteArray::number(++m_preparedNames);
+    // The first statement after a standstill may be one prepared here: its failure is told as
+    // any statement's.
+    sending();
     Result prepared(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
+    answered();
     if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK)
         fail(prepared.get(), QString::fromUtf8(text));
     found.value() = name;
