@@ -35,9 +35,12 @@
 //   account NAME                       a new account under Sundry Debtors
 //   feature returns|discount           the inventory settings with goods returned (or the
 //                                      separate discount column) switched on
+//   item NAME                          a new item in the first item group, of the first unit
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConstants.h"
+#include "clsMasterItem.h"
+#include "db/dbConnection.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
@@ -344,6 +347,16 @@ bool DoStep(WorkLog& log, const QStringList& step)
         account.setPrintName(name);
         account.setParentGrpCode(27);
         saved = account.Save();
+    } else if (what == QLatin1String("item") && step.size() >= 2) {
+        dbConnection& db = *DataManager().CompanyConnection();
+        clsMasterItem item;
+        item.setOperationMode(1);
+        const QString name = step.mid(1).join(QLatin1Char(' '));
+        item.setName1(name);
+        item.setPrintName(name);
+        item.setParentGrpCode(db.scalar(QStringLiteral("SELECT Min(Code) FROM Master WHERE MasterType = 5")).toLongLong());
+        item.setUnitCode(db.scalar(QStringLiteral("SELECT Min(Code) FROM Master WHERE MasterType = 8")).toLongLong());
+        saved = item.Save();
     } else if (what == QLatin1String("feature") && step.size() == 2) {
         clsConfigFeatureInventory inventory;
         inventory.Load1();

@@ -449,9 +449,10 @@ SmartComboList* frmTransCarrier::CellEditorList(int index)
     if (index == col::Editor::Item && m_itemListPending) {
         m_itemListPending = false;
         // In the item list's design, as the frame's reloads of it read it.
-        PickListLayout layout;
-        ItemListRows() = m_detail.LoadItemMaster4({}, layout);
-        modInvoiceCells::FillList(list, ItemListRows(), true);
+        modInvoiceCells::ReadItemList(list, ItemListRows(), [this] {
+            PickListLayout layout;
+            return m_detail.LoadItemMaster4({}, layout);
+        });
     }
     return list;
 }

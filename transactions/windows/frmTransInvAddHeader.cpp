@@ -478,14 +478,12 @@ void frmTransInvAdd::txtSmartCombo_LostFocus(int Index)
                     column = QStringLiteral("CM3");
                 m_entry.ItemListAccountCode = int(code);
                 if (!column.isEmpty()) {
-                    PickListLayout layout;
-                    auto rows = m_detail.LoadItemMaster4({{column, qint64(code)}}, layout);
-                    m_entry.ItemListRecordset = rows;
                     m_itemListPending = false;
-                    if (SmartComboList* items = vsfSmartCombo1.value(col::Editor::Item)) {
-                        modPickListFill::Fill(*items, rows);
-                        items->AddItem(NoneRow() + QStringLiteral("|0"), 0);
-                    }
+                    modInvoiceCells::ReadItemList(vsfSmartCombo1.value(col::Editor::Item), m_entry.ItemListRecordset,
+                                                  [this, column, code = qint64(code)] {
+                                                      PickListLayout layout;
+                                                      return m_detail.LoadItemMaster4({{column, code}}, layout);
+                                                  });
                 }
             }
             if (QApplication::focusWidget() == vsfItemDetail)

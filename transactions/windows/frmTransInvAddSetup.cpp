@@ -435,11 +435,11 @@ void frmTransInvAdd::LoadItemList()
 void frmTransInvAdd::FillItemList()
 {
     m_itemListPending = false;
-    PickListLayout layout;
-    auto rows = m_detail.LoadItemMaster4({}, layout);
-    m_entry.ItemListRecordset = rows;
     m_entry.ItemListAccountCode = 0;
-    FillList(vsfSmartCombo1.value(col::Editor::Item), rows, true);
+    modInvoiceCells::ReadItemList(vsfSmartCombo1.value(col::Editor::Item), m_entry.ItemListRecordset, [this] {
+        PickListLayout layout;
+        return m_detail.LoadItemMaster4({}, layout);
+    });
 }
 
 SmartComboList* frmTransInvAdd::ItemList()

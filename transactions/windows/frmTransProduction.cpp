@@ -394,9 +394,11 @@ SmartComboList* frmTransProduction::CellEditorList(int index)
     SmartComboList* list = vsfSmartCombo1.value(index);
     if (index == col::Editor::Item && m_itemListPending) {
         m_itemListPending = false;
-        PickListLayout layout;
-        ItemListRows() = m_detail.LoadItemMaster4({}, layout);
-        modInvoiceCells::FillList(list, ItemListRows(), true);
+        // In the item list's design, as the frame's reloads of it read it.
+        modInvoiceCells::ReadItemList(list, ItemListRows(), [this] {
+            PickListLayout layout;
+            return m_detail.LoadItemMaster4({}, layout);
+        });
     }
     return list;
 }

@@ -74,6 +74,22 @@ inline void FillList(SmartComboList* list, std::function<std::shared_ptr<dbRecor
         modPickListFill::Fill(*list, std::move(load));
 }
 
+// An item list with its " None" row: `load` gives the rows (kept in `rows`, which the window
+// reads its items from), read now and again whenever the company's masters changed, as its
+// cell is entered (SmartComboList::ReadAsStored).
+inline void ReadItemList(SmartComboList* list, std::shared_ptr<dbRecordset>& rows,
+                         std::function<std::shared_ptr<dbRecordset>()> load)
+{
+    const auto read = [list, &rows, load = std::move(load)] {
+        rows = load();
+        FillList(list, rows, true);
+    };
+    if (list)
+        list->ReadWith(read);
+    else
+        read();
+}
+
 // Puts rows into a pick list laid out as the records lay it out: each column's width (none for
 // a hidden one), and the list as wide as its columns when they need more room than its box.
 inline void FillList(SmartComboList* list, const QList<QStringList>& rows, const PickListLayout& layout)

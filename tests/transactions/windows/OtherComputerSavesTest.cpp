@@ -179,6 +179,30 @@ TEST_F(OtherComputerSaves, AnOpenVouchersAccountListOffersAnAccountAddedOnTheOth
     });
 }
 
+// An item the other computer adds is offered by the item list of an invoice window already open
+// here, its list read before, as the clerk enters the line's item cell, and taken by its name.
+TEST_F(OtherComputerSaves, AnOpenInvoicesItemListOffersAnItemAddedOnTheOtherComputer)
+{
+    inWindow<frmTransInvAdd>(QStringLiteral("frmTransInvAdd"), {{"FormType", 9}}, [this](frmTransInvAdd& w) {
+        SmartComboList* items = w.ItemList();
+        ASSERT_NE(items, nullptr);
+        const auto offered = [items] { return items->FindRow("Copper Wire", 0, items->Cols() - 4, false, true) >= 0; };
+        ASSERT_GT(items->Rows(), 1);
+        EXPECT_FALSE(offered());
+        elsewhere(QStringLiteral("item Copper Wire"));
+        ChooseParty(w, QStringLiteral("Ram Lal"));
+        SmartTextBox* editor = w.CellEditor(col::Editor::Item);
+        for (int i = 0; i < 12 && !editor->isVisible(); ++i)
+            WindowKeys::PressAtFocus(Qt::Key_Return);
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_TRUE(offered());
+        WindowKeys::Type(editor, QStringLiteral("Copper"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w.ItemGrid().TextMatrix(1, col::Item::ItemName), QStringLiteral("Copper Wire"));
+    });
+}
+
 // A feature switched on and saved on the other computer (the separate discount column, goods
 // returned) is in the next invoice window opened here; the one opened before had none.
 TEST_F(OtherComputerSaves, AFeatureSavedOnTheOtherComputerIsInTheNextWindow)
