@@ -31,6 +31,15 @@ inline QRect ExpectedScreen()
     return QRect(0, 0, size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1, 1).toInt());
 }
 
+// Whether the window manager's title bar cuts the window's title: the window narrower than
+// its title where the screen has the room.
+inline bool TitleCut(QWidget* window)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    return !window->windowTitle().trimmed().isEmpty() && TitleBarNeed(window) > window->width() &&
+           window->frameGeometry().width() < screen.width() && !window->isMaximized();
+}
+
 // What is wrong with the window manager's frame of a window: off the screen, or its title cut.
 inline QStringList FrameFaults(QWidget* window)
 {
@@ -43,9 +52,7 @@ inline QStringList FrameFaults(QWidget* window)
                       .arg(window->frameGeometry().width())
                       .arg(window->frameGeometry().height());
     // The window manager's title bar shows the title whole, where the screen has the room.
-    if (!window->windowTitle().trimmed().isEmpty() && TitleBarNeed(window) > window->width() &&
-        window->frameGeometry().width() < screen.width() &&
-        !window->isMaximized())
+    if (TitleCut(window))
         faults << QStringLiteral("the title \"%1\" needs %2 of the window's %3")
                       .arg(window->windowTitle())
                       .arg(TitleBarNeed(window))

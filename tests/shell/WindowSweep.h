@@ -103,10 +103,13 @@ inline bool Framed(QWidget* window)
         window->setProperty("_testSeenSince", now);
     else if (now - since.toLongLong() > 30000)
         return true;
+    // The title is whole also while Qt does not know the frame: a busy computer's manager may
+    // answer an earlier size after the program's last, a moment before it answers that.
     const auto whole = [window] {
         return modWindowFit::FramedByManager(window) && modWindowFit::FittedToItsFrame(window) &&
                (window->isMaximized() || window->isFullScreen() || window->frameGeometry() == window->geometry() ||
-                FrameFaults(window).isEmpty());
+                FrameFaults(window).isEmpty()) &&
+               !TitleCut(window);
     };
     const char* const asked = "_testManagerAsked";
     if (!window->property(asked).toBool()) {
