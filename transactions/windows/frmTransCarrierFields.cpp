@@ -59,20 +59,19 @@ void frmTransCarrier::FillHeaderList(int Index)
         return;
     using Groups = clsMasterPickList::Groups;
     using modInvoiceCells::FillList;
-    clsMasterPickList lists;
     switch (Index) {
     case carField::Series:
-        FillList(list, lists.Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), m_formType}}));
+        FillList(list, [type = m_formType] { return clsMasterPickList().Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), type}}); });
         break;
     case carField::Party:
-        FillList(list, lists.Load(4, 2, Groups::SundryCashBank));
+        FillList(list, [] { return clsMasterPickList().Load(4, 2, Groups::SundryCashBank); });
         break;
     case carField::MatCentre:
-        FillList(list, lists.Load(4, 11));
+        FillList(list, [] { return clsMasterPickList().Load(4, 11); });
         break;
     case carField::AccountOf:
         // The accounts a carrier invoice may be made out on are the sales side's.
-        FillList(list, lists.Load(3, 2, Groups::FixAssIncomeSale));
+        FillList(list, [] { return clsMasterPickList().Load(3, 2, Groups::FixAssIncomeSale); });
         Combo(Index)->setPickRequired(list->Rows() > 0);
         break;
     case carField::Customer: {

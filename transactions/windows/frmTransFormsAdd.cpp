@@ -284,9 +284,8 @@ void frmTransFormsAdd::showEvent(QShowEvent* event)
 void frmTransFormsAdd::CheckFormType()
 {
     m_record.setVchType(m_formType);
-    clsMasterPickList lists;
-    modPickListFill::Fill(*vsfSmartCombo(Form), lists.Load(2, 12));
-    modPickListFill::Fill(*vsfSmartCombo(Party), lists.Load(3, 2, clsMasterPickList::Groups::SundryCash));
+    modPickListFill::Fill(*vsfSmartCombo(Form), [] { return clsMasterPickList().Load(2, 12); });
+    modPickListFill::Fill(*vsfSmartCombo(Party), [] { return clsMasterPickList().Load(3, 2, clsMasterPickList::Groups::SundryCash); });
     const QString kind = m_formType == 21 ? QStringLiteral("Forms Received") : QStringLiteral("Forms Issued");
     const bool modify = m_invoiceCode != 0;
     setWindowTitle(kind + (modify ? QStringLiteral(" - Modify") : QStringLiteral(" - Add")));

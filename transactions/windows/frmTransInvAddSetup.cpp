@@ -152,7 +152,7 @@ void frmTransInvAdd::LoadWindow()
     LayoutGrids();
     LoadGridWidths();
     if (inventory && inventory->GroupWithItem())
-        FillList(CellEditorList(col::Editor::Group), clsMasterPickList().Load(3, 5), true);
+        FillList(CellEditorList(col::Editor::Group), [] { return clsMasterPickList().Load(3, 5); }, true);
     HideFieldsByFeatures();
 
     CheckFormType();
@@ -294,7 +294,6 @@ void frmTransInvAdd::LoadHeaderLists()
 {
     const clsCompany* company = Company();
     auto inventory = company ? company->ConfigInventory() : nullptr;
-    clsMasterPickList lists;
     SmartTextBox* customer = Combo(col::Header::Customer);
     QLabel* customerCaption = Label(col::Header::Customer);
     switch (m_formType) {
@@ -327,13 +326,13 @@ void frmTransInvAdd::LoadHeaderLists()
         m_master.LoadCustomerList(rows, layout);
         FillList(customers, rows, layout);
     }
-    FillList(ComboList(col::Header::MatCentre), lists.Load(4, 11));
-    FillList(CellEditorList(col::Editor::Unit), lists.Load(2, 8));
-    FillList(CellEditorList(col::Editor::Sundry), lists.Load(3, 9), true);
+    FillList(ComboList(col::Header::MatCentre), [] { return clsMasterPickList().Load(4, 11); });
+    FillList(CellEditorList(col::Editor::Unit), [] { return clsMasterPickList().Load(2, 8); });
+    FillList(CellEditorList(col::Editor::Sundry), [] { return clsMasterPickList().Load(3, 9); }, true);
 
     SmartTextBox* salesMan = Combo(col::Header::SalesMan);
     if (inventory && inventory->MaintainSalesMan()) {
-        FillList(ComboList(col::Header::SalesMan), lists.Load(3, 107, Groups::SalesMan), true);
+        FillList(ComboList(col::Header::SalesMan), [] { return clsMasterPickList().Load(3, 107, Groups::SalesMan); }, true);
         ShowCaptioned(salesMan, Label(col::Header::SalesMan), true);
         // The employee grid lists the same salesmen under the inventory label's heading.
         if (SmartComboList* list = ComboList(col::Header::SalesMan))
@@ -355,8 +354,8 @@ void frmTransInvAdd::LoadHeaderLists()
     ShowCaptioned(second, Label(col::Header::StockDate), secondShown);
     Label(col::Label::StockDateWeekDay)->setVisible(secondShown);
 
-    FillList(CellEditorList(col::Editor::Shade), lists.Load(2, 52));
-    FillList(CellEditorList(col::Editor::Size), lists.Load(2, 51));
+    FillList(CellEditorList(col::Editor::Shade), [] { return clsMasterPickList().Load(2, 52); });
+    FillList(CellEditorList(col::Editor::Size), [] { return clsMasterPickList().Load(2, 51); });
 
     m_typeList = 0;
     switch (m_formType) {
@@ -388,25 +387,24 @@ void frmTransInvAdd::LoadItemList()
     if (IsStockAdjustment(m_formType)) {
         hideAccountOf();
     } else if (inventory && inventory->SalePurchAccountOfVoucher()) {
-        clsMasterPickList lists;
         SmartComboList* list = ComboList(col::Header::AccountOf);
         QLabel* caption = Label(col::Header::AccountOf);
         switch (m_formType) {
         case 2: case 10:
             caption->setText(QStringLiteral("Purch Acc."));
-            FillList(list, lists.Load(3, 2, Groups::FixAssExpensePurchase));
+            FillList(list, [] { return clsMasterPickList().Load(3, 2, Groups::FixAssExpensePurchase); });
             break;
         case 3: case 9:
             caption->setText(QStringLiteral("Sales Acc."));
-            FillList(list, lists.Load(3, 2, Groups::FixAssIncomeSale));
+            FillList(list, [] { return clsMasterPickList().Load(3, 2, Groups::FixAssIncomeSale); });
             break;
         case 4:
             caption->setText(QStringLiteral("Account Of"));
-            FillList(list, lists.Load(3, 2, Groups::FixAssExpensePurchase));
+            FillList(list, [] { return clsMasterPickList().Load(3, 2, Groups::FixAssExpensePurchase); });
             break;
         case 11:
             caption->setText(QStringLiteral("Account Of"));
-            FillList(list, lists.Load(3, 2, Groups::FixAssIncomeSale));
+            FillList(list, [] { return clsMasterPickList().Load(3, 2, Groups::FixAssIncomeSale); });
             break;
         default:
             break;

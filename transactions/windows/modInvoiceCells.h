@@ -68,10 +68,15 @@ inline void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& r
 
 // The same of a loader's rows read again whenever the company's masters changed (see
 // modPickListFill::Fill).
-inline void FillList(SmartComboList* list, std::function<std::shared_ptr<dbRecordset>()> load)
+inline void FillList(SmartComboList* list, std::function<std::shared_ptr<dbRecordset>()> load, bool withNone = false,
+                     const QString& noneCode = QStringLiteral("0"))
 {
-    if (list)
-        modPickListFill::Fill(*list, std::move(load));
+    if (!list)
+        return;
+    std::function<void(SmartComboList&)> after;
+    if (withNone)
+        after = [noneCode](SmartComboList& filled) { filled.AddItem(NoneRow() + QLatin1Char('|') + noneCode, 0); };
+    modPickListFill::Fill(*list, std::move(load), std::move(after));
 }
 
 // An item list with its " None" row: `load` gives the rows (kept in `rows`, which the window
