@@ -545,17 +545,22 @@ void dbConnection::stopMarkingCommits() noexcept
 qint64 dbConnection::commitCount()
 {
     requireOpenConnection();
-    if (!m_userVersion && sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &m_userVersion, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(m_userVersion);
-        m_userVersion = nullptr;
+    return keptPragma(m_userVersion, "PRAGMA user_version");
+}
+
+qint64 dbConnection::keptPragma(sqlite3_stmt*& kept, const char* pragma)
+{
+    if (!kept && sqlite3_prepare_v2(m_db, pragma, -1, &kept, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(kept);
+        kept = nullptr;
         fail(sqlite3_errcode(m_db));
     }
-    const int rc = sqlite3_step(m_userVersion);
-    const qint64 count = rc == SQLITE_ROW ? sqlite3_column_int64(m_userVersion, 0) : 0;
-    sqlite3_reset(m_userVersion);
+    const int rc = sqlite3_step(kept);
+    const qint64 value = rc == SQLITE_ROW ? sqlite3_column_int64(kept, 0) : 0;
+    sqlite3_reset(kept);
     if (rc != SQLITE_ROW)
         fail(rc);
-    return count;
+    return value;
 }
 
 void dbConnection::beganOutermost() noexcept
@@ -2197,17 +2202,7 @@ qint64 dbConnection::dataVersion()
     if (!m_db)
         throw dvError(dvErr::ObjectNotSet, QStringLiteral("The database connection is not open."), kSource);
     // Kept prepared: the change mark asks it at every moment that reads the company again.
-    if (!m_dataVersion && sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &m_dataVersion, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(m_dataVersion);
-        m_dataVersion = nullptr;
-        fail(sqlite3_errcode(m_db));
-    }
-    const int rc = sqlite3_step(m_dataVersion);
-    const qint64 version = rc == SQLITE_ROW ? sqlite3_column_int64(m_dataVersion, 0) : 0;
-    sqlite3_reset(m_dataVersion);
-    if (rc != SQLITE_ROW)
-        fail(rc);
-    return version;
+    return keptPragma(m_dataVersion, "PRAGMA data_version");
 }
 
 qint64 dbConnection::filePages() noexcept

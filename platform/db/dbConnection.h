@@ -408,6 +408,8 @@ private:
     // The mark of the last commit, the rows changed when the outermost transaction began, and
     // the count a commit under way will leave (0: none).
     std::unique_ptr<dbCommitMark> m_mark;
+    // A pragma's number, its statement prepared once and kept in `kept`.
+    qint64 keptPragma(sqlite3_stmt*& kept, const char* pragma);
     sqlite3_stmt* m_userVersion = nullptr; // PRAGMA user_version, kept
     sqlite3_stmt* m_dataVersion = nullptr; // PRAGMA data_version, kept
     qint64 m_changesAtBegin = 0;
