@@ -33,7 +33,9 @@ void StepBusyRows(const QString& what, qint64 done, qint64 total)
     IMainWindow* main = IMainWindow::Current();
     if (!main)
         return;
-    const QLocale numbers = QLocale::c();
+    // Counts in groups of three ("12,000").
+    QLocale numbers = QLocale::c();
+    numbers.setNumberOptions(QLocale::DefaultNumberOptions);
     main->StepBusy(total < 0 ? QStringLiteral("%1 . . . %2 rows").arg(what, numbers.toString(done))
                              : QStringLiteral("%1 . . . %2 of %3 rows")
                                    .arg(what, numbers.toString(done), numbers.toString(total)));
