@@ -76,9 +76,18 @@ void appendValue(QByteArray& row, const QVariant& value, dbJetType type)
         }
         break;
     default: {
-        bool number = false;
-        const double read = value.toDouble(&number);
-        if (number && value.typeId() != QMetaType::QString) {
+        // The kinds a number is read as, taken straight rather than converted through Qt's
+        // meta types, which cost more than the rest of the value's form.
+        bool number = true;
+        double read = 0;
+        switch (value.typeId()) {
+        case QMetaType::Double: read = *static_cast<const double*>(value.constData()); break;
+        case QMetaType::LongLong: read = double(*static_cast<const qlonglong*>(value.constData())); break;
+        case QMetaType::Int: read = *static_cast<const int*>(value.constData()); break;
+        case QMetaType::QString: number = false; break;
+        default: read = value.toDouble(&number); break;
+        }
+        if (number) {
             // The shortest digits that read back as the same double: one text per double.
             char digits[32];
             const auto written = std::to_chars(digits, digits + sizeof digits, read);
