@@ -39,6 +39,10 @@ public:
     virtual void StepBusy(const QString& /*strText*/) {}
     virtual void StepBusyNoText() {}
     virtual void HideBusy() {}
+    // Lets the window answer during a long operation on its thread: it paints, its clock runs;
+    // the user's keys and clicks wait for the operation's end, so that no command starts
+    // inside it.
+    virtual void AnswerWhileBusy() {}
 
     // A change to the vouchers of a year whose balances were carried into the next year was
     // committed (saved, deleted, renumbered, imported, re-pointed by a merge): the next year's

@@ -11,13 +11,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -39,43 +43,64 @@ dbJetType comparedType(dbJetType type)
 }
 
 // One value in a form that is the same for the same value on either storage: a date to the
-// second, Yes/No as -1 or 0, a number by its value (17 digits: every double exactly), a text
-// as it is, Null apart from all of them.
+// second, Yes/No as -1 or 0, a number by its value (every double exactly), a text as it is,
+// Null apart from all of them.
 void appendValue(QByteArray& row, const QVariant& value, dbJetType type)
 {
+    // Appended piece by piece: a copy puts each of a million rows so twice, as it is read from
+    // the company and from the copy.
     if (!value.isValid() || value.isNull()) {
-        row += "\x01N";
+        row.append("\x01N", 2);
         return;
     }
     switch (comparedType(type)) {
     case dbJetType::Text:
     case dbJetType::Memo:
-        row += "\x01T" + value.toString().toUtf8();
+        row.append("\x01T", 2);
+        row.append(value.toString().toUtf8());
         return;
     case dbJetType::Date:
         if (const auto stored = dbValue::storedDate(value)) {
-            row += "\x01D" + stored->toUtf8();
+            row.append("\x01D", 2);
+            row.append(stored->toUtf8());
             return;
         }
         break;
     case dbJetType::YesNo:
         if (const auto flag = dbValue::storedYesNo(value)) {
-            row += "\x01B" + QByteArray::number(*flag);
+            char digits[16];
+            const auto written = std::to_chars(digits, digits + sizeof digits, *flag);
+            row.append("\x01B", 2);
+            row.append(digits, written.ptr - digits);
             return;
         }
         break;
     default: {
-        bool number = false;
-        const double read = value.toDouble(&number);
-        if (number && value.typeId() != QMetaType::QString) {
-            row += "\x01R" + QByteArray::number(read, 'g', 17);
+        // The kinds a number is read as, taken straight rather than converted through Qt's
+        // meta types, which cost more than the rest of the value's form.
+        bool number = true;
+        double read = 0;
+        switch (value.typeId()) {
+        case QMetaType::Double: read = *static_cast<const double*>(value.constData()); break;
+        case QMetaType::LongLong: read = double(*static_cast<const qlonglong*>(value.constData())); break;
+        case QMetaType::Int: read = *static_cast<const int*>(value.constData()); break;
+        case QMetaType::QString: number = false; break;
+        default: read = value.toDouble(&number); break;
+        }
+        if (number) {
+            // The shortest digits that read back as the same double: one text per double.
+            char digits[32];
+            const auto written = std::to_chars(digits, digits + sizeof digits, read);
+            row.append("\x01R", 2);
+            row.append(digits, written.ptr - digits);
             return;
         }
         break;
     }
     }
     // A value that is none of its column's kind is compared as the text it reads as.
-    row += "\x01?" + value.toString().toUtf8();
+    row.append("\x01?", 2);
+    row.append(value.toString().toUtf8());
 }
 
 // The columns of a table as a select names them, and its rows in the compared form, sorted:
@@ -98,6 +123,46 @@ std::vector<QByteArray> comparedRows(dbConnection& db, const QString& table, con
     }
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+// The rows of a table in the compared form as one figure that does not hang on their order: their
+// count and two sums of a 64-bit hash of each row under two seeds. Two tables of the same rows
+// have the same figure; tables that differ in any row have another one but by a chance of one
+// in 2^128.
+struct RowsDigest
+{
+    qint64 rows = 0;
+    quint64 first = 0;
+    quint64 second = 0;
+
+    void add(const QByteArray& row)
+    {
+        ++rows;
+        first += quint64(qHashBits(row.constData(), size_t(row.size()), 0x5bd1e9955bd1e995ULL));
+        second += quint64(qHashBits(row.constData(), size_t(row.size()), 0x9e3779b97f4a7c15ULL));
+    }
+    bool operator==(const RowsDigest&) const = default;
+};
+
+// The digest of a table's rows read as comparedRows reads them.
+RowsDigest digestOf(dbConnection& db, const QString& table, const std::vector<dbColumnDef>& columns, qint64 total)
+{
+    QStringList names;
+    for (const dbColumnDef& c : columns)
+        names << bracketed(c.name);
+    RowsDigest digest;
+    QByteArray row;
+    const auto rs = db.query(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), bracketed(table)),
+                             {}, dbCursor::ForwardOnly);
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        row.resize(0);
+        for (int i = 0; i < int(columns.size()); ++i)
+            appendValue(row, rs->Value(i), columns[size_t(i)].type);
+        digest.add(row);
+        if (digest.rows % kRowsPerStep == 0)
+            StepBusyRows(QStringLiteral("Checking %1").arg(table), digest.rows, total);
+    }
+    return digest;
 }
 
 // A row of the compared form as the user reads it: its first numbers and dates after their
@@ -202,7 +267,8 @@ void makeIndexes(dbConnection& source, dbConnection& target, const QString& tabl
             target.catalog().createIndex(table, index.name, index.columns, index.unique, index.where);
 }
 
-void copyRows(dbConnection& source, dbConnection& target, const QString& table)
+// Copies the rows of a table, and gives the digest of the rows as they were read from the source.
+RowsDigest copyRows(dbConnection& source, dbConnection& target, const QString& table)
 {
     const std::vector<dbColumnDef> columns = source.catalog().columnDefinitions(table);
     QStringList names;
@@ -214,7 +280,11 @@ void copyRows(dbConnection& source, dbConnection& target, const QString& table)
     const auto rs =
         source.query(QStringLiteral("SELECT %1 FROM %2").arg(list.join(QStringLiteral(", ")), bracketed(table)), {},
                      dbCursor::ForwardOnly);
+    const qint64 total = rs->RecordCount();
+    const QString copying = QStringLiteral("Copying %1").arg(table);
     std::vector<QVariantList> batch;
+    RowsDigest digest;
+    QByteArray compared;
     qint64 rows = 0;
     const auto write = [&] {
         try {
@@ -228,13 +298,17 @@ void copyRows(dbConnection& source, dbConnection& target, const QString& table)
                           kSource);
         }
         batch.clear();
-        StepBusyNoText();
+        StepBusyRows(copying, rows, total);
     };
     for (; !rs->isEOF(); rs->MoveNext()) {
         QVariantList values;
         values.reserve(qsizetype(columns.size()));
-        for (int i = 0; i < int(columns.size()); ++i)
+        compared.resize(0);
+        for (int i = 0; i < int(columns.size()); ++i) {
             values << rs->Value(i);
+            appendValue(compared, values.back(), columns[size_t(i)].type);
+        }
+        digest.add(compared);
         batch.push_back(std::move(values));
         if (++rows % kRowsPerStep == 0)
             write();
@@ -243,6 +317,59 @@ void copyRows(dbConnection& source, dbConnection& target, const QString& table)
         write();
     // A server counts an AutoNumber on from the highest number copied, as the file does.
     target.continueAutoNumbers(table);
+    return digest;
+}
+
+// Differences, where `read` (when given) holds the digest of each table's rows as they were read
+// from the company in this moment: a table whose copy has that digest holds the same rows, and
+// only one that has another is compared row by row, to tell where.
+QString differencesOf(dbConnection& company, dbConnection& copy, const QHash<QString, RowsDigest>* read)
+{
+    QStringList found;
+    for (const QString& table : company.catalog().tables()) {
+        if (found.size() >= kShown)
+            break;
+        StepBusy(QStringLiteral("Checking %1 . . .").arg(table));
+        if (!copy.catalog().tableExists(table)) {
+            found << QStringLiteral("the copy has no table %1").arg(table);
+            continue;
+        }
+        const std::vector<dbColumnDef> columns = company.catalog().columnDefinitions(table);
+        bool sameColumns = true;
+        for (const dbColumnDef& c : columns) {
+            const dbJetType copied = copy.catalog().columnType(table, c.name);
+            if (copied == dbJetType::Unknown || comparedType(copied) != comparedType(c.type)) {
+                found << QStringLiteral("the field %1 of the table %2 is %3 in the copy")
+                             .arg(c.name, table,
+                                  copied == dbJetType::Unknown ? QStringLiteral("missing") : QStringLiteral("of another type"));
+                sameColumns = false;
+            }
+        }
+        if (!sameColumns)
+            continue;
+        if (read && read->contains(table) &&
+            digestOf(copy, table, columns, read->value(table).rows) == read->value(table))
+            continue;
+        const std::vector<QByteArray> own = comparedRows(company, table, columns);
+        const std::vector<QByteArray> copied = comparedRows(copy, table, columns);
+        if (own == copied) {
+            if (read)
+                found << QStringLiteral("the table %1 differs in its copy from the rows copied").arg(table);
+            continue;
+        }
+        if (own.size() != copied.size()) {
+            found << QStringLiteral("the table %1 has %2 rows, its copy %3").arg(table).arg(own.size()).arg(copied.size());
+            continue;
+        }
+        // The first row of the company's that the copy does not hold.
+        std::vector<QByteArray> missing;
+        std::set_difference(own.begin(), own.end(), copied.begin(), copied.end(), std::back_inserter(missing));
+        found << QStringLiteral("the table %1 differs in its copy: the row %2 is not there as it was")
+                     .arg(table, missing.empty() ? QString() : shownRow(missing.front(), columns));
+    }
+    if (found.size() < kShown)
+        compareFigures(company, copy, found);
+    return found.join(QStringLiteral("; "));
 }
 
 // Copies into the target made by `make`, checks, and takes away what was made when anything
@@ -256,18 +383,21 @@ std::shared_ptr<dbConnection> copyInto(dbConnection& source, const std::function
         StepBusy(QStringLiteral("Copying The Company . . ."));
         target = make();
         const QStringList tables = source.catalog().tables();
+        QHash<QString, RowsDigest> copied;
         {
             dbGroupTransaction group(*target, dbGroupTransaction::Nested::Joined);
             for (const QString& table : tables) {
                 StepBusy(QStringLiteral("Copying %1 . . .").arg(table));
                 makeTable(source, *target, table);
-                copyRows(source, *target, table);
+                copied.insert(table, copyRows(source, *target, table));
                 makeIndexes(source, *target, table);
             }
             group.commit();
         }
         StepBusy(QStringLiteral("Checking The Copy . . ."));
-        const QString differences = clsCompanyCopy::Differences(source, *target);
+        // The copy's rows against the rows read from the company in this moment, by their
+        // digests; a table found to differ is compared row by row, to tell where.
+        const QString differences = differencesOf(source, *target, &copied);
         if (!differences.isEmpty())
             throw dvError(dvErr::DamagedDatabase,
                           QStringLiteral("The copy does not agree with the company: %1.").arg(differences), kSource);
@@ -280,6 +410,15 @@ std::shared_ptr<dbConnection> copyInto(dbConnection& source, const std::function
         throw;
     }
     return target;
+}
+
+// Waits until the file's content is on the disk.
+void syncToDisk(const QString& file)
+{
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) != 0)
+        throw dvError(dvErr::PathFileAccess, QStringLiteral("The copy %1 could not be written to the disk.").arg(file),
+                      kSource);
 }
 
 void removeFile(const QString& file)
@@ -305,11 +444,20 @@ void clsCompanyCopy::ToFile(dbConnection& source, const QString& file, const QBy
         [&] {
             auto target = dbConnection::create();
             target->open(file, key, true);
+            // A new file that is removed unless the whole copy is in it and checked: no log
+            // of its changes is kept on the disk, nor is the disk waited for at each
+            // transaction; it is made durable once, at its end.
+            target->executeNative(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+            target->executeNative(QStringLiteral("PRAGMA synchronous = OFF"));
             return target;
         },
         removeTarget);
     try {
+        // Kept as every company file is kept (its log beside it), and on the disk before it is
+        // handed on.
+        copy->executeNative(QStringLiteral("PRAGMA journal_mode = WAL"));
         copy->close();
+        syncToDisk(file);
     } catch (...) {
         removeTarget(nullptr);
         throw;
@@ -345,43 +493,5 @@ std::shared_ptr<dbConnection> clsCompanyCopy::ToServer(dbConnection& source, con
 
 QString clsCompanyCopy::Differences(dbConnection& company, dbConnection& copy)
 {
-    QStringList found;
-    for (const QString& table : company.catalog().tables()) {
-        if (found.size() >= kShown)
-            break;
-        StepBusy(QStringLiteral("Checking %1 . . .").arg(table));
-        if (!copy.catalog().tableExists(table)) {
-            found << QStringLiteral("the copy has no table %1").arg(table);
-            continue;
-        }
-        const std::vector<dbColumnDef> columns = company.catalog().columnDefinitions(table);
-        bool sameColumns = true;
-        for (const dbColumnDef& c : columns) {
-            const dbJetType copied = copy.catalog().columnType(table, c.name);
-            if (copied == dbJetType::Unknown || comparedType(copied) != comparedType(c.type)) {
-                found << QStringLiteral("the field %1 of the table %2 is %3 in the copy")
-                             .arg(c.name, table,
-                                  copied == dbJetType::Unknown ? QStringLiteral("missing") : QStringLiteral("of another type"));
-                sameColumns = false;
-            }
-        }
-        if (!sameColumns)
-            continue;
-        const std::vector<QByteArray> own = comparedRows(company, table, columns);
-        const std::vector<QByteArray> copied = comparedRows(copy, table, columns);
-        if (own == copied)
-            continue;
-        if (own.size() != copied.size()) {
-            found << QStringLiteral("the table %1 has %2 rows, its copy %3").arg(table).arg(own.size()).arg(copied.size());
-            continue;
-        }
-        // The first row of the company's that the copy does not hold.
-        std::vector<QByteArray> missing;
-        std::set_difference(own.begin(), own.end(), copied.begin(), copied.end(), std::back_inserter(missing));
-        found << QStringLiteral("the table %1 differs in its copy: the row %2 is not there as it was")
-                     .arg(table, missing.empty() ? QString() : shownRow(missing.front(), columns));
-    }
-    if (found.size() < kShown)
-        compareFigures(company, copy, found);
-    return found.join(QStringLiteral("; "));
+    return differencesOf(company, copy, nullptr);
 }

@@ -12,12 +12,14 @@ struct dbServerAddress;
 // every row copied with its values in their types (dates, Yes/No, numbers and money as they
 // are read), all read in one moment of the source (dbConnection::beginReadMoment), so that
 // saves made meanwhile by other copies of the program are either wholly in the copy or not
-// at all. Then the copy is checked against that same moment (Differences); only a copy that
-// agrees is kept.
+// at all. Then the copy is checked against that same moment: each table's rows read back from
+// the copy against a digest of the rows as they were read for the copy (a table that differs
+// compared row by row, as Differences compares, to tell where), the books' figures summed on
+// either; only a copy that agrees is kept.
 //
 // A copy that fails anywhere, its check included, leaves no target behind (the new file
 // removed, the new schema dropped) and is thrown as dvError in words; nothing is ever written
-// to the source. The busy bar tells each table copied and checked.
+// to the source. The busy bar tells each table copied and checked, with its rows done.
 class clsCompanyCopy
 {
 public:

@@ -9,3 +9,7 @@ void ShowBusy(const QString& strText);
 void StepBusy(const QString& strText);
 void StepBusyNoText();
 void HideBusy();
+// A step of a long operation over many rows: the text with how many of them are done, and of
+// how many when that is known (total < 0: not known), "Copying Trans2 . . . 4,000 of 10,000
+// rows". The window answers meanwhile (IMainWindow::AnswerWhileBusy).
+void StepBusyRows(const QString& what, qint64 done, qint64 total = -1);

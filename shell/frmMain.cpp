@@ -179,6 +179,11 @@ void frmMain::HideBusy()
     m_busy->HideBusy();
 }
 
+void frmMain::AnswerWhileBusy()
+{
+    m_busy->Answer();
+}
+
 void frmMain::CarriedYearChanged()
 {
     // Put once the user's command is over, after its own notices, however many of its changes
@@ -991,6 +996,10 @@ void frmMain::setAutoBackupTimer(int minutes)
 void frmMain::AutoBackup_Timer()
 {
     ++m_autoBackupCount;
+    // A tick that comes while a long operation lets the window answer (the close's own backup)
+    // would start a backup inside it: the minute is counted only.
+    if (m_busy->answering())
+        return;
     const auto general = CompanyOpen() ? CompanyObject().ConfigGenral() : nullptr;
     if (general && general->AutoBackupTime() != 0 && m_autoBackupCount >= general->AutoBackupTime()) {
         CompactBackup();

@@ -91,6 +91,7 @@ public:
     void StepBusy(const QString& strText) override;
     void StepBusyNoText() override;
     void HideBusy() override;
+    void AnswerWhileBusy() override;
     void CarriedYearChanged() override;
     // The question CarriedYearChanged puts once the user's command is over.
     void OfferCarryAgain();

@@ -90,6 +90,15 @@ void clsBusyBar::HideBusy()
     }
 }
 
+void clsBusyBar::Answer()
+{
+    if (m_answering)
+        return;
+    m_answering = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_answering = false;
+}
+
 void clsBusyBar::show()
 {
     if (m_bar && m_bar->isHidden())

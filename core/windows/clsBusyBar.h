@@ -26,6 +26,10 @@ public:
     void StepBusy(const QString& strText);
     void StepBusyNoText();
     void HideBusy();
+    // Serves the window's events but the user's input (its painting, its timers).
+    void Answer();
+    // Whether the events are being served by Answer now.
+    bool answering() const { return m_answering; }
 
     int value() const { return m_value; }
     QString text() const { return m_text; }
@@ -42,4 +46,5 @@ private:
     int m_value = 0;
     QString m_text;
     bool m_cursorSet = false;
+    bool m_answering = false;
 };

@@ -48,6 +48,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -451,6 +452,66 @@ TEST_F(MainWindowTest, CompanyBackupThenCompanyRestoreBringBackTheEarlierData)
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
     EXPECT_EQ(laterVoucherKinds(hub()), 0);
     hub().closeCompanyConnection();
+}
+
+// A company on a server closed from the Company menu with its automatic backup on: while the
+// company is copied from the server into the backup's file and checked, the busy bar tells each
+// table and how many of its rows are done, and the window answers (what the bar shows is read
+// by a timer of the window's thread, which runs only while the window's events are served).
+TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerTellsTheRowsCopiedAndCheckedWhileTheWindowAnswers)
+{
+    if (!CompaniesOnServer())
+        GTEST_SKIP() << "a company's file is backed up as one copy of the file, in one step";
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    ASSERT_TRUE(company->ConfigGenral()->EnableAutoBackup());
+    // Voucher kinds enough for the copy to step twice through them.
+    std::vector<QVariantList> kinds;
+    for (int code = 10000; code < 14500; ++code)
+        kinds.push_back({code, QStringLiteral("Kind %1").arg(code)});
+    hub().CompanyConnection()->insertRows(QStringLiteral("VchMaster"), {QStringLiteral("Code"), QStringLiteral("Name")},
+                                          kinds);
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QString total =
+        grouped.toString(hub().CompanyConnection()->scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster")).toLongLong());
+
+    QStringList seen;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        const QString text = main->SmartProgressBar1()->Text();
+        if (seen.isEmpty() || seen.last() != text)
+            seen << text;
+    });
+    reader.start(0);
+    main->mnuCompanySub_Click(3);
+    reader.stop();
+    ASSERT_EQ(hub().CompanyConnection(), nullptr);
+
+    const auto at = [&](const QString& text) { return seen.indexOf(text); };
+    const QStringList told = {
+        QStringLiteral("Copying VchMaster . . . 2,000 of %1 rows").arg(total),
+        QStringLiteral("Copying VchMaster . . . 4,000 of %1 rows").arg(total),
+        QStringLiteral("Copying VchMaster . . . %1 of %1 rows").arg(total),
+        QStringLiteral("Checking VchMaster . . . 2,000 of %1 rows").arg(total),
+        QStringLiteral("Checking VchMaster . . . 4,000 of %1 rows").arg(total),
+    };
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        EXPECT_GE(at(told[i]), 0) << told[i].toStdString() << " not in: " << seen.join(QLatin1Char('|')).toStdString();
+        if (i > 0)
+            EXPECT_LT(at(told[i - 1]), at(told[i])) << told[i].toStdString();
+    }
+    // The backup taken at the close holds them all.
+    const QString folder = dataDirectory() + QStringLiteral("/Comp0001");
+    QStringList counts;
+    for (const clsBackupFolder::Entry& backup : clsCompanyFiles::BackupFolders(folder)) {
+        dbConnection copy;
+        copy.openReadOnly(backup.path + QStringLiteral("/Data.db"), clsCompanyLocation::OfFolder(folder).Key());
+        counts << grouped.toString(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster")).toLongLong());
+    }
+    EXPECT_TRUE(counts.contains(total)) << counts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MainWindowTest, TwoBackupsOfADayAndTheOneAtCloseAreAllKeptAndTheChosenOneIsRestored)
