@@ -204,11 +204,15 @@ clsServerPlace clsCompanyLocation::ServerPlace() const
     place.schema = file.value(QStringLiteral("Server/Schema")).toString();
     place.tls = file.value(QStringLiteral("Server/TLS")).toString().trimmed().toLower();
     place.rootCertificate = file.value(QStringLiteral("Server/RootCertificate")).toString().trimmed();
-    const QString fault = place.Fault();
-    if (file.status() != QSettings::NoError || !fault.isEmpty())
-        placeFailure(dvErr::DamagedDatabase, QStringLiteral("The company's server file %1 is damaged: %2")
-                                                 .arg(QDir::toNativeSeparators(ServerFile()),
-                                                      fault.isEmpty() ? QStringLiteral("it cannot be read.") : fault));
+    if (file.status() != QSettings::NoError)
+        placeFailure(dvErr::DamagedDatabase, QStringLiteral("The company's server file %1 is damaged: it cannot be read.")
+                                                 .arg(QDir::toNativeSeparators(ServerFile())));
+    // A line of the file that names no right place (a TLS setting typed by hand) is put right in
+    // the file: no backup holds the company's place on its server.
+    if (const QString fault = place.Fault(); !fault.isEmpty())
+        placeFailure(dvErr::InvalidPropertyValue,
+                     QStringLiteral("The company's server file %1 is not right: %2 Put that line right in the file.")
+                         .arg(QDir::toNativeSeparators(ServerFile()), fault));
     return place;
 }
 

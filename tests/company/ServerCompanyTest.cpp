@@ -16,6 +16,7 @@
 #include "modCreateCompany.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -132,6 +133,30 @@ TEST_F(ServerCompany, TheCreationMakesItOnTheServerAndEveryRoadOpensIt)
     files.removeAll(QStringLiteral("Server.ini"));
     EXPECT_EQ(files.removeAll(QStringLiteral("server.zip")), 1);
     EXPECT_TRUE(files.isEmpty()) << files.join(' ').toStdString();
+}
+
+// A TLS line of Server.ini typed wrong by hand is told as the line to put right, in the company
+// list and at the opening: not as a damaged company to restore from a backup.
+TEST_F(ServerCompany, AServerFilesWrongLineIsToldAsTheLineToPutRightNotAsDamage)
+{
+    ASSERT_TRUE(create());
+    hub().closeCompanyConnection();
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
+    {
+        QSettings file(company.ServerFile(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("Server/TLS"), QStringLiteral("always"));
+    }
+    const clsCompanyFolder listed = clsCompanyFolder::Read(company.Folder());
+    EXPECT_EQ(listed.state(), clsCompanyFolder::Unreadable);
+    EXPECT_TRUE(listed.reason().contains("TLS=always is not known")) << listed.reason().toStdString();
+    EXPECT_TRUE(listed.reason().contains("Put that line right in the file")) << listed.reason().toStdString();
+    MessageScript script;
+    hub().setDataPath(company.DatabaseFile());
+    EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
+    ASSERT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
+    EXPECT_TRUE(script.texts().front().contains("TLS=always is not known")) << script.texts().front().toStdString();
+    EXPECT_FALSE(script.texts().front().contains("Restore")) << script.texts().front().toStdString();
+    EXPECT_FALSE(script.texts().front().contains("damaged")) << script.texts().front().toStdString();
 }
 
 TEST_F(ServerCompany, ThePasswordIsKeptSealedBesideTheKeyReadableByItsOwnerAlone)
