@@ -865,17 +865,18 @@ void dbServer::answered()
 
 void dbServer::sending()
 {
-    const qint64 now = sinceBoot();
-    m_stillMs = m_lastAnswerMs > 0 ? now - m_lastAnswerMs : 0;
-    m_lastSentMs = now;
+    m_answerBeforeMs = m_lastAnswerMs;
+    m_lastSentMs = sinceBoot();
 }
 
 bool dbServer::stoodStill() const
 {
-    // The server's count of the standstill began with its last answer, before this side
-    // read it, and the computer's clock and the server's part a little: a connection lost
-    // after standing still near the bound was ended by the server.
-    return m_stillMs >= SaveStandsStillMs - 1000;
+    // Asked as the connection is found lost: the server heard nothing from this side since its
+    // answer before the exchange under way, however long the program then stood still (before
+    // the statement went, or before its answer was read). The server's count began with that
+    // answer, before this side read it, and the two clocks part a little: a connection lost
+    // near the bound was ended by the server.
+    return m_answerBeforeMs > 0 && sinceBoot() - m_answerBeforeMs >= SaveStandsStillMs - 1000;
 }
 
 QString dbServer::companyLockKey()
@@ -1030,8 +1031,9 @@ void dbServer::commit()
         }
     }
     sending();
-    const bool stoodStillBefore = stoodStill();
     Result r(PQexec(m_conn, "COMMIT"));
+    // Before the outcome is asked on a new connection, which takes its own time.
+    const bool stoodStillBefore = stoodStill();
     transactionEnded();
     const ExecStatusType status = PQresultStatus(r.get());
     if (status == PGRES_COMMAND_OK) {

@@ -241,16 +241,16 @@ private:
     // is not made again until the layer has rolled it back, so that nothing of it is half kept.
     bool m_transactionOpen = false;
     // When the server last answered this connection (ms of the computer's clock since its
-    // start, sleep included), and when the last statement was sent; how long the connection then stood still before the statement
-    // last sent (sending), and whether that is past SaveStandsStillMs.
+    // start, sleep included), its answer before the exchange under way, and when that exchange
+    // was sent; whether the connection has stood still past SaveStandsStillMs.
     static qint64 sinceBoot();
     void answered();
     void sending();
     bool stoodStill() const;
     qint64 m_lastAnswerMs = 0;
     qint64 m_lastSentMs = 0;
+    qint64 m_answerBeforeMs = 0;
     static constexpr qint64 kAnswerWaitedMs = 1000;
-    qint64 m_stillMs = 0;
     std::function<QString(const QString&)> m_tableNamer;
 
     dbServerAddress m_address;
