@@ -15,8 +15,18 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,36 +52,47 @@ dbJetType comparedType(dbJetType type)
     return type == dbJetType::Currency ? dbJetType::Double : type;
 }
 
-// One value in a form that is the same for the same value on either storage: a date to the
-// second, Yes/No as -1 or 0, a number by its value (every double exactly), a text as it is,
-// Null apart from all of them.
+// The compared form of a row: each value as a tag and its content, the same for the same value
+// on either storage: a date to the second, Yes/No as -1 or 0, a number by its double's bits (one
+// form per double), a text as its characters, Null apart from all of them. Binary, not text:
+// a copy puts each of a million rows so twice, as it is read from the company and from the copy.
+void appendRaw(QByteArray& row, char tag, const void* data, qsizetype size)
+{
+    row.append(tag);
+    row.append(static_cast<const char*>(data), size);
+}
+
+void appendText(QByteArray& row, char tag, QStringView text)
+{
+    const quint32 bytes = quint32(text.size()) * 2;
+    appendRaw(row, tag, &bytes, sizeof bytes);
+    row.append(reinterpret_cast<const char*>(text.utf16()), qsizetype(bytes));
+}
+
 void appendValue(QByteArray& row, const QVariant& value, dbJetType type)
 {
-    // Appended piece by piece: a copy puts each of a million rows so twice, as it is read from
-    // the company and from the copy.
     if (!value.isValid() || value.isNull()) {
-        row.append("\x01N", 2);
+        row.append('N');
         return;
     }
     switch (comparedType(type)) {
     case dbJetType::Text:
     case dbJetType::Memo:
-        row.append("\x01T", 2);
-        row.append(value.toString().toUtf8());
+        if (value.typeId() == QMetaType::QString)
+            appendText(row, 'T', *static_cast<const QString*>(value.constData()));
+        else
+            appendText(row, 'T', value.toString());
         return;
     case dbJetType::Date:
         if (const auto stored = dbValue::storedDate(value)) {
-            row.append("\x01D", 2);
-            row.append(stored->toUtf8());
+            appendText(row, 'D', *stored);
             return;
         }
         break;
     case dbJetType::YesNo:
         if (const auto flag = dbValue::storedYesNo(value)) {
-            char digits[16];
-            const auto written = std::to_chars(digits, digits + sizeof digits, *flag);
-            row.append("\x01B", 2);
-            row.append(digits, written.ptr - digits);
+            const qint32 stored = *flag;
+            appendRaw(row, 'B', &stored, sizeof stored);
             return;
         }
         break;
@@ -88,19 +109,74 @@ void appendValue(QByteArray& row, const QVariant& value, dbJetType type)
         default: read = value.toDouble(&number); break;
         }
         if (number) {
-            // The shortest digits that read back as the same double: one text per double.
-            char digits[32];
-            const auto written = std::to_chars(digits, digits + sizeof digits, read);
-            row.append("\x01R", 2);
-            row.append(digits, written.ptr - digits);
+            if (std::isnan(read))
+                read = std::numeric_limits<double>::quiet_NaN();
+            appendRaw(row, 'R', &read, sizeof read);
             return;
         }
         break;
     }
     }
     // A value that is none of its column's kind is compared as the text it reads as.
-    row.append("\x01?", 2);
-    row.append(value.toString().toUtf8());
+    appendText(row, '?', value.toString());
+}
+
+// The values of a row's compared form, each as its tag and its content.
+struct ComparedValue
+{
+    char tag = 'N';
+    QByteArrayView content;
+};
+
+std::vector<ComparedValue> comparedValues(const QByteArray& row)
+{
+    std::vector<ComparedValue> values;
+    qsizetype at = 0;
+    const auto take = [&](qsizetype size) {
+        const QByteArrayView part(row.constData() + at, std::min(size, row.size() - at));
+        at += part.size();
+        return part;
+    };
+    while (at < row.size()) {
+        ComparedValue v;
+        v.tag = row[at++];
+        switch (v.tag) {
+        case 'N': break;
+        case 'B': v.content = take(sizeof(qint32)); break;
+        case 'R': v.content = take(sizeof(double)); break;
+        default: {
+            quint32 bytes = 0;
+            const QByteArrayView size = take(sizeof bytes);
+            if (size.size() == sizeof bytes)
+                std::memcpy(&bytes, size.data(), sizeof bytes);
+            v.content = take(qsizetype(bytes));
+            break;
+        }
+        }
+        values.push_back(v);
+    }
+    return values;
+}
+
+QString shownValue(const ComparedValue& v)
+{
+    switch (v.tag) {
+    case 'N': return QStringLiteral("Null");
+    case 'B': {
+        qint32 flag = 0;
+        std::memcpy(&flag, v.content.data(), std::min<size_t>(sizeof flag, size_t(v.content.size())));
+        return QString::number(flag);
+    }
+    case 'R': {
+        double number = 0;
+        std::memcpy(&number, v.content.data(), std::min<size_t>(sizeof number, size_t(v.content.size())));
+        char digits[32];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        return QString::fromLatin1(digits, written.ptr - digits);
+    }
+    default:
+        return QString(reinterpret_cast<const QChar*>(v.content.data()), v.content.size() / 2);
+    }
 }
 
 // The columns of a table as a select names them, and its rows in the compared form, sorted:
@@ -141,6 +217,13 @@ struct RowsDigest
         first += quint64(qHashBits(row.constData(), size_t(row.size()), 0x5bd1e9955bd1e995ULL));
         second += quint64(qHashBits(row.constData(), size_t(row.size()), 0x9e3779b97f4a7c15ULL));
     }
+    RowsDigest& operator+=(const RowsDigest& other)
+    {
+        rows += other.rows;
+        first += other.first;
+        second += other.second;
+        return *this;
+    }
     bool operator==(const RowsDigest&) const = default;
 };
 
@@ -170,13 +253,10 @@ RowsDigest digestOf(dbConnection& db, const QString& table, const std::vector<db
 QString shownRow(const QByteArray& row, const std::vector<dbColumnDef>& columns)
 {
     QStringList parts;
-    const QList<QByteArray> values = row.split('\x01');
-    for (qsizetype i = 1; i < values.size() && i <= qsizetype(columns.size()) && parts.size() < 6; ++i) {
-        const QByteArray& v = values[i];
-        if (!v.startsWith('T'))
-            parts << columns[size_t(i - 1)].name + QLatin1Char('=') +
-                         (v == "N" ? QStringLiteral("Null") : QString::fromUtf8(v.mid(1)));
-    }
+    const std::vector<ComparedValue> values = comparedValues(row);
+    for (size_t i = 0; i < values.size() && i < columns.size() && parts.size() < 6; ++i)
+        if (values[i].tag != 'T')
+            parts << columns[i].name + QLatin1Char('=') + shownValue(values[i]);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -267,89 +347,366 @@ void makeIndexes(dbConnection& source, dbConnection& target, const QString& tabl
             target.catalog().createIndex(table, index.name, index.columns, index.unique, index.where);
 }
 
-// Copies the rows of a table, and gives the digest of the rows as they were read from the source.
-RowsDigest copyRows(dbConnection& source, dbConnection& target, const QString& table)
+// A share of a table's rows as read for its copy: at most kRowsPerStep of them, the table's last
+// share marked (it may hold none).
+struct ReadShare
 {
-    const std::vector<dbColumnDef> columns = source.catalog().columnDefinitions(table);
-    QStringList names;
-    QStringList list;
-    for (const dbColumnDef& c : columns) {
-        names << c.name;
-        list << bracketed(c.name);
-    }
-    const auto rs =
-        source.query(QStringLiteral("SELECT %1 FROM %2").arg(list.join(QStringLiteral(", ")), bracketed(table)), {},
-                     dbCursor::ForwardOnly);
-    const qint64 total = rs->RecordCount();
-    const QString copying = QStringLiteral("Copying %1").arg(table);
-    std::vector<QVariantList> batch;
+    size_t table = 0;
+    qint64 total = 0; // the table's rows
+    std::vector<QVariantList> rows;
+    bool last = false;
+};
+
+// The digest of rows read from a table of these columns.
+RowsDigest digestOfRows(const std::vector<QVariantList>& rows, const std::vector<dbColumnDef>& columns)
+{
     RowsDigest digest;
     QByteArray compared;
-    qint64 rows = 0;
-    const auto write = [&] {
-        try {
-            target.insertRows(table, names, batch);
-        } catch (const dvError& failure) {
-            throw dvError(failure.Number(),
-                          QStringLiteral("Rows %1 to %2 of the table %3 were refused by the copy: %4")
-                              .arg(rows - qint64(batch.size()) + 1)
-                              .arg(rows)
-                              .arg(table, failure.Description()),
-                          kSource);
-        }
-        batch.clear();
-        StepBusyRows(copying, rows, total);
-    };
+    for (const QVariantList& values : rows) {
+        compared.resize(0);
+        for (int i = 0; i < int(columns.size()); ++i)
+            appendValue(compared, values[i], columns[size_t(i)].type);
+        digest.add(compared);
+    }
+    return digest;
+}
+
+// Reads the rows of a table (`columns` its columns) in shares, each handed on as it is full;
+// reading stops when `put` takes no more.
+void readShares(dbConnection& db, size_t index, const QString& table, const std::vector<dbColumnDef>& columns,
+                const std::function<bool(ReadShare&&)>& put)
+{
+    QStringList list;
+    for (const dbColumnDef& c : columns)
+        list << bracketed(c.name);
+    const auto rs = db.query(QStringLiteral("SELECT %1 FROM %2").arg(list.join(QStringLiteral(", ")), bracketed(table)),
+                             {}, dbCursor::ForwardOnly);
+    const qint64 total = rs->RecordCount();
+    ReadShare share{index, total, {}, false};
     for (; !rs->isEOF(); rs->MoveNext()) {
         QVariantList values;
         values.reserve(qsizetype(columns.size()));
-        compared.resize(0);
-        for (int i = 0; i < int(columns.size()); ++i) {
+        for (int i = 0; i < int(columns.size()); ++i)
             values << rs->Value(i);
-            appendValue(compared, values.back(), columns[size_t(i)].type);
+        share.rows.push_back(std::move(values));
+        if (qint64(share.rows.size()) == kRowsPerStep) {
+            if (!put(std::move(share)))
+                return;
+            share = ReadShare{index, total, {}, false};
         }
-        digest.add(compared);
-        batch.push_back(std::move(values));
-        if (++rows % kRowsPerStep == 0)
-            write();
     }
-    if (!batch.empty())
-        write();
-    // A server counts an AutoNumber on from the highest number copied, as the file does.
-    target.continueAutoNumbers(table);
-    return digest;
+    share.last = true;
+    put(std::move(share));
+}
+
+// The shares read on a thread of their own handed to the thread that writes them, a few ahead
+// at most; a failure of the reading is thrown where the next share is taken.
+class SharesAhead
+{
+public:
+    bool put(ReadShare&& share)
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_room.wait(hold, [&] { return m_stopped || m_shares.size() < kAhead; });
+        if (m_stopped)
+            return false;
+        m_shares.push_back(std::move(share));
+        m_ready.notify_one();
+        return true;
+    }
+    void fail(std::exception_ptr failure)
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_failure = std::move(failure);
+        m_ready.notify_one();
+    }
+    ReadShare take()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_ready.wait(hold, [&] { return m_failure || !m_shares.empty(); });
+        if (m_shares.empty())
+            std::rethrow_exception(m_failure);
+        ReadShare share = std::move(m_shares.front());
+        m_shares.pop_front();
+        m_room.notify_one();
+        return share;
+    }
+    void stop()
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_stopped = true;
+        m_room.notify_one();
+    }
+
+private:
+    static constexpr size_t kAhead = 4;
+    std::mutex m_lock;
+    std::condition_variable m_room;
+    std::condition_variable m_ready;
+    std::deque<ReadShare> m_shares;
+    std::exception_ptr m_failure;
+    bool m_stopped = false;
+};
+
+// Copies the rows of every table into the target, where they are made already, and gives the
+// digest of each table's rows as they were read from the source. Each table's indexes are made
+// once its rows are in. Where the source gives a connection beside its own that reads the same
+// moment, the rows are read there, on a thread of their own, while the ones read before are
+// being written.
+QHash<QString, RowsDigest> copyRows(dbConnection& source, dbConnection& target, const QStringList& tables)
+{
+    std::vector<std::vector<dbColumnDef>> columns;
+    std::vector<QStringList> names;
+    for (const QString& table : tables) {
+        columns.push_back(source.catalog().columnDefinitions(table));
+        QStringList named;
+        for (const dbColumnDef& c : columns.back())
+            named << c.name;
+        names.push_back(named);
+    }
+    QHash<QString, RowsDigest> copied;
+    RowsDigest digest;
+    qint64 rows = 0;
+    const auto write = [&](ReadShare&& share) {
+        const QString& table = tables[share.table];
+        if (!share.rows.empty()) {
+            // The rows' digest is made on a thread of its own while they are written (both only
+            // read them).
+            std::future<RowsDigest> digested;
+            try {
+                digested = std::async(std::launch::async, digestOfRows, std::cref(share.rows),
+                                      std::cref(columns[share.table]));
+            } catch (const std::system_error&) {
+                // No thread to be had: the digest is made here after the writing.
+            }
+            try {
+                target.insertRows(table, names[share.table], share.rows);
+            } catch (const dvError& failure) {
+                throw dvError(failure.Number(),
+                              QStringLiteral("Rows %1 to %2 of the table %3 were refused by the copy: %4")
+                                  .arg(rows + 1)
+                                  .arg(rows + qint64(share.rows.size()))
+                                  .arg(table, failure.Description()),
+                              kSource);
+            }
+            digest += digested.valid() ? digested.get() : digestOfRows(share.rows, columns[share.table]);
+            rows += qint64(share.rows.size());
+        }
+        StepBusyRows(QStringLiteral("Copying %1").arg(table), rows, share.total);
+        if (!share.last)
+            return;
+        // A server counts an AutoNumber on from the highest number copied, as the file does.
+        target.continueAutoNumbers(table);
+        makeIndexes(source, target, table);
+        copied.insert(table, digest);
+        digest = RowsDigest();
+        rows = 0;
+    };
+    const auto readAll = [&](dbConnection& db, const std::function<bool(ReadShare&&)>& put) {
+        for (size_t i = 0; i < size_t(tables.size()); ++i)
+            readShares(db, i, tables[qsizetype(i)], columns[i], put);
+    };
+
+    const std::unique_ptr<dbConnection::Beside> beside = source.readBeside();
+    if (beside) {
+        SharesAhead ahead;
+        std::thread reader;
+        try {
+            reader = std::thread([&] {
+                try {
+                    readAll(beside->connection(), [&](ReadShare&& share) { return ahead.put(std::move(share)); });
+                } catch (...) {
+                    ahead.fail(std::current_exception());
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the rows are read here, as they are written.
+        }
+        if (reader.joinable()) {
+            try {
+                for (size_t done = 0; done < size_t(tables.size());) {
+                    ReadShare share = ahead.take();
+                    done += share.last ? 1 : 0;
+                    write(std::move(share));
+                }
+            } catch (...) {
+                ahead.stop();
+                reader.join();
+                throw;
+            }
+            reader.join();
+            return copied;
+        }
+    }
+    readAll(source, [&](ReadShare&& share) {
+        write(std::move(share));
+        return true;
+    });
+    return copied;
+}
+
+// The digest of a table's rows in the copy, read as digestOf reads them, on several connections
+// of the copy's file at once (`open` opens one), each reading shares of a table by rowid: the
+// digest of the whole is the sum of its shares'.
+using CopyReader = std::function<std::unique_ptr<dbConnection>()>;
+
+struct DigestedTable
+{
+    QString name;
+    std::vector<dbColumnDef> columns;
+    qint64 rows; // as copied, for the busy bar
+};
+
+QHash<QString, RowsDigest> digestsOnSeveral(dbConnection& copy, const std::vector<DigestedTable>& tables,
+                                            const CopyReader& open)
+{
+    constexpr qint64 kShare = 25000;
+    struct Share
+    {
+        size_t table;
+        qint64 after;   // rowid
+        qint64 through; // rowid
+        RowsDigest digest;
+    };
+    std::vector<Share> shares;
+    // Of each table: its rows digested so far, and its shares not yet done.
+    std::vector<std::atomic<qint64>> done(tables.size());
+    std::vector<std::atomic<int>> left(tables.size());
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const auto rs =
+            copy.query(QStringLiteral("SELECT Min(rowid), Max(rowid) FROM %1").arg(bracketed(tables[i].name)));
+        int count = 0;
+        if (!rs->isEOF() && !rs->isNull(0))
+            for (qint64 after = rs->Value(0).toLongLong() - 1, last = rs->Value(1).toLongLong(); after < last;
+                 after += kShare, ++count)
+                shares.push_back({i, after, std::min(after + kShare, last), {}});
+        left[i] = count;
+    }
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto digestShares = [&] {
+        const std::unique_ptr<dbConnection> db = open();
+        for (size_t at = next++; at < shares.size() && !failed; at = next++) {
+            Share& share = shares[at];
+            const QString& table = tables[share.table].name;
+            const std::vector<dbColumnDef>& columns = tables[share.table].columns;
+            QStringList names;
+            for (const dbColumnDef& c : columns)
+                names << bracketed(c.name);
+            const auto rs = db->query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ? AND rowid <= ?")
+                                          .arg(names.join(QStringLiteral(", ")), bracketed(table)),
+                                      {share.after, share.through}, dbCursor::ForwardOnly);
+            QByteArray row;
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                row.resize(0);
+                for (int i = 0; i < int(columns.size()); ++i)
+                    appendValue(row, rs->Value(i), columns[size_t(i)].type);
+                share.digest.add(row);
+                if (share.digest.rows % kRowsPerStep == 0)
+                    done[share.table] += kRowsPerStep;
+            }
+            done[share.table] += share.digest.rows % kRowsPerStep;
+            --left[share.table];
+        }
+    };
+    const unsigned cores = std::thread::hardware_concurrency();
+    const size_t readers = std::min<size_t>(shares.size(), std::clamp<unsigned>(cores, 2, 8));
+    std::vector<std::future<void>> reading;
+    try {
+        for (size_t i = 0; i < readers; ++i)
+            reading.push_back(std::async(std::launch::async, [&] {
+                try {
+                    digestShares();
+                } catch (...) {
+                    failed = true;
+                    throw;
+                }
+            }));
+    } catch (const std::system_error&) {
+        // Fewer threads to be had: those running read every share.
+    }
+    if (reading.empty())
+        digestShares();
+    // The busy bar tells the first table not yet done, and each table once it is; the window
+    // answers meanwhile.
+    size_t shown = 0;
+    const auto tell = [&] {
+        for (; shown < tables.size() && left[shown] == 0; ++shown)
+            if (tables[shown].rows > 0)
+                StepBusyRows(QStringLiteral("Checking %1").arg(tables[shown].name), done[shown], tables[shown].rows);
+        if (shown < tables.size())
+            StepBusyRows(QStringLiteral("Checking %1").arg(tables[shown].name), done[shown], tables[shown].rows);
+    };
+    for (std::future<void>& r : reading)
+        while (r.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            tell();
+    for (std::future<void>& r : reading)
+        r.get();
+    tell();
+    QHash<QString, RowsDigest> digests;
+    for (const DigestedTable& table : tables)
+        digests.insert(table.name, RowsDigest());
+    for (const Share& share : shares)
+        digests[tables[share.table].name] += share.digest;
+    return digests;
+}
+
+// Whether the copy holds the table with the company's columns, each of a type compared alike;
+// where it does not, what differs is added to `found`.
+bool sameColumns(dbConnection& copy, const QString& table, const std::vector<dbColumnDef>& columns,
+                 QStringList& found)
+{
+    if (!copy.catalog().tableExists(table)) {
+        found << QStringLiteral("the copy has no table %1").arg(table);
+        return false;
+    }
+    bool same = true;
+    for (const dbColumnDef& c : columns) {
+        const dbJetType copied = copy.catalog().columnType(table, c.name);
+        if (copied == dbJetType::Unknown || comparedType(copied) != comparedType(c.type)) {
+            found << QStringLiteral("the field %1 of the table %2 is %3 in the copy")
+                         .arg(c.name, table,
+                              copied == dbJetType::Unknown ? QStringLiteral("missing") : QStringLiteral("of another type"));
+            same = false;
+        }
+    }
+    return same;
 }
 
 // Differences, where `read` (when given) holds the digest of each table's rows as they were read
 // from the company in this moment: a table whose copy has that digest holds the same rows, and
-// only one that has another is compared row by row, to tell where.
-QString differencesOf(dbConnection& company, dbConnection& copy, const QHash<QString, RowsDigest>* read)
+// only one that has another is compared row by row, to tell where. With `readers` the copy's
+// digests are read on several connections of its file at once.
+QString differencesOf(dbConnection& company, dbConnection& copy, const QHash<QString, RowsDigest>* read,
+                      const CopyReader& readers = {})
 {
     QStringList found;
-    for (const QString& table : company.catalog().tables()) {
+    const QStringList tables = company.catalog().tables();
+    QHash<QString, RowsDigest> copiedDigests;
+    if (read && readers) {
+        StepBusy(QStringLiteral("Checking The Copy . . ."));
+        std::vector<DigestedTable> digested;
+        QStringList unused;
+        for (const QString& table : tables) {
+            std::vector<dbColumnDef> columns = company.catalog().columnDefinitions(table);
+            if (read->contains(table) && sameColumns(copy, table, columns, unused))
+                digested.push_back({table, std::move(columns), read->value(table).rows});
+        }
+        copiedDigests = digestsOnSeveral(copy, digested, readers);
+    }
+    for (const QString& table : tables) {
         if (found.size() >= kShown)
             break;
-        StepBusy(QStringLiteral("Checking %1 . . .").arg(table));
-        if (!copy.catalog().tableExists(table)) {
-            found << QStringLiteral("the copy has no table %1").arg(table);
-            continue;
-        }
         const std::vector<dbColumnDef> columns = company.catalog().columnDefinitions(table);
-        bool sameColumns = true;
-        for (const dbColumnDef& c : columns) {
-            const dbJetType copied = copy.catalog().columnType(table, c.name);
-            if (copied == dbJetType::Unknown || comparedType(copied) != comparedType(c.type)) {
-                found << QStringLiteral("the field %1 of the table %2 is %3 in the copy")
-                             .arg(c.name, table,
-                                  copied == dbJetType::Unknown ? QStringLiteral("missing") : QStringLiteral("of another type"));
-                sameColumns = false;
-            }
+        if (!sameColumns(copy, table, columns, found))
+            continue;
+        if (read && read->contains(table)) {
+            const RowsDigest& wanted = read->value(table);
+            if (copiedDigests.contains(table) ? copiedDigests.value(table) == wanted
+                                              : digestOf(copy, table, columns, wanted.rows) == wanted)
+                continue;
         }
-        if (!sameColumns)
-            continue;
-        if (read && read->contains(table) &&
-            digestOf(copy, table, columns, read->value(table).rows) == read->value(table))
-            continue;
+        StepBusy(QStringLiteral("Checking %1 . . .").arg(table));
         const std::vector<QByteArray> own = comparedRows(company, table, columns);
         const std::vector<QByteArray> copied = comparedRows(copy, table, columns);
         if (own == copied) {
@@ -374,8 +731,9 @@ QString differencesOf(dbConnection& company, dbConnection& copy, const QHash<QSt
 
 // Copies into the target made by `make`, checks, and takes away what was made when anything
 // fails; `remove` removes the target (its connection closed or not). The checked target, open.
+// `readers`, when given, opens a connection of the target for reading, for its check.
 std::shared_ptr<dbConnection> copyInto(dbConnection& source, const std::function<std::shared_ptr<dbConnection>()>& make,
-                                       const std::function<void(dbConnection*)>& remove)
+                                       const std::function<void(dbConnection*)>& remove, const CopyReader& readers = {})
 {
     const dbConnection::ReadMoment moment(&source);
     std::shared_ptr<dbConnection> target;
@@ -386,18 +744,15 @@ std::shared_ptr<dbConnection> copyInto(dbConnection& source, const std::function
         QHash<QString, RowsDigest> copied;
         {
             dbGroupTransaction group(*target, dbGroupTransaction::Nested::Joined);
-            for (const QString& table : tables) {
-                StepBusy(QStringLiteral("Copying %1 . . .").arg(table));
+            for (const QString& table : tables)
                 makeTable(source, *target, table);
-                copied.insert(table, copyRows(source, *target, table));
-                makeIndexes(source, *target, table);
-            }
+            copied = copyRows(source, *target, tables);
             group.commit();
         }
         StepBusy(QStringLiteral("Checking The Copy . . ."));
         // The copy's rows against the rows read from the company in this moment, by their
         // digests; a table found to differ is compared row by row, to tell where.
-        const QString differences = differencesOf(source, *target, &copied);
+        const QString differences = differencesOf(source, *target, &copied, readers);
         if (!differences.isEmpty())
             throw dvError(dvErr::DamagedDatabase,
                           QStringLiteral("The copy does not agree with the company: %1.").arg(differences), kSource);
@@ -451,7 +806,13 @@ void clsCompanyCopy::ToFile(dbConnection& source, const QString& file, const QBy
             target->executeNative(QStringLiteral("PRAGMA synchronous = OFF"));
             return target;
         },
-        removeTarget);
+        removeTarget,
+        [&] {
+            // Its rows are committed and nothing writes to it while it is checked.
+            auto reader = std::make_unique<dbConnection>();
+            reader->openReadOnly(file, key);
+            return reader;
+        });
     try {
         // Kept as every company file is kept (its log beside it), and on the disk before it is
         // handed on.

@@ -303,6 +303,42 @@ TEST_F(CompanyCopy, ABackupOfAServerCompanyIsRestoredIntoAnotherCompanyAndOnTheS
     EXPECT_EQ(books(), figures);
 }
 
+// A server company's backup is checked by reading the new file back in shares of each table's
+// row numbers, on several connections at once: a table whose AutoNumbers (its row numbers in
+// the file) lie far apart, one of them below one, is read back whole, and the backup holds
+// every row of the company.
+TEST_F(CompanyCopy, ABackupOfAServerCompanyHoldsATableWhoseNumbersLieFarApart)
+{
+    db().catalog().createTable(QStringLiteral("Spread"), {{QStringLiteral("Code"), dbJetType::Counter},
+                                                          {QStringLiteral("Name"), dbJetType::Text, 20}});
+    for (const int code : {-7, 0, 3, 25000, 25001, 90003})
+        db().execute(QStringLiteral("INSERT INTO Spread (Code, Name) VALUES (?, ?)"),
+                     {code, QStringLiteral("Row %1").arg(code)});
+    // The rows the opening of the company leaves as they are.
+    const auto kept = [](const QStringList& rows) {
+        QStringList some;
+        for (const QString& row : rows)
+            if (row.startsWith(QLatin1String("Spread|")) || row.startsWith(QLatin1String("Trans2|")))
+                some << row;
+        return some;
+    };
+    const QStringList rows = kept(EveryRow(db()));
+    hub().closeCompanyConnection();
+    const clsCompanyLocation here = clsCompanyLocation::OfFolder(companyFolder());
+    clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")), testserver::password());
+    ASSERT_TRUE(here.OnServer());
+    openCompany(QStringLiteral("Comp0001"));
+
+    // The copy is kept only when its check found every row.
+    const QString file = QDir(companyFolder()).filePath(QStringLiteral("Spread.db"));
+    clsCompanyCopy::ToFile(*hub().CompanyConnection(), file, here.Key());
+    dbConnection copy;
+    copy.openReadOnly(file, here.Key());
+    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT Min(rowid) FROM Spread")).toInt(), -7);
+    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT Max(rowid) FROM Spread")).toInt(), 90003);
+    EXPECT_EQ(kept(EveryRow(copy)), rows);
+}
+
 // Runs `job` (a move or a restore of a company onto the server) in this process and kills it
 // with SIGKILL just after the first commit that finds a schema noted on the server as
 // unfinished work where `noted` holds (a condition on its schema_name and company): killed in

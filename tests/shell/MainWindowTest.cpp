@@ -495,8 +495,7 @@ TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerTellsTheRowsCopiedAndCheckedWh
         QStringLiteral("Copying VchMaster . . . 2,000 of %1 rows").arg(total),
         QStringLiteral("Copying VchMaster . . . 4,000 of %1 rows").arg(total),
         QStringLiteral("Copying VchMaster . . . %1 of %1 rows").arg(total),
-        QStringLiteral("Checking VchMaster . . . 2,000 of %1 rows").arg(total),
-        QStringLiteral("Checking VchMaster . . . 4,000 of %1 rows").arg(total),
+        QStringLiteral("Checking VchMaster . . . %1 of %1 rows").arg(total),
     };
     for (qsizetype i = 0; i < told.size(); ++i) {
         EXPECT_GE(at(told[i]), 0) << told[i].toStdString() << " not in: " << seen.join(QLatin1Char('|')).toStdString();
