@@ -15,7 +15,10 @@ struct dbServerAddress;
 // at all. Then the copy is checked against that same moment: each table's rows read back from
 // the copy against a digest of the rows as they were read for the copy (a table that differs
 // compared row by row, as Differences compares, to tell where), the books' figures summed on
-// either; only a copy that agrees is kept.
+// either; only a copy that agrees is kept. Where the source gives a connection beside its own
+// that reads the same moment (a server's), the rows are read there, on a thread of their own,
+// while the ones read before are written; a new file is read back on several connections at
+// once, each reading shares of a table by its row numbers.
 //
 // A copy that fails anywhere, its check included, leaves no target behind (the new file
 // removed, the new schema dropped) and is thrown as dvError in words; nothing is ever written
