@@ -372,8 +372,8 @@ RowsDigest digestOfRows(const std::vector<QVariantList>& rows, const std::vector
 }
 
 // Reads the rows of a table (`columns` its columns) in shares, each handed on as it is full;
-// reading stops when `put` takes no more.
-void readShares(dbConnection& db, size_t index, const QString& table, const std::vector<dbColumnDef>& columns,
+// reading stops when `put` takes no more (false then).
+bool readShares(dbConnection& db, size_t index, const QString& table, const std::vector<dbColumnDef>& columns,
                 const std::function<bool(ReadShare&&)>& put)
 {
     QStringList list;
@@ -391,12 +391,12 @@ void readShares(dbConnection& db, size_t index, const QString& table, const std:
         share.rows.push_back(std::move(values));
         if (qint64(share.rows.size()) == kRowsPerStep) {
             if (!put(std::move(share)))
-                return;
+                return false;
             share = ReadShare{index, total, {}, false};
         }
     }
     share.last = true;
-    put(std::move(share));
+    return put(std::move(share));
 }
 
 // The shares read on a thread of their own handed to the thread that writes them, a few ahead
@@ -504,7 +504,8 @@ QHash<QString, RowsDigest> copyRows(dbConnection& source, dbConnection& target, 
     };
     const auto readAll = [&](dbConnection& db, const std::function<bool(ReadShare&&)>& put) {
         for (size_t i = 0; i < size_t(tables.size()); ++i)
-            readShares(db, i, tables[qsizetype(i)], columns[i], put);
+            if (!readShares(db, i, tables[qsizetype(i)], columns[i], put))
+                return;
     };
 
     const std::unique_ptr<dbConnection::Beside> beside = source.readBeside();

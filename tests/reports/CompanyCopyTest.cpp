@@ -339,6 +339,32 @@ TEST_F(CompanyCopy, ABackupOfAServerCompanyHoldsATableWhoseNumbersLieFarApart)
     EXPECT_EQ(kept(EveryRow(copy)), rows);
 }
 
+// The server refuses the ledger's rows in the middle of a server company's backup (the rows are
+// read on a session of their own while the ones before are written): the backup fails in the
+// server's words, and no file of it is left.
+TEST_F(CompanyCopy, ABackupWhoseRowsTheServerRefusesHalfWayLeavesNoFile)
+{
+    hub().closeCompanyConnection();
+    const clsCompanyLocation here = clsCompanyLocation::OfFolder(companyFolder());
+    clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")), testserver::password());
+    ASSERT_TRUE(here.OnServer());
+    openCompany(QStringLiteral("Comp0001"));
+    const QByteArray user = place(QString()).user.toUtf8();
+    ASSERT_TRUE(asAdministrator("REVOKE SELECT ON comp0001.trans2 FROM " + user));
+
+    const QString file = QDir(companyFolder()).filePath(QStringLiteral("Refused.db"));
+    try {
+        clsCompanyCopy::ToFile(*hub().CompanyConnection(), file, here.Key());
+        ADD_FAILURE() << "the copy was kept";
+    } catch (const dvError& failure) {
+        EXPECT_TRUE(failure.Description().contains(QLatin1String("permission denied"), Qt::CaseInsensitive))
+            << failure.Description().toStdString();
+    }
+    for (const char* side : {"", "-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFileInfo::exists(file + QLatin1String(side))) << side;
+    ASSERT_TRUE(asAdministrator("GRANT SELECT ON comp0001.trans2 TO " + user));
+}
+
 // Runs `job` (a move or a restore of a company onto the server) in this process and kills it
 // with SIGKILL just after the first commit that finds a schema noted on the server as
 // unfinished work where `noted` holds (a condition on its schema_name and company): killed in
