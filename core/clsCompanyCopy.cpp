@@ -121,6 +121,25 @@ void appendValue(QByteArray& row, const QVariant& value, dbJetType type)
     appendText(row, '?', value.toString());
 }
 
+// A row in the compared form, its values given by `valueOf` (the column's number), into `row`.
+template <typename ValueOf>
+void comparedRow(QByteArray& row, const std::vector<dbColumnDef>& columns, const ValueOf& valueOf)
+{
+    row.resize(0);
+    for (size_t i = 0; i < columns.size(); ++i)
+        appendValue(row, valueOf(int(i)), columns[i].type);
+}
+
+// The select of a table's columns in their order, with its condition when given.
+QString selectOf(const QString& table, const std::vector<dbColumnDef>& columns, const QString& where = {})
+{
+    QStringList names;
+    for (const dbColumnDef& c : columns)
+        names << bracketed(c.name);
+    return QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), bracketed(table)) +
+           (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+}
+
 // The values of a row's compared form, each as its tag and its content.
 struct ComparedValue
 {
@@ -183,16 +202,11 @@ QString shownValue(const ComparedValue& v)
 // two tables hold the same rows when these are equal, whatever order each storage keeps them in.
 std::vector<QByteArray> comparedRows(dbConnection& db, const QString& table, const std::vector<dbColumnDef>& columns)
 {
-    QStringList names;
-    for (const dbColumnDef& c : columns)
-        names << bracketed(c.name);
     std::vector<QByteArray> rows;
-    const auto rs = db.query(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), bracketed(table)),
-                             {}, dbCursor::ForwardOnly);
+    const auto rs = db.query(selectOf(table, columns), {}, dbCursor::ForwardOnly);
     for (; !rs->isEOF(); rs->MoveNext()) {
         QByteArray row;
-        for (int i = 0; i < int(columns.size()); ++i)
-            appendValue(row, rs->Value(i), columns[size_t(i)].type);
+        comparedRow(row, columns, [&](int i) { return rs->Value(i); });
         rows.push_back(std::move(row));
         if (rows.size() % kRowsPerStep == 0)
             StepBusyNoText();
@@ -230,17 +244,11 @@ struct RowsDigest
 // The digest of a table's rows read as comparedRows reads them.
 RowsDigest digestOf(dbConnection& db, const QString& table, const std::vector<dbColumnDef>& columns, qint64 total)
 {
-    QStringList names;
-    for (const dbColumnDef& c : columns)
-        names << bracketed(c.name);
     RowsDigest digest;
     QByteArray row;
-    const auto rs = db.query(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), bracketed(table)),
-                             {}, dbCursor::ForwardOnly);
+    const auto rs = db.query(selectOf(table, columns), {}, dbCursor::ForwardOnly);
     for (; !rs->isEOF(); rs->MoveNext()) {
-        row.resize(0);
-        for (int i = 0; i < int(columns.size()); ++i)
-            appendValue(row, rs->Value(i), columns[size_t(i)].type);
+        comparedRow(row, columns, [&](int i) { return rs->Value(i); });
         digest.add(row);
         if (digest.rows % kRowsPerStep == 0)
             StepBusyRows(QStringLiteral("Checking %1").arg(table), digest.rows, total);
@@ -363,9 +371,7 @@ RowsDigest digestOfRows(const std::vector<QVariantList>& rows, const std::vector
     RowsDigest digest;
     QByteArray compared;
     for (const QVariantList& values : rows) {
-        compared.resize(0);
-        for (int i = 0; i < int(columns.size()); ++i)
-            appendValue(compared, values[i], columns[size_t(i)].type);
+        comparedRow(compared, columns, [&](int i) { return values[i]; });
         digest.add(compared);
     }
     return digest;
@@ -376,11 +382,7 @@ RowsDigest digestOfRows(const std::vector<QVariantList>& rows, const std::vector
 bool readShares(dbConnection& db, size_t index, const QString& table, const std::vector<dbColumnDef>& columns,
                 const std::function<bool(ReadShare&&)>& put)
 {
-    QStringList list;
-    for (const dbColumnDef& c : columns)
-        list << bracketed(c.name);
-    const auto rs = db.query(QStringLiteral("SELECT %1 FROM %2").arg(list.join(QStringLiteral(", ")), bracketed(table)),
-                             {}, dbCursor::ForwardOnly);
+    const auto rs = db.query(selectOf(table, columns), {}, dbCursor::ForwardOnly);
     const qint64 total = rs->RecordCount();
     ReadShare share{index, total, {}, false};
     for (; !rs->isEOF(); rs->MoveNext()) {
@@ -591,17 +593,11 @@ QHash<QString, RowsDigest> digestsOnSeveral(dbConnection& copy, const std::vecto
             Share& share = shares[at];
             const QString& table = tables[share.table].name;
             const std::vector<dbColumnDef>& columns = tables[share.table].columns;
-            QStringList names;
-            for (const dbColumnDef& c : columns)
-                names << bracketed(c.name);
-            const auto rs = db->query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ? AND rowid <= ?")
-                                          .arg(names.join(QStringLiteral(", ")), bracketed(table)),
+            const auto rs = db->query(selectOf(table, columns, QStringLiteral("rowid > ? AND rowid <= ?")),
                                       {share.after, share.through}, dbCursor::ForwardOnly);
             QByteArray row;
             for (; !rs->isEOF(); rs->MoveNext()) {
-                row.resize(0);
-                for (int i = 0; i < int(columns.size()); ++i)
-                    appendValue(row, rs->Value(i), columns[size_t(i)].type);
+                comparedRow(row, columns, [&](int i) { return rs->Value(i); });
                 share.digest.add(row);
                 if (share.digest.rows % kRowsPerStep == 0)
                     done[share.table] += kRowsPerStep;
