@@ -69,9 +69,10 @@ void writeMark(const QString& folder, clsBackupFolder::Kind kind, const clsCompa
         QByteArray text = QByteArray("Kind=") + k.stored + "\n";
         if (of.Known())
             text += "Code=" + of.code.toUtf8() + "\nCreated=" + of.created.toUtf8() + "\n";
-        QFile mark(QDir(folder).filePath(QString::fromLatin1(clsBackupFolder::MarkFileName)));
-        if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate) || mark.write(text) < 0)
-            dbFileCheck::ThrowWriteFailure(folder, QStringLiteral("the backup"), errno, kSource);
+        // On the disk before the copy takes its name: a disk that fills meanwhile fails the backup.
+        if (const int error =
+                dbFileCheck::WriteSynced(QDir(folder).filePath(QString::fromLatin1(clsBackupFolder::MarkFileName)), text))
+            dbFileCheck::ThrowWriteFailure(folder, QStringLiteral("the backup"), error, kSource);
     }
 }
 
@@ -197,6 +198,11 @@ QString clsBackupFolder::Take(dbConnection& source, const QString& companyFolder
             const QString copy = QDir(folder).filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName));
             daoUtils::BackupDatabase(
                 source, copy, key, [&](const QString& part) { markCopy(folder, part); }, true);
+            // The copy's name and the folder's own are on the disk before the backup is told as
+            // made.
+            for (const QString& written : {folder, companyFolder})
+                if (const int error = dbFileCheck::SyncFolder(written))
+                    dbFileCheck::ThrowWriteFailure(folder, QStringLiteral("the backup"), error, kSource);
             return folder;
         } catch (const dvError& failure) {
             // Taken for a backup cut short by an opening in that moment: another folder is claimed.

@@ -61,7 +61,13 @@ void clsPrintFile::WriteLine(const QByteArray& line)
 
 void clsPrintFile::WriteLine(const QString& text)
 {
-    WriteLine(Encode(text));
+    const QChar mark(clsString::ListMark);
+    if (!text.contains(mark)) {
+        WriteLine(Encode(text));
+        return;
+    }
+    QString printed = text;
+    WriteLine(Encode(printed.replace(mark, QLatin1Char(' '))));
 }
 
 bool clsPrintFile::Close()

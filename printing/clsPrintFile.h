@@ -48,7 +48,10 @@ public:
     bool Open();
     // Appends the bytes and CR LF.
     void WriteLine(const QByteArray& line);
-    // Appends the text in Windows-1252 and CR LF.
+    // Appends the text in Windows-1252 and CR LF. The list mark that leads the program's own
+    // "N/A", "None" and "ALL" names (clsString::ListMark), which is no printer code and has no
+    // glyph, is written as a blank wherever a layout put it, so that no print shows it (as a
+    // box) and the columns stay where the layout counted them.
     void WriteLine(const QString& text);
     // Puts the file in place of the old one. False, with the old one kept, when any write
     // failed.

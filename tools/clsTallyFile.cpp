@@ -128,14 +128,15 @@ std::optional<double> clsTallyFile::ReadAmount(const QString& text)
     return PlainNumber(text, decimals);
 }
 
-QString clsTallyFile::AmountFault(const QString& text)
+QString clsTallyFile::AmountFault(const QString& text, int most)
 {
     int decimals = 0;
     const std::optional<double> amount = PlainNumber(text, decimals);
     if (!amount)
         return QStringLiteral(" is not a number");
-    if (decimals > 2)
-        return QStringLiteral(" has more than two decimals");
+    if (most >= 0 && decimals > most)
+        return most == 2 ? QStringLiteral(" has more than two decimals")
+                         : QStringLiteral(" has more than %1 decimals").arg(most);
     // The digits as written, without a sign, the zeros that lead them or close the fraction.
     QString integer, fraction;
     bool point = false;

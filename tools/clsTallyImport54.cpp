@@ -20,6 +20,21 @@ QString NotANumber(const QString& what, const QString& value)
     return QStringLiteral("the %1 \"%2\" is not a number").arg(what, value);
 }
 
+// The figure a value begins with, or the fault in words when it is no number or one that would
+// be stored as another number (as every figure of a Tally file is judged).
+QString FigureFault(const QString& what, const QString& value, std::optional<double>& figure)
+{
+    QString written;
+    figure = Keyword::Number(value, &written);
+    if (!figure)
+        return NotANumber(what, value);
+    const QString why = clsTallyFile::AmountFault(written, -1);
+    if (why.isEmpty())
+        return QString();
+    figure.reset();
+    return QStringLiteral("the %1 \"%2\"").arg(what, value) + why;
+}
+
 // The voucher type of a type name: the taken kinds by the words the name begins with (a sales
 // or purchase return before the sales and purchases); orders and receipt notes hold no
 // accounting entries and are no vouchers.
@@ -89,9 +104,9 @@ bool clsTallyImportData::ImportMasters54(const QString& strFileName, long lngImp
         } else if (key == QLatin1String("Parent")) {
             master.parent = line.value;
         } else if (key == QLatin1String("Opening Balance")) {
-            const std::optional<double> opening = Keyword::Number(line.value);
-            if (!opening)
-                faults.append({number, NotANumber(QStringLiteral("opening balance"), line.value)});
+            std::optional<double> opening;
+            if (const QString why = FigureFault(QStringLiteral("opening balance"), line.value, opening); !why.isEmpty())
+                faults.append({number, why});
             else
                 master.opening = *opening;
         } else if (key == QLatin1String("Address")) {
@@ -166,9 +181,8 @@ bool clsTallyImportData::ImportVouchers54(const QString& strFileName, long lngIm
         own.clear();
     };
     auto setAmount = [&](Entry& entry, const Keyword& line, int number) {
-        entry.amount = Keyword::Number(line.value);
-        if (!entry.amount)
-            own.append({number, NotANumber(QStringLiteral("amount"), line.value)});
+        if (const QString why = FigureFault(QStringLiteral("amount"), line.value, entry.amount); !why.isEmpty())
+            own.append({number, why});
     };
     ReadEach(strFileName, faults, [&](int number, const QString& text) {
         const Keyword line = Keyword::Parse(text);

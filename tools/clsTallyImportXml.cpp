@@ -12,8 +12,9 @@
 // of the columns), in any order. Other tags nested deeper (the lists of a ledger's bills, an
 // item's batches) are no part of the row.
 // Every value is checked before it is taken: one too long for its column, holding a control
-// character, or an amount that is no plain number or has more than two decimals, is named by
-// its line and refuses the file, never cut or rounded.
+// character, or an amount that is no plain number, has more than two decimals or more digits
+// than a figure keeps (a quantity's digits too), is named by its line and refuses the file,
+// never cut or rounded.
 #include "clsCompany.h"
 #include "MasterKind.h"
 #include "clsTallyImportData.h"
@@ -381,14 +382,19 @@ private:
         }
         // A quantity is followed by its unit.
         const QString number = field.value == Value::Quantity ? value.section(QLatin1Char(' '), 0, 0) : value;
-        const QString amountFault = clsTallyFile::AmountFault(number);
-        const bool quantityFault = field.value == Value::Quantity && amountFault == u" is not a number";
-        if (field.value == Value::Quantity ? quantityFault : !amountFault.isEmpty()) {
-            fault(taken.line, QStringLiteral("the %1 \"%2\"%3")
+        // A quantity's decimals are the company's to judge; its digits are judged as an amount's.
+        const QString amountFault = clsTallyFile::AmountFault(number, field.value == Value::Quantity ? -1 : 2);
+        if (!amountFault.isEmpty()) {
+            // Named with its master: "the opening balance "..." of the ledger "Gopal" ...".
+            const QString& name = m_grid.rows.last().cell[Grid::Name];
+            const QString of = name.isEmpty() ? QString()
+                                              : QStringLiteral(" of the %1 \"%2\"")
+                                                    .arg(QLatin1String(m_master.element->what), name);
+            fault(taken.line, QStringLiteral("the %1 \"%2\"%3%4")
                                   .arg(field.value == Value::NegatedValue ? QStringLiteral("opening value")
                                        : field.value == Value::Quantity   ? QStringLiteral("opening quantity")
                                                                           : QStringLiteral("opening balance"),
-                                       value, amountFault));
+                                       value, of, amountFault));
             return;
         }
         const double amount = clsTallyFile::ReadAmount(number).value_or(0.0);

@@ -38,7 +38,7 @@ clsTallyKeywordLine clsTallyKeywordLine::Parse(const QString& line)
     return parsed;
 }
 
-std::optional<double> clsTallyKeywordLine::Number(const QString& value)
+std::optional<double> clsTallyKeywordLine::Number(const QString& value, QString* written)
 {
     const QString text = value.trimmed();
     if (text.isEmpty())
@@ -71,6 +71,8 @@ std::optional<double> clsTallyKeywordLine::Number(const QString& value)
     const double result = number.toDouble(&ok);
     if (!ok || !std::isfinite(result))
         return std::nullopt;
+    if (written)
+        *written = number;
     return result;
 }
 

@@ -35,7 +35,8 @@ struct clsTallyKeywordLine
     // over; text after it ("10 Nos", "1500.00 Dr") changes nothing. Empty is 0. A value that
     // begins with no number, or whose number runs on with a comma or a second point
     // ("1,250.00", "1.2.3"), is no number: reading it as 1 would store a wrong amount.
-    static std::optional<double> Number(const QString& value);
+    // written, when given, takes the number as it was read (its sign, digits and point).
+    static std::optional<double> Number(const QString& value, QString* written = nullptr);
     // Eight digits "yyyymmdd" at the start of the value, naming a day that exists.
     static std::optional<QDate> Date(const QString& value);
 };

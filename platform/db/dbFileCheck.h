@@ -37,6 +37,14 @@ QString DiskFullNotice(const QString& folder);
 // Whether the last file operation failed for want of space (errno ENOSPC or EDQUOT).
 bool DiskFullError(int error);
 
+// Writes bytes as the whole of the file (made, or emptied first), readable by its owner, and
+// waits until they are on the disk: every write, the sync and the close are checked, so that a
+// disk that fills while the bytes wait in a buffer is a failure, never a file left empty. The
+// errno of the first failure; 0 when all of it was written.
+int WriteSynced(const QString& file, const QByteArray& bytes);
+// Waits until a folder's names (a file made or renamed in it) are on the disk; errno or 0.
+int SyncFolder(const QString& folder);
+
 // Throws the failure to write `what` ("the compact backup 31_12.zip") in a folder, told in the
 // user's words: a disk without room (DiskFull) names the folder and asks for space; any other
 // write failure (DeviceIO) says why. The caller has left nothing of it behind.

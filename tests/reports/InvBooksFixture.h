@@ -42,6 +42,8 @@ public:
         double d9 = 0;
         double d6 = 0;
         QString narration = {};
+        qint32 shade = kIvbRed;
+        qint32 size = kIvbSize6;
     };
     // A voucher of stock lines with the party kParty; its number orders it within a day.
     static void ivbVoucher(dbConnection& db, qint32 code, int type, const QDate& date, const std::vector<IvbLine>& lines,
@@ -55,7 +57,7 @@ public:
                        "MasterCode2, CM1, CM2, CM6, CM7, Value1, D1, D2, D5, D6, D9, ShortNarr) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        {l.recType, code, type, date, QString::number(code), l.srNumber, l.item, l.centre, kParty,
-                        kIvbUnit, kIvbRed, kIvbSize6, l.value1, l.d1, l.rate, l.d1 * l.rate, l.d6, l.d9,
+                        kIvbUnit, l.shade, l.size, l.value1, l.d1, l.rate, l.d1 * l.rate, l.d6, l.d9,
                         l.narration});
     }
 

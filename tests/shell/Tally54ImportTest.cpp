@@ -208,6 +208,12 @@ TEST_F(Tally54ImportTest, AFaultyFileIsRefusedByItsLineAndChangesNothing)
     } cases[] = {
         {"a grouped opening", true, K54Ledger(1, "Gopal", "Sundry Debtors", "1,250.00"),
          "Line 4: the opening balance \"1,250.00\" is not a number"},
+        // A figure a Double would hold as another number, here the nearest even one.
+        {"an opening past what an amount keeps", true, K54Ledger(1, "Gopal", "Sundry Debtors", "4503599627370496.5 Dr"),
+         "Line 4: the opening balance \"4503599627370496.5 Dr\" has more digits than an amount keeps"},
+        {"an amount past what an amount keeps", false,
+         K54Voucher(1, "Receipt", "20070415", "R-5", {{"Cash", "-9007199254740993"}, {"Ram Traders", "9007199254740993"}}),
+         "Line 7: the amount \"-9007199254740993\" has more digits than an amount keeps"},
         {"a nameless account", true, {K54Line("ULE", 1, 0), K54Field(1, "Parent", "Sundry Debtors")},
          "Line 1: the account has no name"},
         {"an account without its group", true, K54Group(1, "East") + K54Ledger(2, "Gopal", "West", "10"),

@@ -10,6 +10,7 @@
 #include "TallyFiles.h"
 #include "TallyXmlLines.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,9 +146,9 @@ TEST_F(TallyXmlReaderTest, AFileThatCannotBeReadWholeIsRefusedByItsLine)
         {"a master begun inside another", TallyBytes(XmlFile(ledger.mid(0, 5) + XmlGroup("North"))),
          QStringLiteral("Line %1: a <GROUP> begins inside the <LEDGER> of line %2").arg(first + 5).arg(first)},
         {"a grouped amount", TallyBytes(XmlFile(XmlLedger("Ram", "Sundry Debtors", "1,250.00"))),
-         QStringLiteral("Line %1: the opening balance \"1,250.00\" is not a number").arg(first + 5)},
+         QStringLiteral("Line %1: the opening balance \"1,250.00\" of the ledger \"Ram\" is not a number").arg(first + 5)},
         {"a grouped stock value", TallyBytes(XmlFile(XmlItem("Boot", "", "", "", "1 Nos", "-1,250.00"))),
-         QStringLiteral("Line %1: the opening value \"-1,250.00\" is not a number").arg(first + 8)},
+         QStringLiteral("Line %1: the opening value \"-1,250.00\" of the stock item \"Boot\" is not a number").arg(first + 8)},
         {"a NUL byte", TallyBytes(ledger.mid(0, 2)) + QByteArray("  <NAME>R") + '\0' + "m</NAME>\r\n" + TallyBytes(ledger.mid(3)),
          QStringLiteral("Line 3: the line holds a NUL byte")},
         {"a line over 64 KB", TallyBytes(XmlFile(XmlLedger("Ram", QString(64 * 1024, QLatin1Char('x'))))),
@@ -439,6 +440,71 @@ TEST_F(TallyXmlImportTest, OpeningsOfSixteenDigitsAreKeptAsWritten)
               12345678901234.56);
 }
 
+// Openings of seventeen digits and more: each is kept exactly as the file writes it, on the
+// master and in the year's balance row, or the file is refused in words naming the master and
+// the figure, and nothing is stored; never a figure stored as another with the import told done.
+TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMaster)
+{
+    const int line = kXmlFirstMasterLine + 5;
+    const QString tooMany = QStringLiteral(" has more digits than an amount keeps");
+    const struct
+    {
+        const char* opening;
+        QString refusal; // empty: kept
+    } cases[] = {
+        {"123456789012345.67", {}},
+        {"-123456789012345.67", {}},
+        {"4503599627370495.5", {}},
+        {"-4503599627370495.5", {}},
+        {"9007199254740991", {}},
+        {"0.01", {}},
+        {"4503599627370496.5", tooMany},
+        {"9007199254740993", tooMany},
+        {"12345678901234567.5", tooMany},
+        {"123456789012345.678", QStringLiteral(" has more than two decimals")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opening);
+        const QString name = QStringLiteral("Party %1").arg(++n);
+        const QString written = QString::fromLatin1(c.opening);
+        const QStringList before = snapshot();
+        MessageScript script(c.refusal.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
+        const bool done = import(XmlLedger(name, "Sundry Debtors", written), clsTallyImportData::Combine);
+        const qint64 code = codeOf(name, 2);
+        if (!c.refusal.isEmpty()) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(snapshot(), before);
+            ASSERT_EQ(script.texts().size(), 1);
+            const QString told = QStringLiteral("Line %1: the opening balance \"%2\" of the ledger \"%3\"%4")
+                                     .arg(line)
+                                     .arg(written, name, c.refusal);
+            EXPECT_TRUE(script.texts()[0].contains(told)) << qPrintable(script.texts()[0]);
+            continue;
+        }
+        ASSERT_TRUE(done) << qPrintable(script.texts().join('|'));
+        EXPECT_EQ(script.texts(), QStringList());
+        ASSERT_NE(code, 0);
+        const auto shortest = [](const QVariant& stored) {
+            return QString::number(stored.toDouble(), 'f', QLocale::FloatingPointShortest);
+        };
+        EXPECT_EQ(shortest(column("D1", code)), written);
+        EXPECT_EQ(shortest(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), written);
+        EXPECT_EQ(shortest(value("SELECT D14 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), written);
+    }
+    // A quantity's digits are judged as an amount's: one that would be stored as another refuses
+    // the file, naming the item.
+    const QStringList before = snapshot();
+    MessageScript script({0});
+    EXPECT_FALSE(import(XmlItem("Crore Boot", "", "", "", "12345678901234567 Nos", "-100"), clsTallyImportData::Combine));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].contains(
+        QStringLiteral("the opening quantity \"12345678901234567 Nos\" of the stock item \"Crore Boot\"") + tooMany))
+        << qPrintable(script.texts()[0]);
+}
+
 TEST_F(TallyXmlImportTest, ANewItemTakesTheFirstGroupUnitAndClassesAndTheNextBarCode)
 {
     ASSERT_TRUE(import(XmlItem("Boot") + XmlItem("Sandal", "", "Nowhere"), clsTallyImportData::Combine));
@@ -530,13 +596,13 @@ TEST_F(TallyXmlImportTest, ARefusedFileChangesNothingAndNamesWhy)
         {"stock groups under each other", XmlStockGroup("East", "West") + XmlStockGroup("West", "East"),
          clsTallyImportData::Combine, QStringLiteral("lies under itself")},
         {"a grouped amount", XmlLedger("Gopal", "Sundry Debtors", "1,250.00"), clsTallyImportData::Combine,
-         QStringLiteral("the opening balance \"1,250.00\" is not a number")},
+         QStringLiteral("the opening balance \"1,250.00\" of the ledger \"Gopal\" is not a number")},
         {"an opening past what an amount keeps", XmlLedger("Gopal", "Sundry Debtors", "12345678901234567"),
          clsTallyImportData::Combine,
-         QStringLiteral("the opening balance \"12345678901234567\" has more digits than an amount keeps")},
+         QStringLiteral("the opening balance \"12345678901234567\" of the ledger \"Gopal\" has more digits than an amount keeps")},
         {"an opening value past what an amount keeps", XmlItem("Sandal", "", "", "", "1 Nos", "-9007199254740993"),
          clsTallyImportData::Combine,
-         QStringLiteral("the opening value \"-9007199254740993\" has more digits than an amount keeps")},
+         QStringLiteral("the opening value \"-9007199254740993\" of the stock item \"Sandal\" has more digits than an amount keeps")},
         {"a cut file", XmlLedger("Gopal", "Sundry Debtors").mid(0, 5), clsTallyImportData::Combine,
          QStringLiteral("is not closed")},
     };
@@ -769,3 +835,4 @@ TEST_F(TallyXmlImportTest, ATallyExportInUtf16IsImportedWhole)
 }
 
 } // namespace
+

@@ -159,11 +159,11 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
         QString told;
     } cases[] = {
         {"an opening written with an exponent", ledger({}, "1e3"),
-         QStringLiteral("Line %1: the opening balance \"1e3\" is not a number").arg(opening)},
+         QStringLiteral("Line %1: the opening balance \"1e3\" of the ledger \"Ram\" is not a number").arg(opening)},
         {"an opening of three decimals", ledger({}, "12.345"),
-         QStringLiteral("Line %1: the opening balance \"12.345\" has more than two decimals").arg(opening)},
+         QStringLiteral("Line %1: the opening balance \"12.345\" of the ledger \"Ram\" has more than two decimals").arg(opening)},
         {"a stock value of three decimals", XmlFile(XmlItem("Boot", "", "", "", "1 Nos", "-10.005")),
-         QStringLiteral("Line %1: the opening value \"-10.005\" has more than two decimals")
+         QStringLiteral("Line %1: the opening value \"-10.005\" of the stock item \"Boot\" has more than two decimals")
              .arg(kXmlFirstMasterLine + 8)},
         {"a stock quantity of more decimals than the company keeps",
          XmlFile(XmlItem("Boot", "", "", "", quantity + " Nos", "-10")),

@@ -296,3 +296,168 @@ TEST_F(CompanyBackupList, DeletingACompanyRemovesItsFolderWithItsBackups)
 }
 
 } // namespace
+
+#include <atomic>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/fanotify.h>
+#include <sys/mount.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A disk that fills up the moment a file of a given name is opened on it: the kernel holds
+// that open (fanotify's permission to open) while the disk is filled, so that the writer of
+// the file meets a full disk with its file made and nothing of it written.
+class DiskFullAtOpen
+{
+public:
+    ~DiskFullAtOpen() { stop(); }
+    // False where this system lets no test watch the disk's opens.
+    bool start(const QString& mountPoint, const QString& name, const QString& filler)
+    {
+        m_name = u'/' + name;
+        m_filler = ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        m_watch = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY);
+        m_stop = ::eventfd(0, EFD_CLOEXEC);
+        if (m_filler < 0 || m_watch < 0 || m_stop < 0 ||
+            fanotify_mark(m_watch, FAN_MARK_ADD | FAN_MARK_MOUNT, FAN_OPEN_PERM, AT_FDCWD,
+                          QFile::encodeName(mountPoint).constData()) != 0)
+            return false;
+        m_thread = std::thread([this] { watch(); });
+        return true;
+    }
+    void stop()
+    {
+        if (m_thread.joinable()) {
+            const quint64 one = 1;
+            (void)!::write(m_stop, &one, sizeof one);
+            m_thread.join();
+        }
+        for (int* fd : {&m_watch, &m_stop, &m_filler})
+            if (*fd >= 0) {
+                ::close(*fd);
+                *fd = -1;
+            }
+    }
+    bool filled() const { return m_filled; }
+
+private:
+    void watch()
+    {
+        alignas(fanotify_event_metadata) char buffer[4096];
+        for (;;) {
+            pollfd fds[2] = {{m_watch, POLLIN, 0}, {m_stop, POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0)
+                continue;
+            if (fds[1].revents)
+                return;
+            const ssize_t length = ::read(m_watch, buffer, sizeof buffer);
+            auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+            for (ssize_t left = length; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+                if (event->fd < 0)
+                    continue;
+                char path[4096];
+                const ssize_t size =
+                    ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(event->fd)).constData(), path, sizeof path);
+                if (!m_filled && size > 0 && QString::fromUtf8(path, size).endsWith(m_name))
+                    fill();
+                const fanotify_response allow{event->fd, FAN_ALLOW};
+                (void)!::write(m_watch, &allow, sizeof allow);
+                ::close(event->fd);
+            }
+        }
+    }
+    void fill()
+    {
+        const QByteArray block(4096, 'x');
+        while (::write(m_filler, block.constData(), block.size()) > 0) {
+        }
+        while (::write(m_filler, block.constData(), 1) > 0) {
+        }
+        m_filled = errno == ENOSPC;
+    }
+
+    QString m_name;
+    int m_filler = -1;
+    int m_watch = -1;
+    int m_stop = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_filled = false;
+};
+
+// The company folder on a small memory file system of its own.
+class CompanyBackupOnAFullDisk : public CompanyBackupList
+{
+protected:
+    void TearDown() override
+    {
+        full.stop();
+        list.reset();
+        hub().closeCompanyConnection();
+        if (mounted) {
+            ::umount2(QFile::encodeName(companyFolder()).constData(), MNT_DETACH);
+            QDir(companyFolder()).removeRecursively();
+            QDir().rename(companyFolder() + u".kept"_s, companyFolder());
+        }
+        CompanyBackupList::TearDown();
+    }
+    // False where this system lets no test mount one.
+    bool onItsOwnDisk()
+    {
+        const QString folder = companyFolder();
+        const QString kept = folder + u".kept"_s;
+        if (!QDir().rename(folder, kept) || !QDir().mkpath(folder))
+            return false;
+        const QByteArray size = "size=" + QByteArray::number(QFileInfo(kept + u"/Data.db"_s).size() * 4 + 1024 * 1024);
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size.constData()) != 0) {
+            QDir(folder).removeRecursively();
+            QDir().rename(kept, folder);
+            return false;
+        }
+        mounted = true;
+        for (const QString& name : QDir(kept).entryList(QDir::Files | QDir::Hidden))
+            if (!QFile::copy(kept + u'/' + name, folder + u'/' + name))
+                return false;
+        return true;
+    }
+
+    bool mounted = false;
+    DiskFullAtOpen full;
+};
+
+// The disk fills while the backup writes its mark beside the complete copy: the backup is told
+// as not made, for want of space, and no folder of it is left to be listed.
+TEST_F(CompanyBackupOnAFullDisk, ADiskThatFillsAsTheMarkIsWrittenMakesNoBackup)
+{
+    if (!onItsOwnDisk())
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    const QString filler = companyFolder() + u"/filler"_s;
+    if (!full.start(companyFolder(), QString::fromLatin1(clsBackupFolder::MarkFileName), filler))
+        GTEST_SKIP() << "the opens of a disk cannot be watched here";
+    showList(3);
+    MessageScript script({0, 0});
+    QTest::keyClick(list->vsfCompany(), Qt::Key_Return);
+    full.stop();
+    ASSERT_TRUE(full.filled());
+    ASSERT_EQ(script.texts().size(), 2) << script.texts().join('|').toStdString();
+    EXPECT_EQ(script.texts()[1], u"No backup was made:\r\nThere is not enough free space on the disk that holds the "
+                                 "folder %1: the backup was not written.\r\nFree some space on that disk and try again."_s
+                                     .arg(QDir::toNativeSeparators(companyFolder())));
+    EXPECT_TRUE(clsBackupFolder::List(companyFolder()).empty());
+    EXPECT_EQ(QDir(companyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+
+    // With room again the backup is made, its mark whole.
+    ASSERT_TRUE(QFile::remove(filler));
+    MessageScript again({0, 0});
+    QTest::keyClick(list->vsfCompany(), Qt::Key_Return);
+    ASSERT_EQ(again.texts().size(), 2);
+    EXPECT_EQ(again.texts()[1], u"Data Backup Successfully\r\nCompleted In Your Data Directory"_s);
+    const std::vector<clsBackupFolder::Entry> made = clsBackupFolder::List(companyFolder());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(clsBackupFolder::ReadContents(made[0].path, clsCompanyLocation::OfFile(companyFile()).Key()).kind, clsBackupFolder::Kind::ByUser);
+}
+
+} // namespace

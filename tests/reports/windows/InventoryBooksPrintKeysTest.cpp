@@ -6,6 +6,9 @@
 
 #include "clsConfigFeature.h"
 #include "clsPrintFile.h"
+#include "clsConfigInvLabel.h"
+#include "clsString.h"
+#include "modVoucherPosting.h"
 #include "frmDisplayInventoryBooks.h"
 #include "frmPrintOptions.h"
 #include "frmPrintPreview.h"
@@ -193,6 +196,47 @@ TEST_F(InventoryBooksPrintKeys, APrintThatWritesNothingNeverShowsAnOlderFile)
         EXPECT_FALSE(script.texts().isEmpty());
     }
     EXPECT_FALSE(previewShown);
+}
+
+// A line without a shade or size carries the company's own "N/A" masters, whose names begin
+// with the list mark: the stock ledger, the item's ledger within a centre and the centre's
+// register print "N/A" in their shade and size columns, the mark written as a blank, never
+// as a character the printer or the preview would show as a box.
+TEST_F(InventoryBooksPrintKeys, TheNotApplicableShadeAndSizePrintWithoutTheListMark)
+{
+    const QString na = QString(QChar(clsString::ListMark)) + QStringLiteral(" N/A");
+    ASSERT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {qint64(modVoucherPosting::ShadeNotApplicable)}).toString(), na);
+    ASSERT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {qint64(modVoucherPosting::SizeNotApplicable)}).toString(), na);
+    company->ConfigInvLabel()->setApply6(true);
+    company->ConfigInvLabel()->setApply7(true);
+    ivbVoucher(1, 2, day(5),
+               {{.value1 = 5, .shade = qint32(modVoucherPosting::ShadeNotApplicable),
+                 .size = qint32(modVoucherPosting::SizeNotApplicable)}});
+    const struct
+    {
+        int formType;
+        QVariantMap properties;
+    } books[] = {
+        {2, {{"ItemCode", kIvbShirt}, {"ItemName", "Shirt"}}},
+        {3, {{"ItemCode", kIvbShirt}, {"ItemName", "Shirt"}, {"MCenterCode", kCentre}, {"MCenterName", "Centre A"}}},
+        {4, {{"ItemCode", kCentre}, {"ItemName", "Centre A"}}},
+    };
+    for (const auto& book : books) {
+        SCOPED_TRACE(book.formType);
+        QFile::remove(ibkFile());
+        ibkOpen(book.formType, book.properties);
+        {
+            ModalDriver driver({[&](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                                [&](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+            ibkPress(Qt::Key_V);
+        }
+        const QByteArray bytes = fileBytes(ibkFile());
+        ASSERT_FALSE(bytes.isEmpty());
+        // Both names, shade and size, with the blank that stood for the mark.
+        EXPECT_GE(bytes.count("  N/A"), 2) << bytes.toStdString();
+        EXPECT_FALSE(bytes.contains(char(clsString::ListMark))) << bytes.toStdString();
+        window.reset();
+    }
 }
 
 } // namespace
