@@ -396,7 +396,7 @@ static QString OneLineRefusal(const clsRecordColumn& column, const QString& capt
     if (column.IsMultiLine() || value.typeId() != QMetaType::QString)
         return QString();
     const QString text = value.toString();
-    QChar refused;
+    char32_t refused = 0;
     // The program's own "N/A" masters begin with the list mark.
     const std::optional<QString> line = clsString::OneLine(text, &refused, true);
     if (!line)

@@ -11,9 +11,9 @@ qsizetype ControlCharacter(QStringView text)
     return clsString::RefusedCharacter(text);
 }
 
-QString ControlCharacterName(QChar c)
+QString ControlCharacterName(char32_t c)
 {
-    switch (c.unicode()) {
+    switch (c) {
     case u'\t':
         return QStringLiteral("a tab");
     case u'\n':
@@ -21,13 +21,11 @@ QString ControlCharacterName(QChar c)
         return QStringLiteral("a line break");
     default:
         if (clsString::IsDirectionControl(c))
-            return QStringLiteral("the direction control U+%1")
-                .arg(QString::number(c.unicode(), 16).toUpper());
+            return QStringLiteral("the direction control ") + clsString::CodePointName(c);
         if (clsString::IsInvisible(c))
-            return QStringLiteral("the invisible character U+%1")
-                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+            return QStringLiteral("the invisible character ") + clsString::CodePointName(c);
         return QStringLiteral("the control character 0x%1")
-            .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0')));
+            .arg(QString::number(uint(c), 16).toUpper().rightJustified(2, QLatin1Char('0')));
     }
 }
 
@@ -37,7 +35,7 @@ QString ControlCharacterFault(const QString& what, QStringView text)
     if (at < 0)
         return QString();
     return QStringLiteral("%1 \"%2\" holds %3")
-        .arg(what, clsError::EscapeControls(text.toString()), ControlCharacterName(text[at]));
+        .arg(what, clsError::EscapeControls(text.toString()), ControlCharacterName(clsString::CodePointAt(text, at)));
 }
 
 } // namespace modTextCheck

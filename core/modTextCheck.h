@@ -11,9 +11,10 @@ namespace modTextCheck
 // in a stored name or narration would be obeyed by a printer, break a report's line or make
 // a name read as another.
 qsizetype ControlCharacter(QStringView text);
-// The character as a message names it: "a tab", "a line break", "the control character 0x01",
-// "the direction control U+202E", "the invisible character U+200B".
-QString ControlCharacterName(QChar c);
+// The character (a code point) as a message names it: "a tab", "a line break", "the control
+// character 0x01", "the direction control U+202E", "the invisible character U+200B", "the
+// invisible character U+E0020".
+QString ControlCharacterName(char32_t c);
 // The reason a value cannot be stored, as a message line: what (e.g. "the name") and the value
 // in quotes, its control characters written as \t, \n or \xNN, then what it holds:
 // `the name "Ram\tSons" holds a tab`. Empty when the value holds no control character.

@@ -168,7 +168,7 @@ QString clsMasterRecord::ListMarkRefusal()
             continue;
         const QString name = QString::fromLatin1(column);
         if (OperationMode() != 2 || marks > StoredColumn(name).toString().count(mark))
-            return clsString::ControlCharacterRefusal(ColumnCaption(name), mark);
+            return clsString::ControlCharacterRefusal(ColumnCaption(name), clsString::ListMark);
     }
     return QString();
 }
