@@ -440,10 +440,12 @@ QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const 
                 continue;
             const dbJetType type = stored->type;
             const int length = stored->size;
-            const auto check = [&column, type, length](const QString& named) {
+            const auto check = [this, &column, type, length](const QString& named) {
                 switch (type) {
                 case dbJetType::Text: {
                     QString refusal = OneLineRefusal(column, named);
+                    if (!refusal.isEmpty() && !named.isEmpty())
+                        return OneLineTextRefusal(column.Name(), column.Value().toString(), refusal);
                     if (refusal.isEmpty())
                         refusal = dbFieldLimits::Refusal(named, column.StoredValue(), length, false, 0, 0);
                     return refusal;

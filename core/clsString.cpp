@@ -339,7 +339,7 @@ QString clsString::Composed(const QString& text)
     return text;
 }
 
-QString clsString::NameKey(const QString& text)
+QString clsString::NameForm(const QString& text)
 {
     QString line = BreaksAsBlanks(text);
     // Each refused character out, the first first: what follows one is read afresh (a joiner
@@ -347,7 +347,12 @@ QString clsString::NameKey(const QString& text)
     // The program's own entries keep the mark that sets them apart from a master so named.
     for (qsizetype at = RefusedCharacter(line, true); at >= 0; at = RefusedCharacter(line, true))
         line.remove(at, CodePointLength(CodePointAt(line, at)));
-    line = TrimBlanks(Composed(line));
+    return TrimBlanks(Composed(line));
+}
+
+QString clsString::NameKey(const QString& text)
+{
+    QString line = NameForm(text);
     for (QChar& c : line)
         if (c.unicode() >= u'A' && c.unicode() <= u'Z')
             c = QChar(char16_t(c.unicode() + (u'a' - u'A')));

@@ -122,6 +122,10 @@ public:
     // has the key of its stored form folded. Meant for texts stored before the rule (an older
     // company's names) and for comparing in memory; a query compares stored forms.
     static QString NameKey(const QString& text);
+    // The name a text stored before the rule (by an earlier release) takes now: NameKey with its
+    // letters as they are, so that its NameKey is its own folded. A text the rule keeps as it is
+    // (one-line, trimmed) is its own name form.
+    static QString NameForm(const QString& text);
     // The refusal of a text holding a control character or an invisible one, naming the field
     // and the character by its code point: "Name Takes No Invisible Character: The Character
     // U+E0020 Is Not Taken."

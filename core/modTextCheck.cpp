@@ -38,4 +38,23 @@ QString ControlCharacterFault(const QString& what, QStringView text)
         .arg(what, clsError::EscapeControls(text.toString()), ControlCharacterName(clsString::CodePointAt(text, at)));
 }
 
+QString NameFormFault(QStringView text)
+{
+    qsizetype at = clsString::RefusedCharacter(text, true);
+    QString what;
+    if (at >= 0) {
+        what = ControlCharacterName(clsString::CodePointAt(text, at));
+    } else {
+        for (at = 0; at < text.size() && !clsString::IsOtherBlank(clsString::CodePointAt(text, at)); ++at) {
+        }
+        if (at == text.size())
+            return QString();
+        what = QStringLiteral("the blank %1 (not the plain blank)").arg(clsString::CodePointName(text[at].unicode()));
+    }
+    const QString before = clsString::NameForm(text.left(at).toString());
+    if (before.isEmpty())
+        return what + QStringLiteral(" at its start");
+    return QStringLiteral("%1 after \"%2\"").arg(what, before);
+}
+
 } // namespace modTextCheck

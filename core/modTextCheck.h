@@ -19,4 +19,10 @@ QString ControlCharacterName(char32_t c);
 // in quotes, its control characters written as \t, \n or \xNN, then what it holds:
 // `the name "Ram\tSons" holds a tab`. Empty when the value holds no control character.
 QString ControlCharacterFault(const QString& what, QStringView text);
+// What a text stored before the one-line rule (by an earlier release) holds that its name form
+// (clsString::NameForm) has not, as a message names it, with where it stands: `the invisible
+// character U+200B after "Ram"`, `the blank U+00A0 (not the plain blank) after "Ram"`, `a tab
+// at its start`. The first such character only; empty when the text differs from its name form
+// by neither (its letters in another form of the same letters, blanks at its ends).
+QString NameFormFault(QStringView text);
 } // namespace modTextCheck
