@@ -38,4 +38,22 @@ QString ControlCharacterFault(const QString& what, QStringView text)
         .arg(what, clsError::EscapeControls(text.toString()), ControlCharacterName(clsString::CodePointAt(text, at)));
 }
 
+QString OneLineForm(const QString& text)
+{
+    if (ControlCharacter(text) >= 0)
+        return text;
+    return clsString::OneLine(text).value_or(text);
+}
+
+QString OneLineRefusal(const QString& caption, QString& text, bool keepListMark)
+{
+    char32_t refused = 0;
+    const std::optional<QString> line = clsString::OneLine(text, &refused, keepListMark);
+    if (!line)
+        return clsString::ControlCharacterRefusal(caption, refused);
+    if (*line != text)
+        text = *line;
+    return QString();
+}
+
 } // namespace modTextCheck

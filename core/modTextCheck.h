@@ -19,4 +19,12 @@ QString ControlCharacterName(char32_t c);
 // in quotes, its control characters written as \t, \n or \xNN, then what it holds:
 // `the name "Ram\tSons" holds a tab`. Empty when the value holds no control character.
 QString ControlCharacterFault(const QString& what, QStringView text);
+// A text from outside as a one-line field keeps it (clsString::OneLine): each blank that is not
+// the blank a blank, composed. A text that holds a control character or an invisible one is
+// given back as it is, for ControlCharacterFault to tell.
+QString OneLineForm(const QString& text);
+// The refusal of a one-line text that holds a control character or an invisible one, naming
+// the field (clsString::ControlCharacterRefusal); empty when it holds none, and `text` is then
+// in its one-line form. A tab or a line break becomes a blank.
+QString OneLineRefusal(const QString& caption, QString& text, bool keepListMark = false);
 } // namespace modTextCheck
