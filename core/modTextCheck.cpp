@@ -57,4 +57,22 @@ QString NameFormFault(QStringView text)
     return QStringLiteral("%1 after \"%2\"").arg(what, before);
 }
 
+QString OneLineForm(const QString& text)
+{
+    if (ControlCharacter(text) >= 0)
+        return text;
+    return clsString::OneLine(text).value_or(text);
+}
+
+QString OneLineRefusal(const QString& caption, QString& text, bool keepListMark)
+{
+    char32_t refused = 0;
+    const std::optional<QString> line = clsString::OneLine(text, &refused, keepListMark);
+    if (!line)
+        return clsString::ControlCharacterRefusal(caption, refused);
+    if (*line != text)
+        text = *line;
+    return QString();
+}
+
 } // namespace modTextCheck

@@ -25,4 +25,12 @@ QString ControlCharacterFault(const QString& what, QStringView text);
 // at its start`. The first such character only; empty when the text differs from its name form
 // by neither (its letters in another form of the same letters, blanks at its ends).
 QString NameFormFault(QStringView text);
+// A text from outside as a one-line field keeps it (clsString::OneLine): each blank that is not
+// the blank a blank, composed. A text that holds a control character or an invisible one is
+// given back as it is, for ControlCharacterFault to tell.
+QString OneLineForm(const QString& text);
+// The refusal of a one-line text that holds a control character or an invisible one, naming
+// the field (clsString::ControlCharacterRefusal); empty when it holds none, and `text` is then
+// in its one-line form. A tab or a line break becomes a blank.
+QString OneLineRefusal(const QString& caption, QString& text, bool keepListMark = false);
 } // namespace modTextCheck

@@ -141,9 +141,15 @@ QString clsMasterRecord::NameTakenMeanwhile()
     dbConnection* db = clsMaster::CompanyDb();
     if (!db)
         return QString();
-    for (const QString* text : {&m_name, &m_alias}) {
-        // Compared as it is kept: composed.
-        const QString name = clsString::Composed(text->trimmed());
+    for (QString* text : {&m_name, &m_alias}) {
+        // Kept, and so compared, in its one-line form (each blank that is not the blank a
+        // blank, composed) without blanks at either end: names that read alike are one name.
+        // A name the form refuses is refused after this, naming its character.
+        const std::optional<QString> line = clsString::OneLine(*text, nullptr, true);
+        if (!line)
+            continue;
+        const QString name = clsString::TrimBlanks(*line);
+        *text = name;
         if (name.isEmpty())
             continue;
         for (const char* column : {"Name", "Alias"}) {
