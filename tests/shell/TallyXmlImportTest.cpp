@@ -695,13 +695,18 @@ TEST_F(TallyXmlImportTest, ANameWithABlankThatIsNotTheBlankIsTheMasterOfThatName
             EXPECT_EQ(value("SELECT Count(*) FROM Master").toLongLong(), masters);
         }
     }
-    // Both in one file: the second is the first.
-    ASSERT_TRUE(importBytes(TallyEncoded(XmlFile(XmlLedger(QStringLiteral("Shyam Lal"), "Sundry Debtors", "10") +
-                                                 XmlLedger(QStringLiteral("Shyam\u00A0Lal"), "Sundry Debtors", "20")),
+    // Both in one file: the second is the first. An address is one line of text too.
+    QStringList first = XmlLedger(QStringLiteral("Shyam\u00A0Lal"), "Sundry Debtors", "20");
+    first.insert(first.size() - 1, QStringLiteral(" <ADDRESS.LIST>"));
+    first.insert(first.size() - 1, XmlTag("ADDRESS", QStringLiteral("Main\u202FRoad"), 2));
+    first.insert(first.size() - 1, QStringLiteral(" </ADDRESS.LIST>"));
+    ASSERT_TRUE(importBytes(TallyEncoded(XmlFile(first + XmlLedger(QStringLiteral("Shyam Lal"), "Sundry Debtors", "10")),
                                          "UTF-8"),
                             clsTallyImportData::Combine));
     EXPECT_EQ(value("SELECT Count(*) FROM Master WHERE Name LIKE 'Shyam%'").toLongLong(), 1);
-    EXPECT_NE(codeOf(QStringLiteral("Shyam Lal"), 2), 0);
+    const qint64 shyam = codeOf(QStringLiteral("Shyam Lal"), 2);
+    EXPECT_NE(shyam, 0);
+    EXPECT_EQ(value("SELECT S21 FROM MasterAddressInfo WHERE MasterCode = ?", {shyam}).toString(), QStringLiteral("Main Road"));
     for (auto rs = db().query("SELECT Name FROM Master"); !rs->isEOF(); rs->MoveNext())
         EXPECT_FALSE(rs->textValue(0).contains(QChar(0xA0))) << qPrintable(rs->textValue(0));
 }
