@@ -3,6 +3,7 @@
 #include "clsDatabaseUpgrade.h"
 #include "clsMaster.h"
 #include "clsMasterAccount.h"
+#include "clsMasterMaterialCenter.h"
 #include "clsMasterUnit.h"
 #include "clsShoePropertyMaster.h"
 #include "clsString.h"
@@ -72,9 +73,9 @@ TEST_F(NameFormsTest, AControlOfWritingDirectionInANameIsRefused)
         MessageScript script;
         EXPECT_FALSE(unit.record.Save());
         EXPECT_EQ(script.texts(),
-                  QStringList{QStringLiteral("Name Takes No Control Character: The Character Of Code %1 "
+                  QStringList{QStringLiteral("Name Takes No Control Character: The Character %1 "
                                              "Is Not Taken.")
-                                  .arg(int(control))});
+                                  .arg(clsString::CodePointName(control))});
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name LIKE 'Box%'"), 0);
     }
 }
@@ -98,7 +99,7 @@ TEST_F(NameFormsTest, ACharacterThatShowsNothingOrTheListMarkInANameIsRefused)
         char16_t character;
         const char* kind;
     } cases[] = {{u'\u200B', "Invisible"}, {u'\u200D', "Invisible"}, {u'\uFEFF', "Invisible"},
-                 {u'\u2060', "Invisible"}, {u'\u2028', "Invisible"}, {u'\u00AD', "Invisible"},
+                 {u'\u2060', "Invisible"}, {u'\u3164', "Invisible"}, {u'\u00AD', "Invisible"},
                  {clsString::ListMark, "Control"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.character));
@@ -106,10 +107,9 @@ TEST_F(NameFormsTest, ACharacterThatShowsNothingOrTheListMarkInANameIsRefused)
                                     QChar(c.character) + QStringLiteral("Shyam Lal")}) {
             const auto [saved, texts] = save(name);
             EXPECT_FALSE(saved);
-            EXPECT_EQ(texts, QStringList{QStringLiteral("Name Takes No %1 Character: The Character Of Code %2 "
+            EXPECT_EQ(texts, QStringList{QStringLiteral("Name Takes No %1 Character: The Character %2 "
                                                         "Is Not Taken.")
-                                             .arg(QLatin1String(c.kind))
-                                             .arg(int(c.character))});
+                                             .arg(QLatin1String(c.kind), clsString::CodePointName(c.character))});
         }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name LIKE '%Lal%'"), 1);
@@ -130,6 +130,76 @@ TEST_F(NameFormsTest, ACharacterThatShowsNothingOrTheListMarkInANameIsRefused)
     MessageScript script;
     EXPECT_FALSE(own.Save());
     EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {shade}).toString(), na);
+}
+
+// "Ram" U+00A0 "Lal" (text copied from a web page or a word processor) reads "Ram Lal": a name
+// holding a blank that is not the blank is kept with the blank, so it is the namesake of the
+// "Ram Lal" there is, made anew or by a rename, and it finds that master. A name holding a
+// character that shows nothing is refused, new or renamed, naming the character by its code
+// point (two UTF-16 units beyond U+FFFF), and nothing is stored.
+TEST_F(NameFormsTest, ANameReadingAsAnotherIsItsNamesakeOrRefusedNewOrRenamed)
+{
+    // Material centres keep an alias beside the name.
+    const auto saveUnit = [](long code, const QString& name, const QString& alias = QString()) {
+        RecordWindow<clsMasterMaterialCenter> unit;
+        if (code != 0) {
+            unit.record.setCode(code);
+            EXPECT_TRUE(unit.record.Load1());
+        }
+        unit.record.setOperationMode(code != 0 ? 2 : 1);
+        unit.record.setName1(name);
+        unit.record.setAliasName(alias);
+        MessageScript script;
+        const bool saved = unit.record.Save();
+        return std::tuple{saved, script.texts(), long(unit.record.Code())};
+    };
+    const auto [ramSaved, ramTexts, ram] = saveUnit(0, QStringLiteral("Ram Lal"));
+    ASSERT_TRUE(ramSaved);
+    const auto [shyamSaved, shyamTexts, shyam] = saveUnit(0, QStringLiteral("Shyam Lal"));
+    ASSERT_TRUE(shyamSaved);
+    const auto names = [this] {
+        QStringList all;
+        for (auto rs = db().query("SELECT Name, Alias FROM Master WHERE MasterType = ? ORDER BY Code",
+                                  {clsMasterMaterialCenter().MasterType()});
+             !rs->isEOF(); rs->MoveNext())
+            all << rs->textValue(0) + u'|' + rs->textValue(1);
+        return all;
+    };
+    const QStringList before = names();
+    const QString namesake =
+        QStringLiteral("\"Ram Lal\" is already the name of another master of this kind (another user may have just "
+                       "saved it).\r\nNothing was saved: choose another name.");
+    for (const LookAlike::Character& c : LookAlike::Blanks()) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        const QString written = c.Between();
+        EXPECT_EQ(MasterObject().ValidMasterName(clsMasterMaterialCenter().MasterType(), written), ram);
+        // Made anew, renamed, or given as another's alias: the namesake.
+        for (const auto& [code, name, alias] : {std::tuple{0L, written, QString()}, std::tuple{shyam, written, QString()},
+                                                std::tuple{shyam, QStringLiteral("Shyam Lal"), written}}) {
+            const auto [saved, texts, unused] = saveUnit(code, name, alias);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(texts, QStringList{namesake});
+        }
+        EXPECT_EQ(names(), before);
+        // The master itself renamed so keeps its name as it reads.
+        const auto [saved, texts, unused] = saveUnit(ram, c.Text() + written + c.Text());
+        EXPECT_TRUE(saved) << qPrintable(texts.join(u'\n'));
+        EXPECT_EQ(names(), before);
+    }
+    for (const LookAlike::Character& c : LookAlike::Invisibles()) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        const QString refusal = QStringLiteral("%1 Takes No Invisible Character: The Character %2 Is Not Taken.");
+        for (const auto& [code, name, alias] :
+             {std::tuple{0L, c.Between(), QString()}, std::tuple{0L, QStringLiteral("Mohan"), c.Between(QStringLiteral("M"), QString())},
+              std::tuple{shyam, c.Between(QStringLiteral("Shyam"), QStringLiteral("Lal")), QString()},
+              std::tuple{ram, QStringLiteral("Ram Lal") + c.Text(), QString()}}) {
+            const auto [saved, texts, unused] = saveUnit(code, name, alias);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(texts, QStringList{refusal.arg(alias.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Alias"),
+                                                     c.Name())});
+        }
+        EXPECT_EQ(names(), before);
+    }
 }
 
 // A company of an earlier build, made before names were kept in their one-line form: six
