@@ -261,9 +261,13 @@ protected:
                                  {9012, 6, QStringLiteral("Tea"), QStringLiteral("T\u2060")},
                                  {9013, 6, QStringLiteral("T"), {}},
                                  // Of another kind: no account's name.
-                                 {9014, 6, QStringLiteral("Ram\u200BLal"), {}}});
+                                 {9014, 6, QStringLiteral("Ram\u200BLal"), {}},
+                                 // As long as a name goes, less the number's room.
+                                 {9015, 2, longName(), {}},
+                                 {9016, 2, longName() + QStringLiteral("\u200B"), {}}});
         return rows;
     }
+    static QString longName() { return QStringLiteral("Shree Ganesh Cloth Emporium ").repeated(6).left(148); }
     QString text(const char* column, qint32 code) const
     {
         return db().scalar(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)), {code})
@@ -301,6 +305,9 @@ TEST_F(EarlierBuildNames, TheOpeningGivesEachNameItsFormNumbersTheLookAlikesAndT
                                "the invisible character U+2060 after \"T\"."))
         << told.toStdString();
     EXPECT_TRUE(told.contains("make them one with Administration > Utilities > Merge Masters.")) << told.toStdString();
+    // The number takes the end of a name that leaves it no room in the column.
+    EXPECT_EQ(text("Name", 9015), longName());
+    EXPECT_EQ(text("Name", 9016), longName().left(146) + QStringLiteral(" (2)"));
 
     // Those that stay one of a kind are named with what they held.
     const std::pair<qint32, QString> cleaned[] = {
