@@ -6,6 +6,8 @@
 #include "clsCompanySchema.h"
 #include "clsString.h"
 #include "clsUserMaster.h"
+#include "modMasterWords.h"
+#include "modTextCheck.h"
 #include "daoUtils.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
@@ -870,76 +872,158 @@ void stepCompanyIdentity(dbConnection& db)
         clsCompanyIdentity::Write(db, QFileInfo(QFileInfo(db.filePath()).absolutePath()).fileName());
 }
 
-// What the message of the composed names calls a master of a kind.
-QString upgradeKindWord(int masterType)
+// The names a master is known by, as the name forms step reads and writes them.
+constexpr const char* kNameColumns[] = {"Name", "Alias", "PrintName"};
+constexpr const char* kNameWords[] = {"name", "alias", "print name"};
+
+// The masters of these kinds are named within their parent: a voucher series within its
+// voucher type (21), a document format within its kind (110).
+bool upgradeNamedWithinParent(int masterType)
 {
-    switch (masterType) {
-    case 1: return QStringLiteral("account group");
-    case 2: return QStringLiteral("account");
-    case 5: return QStringLiteral("item group");
-    case 6: return QStringLiteral("item");
-    case 8: return QStringLiteral("unit");
-    case 11: return QStringLiteral("material centre");
-    default: return QStringLiteral("master");
-    }
+    return masterType == 21 || masterType == 110;
 }
 
-// Names are kept and looked up composed (NFC); an older release stored some decomposed (a
-// letter and its accent or vowel sign apart, as an XML import read them), so that the name
-// typed did not find them and a second master of the same name could be made. They are
-// composed now. A master whose composed name another master of its kind holds as its name or
-// alias takes its name with a number after it ("Café (2)"), an alias so held is left
-// out, and both are told, with how to make the two one.
-void stepComposedNames(dbConnection& db, QStringList& told)
+// Names are kept and looked up in their one-line form, composed (clsString::NameForm). An
+// older release stored some decomposed (a letter and its accent or vowel sign apart, as an XML
+// import read them), and some with a character that shows nothing (a zero width space, a
+// joiner, a soft hyphen) or a blank that is not the blank (a no-break space copied from a web
+// page): such a name reads as another, the name typed did not find it, a second master of the
+// same name could be made, and a save of it was refused for a character nobody sees. Every
+// name, alias and print name takes its name form now, in the upgrade's one transaction. A
+// master whose name then reads as the name or alias of another master of its kind (NameKey)
+// takes its name with a number after it ("RamLal (2)"): two masters are never made one here,
+// for they may be two parties, and every voucher, balance and setting stays with its master
+// by its code. An alias so held is left out. The user is told which masters were numbered and
+// which aliases left out, with how to make two one, and which names held a character that
+// shows nothing or another blank (a name only composed reads as it did, and is not told).
+void stepNameForms(dbConnection& db, QStringList& told)
 {
     struct Row
     {
         qint64 code;
         int type;
-        QString name, alias, printName;
+        qint64 parent;
+        QString texts[3];
+        qint64 stamp;
     };
     std::vector<Row> rows;
-    {
-        auto rs = db.query(QStringLiteral("SELECT Code, MasterType, Name, Alias, PrintName FROM Master ORDER BY Code"));
-        for (; !rs->isEOF(); rs->MoveNext()) {
-            Row row{rs->intValue(0), int(rs->intValue(1)), rs->textValue(2), rs->textValue(3), rs->textValue(4)};
-            if (clsString::Composed(row.name) != row.name || clsString::Composed(row.alias) != row.alias ||
-                clsString::Composed(row.printName) != row.printName)
-                rows.push_back(row);
-        }
-    }
-    const auto held = [&](const Row& row, const QString& text) {
-        return upgradeScalar(db,
-                             QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND (Name = ? OR Alias = ?) "
-                                            "AND Code <> ?"),
-                             {row.type, text, text, row.code})
-            .isValid();
+    // Two texts whose NameKey is one, of masters of one kind (and parent), are one name.
+    std::map<QString, qint64> taken;
+    const auto key = [](const Row& row, const QString& text) {
+        return QStringLiteral("%1|%2|").arg(row.type).arg(upgradeNamedWithinParent(row.type) ? row.parent : 0) +
+               clsString::NameKey(text);
     };
-    QStringList changed;
-    for (const Row& row : rows) {
-        QString name = clsString::Composed(row.name);
-        const QString composed = name;
-        if (name != row.name && held(row, name)) {
-            for (int n = 2; held(row, name = QStringLiteral("%1 (%2)").arg(composed).arg(n)); ++n) {
+    // A text the rule keeps as it is, but for blanks at its ends, stays as it is stored.
+    const auto changes = [](const QString& text) { return clsString::NameForm(text) != clsString::TrimBlanks(text); };
+    {
+        auto rs = db.query(QStringLiteral("SELECT Code, MasterType, ParentGrp, Name, Alias, PrintName, Stamp FROM Master "
+                                          "ORDER BY Code"));
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            Row row{rs->intValue(0), int(rs->intValue(1)), rs->intValue(2),
+                    {rs->textValue(3), rs->textValue(4), rs->textValue(5)}, rs->intValue(6)};
+            bool changing = false;
+            for (int i = 0; i < 3; ++i) {
+                if (changes(row.texts[i]))
+                    changing = true;
+                else if (i < 2 && !row.texts[i].trimmed().isEmpty())
+                    taken.emplace(key(row, row.texts[i]), row.code);
             }
-            changed << QStringLiteral("The %1 \"%2\" is now named \"%3\": another %1 is named \"%2\".")
-                           .arg(upgradeKindWord(row.type), composed, name);
+            if (changing)
+                rows.push_back(std::move(row));
         }
-        QString alias = clsString::Composed(row.alias);
-        if (alias != row.alias && held(row, alias)) {
-            changed << QStringLiteral("The %1 \"%2\" no longer has the alias \"%3\": another %1 is named so.")
-                           .arg(upgradeKindWord(row.type), name, alias);
-            alias.clear();
-        }
-        upgradeRun(db, QStringLiteral("UPDATE Master SET Name = ?, Alias = ?, PrintName = ? WHERE Code = ?"),
-                   {name, alias, clsString::Composed(row.printName), row.code});
     }
-    if (!changed.isEmpty())
-        told << QStringLiteral("Some names of this company were stored by an earlier release in another form of the "
-                               "same letters, so that typing them did not find them; they are stored as they are "
-                               "typed now. Where two masters then bore one name:\r\n%1\r\nIf two of them are one "
-                               "party or item, make them one with Administration > Utilities > Merge Masters.")
-                    .arg(changed.join(QStringLiteral("\r\n")));
+    const qsizetype nameWidth = std::max<qsizetype>(
+        db.catalog().definedSize(QStringLiteral("Master"), QStringLiteral("Name")), 40);
+    const auto heldByAnother = [&](const Row& row, const QString& text) {
+        const auto found = taken.find(key(row, text));
+        return found != taken.end() && found->second != row.code;
+    };
+    QStringList numbered;
+    QStringList faults;
+    for (Row& row : rows) {
+        const QString kind = modMasterWords::KindWord(row.type);
+        QString forms[3];
+        QStringList held;
+        for (int i = 0; i < 3; ++i) {
+            forms[i] = changes(row.texts[i]) ? clsString::NameForm(row.texts[i]) : row.texts[i];
+            const QString fault = modTextCheck::NameFormFault(row.texts[i]);
+            if (!fault.isEmpty())
+                held << QStringLiteral("its %1 held %2").arg(QLatin1String(kNameWords[i]), fault);
+        }
+        QString& name = forms[0];
+        QString told;
+        if (changes(row.texts[0])) {
+            // A name of nothing but characters that show nothing.
+            const QString base = name.isEmpty() ? QStringLiteral("Unnamed %1").arg(kind) : name;
+            name = base;
+            if (heldByAnother(row, name)) {
+                for (int n = 2;; ++n) {
+                    const QString number = QStringLiteral(" (%1)").arg(n);
+                    QString head = base.left(nameWidth - number.size());
+                    if (!head.isEmpty() && head.back().isHighSurrogate())
+                        head.chop(1);
+                    name = head + number;
+                    if (!heldByAnother(row, name))
+                        break;
+                }
+                told = QStringLiteral("The %1 \"%2\" is now named \"%3\": another %1 is named \"%2\".")
+                           .arg(kind, base, name);
+            }
+            taken.emplace(key(row, name), row.code);
+        }
+        QString& alias = forms[1];
+        if (changes(row.texts[1]) && !alias.isEmpty()) {
+            if (heldByAnother(row, alias)) {
+                told += QStringLiteral("%1The %2 \"%3\" no longer has the alias \"%4\": another %2 is named so.")
+                            .arg(told.isEmpty() ? QString() : QStringLiteral(" "), kind, name, alias);
+                alias.clear();
+            } else {
+                taken.emplace(key(row, alias), row.code);
+            }
+        }
+        if (!told.isEmpty()) {
+            if (!held.isEmpty())
+                told += QStringLiteral(" %1.").arg(held.join(QStringLiteral("; ")).replace(0, 1, QStringLiteral("I")));
+            numbered << told;
+        } else if (!held.isEmpty()) {
+            faults << QStringLiteral("The %1 \"%2\": %3.").arg(kind, name, held.join(QStringLiteral("; ")));
+        }
+        QStringList sets;
+        QVariantList values;
+        for (int i = 0; i < 3; ++i) {
+            if (forms[i] == row.texts[i])
+                continue;
+            sets << QString::fromLatin1(kNameColumns[i]) + QStringLiteral(" = ?");
+            values << forms[i];
+        }
+        if (sets.isEmpty())
+            continue;
+        // Another copy that loaded the master before finds it changed.
+        sets << QStringLiteral("Stamp = ?");
+        values << row.stamp + 1 << row.code;
+        upgradeRun(db, QStringLiteral("UPDATE Master SET %1 WHERE Code = ?").arg(sets.join(QStringLiteral(", "))),
+                   values);
+    }
+    if (numbered.isEmpty() && faults.isEmpty())
+        return;
+    QString text = QStringLiteral("Some names of this company were stored by an earlier release in a form names are "
+                                  "no longer kept in: with a character that shows nothing, a blank other than the "
+                                  "plain blank, or another form of the same letters, so that a name read as another "
+                                  "and typing it did not find it. They are stored as they are typed now; every "
+                                  "voucher, balance and setting stays with its master.");
+    if (!numbered.isEmpty())
+        text += QStringLiteral("\r\nWhere two masters then bore one name:\r\n%1\r\nIf two of them are one party or "
+                               "item, make them one with Administration > Utilities > Merge Masters.")
+                    .arg(numbered.join(QStringLiteral("\r\n")));
+    if (!faults.isEmpty()) {
+        // A company full of them is told of the first ones, and how many more.
+        constexpr qsizetype kNamed = 20;
+        text += QStringLiteral("\r\nThe names that held such a character:\r\n") +
+                faults.mid(0, kNamed).join(QStringLiteral("\r\n"));
+        if (faults.size() > kNamed)
+            text += QStringLiteral("\r\n... and %1 more masters.").arg(faults.size() - kNamed);
+    }
+    told << text;
 }
 
 void upgradeWriteStamp(dbConnection& db, const QString& key, const QString& value)
@@ -1008,7 +1092,8 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {69, "remembered values index", stepReportIndexes},
         {70, "the company's code and moment of creation", stepCompanyIdentity},
         {71, "opening stock lines index", stepReportIndexes},
-        {72, "names in the composed form", nullptr, nullptr, stepComposedNames},
+        // Revision 72 composed the names; 73 brings them to their whole name form.
+        {73, "names in the form they are typed in", nullptr, nullptr, stepNameForms},
     };
     return steps;
 }

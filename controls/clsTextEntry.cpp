@@ -62,12 +62,12 @@ bool OutOfRange(const SmartTextBox& field, double value)
 // empty for an edit (a paste), which is named by the text it would have made.
 QString WhyNot(const SmartTextBox& field, const clsEntryTag& tag, const QString& text, const QString& what)
 {
-    QChar control;
+    char32_t control = 0;
     const QChar mark(clsString::ListMark);
     if (!clsString::OneLine(text, &control, true))
         return clsString::ControlCharacterRefusal(field.Caption(), control);
     if (text.count(mark) > field.TextBeforeEdit().count(mark))
-        return clsString::ControlCharacterRefusal(field.Caption(), mark);
+        return clsString::ControlCharacterRefusal(field.Caption(), clsString::ListMark);
     QString shown = what;
     if (shown.isEmpty()) {
         shown = text.trimmed();

@@ -326,8 +326,9 @@ QString clsError::EscapeControls(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t u = clsString::CodePointAt(text, i);
+        const qsizetype length = clsString::CodePointLength(u);
         if (u == u'\r')
             out += QStringLiteral("\\r");
         else if (u == u'\n')
@@ -336,10 +337,12 @@ QString clsError::EscapeControls(const QString& text)
             out += QStringLiteral("\\t");
         else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
             out += QStringLiteral("\\x") + QString::number(uint(u), 16).rightJustified(2, u'0').toUpper();
-        else if (clsString::IsInvisible(c))
+        else if (clsString::IsInvisible(u) || u == 0x2028 || u == 0x2029)
+            // The line and paragraph separators would break the line.
             out += QStringLiteral("\\u") + QString::number(uint(u), 16).toUpper();
         else
-            out += c;
+            out += QStringView(text).mid(i, length);
+        i += length;
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include "clsInformation.h"
 #include "clsSmartSQL.h"
 #include "clsString.h"
+#include "modTextCheck.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -396,14 +397,12 @@ static QString OneLineRefusal(const clsRecordColumn& column, const QString& capt
     if (column.IsMultiLine() || value.typeId() != QMetaType::QString)
         return QString();
     const QString text = value.toString();
-    QChar refused;
+    QString line = text;
     // The program's own "N/A" masters begin with the list mark.
-    const std::optional<QString> line = clsString::OneLine(text, &refused, true);
-    if (!line)
-        return clsString::ControlCharacterRefusal(caption, refused);
-    if (*line != text)
-        column.Assign(*line);
-    return QString();
+    const QString refusal = modTextCheck::OneLineRefusal(caption, line, true);
+    if (refusal.isEmpty() && line != text)
+        column.Assign(line);
+    return refusal;
 }
 
 QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns)
@@ -440,10 +439,12 @@ QString clsRecord::LimitRefusal(const std::vector<clsRecordColumn>& keys, const 
                 continue;
             const dbJetType type = stored->type;
             const int length = stored->size;
-            const auto check = [&column, type, length](const QString& named) {
+            const auto check = [this, &column, type, length](const QString& named) {
                 switch (type) {
                 case dbJetType::Text: {
                     QString refusal = OneLineRefusal(column, named);
+                    if (!refusal.isEmpty() && !named.isEmpty())
+                        return OneLineTextRefusal(column.Name(), column.Value().toString(), refusal);
                     if (refusal.isEmpty())
                         refusal = dbFieldLimits::Refusal(named, column.StoredValue(), length, false, 0, 0);
                     return refusal;

@@ -161,6 +161,14 @@ protected:
     // The name of the field a column stores, for a refusal of its value: the column's own
     // caption, else the kind's name for it, else the column's name in words.
     virtual QString ColumnCaption(const QString& column) const;
+    // The refusal of a one-line text that holds a character no one-line text takes (refusal:
+    // the field's words for it): a kind may say more of its own (which master, what to change).
+    virtual QString OneLineTextRefusal(const QString& column, const QString& text, const QString& refusal)
+    {
+        Q_UNUSED(column);
+        Q_UNUSED(text);
+        return refusal;
+    }
     // Work inside the save's transaction before ControlToClass (a modified voucher first
     // takes its old rows out; a row set, once its old rows are out, before its first row).
     virtual void PrepareSave() {}

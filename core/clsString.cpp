@@ -3,6 +3,7 @@
 #include "dvError.h"
 
 #include <QLocale>
+#include <unicode/uchar.h>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
@@ -248,48 +249,68 @@ QString clsString::BreaksAsBlanks(const QString& text)
             line += u' ';
             continue;
         }
+        // Every other blank lies within the first plane.
+        if (code >= 0xA0 && IsOtherBlank(code)) {
+            line += u' ';
+            continue;
+        }
         line += text.at(i);
     }
     return line;
 }
 
-bool clsString::IsInvisible(QChar c)
+char32_t clsString::CodePointAt(QStringView text, qsizetype at)
 {
-    const char16_t code = c.unicode();
-    if (code < 0xAD)
+    const QChar c = text[at];
+    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[at + 1]);
+    return c.unicode();
+}
+
+QString clsString::CodePointName(char32_t c)
+{
+    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+bool clsString::IsOtherBlank(char32_t c)
+{
+    if (c < 0xA0)
         return false;
-    switch (c.category()) {
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
+    return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
+}
+
+bool clsString::IsInvisible(char32_t c)
+{
+    if (c < 0xAD)
+        return false;
+    if (u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
         return true;
-    case QChar::Other_Format:
-        // The prepended signs of Arabic and Syriac numbers stand above the digits they lead.
-        return !((code >= 0x0600 && code <= 0x0605) || code == 0x06DD || code == 0x070F || code == 0x0890 ||
-                 code == 0x0891 || code == 0x08E2);
-    default:
-        return false;
-    }
+    // The prepended signs of numbers stand above the digits they lead.
+    return u_charType(UChar32(c)) == U_FORMAT_CHAR &&
+           !u_hasBinaryProperty(UChar32(c), UCHAR_PREPENDED_CONCATENATION_MARK);
 }
 
 qsizetype clsString::RefusedCharacter(QStringView text, bool keepListMark)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (IsControlCharacter(c)) {
-            if (keepListMark && c.unicode() == ListMark)
+    char32_t before = 0;
+    for (qsizetype i = 0; i < text.size(); before = CodePointAt(text, i), i += CodePointLength(before)) {
+        const char32_t code = CodePointAt(text, i);
+        if (IsControlCharacter(code)) {
+            if (keepListMark && code == ListMark)
                 continue;
             return i;
         }
-        if (!IsInvisible(c))
+        if (!IsInvisible(code))
             continue;
-        const char16_t code = c.unicode();
         if (code == 0x200C || code == 0x200D) {
-            if (i > 0 && text[i - 1].combiningClass() == 9)
+            if (i > 0 && QChar::combiningClass(before) == 9)
                 continue;
-            const auto arabicLetter = [&](qsizetype at) {
-                return at >= 0 && at < text.size() && text[at].isLetter() && text[at].script() == QChar::Script_Arabic;
+            const auto arabicLetter = [](char32_t c) {
+                return c != 0 && QChar::isLetter(c) && QChar::script(c) == QChar::Script_Arabic;
             };
-            if (code == 0x200C && arabicLetter(i - 1) && arabicLetter(i + 1))
+            const qsizetype next = i + 1;
+            if (code == 0x200C && i > 0 && next < text.size() && arabicLetter(before) &&
+                arabicLetter(CodePointAt(text, next)))
                 continue;
         }
         return i;
@@ -297,13 +318,13 @@ qsizetype clsString::RefusedCharacter(QStringView text, bool keepListMark)
     return -1;
 }
 
-std::optional<QString> clsString::OneLine(const QString& text, QChar* refused, bool keepListMark)
+std::optional<QString> clsString::OneLine(const QString& text, char32_t* refused, bool keepListMark)
 {
     const QString line = BreaksAsBlanks(text);
     const qsizetype at = RefusedCharacter(line, keepListMark);
     if (at >= 0) {
         if (refused)
-            *refused = line[at];
+            *refused = CodePointAt(line, at);
         return std::nullopt;
     }
     return Composed(line);
@@ -318,12 +339,31 @@ QString clsString::Composed(const QString& text)
     return text;
 }
 
-QString clsString::ControlCharacterRefusal(const QString& caption, QChar refused)
+QString clsString::NameForm(const QString& text)
+{
+    QString line = BreaksAsBlanks(text);
+    // Each refused character out, the first first: what follows one is read afresh (a joiner
+    // left after a virama is text again).
+    // The program's own entries keep the mark that sets them apart from a master so named.
+    for (qsizetype at = RefusedCharacter(line, true); at >= 0; at = RefusedCharacter(line, true))
+        line.remove(at, CodePointLength(CodePointAt(line, at)));
+    return TrimBlanks(Composed(line));
+}
+
+QString clsString::NameKey(const QString& text)
+{
+    QString line = NameForm(text);
+    for (QChar& c : line)
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+            c = QChar(char16_t(c.unicode() + (u'a' - u'A')));
+    return line;
+}
+
+QString clsString::ControlCharacterRefusal(const QString& caption, char32_t refused)
 {
     const bool invisible = IsInvisible(refused) && !IsDirectionControl(refused);
-    return QStringLiteral("%1 Takes No %2 Character: The Character Of Code %3 Is Not Taken.")
-        .arg(caption, invisible ? QStringLiteral("Invisible") : QStringLiteral("Control"))
-        .arg(int(refused.unicode()));
+    return QStringLiteral("%1 Takes No %2 Character: The Character %3 Is Not Taken.")
+        .arg(caption, invisible ? QStringLiteral("Invisible") : QStringLiteral("Control"), CodePointName(refused));
 }
 
 bool clsString::ParseNumber(const QString& text, double* value)

@@ -57,50 +57,79 @@ public:
     static bool ParseNumber(const QString& text, double* value);
     // Leading and trailing blanks removed; blanks are spaces only (tabs and line breaks stay).
     static QString TrimBlanks(const QString& text);
-    // A text as a one-line field stores it, composed (Composed): each line break (CR, LF or
-    // CR LF) and each tab becomes one blank. Any other control character makes it none the field stores: the
-    // result is then empty and `refused` (when given) holds that character; the mark the
-    // program's own "None" and "N/A" entries begin with (ListMark) is text when keepListMark.
-    // Every road that stores a one-line text (typing, pasting, the grids' cells, the records)
-    // goes through it.
-    static std::optional<QString> OneLine(const QString& text, QChar* refused = nullptr, bool keepListMark = false);
-    // The first step of OneLine alone: each line break and each tab one blank, every other
-    // character as it is.
+    // A text as a one-line field stores it (its one-line form), composed (Composed): each line
+    // break (CR, LF or CR LF), each tab and each blank that is not the blank (IsOtherBlank)
+    // becomes one blank. Any other control character, or a character that shows nothing
+    // (IsInvisible), makes it none the field stores: the result is then empty and `refused`
+    // (when given) holds that character's code point; the mark the program's own "None" and
+    // "N/A" entries begin with (ListMark) is text when keepListMark. Every road that stores a
+    // one-line text (typing, pasting, the grids' cells, the records, the imports) goes through
+    // it or through RefusedCharacter.
+    static std::optional<QString> OneLine(const QString& text, char32_t* refused = nullptr, bool keepListMark = false);
+    // The first step of OneLine alone: each line break, each tab and each other blank one blank,
+    // every other character as it is (a text of the same length or shorter, by CR LF).
     static QString BreaksAsBlanks(const QString& text);
     static constexpr char16_t ListMark = 20;
+    // The code point that begins at `at` of text: a pair of surrogates is one character beyond
+    // U+FFFF, a lone surrogate is itself. The character ends at `at` + CodePointLength.
+    static char32_t CodePointAt(QStringView text, qsizetype at);
+    static qsizetype CodePointLength(char32_t c) { return c > 0xFFFF ? 2 : 1; }
+    // "U+00A0", "U+E0020": a character as Unicode names it.
+    static QString CodePointName(char32_t c);
     // A character a printer or a report line would obey rather than show: those below a blank,
     // DEL and the C1 characters, and the invisible controls of writing direction (the marks,
     // embeddings, overrides and isolates), which turn the text around them so that a name
     // reads as another.
-    static bool IsControlCharacter(QChar c)
+    static bool IsControlCharacter(char32_t code)
     {
-        const char16_t code = c.unicode();
-        return code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0) || IsDirectionControl(c);
+        return code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0) || IsDirectionControl(code);
     }
-    static bool IsDirectionControl(QChar c)
+    static bool IsDirectionControl(char32_t code)
     {
-        const char16_t code = c.unicode();
         return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
                (code >= 0x2066 && code <= 0x2069);
     }
+    // A blank that is not the blank: a character Unicode counts as white space (White_Space)
+    // that is neither the blank nor a control character: the no-break space U+00A0, the Ogham
+    // space mark U+1680, the spaces U+2000 to U+200A, the line and paragraph separators U+2028
+    // and U+2029, the narrow no-break space U+202F, the medium mathematical space U+205F and
+    // the ideographic space U+3000. A one-line text takes each as a blank.
+    static bool IsOtherBlank(char32_t c);
     // A character that shows nothing of its own, so that a text holding it reads as one without
-    // it: Unicode's format characters (the zero width space and joiners, the word joiner, the
-    // byte order mark, the soft hyphen, the controls of writing direction among them) and the
-    // line and paragraph separators. The signs of Arabic numbers, format characters that show,
-    // are none.
-    static bool IsInvisible(QChar c);
-    // The position in text of the first character a one-line text takes not, -1 when it holds
-    // none: a control character, or an invisible one. A zero width joiner or non-joiner right
-    // after a virama (choosing a half form or a visible virama in an Indian script), and a
-    // non-joiner between two Arabic letters (as Urdu and Persian are written), change the
-    // letters around them and are text. The list mark is text when keepListMark.
+    // it: Unicode's default-ignorable code points (Default_Ignorable_Code_Point: the zero width
+    // space and joiners, the word joiner, the byte order mark, the soft hyphen, the combining
+    // grapheme joiner, the Hangul fillers, the variation selectors, the tags, the controls of
+    // writing direction among them) and every other format character (the musical and
+    // Egyptian format controls, the interlinear annotation marks among them). The prepended
+    // signs of numbers (Prepended_Concatenation_Mark: the Arabic number sign and its
+    // fellows), format characters that show, are none.
+    static bool IsInvisible(char32_t c);
+    // The position in text (in UTF-16 units) of the first character a one-line text takes not,
+    // -1 when it holds none: a control character, or an invisible one, read by its code point.
+    // A zero width joiner or non-joiner right after a virama (choosing a half form or a visible
+    // virama in an Indian script), and a non-joiner between two Arabic letters (as Urdu and
+    // Persian are written), change the letters around them and are text. The list mark is text
+    // when keepListMark. CodePointAt gives the character found.
     static qsizetype RefusedCharacter(QStringView text, bool keepListMark = false);
     // The text in Unicode's composed form (NFC): a name typed or read in two forms (a letter and
     // its accent or vowel sign apart or as one character, as keyboards and files differ) is one
     // text. Names are kept and compared in it; OneLine gives it.
     static QString Composed(const QString& text);
-    // The refusal of a text holding a control character or an invisible one, naming the field.
-    static QString ControlCharacterRefusal(const QString& caption, QChar refused);
+    // The form in which two names are one name: the one-line form of the text (each other blank
+    // a blank) with every character a one-line text refuses left out, composed, without blanks
+    // at either end, and the letters A to Z as a to z (as a company's file and server compare
+    // names). Two texts that read alike have one NameKey; a name stored by OneLine and trimmed
+    // has the key of its stored form folded. Meant for texts stored before the rule (an older
+    // company's names) and for comparing in memory; a query compares stored forms.
+    static QString NameKey(const QString& text);
+    // The name a text stored before the rule (by an earlier release) takes now: NameKey with its
+    // letters as they are, so that its NameKey is its own folded. A text the rule keeps as it is
+    // (one-line, trimmed) is its own name form.
+    static QString NameForm(const QString& text);
+    // The refusal of a text holding a control character or an invisible one, naming the field
+    // and the character by its code point: "Name Takes No Invisible Character: The Character
+    // U+E0020 Is Not Taken."
+    static QString ControlCharacterRefusal(const QString& caption, char32_t refused);
 
 private:
     QString ConvertNumberToString(const QString& numberText, int mode, const QString& pointWord) const;

@@ -11,11 +11,26 @@ namespace modTextCheck
 // in a stored name or narration would be obeyed by a printer, break a report's line or make
 // a name read as another.
 qsizetype ControlCharacter(QStringView text);
-// The character as a message names it: "a tab", "a line break", "the control character 0x01",
-// "the direction control U+202E", "the invisible character U+200B".
-QString ControlCharacterName(QChar c);
+// The character (a code point) as a message names it: "a tab", "a line break", "the control
+// character 0x01", "the direction control U+202E", "the invisible character U+200B", "the
+// invisible character U+E0020".
+QString ControlCharacterName(char32_t c);
 // The reason a value cannot be stored, as a message line: what (e.g. "the name") and the value
 // in quotes, its control characters written as \t, \n or \xNN, then what it holds:
 // `the name "Ram\tSons" holds a tab`. Empty when the value holds no control character.
 QString ControlCharacterFault(const QString& what, QStringView text);
+// What a text stored before the one-line rule (by an earlier release) holds that its name form
+// (clsString::NameForm) has not, as a message names it, with where it stands: `the invisible
+// character U+200B after "Ram"`, `the blank U+00A0 (not the plain blank) after "Ram"`, `a tab
+// at its start`. The first such character only; empty when the text differs from its name form
+// by neither (its letters in another form of the same letters, blanks at its ends).
+QString NameFormFault(QStringView text);
+// A text from outside as a one-line field keeps it (clsString::OneLine): each blank that is not
+// the blank a blank, composed. A text that holds a control character or an invisible one is
+// given back as it is, for ControlCharacterFault to tell.
+QString OneLineForm(const QString& text);
+// The refusal of a one-line text that holds a control character or an invisible one, naming
+// the field (clsString::ControlCharacterRefusal); empty when it holds none, and `text` is then
+// in its one-line form. A tab or a line break becomes a blank.
+QString OneLineRefusal(const QString& caption, QString& text, bool keepListMark = false);
 } // namespace modTextCheck

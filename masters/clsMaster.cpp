@@ -6,6 +6,7 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsString.h"
+#include "modTextCheck.h"
 #include "clsError.h"
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
@@ -45,10 +46,10 @@ void addConditions(clsSmartSQL& sql, const clsMaster::Conditions& where)
 
 // The code of the master of the type named so, else of the one with that alias. Two
 // look-ups, so that each can use its index (an OR of the two columns cannot). Names are kept
-// composed, and so compared.
+// in their one-line form, composed, and so compared.
 qint32 codeByNameOrAlias(dbConnection& db, qint32 type, const QString& typed)
 {
-    const QString name = clsString::Composed(typed);
+    const QString name = modTextCheck::OneLineForm(typed);
     const QVariant byName =
         firstValue(db, QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?"), {type, name});
     if (byName.isValid())

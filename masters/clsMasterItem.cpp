@@ -5,6 +5,7 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsMaster.h"
+#include "clsString.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -105,8 +106,10 @@ ItemNamePlan planItemNames(dbConnection& db)
         item.proposed = renamed->textValue(1);
         item.renames = item.proposed != item.current;
     }
-    // Names compare as the database compares them, without regard to case.
-    const auto key = [](const Item& item) { return (item.renames ? item.proposed : item.current).toCaseFolded(); };
+    // Names compare as names are one name (clsString::NameKey), without regard to case.
+    const auto key = [](const Item& item) {
+        return clsString::NameKey(item.renames ? item.proposed : item.current).toCaseFolded();
+    };
     ItemNamePlan plan;
     for (bool changed = true; changed;) {
         changed = false;

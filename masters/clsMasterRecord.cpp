@@ -14,8 +14,11 @@
 #include "db/dbFieldLimits.h"
 #include "db/dbRecordset.h"
 #include "modCarriedYear.h"
+#include "modMasterWords.h"
 #include "modRights.h"
+#include "modTextCheck.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -138,9 +141,15 @@ QString clsMasterRecord::NameTakenMeanwhile()
     dbConnection* db = clsMaster::CompanyDb();
     if (!db)
         return QString();
-    for (const QString* text : {&m_name, &m_alias}) {
-        // Compared as it is kept: composed.
-        const QString name = clsString::Composed(text->trimmed());
+    for (QString* text : {&m_name, &m_alias}) {
+        // Kept, and so compared, in its one-line form (each blank that is not the blank a
+        // blank, composed) without blanks at either end: names that read alike are one name.
+        // A name the form refuses is refused after this, naming its character.
+        const std::optional<QString> line = clsString::OneLine(*text, nullptr, true);
+        if (!line)
+            continue;
+        const QString name = clsString::TrimBlanks(*line);
+        *text = name;
         if (name.isEmpty())
             continue;
         for (const char* column : {"Name", "Alias"}) {
@@ -168,9 +177,44 @@ QString clsMasterRecord::ListMarkRefusal()
             continue;
         const QString name = QString::fromLatin1(column);
         if (OperationMode() != 2 || marks > StoredColumn(name).toString().count(mark))
-            return clsString::ControlCharacterRefusal(ColumnCaption(name), mark);
+            return clsString::ControlCharacterRefusal(ColumnCaption(name), clsString::ListMark);
     }
     return QString();
+}
+
+QString clsMasterRecord::OneLineTextRefusal(const QString& column, const QString& text, const QString& refusal)
+{
+    const QString columns[] = {QStringLiteral("Name"), QStringLiteral("Alias"), QStringLiteral("PrintName")};
+    const char* const words[] = {"name", "alias", "print name"};
+    const auto at = std::find(std::begin(columns), std::end(columns), column);
+    // A text typed or brought in now is refused in the field's words, as every field's is.
+    if (at == std::end(columns) || OperationMode() != 2 || StoredColumn(column).toString() != text)
+        return refusal;
+    const QString word = QLatin1String(words[at - std::begin(columns)]);
+    const QString kind = modMasterWords::KindWord(m_masterType);
+    const QString form = clsString::NameForm(text);
+    const QString name = column == columns[0] ? form : clsString::NameForm(m_name);
+    const QString master = name.isEmpty() ? QStringLiteral("The %1 of no visible name").arg(kind)
+                                          : QStringLiteral("The %1 \"%2\"").arg(kind, name);
+    QString told = QStringLiteral("%1 cannot be saved: its %2 holds %3, as an earlier release stored it, and a %2 no "
+                                  "longer takes it.")
+                       .arg(master, word, modTextCheck::NameFormFault(text));
+    dbConnection* db = clsMaster::CompanyDb();
+    const bool held = db && at != std::end(columns) - 1 && NamesUnique() && !form.isEmpty() &&
+                      db->scalar(QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND (Name = ? OR Alias = ?) "
+                                                "AND Code <> ?"),
+                                 {m_masterType, form, form, qlonglong(m_code)})
+                          .isValid();
+    if (held)
+        told += QStringLiteral("\r\nAnother %1 is named \"%2\": give this one another %3, or make the two one with "
+                               "Administration > Utilities > Merge Masters.")
+                    .arg(kind, form, word);
+    else if (form.isEmpty())
+        told += column == columns[0] ? QStringLiteral("\r\nGive it a name and save.")
+                                     : QStringLiteral("\r\nType its %1 again, or leave it empty, and save.").arg(word);
+    else
+        told += QStringLiteral("\r\nType its %1 again as \"%2\", without the character, and save.").arg(word, form);
+    return told + QStringLiteral(" Nothing was saved.");
 }
 
 QString clsMasterRecord::OpeningRefusal() const

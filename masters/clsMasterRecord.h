@@ -201,6 +201,9 @@ private:
     // A name or alias bringing the list mark the program's own "N/A" masters begin with.
     QString ListMarkRefusal();
     QString OpeningRefusal() const;
+    // A name, alias or print name an earlier release stored with a character no name takes
+    // now, saved as it was loaded: the master is named, with what to type in its place.
+    QString OneLineTextRefusal(const QString& column, const QString& text, const QString& refusal) final;
 
     long m_code = 0;
     int m_masterType = 0;

@@ -74,7 +74,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links (Qt 6, SQLCipher, libzip, libxlsxwriter, OpenSSL) are read
+# The libraries the program links (Qt 6, SQLCipher, libzip, libxlsxwriter, OpenSSL, ICU) are read
 # off the binaries by dpkg-shlibdeps; the fonts are named here: DejaVu draws every window and
 # label, Lohit Devanagari the Hindi and Marathi names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

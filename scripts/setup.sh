@@ -11,6 +11,8 @@
 # xdotool and x11-apps' xwd type keys and take pictures of the screen for a developer trying the
 # windows by hand under tests/desktop/under-openbox.sh (the tests type through the X test
 # extension themselves).
+# libicu-dev gives the character properties of Unicode (white space, default-ignorable) by which
+# a one-line text's blanks and invisible characters are told.
 # libpq-dev is the client library of a company kept on a PostgreSQL server; postgresql the
 # server the tests start for themselves (scripts/pg-test-server.sh).
 set -euo pipefail
@@ -26,7 +28,7 @@ packages=(
   fonts-lohit-deva fonts-dejavu-core
   dpkg-dev fakeroot file desktop-file-utils lintian
   openbox x11-utils libxtst-dev libxcb1-dev poppler-utils
-  libpq-dev postgresql xdotool x11-apps
+  libpq-dev postgresql xdotool x11-apps libicu-dev
 )
 missing=()
 for p in "${packages[@]}"; do

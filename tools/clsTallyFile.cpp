@@ -2,6 +2,7 @@
 
 #include "ProgramFolder.h"
 #include "modCodePage.h"
+#include "modTextCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +77,9 @@ QString clsTallyFile::Raw(const QString& line, const Field& field)
 
 QString clsTallyFile::Text(const QString& line, const Field& field)
 {
-    return Raw(line, field).trimmed();
+    // A field is one line of text: each blank that is not the blank a blank (a file written
+    // in a Windows code page holds the no-break space as 0xA0).
+    return modTextCheck::OneLineForm(Raw(line, field)).trimmed();
 }
 
 namespace {

@@ -97,7 +97,7 @@ public:
     // ---- reading a line --------------------------------------------------------------
     // A field's text as it stands (shorter when the line ends inside it).
     static QString Raw(const QString& line, const Field& field);
-    // The same, trimmed.
+    // The same in its one-line form (modTextCheck::OneLineForm), trimmed.
     static QString Text(const QString& line, const Field& field);
     // An amount field: blank is 0; blanks inside are passed over; anything that is not a
     // plain number ("1,234.50", "12a") is no amount.

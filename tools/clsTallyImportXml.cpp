@@ -233,7 +233,7 @@ private:
             m_master.line = line;
             // Tally names a master in its tag too (<LEDGER NAME="Cash">): the name when the
             // element lists none.
-            m_master.named = {line, xml.nameAttribute().trimmed()};
+            m_master.named = {line, modTextCheck::OneLineForm(xml.nameAttribute()).trimmed()};
             return;
         }
         if (!m_master.element)
@@ -283,9 +283,9 @@ private:
         m_master.listDepth = depth;
     }
 
-    // The text of the element the reader stands at, without blanks at either end; the reader
-    // is left at its end.
-    static QString valueOf(clsTallyXmlScanner& xml) { return xml.readElementText().trimmed(); }
+    // The text of the element the reader stands at in its one-line form (each blank that is
+    // not the blank a blank), without blanks at either end; the reader is left at its end.
+    static QString valueOf(clsTallyXmlScanner& xml) { return modTextCheck::OneLineForm(xml.readElementText()).trimmed(); }
 
     void end(const clsTallyXmlScanner& xml)
     {

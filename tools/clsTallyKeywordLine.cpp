@@ -1,4 +1,5 @@
 #include "clsTallyKeywordLine.h"
+#include "modTextCheck.h"
 
 #include <cmath>
 
@@ -31,7 +32,8 @@ clsTallyKeywordLine clsTallyKeywordLine::Parse(const QString& line)
     parsed.level = FieldNumber(line.mid(3, 6));
     parsed.flag = FieldNumber(line.mid(9, 1));
     parsed.keyword = line.mid(10, 30).trimmed();
-    parsed.rawValue = line.mid(40);
+    // A value is one line of text: each blank that is not the blank a blank.
+    parsed.rawValue = modTextCheck::OneLineForm(line.mid(40));
     parsed.value = parsed.rawValue.trimmed();
     parsed.blankFrom11 = BlankFrom(line, 11);
     parsed.blankFrom40 = BlankFrom(line, 40);

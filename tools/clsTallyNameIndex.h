@@ -7,7 +7,8 @@
 #include <QString>
 
 // The names and aliases of the masters of one kind, without regard to case, to blanks around
-// them or to the Unicode form they are written in (Key), to their codes: the Tally imports look every line up
+// them, to the kind of blank between their words, to characters that show nothing or to the
+// Unicode form they are written in (Key), to their codes: the Tally imports look every line up
 // here instead of asking the database line by line, and add each master they write. The first master of a
 // name keeps it; codes are read in code order, so the lowest code wins.
 class clsTallyNameIndex
@@ -25,8 +26,9 @@ public:
     }
     // 0 for an empty text or one that names no master of the kind.
     long find(const QString& text) const { return m_codes.value(Key(text), 0); }
-    // A name as the index compares it: trimmed, composed and in capitals.
-    static QString Key(const QString& text) { return clsString::Composed(text.trimmed()).toUpper(); }
+    // A name as the index compares it: in the form two names are one name (clsString::NameKey)
+    // and in capitals.
+    static QString Key(const QString& text) { return clsString::NameKey(text).toUpper(); }
     // The lowest code of the kind, 0 when it has none.
     long lowest() const { return m_lowest; }
 

@@ -77,7 +77,7 @@ Reference ReadReference(QStringView rest)
     reference.code = char32_t(code);
     if (code == u'\t' || code == u'\n' || code == u'\r')
         reference.kind = Reference::Blank;
-    else if (code < 0xA0 && clsString::IsControlCharacter(QChar(char16_t(code))))
+    else if (code < 0xA0 && clsString::IsControlCharacter(char32_t(code)))
         reference.kind = Reference::Nothing;
     else
         reference.kind = Reference::Character;

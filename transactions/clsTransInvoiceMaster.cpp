@@ -409,6 +409,13 @@ QString clsTransInvoiceMaster::ObjectName() const
     return kObject;
 }
 
+std::vector<std::pair<const char*, QString*>> clsTransInvoiceMaster::OneLineTexts()
+{
+    std::vector<std::pair<const char*, QString*>> texts = clsVoucherHeader::OneLineTexts();
+    texts.emplace_back("Narration1", &m_narration);
+    return texts;
+}
+
 QString clsTransInvoiceMaster::DuplicateVoucherNumber(long eVchType) const
 {
     return DuplicatePolicy(eVchType, 11);

@@ -198,6 +198,13 @@ QString clsTransVoucherMaster::LastCreateVoucherNumber(long VchType, long Series
     return {};
 }
 
+std::vector<std::pair<const char*, QString*>> clsTransVoucherMaster::OneLineTexts()
+{
+    std::vector<std::pair<const char*, QString*>> texts = clsVoucherHeader::OneLineTexts();
+    texts.insert(texts.end(), {{"RefNo", &m_refNumber}, {"Narration1", &m_narration1}, {"Narration2", &m_narration2}});
+    return texts;
+}
+
 QString clsTransVoucherMaster::DuplicateVoucherNumber(long eVchType) const
 {
     return DuplicatePolicy(eVchType, 1);

@@ -86,6 +86,7 @@ public:
 
 protected:
     QString ObjectName() const override;
+    std::vector<std::pair<const char*, QString*>> OneLineTexts() override;
 
 private:
     // The Trans1 row and the remembered entries.

@@ -8,7 +8,9 @@
 #include "clsVoucherChain.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "db/dbFieldLimits.h"
 #include "db/dvError.h"
+#include "modTextCheck.h"
 
 #include <QDateTime>
 #include <limits>
@@ -139,8 +141,10 @@ long clsVoucherHeader::ValidVoucherNumber(long VchType, long lngSeriesCode, cons
     const auto year = FinancialYear();
     if (!db || !year)
         return 0;
-    // The number is the user's text: it is bound, never part of the statement.
-    QVariantList params{strVoucherNumber, qint64(VchType), year->first, year->second};
+    // The number is the user's text: it is bound, never part of the statement. It is looked up
+    // as a voucher keeps it, in its one-line form.
+    const QString number = modTextCheck::OneLineForm(strVoucherNumber);
+    QVariantList params{number, qint64(VchType), year->first, year->second};
     // Forms received and issued keep their numbers in their own table, without series.
     if (VchType == 21 || VchType == 22)
         return long(db->scalar(QStringLiteral("SELECT VchCode FROM Trans8 WHERE FormNo = ? AND VchType = ? AND "
@@ -155,7 +159,7 @@ long clsVoucherHeader::ValidVoucherNumber(long VchType, long lngSeriesCode, cons
     const long holder = long(
         db->scalar(QStringLiteral("SELECT VchCode FROM Trans1 WHERE %1 ORDER BY VchCode").arg(condition), params)
             .toLongLong());
-    m_lookup = Lookup{VchType, lngSeriesCode, strVoucherNumber, holder};
+    m_lookup = Lookup{VchType, lngSeriesCode, number, holder};
     return holder;
 }
 
@@ -209,6 +213,22 @@ bool clsVoucherHeader::SettleNumber(QString& notice)
     const bool takenWhenLooked = seen.holder != 0 && !(m_operationMode == 2 && seen.holder == m_code);
     const QString policy = DuplicateVoucherNumber(m_vchType);
     return takenWhenLooked || (policy != QLatin1String("Ask for") && policy != QLatin1String("Not Allow"));
+}
+
+std::vector<std::pair<const char*, QString*>> clsVoucherHeader::OneLineTexts()
+{
+    return {{"VchNo", &m_vchNumber}};
+}
+
+QString clsVoucherHeader::OneLineRefusal()
+{
+    for (const auto& [column, text] : OneLineTexts()) {
+        const QString refusal =
+            modTextCheck::OneLineRefusal(dbFieldLimits::Caption(QStringLiteral("Trans1"), QLatin1String(column)), *text);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return QString();
 }
 
 bool clsVoucherHeader::SaveInChain(const SaveSteps& steps)
@@ -293,13 +313,17 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
                     m_vchNumber = number;
                     return false;
                 }
-                if (Frozen(m_vchDate))
+                // The texts are looked up and written as they are kept.
+                refusal = OneLineRefusal();
+                if (!refusal.isEmpty()) {
+                } else if (Frozen(m_vchDate)) {
                     refused = m_vchDate;
-                else if (!SettleNumber(notice))
+                } else if (!SettleNumber(notice)) {
                     refusal = QStringLiteral("Voucher number %1 was saved by another user while you entered this "
                                              "voucher.\r\nNothing was saved: give this voucher another number and "
                                              "save it again.")
                                   .arg(m_vchNumber);
+                }
             }
             if (refused || !refusal.isEmpty()) {
                 chain.Rollback();

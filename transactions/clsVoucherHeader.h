@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class dbConnection;
 
@@ -52,6 +54,11 @@ protected:
     virtual QString ObjectName() const = 0;
     // The type's duplicate-number choice (DuplicatePolicy of the kind's configuration row).
     virtual QString DuplicateVoucherNumber(long eVchType) const = 0;
+    // The header's texts of one line, each with the Trans1 column that keeps it: the voucher
+    // number, and what the kind adds (its narrations, its reference). The save takes each in
+    // its one-line form (a blank that is not the blank a blank) before it looks the number up,
+    // and refuses a text holding a control character or one that shows nothing, naming it.
+    virtual std::vector<std::pair<const char*, QString*>> OneLineTexts();
     // How a type treats a number already taken, from its print configuration row
     // (configCode 1 the voucher document, 11 the invoice document): "Allow", "Not Allow" or
     // "Ask for" (also when the row says nothing).
@@ -102,6 +109,8 @@ protected:
 private:
     // The duplicate-number check inside the save; false when refused (nothing told yet).
     bool SettleNumber(QString& notice);
+    // Every text of OneLineTexts in its one-line form; the refusal of the first that cannot be.
+    QString OneLineRefusal();
     bool SaveOnce(const SaveSteps& steps, bool& locked);
 
     clsLoadedStamp m_loadedStamp{"Trans1"};

@@ -1,4 +1,5 @@
 #include "clsString.h"
+#include "LookAlikeCharacters.h"
 #include "QStringPrinter.h"
 #include "dvError.h"
 
@@ -345,32 +346,32 @@ TEST(StringOneLine, LineBreaksAndTabsAreBlanksOtherControlCharactersAreRefused)
     {
         QString text;
         std::optional<QString> line;
-        QChar refused;
+        char32_t refused;
     } const cases[] = {
-        {QStringLiteral("Ram Lal"), QStringLiteral("Ram Lal"), QChar()},
-        {QStringLiteral("Ram\tLal"), QStringLiteral("Ram Lal"), QChar()},
-        {QStringLiteral("line one\r\nline two"), QStringLiteral("line one line two"), QChar()},
-        {QStringLiteral("a\n\nb\rc"), QStringLiteral("a  b c"), QChar()},
+        {QStringLiteral("Ram Lal"), QStringLiteral("Ram Lal"), 0},
+        {QStringLiteral("Ram\tLal"), QStringLiteral("Ram Lal"), 0},
+        {QStringLiteral("line one\r\nline two"), QStringLiteral("line one line two"), 0},
+        {QStringLiteral("a\n\nb\rc"), QStringLiteral("a  b c"), 0},
         {QStringLiteral("\u20b9 500 \u0928\u093e\u092e"), QStringLiteral("\u20b9 500 \u0928\u093e\u092e"),
-         QChar()},
-        {QStringLiteral("ding\a"), std::nullopt, QChar(7)},
-        {QStringLiteral("esc\x1b[0m"), std::nullopt, QChar(0x1b)},
-        {QStringLiteral("del\x7f"), std::nullopt, QChar(0x7f)},
-        {QString(QChar(0x85)), std::nullopt, QChar(0x85)},
+         0},
+        {QStringLiteral("ding\a"), std::nullopt, 7},
+        {QStringLiteral("esc\x1b[0m"), std::nullopt, 0x1b},
+        {QStringLiteral("del\x7f"), std::nullopt, 0x7f},
+        {QString(QChar(0x85)), std::nullopt, 0x85},
         // The invisible controls of writing direction: an override, an isolate, the marks.
-        {QStringLiteral("Ram \u202Esnos"), std::nullopt, QChar(0x202E)},
-        {QStringLiteral("\u2066Ram\u2069"), std::nullopt, QChar(0x2066)},
-        {QStringLiteral("Ram\u200F"), std::nullopt, QChar(0x200F)},
-        {QStringLiteral("\u061CRam"), std::nullopt, QChar(0x061C)},
-        {QStringLiteral("\u202AA\u202C"), std::nullopt, QChar(0x202A)},
+        {QStringLiteral("Ram \u202Esnos"), std::nullopt, 0x202E},
+        {QStringLiteral("\u2066Ram\u2069"), std::nullopt, 0x2066},
+        {QStringLiteral("Ram\u200F"), std::nullopt, 0x200F},
+        {QStringLiteral("\u061CRam"), std::nullopt, 0x061C},
+        {QStringLiteral("\u202AA\u202C"), std::nullopt, 0x202A},
         // One text in one form: a letter and its accent, a consonant and its nukta, composed.
-        {QStringLiteral("Cafe\u0301"), QStringLiteral("Caf\u00e9"), QChar()},
-        {QStringLiteral("\u0928\u093C\u093E\u092E"), QStringLiteral("\u0929\u093E\u092E"), QChar()},
+        {QStringLiteral("Cafe\u0301"), QStringLiteral("Caf\u00e9"), 0},
+        {QStringLiteral("\u0928\u093C\u093E\u092E"), QStringLiteral("\u0929\u093E\u092E"), 0},
         // What has no composed form stays apart (ka and nukta are not composed in Unicode).
-        {QStringLiteral("\u0915\u093C"), QStringLiteral("\u0915\u093C"), QChar()},
+        {QStringLiteral("\u0915\u093C"), QStringLiteral("\u0915\u093C"), 0},
     };
     for (const Case& c : cases) {
-        QChar refused;
+        char32_t refused = 0;
         EXPECT_EQ(clsString::OneLine(c.text, &refused), c.line) << c.text.toStdString();
         EXPECT_EQ(refused, c.refused) << c.text.toStdString();
     }
@@ -379,8 +380,8 @@ TEST(StringOneLine, LineBreaksAndTabsAreBlanksOtherControlCharactersAreRefused)
     EXPECT_EQ(clsString::OneLine(none), std::nullopt);
     EXPECT_EQ(clsString::OneLine(none, nullptr, true), none);
     EXPECT_EQ(clsString::OneLine(none + QChar(7), nullptr, true), std::nullopt);
-    EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Narration"), QChar(7)),
-              QStringLiteral("Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
+    EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Narration"), 7),
+              QStringLiteral("Narration Takes No Control Character: The Character U+0007 Is Not Taken."));
 }
 
 // A character that shows nothing makes a text read as one without it ("Ram\u200BLal" reads
@@ -388,19 +389,19 @@ TEST(StringOneLine, LineBreaksAndTabsAreBlanksOtherControlCharactersAreRefused)
 // of an Indian script (after a virama) or of Urdu join is text, as the signs of Arabic numbers.
 TEST(StringOneLine, ACharacterThatShowsNothingIsRefusedUnlessItJoinsTheLettersAroundIt)
 {
-    for (const char16_t invisible : {u'\u200B', u'\u200C', u'\u200D', u'\uFEFF', u'\u2060', u'\u2028', u'\u2029',
-                                     u'\u00AD', u'\u180E', u'\u2063', u'\u206F'}) {
+    for (const char16_t invisible : {u'\u200B', u'\u200C', u'\u200D', u'\uFEFF', u'\u2060', u'\u00AD', u'\u180E',
+                                     u'\u2063', u'\u206F'}) {
         SCOPED_TRACE(int(invisible));
         for (const QString& text : {QStringLiteral("Ram") + QChar(invisible) + QStringLiteral("Lal"),
                                     QChar(invisible) + QStringLiteral("RamLal"),
                                     QStringLiteral("RamLal") + QChar(invisible)}) {
-            QChar refused;
+            char32_t refused = 0;
             EXPECT_EQ(clsString::OneLine(text, &refused, true), std::nullopt);
-            EXPECT_EQ(refused, QChar(invisible));
+            EXPECT_EQ(refused, char32_t(invisible));
         }
-        EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Name"), QChar(invisible)),
-                  QStringLiteral("Name Takes No Invisible Character: The Character Of Code %1 Is Not Taken.")
-                      .arg(int(invisible)));
+        EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Name"), invisible),
+                  QStringLiteral("Name Takes No Invisible Character: The Character U+%1 Is Not Taken.")
+                      .arg(QString::number(int(invisible), 16).toUpper().rightJustified(4, u'0')));
     }
     const QString kept[] = {
         // Ka, virama, a joiner or non-joiner, ssa: the half form, or the virama shown.
@@ -412,7 +413,6 @@ TEST(StringOneLine, ACharacterThatShowsNothingIsRefusedUnlessItJoinsTheLettersAr
         QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u06C1"),
         // The sign that leads an Arabic number stands above it.
         QStringLiteral("\u0600\u0661\u0662"),
-        QStringLiteral("Ram\u00A0Lal"),
     };
     for (const QString& text : kept)
         EXPECT_EQ(clsString::OneLine(text), text) << text.toStdString();
@@ -420,4 +420,68 @@ TEST(StringOneLine, ACharacterThatShowsNothingIsRefusedUnlessItJoinsTheLettersAr
     for (const QString& text : {QStringLiteral("Ram\u200DLal"), QStringLiteral("\u0915\u094D\u200B\u0937"),
                                 QStringLiteral("\u0645\u200C 1")})
         EXPECT_EQ(clsString::OneLine(text), std::nullopt) << text.toStdString();
+}
+
+// Text copied from a web page, a PDF or a word processor carries blanks that are not the blank
+// (the no-break space between words above all): a one-line text takes each as a blank, so that
+// "Ram" U+00A0 "Lal" is "Ram Lal". A character that shows nothing, beyond U+FFFF as much as
+// within it, is refused and named by its code point, never by half of it.
+TEST(StringOneLine, EveryOtherBlankIsABlankAndEveryCharacterThatShowsNothingIsRefusedByItsCodePoint)
+{
+    std::vector<LookAlike::Character> blanks = LookAlike::Blanks();
+    std::vector<LookAlike::Character> invisibles = LookAlike::Invisibles();
+    // Every variation selector and every tag, by the ranges Unicode gives them.
+    for (char32_t c = 0xFE00; c <= 0xFE0F; ++c)
+        invisibles.push_back({c, "variation selector"});
+    for (char32_t c = 0xE0100; c <= 0xE01EF; ++c)
+        invisibles.push_back({c, "variation selector supplement"});
+    for (char32_t c = 0xE0020; c <= 0xE007F; ++c)
+        invisibles.push_back({c, "tag"});
+    for (const LookAlike::Character& c : blanks) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(clsString::IsOtherBlank(c.code));
+        EXPECT_EQ(clsString::OneLine(c.Between()), QStringLiteral("Ram Lal"));
+        EXPECT_EQ(clsString::NameKey(c.Between() + c.Text()), QStringLiteral("ram lal"));
+    }
+    for (const LookAlike::Character& c : invisibles) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        EXPECT_TRUE(clsString::IsInvisible(c.code));
+        for (const QString& text : {c.Between(), c.Text() + QStringLiteral("RamLal"), QStringLiteral("RamLal") + c.Text()}) {
+            char32_t refused = 0;
+            EXPECT_EQ(clsString::OneLine(text, &refused), std::nullopt);
+            EXPECT_EQ(refused, c.code);
+            EXPECT_EQ(clsString::RefusedCharacter(text), text.indexOf(c.Text()));
+            EXPECT_EQ(clsString::NameKey(text), QStringLiteral("ramlal"));
+        }
+        EXPECT_EQ(clsString::ControlCharacterRefusal(QStringLiteral("Name"), c.code),
+                  QStringLiteral("Name Takes No Invisible Character: The Character %1 Is Not Taken.").arg(c.Name()));
+    }
+    // The blank itself, letters beyond U+FFFF and the signs of numbers are text as they were.
+    for (const QString& text : {QStringLiteral("Ram Lal"), QStringLiteral("\U0001F600 Sweets"),
+                                QStringLiteral("\U00020B9F Traders"), QStringLiteral("\u0600\u0661\u0662"),
+                                QStringLiteral("\U000110BD\U000110D0")})
+        EXPECT_EQ(clsString::OneLine(text), text) << text.toStdString();
+    // Half of a character beyond U+FFFF is none: the code of a surrogate is never named.
+    char32_t refused = 0;
+    EXPECT_EQ(clsString::OneLine(QStringLiteral("Ram\U000E0020"), &refused), std::nullopt);
+    EXPECT_EQ(refused, char32_t(0xE0020));
+}
+
+// The form two names are one name in: as they read, whatever blank, invisible character, form
+// of composition or case of A to Z each was written with; a name that reads otherwise is another.
+TEST(StringNameKey, NamesThatReadAlikeHaveOneKey)
+{
+    const QString ramLal = clsString::NameKey(QStringLiteral("Ram Lal"));
+    for (const QString& text :
+         {QStringLiteral("Ram\u00A0Lal"), QStringLiteral(" RAM LAL\u3000"), QStringLiteral("Ram \u200BLal"),
+          QStringLiteral("Ram\u202FLal\U000E0020"), QStringLiteral("\uFEFFram\u2009lal"), QStringLiteral("Ram\tLal")})
+        EXPECT_EQ(clsString::NameKey(text), ramLal) << text.toStdString();
+    for (const QString& text : {QStringLiteral("RamLal"), QStringLiteral("Ram  Lal"), QStringLiteral("Ram Lal.")})
+        EXPECT_NE(clsString::NameKey(text), ramLal) << text.toStdString();
+    EXPECT_EQ(clsString::NameKey(QStringLiteral("Cafe\u0301")), clsString::NameKey(QStringLiteral("CAF\u00E9")));
+    // A joiner that chooses the letters' form stays, so the half form and the full one differ.
+    EXPECT_EQ(clsString::NameKey(QStringLiteral("\u0915\u094D\u200D\u0937")), QStringLiteral("\u0915\u094D\u200D\u0937"));
+    EXPECT_NE(clsString::NameKey(QStringLiteral("\u0915\u094D\u200D\u0937")), clsString::NameKey(QStringLiteral("\u0915\u094D\u0937")));
+    // The program's own entries keep the mark that sets them apart.
+    EXPECT_NE(clsString::NameKey(QChar(clsString::ListMark) + QStringLiteral("None")), clsString::NameKey(QStringLiteral("None")));
 }

@@ -176,7 +176,7 @@ TEST_F(BarCodeFormatRecordTest, AValuePastItsColumnIsRefusedNamingTheFieldAndIts
         {"name with a tab and a line break", [](auto& r) { r.setName1(QStringLiteral("Shoe\tBox\r\nLarge")); }, nullptr,
          "Shoe Box Large"},
         {"name with a bell", [](auto& r) { r.setName1(QStringLiteral("Shoe\aBox")); },
-         "Name Takes No Control Character: The Character Of Code 7 Is Not Taken."},
+         "Name Takes No Control Character: The Character U+0007 Is Not Taken."},
         {"name of 300", [](auto& r) { r.setName1(QString(300, QLatin1Char('n'))); },
          "Name Takes At Most 150 Characters: A Text Of 300 Characters Is Not Taken."},
         {"bar code string of 151",

@@ -1,9 +1,13 @@
 #include "MastersFixture.h"
 
+#include "clsDatabaseUpgrade.h"
 #include "clsMaster.h"
+#include "clsMasterAccount.h"
+#include "clsMasterMaterialCenter.h"
 #include "clsMasterUnit.h"
 #include "clsShoePropertyMaster.h"
 #include "clsString.h"
+#include "support/LookAlikeCharacters.h"
 #include "support/MessageScript.h"
 
 // One name in two Unicode forms is one master; a name never holds a control of writing direction
@@ -69,9 +73,9 @@ TEST_F(NameFormsTest, AControlOfWritingDirectionInANameIsRefused)
         MessageScript script;
         EXPECT_FALSE(unit.record.Save());
         EXPECT_EQ(script.texts(),
-                  QStringList{QStringLiteral("Name Takes No Control Character: The Character Of Code %1 "
+                  QStringList{QStringLiteral("Name Takes No Control Character: The Character %1 "
                                              "Is Not Taken.")
-                                  .arg(int(control))});
+                                  .arg(clsString::CodePointName(control))});
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name LIKE 'Box%'"), 0);
     }
 }
@@ -95,7 +99,7 @@ TEST_F(NameFormsTest, ACharacterThatShowsNothingOrTheListMarkInANameIsRefused)
         char16_t character;
         const char* kind;
     } cases[] = {{u'\u200B', "Invisible"}, {u'\u200D', "Invisible"}, {u'\uFEFF', "Invisible"},
-                 {u'\u2060', "Invisible"}, {u'\u2028', "Invisible"}, {u'\u00AD', "Invisible"},
+                 {u'\u2060', "Invisible"}, {u'\u3164', "Invisible"}, {u'\u00AD', "Invisible"},
                  {clsString::ListMark, "Control"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.character));
@@ -103,10 +107,9 @@ TEST_F(NameFormsTest, ACharacterThatShowsNothingOrTheListMarkInANameIsRefused)
                                     QChar(c.character) + QStringLiteral("Shyam Lal")}) {
             const auto [saved, texts] = save(name);
             EXPECT_FALSE(saved);
-            EXPECT_EQ(texts, QStringList{QStringLiteral("Name Takes No %1 Character: The Character Of Code %2 "
+            EXPECT_EQ(texts, QStringList{QStringLiteral("Name Takes No %1 Character: The Character %2 "
                                                         "Is Not Taken.")
-                                             .arg(QLatin1String(c.kind))
-                                             .arg(int(c.character))});
+                                             .arg(QLatin1String(c.kind), clsString::CodePointName(c.character))});
         }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 8 AND Name LIKE '%Lal%'"), 1);
@@ -127,6 +130,288 @@ TEST_F(NameFormsTest, ACharacterThatShowsNothingOrTheListMarkInANameIsRefused)
     MessageScript script;
     EXPECT_FALSE(own.Save());
     EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {shade}).toString(), na);
+}
+
+// "Ram" U+00A0 "Lal" (text copied from a web page or a word processor) reads "Ram Lal": a name
+// holding a blank that is not the blank is kept with the blank, so it is the namesake of the
+// "Ram Lal" there is, made anew or by a rename, and it finds that master. A name holding a
+// character that shows nothing is refused, new or renamed, naming the character by its code
+// point (two UTF-16 units beyond U+FFFF), and nothing is stored.
+TEST_F(NameFormsTest, ANameReadingAsAnotherIsItsNamesakeOrRefusedNewOrRenamed)
+{
+    // Material centres keep an alias beside the name.
+    const auto saveUnit = [](long code, const QString& name, const QString& alias = QString()) {
+        RecordWindow<clsMasterMaterialCenter> unit;
+        if (code != 0) {
+            unit.record.setCode(code);
+            EXPECT_TRUE(unit.record.Load1());
+        }
+        unit.record.setOperationMode(code != 0 ? 2 : 1);
+        unit.record.setName1(name);
+        unit.record.setAliasName(alias);
+        MessageScript script;
+        const bool saved = unit.record.Save();
+        return std::tuple{saved, script.texts(), long(unit.record.Code())};
+    };
+    const auto [ramSaved, ramTexts, ram] = saveUnit(0, QStringLiteral("Ram Lal"));
+    ASSERT_TRUE(ramSaved);
+    const auto [shyamSaved, shyamTexts, shyam] = saveUnit(0, QStringLiteral("Shyam Lal"));
+    ASSERT_TRUE(shyamSaved);
+    const auto names = [this] {
+        QStringList all;
+        for (auto rs = db().query("SELECT Name, Alias FROM Master WHERE MasterType = ? ORDER BY Code",
+                                  {clsMasterMaterialCenter().MasterType()});
+             !rs->isEOF(); rs->MoveNext())
+            all << rs->textValue(0) + u'|' + rs->textValue(1);
+        return all;
+    };
+    const QStringList before = names();
+    const QString namesake =
+        QStringLiteral("\"Ram Lal\" is already the name of another master of this kind (another user may have just "
+                       "saved it).\r\nNothing was saved: choose another name.");
+    for (const LookAlike::Character& c : LookAlike::Blanks()) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        const QString written = c.Between();
+        EXPECT_EQ(MasterObject().ValidMasterName(clsMasterMaterialCenter().MasterType(), written), ram);
+        // Made anew, renamed, or given as another's alias: the namesake.
+        for (const auto& [code, name, alias] : {std::tuple{0L, written, QString()}, std::tuple{shyam, written, QString()},
+                                                std::tuple{shyam, QStringLiteral("Shyam Lal"), written}}) {
+            const auto [saved, texts, unused] = saveUnit(code, name, alias);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(texts, QStringList{namesake});
+        }
+        EXPECT_EQ(names(), before);
+        // The master itself renamed so keeps its name as it reads.
+        const auto [saved, texts, unused] = saveUnit(ram, c.Text() + written + c.Text());
+        EXPECT_TRUE(saved) << qPrintable(texts.join(u'\n'));
+        EXPECT_EQ(names(), before);
+    }
+    for (const LookAlike::Character& c : LookAlike::Invisibles()) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        const QString refusal = QStringLiteral("%1 Takes No Invisible Character: The Character %2 Is Not Taken.");
+        for (const auto& [code, name, alias] :
+             {std::tuple{0L, c.Between(), QString()}, std::tuple{0L, QStringLiteral("Mohan"), c.Between(QStringLiteral("M"), QString())},
+              std::tuple{shyam, c.Between(QStringLiteral("Shyam"), QStringLiteral("Lal")), QString()},
+              std::tuple{ram, QStringLiteral("Ram Lal") + c.Text(), QString()}}) {
+            const auto [saved, texts, unused] = saveUnit(code, name, alias);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(texts, QStringList{refusal.arg(alias.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Alias"),
+                                                     c.Name())});
+        }
+        EXPECT_EQ(names(), before);
+    }
+}
+
+// A company of an earlier build, made before names were kept in their one-line form: six
+// accounts that all read "RamLal" (one plain, five with a character that shows nothing, two of
+// them beyond U+FFFF), names with a blank that is not the blank, an alias that reads as another
+// item's name, a name of nothing visible. Its first opening here gives each master its name
+// form, numbers those that would be one name, and tells which and why.
+class EarlierBuildNames : public NameFormsTest
+{
+protected:
+    void SetUp() override
+    {
+        NameFormsTest::SetUp();
+        const qint64 debtors = db().scalar("SELECT Code FROM Master WHERE MasterType = 1 AND Name = 'Sundry Debtors'").toLongLong();
+        ASSERT_NE(debtors, 0);
+        // As the earlier build stored them: straight into the rows.
+        for (const auto& [code, type, name, alias] : rows())
+            addMaster(code, type, name, type == 2 ? qint32(debtors) : qint32(kItemGroup), alias);
+        db().execute("UPDATE Master SET PrintName = Name WHERE Code = 9014");
+        // Vouchers and a balance of the look-alikes, which hold them by code.
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchNo, VchDate, B2) VALUES (77, 9, '1', ?, 0)",
+                     {QDate(2007, 5, 1)});
+        ledger(77, 9002, QDate(2007, 5, 1), -1200);
+        ledger(77, 9005, QDate(2007, 5, 1), 1200);
+        opening(9003, 2, "2007", 500);
+        // Stamped by the earlier build: its upgrade had composed the names, no more.
+        db().execute("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Version'");
+        for (const auto& [key, value] : {std::pair{"Major", "1"}, std::pair{"Minor", "0"}, std::pair{"Revision", "72"}})
+            db().execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Version', ?, ?)",
+                         {QString::fromLatin1(key), QString::fromLatin1(value)});
+    }
+    struct Row
+    {
+        qint32 code;
+        int type;
+        QString name, alias;
+    };
+    static constexpr qint32 kItemGroup = 201;
+    // The characters the five look-alikes hold, in code order.
+    static std::vector<LookAlike::Character> invisibles()
+    {
+        std::vector<LookAlike::Character> chosen;
+        for (const LookAlike::Character& c : LookAlike::Sample())
+            if (!LookAlike::IsBlank(c))
+                chosen.push_back(c);
+        return chosen;
+    }
+    static std::vector<Row> rows()
+    {
+        std::vector<Row> rows{{9001, 2, QStringLiteral("RamLal"), {}}};
+        qint32 code = 9002;
+        for (const LookAlike::Character& c : invisibles())
+            rows.push_back({code++, 2, c.Between(), {}});
+        rows.insert(rows.end(), {{9007, 2, QStringLiteral("Shyam\u00A0Lal"), {}},
+                                 {9008, 2, QStringLiteral("Mohan Lal"), {}},
+                                 {9009, 2, QStringLiteral("Mohan\u3000Lal"), {}},
+                                 {9010, 2, QStringLiteral("\u200B"), {}},
+                                 {9011, 6, QStringLiteral("Sugar\u202F1kg"), {}},
+                                 {9012, 6, QStringLiteral("Tea"), QStringLiteral("T\u2060")},
+                                 {9013, 6, QStringLiteral("T"), {}},
+                                 // Of another kind: no account's name.
+                                 {9014, 6, QStringLiteral("Ram\u200BLal"), {}},
+                                 // As long as a name goes, less the number's room.
+                                 {9015, 2, longName(), {}},
+                                 {9016, 2, longName() + QStringLiteral("\u200B"), {}}});
+        return rows;
+    }
+    static QString longName() { return QStringLiteral("Shree Ganesh Cloth Emporium ").repeated(6).left(148); }
+    QString text(const char* column, qint32 code) const
+    {
+        return db().scalar(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)), {code})
+            .toString();
+    }
+};
+
+TEST_F(EarlierBuildNames, TheOpeningGivesEachNameItsFormNumbersTheLookAlikesAndTellsWhichKeepingTheirVouchers)
+{
+    const std::vector<LookAlike::Character> held = invisibles();
+    ASSERT_EQ(held.size(), 5u);
+    auto result = clsDatabaseUpgrade::Run(db());
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    ASSERT_EQ(result.told.size(), 1);
+    const QString told = result.told[0];
+    const QStringList lines = told.split(QStringLiteral("\r\n"));
+
+    // The plain one keeps its name; the look-alikes take a number each, in the order they were made.
+    EXPECT_EQ(text("Name", 9001), "RamLal");
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(held[i].what);
+        const QString numbered = QStringLiteral("RamLal (%1)").arg(i + 2);
+        EXPECT_EQ(text("Name", 9002 + i), numbered);
+        EXPECT_TRUE(lines.contains(QStringLiteral("The account \"RamLal\" is now named \"%1\": another account is named "
+                                                  "\"RamLal\". Its name held the invisible character %2 after \"Ram\".")
+                                       .arg(numbered, held[i].Name())))
+            << told.toStdString();
+    }
+    EXPECT_EQ(text("Name", 9009), "Mohan Lal (2)");
+    EXPECT_TRUE(lines.contains("The account \"Mohan Lal\" is now named \"Mohan Lal (2)\": another account is named "
+                               "\"Mohan Lal\". Its name held the blank U+3000 (not the plain blank) after \"Mohan\"."))
+        << told.toStdString();
+    EXPECT_EQ(text("Alias", 9012), QString());
+    EXPECT_TRUE(lines.contains("The item \"Tea\" no longer has the alias \"T\": another item is named so. Its alias held "
+                               "the invisible character U+2060 after \"T\"."))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("make them one with Administration > Utilities > Merge Masters.")) << told.toStdString();
+    // The number takes the end of a name that leaves it no room in the column.
+    EXPECT_EQ(text("Name", 9015), longName());
+    EXPECT_EQ(text("Name", 9016), longName().left(146) + QStringLiteral(" (2)"));
+
+    // Those that stay one of a kind are named with what they held.
+    const std::pair<qint32, QString> cleaned[] = {
+        {9007, "The account \"Shyam Lal\": its name held the blank U+00A0 (not the plain blank) after \"Shyam\"."},
+        {9010, "The account \"Unnamed account\": its name held the invisible character U+200B at its start."},
+        {9011, "The item \"Sugar 1kg\": its name held the blank U+202F (not the plain blank) after \"Sugar\"."},
+        {9014, "The item \"RamLal\": its name held the invisible character U+200B after \"Ram\"; its print name held "
+               "the invisible character U+200B after \"Ram\"."},
+    };
+    for (const auto& [code, line] : cleaned) {
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << told.toStdString();
+        EXPECT_EQ(clsString::NameForm(text("Name", code)), text("Name", code));
+    }
+    EXPECT_EQ(text("Name", 9007), "Shyam Lal");
+    EXPECT_EQ(text("Name", 9014), "RamLal");
+    EXPECT_EQ(text("PrintName", 9014), "RamLal");
+
+    // Every voucher line and balance stays with its master.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 77 AND MasterCode1 = 9002 AND Value1 = -1200"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 77 AND MasterCode1 = 9005 AND Value1 = 1200"), 1);
+    EXPECT_EQ(balance(9003, "2007", "OPBAL", "D1").toDouble(), 500);
+
+    // The name typed finds the plain one, a numbered one its own; each is saved again as it stands.
+    EXPECT_EQ(MasterObject().GetMasterCode(2, QStringLiteral("RamLal")), 9001);
+    EXPECT_EQ(MasterObject().GetMasterCode(2, QStringLiteral("RamLal (5)")), 9005);
+    for (qint32 code = 9001; code <= 9010; ++code) {
+        SCOPED_TRACE(code);
+        RecordWindow<clsMasterAccount> account;
+        account.record.setCode(code);
+        ASSERT_TRUE(account.record.Load1());
+        account.record.setOperationMode(2);
+        MessageScript script;
+        EXPECT_TRUE(account.record.Save()) << script.texts().join('|').toStdString();
+        EXPECT_EQ(script.texts(), QStringList());
+    }
+
+    // Told once: opened again, nothing more changes.
+    result = clsDatabaseUpgrade::Run(db());
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.told.isEmpty());
+    EXPECT_EQ(text("Name", 9006), "RamLal (6)");
+}
+
+// The upgrade is one change: a master whose row cannot be written leaves every name as the
+// earlier build stored it, the stamp with them, and says which step failed.
+TEST_F(EarlierBuildNames, ANameThatCannotBeWrittenLeavesEveryNameAsItWas)
+{
+    refuseWrites("Master", "UPDATE", "OLD.Code = 9011");
+    const auto result = clsDatabaseUpgrade::Run(db());
+    allowWrites("Master", "UPDATE");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failedStep, "names in the form they are typed in");
+    EXPECT_TRUE(result.told.isEmpty());
+    for (const Row& row : rows())
+        EXPECT_EQ(text("Name", row.code), row.name) << row.code;
+    EXPECT_EQ(clsDatabaseUpgrade::ReadStamp(db(), "Revision"), "72");
+}
+
+// A master whose stored name holds a character no name takes (its company not yet brought to
+// the form, as a file opened only for reading is not) is refused by name, with what to type.
+TEST_F(EarlierBuildNames, SavingAMasterWhoseStoredNameHoldsAnInvisibleCharacterNamesItAndWhatToType)
+{
+    const struct
+    {
+        qint32 code;
+        const char* told;
+    } cases[] = {
+        {9002, "The account \"RamLal\" cannot be saved: its name holds the invisible character U+200B after \"Ram\", "
+               "as an earlier release stored it, and a name no longer takes it.\r\nAnother account is named "
+               "\"RamLal\": give this one another name, or make the two one with Administration > Utilities > Merge "
+               "Masters. Nothing was saved."},
+        {9010, "The account of no visible name cannot be saved: its name holds the invisible character U+200B at "
+               "its start, as an earlier release stored it, and a name no longer takes it.\r\nGive it a name and "
+               "save. Nothing was saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString stored = text("Name", c.code);
+        RecordWindow<clsMasterAccount> account;
+        account.record.setCode(c.code);
+        ASSERT_TRUE(account.record.Load1());
+        account.record.setOperationMode(2);
+        MessageScript script;
+        EXPECT_FALSE(account.record.Save());
+        EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.told)});
+        EXPECT_EQ(text("Name", c.code), stored);
+    }
+    // With no other of that name, the name to type.
+    db().execute("UPDATE Master SET Name = 'Ram Lal' WHERE Code = 9001");
+    RecordWindow<clsMasterAccount> account;
+    account.record.setCode(9002);
+    ASSERT_TRUE(account.record.Load1());
+    account.record.setOperationMode(2);
+    MessageScript script;
+    EXPECT_FALSE(account.record.Save());
+    EXPECT_EQ(script.texts(), QStringList{"The account \"RamLal\" cannot be saved: its name holds the invisible character "
+                                          "U+200B after \"Ram\", as an earlier release stored it, and a name no longer "
+                                          "takes it.\r\nType its name again as \"RamLal\", without the character, and "
+                                          "save. Nothing was saved."});
+    // A name typed now is refused in the field's words, as ever.
+    account.record.setName1(QStringLiteral("Ram\u200BLal Sons"));
+    MessageScript typed;
+    EXPECT_FALSE(account.record.Save());
+    EXPECT_EQ(typed.texts(), QStringList{"Name Takes No Invisible Character: The Character U+200B Is Not Taken."});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/CompanyFixture.h"
+#include "support/LookAlikeCharacters.h"
 #include "TallyFiles.h"
 #include "support/MessageScript.h"
 
@@ -89,6 +90,22 @@ protected:
     {
         clsTallyImportData exchange;
         const bool done = exchange.ImportVouchers(file(lines), option);
+        result = exchange.LastResult();
+        return done;
+    }
+    // The lines as a file of UTF-8 text, marked so, which holds any character.
+    QString utf8File(const QStringList& lines)
+    {
+        QByteArray bytes("\xEF\xBB\xBF");
+        for (const QString& line : lines)
+            bytes += line.toUtf8() + "\r\n";
+        return WriteTallyFile(programFile(QStringLiteral("TEST.SDF")), bytes);
+    }
+    bool importUtf8(const QStringList& lines, long option, bool masters)
+    {
+        clsTallyImportData exchange;
+        const bool done = masters ? exchange.ImportMasters(utf8File(lines), option)
+                                  : exchange.ImportVouchers(utf8File(lines), option);
         result = exchange.LastResult();
         return done;
     }
@@ -348,6 +365,63 @@ TEST_F(TallyImportTest, AFaultyFileIsRefusedByItsLinesAndChangesNothing)
         EXPECT_FALSE(result.completed) << c.what;
     }
     EXPECT_FALSE(fileBytes(clsTallyImportData::LogPath("ImportVoucher.txt")).contains("Successfully Completed."));
+}
+
+// A master file written from text copied out of a web page or a word processor carries a
+// no-break space (0xA0 in Windows-1252) or another blank between the words: its "Ram" U+00A0
+// "Lal" is the company's "Ram Lal", and so is the voucher number "R" U+00A0 "1" the number
+// "R 1". A name, a voucher number or a narration holding a character that shows nothing
+// refuses the file, naming the character by its code point, and changes nothing.
+TEST_F(TallyImportTest, ABlankThatIsNotTheBlankIsABlankAndACharacterThatShowsNothingRefusesTheFile)
+{
+    addParties();
+    ASSERT_TRUE(importMasters({TallyMasterLine("L", "Ram Lal", "Sundry Debtors", "-100.00")}, clsTallyImportData::Combine));
+    const qint32 ramLal = codeOf("Ram Lal");
+    ASSERT_NE(ramLal, 0);
+    const QStringList book = {TallyBookLine("20070415", "Rcpt", "R 1", "Cash", "-10.00", "Received"),
+                              TallyBookLine("", "", "", "Ram Traders", "10.00")};
+    ASSERT_TRUE(importVouchers(book, clsTallyImportData::Combine));
+    const auto withBlanks = [](QStringList lines, const QString& blank) {
+        for (QString& line : lines)
+            line.replace(QStringLiteral("Ram Lal"), QStringLiteral("Ram") + blank + QStringLiteral("Lal"))
+                .replace(QStringLiteral("R 1 "), QStringLiteral("R") + blank + QStringLiteral("1 "));
+        return lines;
+    };
+    const auto before = tables();
+    // As a file written in Windows-1252 holds it.
+    ASSERT_TRUE(importMasters(withBlanks({TallyMasterLine("L", "Ram Lal", "Sundry Debtors", "-5.00")}, QStringLiteral("\u00A0")),
+                              clsTallyImportData::Ignore));
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(tables(), before);
+    for (const LookAlike::Character& c : LookAlike::Blanks()) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        ASSERT_TRUE(importUtf8(withBlanks({TallyMasterLine("L", "Ram Lal", "Sundry Debtors", "-5.00")}, c.Text()),
+                               clsTallyImportData::Ignore, true));
+        EXPECT_EQ(result.added, 0);
+        EXPECT_EQ(result.passedOver, 1);
+        ASSERT_TRUE(importUtf8(withBlanks(book, c.Text()), clsTallyImportData::Ignore, false));
+        EXPECT_EQ(result.added, 0);
+        EXPECT_EQ(result.passedOver, 1);
+        EXPECT_EQ(tables(), before);
+    }
+    for (const LookAlike::Character& c : LookAlike::Invisibles()) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        const QString told = QStringLiteral("holds the invisible character ") + c.Name();
+        const QStringList files[] = {
+            {TallyMasterLine("L", QStringLiteral("Ram") + c.Text() + QStringLiteral("Lal"), "Sundry Debtors")},
+            {TallyBookLine("20070416", "Rcpt", QStringLiteral("R-") + c.Text() + QStringLiteral("1"), "Cash", "-10.00"),
+             TallyBookLine("", "", "", "Ram Traders", "10.00")},
+            {TallyBookLine("20070416", "Rcpt", "R-2", "Cash", "-10.00", QStringLiteral("Cash") + c.Text() + QStringLiteral("Sale")),
+             TallyBookLine("", "", "", "Ram Traders", "10.00")},
+        };
+        for (const QStringList& lines : files) {
+            MessageScript script({0});
+            EXPECT_FALSE(importUtf8(lines, clsTallyImportData::Combine, &lines == &files[0]));
+            EXPECT_EQ(tables(), before);
+            ASSERT_EQ(script.texts().size(), 1);
+            EXPECT_TRUE(script.texts()[0].contains(told)) << qPrintable(script.texts()[0]);
+        }
+    }
 }
 
 // Export and import again: the file carries what the company holds.

@@ -1,4 +1,5 @@
 #include "support/CompanyFixture.h"
+#include "support/LookAlikeCharacters.h"
 #include "support/MessageScript.h"
 #include "support/NewCompanyCodes.h"
 
@@ -721,10 +722,10 @@ TEST_F(TallyXmlImportTest, ANameHoldingACharacterThatShowsNothingRefusesTheFile)
 {
     ASSERT_TRUE(import(XmlLedger("RamLal", "Sundry Debtors", "10"), clsTallyImportData::Combine));
     const QStringList before = snapshot();
-    for (const char16_t c : {u'\u200B', u'\u200D', u'\uFEFF', u'\u2060', u'\u2028'}) {
-        const QString code = QString::number(int(c), 16).toUpper();
-        for (const QString& written : {QString(QChar(c)), QStringLiteral("&#x%1;").arg(code)}) {
-            SCOPED_TRACE(written.toStdString());
+    for (const LookAlike::Character& c : LookAlike::Invisibles()) {
+        const QString code = QString::number(uint(c.code), 16).toUpper();
+        for (const QString& written : {c.Text(), QStringLiteral("&#x%1;").arg(code)}) {
+            SCOPED_TRACE(c.Name().toStdString() + " " + c.what + (written == c.Text() ? " as it stands" : " by reference"));
             QStringList ledger = XmlLedger(QStringLiteral("Ram@Lal"), "Sundry Debtors", "10");
             ledger.replaceInStrings(QStringLiteral("@"), written);
             MessageScript script({0});
@@ -732,12 +733,48 @@ TEST_F(TallyXmlImportTest, ANameHoldingACharacterThatShowsNothingRefusesTheFile)
             EXPECT_EQ(snapshot(), before);
             ASSERT_EQ(script.texts().size(), 1);
             EXPECT_TRUE(script.texts()[0].contains(
-                QStringLiteral("Line %1: the <NAME> \"Ram\\u%2Lal\" holds the invisible character U+%2")
+                QStringLiteral("Line %1: the <NAME> \"Ram\\u%2Lal\" holds the invisible character %3")
                     .arg(kXmlFirstMasterLine + 2)
-                    .arg(code)))
+                    .arg(code, c.Name())))
                 << qPrintable(script.texts()[0]);
         }
     }
+}
+
+// Text copied from a web page or a word processor into Tally carries a no-break space or
+// another blank between the words: the file's "Ram" U+00A0 "Lal" is the company's "Ram Lal"
+// (its opening joins that master's), and a file naming both holds one master of the name.
+TEST_F(TallyXmlImportTest, ANameWithABlankThatIsNotTheBlankIsTheMasterOfThatNameWithTheBlank)
+{
+    ASSERT_TRUE(import(XmlLedger("Ram Lal", "Sundry Debtors", "100"), clsTallyImportData::Combine));
+    const qint64 ramLal = codeOf(QStringLiteral("Ram Lal"), 2);
+    ASSERT_NE(ramLal, 0);
+    const qint64 masters = value("SELECT Count(*) FROM Master").toLongLong();
+    for (const LookAlike::Character& c : LookAlike::Blanks()) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        for (const QString& written : {c.Text(), QStringLiteral("&#x%1;").arg(QString::number(uint(c.code), 16))}) {
+            QStringList ledger = XmlLedger(QStringLiteral("Ram@Lal"), "Sundry Debtors", "10");
+            ledger.replaceInStrings(QStringLiteral("@"), written);
+            ASSERT_TRUE(importBytes(TallyEncoded(XmlFile(ledger), "UTF-8"), clsTallyImportData::Combine));
+            EXPECT_EQ(result.added, 0);
+            EXPECT_EQ(result.changed, 1);
+            EXPECT_EQ(value("SELECT Count(*) FROM Master").toLongLong(), masters);
+        }
+    }
+    // Both in one file: the second is the first. An address is one line of text too.
+    QStringList first = XmlLedger(QStringLiteral("Shyam\u00A0Lal"), "Sundry Debtors", "20");
+    first.insert(first.size() - 1, QStringLiteral(" <ADDRESS.LIST>"));
+    first.insert(first.size() - 1, XmlTag("ADDRESS", QStringLiteral("Main\u202FRoad"), 2));
+    first.insert(first.size() - 1, QStringLiteral(" </ADDRESS.LIST>"));
+    ASSERT_TRUE(importBytes(TallyEncoded(XmlFile(first + XmlLedger(QStringLiteral("Shyam Lal"), "Sundry Debtors", "10")),
+                                         "UTF-8"),
+                            clsTallyImportData::Combine));
+    EXPECT_EQ(value("SELECT Count(*) FROM Master WHERE Name LIKE 'Shyam%'").toLongLong(), 1);
+    const qint64 shyam = codeOf(QStringLiteral("Shyam Lal"), 2);
+    EXPECT_NE(shyam, 0);
+    EXPECT_EQ(value("SELECT S21 FROM MasterAddressInfo WHERE MasterCode = ?", {shyam}).toString(), QStringLiteral("Main Road"));
+    for (auto rs = db().query("SELECT Name FROM Master"); !rs->isEOF(); rs->MoveNext())
+        EXPECT_FALSE(rs->textValue(0).contains(QChar(0xA0))) << qPrintable(rs->textValue(0));
 }
 
 // Tally names a master in its tag (<LEDGER NAME="...">), and may list no NAME inside it: the

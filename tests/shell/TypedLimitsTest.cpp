@@ -174,8 +174,8 @@ TEST_F(TypedLimitsTest, PastedLineBreaksAndTabsAreBlanksAndOtherControlCharacter
         script);
     QToolTip::hideText();
     EXPECT_EQ(cellAsPasted, QStringLiteral("cash sale"));
-    EXPECT_EQ(cellNotice, QStringLiteral("Short Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
-    EXPECT_EQ(bellNotice, QStringLiteral("Long Narration Takes No Control Character: The Character Of Code 7 Is Not Taken."));
+    EXPECT_EQ(cellNotice, QStringLiteral("Short Narration Takes No Control Character: The Character U+0007 Is Not Taken."));
+    EXPECT_EQ(bellNotice, QStringLiteral("Long Narration Takes No Control Character: The Character U+0007 Is Not Taken."));
     EXPECT_EQ(keptAfterBell, QStringLiteral("Ram Lal"));
     ASSERT_FALSE(script.texts().isEmpty());
     EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved") << shown(script).join(" | ").toStdString();

@@ -36,8 +36,10 @@ bool XServerKeys::Releases::nativeEventFilter(const QByteArray& eventType, void*
 #ifdef DOVRANE_XTEST
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <poll.h>
 #endif
 
 #ifdef DOVRANE_XTEST
@@ -52,16 +54,19 @@ KeySym SymOfKey(Qt::Key key);
 constexpr char16_t FirstKeyChar = 0xE000;
 constexpr int SpecialKeys = 0x01000000;
 
-KeySym SymOfChar(QChar c)
+KeySym SymOfChar(char32_t c)
 {
-    if (c.unicode() >= FirstKeyChar && c.unicode() < FirstKeyChar + 0x200)
-        return SymOfKey(Qt::Key(SpecialKeys + (c.unicode() - FirstKeyChar)));
-    switch (c.unicode()) {
+    if (c >= FirstKeyChar && c < FirstKeyChar + 0x200)
+        return SymOfKey(Qt::Key(SpecialKeys + (c - FirstKeyChar)));
+    switch (c) {
     case ' ': return XK_space;
     case '\n': return XK_Return;
     case '\t': return XK_Tab;
     case 0x1b: return XK_Escape;
-    default: return static_cast<KeySym>(c.toLatin1()); // Latin-1 key symbols are their codes
+    default:
+        // Latin-1 key symbols are their codes; every other character's is its code point
+        // above 0x01000000.
+        return c < 0x100 ? static_cast<KeySym>(c) : static_cast<KeySym>(0x01000000 + c);
     }
 }
 
@@ -145,8 +150,15 @@ int XServerKeys::Bells()
 XServerKeys::~XServerKeys()
 {
 #ifdef DOVRANE_XTEST
-    if (m_display)
+    if (m_display) {
+        // The spare key given back as it was.
+        if (m_spare != 0) {
+            KeySym none[] = {NoSymbol, NoSymbol};
+            XChangeKeyboardMapping(display(m_display), m_spare, 2, none, 1);
+            XSync(display(m_display), False);
+        }
         XCloseDisplay(display(m_display));
+    }
 #endif
 }
 
@@ -219,7 +231,7 @@ void XServerKeys::Send(const QString& text, int apartMs, int heldMs)
     m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
     bool first = true;
-    for (const QChar c : text) {
+    for (const char32_t c : text.toUcs4()) {
         const KeySym sym = SymOfChar(c);
         // The server holds each key back (and every request after it) for the time given.
         Tap(sym, Shifted(sym) ? ShiftMask : 0, first ? 0 : static_cast<unsigned long>(apartMs), static_cast<unsigned long>(heldMs));
@@ -466,9 +478,47 @@ QWidget* XServerKeys::LastReader() const
     return nullptr;
 }
 
+unsigned char XServerKeys::KeyOf(unsigned long sym)
+{
+#ifdef DOVRANE_XTEST
+    Display* d = display(m_display);
+    if (sym == m_spareSym && m_spare != 0)
+        return m_spare;
+    // This connection reads no keymap change: a key found on the spare one is stale.
+    const KeyCode code = XKeysymToKeycode(d, sym);
+    if (code != 0 && code != m_spare)
+        return code;
+    if (m_spare == 0) {
+        // The highest key of the keyboard that has no symbol.
+        int min = 0, max = 0, per = 0;
+        XDisplayKeycodes(d, &min, &max);
+        KeySym* map = XGetKeyboardMapping(d, KeyCode(min), max - min + 1, &per);
+        for (int k = max; k >= min && m_spare == 0 && map; --k)
+            if (std::all_of(map + (k - min) * per, map + (k - min + 1) * per, [](KeySym s) { return s == NoSymbol; }))
+                m_spare = static_cast<unsigned char>(k);
+        if (map)
+            XFree(map);
+        if (m_spare == 0)
+            return 0;
+    }
+    // The spare key becomes the character's, as an input method binds one: the program hears
+    // of the new keymap before the key (the server tells its clients in order).
+    KeySym syms[] = {sym, sym};
+    XChangeKeyboardMapping(d, m_spare, 2, syms, 1);
+    XSync(d, False);
+    m_spareSym = sym;
+    return m_spare;
+#else
+    Q_UNUSED(sym);
+    return 0;
+#endif
+}
+
 bool XServerKeys::Shifted(unsigned long sym) const
 {
 #ifdef DOVRANE_XTEST
+    if (sym == m_spareSym)
+        return false;
     const KeyCode code = XKeysymToKeycode(display(m_display), sym);
     return code != 0 && XkbKeycodeToKeysym(display(m_display), code, 0, 0) != sym;
 #else
@@ -483,7 +533,7 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs, u
     Display* d = display(m_display);
     if (!d)
         return;
-    const KeyCode code = XKeysymToKeycode(d, sym);
+    const KeyCode code = KeyOf(sym);
     if (code == 0)
         return;
     const auto hold = [this, d](KeySym modifier, bool down) {
@@ -513,5 +563,81 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs, u
     Q_UNUSED(mask);
     Q_UNUSED(delayMs);
     Q_UNUSED(heldMs);
+#endif
+}
+
+XServerClipboard::XServerClipboard(const QString& text) : m_utf8(text.toUtf8())
+{
+#ifdef DOVRANE_XTEST
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return;
+    m_display = d;
+    m_window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+    XSetSelectionOwner(d, clipboard, m_window, CurrentTime);
+    m_owns = XGetSelectionOwner(d, clipboard) == m_window;
+    XSync(d, False);
+    m_thread = std::thread([this] { Serve(); });
+#endif
+}
+
+XServerClipboard::~XServerClipboard()
+{
+#ifdef DOVRANE_XTEST
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_display) {
+        Display* d = display(m_display);
+        XDestroyWindow(d, m_window);
+        XCloseDisplay(d);
+    }
+#endif
+}
+
+void XServerClipboard::Serve()
+{
+#ifdef DOVRANE_XTEST
+    Display* d = display(m_display);
+    const Atom targets = XInternAtom(d, "TARGETS", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    const Atom plain = XInternAtom(d, "text/plain;charset=utf-8", False);
+    while (!m_stop) {
+        if (XPending(d) == 0) {
+            // Woken by the next request, or soon enough to see that it is to stop.
+            pollfd connection{ConnectionNumber(d), POLLIN, 0};
+            poll(&connection, 1, 50);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(d, &event);
+        if (event.type != SelectionRequest)
+            continue;
+        const XSelectionRequestEvent& request = event.xselectionrequest;
+        XSelectionEvent answer{};
+        answer.type = SelectionNotify;
+        answer.display = d;
+        answer.requestor = request.requestor;
+        answer.selection = request.selection;
+        answer.target = request.target;
+        answer.time = request.time;
+        const Atom property = request.property == None ? request.target : request.property;
+        answer.property = property;
+        if (request.target == targets) {
+            Atom offered[] = {targets, utf8, plain};
+            XChangeProperty(d, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(offered), 3);
+        } else if (request.target == utf8 || request.target == plain) {
+            XChangeProperty(d, request.requestor, property, request.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(m_utf8.constData()), int(m_utf8.size()));
+        } else {
+            answer.property = None;
+        }
+        XSendEvent(d, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
+        XFlush(d);
+    }
 #endif
 }

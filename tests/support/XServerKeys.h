@@ -13,8 +13,10 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <atomic>
 #include <functional>
 #include <initializer_list>
+#include <thread>
 
 class QPoint;
 class QWidget;
@@ -31,7 +33,9 @@ public:
 
     // Text typed at once, as a clerk types by rote: every key is in the server before the
     // program reads the first ("\x1b" is Esc: two of them are a double press; `Key` puts a
-    // function or cursor key into the text).
+    // function or cursor key into the text). A character no key of the keyboard gives (a
+    // no-break space, a letter beyond U+FFFF) comes from a key that has no symbol, bound to it
+    // for the while, as an input method or a compose table hands such a character over.
     void Type(const QString& text);
     // Text typed as a hand types it, each key `apartMs` after the one before by the server's
     // clock, whether or not the program has read the one before by then.
@@ -101,6 +105,10 @@ private:
     void Send(const QString& text, int apartMs = 0, int heldMs = 0);
     void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0, unsigned long heldMs = 0);
     bool Shifted(unsigned long sym) const;
+    // The key that gives the symbol: the keyboard's own, else the spare key bound to it.
+    unsigned char KeyOf(unsigned long sym);
+    unsigned char m_spare = 0;
+    unsigned long m_spareSym = 0;
     static unsigned Mask(Qt::KeyboardModifiers modifiers);
     void* m_display = nullptr;
     // The key releases sent and those the program has read from the server: each key sent is
@@ -117,4 +125,32 @@ private:
     long long m_sent = 0;
     int m_xkbEvent = -1;
     int m_bells = 0;
+};
+
+// Text on the X server's clipboard as another program puts it there (a browser, a PDF reader,
+// a word processor the text was copied from): a window of its own, on a connection of its own,
+// owns the CLIPBOARD selection and hands the text over as UTF-8 to whoever asks, until it is
+// destroyed. A paste in the program (Ctrl+V through XServerKeys) asks the server for it, as it
+// asks for any other program's copy. Only on a real X screen (`Owns` is false elsewhere).
+class XServerClipboard
+{
+public:
+    explicit XServerClipboard(const QString& text);
+    ~XServerClipboard();
+    XServerClipboard(const XServerClipboard&) = delete;
+    XServerClipboard& operator=(const XServerClipboard&) = delete;
+
+    // Whether the server gave it the clipboard.
+    bool Owns() const { return m_owns; }
+
+private:
+    // Answers the requests for the text on its own thread (the program waits for the answer
+    // on its main thread).
+    void Serve();
+    void* m_display = nullptr;
+    unsigned long m_window = 0;
+    QByteArray m_utf8;
+    bool m_owns = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
 };

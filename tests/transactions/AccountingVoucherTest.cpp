@@ -1,5 +1,6 @@
 #include "VoucherFixture.h"
 #include "TestDates.h"
+#include "support/LookAlikeCharacters.h"
 #include "support/MessageScript.h"
 
 #include "clsDataManager.h"
@@ -28,6 +29,65 @@ TEST_F(VoucherTest, NumberValueOfTheVoucherNumberIsStoredWithoutTheSignOfASepara
         ASSERT_TRUE(w.save(1, 19, kMay15, QString::fromLatin1(c.number), {{acc::A, -10}, {acc::Cash, 10}}))
             << c.number;
         EXPECT_EQ(stored(db(), "AutoVchNo", w.header.Code()).toInt(), c.value) << c.number;
+    }
+}
+
+// A voucher saved through its records, as every window and import saves one: a blank that is
+// not the blank in its number, reference or narration is a blank, so "P" U+00A0 "1" is the
+// number "P 1" and found as it; a character that shows nothing ("P-" U+200B "1" reads "P-1")
+// refuses the save, naming the field and the character by its code point, and nothing is stored.
+TEST_F(VoucherTest, ABlankThatIsNotTheBlankIsABlankAndACharacterThatShowsNothingRefusesTheVoucher)
+{
+    VoucherWindow w;
+    for (const LookAlike::Character& c : LookAlike::Blanks()) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        w.header.setRefNumber(c.Between(QStringLiteral("Chq"), QStringLiteral("12")));
+        w.header.setNarration1(c.Between(QStringLiteral("Cash"), QStringLiteral("Sale")));
+        w.header.setNarration2(c.Text() + QStringLiteral("by hand"));
+        ASSERT_TRUE(w.save(1, 14, kMay15, c.Between(QStringLiteral("P"), QStringLiteral("1")), {{acc::Cash, -5}, {acc::A, 5}}));
+        const long code = w.header.Code();
+        EXPECT_EQ(stored(db(), "VchNo", code), QStringLiteral("P 1"));
+        EXPECT_EQ(stored(db(), "RefNo", code), QStringLiteral("Chq 12"));
+        EXPECT_EQ(stored(db(), "Narration1", code), QStringLiteral("Cash Sale"));
+        EXPECT_EQ(stored(db(), "Narration2", code), QStringLiteral(" by hand"));
+        EXPECT_EQ(w.header.VchNumber(), QStringLiteral("P 1"));
+        // The number as a window looks it up, written either way.
+        EXPECT_EQ(w.header.ValidVoucherNumber(14, 0, QStringLiteral("P 1")), code);
+        EXPECT_EQ(w.header.ValidVoucherNumber(14, 0, c.Between(QStringLiteral("P"), QStringLiteral("1"))), code);
+        db().execute("DELETE FROM Trans2 WHERE VchCode = ?", {qint64(code)});
+        db().execute("DELETE FROM Trans1 WHERE VchCode = ?", {qint64(code)});
+    }
+    ASSERT_TRUE(w.save(1, 14, kMay15, "P-1", {{acc::Cash, -5}, {acc::A, 5}}));
+    const qint64 vouchers = count("SELECT COUNT(*) FROM Trans1");
+    const struct
+    {
+        const char* caption;
+        std::function<void(VoucherWindow&, const QString&)> set;
+    } fields[] = {
+        {"Voucher Number", [](VoucherWindow& v, const QString& text) { v.header.setVchNumber(text); }},
+        {"Reference Number", [](VoucherWindow& v, const QString& text) { v.header.setRefNumber(text); }},
+        {"Narration", [](VoucherWindow& v, const QString& text) { v.header.setNarration1(text); }},
+        {"Narration", [](VoucherWindow& v, const QString& text) { v.header.setNarration2(text); }},
+    };
+    for (const LookAlike::Character& c : LookAlike::Invisibles()) {
+        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+        for (const auto& field : fields) {
+            SCOPED_TRACE(field.caption);
+            VoucherWindow v;
+            v.lines = {{acc::Cash, -5}, {acc::A, 5}};
+            v.header.setOperationMode(1);
+            v.header.setVchType(14);
+            v.header.setVchDate(kMay15);
+            v.header.setVchNumber(QStringLiteral("P-2"));
+            field.set(v, c.Between(QStringLiteral("P-"), QStringLiteral("1")));
+            MessageScript script;
+            EXPECT_FALSE(v.header.Save());
+            EXPECT_EQ(script.texts(), QStringList{QStringLiteral("%1 Takes No Invisible Character: The Character %2 Is "
+                                                                 "Not Taken.")
+                                                      .arg(QLatin1String(field.caption), c.Name())});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), vouchers);
+            EXPECT_FALSE(v.linesSaved);
+        }
     }
 }
 

@@ -79,7 +79,7 @@ void frmTransVoucherAdd::ConnectGrid()
         if (col != ColNarration)
             return;
         const QString caption = m_grid->TextMatrix(0, ColNarration).trimmed();
-        QChar refused;
+        char32_t refused = 0;
         const std::optional<QString> line = clsString::OneLine(m_grid->EditText(), &refused);
         QString refusal;
         if (!line) {

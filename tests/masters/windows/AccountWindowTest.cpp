@@ -413,7 +413,7 @@ TEST_F(AccountWindowTest, NamesAreTrimmedWhenSavedFromTheirField)
 // made, the first is one and the rest are told it exists.
 TEST_F(AccountWindowTest, ACharacterThatShowsNothingIsTakenIntoNoName)
 {
-    const char16_t invisible[] = {u'\u200B', u'\u200D', u'\uFEFF', u'\u2060', u'\u2028', clsString::ListMark};
+    const char16_t invisible[] = {u'\u200B', u'\u200D', u'\uFEFF', u'\u2060', u'\u3164', clsString::ListMark};
     QStringList texts;
     for (const char16_t c : invisible) {
         SCOPED_TRACE(int(c));
@@ -438,7 +438,7 @@ TEST_F(AccountWindowTest, ACharacterThatShowsNothingIsTakenIntoNoName)
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         const QString notice = QToolTip::isVisible() ? QToolTip::text() : QString();
         EXPECT_EQ(name->Text(), QStringLiteral("Ram"));
-        EXPECT_TRUE(notice.contains(QStringLiteral("Character: The Character Of Code %1 Is Not Taken").arg(int(c))))
+        EXPECT_TRUE(notice.contains(QStringLiteral("Character: The Character %1 Is Not Taken").arg(clsString::CodePointName(c))))
             << qPrintable(notice);
         QToolTip::hideText();
         QTest::keyClicks(name, QStringLiteral("Lal"));

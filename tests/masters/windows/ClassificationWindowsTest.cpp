@@ -277,6 +277,6 @@ TEST_F(ClassificationWindowsTest, ANameTypedInTwoFormsIsOneMasterAndADirectionCo
     EXPECT_EQ(masters(MasterKind::Department), 2);
     EXPECT_EQ(afterPaste, QStringLiteral("Shoe"));
     EXPECT_TRUE(notice.contains(
-        QStringLiteral("Takes No Control Character: The Character Of Code 8238 Is Not Taken")))
+        QStringLiteral("Takes No Control Character: The Character U+202E Is Not Taken")))
         << qPrintable(notice);
 }
