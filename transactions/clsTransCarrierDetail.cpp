@@ -113,6 +113,7 @@ bool clsTransCarrierDetail::Save()
     // A description of blanks is the user's own line; only an empty one has no line behind it.
     save.filled = [this] { return m_itemCode != 0 || !m_itemShortNarr.isEmpty(); };
     save.writeRow = [this](dbConnection& db) { SaveData(db); };
+    save.texts = [this] { return std::vector<std::pair<const char*, QString*>>{{"ShortNarr", &m_itemShortNarr}}; };
     // The voucher's stored lines give way to the window's; its sundries are the sundry
     // record's to replace.
     save.begin = [this](dbConnection& db) {

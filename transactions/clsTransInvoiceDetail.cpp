@@ -196,6 +196,7 @@ bool clsTransInvoiceDetail::Save()
             SaveData3(db);
         m_narration.clear();
     };
+    save.texts = [this] { return std::vector<std::pair<const char*, QString*>>{{"ShortNarr", &m_itemShortNarr}}; };
     save.finish = [this](dbConnection& db) {
         // The item tax, once, when the items' own accounts take the sale or purchase.
         if (!SalePurchAccountOfItem() || IsZeroAmount(m_itemTaxAmt))

@@ -107,6 +107,7 @@ bool clsTransVoucherDetail::Save()
     // The old lines go first, new voucher or not (a new one has none).
     save.begin = [this](dbConnection& db) { RemoveVoucherRows(db, m_code); };
     save.writeRow = [this](dbConnection& db) { SaveData(db); };
+    save.texts = [this] { return std::vector<std::pair<const char*, QString*>>{{"ShortNarr", &m_narration}}; };
     return SaveVoucherRows(m_events, save);
 }
 

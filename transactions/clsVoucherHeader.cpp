@@ -315,15 +315,13 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
                 }
                 // The texts are looked up and written as they are kept.
                 refusal = OneLineRefusal();
-                if (!refusal.isEmpty()) {
-                } else if (Frozen(m_vchDate)) {
+                if (refusal.isEmpty() && Frozen(m_vchDate))
                     refused = m_vchDate;
-                } else if (!SettleNumber(notice)) {
+                else if (refusal.isEmpty() && !SettleNumber(notice))
                     refusal = QStringLiteral("Voucher number %1 was saved by another user while you entered this "
                                              "voucher.\r\nNothing was saved: give this voucher another number and "
                                              "save it again.")
                                   .arg(m_vchNumber);
-                }
             }
             if (refused || !refusal.isEmpty()) {
                 chain.Rollback();

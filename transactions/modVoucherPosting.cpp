@@ -20,7 +20,9 @@
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
+#include "db/dbFieldLimits.h"
 #include "db/dvError.h"
+#include "modTextCheck.h"
 #include "modRecordEvents.h"
 #include "modStockLine.h"
 #include "modCarriedYear.h"
@@ -404,6 +406,16 @@ bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save)
                                   .arg(lastRow + 1)
                                   .arg(save.rowContent);
                     return false;
+                }
+                if (save.texts) {
+                    for (const auto& [column, text] : save.texts()) {
+                        refusal = modTextCheck::OneLineRefusal(
+                            dbFieldLimits::Caption(QStringLiteral("Trans2"), QLatin1String(column)), *text);
+                        if (!refusal.isEmpty()) {
+                            refusal += QStringLiteral("\r\nNothing of the voucher was saved.");
+                            return false;
+                        }
+                    }
                 }
                 save.writeRow(*db);
                 lastRow = save.serialNumber();

@@ -139,6 +139,11 @@ struct VoucherRowSave
     std::function<void(dbConnection&)> begin;
     // After the last row, before the commit.
     std::function<void(dbConnection&)> finish;
+    // The row's texts of one line, each with the Trans2 column that keeps it (a line's
+    // description): each is written in its one-line form, and one holding a control character
+    // or a character that shows nothing refuses the voucher, naming the field and the
+    // character. May be empty.
+    std::function<std::vector<std::pair<const char*, QString*>>()> texts;
 };
 // Saves the rows through the record events' row protocol in one group transaction. A row
 // the window did not fill (its number not above the last one's, or naming nothing) would

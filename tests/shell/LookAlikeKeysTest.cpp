@@ -8,6 +8,7 @@
 
 #include "MasterKind.h"
 #include "SmartTextBox.h"
+#include "frmTransVoucherAdd.h"
 #include "db/dbRecordset.h"
 
 #include <QApplication>
@@ -47,6 +48,63 @@ protected:
         QToolTip::hideText();
         return notice;
     }
+    struct Seen
+    {
+        QString typed;
+        QString pasted;
+        QString notice;
+    };
+    // Each character of the tables typed between "Ram" and "Lal" into the field, then pasted
+    // so from another program's clipboard: what the field held each time (emptied again by
+    // BackSpace after), and the notice of the paste. With `leave`, Enter after each text of a
+    // blank leaves the field, where a name that is taken is told.
+    std::vector<Seen> TypeAndPasteEach(SmartTextBox* field, bool leave)
+    {
+        std::vector<Seen> seen;
+        std::vector<LookAlike::Character> all = LookAlike::Blanks();
+        all.insert(all.end(), LookAlike::Invisibles().begin(), LookAlike::Invisibles().end());
+        for (const LookAlike::Character& c : all) {
+            Seen s;
+            keys.Type(c.Between());
+            if (leave && LookAlike::IsBlank(c))
+                keys.Press(Qt::Key_Return);
+            s.typed = TakeText(field);
+            TakeNotice();
+            XServerClipboard copied(c.Between());
+            EXPECT_TRUE(copied.Owns());
+            keys.Press(Qt::Key_V, Qt::ControlModifier);
+            keys.Settle();
+            s.notice = TakeNotice();
+            if (leave && LookAlike::IsBlank(c))
+                keys.Press(Qt::Key_Return);
+            s.pasted = TakeText(field);
+            seen.push_back(s);
+        }
+        return seen;
+    }
+    // What the field held and told, character by character: a blank that is not the blank is
+    // a blank; a character that shows nothing is not taken typed, and its paste is refused
+    // whole with a word naming its code point.
+    static void ExpectEach(const std::vector<Seen>& seen, const QString& between)
+    {
+        ASSERT_EQ(seen.size(), LookAlike::Blanks().size() + LookAlike::Invisibles().size());
+        std::size_t i = 0;
+        for (const LookAlike::Character& c : LookAlike::Blanks()) {
+            SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+            EXPECT_EQ(seen[i].typed, between);
+            EXPECT_EQ(seen[i].pasted, between);
+            EXPECT_EQ(seen[i].notice, QString());
+            ++i;
+        }
+        for (const LookAlike::Character& c : LookAlike::Invisibles()) {
+            SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
+            EXPECT_EQ(seen[i].typed, QString(between).remove(u' '));
+            EXPECT_EQ(seen[i].pasted, QString());
+            EXPECT_TRUE(seen[i].notice.contains(QStringLiteral("The Character %1 Is Not Taken").arg(c.Name())))
+                << qPrintable(seen[i].notice);
+            ++i;
+        }
+    }
     QStringList Units() const
     {
         QStringList names;
@@ -68,16 +126,9 @@ protected:
 TEST_F(LookAlikeKeysTest, ANameTypedOrPastedWithACharacterThatReadsAsAnotherIsTheNamesakeOrRefused)
 {
     const QStringList before = Units();
-    struct Seen
-    {
-        QString typed;
-        QString pasted;
-        QString notice;
-    };
-    std::vector<Seen> seen;
     std::vector<int> answers(1 + 2 * LookAlike::Blanks().size(), 0);
     MessageScript script(answers);
-    bool owned = true;
+    std::vector<Seen> seen;
     ModalDriver driver({[&](QWidget* w) {
         ASSERT_EQ(w->windowTitle(), QStringLiteral("Unit Master - Add"));
         keys.Settle(200);
@@ -88,55 +139,40 @@ TEST_F(LookAlikeKeysTest, ANameTypedOrPastedWithACharacterThatReadsAsAnotherIsTh
         keys.Press(Qt::Key_F12);
         keys.Settle(200);
         ASSERT_EQ(QApplication::focusWidget(), name);
-        std::vector<LookAlike::Character> all = LookAlike::Blanks();
-        all.insert(all.end(), LookAlike::Invisibles().begin(), LookAlike::Invisibles().end());
-        for (const LookAlike::Character& c : all) {
-            Seen s;
-            keys.Type(c.Between());
-            if (LookAlike::IsBlank(c)) {
-                // Leaving the field: the name is taken (the notice, then the keys are back).
-                keys.Press(Qt::Key_Return);
-                keys.Settle();
-            }
-            s.typed = TakeText(name);
-            TakeNotice();
-            {
-                XServerClipboard copied(c.Between());
-                owned = owned && copied.Owns();
-                keys.Press(Qt::Key_V, Qt::ControlModifier);
-                keys.Settle();
-                s.notice = TakeNotice();
-                if (LookAlike::IsBlank(c)) {
-                    keys.Press(Qt::Key_Return);
-                    keys.Settle();
-                }
-                s.pasted = TakeText(name);
-            }
-            seen.push_back(s);
-        }
+        seen = TypeAndPasteEach(name, true);
         if (w->isVisible())
             w->close();
     }});
     main->MenuItem(QStringLiteral("mnuAdminMasterUnit"), 1)->trigger();
-    ASSERT_TRUE(owned);
-    ASSERT_EQ(seen.size(), LookAlike::Blanks().size() + LookAlike::Invisibles().size());
-    std::size_t i = 0;
-    for (const LookAlike::Character& c : LookAlike::Blanks()) {
-        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
-        EXPECT_EQ(seen[i].typed, QStringLiteral("Ram Lal"));
-        EXPECT_EQ(seen[i].pasted, QStringLiteral("Ram Lal"));
-        EXPECT_EQ(seen[i].notice, QString());
-        ++i;
-    }
-    for (const LookAlike::Character& c : LookAlike::Invisibles()) {
-        SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
-        EXPECT_EQ(seen[i].typed, QStringLiteral("RamLal"));
-        EXPECT_EQ(seen[i].pasted, QString());
-        EXPECT_TRUE(seen[i].notice.contains(QStringLiteral("The Character %1 Is Not Taken").arg(c.Name())))
-            << qPrintable(seen[i].notice);
-        ++i;
-    }
+    ExpectEach(seen, QStringLiteral("Ram Lal"));
     EXPECT_EQ(shown(script), QStringList{QStringLiteral("Unit Successfully Created")} +
                         QStringList(2 * LookAlike::Blanks().size(), QStringLiteral("Master Name Already Exists")));
     EXPECT_EQ(Units(), before + QStringList{QStringLiteral("Ram Lal")});
+}
+
+// The voucher number of a receipt typed and pasted so: "Ram" U+00A0 "Lal" is the number
+// "Ram Lal"; a character that shows nothing is not taken.
+TEST_F(LookAlikeKeysTest, AVoucherNumberTypedOrPastedWithACharacterThatReadsAsAnotherIsOneLineOrRefused)
+{
+    std::vector<Seen> seen;
+    // Yes to leaving the window.
+    MessageScript script({0});
+    ModalDriver driver({[&](QWidget* window) {
+        auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+        ASSERT_NE(w, nullptr);
+        keys.Settle(200);
+        SmartTextBox* number = w->Text(frmTransVoucherAdd::VchNumber);
+        for (int i = 0; i < 5 && QApplication::focusWidget() != number; ++i)
+            keys.Press(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), number);
+        // The number proposed goes first.
+        TakeText(number);
+        seen = TypeAndPasteEach(number, false);
+        if (w->isVisible())
+            w->close();
+    }});
+    main->MenuItem(QStringLiteral("mnuTransReceipt"), 1)->trigger();
+    ExpectEach(seen, QStringLiteral("Ram Lal"));
+    EXPECT_EQ(shown(script).size(), 1) << qPrintable(shown(script).join(u'|'));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
 }

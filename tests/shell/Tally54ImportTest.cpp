@@ -1,4 +1,5 @@
 #include "support/CompanyFixture.h"
+#include "support/LookAlikeCharacters.h"
 #include "support/MessageScript.h"
 
 #include "clsCompany.h"
@@ -36,6 +37,18 @@ TEST(TallyKeywordLineTest, ALineSplitsIntoItsColumns)
     const auto collection = clsTallyKeywordLine::Parse(K54Line("   ", 7, 1, "Ledger Entries"));
     EXPECT_TRUE(collection.Collection());
     EXPECT_FALSE(collection.VoucherStart());
+}
+
+// A value is one line of text: each blank that is not the blank (a no-break space copied into
+// Tally from a web page) is a blank; a character that shows nothing stays, for the import to
+// refuse the file naming it.
+TEST(TallyKeywordLineTest, AValuesOtherBlanksAreBlanks)
+{
+    for (const LookAlike::Character& c : LookAlike::Blanks())
+        EXPECT_EQ(clsTallyKeywordLine::Parse(K54Line("ULE", 2, 1, "Name", c.Between())).value, QStringLiteral("Ram Lal"))
+            << c.what;
+    for (const LookAlike::Character& c : LookAlike::Invisibles())
+        EXPECT_EQ(clsTallyKeywordLine::Parse(K54Line("ULE", 2, 1, "Name", c.Between())).value, c.Between()) << c.what;
 }
 
 TEST(TallyKeywordLineTest, NumbersAndDatesReadTheirLeadingFormOrNothing)

@@ -33,7 +33,7 @@ TEST_F(VoucherTest, NumberValueOfTheVoucherNumberIsStoredWithoutTheSignOfASepara
 }
 
 // A voucher saved through its records, as every window and import saves one: a blank that is
-// not the blank in its number, reference or narration is a blank, so "P" U+00A0 "1" is the
+// not the blank in its number, reference, narrations or a line's description is a blank, so "P" U+00A0 "1" is the
 // number "P 1" and found as it; a character that shows nothing ("P-" U+200B "1" reads "P-1")
 // refuses the save, naming the field and the character by its code point, and nothing is stored.
 TEST_F(VoucherTest, ABlankThatIsNotTheBlankIsABlankAndACharacterThatShowsNothingRefusesTheVoucher)
@@ -44,8 +44,11 @@ TEST_F(VoucherTest, ABlankThatIsNotTheBlankIsABlankAndACharacterThatShowsNothing
         w.header.setRefNumber(c.Between(QStringLiteral("Chq"), QStringLiteral("12")));
         w.header.setNarration1(c.Between(QStringLiteral("Cash"), QStringLiteral("Sale")));
         w.header.setNarration2(c.Text() + QStringLiteral("by hand"));
-        ASSERT_TRUE(w.save(1, 14, kMay15, c.Between(QStringLiteral("P"), QStringLiteral("1")), {{acc::Cash, -5}, {acc::A, 5}}));
+        ASSERT_TRUE(w.save(1, 14, kMay15, c.Between(QStringLiteral("P"), QStringLiteral("1")),
+                           {{acc::Cash, -5, 0, c.Between(QStringLiteral("by"), QStringLiteral("cash"))}, {acc::A, 5}}));
         const long code = w.header.Code();
+        EXPECT_EQ(db().scalar("SELECT ShortNarr FROM Trans2 WHERE VchCode = ? AND SrNumber = 1", {qint64(code)}).toString(),
+                  QStringLiteral("by cash"));
         EXPECT_EQ(stored(db(), "VchNo", code), QStringLiteral("P 1"));
         EXPECT_EQ(stored(db(), "RefNo", code), QStringLiteral("Chq 12"));
         EXPECT_EQ(stored(db(), "Narration1", code), QStringLiteral("Cash Sale"));
@@ -68,6 +71,7 @@ TEST_F(VoucherTest, ABlankThatIsNotTheBlankIsABlankAndACharacterThatShowsNothing
         {"Reference Number", [](VoucherWindow& v, const QString& text) { v.header.setRefNumber(text); }},
         {"Narration", [](VoucherWindow& v, const QString& text) { v.header.setNarration1(text); }},
         {"Narration", [](VoucherWindow& v, const QString& text) { v.header.setNarration2(text); }},
+        {"Line Description", [](VoucherWindow& v, const QString& text) { v.lines[1].narration = text; }},
     };
     for (const LookAlike::Character& c : LookAlike::Invisibles()) {
         SCOPED_TRACE(c.Name().toStdString() + " " + c.what);
@@ -82,10 +86,13 @@ TEST_F(VoucherTest, ABlankThatIsNotTheBlankIsABlankAndACharacterThatShowsNothing
             field.set(v, c.Between(QStringLiteral("P-"), QStringLiteral("1")));
             MessageScript script;
             EXPECT_FALSE(v.header.Save());
-            EXPECT_EQ(script.texts(), QStringList{QStringLiteral("%1 Takes No Invisible Character: The Character %2 Is "
-                                                                 "Not Taken.")
-                                                      .arg(QLatin1String(field.caption), c.Name())});
+            const QString refusal = QStringLiteral("%1 Takes No Invisible Character: The Character %2 Is Not Taken.")
+                                        .arg(QLatin1String(field.caption), c.Name());
+            const bool line = field.caption == std::string_view("Line Description");
+            EXPECT_EQ(script.texts(),
+                      QStringList{line ? refusal + QStringLiteral("\r\nNothing of the voucher was saved.") : refusal});
             EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), vouchers);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 2 * vouchers);
             EXPECT_FALSE(v.linesSaved);
         }
     }
