@@ -85,6 +85,29 @@ Key KeyOf(const QKeyEvent* key)
             key->nativeModifiers()};
 }
 
+// The notes of what became of each key, for the journal asked for (none: nothing is noted).
+modTypeAhead::KeyJournal journal = nullptr;
+void Note(const char* what, const xcb_key_press_event_t* key, const QObject* window)
+{
+    if (journal)
+        journal({what, key->detail, (key->response_type & 0x7f) == XCB_KEY_PRESS, key->time, window});
+}
+void Note(const char* what, const QByteArray& held, const QObject* window)
+{
+    if (journal)
+        Note(what, reinterpret_cast<const xcb_key_press_event_t*>(held.constData()), window);
+}
+void Note(const char* what, const Key& key, const QObject* window)
+{
+    if (journal)
+        journal({what, key.scanCode, key.type == QEvent::KeyPress, key.timestamp, window});
+}
+void Note(const char* what, const QKeyEvent* key, const QObject* window)
+{
+    if (journal && key->type() != QEvent::ShortcutOverride)
+        journal({what, key->nativeScanCode(), key->type() == QEvent::KeyPress, key->timestamp(), window});
+}
+
 // The keys' road inside the program: every key event passes here before any window's own key
 // handling (this filter is kept in front of the others).
 class KeyRoute final : public QObject
@@ -126,6 +149,8 @@ public:
         // Keys already on their way to a window were typed before this one showed: dropped,
         // and told by a beep as a key dropped on its arrival is.
         const bool heldDropped = !m_held.empty() || m_posted > 0;
+        for (const Key& key : m_held)
+            Note("dropped: held after an answer as a question showed", key, window);
         for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::removePostedEvents(nullptr, type);
         DropHeldAfterAnswer();
@@ -236,6 +261,8 @@ protected:
             case Route::Reaches:
                 break;
             case Route::Dropped:
+                Note("dropped: typed ahead of a window that takes only keys pressed while it shows",
+                     static_cast<QKeyEvent*>(event), watched);
                 // Taken as a key (no shortcut acts on it), then dropped as it arrives; never
                 // unseen: the first one dropped for the window beeps, so that the clerk looks up
                 // and types again what the window did not take.
@@ -244,6 +271,7 @@ protected:
                 event->accept();
                 return true;
             case Route::KeptForNext:
+                Note("kept for the next voucher by the print question", static_cast<QKeyEvent*>(event), watched);
                 event->accept();
                 return true;
             }
@@ -282,8 +310,11 @@ protected:
             --m_posted;
         const Key& key = static_cast<Replay*>(event)->key;
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        if (!target)
+        if (!target) {
+            Note("dropped: handed on after an answer with no window to take it", key, nullptr);
             return true;
+        }
+        Note("handed on after an answer", key, target);
         if (key.type == QEvent::KeyPress) {
             QKeyEvent offer(QEvent::ShortcutOverride, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
             QCoreApplication::sendEvent(target, &offer);
@@ -478,6 +509,7 @@ private:
             return true;
         }
         m_held.push_back(KeyOf(key));
+        Note("held: typed after an answer, while the code that asked runs", key, watched);
         return true;
     }
 
@@ -523,6 +555,7 @@ private:
         if (m_spendNext) {
             m_spendNext = false;
             if (Spent(event)) {
+                Note("spent: the second Esc of a pair that left a window", static_cast<QKeyEvent*>(event), watched);
                 // The pair is complete: the next Esc is a first one again.
                 m_lastKeyWindow = nullptr;
                 m_lastWasEsc = false;
@@ -673,26 +706,36 @@ public:
             --m_returning;
             if (!freeRelease && (Blocked(target) || SaveHolds(target))) {
                 // A window opened since it was handed on: it comes before the keys held after it.
+                Note(Blocked(target) ? "held again: back to a window a modal window now blocks"
+                                     : "held again: back while the save holds the keys", key, target);
                 m_held.push_front(Copy(key));
                 m_busy = false;
                 Later();
                 return true;
             }
             m_again = false;
+            Note("given to Qt: handed on and back", key, target);
             Down(key);
             Delivered();
             return false;
         }
         if (freeRelease && m_held.empty()) {
+            Note("given to Qt: a release let go within a save", key, target);
             Down(key);
             return false;
         }
         if (m_busy || !m_held.empty() || Blocked(target) || SaveHolds(target)) {
+            Note(m_busy             ? "held: the key before it is being delivered"
+                 : !m_held.empty()  ? "held: keys are held before it"
+                 : Blocked(target)  ? "held: a modal window blocks its window"
+                                    : "held: the save holds the keys",
+                 key, target);
             m_held.push_back(Copy(key));
             Later();
             return true;
         }
         m_busy = true;
+        Note("given to Qt", key, target);
         Down(key);
         Delivered();
         return false;
@@ -722,8 +765,10 @@ public:
         if (m_saving == 0 || --m_saving > 0)
             return;
         m_saver = nullptr;
-        for (auto key = kept.rbegin(); key != kept.rend(); ++key)
+        for (auto key = kept.rbegin(); key != kept.rend(); ++key) {
+            Note("held: kept by the save for the next voucher", *key, nullptr);
             m_held.push_front(ServerKey(*key));
+        }
         Later();
     }
 
@@ -874,6 +919,7 @@ private:
         key.child = XCB_NONE;
         const uint8_t type = key.response_type & 0x7f;
         key.response_type = type;
+        Note("handed on", &key, focus);
         xcb_send_event(m_connection, false, key.event,
                        type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
                        reinterpret_cast<const char*>(&key));
@@ -897,9 +943,12 @@ private:
         m_returning = 0;
         m_busy = false;
         if (!m_handedOn.isEmpty() && !m_again) {
+            Note("held again: handed on and not back (its window went)", m_handedOn, nullptr);
             m_held.push_front(m_handedOn);
             m_again = true;
         } else {
+            if (!m_handedOn.isEmpty())
+                Note("dropped: handed on twice and not back", m_handedOn, nullptr);
             m_again = false;
         }
         m_handedOn.clear();
@@ -936,6 +985,11 @@ void KeyRoute::AskTime(Shown& shown)
 }
 
 } // namespace
+
+void modTypeAhead::JournalKeys(KeyJournal keys)
+{
+    journal = keys;
+}
 
 int modTypeAhead::Pending()
 {

@@ -94,6 +94,13 @@ public:
     // focus went to another window), within 5 s.
     void AwaitFocusOff(const QWidget* window);
 
+    // The journal of every key sent, from the test's start: when it was sent, when the program
+    // read it from the server and with which window in front, the rule of the program that held,
+    // handed on, kept or dropped it, the window and field it reached, and the bells. A test that
+    // fails gives it with its output (the last lines of a long one, the whole in a file named
+    // there).
+    static QStringList Journal();
+
 private:
     void AwaitFocus();
     // Until the window the server gives the keys to is as `done` wants it, for `withinMs` at most.
@@ -112,6 +119,7 @@ private:
         bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
         long long read = 0;
         QPointer<QObject> window; // that read the last
+        const QEvent* seen = nullptr; // the key event last journaled as reaching a widget; compared only
     };
     Releases m_releases;
     long long m_sent = 0;
