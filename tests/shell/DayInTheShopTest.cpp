@@ -3505,3 +3505,133 @@ TEST_F(GarmentDayInTheShopTest, F12TypedAtOnceAfterTheLastLinesPriceThroughTheXS
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored, typed) << shown(answers).join('|').toStdString();
 }
+
+// A garment shop's bills typed by rote in one Sales - Add, as a clerk types them on a slow and
+// busy computer: each bill's three lines with shade and size, the last ending with its price and
+// Enter; then, in a burst of its own 0 to 50 ms after that Enter, F12, Enter for the notice and
+// N for printing, and the next bill's header typed on (Ctrl+A over the date proposed, the date,
+// the number passed, the VAT type, the party, on to the lines). Each F12 saves the bill on the
+// screen as typed, however long its last line takes, and no key of the next bill lands in it.
+// DOVRANE_ROTE_BILLS gives another number of bills.
+TEST_F(GarmentDayInTheShopTest, BillsTypedByRoteWithF12InABurstOfItsOwnAreEachStoredAsTyped)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    account("Sharma Garments", "Sundry Debtors", "", false, 1);
+    if (HasFatalFailure())
+        return;
+    const int bills = qEnvironmentVariableIsSet("DOVRANE_ROTE_BILLS") ? qEnvironmentVariableIntValue("DOVRANE_ROTE_BILLS") : 100;
+    const QStringList parties{QStringLiteral("Sharma Garments"), QStringLiteral("Cash")};
+    const QStringList types{QStringLiteral("VAT/4%"), QStringLiteral("VAT/Exempt")};
+    const QDate first(2026, 4, 1);
+    const auto date = [&](int bill) { return first.addDays(bill % 28); };
+    const auto header = [&](int bill) {
+        return QStringLiteral("\x01") + date(bill).toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("\n\n") + types[bill % 2] +
+               QStringLiteral("\n") + parties[bill % 2] + QStringLiteral("\n\n\n") + (bill % 2 ? QStringLiteral("\n") : QString());
+    };
+    // (A cash bill's header has its customer's name, left at none.) Item, size, shade, quantity,
+    // price: the quantities tell the bills apart.
+    const auto line = [](int bill, int l) {
+        static const char* const items[][3] = {{"Kurti", "38", "Red"}, {"Jeans", "40", "Blue"}, {"Kurti", "40", "Blue"}};
+        return QStringList{QString::fromLatin1(items[l][0]), QString::fromLatin1(items[l][1]), QString::fromLatin1(items[l][2]),
+                           QString::number(1 + (bill + l) % 9), QStringLiteral("350")};
+    };
+    const auto typedBill = [&](int bill) {
+        QStringList lines;
+        for (int l = 0; l < 3; ++l) {
+            const QStringList f = line(bill, l);
+            lines << QStringLiteral("%1|%2|%3|%4|%5").arg(f[0], f[2], f[1], f[3], f[4]);
+        }
+        return date(bill).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + parties[bill % 2] + QLatin1Char(' ') +
+               lines.join(QLatin1Char(' '));
+    };
+    // The last bill stored: "date party item|shade|size|quantity|price ...".
+    const auto lastStored = [&] {
+        const QVariant code = db().scalar("SELECT MAX(VchCode) FROM Trans1 WHERE VchType = 9");
+        if (code.isNull())
+            return QString();
+        auto rs = db().query("SELECT v.VchDate, m.Name FROM Trans1 v JOIN Master m ON m.Code = v.MasterCode1 WHERE v.VchCode = ?",
+                             {code});
+        QString bill = rs->dateValue(0).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + rs->stringValue(1);
+        for (auto l = db().query("SELECT i.Name, sh.Name, sz.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master i ON i.Code = t.MasterCode1 "
+                                 "LEFT JOIN Master sh ON sh.Code = t.CM6 LEFT JOIN Master sz ON sz.Code = t.CM7 "
+                                 "WHERE t.VchCode = ? AND t.RecType = 2 ORDER BY t.SrNumber",
+                                 {code});
+             !l->isEOF(); l->MoveNext())
+            bill += QStringLiteral(" %1|%2|%3|%4|%5")
+                        .arg(l->stringValue(0), l->stringValue(1), l->stringValue(2))
+                        .arg(std::abs(l->doubleValue(3)))
+                        .arg(l->doubleValue(4));
+        return bill;
+    };
+    const auto stored = [&] { return db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(); };
+    int right = 0;
+    QStringList faults;
+    MessageScript answers;
+    answers.realWindowsAfter();
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+            keys.Settle(200);
+            keys.Type(header(0));
+            keys.Settle(200);
+            for (int bill = 0; bill < bills && faults.isEmpty(); ++bill) {
+                VSFlexGrid& g = w->ItemGrid();
+                if (QApplication::focusWidget() != &g || g.Row() != 1) {
+                    faults << QStringLiteral("bill %1: its lines not reached (%2, row %3)")
+                                  .arg(bill + 1)
+                                  .arg(QString::fromStdString(focusName()))
+                                  .arg(g.Row());
+                    break;
+                }
+                // Enter after the price goes on past the discounts and the amount to the next line;
+                // the F12 comes at once after the last line's price (every other bill), or once
+                // it is on the next line.
+                QString lines;
+                for (int l = 0; l < 3; ++l)
+                    lines += line(bill, l).join(QLatin1Char('\n')) + (l < 2 || bill % 2 ? QStringLiteral("\n\n\n\n") : QStringLiteral("\n"));
+                const int before = stored();
+                const int bells = keys.Bells();
+                keys.TypeOn(lines);
+                keys.TypeOnAfter((bill * 17) % 51, k(Qt::Key_F12) + QStringLiteral("\nn") + header(bill + 1));
+                keys.Settle(200);
+                const QString kept = lastStored();
+                if (stored() != before + 1 || kept != typedBill(bill)) {
+                    faults << QStringLiteral("bill %1: stored %2 (%3), typed %4")
+                                  .arg(bill + 1)
+                                  .arg(stored() - before)
+                                  .arg(kept, typedBill(bill));
+                } else if (QApplication::activeModalWidget() != w) {
+                    faults << QStringLiteral("bill %1: left in front %2").arg(bill + 1).arg(QApplication::activeModalWidget()->windowTitle());
+                } else if (w->Combo(col::Header::Party)->text() != parties[(bill + 1) % 2] ||
+                           !QStringList({QString(), QStringLiteral("\x14 None")}).contains(w->Combo(col::Header::Customer)->text()) ||
+                           !g.TextMatrix(1, col::Item::ItemName).isEmpty()) {
+                    faults << QStringLiteral("bill %1: the next bill shows party \"%2\", customer \"%3\", line \"%4\"")
+                                  .arg(bill + 1)
+                                  .arg(w->Combo(col::Header::Party)->text(), w->Combo(col::Header::Customer)->text(),
+                                       g.TextMatrix(1, col::Item::ItemName));
+                } else if (keys.Bells() != bells) {
+                    faults << QStringLiteral("bill %1: the bell rang").arg(bill + 1);
+                } else {
+                    ++right;
+                }
+            }
+            std::printf("%d bills typed by rote, %d stored as typed\n", bills, right);
+            // The next bill's header is typed: leaving asks, Yes.
+            answers.answer({0});
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible()) {
+                faults << QStringLiteral("the window stayed open");
+                w->hide();
+            }
+        }});
+        toScreen(1);
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString() << "\n" << shown(answers).join('|').toStdString();
+    EXPECT_EQ(right, bills);
+}

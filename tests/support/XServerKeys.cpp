@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QTextStream>
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <cstring>
 #include <cstdio>
@@ -150,14 +151,17 @@ bool XServerKeys::Releases::eventFilter(QObject* watched, QEvent* event)
     // A key reaches the program at its window first; a widget's own copy is not looked at.
     if (event->type() == QEvent::KeyRelease && watched->isWindowType())
         window = watched;
-    // The widget a key press reaches first (the field with the focus, or what the program hands
-    // it to), for the journal.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && event != seen) {
+    // Each key reaches its window before its widgets (which may be given it at the same address).
+    if (event->type() == QEvent::KeyPress && watched->isWindowType())
+        seen = nullptr;
+    // The widget a key press from the server reaches first (the field with the focus; what the
+    // it to after an answer is noted by the program). Keys a test hands a widget itself are not.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && event->spontaneous() && event != seen &&
+        static_cast<const QKeyEvent*>(event)->nativeScanCode() != 0) {
         seen = event;
         const auto* key = static_cast<const QKeyEvent*>(event);
         KeysJournal::Of().Add(QStringLiteral("  reached: ") + KeysJournal::Of().Key(key->nativeScanCode(), true, key->timestamp()) +
-                              QStringLiteral(" -> ") + Named(watched) +
-                              (event->spontaneous() ? QString() : QStringLiteral(" (handed by the program)")));
+                              QStringLiteral(" -> ") + Named(watched));
     }
     return false;
 }
@@ -204,6 +208,12 @@ KeySym SymOfKey(Qt::Key key);
 constexpr char16_t FirstKeyChar = 0xE000;
 constexpr int SpecialKeys = 0x01000000;
 
+// A control character other than Tab and Enter is its letter typed with Ctrl ("\x01" Ctrl+A).
+bool Controlled(QChar c)
+{
+    return c.unicode() >= 0x01 && c.unicode() <= 0x1a && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r');
+}
+
 KeySym SymOfChar(QChar c)
 {
     if (c.unicode() >= FirstKeyChar && c.unicode() < FirstKeyChar + 0x200)
@@ -213,7 +223,10 @@ KeySym SymOfChar(QChar c)
     case '\n': return XK_Return;
     case '\t': return XK_Tab;
     case 0x1b: return XK_Escape;
-    default: return static_cast<KeySym>(c.toLatin1()); // Latin-1 key symbols are their codes
+    default:
+        if (Controlled(c))
+            return XK_a + (c.unicode() - 1);
+        return static_cast<KeySym>(c.toLatin1()); // Latin-1 key symbols are their codes
     }
 }
 
@@ -376,6 +389,11 @@ void XServerKeys::TypeOn(const QString& text, int apartMs)
     Send(text, apartMs);
 }
 
+void XServerKeys::TypeOnAfter(int afterMs, const QString& text)
+{
+    Send(text, 0, 0, afterMs);
+}
+
 void XServerKeys::TypeHeld(const QString& text, int heldMs, int apartMs)
 {
     AwaitFocus();
@@ -383,7 +401,7 @@ void XServerKeys::TypeHeld(const QString& text, int heldMs, int apartMs)
     Settle();
 }
 
-void XServerKeys::Send(const QString& text, int apartMs, int heldMs)
+void XServerKeys::Send(const QString& text, int apartMs, int heldMs, int afterMs)
 {
     m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
@@ -391,13 +409,15 @@ void XServerKeys::Send(const QString& text, int apartMs, int heldMs)
     for (const QChar c : text) {
         const KeySym sym = SymOfChar(c);
         // The server holds each key back (and every request after it) for the time given.
-        Tap(sym, Shifted(sym) ? ShiftMask : 0, first ? 0 : static_cast<unsigned long>(apartMs), static_cast<unsigned long>(heldMs));
+        Tap(sym, (Shifted(sym) ? ShiftMask : 0) | (Controlled(c) ? ControlMask : 0),
+            first ? static_cast<unsigned long>(afterMs) : static_cast<unsigned long>(apartMs), static_cast<unsigned long>(heldMs));
         first = false;
     }
 #else
     Q_UNUSED(text);
     Q_UNUSED(apartMs);
     Q_UNUSED(heldMs);
+    Q_UNUSED(afterMs);
 #endif
 }
 
@@ -656,10 +676,11 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs, u
     if (code == 0)
         return;
     KeysJournal& journal = KeysJournal::Of();
-    const auto hold = [this, d, &journal](KeySym modifier, bool down) {
+    // The delay is the first event's: a modifier pressed with the key comes with it.
+    const auto hold = [this, d, &journal, &delayMs](KeySym modifier, bool down) {
         const KeyCode held = XKeysymToKeycode(d, modifier);
         journal.Add(QStringLiteral("sent: %1 %2").arg(journal.Name(held), down ? QStringLiteral("press") : QStringLiteral("release")));
-        XTestFakeKeyEvent(d, held, down ? True : False, 0);
+        XTestFakeKeyEvent(d, held, down ? True : False, down ? std::exchange(delayMs, 0) : 0);
         if (!down)
             ++m_sent;
     };

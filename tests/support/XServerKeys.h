@@ -31,7 +31,8 @@ public:
 
     // Text typed at once, as a clerk types by rote: every key is in the server before the
     // program reads the first ("\x1b" is Esc: two of them are a double press; `Key` puts a
-    // function or cursor key into the text).
+    // function or cursor key into the text; a control character other than Tab and Enter is its
+    // letter with Ctrl: "\x01" Ctrl+A).
     void Type(const QString& text);
     // Text typed as a hand types it, each key `apartMs` after the one before by the server's
     // clock, whether or not the program has read the one before by then.
@@ -39,6 +40,9 @@ public:
     // Text typed as `TypeApart` types it, back at once, before the program has read the keys
     // (Settle lets it read them): the clerk types on while the program works.
     void TypeOn(const QString& text, int apartMs = 0);
+    // Text typed at once as a burst of its own, `afterMs` after the last key sent before it by
+    // the server's clock, as the clerk types on (no wait for the window in front): back at once.
+    void TypeOnAfter(int afterMs, const QString& text);
     // Text typed at once as `Type` types it, with no step of the test in between: back once
     // every key has reached its window and what the keys started is done. A window the keys
     // leave open (nothing on its way to it for a second) is closed so that the test goes on;
@@ -105,7 +109,7 @@ private:
     void AwaitFocus();
     // Until the window the server gives the keys to is as `done` wants it, for `withinMs` at most.
     void AwaitServerFocus(const std::function<bool(unsigned long focus)>& done, int withinMs);
-    void Send(const QString& text, int apartMs = 0, int heldMs = 0);
+    void Send(const QString& text, int apartMs = 0, int heldMs = 0, int afterMs = 0);
     void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0, unsigned long heldMs = 0);
     bool Shifted(unsigned long sym) const;
     static unsigned Mask(Qt::KeyboardModifiers modifiers);
