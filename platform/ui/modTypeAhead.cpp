@@ -696,6 +696,12 @@ public:
         QWindow* target = QGuiApplication::focusWindow();
         if (!target)
             target = WindowOf(key->event);
+        // The X focus on a window of the program that a modal window blocks (a window manager put
+        // it there by itself, late after a window closed, and gives it back to the modal window
+        // only once Qt asks): Qt aims the key at that window, not at the one Qt still names as
+        // having the keys, and drops it there. Held, it goes to the window that has the keys.
+        QWindow* aimedAt = WindowOf(key->event);
+        const bool aimedAtBlocked = aimedAt && aimedAt != target && Blocked(aimedAt);
         // Within a save, the release of a key whose press reached its window goes on at once
         // when no key waits before it (never past a held key: an Alt let go before the letter
         // typed with it would leave the menu bar lit): a press delivered to the save's question,
@@ -704,10 +710,10 @@ public:
         const bool freeRelease = m_saving > 0 && type == XCB_KEY_RELEASE && m_down.test(key->detail);
         if (returning) {
             --m_returning;
-            if (!freeRelease && (Blocked(target) || SaveHolds(target))) {
+            if (!freeRelease && (Blocked(target) || aimedAtBlocked || SaveHolds(target))) {
                 // A window opened since it was handed on: it comes before the keys held after it.
-                Note(Blocked(target) ? "held again: back to a window a modal window now blocks"
-                                     : "held again: back while the save holds the keys", key, target);
+                Note(Blocked(target) || aimedAtBlocked ? "held again: back to a window a modal window now blocks"
+                                                       : "held again: back while the save holds the keys", key, target);
                 m_held.push_front(Copy(key));
                 m_busy = false;
                 Later();
@@ -724,12 +730,13 @@ public:
             Down(key);
             return false;
         }
-        if (m_busy || !m_held.empty() || Blocked(target) || SaveHolds(target)) {
+        if (m_busy || !m_held.empty() || Blocked(target) || aimedAtBlocked || SaveHolds(target)) {
             Note(m_busy             ? "held: the key before it is being delivered"
                  : !m_held.empty()  ? "held: keys are held before it"
                  : Blocked(target)  ? "held: a modal window blocks its window"
+                 : aimedAtBlocked   ? "held: the X focus is on a window a modal window blocks"
                                     : "held: the save holds the keys",
-                 key, target);
+                 key, aimedAtBlocked ? aimedAt : target);
             m_held.push_back(Copy(key));
             Later();
             return true;

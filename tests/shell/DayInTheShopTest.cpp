@@ -3506,6 +3506,48 @@ TEST_F(GarmentDayInTheShopTest, F12TypedAtOnceAfterTheLastLinesPriceThroughTheXS
     EXPECT_EQ(stored, typed) << shown(answers).join('|').toStdString();
 }
 
+// The garment shop's bill typed through the X server, then F12, Enter for the notice and N for
+// printing typed at once as the X focus goes to the main window behind Sales - Add (as a window
+// manager that comes late after a window closed puts it there, before it gives it back): the
+// keys are held until the bill's window has the keys again, the F12 saves the bill as typed, and
+// the next bill's header typed on reaches the next bill.
+TEST_F(GarmentDayInTheShopTest, F12TypedAsTheFocusGoesToTheWindowBehindThroughTheXServerSavesThatBill)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    if (HasFatalFailure())
+        return;
+    MessageScript answers;
+    answers.realWindowsAfter();
+    QString party;
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+            keys.Settle(200);
+            keys.Type(QStringLiteral("10/04/2026\n\nVAT/4%\nPooja Stores\n\n\n"));
+            keys.Type(QStringLiteral("Kurti\n38\nRed\n2\n350\n"));
+            ASSERT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, w) << focusName();
+            keys.FocusGivenTo(main.get());
+            keys.TypeOnAfter(0, k(Qt::Key_F12) + QStringLiteral("\nn") + QStringLiteral("11/04/2026\n\nVAT/Exempt\nSurat Textiles\n"));
+            keys.Settle(300);
+            party = w->Combo(col::Header::Party)->text();
+            answers.answer({0});
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible())
+                w->hide();
+        }});
+        toScreen(1);
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_EQ(StoredBills(db(), 9, QStringLiteral("dd/MM/yyyy")), QStringList({"10/04/2026 Pooja Stores 2"}))
+        << shown(answers).join('|').toStdString();
+    EXPECT_EQ(party, "Surat Textiles");
+}
+
 // A garment shop's bills typed by rote in one Sales - Add, as a clerk types them on a slow and
 // busy computer: each bill's three lines with shade and size, the last ending with its price and
 // Enter; then, in a burst of its own 0 to 50 ms after that Enter, F12, Enter for the notice and
@@ -3547,18 +3589,18 @@ TEST_F(GarmentDayInTheShopTest, BillsTypedByRoteWithF12InABurstOfItsOwnAreEachSt
         return date(bill).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + parties[bill % 2] + QLatin1Char(' ') +
                lines.join(QLatin1Char(' '));
     };
-    // The last bill stored: "date party item|shade|size|quantity|price ...".
-    const auto lastStored = [&] {
-        const QVariant code = db().scalar("SELECT MAX(VchCode) FROM Trans1 WHERE VchType = 9");
-        if (code.isNull())
-            return QString();
-        auto rs = db().query("SELECT v.VchDate, m.Name FROM Trans1 v JOIN Master m ON m.Code = v.MasterCode1 WHERE v.VchCode = ?",
-                             {code});
-        QString bill = rs->dateValue(0).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + rs->stringValue(1);
+    // The bill stored n-th: "date party item|shade|size|quantity|price ...".
+    const auto storedBill = [&](int n) {
+        auto rs = db().query("SELECT v.VchCode, v.VchDate, m.Name FROM Trans1 v JOIN Master m ON m.Code = v.MasterCode1 "
+                             "WHERE v.VchType = 9 ORDER BY v.VchCode LIMIT 1 OFFSET ?",
+                             {n});
+        if (rs->isEOF())
+            return QStringLiteral("none");
+        QString bill = rs->dateValue(1).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + rs->stringValue(2);
         for (auto l = db().query("SELECT i.Name, sh.Name, sz.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master i ON i.Code = t.MasterCode1 "
                                  "LEFT JOIN Master sh ON sh.Code = t.CM6 LEFT JOIN Master sz ON sz.Code = t.CM7 "
                                  "WHERE t.VchCode = ? AND t.RecType = 2 ORDER BY t.SrNumber",
-                                 {code});
+                                 {rs->Value(0)});
              !l->isEOF(); l->MoveNext())
             bill += QStringLiteral(" %1|%2|%3|%4|%5")
                         .arg(l->stringValue(0), l->stringValue(1), l->stringValue(2))
@@ -3567,6 +3609,8 @@ TEST_F(GarmentDayInTheShopTest, BillsTypedByRoteWithF12InABurstOfItsOwnAreEachSt
         return bill;
     };
     const auto stored = [&] { return db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(); };
+    // The clerk types three bills on, one after another, then looks up.
+    constexpr int run = 3;
     int right = 0;
     QStringList faults;
     MessageScript answers;
@@ -3578,46 +3622,47 @@ TEST_F(GarmentDayInTheShopTest, BillsTypedByRoteWithF12InABurstOfItsOwnAreEachSt
             keys.Settle(200);
             keys.Type(header(0));
             keys.Settle(200);
-            for (int bill = 0; bill < bills && faults.isEmpty(); ++bill) {
-                VSFlexGrid& g = w->ItemGrid();
+            VSFlexGrid& g = w->ItemGrid();
+            for (int from = 0; from < bills && faults.isEmpty(); from += run) {
                 if (QApplication::focusWidget() != &g || g.Row() != 1) {
                     faults << QStringLiteral("bill %1: its lines not reached (%2, row %3)")
-                                  .arg(bill + 1)
+                                  .arg(from + 1)
                                   .arg(QString::fromStdString(focusName()))
                                   .arg(g.Row());
                     break;
                 }
-                // Enter after the price goes on past the discounts and the amount to the next line;
-                // the F12 comes at once after the last line's price (every other bill), or once
-                // it is on the next line.
-                QString lines;
-                for (int l = 0; l < 3; ++l)
-                    lines += line(bill, l).join(QLatin1Char('\n')) + (l < 2 || bill % 2 ? QStringLiteral("\n\n\n\n") : QStringLiteral("\n"));
-                const int before = stored();
+                const int to = std::min(bills, from + run);
                 const int bells = keys.Bells();
-                keys.TypeOn(lines);
-                keys.TypeOnAfter((bill * 17) % 51, k(Qt::Key_F12) + QStringLiteral("\nn") + header(bill + 1));
+                for (int bill = from; bill < to; ++bill) {
+                    // Enter after the price goes on past the discounts and the amount to the next
+                    // line; the F12 comes at once after the last line's price (every other bill),
+                    // or once it is on the next line.
+                    QString lines;
+                    for (int l = 0; l < 3; ++l)
+                        lines += line(bill, l).join(QLatin1Char('\n')) + (l < 2 || bill % 2 ? QStringLiteral("\n\n\n\n") : QStringLiteral("\n"));
+                    keys.TypeOnAfter(0, lines);
+                    keys.TypeOnAfter((bill * 7) % 51, k(Qt::Key_F12) + QStringLiteral("\nn") + header(bill + 1));
+                }
                 keys.Settle(200);
-                const QString kept = lastStored();
-                if (stored() != before + 1 || kept != typedBill(bill)) {
-                    faults << QStringLiteral("bill %1: stored %2 (%3), typed %4")
-                                  .arg(bill + 1)
-                                  .arg(stored() - before)
-                                  .arg(kept, typedBill(bill));
-                } else if (QApplication::activeModalWidget() != w) {
-                    faults << QStringLiteral("bill %1: left in front %2").arg(bill + 1).arg(QApplication::activeModalWidget()->windowTitle());
-                } else if (w->Combo(col::Header::Party)->text() != parties[(bill + 1) % 2] ||
-                           !QStringList({QString(), QStringLiteral("\x14 None")}).contains(w->Combo(col::Header::Customer)->text()) ||
-                           !g.TextMatrix(1, col::Item::ItemName).isEmpty()) {
+                for (int bill = from; bill < to; ++bill) {
+                    if (storedBill(bill) == typedBill(bill))
+                        ++right;
+                    else
+                        faults << QStringLiteral("bill %1: stored %2, typed %3").arg(bill + 1).arg(storedBill(bill), typedBill(bill));
+                }
+                if (stored() != to)
+                    faults << QStringLiteral("bills %1 to %2: %3 stored in all").arg(from + 1).arg(to).arg(stored());
+                if (QApplication::activeModalWidget() != w)
+                    faults << QStringLiteral("bill %1: left in front %2").arg(to).arg(QApplication::activeModalWidget()->windowTitle());
+                else if (w->Combo(col::Header::Party)->text() != parties[to % 2] ||
+                         !QStringList({QString(), QStringLiteral("\x14 None")}).contains(w->Combo(col::Header::Customer)->text()) ||
+                         !g.TextMatrix(1, col::Item::ItemName).isEmpty())
                     faults << QStringLiteral("bill %1: the next bill shows party \"%2\", customer \"%3\", line \"%4\"")
-                                  .arg(bill + 1)
+                                  .arg(to)
                                   .arg(w->Combo(col::Header::Party)->text(), w->Combo(col::Header::Customer)->text(),
                                        g.TextMatrix(1, col::Item::ItemName));
-                } else if (keys.Bells() != bells) {
-                    faults << QStringLiteral("bill %1: the bell rang").arg(bill + 1);
-                } else {
-                    ++right;
-                }
+                if (keys.Bells() != bells)
+                    faults << QStringLiteral("bills %1 to %2: the bell rang").arg(from + 1).arg(to);
             }
             std::printf("%d bills typed by rote, %d stored as typed\n", bills, right);
             // The next bill's header is typed: leaving asks, Yes.

@@ -609,6 +609,19 @@ void XServerKeys::AwaitFocusOff(const QWidget* window)
 #endif
 }
 
+void XServerKeys::FocusGivenTo(const QWidget* window)
+{
+#ifdef DOVRANE_XTEST
+    if (!m_display || !window)
+        return;
+    KeysJournal::Of().Add(QStringLiteral("X focus given to ") + Named(window));
+    XSetInputFocus(display(m_display), Window(window->winId()), RevertToPointerRoot, CurrentTime);
+    XFlush(display(m_display));
+#else
+    Q_UNUSED(window);
+#endif
+}
+
 void XServerKeys::PressTimes(Qt::Key key, int times)
 {
     for (int i = 0; i < times; ++i)

@@ -98,6 +98,11 @@ public:
     // focus went to another window), within 5 s.
     void AwaitFocusOff(const QWidget* window);
 
+    // The X focus put on the window by the server at once, as a window manager puts it by
+    // itself (a slow one late, on the window behind the one the program has in front): keys
+    // typed next go to that window. The window manager gives it back as it will.
+    void FocusGivenTo(const QWidget* window);
+
     // The journal of every key sent, from the test's start: when it was sent, when the program
     // read it from the server and with which window in front, the rule of the program that held,
     // handed on, kept or dropped it, the window and field it reached, and the bells. A test that
