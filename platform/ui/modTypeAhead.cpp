@@ -149,8 +149,11 @@ public:
         // Keys already on their way to a window were typed before this one showed: dropped,
         // and told by a beep as a key dropped on its arrival is.
         const bool heldDropped = !m_held.empty() || m_posted > 0;
-        for (const Key& key : m_held)
+        for (const Key& key : m_held) {
             Note("dropped: held after an answer as a question showed", key, window);
+            if (key.type == QEvent::KeyPress && key.timestamp != 0)
+                RunDropped(key.timestamp, key.scanCode, true);
+        }
         for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::removePostedEvents(nullptr, type);
         DropHeldAfterAnswer();
@@ -242,6 +245,57 @@ public:
             Post(std::move(key));
     }
 
+    // ---- a run typed by rote a key of which was dropped ----
+
+    // A key pressed was dropped (at the server's time given): the keys the clerk typed on after it
+    // without a pause were typed for what it should have done, and would land wherever it left
+    // the keys. They are dropped too, each up to ReadingMs after the one before by the server's
+    // clock, until his first pause; the bell tells him once (unless the drop itself rang it).
+    void RunDropped(unsigned long time, quint32 scanCode, bool rung)
+    {
+        if (!m_runDropped) {
+            m_runDropped = true;
+            m_runPressed.reset();
+            m_runLast = quint32(time);
+            if (!rung)
+                QApplication::beep();
+        } else if (qint32(quint32(time) - m_runLast) > 0) {
+            m_runLast = quint32(time);
+        }
+        if (scanCode < m_runPressed.size())
+            m_runPressed.set(scanCode);
+    }
+
+protected:
+    // Whether a key from the server is one of a run a key of which was dropped: pressed within
+    // ReadingMs of the key of the run before it (a release only where its press was dropped).
+    bool InDroppedRun(QEvent::Type type, quint32 scanCode, unsigned long time)
+    {
+        if (!m_runDropped || time == 0)
+            return false;
+        const qint32 gap = qint32(quint32(time) - m_runLast);
+        if (gap < 0)
+            return false;
+        const bool press = type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
+        if (gap >= modTypeAhead::ReadingMs) {
+            // The clerk paused: the keys from here on are his again.
+            m_runDropped = false;
+            return false;
+        }
+        m_runLast = quint32(time);
+        if (press) {
+            if (scanCode < m_runPressed.size())
+                m_runPressed.set(scanCode);
+            return true;
+        }
+        return scanCode < m_runPressed.size() && m_runPressed.test(scanCode);
+    }
+    bool InDroppedRun(const QKeyEvent* key)
+    {
+        return XKeys() && InDroppedRun(key->type(), key->nativeScanCode(), key->timestamp());
+    }
+
+public:
     // ---- Esc pairs ----
 
     void GuardEscPairs()
@@ -255,6 +309,11 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            if (event->spontaneous() && InDroppedRun(static_cast<QKeyEvent*>(event))) {
+                Note("dropped: typed on without a pause after a key that was dropped", static_cast<QKeyEvent*>(event), watched);
+                event->accept();
+                return true;
+            }
             if (HeldAfterAnswer(watched, event))
                 return true;
             switch (ForShown(watched, event)) {
@@ -266,8 +325,10 @@ protected:
                 // Taken as a key (no shortcut acts on it), then dropped as it arrives; never
                 // unseen: the first one dropped for the window beeps, so that the clerk looks up
                 // and types again what the window did not take.
-                if (type == QEvent::KeyPress)
+                if (type == QEvent::KeyPress) {
                     ToldDropped(watched);
+                    RunDropped(static_cast<QKeyEvent*>(event)->timestamp(), static_cast<QKeyEvent*>(event)->nativeScanCode(), true);
+                }
                 event->accept();
                 return true;
             case Route::KeptForNext:
@@ -309,9 +370,15 @@ protected:
         if (m_posted > 0)
             --m_posted;
         const Key& key = static_cast<Replay*>(event)->key;
+        if (key.timestamp != 0 && InDroppedRun(key.type, key.scanCode, key.timestamp)) {
+            Note("dropped: typed on without a pause after a key that was dropped", key, nullptr);
+            return true;
+        }
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         if (!target) {
             Note("dropped: handed on after an answer with no window to take it", key, nullptr);
+            if (key.type == QEvent::KeyPress && key.timestamp != 0)
+                RunDropped(key.timestamp, key.scanCode, false);
             return true;
         }
         Note("handed on after an answer", key, target);
@@ -597,6 +664,11 @@ private:
     };
 
     std::vector<Shown> m_shown;
+    // A run typed by rote a key of which was dropped: its last key's server time, and the keys
+    // whose press it dropped (their releases go with them).
+    bool m_runDropped = false;
+    quint32 m_runLast = 0;
+    std::bitset<256> m_runPressed;
     int m_printAfterSave = 0; // the print question after a save is being put
     int m_saving = 0;         // the clerk's own save runs
     int m_posted = 0;         // replays posted and not yet delivered
@@ -954,8 +1026,12 @@ private:
             m_held.push_front(m_handedOn);
             m_again = true;
         } else {
-            if (!m_handedOn.isEmpty())
+            if (!m_handedOn.isEmpty()) {
                 Note("dropped: handed on twice and not back", m_handedOn, nullptr);
+                const auto* lost = reinterpret_cast<const xcb_key_press_event_t*>(m_handedOn.constData());
+                if ((lost->response_type & 0x7f) == XCB_KEY_PRESS)
+                    KeyRoute::Instance().RunDropped(lost->time, lost->detail, false);
+            }
             m_again = false;
         }
         m_handedOn.clear();

@@ -55,6 +55,9 @@
 #include "modProductionColumns.h"
 #include "clsConfigFeature.h"
 #include "frmTransInvAdd.h"
+#include "frmMessageBox.h"
+#include "ui/modTypeAhead.h"
+#include <QTimer>
 #include "frmTransInvDate.h"
 #include "frmTransVoucherAdd.h"
 #include "frmRecordWindow.h"
@@ -3546,6 +3549,68 @@ TEST_F(GarmentDayInTheShopTest, F12TypedAsTheFocusGoesToTheWindowBehindThroughTh
     EXPECT_EQ(StoredBills(db(), 9, QStringLiteral("dd/MM/yyyy")), QStringList({"10/04/2026 Pooja Stores 2"}))
         << shown(answers).join('|').toStdString();
     EXPECT_EQ(party, "Surat Textiles");
+}
+
+// A key of a run typed by rote dropped: F12 on a bill with no line yet brings the notice
+// "Must Be Have One Item Name In Invoice", and the N typed on for the print question is typed
+// ahead of it, dropped with the bell. The Enter and the line typed on after it without a pause
+// go nowhere either (the Enter would close the notice and the line would land in the bill that
+// was not saved); the notice waits, and Enter pressed once the clerk has looked up closes it.
+TEST_F(GarmentDayInTheShopTest, KeysTypedOnAfterAKeyDroppedThroughTheXServerReachNothing)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    if (HasFatalFailure())
+        return;
+    MessageScript answers;
+    answers.realWindowsAfter();
+    QString notice, line, lineAfter = QStringLiteral("not seen");
+    int rung = 0;
+    bool closed = false;
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+            keys.Settle(200);
+            keys.Type(QStringLiteral("10/04/2026\n\nVAT/4%\nPooja Stores\n\n\n"));
+            ASSERT_EQ(QApplication::focusWidget(), &w->ItemGrid()) << focusName();
+            const int bells = keys.Bells();
+            // Once every key is read and the notice's first moment is over: what it and the bill
+            // show, then Enter pressed while it shows.
+            QTimer look;
+            look.setInterval(20);
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<frmMessageBox*>(QApplication::activeModalWidget());
+                if (!box || keys.Pending() || !modTypeAhead::TakesKeysNow(box) || !notice.isEmpty())
+                    return;
+                notice = box->findChild<QLabel*>(QStringLiteral("lblText"))->text();
+                line = w->ItemGrid().TextMatrix(1, col::Item::ItemName);
+                rung = keys.Bells() - bells;
+                keys.TypeOn(QStringLiteral("\n"));
+            });
+            look.start();
+            keys.TypeOn(k(Qt::Key_F12) + QStringLiteral("n\nKurti\n38\nRed\n2\n350\n"));
+            keys.Settle(300);
+            look.stop();
+            closed = QApplication::activeModalWidget() == w;
+            lineAfter = w->ItemGrid().TextMatrix(1, col::Item::ItemName);
+            answers.answer({0});
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible())
+                w->hide();
+        }});
+        toScreen(1);
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_EQ(notice, "Must Be Have One\nItem Name In Invoice") << shown(answers).join('|').toStdString();
+    EXPECT_EQ(line, QString());
+    EXPECT_EQ(lineAfter, QString());
+    EXPECT_GE(rung, 1);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(), 0);
 }
 
 // A garment shop's bills typed by rote in one Sales - Add, as a clerk types them on a slow and
