@@ -3618,7 +3618,9 @@ TEST_F(GarmentDayInTheShopTest, KeysTypedOnAfterAKeyDroppedThroughTheXServerReac
 // Enter; then, in a burst of its own 0 to 50 ms after that Enter, F12, Enter for the notice and
 // N for printing, and the next bill's header typed on (Ctrl+A over the date proposed, the date,
 // the number passed, the VAT type, the party, on to the lines). Each F12 saves the bill on the
-// screen as typed, however long its last line takes, and no key of the next bill lands in it.
+// screen as typed, however long its last line takes, and no key of the next bill lands in it,
+// twice in twelve bills with the X focus put on the main window behind (the item typed as a
+// clerk types it, in small letters).
 // DOVRANE_ROTE_BILLS gives another number of bills.
 TEST_F(GarmentDayInTheShopTest, BillsTypedByRoteWithF12InABurstOfItsOwnAreEachStoredAsTyped)
 {
@@ -3642,14 +3644,14 @@ TEST_F(GarmentDayInTheShopTest, BillsTypedByRoteWithF12InABurstOfItsOwnAreEachSt
     // price: the quantities tell the bills apart.
     const auto line = [](int bill, int l) {
         static const char* const items[][3] = {{"Kurti", "38", "Red"}, {"Jeans", "40", "Blue"}, {"Kurti", "40", "Blue"}};
-        return QStringList{QString::fromLatin1(items[l][0]), QString::fromLatin1(items[l][1]), QString::fromLatin1(items[l][2]),
+        return QStringList{QString::fromLatin1(items[l][0]).toLower(), QString::fromLatin1(items[l][1]), QString::fromLatin1(items[l][2]),
                            QString::number(1 + (bill + l) % 9), QStringLiteral("350")};
     };
     const auto typedBill = [&](int bill) {
         QStringList lines;
         for (int l = 0; l < 3; ++l) {
             const QStringList f = line(bill, l);
-            lines << QStringLiteral("%1|%2|%3|%4|%5").arg(f[0], f[2], f[1], f[3], f[4]);
+            lines << QStringLiteral("%1|%2|%3|%4|%5").arg(f[0].left(1).toUpper() + f[0].mid(1), f[2], f[1], f[3], f[4]);
         }
         return date(bill).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + parties[bill % 2] + QLatin1Char(' ') +
                lines.join(QLatin1Char(' '));
@@ -3705,7 +3707,14 @@ TEST_F(GarmentDayInTheShopTest, BillsTypedByRoteWithF12InABurstOfItsOwnAreEachSt
                     QString lines;
                     for (int l = 0; l < 3; ++l)
                         lines += line(bill, l).join(QLatin1Char('\n')) + (l < 2 || bill % 2 ? QStringLiteral("\n\n\n\n") : QStringLiteral("\n"));
+                    // Twice in twelve bills the window manager, late after the last bill's windows
+                    // closed, puts the X focus on the main window behind: as the clerk starts
+                    // typing after a look at the screen, and as the F12 comes.
+                    if (bill % 12 == 0 && bill > 0)
+                        keys.FocusGivenTo(main.get());
                     keys.TypeOnAfter(0, lines);
+                    if (bill % 12 == 6)
+                        keys.FocusGivenTo(main.get());
                     keys.TypeOnAfter((bill * 7) % 51, k(Qt::Key_F12) + QStringLiteral("\nn") + header(bill + 1));
                 }
                 keys.Settle(200);
