@@ -85,6 +85,29 @@ Key KeyOf(const QKeyEvent* key)
             key->nativeModifiers()};
 }
 
+// The notes of what became of each key, for the journal asked for (none: nothing is noted).
+modTypeAhead::KeyJournal journal = nullptr;
+void Note(const char* what, const xcb_key_press_event_t* key, const QObject* window)
+{
+    if (journal)
+        journal({what, key->detail, (key->response_type & 0x7f) == XCB_KEY_PRESS, key->time, window});
+}
+void Note(const char* what, const QByteArray& held, const QObject* window)
+{
+    if (journal)
+        Note(what, reinterpret_cast<const xcb_key_press_event_t*>(held.constData()), window);
+}
+void Note(const char* what, const Key& key, const QObject* window)
+{
+    if (journal)
+        journal({what, key.scanCode, key.type == QEvent::KeyPress, key.timestamp, window});
+}
+void Note(const char* what, const QKeyEvent* key, const QObject* window)
+{
+    if (journal && key->type() != QEvent::ShortcutOverride)
+        journal({what, key->nativeScanCode(), key->type() == QEvent::KeyPress, key->timestamp(), window});
+}
+
 // The keys' road inside the program: every key event passes here before any window's own key
 // handling (this filter is kept in front of the others).
 class KeyRoute final : public QObject
@@ -126,6 +149,11 @@ public:
         // Keys already on their way to a window were typed before this one showed: dropped,
         // and told by a beep as a key dropped on its arrival is.
         const bool heldDropped = !m_held.empty() || m_posted > 0;
+        for (const Key& key : m_held) {
+            Note("dropped: held after an answer as a question showed", key, window);
+            if (key.type == QEvent::KeyPress && key.timestamp != 0)
+                RunDropped(key.timestamp, key.scanCode, true);
+        }
         for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::removePostedEvents(nullptr, type);
         DropHeldAfterAnswer();
@@ -217,6 +245,57 @@ public:
             Post(std::move(key));
     }
 
+    // ---- a run typed by rote a key of which was dropped ----
+
+    // A key pressed was dropped (at the server's time given): the keys the clerk typed on after it
+    // without a pause were typed for what it should have done, and would land wherever it left
+    // the keys. They are dropped too, each up to ReadingMs after the one before by the server's
+    // clock, until his first pause; the bell tells him once (unless the drop itself rang it).
+    void RunDropped(unsigned long time, quint32 scanCode, bool rung)
+    {
+        if (!m_runDropped) {
+            m_runDropped = true;
+            m_runPressed.reset();
+            m_runLast = quint32(time);
+            if (!rung)
+                QApplication::beep();
+        } else if (qint32(quint32(time) - m_runLast) > 0) {
+            m_runLast = quint32(time);
+        }
+        if (scanCode < m_runPressed.size())
+            m_runPressed.set(scanCode);
+    }
+
+protected:
+    // Whether a key from the server is one of a run a key of which was dropped: pressed within
+    // ReadingMs of the key of the run before it (a release only where its press was dropped).
+    bool InDroppedRun(QEvent::Type type, quint32 scanCode, unsigned long time)
+    {
+        if (!m_runDropped || time == 0)
+            return false;
+        const qint32 gap = qint32(quint32(time) - m_runLast);
+        if (gap < 0)
+            return false;
+        const bool press = type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
+        if (gap >= modTypeAhead::ReadingMs) {
+            // The clerk paused: the keys from here on are his again.
+            m_runDropped = false;
+            return false;
+        }
+        m_runLast = quint32(time);
+        if (press) {
+            if (scanCode < m_runPressed.size())
+                m_runPressed.set(scanCode);
+            return true;
+        }
+        return scanCode < m_runPressed.size() && m_runPressed.test(scanCode);
+    }
+    bool InDroppedRun(const QKeyEvent* key)
+    {
+        return XKeys() && InDroppedRun(key->type(), key->nativeScanCode(), key->timestamp());
+    }
+
+public:
     // ---- Esc pairs ----
 
     void GuardEscPairs()
@@ -230,20 +309,30 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            if (event->spontaneous() && InDroppedRun(static_cast<QKeyEvent*>(event))) {
+                Note("dropped: typed on without a pause after a key that was dropped", static_cast<QKeyEvent*>(event), watched);
+                event->accept();
+                return true;
+            }
             if (HeldAfterAnswer(watched, event))
                 return true;
             switch (ForShown(watched, event)) {
             case Route::Reaches:
                 break;
             case Route::Dropped:
+                Note("dropped: typed ahead of a window that takes only keys pressed while it shows",
+                     static_cast<QKeyEvent*>(event), watched);
                 // Taken as a key (no shortcut acts on it), then dropped as it arrives; never
                 // unseen: the first one dropped for the window beeps, so that the clerk looks up
                 // and types again what the window did not take.
-                if (type == QEvent::KeyPress)
+                if (type == QEvent::KeyPress) {
                     ToldDropped(watched);
+                    RunDropped(static_cast<QKeyEvent*>(event)->timestamp(), static_cast<QKeyEvent*>(event)->nativeScanCode(), true);
+                }
                 event->accept();
                 return true;
             case Route::KeptForNext:
+                Note("kept for the next voucher by the print question", static_cast<QKeyEvent*>(event), watched);
                 event->accept();
                 return true;
             }
@@ -281,9 +370,18 @@ protected:
         if (m_posted > 0)
             --m_posted;
         const Key& key = static_cast<Replay*>(event)->key;
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        if (!target)
+        if (key.timestamp != 0 && InDroppedRun(key.type, key.scanCode, key.timestamp)) {
+            Note("dropped: typed on without a pause after a key that was dropped", key, nullptr);
             return true;
+        }
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (!target) {
+            Note("dropped: handed on after an answer with no window to take it", key, nullptr);
+            if (key.type == QEvent::KeyPress && key.timestamp != 0)
+                RunDropped(key.timestamp, key.scanCode, false);
+            return true;
+        }
+        Note("handed on after an answer", key, target);
         if (key.type == QEvent::KeyPress) {
             QKeyEvent offer(QEvent::ShortcutOverride, key.key, key.modifiers, key.text, key.autoRepeat, key.count);
             QCoreApplication::sendEvent(target, &offer);
@@ -478,6 +576,7 @@ private:
             return true;
         }
         m_held.push_back(KeyOf(key));
+        Note("held: typed after an answer, while the code that asked runs", key, watched);
         return true;
     }
 
@@ -523,6 +622,7 @@ private:
         if (m_spendNext) {
             m_spendNext = false;
             if (Spent(event)) {
+                Note("spent: the second Esc of a pair that left a window", static_cast<QKeyEvent*>(event), watched);
                 // The pair is complete: the next Esc is a first one again.
                 m_lastKeyWindow = nullptr;
                 m_lastWasEsc = false;
@@ -564,6 +664,11 @@ private:
     };
 
     std::vector<Shown> m_shown;
+    // A run typed by rote a key of which was dropped: its last key's server time, and the keys
+    // whose press it dropped (their releases go with them).
+    bool m_runDropped = false;
+    quint32 m_runLast = 0;
+    std::bitset<256> m_runPressed;
     int m_printAfterSave = 0; // the print question after a save is being put
     int m_saving = 0;         // the clerk's own save runs
     int m_posted = 0;         // replays posted and not yet delivered
@@ -663,6 +768,12 @@ public:
         QWindow* target = QGuiApplication::focusWindow();
         if (!target)
             target = WindowOf(key->event);
+        // The X focus on a window of the program that a modal window blocks (a window manager put
+        // it there by itself, late after a window closed, and gives it back to the modal window
+        // only once Qt asks): Qt aims the key at that window, not at the one Qt still names as
+        // having the keys, and drops it there. Held, it goes to the window that has the keys.
+        QWindow* aimedAt = WindowOf(key->event);
+        const bool aimedAtBlocked = aimedAt && aimedAt != target && Blocked(aimedAt);
         // Within a save, the release of a key whose press reached its window goes on at once
         // when no key waits before it (never past a held key: an Alt let go before the letter
         // typed with it would leave the menu bar lit): a press delivered to the save's question,
@@ -671,28 +782,39 @@ public:
         const bool freeRelease = m_saving > 0 && type == XCB_KEY_RELEASE && m_down.test(key->detail);
         if (returning) {
             --m_returning;
-            if (!freeRelease && (Blocked(target) || SaveHolds(target))) {
+            if (!freeRelease && (Blocked(target) || aimedAtBlocked || SaveHolds(target))) {
                 // A window opened since it was handed on: it comes before the keys held after it.
+                Note(Blocked(target) || aimedAtBlocked ? "held again: back to a window a modal window now blocks"
+                                                       : "held again: back while the save holds the keys", key, target);
                 m_held.push_front(Copy(key));
                 m_busy = false;
                 Later();
                 return true;
             }
             m_again = false;
+            Note("given to Qt: handed on and back", key, target);
             Down(key);
             Delivered();
             return false;
         }
         if (freeRelease && m_held.empty()) {
+            Note("given to Qt: a release let go within a save", key, target);
             Down(key);
             return false;
         }
-        if (m_busy || !m_held.empty() || Blocked(target) || SaveHolds(target)) {
+        if (m_busy || !m_held.empty() || Blocked(target) || aimedAtBlocked || SaveHolds(target)) {
+            Note(m_busy             ? "held: the key before it is being delivered"
+                 : !m_held.empty()  ? "held: keys are held before it"
+                 : Blocked(target)  ? "held: a modal window blocks its window"
+                 : aimedAtBlocked   ? "held: the X focus is on a window a modal window blocks"
+                                    : "held: the save holds the keys",
+                 key, aimedAtBlocked ? aimedAt : target);
             m_held.push_back(Copy(key));
             Later();
             return true;
         }
         m_busy = true;
+        Note("given to Qt", key, target);
         Down(key);
         Delivered();
         return false;
@@ -722,8 +844,10 @@ public:
         if (m_saving == 0 || --m_saving > 0)
             return;
         m_saver = nullptr;
-        for (auto key = kept.rbegin(); key != kept.rend(); ++key)
+        for (auto key = kept.rbegin(); key != kept.rend(); ++key) {
+            Note("held: kept by the save for the next voucher", *key, nullptr);
             m_held.push_front(ServerKey(*key));
+        }
         Later();
     }
 
@@ -874,6 +998,7 @@ private:
         key.child = XCB_NONE;
         const uint8_t type = key.response_type & 0x7f;
         key.response_type = type;
+        Note("handed on", &key, focus);
         xcb_send_event(m_connection, false, key.event,
                        type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
                        reinterpret_cast<const char*>(&key));
@@ -897,9 +1022,16 @@ private:
         m_returning = 0;
         m_busy = false;
         if (!m_handedOn.isEmpty() && !m_again) {
+            Note("held again: handed on and not back (its window went)", m_handedOn, nullptr);
             m_held.push_front(m_handedOn);
             m_again = true;
         } else {
+            if (!m_handedOn.isEmpty()) {
+                Note("dropped: handed on twice and not back", m_handedOn, nullptr);
+                const auto* lost = reinterpret_cast<const xcb_key_press_event_t*>(m_handedOn.constData());
+                if ((lost->response_type & 0x7f) == XCB_KEY_PRESS)
+                    KeyRoute::Instance().RunDropped(lost->time, lost->detail, false);
+            }
             m_again = false;
         }
         m_handedOn.clear();
@@ -936,6 +1068,11 @@ void KeyRoute::AskTime(Shown& shown)
 }
 
 } // namespace
+
+void modTypeAhead::JournalKeys(KeyJournal keys)
+{
+    journal = keys;
+}
 
 int modTypeAhead::Pending()
 {

@@ -25,10 +25,29 @@
 //   rest to the next voucher once the save is done, however long it takes.
 // - The second Esc of a quick pair that left a window is spent, never reaching the window
 //   behind.
+class QObject;
 class QWidget;
 class QWindow;
 
 namespace modTypeAhead {
+
+// What became of a key the program read: the rule that held, handed on, kept or dropped it,
+// noted for whoever asked for the notes (the desktop tests' journal of keys). Off unless asked:
+// with no journal set a key costs one test of a pointer.
+struct KeyNote
+{
+    // The rule, in a few words ("held: a window blocks", "dropped: typed ahead of a question").
+    const char* what;
+    // The key as the server gave it: its key code, a press or a release, the server's time.
+    unsigned keyCode;
+    bool press;
+    unsigned long time;
+    // The window or widget it went to or was kept from, where there is one.
+    const QObject* window;
+};
+using KeyJournal = void (*)(const KeyNote& note);
+// Sets the journal the notes go to (nullptr: none, as on start).
+void JournalKeys(KeyJournal journal);
 
 // Installs the holding of typed-ahead keys for the application (once; later calls do nothing).
 void Install();

@@ -55,6 +55,9 @@
 #include "modProductionColumns.h"
 #include "clsConfigFeature.h"
 #include "frmTransInvAdd.h"
+#include "frmMessageBox.h"
+#include "ui/modTypeAhead.h"
+#include <QTimer>
 #include "frmTransInvDate.h"
 #include "frmTransVoucherAdd.h"
 #include "frmRecordWindow.h"
@@ -3504,4 +3507,250 @@ TEST_F(GarmentDayInTheShopTest, F12TypedAtOnceAfterTheLastLinesPriceThroughTheXS
     const QStringList stored = StoredBills(db(), 9, QStringLiteral("dd/MM/yyyy"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored, typed) << shown(answers).join('|').toStdString();
+}
+
+// The garment shop's bill typed through the X server, then F12, Enter for the notice and N for
+// printing typed at once as the X focus goes to the main window behind Sales - Add (as a window
+// manager that comes late after a window closed puts it there, before it gives it back): the
+// keys are held until the bill's window has the keys again, the F12 saves the bill as typed, and
+// the next bill's header typed on reaches the next bill.
+TEST_F(GarmentDayInTheShopTest, F12TypedAsTheFocusGoesToTheWindowBehindThroughTheXServerSavesThatBill)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    if (HasFatalFailure())
+        return;
+    MessageScript answers;
+    answers.realWindowsAfter();
+    QString party;
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+            keys.Settle(200);
+            keys.Type(QStringLiteral("10/04/2026\n\nVAT/4%\nPooja Stores\n\n\n"));
+            keys.Type(QStringLiteral("Kurti\n38\nRed\n2\n350\n"));
+            ASSERT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, w) << focusName();
+            keys.FocusGivenTo(main.get());
+            keys.TypeOnAfter(0, k(Qt::Key_F12) + QStringLiteral("\nn") + QStringLiteral("11/04/2026\n\nVAT/Exempt\nSurat Textiles\n"));
+            keys.Settle(300);
+            party = w->Combo(col::Header::Party)->text();
+            answers.answer({0});
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible())
+                w->hide();
+        }});
+        toScreen(1);
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_EQ(StoredBills(db(), 9, QStringLiteral("dd/MM/yyyy")), QStringList({"10/04/2026 Pooja Stores 2"}))
+        << shown(answers).join('|').toStdString();
+    EXPECT_EQ(party, "Surat Textiles");
+}
+
+// A key of a run typed by rote dropped: F12 on a bill with no line yet brings the notice
+// "Must Be Have One Item Name In Invoice", and the N typed on for the print question is typed
+// ahead of it, dropped with the bell. The Enter and the line typed on after it without a pause
+// go nowhere either (the Enter would close the notice and the line would land in the bill that
+// was not saved); the notice waits, and Enter pressed once the clerk has looked up closes it.
+TEST_F(GarmentDayInTheShopTest, KeysTypedOnAfterAKeyDroppedThroughTheXServerReachNothing)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    if (HasFatalFailure())
+        return;
+    MessageScript answers;
+    answers.realWindowsAfter();
+    QString notice, line, lineAfter = QStringLiteral("not seen");
+    int rung = 0;
+    bool closed = false;
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+            keys.Settle(200);
+            keys.Type(QStringLiteral("10/04/2026\n\nVAT/4%\nPooja Stores\n\n\n"));
+            ASSERT_EQ(QApplication::focusWidget(), &w->ItemGrid()) << focusName();
+            const int bells = keys.Bells();
+            // Once every key is read and the notice's first moment is over: what it and the bill
+            // show, then Enter pressed while it shows.
+            QTimer look;
+            look.setInterval(20);
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<frmMessageBox*>(QApplication::activeModalWidget());
+                if (!box || keys.Pending() || !modTypeAhead::TakesKeysNow(box) || !notice.isEmpty())
+                    return;
+                notice = box->findChild<QLabel*>(QStringLiteral("lblText"))->text();
+                line = w->ItemGrid().TextMatrix(1, col::Item::ItemName);
+                rung = keys.Bells() - bells;
+                keys.TypeOn(QStringLiteral("\n"));
+            });
+            look.start();
+            keys.TypeOn(k(Qt::Key_F12) + QStringLiteral("n\nKurti\n38\nRed\n2\n350\n"));
+            keys.Settle(300);
+            look.stop();
+            closed = QApplication::activeModalWidget() == w;
+            lineAfter = w->ItemGrid().TextMatrix(1, col::Item::ItemName);
+            answers.answer({0});
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible())
+                w->hide();
+        }});
+        toScreen(1);
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_EQ(notice, "Must Be Have One\nItem Name In Invoice") << shown(answers).join('|').toStdString();
+    EXPECT_EQ(line, QString());
+    EXPECT_EQ(lineAfter, QString());
+    EXPECT_GE(rung, 1);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(), 0);
+}
+
+// A garment shop's bills typed by rote in one Sales - Add, as a clerk types them on a slow and
+// busy computer: each bill's three lines with shade and size, the last ending with its price and
+// Enter; then, in a burst of its own 0 to 50 ms after that Enter, F12, Enter for the notice and
+// N for printing, and the next bill's header typed on (Ctrl+A over the date proposed, the date,
+// the number passed, the VAT type, the party, on to the lines). Each F12 saves the bill on the
+// screen as typed, however long its last line takes, and no key of the next bill lands in it,
+// twice in twelve bills with the X focus put on the main window behind (the item typed as a
+// clerk types it, in small letters).
+// DOVRANE_ROTE_BILLS gives another number of bills.
+TEST_F(GarmentDayInTheShopTest, BillsTypedByRoteWithF12InABurstOfItsOwnAreEachStoredAsTyped)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    account("Sharma Garments", "Sundry Debtors", "", false, 1);
+    if (HasFatalFailure())
+        return;
+    const int bills = qEnvironmentVariableIsSet("DOVRANE_ROTE_BILLS") ? qEnvironmentVariableIntValue("DOVRANE_ROTE_BILLS") : 100;
+    const QStringList parties{QStringLiteral("Sharma Garments"), QStringLiteral("Cash")};
+    const QStringList types{QStringLiteral("VAT/4%"), QStringLiteral("VAT/Exempt")};
+    const QDate first(2026, 4, 1);
+    const auto date = [&](int bill) { return first.addDays(bill % 28); };
+    const auto header = [&](int bill) {
+        return QStringLiteral("\x01") + date(bill).toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("\n\n") + types[bill % 2] +
+               QStringLiteral("\n") + parties[bill % 2] + QStringLiteral("\n\n\n") + (bill % 2 ? QStringLiteral("\n") : QString());
+    };
+    // (A cash bill's header has its customer's name, left at none.) Item, size, shade, quantity,
+    // price: the quantities tell the bills apart.
+    const auto line = [](int bill, int l) {
+        static const char* const items[][3] = {{"Kurti", "38", "Red"}, {"Jeans", "40", "Blue"}, {"Kurti", "40", "Blue"}};
+        return QStringList{QString::fromLatin1(items[l][0]).toLower(), QString::fromLatin1(items[l][1]), QString::fromLatin1(items[l][2]),
+                           QString::number(1 + (bill + l) % 9), QStringLiteral("350")};
+    };
+    const auto typedBill = [&](int bill) {
+        QStringList lines;
+        for (int l = 0; l < 3; ++l) {
+            const QStringList f = line(bill, l);
+            lines << QStringLiteral("%1|%2|%3|%4|%5").arg(f[0].left(1).toUpper() + f[0].mid(1), f[2], f[1], f[3], f[4]);
+        }
+        return date(bill).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + parties[bill % 2] + QLatin1Char(' ') +
+               lines.join(QLatin1Char(' '));
+    };
+    // The bill stored n-th: "date party item|shade|size|quantity|price ...".
+    const auto storedBill = [&](int n) {
+        auto rs = db().query("SELECT v.VchCode, v.VchDate, m.Name FROM Trans1 v JOIN Master m ON m.Code = v.MasterCode1 "
+                             "WHERE v.VchType = 9 ORDER BY v.VchCode LIMIT 1 OFFSET ?",
+                             {n});
+        if (rs->isEOF())
+            return QStringLiteral("none");
+        QString bill = rs->dateValue(1).toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + rs->stringValue(2);
+        for (auto l = db().query("SELECT i.Name, sh.Name, sz.Name, t.Value1, t.D2 FROM Trans2 t JOIN Master i ON i.Code = t.MasterCode1 "
+                                 "LEFT JOIN Master sh ON sh.Code = t.CM6 LEFT JOIN Master sz ON sz.Code = t.CM7 "
+                                 "WHERE t.VchCode = ? AND t.RecType = 2 ORDER BY t.SrNumber",
+                                 {rs->Value(0)});
+             !l->isEOF(); l->MoveNext())
+            bill += QStringLiteral(" %1|%2|%3|%4|%5")
+                        .arg(l->stringValue(0), l->stringValue(1), l->stringValue(2))
+                        .arg(std::abs(l->doubleValue(3)))
+                        .arg(l->doubleValue(4));
+        return bill;
+    };
+    const auto stored = [&] { return db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toInt(); };
+    // The clerk types three bills on, one after another, then looks up.
+    constexpr int run = 3;
+    int right = 0;
+    QStringList faults;
+    MessageScript answers;
+    answers.realWindowsAfter();
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+            keys.Settle(200);
+            keys.Type(header(0));
+            keys.Settle(200);
+            VSFlexGrid& g = w->ItemGrid();
+            for (int from = 0; from < bills && faults.isEmpty(); from += run) {
+                if (QApplication::focusWidget() != &g || g.Row() != 1) {
+                    faults << QStringLiteral("bill %1: its lines not reached (%2, row %3)")
+                                  .arg(from + 1)
+                                  .arg(QString::fromStdString(focusName()))
+                                  .arg(g.Row());
+                    break;
+                }
+                const int to = std::min(bills, from + run);
+                const int bells = keys.Bells();
+                for (int bill = from; bill < to; ++bill) {
+                    // Enter after the price goes on past the discounts and the amount to the next
+                    // line; the F12 comes at once after the last line's price (every other bill),
+                    // or once it is on the next line.
+                    QString lines;
+                    for (int l = 0; l < 3; ++l)
+                        lines += line(bill, l).join(QLatin1Char('\n')) + (l < 2 || bill % 2 ? QStringLiteral("\n\n\n\n") : QStringLiteral("\n"));
+                    // Twice in twelve bills the window manager, late after the last bill's windows
+                    // closed, puts the X focus on the main window behind: as the clerk starts
+                    // typing after a look at the screen, and as the F12 comes.
+                    if (bill % 12 == 0 && bill > 0)
+                        keys.FocusGivenTo(main.get());
+                    keys.TypeOnAfter(0, lines);
+                    if (bill % 12 == 6)
+                        keys.FocusGivenTo(main.get());
+                    keys.TypeOnAfter((bill * 7) % 51, k(Qt::Key_F12) + QStringLiteral("\nn") + header(bill + 1));
+                }
+                keys.Settle(200);
+                for (int bill = from; bill < to; ++bill) {
+                    if (storedBill(bill) == typedBill(bill))
+                        ++right;
+                    else
+                        faults << QStringLiteral("bill %1: stored %2, typed %3").arg(bill + 1).arg(storedBill(bill), typedBill(bill));
+                }
+                if (stored() != to)
+                    faults << QStringLiteral("bills %1 to %2: %3 stored in all").arg(from + 1).arg(to).arg(stored());
+                if (QApplication::activeModalWidget() != w)
+                    faults << QStringLiteral("bill %1: left in front %2").arg(to).arg(QApplication::activeModalWidget()->windowTitle());
+                else if (w->Combo(col::Header::Party)->text() != parties[to % 2] ||
+                         !QStringList({QString(), QStringLiteral("\x14 None")}).contains(w->Combo(col::Header::Customer)->text()) ||
+                         !g.TextMatrix(1, col::Item::ItemName).isEmpty())
+                    faults << QStringLiteral("bill %1: the next bill shows party \"%2\", customer \"%3\", line \"%4\"")
+                                  .arg(to)
+                                  .arg(w->Combo(col::Header::Party)->text(), w->Combo(col::Header::Customer)->text(),
+                                       g.TextMatrix(1, col::Item::ItemName));
+                if (keys.Bells() != bells)
+                    faults << QStringLiteral("bills %1 to %2: the bell rang").arg(from + 1).arg(to);
+            }
+            std::printf("%d bills typed by rote, %d stored as typed\n", bills, right);
+            // The next bill's header is typed: leaving asks, Yes.
+            answers.answer({0});
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible()) {
+                faults << QStringLiteral("the window stayed open");
+                w->hide();
+            }
+        }});
+        toScreen(1);
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString() << "\n" << shown(answers).join('|').toStdString();
+    EXPECT_EQ(right, bills);
 }

@@ -11,7 +11,139 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTextStream>
 #include <algorithm>
+#include <utility>
+#include <array>
+#include <cstring>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- the journal of keys ----------------------------------------------------------------
+// Kept for the whole test, from its start, whichever XServerKeys typed its keys; given with
+// the output of a test that fails.
+struct KeysJournal
+{
+    QElapsedTimer clock;
+    QStringList lines;
+    // The keys' names by key code, from the X server's keyboard map.
+    std::array<QString, 256> names;
+
+    static KeysJournal& Of()
+    {
+        static KeysJournal journal;
+        return journal;
+    }
+    void Add(const QString& line)
+    {
+        if (!clock.isValid())
+            clock.start();
+        lines << QStringLiteral("%1 ms  ").arg(clock.elapsed(), 7) + line;
+    }
+    QString Name(unsigned code) const
+    {
+        const QString& name = code < names.size() ? names[code] : QString();
+        return name.isEmpty() ? QStringLiteral("key %1").arg(code) : name;
+    }
+    QString Key(unsigned code, bool press, unsigned long time) const
+    {
+        return QStringLiteral("%1 %2 (server %3)").arg(Name(code), press ? QStringLiteral("press") : QStringLiteral("release")).arg(time);
+    }
+};
+
+QString Named(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("no window");
+    if (object->isWidgetType()) {
+        const auto* widget = static_cast<const QWidget*>(object);
+        const QWidget* window = widget->window();
+        QString name = QString::fromLatin1(widget->metaObject()->className());
+        if (!widget->objectName().isEmpty())
+            name += QLatin1Char(' ') + widget->objectName();
+        if (window != widget)
+            name += QStringLiteral(" in ") + Named(window);
+        else
+            name += QStringLiteral(" \"%1\"").arg(widget->windowTitle());
+        return name;
+    }
+    if (object->isWindowType())
+        return QStringLiteral("window \"%1\"").arg(static_cast<const QWindow*>(object)->title());
+    return QString::fromLatin1(object->metaObject()->className());
+}
+
+QString Where()
+{
+    QString where = QStringLiteral("focus ") + Named(QApplication::focusWidget());
+    if (QWindow* modal = QGuiApplication::modalWindow())
+        where += QStringLiteral(", modal ") + Named(modal);
+    return where;
+}
+
+void ProgramNote(const modTypeAhead::KeyNote& note)
+{
+    KeysJournal& journal = KeysJournal::Of();
+    QString line = QStringLiteral("  program: ") + journal.Key(note.keyCode, note.press, note.time) + QStringLiteral(": ") +
+                   QString::fromLatin1(note.what);
+    if (note.window)
+        line += QStringLiteral(" [") + Named(note.window) + QLatin1Char(']');
+    journal.Add(line);
+}
+
+// Gives the journal with the output of a test that fails; a new test starts a new journal.
+class JournalOnFailure : public ::testing::EmptyTestEventListener
+{
+public:
+    static void Install()
+    {
+        static bool installed = false;
+        if (installed)
+            return;
+        installed = true;
+        ::testing::UnitTest::GetInstance()->listeners().Append(new JournalOnFailure);
+    }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        KeysJournal::Of().lines.clear();
+        KeysJournal::Of().clock.restart();
+    }
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        KeysJournal& journal = KeysJournal::Of();
+        if (!test.result()->Failed() || journal.lines.isEmpty()) {
+            journal.lines.clear();
+            return;
+        }
+        constexpr qsizetype shownLines = 3000;
+        QStringList shown = journal.lines;
+        QString whole;
+        if (shown.size() > shownLines) {
+            // The whole journal in a file; its last lines, where the fault most often is, here.
+            QString name = QString::fromLatin1(test.test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(test.name());
+            name.replace(QLatin1Char('/'), QLatin1Char('_'));
+            whole = QDir::temp().filePath(QStringLiteral("dovrane-keys-%1-%2.txt").arg(name).arg(QCoreApplication::applicationPid()));
+            QFile file(whole);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+                file.write(journal.lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+            shown = shown.mid(shown.size() - shownLines);
+        }
+        std::fprintf(stdout, "---- the keys of %s.%s (%lld lines%s) ----\n", test.test_suite_name(), test.name(),
+                     static_cast<long long>(journal.lines.size()),
+                     whole.isEmpty() ? "" : qPrintable(QStringLiteral("; the last %1 here, the whole in %2").arg(shownLines).arg(whole)));
+        for (const QString& line : shown)
+            std::fprintf(stdout, "%s\n", qPrintable(line));
+        std::fprintf(stdout, "---- end of the keys ----\n");
+        std::fflush(stdout);
+        journal.lines.clear();
+    }
+};
+
+} // namespace
 
 // Before the X headers, whose macros take Qt's event names.
 bool XServerKeys::Releases::eventFilter(QObject* watched, QEvent* event)
@@ -19,6 +151,18 @@ bool XServerKeys::Releases::eventFilter(QObject* watched, QEvent* event)
     // A key reaches the program at its window first; a widget's own copy is not looked at.
     if (event->type() == QEvent::KeyRelease && watched->isWindowType())
         window = watched;
+    // Each key reaches its window before its widgets (which may be given it at the same address).
+    if (event->type() == QEvent::KeyPress && watched->isWindowType())
+        seen = nullptr;
+    // The widget a key press from the server reaches first (the field with the focus; what the
+    // it to after an answer is noted by the program). Keys a test hands a widget itself are not.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && event->spontaneous() && event != seen &&
+        static_cast<const QKeyEvent*>(event)->nativeScanCode() != 0) {
+        seen = event;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        KeysJournal::Of().Add(QStringLiteral("  reached: ") + KeysJournal::Of().Key(key->nativeScanCode(), true, key->timestamp()) +
+                              QStringLiteral(" -> ") + Named(watched));
+    }
     return false;
 }
 
@@ -27,9 +171,21 @@ bool XServerKeys::Releases::nativeEventFilter(const QByteArray& eventType, void*
     // Every release the program takes from the server, the one meant for a window that a
     // window opened by the key's press now blocks too (Qt hands that one to no window). A key
     // the program holds back and hands on comes back marked as sent: it was counted when read.
-    constexpr quint8 KeyRelease = 3; // the X protocol's event code
-    if (eventType == "xcb_generic_event_t" && *static_cast<const quint8*>(message) == KeyRelease)
+    constexpr quint8 KeyPress = 2, KeyRelease = 3; // the X protocol's event codes
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* bytes = static_cast<const quint8*>(message);
+    if (*bytes == KeyRelease)
         ++read;
+    const quint8 code = *bytes & 0x7f;
+    if (code == KeyPress || code == KeyRelease) {
+        // The X protocol's key event: its key code, then the server's time.
+        quint32 time = 0;
+        std::memcpy(&time, bytes + 4, sizeof time);
+        KeysJournal::Of().Add(QStringLiteral("read: ") + KeysJournal::Of().Key(bytes[1], code == KeyPress, time) +
+                              ((*bytes & 0x80) ? QStringLiteral(" handed on by the program, back") : QString()) + QStringLiteral("; ") +
+                              Where());
+    }
     return false;
 }
 
@@ -54,6 +210,12 @@ KeySym SymOfKey(Qt::Key key);
 constexpr char16_t FirstKeyChar = 0xE000;
 constexpr int SpecialKeys = 0x01000000;
 
+// A control character other than Tab and Enter is its letter typed with Ctrl ("\x01" Ctrl+A).
+bool Controlled(char32_t c)
+{
+    return c >= 0x01 && c <= 0x1a && c != U'\t' && c != U'\n' && c != U'\r';
+}
+
 KeySym SymOfChar(char32_t c)
 {
     if (c >= FirstKeyChar && c < FirstKeyChar + 0x200)
@@ -64,6 +226,8 @@ KeySym SymOfChar(char32_t c)
     case '\t': return XK_Tab;
     case 0x1b: return XK_Escape;
     default:
+        if (Controlled(c))
+            return XK_a + (c - 1);
         // Latin-1 key symbols are their codes; every other character's is its code point
         // above 0x01000000.
         return c < 0x100 ? static_cast<KeySym>(c) : static_cast<KeySym>(0x01000000 + c);
@@ -125,8 +289,20 @@ XServerKeys::XServerKeys()
             m_xkbEvent = -1;
         qApp->installEventFilter(&m_releases);
         qApp->installNativeEventFilter(&m_releases);
+        KeysJournal& journal = KeysJournal::Of();
+        for (int code = 8; code < 256; ++code)
+            if (const KeySym sym = XkbKeycodeToKeysym(d, KeyCode(code), 0, 0); sym != NoSymbol)
+                if (const char* name = XKeysymToString(sym))
+                    journal.names[std::size_t(code)] = QString::fromLatin1(name);
+        JournalOnFailure::Install();
+        modTypeAhead::JournalKeys(&ProgramNote);
     }
 #endif
+}
+
+QStringList XServerKeys::Journal()
+{
+    return KeysJournal::Of().lines;
 }
 
 int XServerKeys::Bells()
@@ -140,8 +316,10 @@ int XServerKeys::Bells()
     while (XPending(d) > 0) {
         XEvent event;
         XNextEvent(d, &event);
-        if (event.type == m_xkbEvent && reinterpret_cast<XkbAnyEvent*>(&event)->xkb_type == XkbBellNotify)
+        if (event.type == m_xkbEvent && reinterpret_cast<XkbAnyEvent*>(&event)->xkb_type == XkbBellNotify) {
             ++m_bells;
+            KeysJournal::Of().Add(QStringLiteral("bell (server %1)").arg(reinterpret_cast<XkbBellNotifyEvent*>(&event)->time));
+        }
     }
 #endif
     return m_bells;
@@ -151,6 +329,8 @@ XServerKeys::~XServerKeys()
 {
 #ifdef DOVRANE_XTEST
     if (m_display) {
+        Bells(); // into the journal
+        modTypeAhead::JournalKeys(nullptr);
         // The spare key given back as it was.
         if (m_spare != 0) {
             KeySym none[] = {NoSymbol, NoSymbol};
@@ -219,6 +399,11 @@ void XServerKeys::TypeOn(const QString& text, int apartMs)
     Send(text, apartMs);
 }
 
+void XServerKeys::TypeOnAfter(int afterMs, const QString& text)
+{
+    Send(text, 0, 0, afterMs);
+}
+
 void XServerKeys::TypeHeld(const QString& text, int heldMs, int apartMs)
 {
     AwaitFocus();
@@ -226,7 +411,7 @@ void XServerKeys::TypeHeld(const QString& text, int heldMs, int apartMs)
     Settle();
 }
 
-void XServerKeys::Send(const QString& text, int apartMs, int heldMs)
+void XServerKeys::Send(const QString& text, int apartMs, int heldMs, int afterMs)
 {
     m_releases.window = nullptr;
 #ifdef DOVRANE_XTEST
@@ -234,13 +419,15 @@ void XServerKeys::Send(const QString& text, int apartMs, int heldMs)
     for (const char32_t c : text.toUcs4()) {
         const KeySym sym = SymOfChar(c);
         // The server holds each key back (and every request after it) for the time given.
-        Tap(sym, Shifted(sym) ? ShiftMask : 0, first ? 0 : static_cast<unsigned long>(apartMs), static_cast<unsigned long>(heldMs));
+        Tap(sym, (Shifted(sym) ? ShiftMask : 0) | (Controlled(c) ? ControlMask : 0),
+            first ? static_cast<unsigned long>(afterMs) : static_cast<unsigned long>(apartMs), static_cast<unsigned long>(heldMs));
         first = false;
     }
 #else
     Q_UNUSED(text);
     Q_UNUSED(apartMs);
     Q_UNUSED(heldMs);
+    Q_UNUSED(afterMs);
 #endif
 }
 
@@ -432,6 +619,19 @@ void XServerKeys::AwaitFocusOff(const QWidget* window)
 #endif
 }
 
+void XServerKeys::FocusGivenTo(const QWidget* window)
+{
+#ifdef DOVRANE_XTEST
+    if (!m_display || !window)
+        return;
+    KeysJournal::Of().Add(QStringLiteral("X focus given to ") + Named(window));
+    XSetInputFocus(display(m_display), Window(window->winId()), RevertToPointerRoot, CurrentTime);
+    XFlush(display(m_display));
+#else
+    Q_UNUSED(window);
+#endif
+}
+
 void XServerKeys::PressTimes(Qt::Key key, int times)
 {
     for (int i = 0; i < times; ++i)
@@ -536,8 +736,12 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs, u
     const KeyCode code = KeyOf(sym);
     if (code == 0)
         return;
-    const auto hold = [this, d](KeySym modifier, bool down) {
-        XTestFakeKeyEvent(d, XKeysymToKeycode(d, modifier), down ? True : False, 0);
+    KeysJournal& journal = KeysJournal::Of();
+    // The delay is the first event's: a modifier pressed with the key comes with it.
+    const auto hold = [this, d, &journal, &delayMs](KeySym modifier, bool down) {
+        const KeyCode held = XKeysymToKeycode(d, modifier);
+        journal.Add(QStringLiteral("sent: %1 %2").arg(journal.Name(held), down ? QStringLiteral("press") : QStringLiteral("release")));
+        XTestFakeKeyEvent(d, held, down ? True : False, down ? std::exchange(delayMs, 0) : 0);
         if (!down)
             ++m_sent;
     };
@@ -547,6 +751,9 @@ void XServerKeys::Tap(unsigned long sym, unsigned mask, unsigned long delayMs, u
         hold(XK_Control_L, true);
     if (mask & Mod1Mask)
         hold(XK_Alt_L, true);
+    journal.Add(QStringLiteral("sent: %1 press%2, release%3")
+                    .arg(journal.Name(code), delayMs ? QStringLiteral(" %1 ms after the key before").arg(delayMs) : QString(),
+                         heldMs ? QStringLiteral(" %1 ms after").arg(heldMs) : QString()));
     XTestFakeKeyEvent(d, code, True, delayMs);
     // The server holds the release back (and every request after it) for the time given.
     XTestFakeKeyEvent(d, code, False, heldMs);

@@ -33,9 +33,10 @@ public:
 
     // Text typed at once, as a clerk types by rote: every key is in the server before the
     // program reads the first ("\x1b" is Esc: two of them are a double press; `Key` puts a
-    // function or cursor key into the text). A character no key of the keyboard gives (a
-    // no-break space, a letter beyond U+FFFF) comes from a key that has no symbol, bound to it
-    // for the while, as an input method or a compose table hands such a character over.
+    // function or cursor key into the text; a control character other than Tab and Enter is its
+    // letter with Ctrl: "\x01" Ctrl+A). A character no key of the keyboard gives (a no-break
+    // space, a letter beyond U+FFFF) comes from a key that has no symbol, bound to it for the
+    // while, as an input method or a compose table hands such a character over.
     void Type(const QString& text);
     // Text typed as a hand types it, each key `apartMs` after the one before by the server's
     // clock, whether or not the program has read the one before by then.
@@ -43,6 +44,9 @@ public:
     // Text typed as `TypeApart` types it, back at once, before the program has read the keys
     // (Settle lets it read them): the clerk types on while the program works.
     void TypeOn(const QString& text, int apartMs = 0);
+    // Text typed at once as a burst of its own, `afterMs` after the last key sent before it by
+    // the server's clock, as the clerk types on (no wait for the window in front): back at once.
+    void TypeOnAfter(int afterMs, const QString& text);
     // Text typed at once as `Type` types it, with no step of the test in between: back once
     // every key has reached its window and what the keys started is done. A window the keys
     // leave open (nothing on its way to it for a second) is closed so that the test goes on;
@@ -98,11 +102,23 @@ public:
     // focus went to another window), within 5 s.
     void AwaitFocusOff(const QWidget* window);
 
+    // The X focus put on the window by the server at once, as a window manager puts it by
+    // itself (a slow one late, on the window behind the one the program has in front): keys
+    // typed next go to that window. The window manager gives it back as it will.
+    void FocusGivenTo(const QWidget* window);
+
+    // The journal of every key sent, from the test's start: when it was sent, when the program
+    // read it from the server and with which window in front, the rule of the program that held,
+    // handed on, kept or dropped it, the window and field it reached, and the bells. A test that
+    // fails gives it with its output (the last lines of a long one, the whole in a file named
+    // there).
+    static QStringList Journal();
+
 private:
     void AwaitFocus();
     // Until the window the server gives the keys to is as `done` wants it, for `withinMs` at most.
     void AwaitServerFocus(const std::function<bool(unsigned long focus)>& done, int withinMs);
-    void Send(const QString& text, int apartMs = 0, int heldMs = 0);
+    void Send(const QString& text, int apartMs = 0, int heldMs = 0, int afterMs = 0);
     void Tap(unsigned long sym, unsigned mask, unsigned long delayMs = 0, unsigned long heldMs = 0);
     bool Shifted(unsigned long sym) const;
     // The key that gives the symbol: the keyboard's own, else the spare key bound to it.
@@ -120,6 +136,7 @@ private:
         bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
         long long read = 0;
         QPointer<QObject> window; // that read the last
+        const QEvent* seen = nullptr; // the key event last journaled as reaching a widget; compared only
     };
     Releases m_releases;
     long long m_sent = 0;
