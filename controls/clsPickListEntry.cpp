@@ -243,6 +243,8 @@ void clsPickListEntry::KeyDown(SmartTextBox& box, IPickList& list, int& keyCode)
                 if (row >= 0) {
                     list.setRow(row);
                     box.setText(list.TextMatrix(row, 0));
+                    // A row taken (an empty cell's "None"): the keys refused before it are done with.
+                    SetRefused(box, QString());
                 }
             }
             keyCode = 0;
