@@ -834,12 +834,6 @@ int VSFlexGrid::leastUserWidthPx(int col) const
     return need + 10;
 }
 
-int VSFlexGrid::LeastUserColWidth(int col) const
-{
-    checkIndex(col >= 0 && col < Cols(), "Col", col);
-    return leastUserWidthPx(col) * TwipsPerPixel;
-}
-
 void VSFlexGrid::setStoredColWidth(int col, int twips)
 {
     checkIndex(col >= 0 && col < Cols(), "Col", col);

@@ -117,14 +117,12 @@ public:
     // The width (twips) the column was given by the program, a stored layout or the user's
     // drag, without the spare width the grid shares out to it: the width to store.
     int ColWidthAsGiven(int col) const;
-    // The narrowest (twips) the user's drag makes a column: its heading shown whole, or room
-    // for two figures under a column with no heading. A column the program made narrower keeps
-    // its width as the narrowest. A drag never leaves a column of nothing, which nothing told
-    // how to bring back.
-    int LeastUserColWidth(int col) const;
-    // A width the user gave, read back from where it is kept (twips): one narrower than a drag
-    // leaves now (kept by an earlier build, that let a drag leave a column of nothing) is read
-    // as the narrowest a drag leaves, so that the column shows again.
+    // A column dragged in the heading stops at the narrowest that still shows its heading whole
+    // (room for two figures under a column with no heading), or at its own width when the
+    // program made it narrower: a drag never leaves a column of nothing, which nothing told how
+    // to bring back. A width the user gave, read back from where it is kept (twips): one
+    // narrower than a drag leaves now (kept by an earlier build, that let a drag leave a column
+    // of nothing) is read as the narrowest a drag leaves, so that the column shows again.
     void setStoredColWidth(int col, int twips);
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
@@ -410,7 +408,7 @@ private:
     // What the column's headings and texts need, a figure column room for a figure of lakhs;
     // without the headings, what its texts alone need.
     int neededWidthPx(int col, bool headings = true) const;
-    // LeastUserColWidth in pixels.
+    // The narrowest (pixels) a drag makes the column: its heading shown whole.
     int leastUserWidthPx(int col) const;
     // What the columns' texts need (their cells, not their headings), without the margin.
     std::vector<int> textWidthsPx(const std::vector<int>& cols) const;
