@@ -38,6 +38,9 @@ public:
     // this computer or another), for a list that knows how it was read; the current row stays
     // on its text. Asked as the field is entered, before the list shows.
     virtual void ReadAsStored() {}
+    // Whether the list drops down under its field while the user picks (and closes once a row
+    // is picked), or stands in its window for good (the list of a select box).
+    virtual bool DropsDown() const { return true; }
 
     bool ListVisible() const;
     void ShowList();

@@ -16,10 +16,13 @@
 #include <QFocusEvent>
 #include <algorithm>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -33,8 +36,102 @@ bool IsPickList(EntryFamily family)
 
 } // namespace
 
+// The presses of the mouse as the window's screen takes them, before Qt hands them to a control
+// and moves the focus: a press that would take the focus from the entry box that has it checks
+// the box first, so that a text refused by a click is told as it is when Enter leaves the box
+// and no other control is entered, even for a moment (the field clicked, entered and left again
+// as the refused box took the focus back, filled itself with the first row of its list).
+class SmartTextBoxClicks final : public QObject
+{
+public:
+    static void Install()
+    {
+        static SmartTextBoxClicks* clicks = nullptr;
+        if (clicks || !qApp)
+            return;
+        clicks = new SmartTextBoxClicks(qApp);
+        qApp->installEventFilter(clicks);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+            || !watched->isWindowType() || !event->spontaneous())
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonRelease)
+            return Released(mouse);
+        // A press begins afresh: one that never came to its release is done with.
+        Done();
+        auto* box = qobject_cast<SmartTextBox*>(QApplication::focusWidget());
+        if (!box || !box->m_entered || !box->isEnabled() || QApplication::activePopupWidget())
+            return false;
+        QWidget* window = box->window();
+        if (static_cast<QObject*>(window->windowHandle()) != watched)
+            return false;
+        QWidget* taker = FocusTaker(*window, mouse->globalPosition().toPoint());
+        if (!taker || taker == box)
+            return false;
+        m_box = box;
+        m_button = mouse->button();
+        m_refused = !box->LeaveByClick();
+        return m_refused;
+    }
+
+private:
+    explicit SmartTextBoxClicks(QObject* parent) : QObject(parent) {}
+
+    // The control a press at the point gives the focus to, as Qt chooses it: the first under
+    // the point, or above it, that takes the focus by a click; none when the press finds the
+    // control that has the focus first, or none takes it.
+    static QWidget* FocusTaker(QWidget& window, const QPoint& global)
+    {
+        QWidget* w = window.childAt(window.mapFromGlobal(global));
+        for (; w; w = w->parentWidget()) {
+            QWidget* proxy = w;
+            while (proxy->focusProxy())
+                proxy = proxy->focusProxy();
+            const auto takes = [](const QWidget* c) { return (c->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
+            if (w->isEnabled() && takes(w) && takes(proxy))
+                return proxy;
+            if (w->isWindow() || proxy->hasFocus())
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    bool Released(QMouseEvent* mouse)
+    {
+        if (!m_box || mouse->button() != m_button)
+            return false;
+        const bool refused = m_refused;
+        QPointer<SmartTextBox> box = m_box;
+        Done();
+        // The release of a refused press goes nowhere either; the notice the refusal told, which
+        // Qt takes down as the button is let go, stands again.
+        if (refused && box && !box->m_clickNotice.isEmpty())
+            QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), box->m_clickNotice, box);
+        return refused;
+    }
+
+    void Done()
+    {
+        if (m_box)
+            m_box->m_clickChecked = false;
+        m_box = nullptr;
+        m_refused = false;
+    }
+
+    QPointer<SmartTextBox> m_box;
+    Qt::MouseButton m_button = Qt::NoButton;
+    bool m_refused = false;
+};
+
 SmartTextBox::SmartTextBox(QWidget* parent, EntryFamily family) : QLineEdit(parent), m_family(family)
 {
+    SmartTextBoxClicks::Install();
     setBackColor(m_backColor);
     setValidator(new clsEntryValidator(this));
     // A pick-list box emptied while it has the focus opens its list.
@@ -61,10 +158,8 @@ void SmartTextBox::setList(IPickList* list)
 
 void SmartTextBox::ListClicked()
 {
-    if (!IsPickList(m_family) || !m_list || m_list->Row() < 0)
-        return;
-    setText(m_list->TextMatrix(m_list->Row(), 0).trimmed());
-    setSelStart(static_cast<int>(text().size()));
+    if (IsPickList(m_family) && m_list)
+        clsPickListEntry::Clicked(*this, *m_list);
 }
 
 int SmartTextBox::MarkLength() const
@@ -162,6 +257,8 @@ void SmartTextBox::ShowNotice(const QString& text)
     if (text.isEmpty())
         return;
     m_told = true;
+    if (m_clickChecking)
+        m_clickNotice = text;
     clsTextEntry::ShowNotice(*this, QPoint(0, height()), text);
 }
 
@@ -278,10 +375,35 @@ bool SmartTextBox::RunValidate()
             return false;
         }
     }
-    if (!cancel && m_pickRequired && IsPickList(m_family) && m_list && modEntryFunction::Get(*this).toString().isEmpty() &&
-        !ShowsKeptText())
-        cancel = true;
+    if (!cancel && IsPickList(m_family) && m_list) {
+        // Keys no name begins with are refused and told, however the field is left.
+        const QString refusal = clsPickListEntry::Refusal(*this);
+        if (!refusal.isEmpty()) {
+            cancel = true;
+            ShowNotice(refusal);
+        } else if (m_pickRequired && modEntryFunction::Get(*this).toString().isEmpty() && !ShowsKeptText()) {
+            cancel = true;
+        }
+    }
     return !cancel;
+}
+
+bool SmartTextBox::LeaveByClick()
+{
+    m_clickNotice.clear();
+    m_clickChecking = true;
+    const QPointer<SmartTextBox> self(this);
+    const bool leaves = RunValidate();
+    if (!self)
+        return true;
+    m_clickChecking = false;
+    if (!leaves) {
+        // As a refused Tab or Enter leaves it: typed over by the next keys.
+        selectAll();
+        return false;
+    }
+    m_clickChecked = true;
+    return true;
 }
 
 bool SmartTextBox::focusNextPrevChild(bool next)
@@ -329,8 +451,11 @@ void SmartTextBox::focusOutEvent(QFocusEvent* event)
     const bool leavesWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
     if (leavesWindow)
         return;
-    // A click on another control: the validation may keep the focus here.
-    if (!m_validated && reason == Qt::MouseFocusReason && !RunValidate()) {
+    // A click on another control: the validation may keep the focus here (a press the
+    // window's screen took has checked the box already).
+    const bool checked = m_clickChecked;
+    m_clickChecked = false;
+    if (!m_validated && !checked && reason == Qt::MouseFocusReason && !RunValidate()) {
         m_refocusing = true;
         QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
         return;

@@ -35,7 +35,7 @@ public:
     void setFamily(EntryFamily family) { m_family = family; }
     // The drop-down of a pick-list field.
     IPickList* List() const { return m_list; }
-    // A click on a row of the list picks it: the box shows its text.
+    // A click on a row of the list picks it: the box shows its text and a drop-down closes.
     void setList(IPickList* list);
     // A pick-list box is left only with a row chosen, unless told that none may do.
     bool PickRequired() const { return m_pickRequired; }
@@ -151,7 +151,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class SmartTextBoxClicks;
     bool RunValidate();
+    // A press of the mouse on another control of the window, before it takes the focus: the
+    // box's validation runs as leaving it would. True when the box may be left; a refused text
+    // stays selected and keeps the focus, and the press goes nowhere (no other control is
+    // entered, so none changes).
+    bool LeaveByClick();
     // The field is left: its leaving handlers run and it shows its text from the start.
     void Left();
     void KeyPressed(QKeyEvent* event);
@@ -183,4 +189,9 @@ private:
     QString m_beforeEdit;
     int m_keys = 0;
     bool m_told = false;
+    // Checked by a press of the mouse that then takes the focus: not checked again as it goes.
+    bool m_clickChecked = false;
+    // While a press checks the box: the notices told, and the last of them.
+    bool m_clickChecking = false;
+    QString m_clickNotice;
 };

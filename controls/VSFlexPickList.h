@@ -13,6 +13,9 @@ public:
 
     VSFlexGrid* Grid() const { return m_grid; }
     void setTag(const QString& tag) { m_tag = tag; }
+    // A grid that stands in its window for good (a select box's list) rather than dropping down.
+    void setStanding(bool standing) { m_standing = standing; }
+    bool DropsDown() const override { return !m_standing; }
 
     int Rows() const override;
     int Cols() const override;
@@ -33,4 +36,5 @@ public:
 private:
     VSFlexGrid* m_grid;
     QString m_tag;
+    bool m_standing = false;
 };

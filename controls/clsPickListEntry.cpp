@@ -225,10 +225,10 @@ void clsPickListEntry::KeyDown(SmartTextBox& box, IPickList& list, int& keyCode)
     // and holds its text selected, so that the name typed next begins afresh (an empty party
     // took the list's first row, a cash sale, without a word). An empty grid cell's Enter
     // still leaves the lines, as an empty cell's Enter always does.
-    if (keyCode == 13 && !Refused(box).isEmpty() && !(box.Text().isEmpty() && clsEntryTag(box.Tag()).GridEditor())) {
+    if (keyCode == 13 && !Refusal(box).isEmpty()) {
         keyCode = 0;
         box.selectAll();
-        box.ShowNotice(RefusalText(Refused(box)));
+        box.ShowNotice(Refusal(box));
         return;
     }
     if (list.ListVisible()) {
@@ -243,6 +243,8 @@ void clsPickListEntry::KeyDown(SmartTextBox& box, IPickList& list, int& keyCode)
                 if (row >= 0) {
                     list.setRow(row);
                     box.setText(list.TextMatrix(row, 0));
+                    // A row taken (an empty cell's "None"): the keys refused before it are done with.
+                    SetRefused(box, QString());
                 }
             }
             keyCode = 0;
@@ -504,6 +506,26 @@ void clsPickListEntry::LostFocus(SmartTextBox& box, IPickList& list)
         box.setText(list.TextMatrix(list.Row(), 0).trimmed());
     list.HideList();
     PlainColouring(list);
+}
+
+void clsPickListEntry::Clicked(SmartTextBox& box, IPickList& list)
+{
+    if (list.Row() < 0)
+        return;
+    // The row picked is a whole name: the keys refused before it no longer stand.
+    SetRefused(box, QString());
+    box.setText(list.TextMatrix(list.Row(), 0).trimmed());
+    CaretToEnd(box);
+    if (list.DropsDown())
+        list.HideList();
+}
+
+QString clsPickListEntry::Refusal(const SmartTextBox& box)
+{
+    const QString refused = Refused(box);
+    if (refused.isEmpty() || (box.Text().isEmpty() && clsEntryTag(box.Tag()).GridEditor()))
+        return {};
+    return RefusalText(refused);
 }
 
 QString clsPickListEntry::Get(IPickList& list)

@@ -22,7 +22,15 @@ public:
     static void KeyDown(SmartTextBox& box, IPickList& list, int& keyCode);
     static void KeyPress(SmartTextBox& box, IPickList& list, int& keyAscii, int startRow);
     static void LostFocus(SmartTextBox& box, IPickList& list);
+    // A click on a row of the list: the row is the field's value, and a drop-down closes at once
+    // (left open, it would lie over the fields beneath, where the next click picked another row).
+    static void Clicked(SmartTextBox& box, IPickList& list);
     static QString Get(IPickList& list);
+    // Why the field may not be left, however it is left (Enter, Tab, a click elsewhere): the
+    // keys no name of the list begins with, which pick no row (not even the row an empty field
+    // stands on); empty when none were refused, and for an empty grid cell, whose Enter leaves
+    // the lines.
+    static QString Refusal(const SmartTextBox& box);
     static void Let(SmartTextBox& box, IPickList& list, const QString& value);
     // The field once a window opened from it (a master's Alt+C or F3) was left with nothing
     // new: its own text again with that text's row, or the first row a part of a name begins;

@@ -58,6 +58,7 @@ frmUtilVchType::frmUtilVchType(QWidget* parent)
     m_list->setFocusRect(flexFocusNone);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pick = std::make_unique<VSFlexPickList>(m_list);
+    m_pick->setStanding(true);
     m_box->setList(m_pick.get());
 
     connect(m_box, &SmartTextBox::KeyDown, this, [this](int& key, int shift) { txtSmartCombo_KeyDown(key, shift); });

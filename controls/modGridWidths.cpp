@@ -26,7 +26,7 @@ void load(const QString& procedure, const QString& layoutKey, VSFlexGrid& grid)
     try {
         const QList<int> widths = LoadWidths(layoutKey, grid.Cols());
         for (int col = 0; col < widths.size(); ++col)
-            grid.setColWidth(col, widths[col]);
+            grid.setStoredColWidth(col, widths[col]);
     } catch (...) {
         modGloble::ReportError(Module, procedure);
     }

@@ -10,7 +10,8 @@ namespace modGridSetting {
 // a column border). Reports its failures itself.
 void col_resize(const QString& layoutKey, VSFlexGrid& grid);
 void col_ResizeData(const QString& layoutKey, VSFlexGrid& grid);
-// Applies the saved widths, when the layout has a file, over the designed ones.
+// Applies the saved widths, when the layout has a file, over the designed ones; a saved width
+// narrower than a drag leaves shows its column again (VSFlexGrid::setStoredColWidth).
 void frmLoad(const QString& layoutKey, VSFlexGrid& grid);
 void frmLoadData(const QString& layoutKey, VSFlexGrid& grid);
 

@@ -818,6 +818,31 @@ int VSFlexGrid::ColWidthAsGiven(int col) const
     return AsTwips(givenWidthPx(col), m_model->column(col).widthTwips);
 }
 
+int VSFlexGrid::leastUserWidthPx(int col) const
+{
+    // The heading's own cells: a heading merged over several columns is shown by them together.
+    const QFontMetrics heading(horizontalHeader()->font());
+    int need = heading.horizontalAdvance(QStringLiteral("00"));
+    for (int r = 0; r < FixedRows() && r < Rows(); ++r) {
+        int r1 = r, c1 = col, r2 = r, c2 = col;
+        VSFlexGridMerge::range(*this, r, col, r1, c1, r2, c2);
+        if (c1 != c2)
+            continue;
+        for (const QString& line : ScreenText(r, col).split(QLatin1Char('\n')))
+            need = std::max(need, heading.horizontalAdvance(line.trimmed()));
+    }
+    return need + 10;
+}
+
+void VSFlexGrid::setStoredColWidth(int col, int twips)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    const int floor = std::min(leastUserWidthPx(col), givenWidthPx(col));
+    if (modTwips::Pixels(twips) < floor)
+        twips = floor * TwipsPerPixel;
+    setColWidth(col, twips);
+}
+
 int VSFlexGrid::neededWidthPx(int col, bool headings) const
 {
     const QFontMetrics heading(horizontalHeader()->font());
@@ -2275,12 +2300,20 @@ void VSFlexGrid::paintEvent(QPaintEvent* e)
 
 void VSFlexGrid::onSectionResized(int section, int oldSize, int newSize, Qt::Orientation o)
 {
-    Q_UNUSED(oldSize);
     if (o == Qt::Horizontal && m_frozen && section < m_frozen->frozenCount())
         updateFrozen();
     if (m_programmaticResize || !m_headerPressed)
         return;
     if (o == Qt::Horizontal && section < Cols()) {
+        // Dragged narrower than its heading, the column stops where it still shows it.
+        auto floor = m_dragFloors.find(section);
+        if (floor == m_dragFloors.end())
+            floor = m_dragFloors.insert(section, std::min(leastUserWidthPx(section), oldSize));
+        if (newSize < floor.value()) {
+            newSize = floor.value();
+            FlagGuard g(m_programmaticResize);
+            horizontalHeader()->resizeSection(section, newSize);
+        }
         m_model->column(section).widthPx = newSize;
         m_userResized = section;
         m_userSizedCols.insert(section);
@@ -2303,6 +2336,7 @@ bool VSFlexGrid::eventFilter(QObject* watched, QEvent* event)
                 return true;
             emit MouseDown(button, shift, g.x() * TwipsPerPixel, g.y() * TwipsPerPixel);
             m_headerPressed = me->button() == Qt::LeftButton;
+            m_dragFloors.clear();
         } else if (event->type() == QEvent::MouseButtonRelease) {
             m_headerPressed = false;
             if (m_userResized >= 0) {

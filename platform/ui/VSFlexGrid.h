@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QHash>
 #include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -116,6 +117,13 @@ public:
     // The width (twips) the column was given by the program, a stored layout or the user's
     // drag, without the spare width the grid shares out to it: the width to store.
     int ColWidthAsGiven(int col) const;
+    // A column dragged in the heading stops at the narrowest that still shows its heading whole
+    // (room for two figures under a column with no heading), or at its own width when the
+    // program made it narrower: a drag never leaves a column of nothing, which nothing told how
+    // to bring back. A width the user gave, read back from where it is kept (twips): one
+    // narrower than a drag leaves now (kept by an earlier build, that let a drag leave a column
+    // of nothing) is read as the narrowest a drag leaves, so that the column shows again.
+    void setStoredColWidth(int col, int twips);
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
     // A row holding a name (a text with a blank) wider than its cell even in the smallest face
@@ -400,6 +408,8 @@ private:
     // What the column's headings and texts need, a figure column room for a figure of lakhs;
     // without the headings, what its texts alone need.
     int neededWidthPx(int col, bool headings = true) const;
+    // The narrowest (pixels) a drag makes the column: its heading shown whole.
+    int leastUserWidthPx(int col) const;
     // What the columns' texts need (their cells, not their headings), without the margin.
     std::vector<int> textWidthsPx(const std::vector<int>& cols) const;
     void scheduleSpareFit();
@@ -431,6 +441,8 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     int m_userResized = -1;
+    // The narrowest each column dragged in the heading may become, from the press on (pixels).
+    QHash<int, int> m_dragFloors;
     QList<int> m_spareCols;
     bool m_spareFitPending = false;
     // Held by SpareFitsHeld (how many holds), and asked to share meanwhile.

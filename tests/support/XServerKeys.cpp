@@ -595,6 +595,32 @@ void XServerKeys::Click(QWidget* widget, const QPoint& point)
     Settle();
 }
 
+void XServerKeys::Drag(QWidget* widget, const QPoint& from, const QPoint& to)
+{
+    AwaitFocus();
+#ifdef DOVRANE_XTEST
+    Display* d = display(m_display);
+    if (!d || !widget)
+        return;
+    const QPoint start = widget->mapToGlobal(from);
+    const QPoint end = widget->mapToGlobal(to);
+    XTestFakeMotionEvent(d, -1, start.x(), start.y(), 0);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    constexpr int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = start + (end - start) * i / steps;
+        XTestFakeMotionEvent(d, -1, at.x(), at.y(), 0);
+    }
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
+#else
+    Q_UNUSED(widget);
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+#endif
+    Settle();
+}
+
 void XServerKeys::PointAt(const QPoint& global)
 {
 #ifdef DOVRANE_XTEST

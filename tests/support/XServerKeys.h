@@ -86,6 +86,9 @@ public:
     // A click of the left mouse button at the point of the widget, through the server as a
     // mouse gives it (the pointer moved there first).
     void Click(QWidget* widget, const QPoint& point);
+    // The left mouse button pressed at one point of the widget, the mouse moved with it held to
+    // another in a few steps and let go there, through the server as a mouse drags.
+    void Drag(QWidget* widget, const QPoint& from, const QPoint& to);
     // Lets the program read what the server holds: every key sent reaches its window (on a
     // busy machine the program may read them late), and whatever they opened shows.
     void Settle(int quietMs = 80);

@@ -322,7 +322,8 @@ protected:
                                const char* tag);
     // The item grid's column widths stored for the type, over the built-in ones.
     void LoadItemGridWidths();
-    // A grid's column widths stored for the type under the sub-code, over the built-in ones.
+    // A grid's column widths stored for the type under the sub-code, over the built-in ones (one
+    // stored narrower than a drag leaves shows its column again).
     void LoadGridWidths(VSFlexGrid& grid, int subCode);
     // A grid's column widths stored for the type under the sub-code, one row per column.
     void SaveGridWidths(VSFlexGrid& grid, int subCode);

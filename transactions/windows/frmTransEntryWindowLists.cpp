@@ -102,7 +102,7 @@ void frmTransEntryWindow::LoadGridWidths(VSFlexGrid& grid, int subCode)
     m_gridSetting->Events().ClassToControl = [this, &grid, subCode] {
         const long column = m_gridSetting->ColNumber();
         if (m_gridSetting->SubCode() == subCode && column >= 0 && column < grid.Cols())
-            grid.setColWidth(int(column), int(std::lround(m_gridSetting->ColWidth())));
+            grid.setStoredColWidth(int(column), int(std::lround(m_gridSetting->ColWidth())));
     };
     m_gridSetting->Load1();
     AlignTotalLabels();

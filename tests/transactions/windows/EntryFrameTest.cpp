@@ -9,6 +9,7 @@
 #include "modProductionColumns.h"
 
 #include <QApplication>
+#include <QHeaderView>
 
 namespace {
 
@@ -172,6 +173,46 @@ TEST_F(EntryFrameTest, AColumnTheUserResizesIsStoredForTheTypeAndTheNextWindowSh
             shown = window.findChild<VSFlexGrid*>(QString::fromLatin1(c.grid))->ColWidth(efName);
         });
         EXPECT_EQ(shown, resized);
+    }
+}
+
+// A price column's edge dragged leftwards past the column's left edge, in each grid whose widths
+// are kept: the column stops where its heading still shows whole (it vanished, width 0, and
+// stayed gone in every later window), and that width is the one stored.
+TEST_F(EntryFrameTest, AColumnDraggedToNothingStopsWhereItsHeadingShows)
+{
+    const struct
+    {
+        int formType;
+        const char* grid;
+        int subCode;
+        int price;
+    } cases[] = {{6, "vsfItemDetail_0", 0, modProductionColumns::Item::Price},
+                 {6, "vsfItemDetail_1", 1, modProductionColumns::Item::Price},
+                 {34, "vsfItemDetail", 1, modCarrierColumns::Item::Price},
+                 {9, "vsfItemDetail", 1, carCol::Item::Price}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        db().execute("DELETE FROM GridConfig");
+        MessageScript messages({0});
+        int width = 0;
+        int heading = 0;
+        efInWindow(c.formType, [&](frmTransEntryWindow& window) {
+            auto* grid = window.findChild<VSFlexGrid*>(QString::fromLatin1(c.grid));
+            ASSERT_NE(grid, nullptr);
+            grid->ShowCell(1, c.price);
+            QApplication::processEvents();
+            GridMouse::DragColumnEdge(*grid, c.price, -(grid->ColWidth(c.price) / VSFlexGrid::TwipsPerPixel + 40));
+            width = grid->ColWidthAsGiven(c.price);
+            heading = QFontMetrics(grid->horizontalHeader()->font()).horizontalAdvance(grid->TextMatrix(0, c.price));
+        });
+        EXPECT_GT(heading, 0);
+        EXPECT_GE(width / VSFlexGrid::TwipsPerPixel, heading);
+        EXPECT_EQ(count(QStringLiteral("SELECT D1 FROM GridConfig WHERE Code = %1 AND SubCode = %2 AND CM1 = %3")
+                            .arg(c.formType)
+                            .arg(c.subCode)
+                            .arg(c.price)),
+                  width);
     }
 }
 
