@@ -282,7 +282,7 @@ void frmTransEntryWindow::OpenSundryNumberEditor(const QString& first)
     editor->setFocus(Qt::OtherFocusReason);
     editor->setText(first);
     editor->setSelStart(int(first.size()));
-    modEntryFunction::TypeOver = false;
+    editor->setTypeOver(false);
 }
 
 void frmTransEntryWindow::vsfSundryDetail_Click()
