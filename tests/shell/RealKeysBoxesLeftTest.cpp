@@ -16,11 +16,13 @@
 #include "db/dbRecordset.h"
 #include "frmTransInvAdd.h"
 #include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
 #include "ui/modTypeAhead.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <iostream>
 
 namespace boxesleft {
 
@@ -179,6 +181,199 @@ TEST_F(RealKeysBoxesLeftTest, EscAfterEveryBoxAMasterWindowOpensLeavesEveryField
         }
     }
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE Name IN ('Water & Electricity Expenses', 'Sales')").toInt(), 2);
+}
+
+} // namespace boxesleft
+
+namespace boxesleft {
+
+namespace {
+
+namespace H = modInvoiceColumns::Header;
+
+// The dealer's day (two material centres kept, a sale S-1 of VAT 12.5 %), the keys typed through
+// the X server.
+class RealKeysWindowsBackTest : public DealerDayCompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!keys.Available())
+            GTEST_SKIP() << "no X screen with the test extension";
+        DealerDayCompanyTest::SetUp();
+        // With a voucher of every other kind, each voucher as its window saves it again; without
+        // excise, whose detail a sale's save would ask first.
+        openDealerDay(QStringLiteral("01/04/2007"), 1, [this](DealerDayData& day) {
+            offerEveryWindow();
+            day.OtherKinds();
+        });
+        offerEveryWindow();
+        company->ConfigGenral()->setEnableExcise(false);
+        modGloble::BuildFeatureMenus(modGloble::GeneralFeatures);
+    }
+    void TearDown() override
+    {
+        if (keys.Available())
+            DealerDayCompanyTest::TearDown();
+    }
+    dbConnection& db() const { return *hub().CompanyConnection(); }
+    XServerKeys keys;
+};
+
+// How the invoice window in front stands: its title, the field with the cursor and the header's
+// fields, "name=text".
+QStringList Standing(QWidget* front)
+{
+    auto* w = qobject_cast<frmTransInvAdd*>(front);
+    if (!w)
+        return {QStringLiteral("no invoice window in front")};
+    const QWidget* focus = w->focusWidget();
+    QStringList standing{w->windowTitle(), QStringLiteral("cursor in ") + (focus ? focus->objectName() : QString())};
+    for (int field : {H::Date, H::VchNo})
+        standing << w->Text(field)->objectName() + QLatin1Char('=') + w->Text(field)->text();
+    for (int field : {H::Series, H::SaleType, H::Party, H::MatCentre})
+        if (!w->Combo(field)->isHidden())
+            standing << w->Combo(field)->objectName() + QLatin1Char('=') + w->Combo(field)->text();
+    return standing;
+}
+
+} // namespace
+
+// With Maintain Multi Godowns on, Gateway > Inventory Invoice (t) opens the sale as the sale
+// reached by F8 from the purchase stands: on the same field, with the same centre. By `t` it
+// started on an empty material centre, which took the header keys typed by habit.
+TEST_F(RealKeysWindowsBackTest, TheSaleOpensAlikeByTheGatewayAndByF8)
+{
+    ASSERT_TRUE(company->ConfigInventory()->MaintainMultiGodown());
+    // The last invoice saved a sale, so that the Gateway's invoice opens a sale.
+    ASSERT_TRUE(hub().SaveEntryConfigs({clsCompany::RememberTypeSaved(QStringLiteral("LastInvoice"), 9)}));
+    MessageScript answers;
+    answers.realWindowsAfter();
+    QStringList byGateway, byF8;
+    bool f9 = false;
+    KeyJournal journal;
+    journal.look = [&](QWidget* front) {
+        if (!front || front->objectName() != QLatin1String("frmTransInvAdd"))
+            return;
+        const QStringList now = Standing(front);
+        if (!f9 && now.first() == QLatin1String("Sales - Add"))
+            byGateway = now;
+        else if (now.first() == QLatin1String("Purchase - Add"))
+            f9 = true;
+        else if (f9 && now.first() == QLatin1String("Sales - Add"))
+            byF8 = now;
+    };
+    const QStringList left = keys.TypeByRote({QStringLiteral("t"), F9, F8});
+    EXPECT_EQ(left, QStringList({"Sales - Add"})) << journal.Told();
+    ASSERT_FALSE(byGateway.isEmpty()) << journal.Told();
+    EXPECT_EQ(byGateway, byF8) << journal.Told();
+    // On the date, the centre taken as the clerk's Enter on it would take it.
+    EXPECT_TRUE(byGateway.contains(QStringLiteral("cursor in txtSmartText_%1").arg(H::Date))) << journal.Told();
+    EXPECT_TRUE(byGateway.contains(QStringLiteral("txtSmartCombo_%1=Factory").arg(H::MatCentre))) << journal.Told();
+}
+
+// Transaction > Sales > Modify: the stored sale opened from "Select Voucher For Modify" by its
+// number, saved with F12 (the notice taken by Enter, No to printing): the box comes back with the
+// cursor on the number, as it opened, the number whole selected; Backspace, the number and Enter
+// open the sale again. It came back on its Ok button, where the keys opened nothing.
+TEST_F(RealKeysWindowsBackTest, TheModifyBoxComesBackOnItsNumberAfterASave)
+{
+    MessageScript answers;
+    answers.realWindowsAfter();
+    const QString number = db().scalar("SELECT VchNo FROM Trans1 WHERE VchType = 9").toString();
+    ASSERT_EQ(number, "S-1");
+    QStringList cursors; // where the cursor was each time the box came in front
+    int opened = 0;      // the sale's windows
+    QStringList left;
+    KeyJournal journal;
+    QPointer<QWidget> box, sale;
+    journal.look = [&](QWidget* front) {
+        if (!front)
+            return;
+        if (front->objectName() == QLatin1String("frmTransModify") && front != box) {
+            box = front;
+        } else if (front->objectName() == QLatin1String("frmTransInvAdd") && front != sale) {
+            sale = front;
+            ++opened;
+        }
+    };
+    // The field with the cursor each time the box stood in front, as the next window took over.
+    QTimer backInFront;
+    QString cursor;
+    QObject::connect(&backInFront, &QTimer::timeout, [&] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (front && front == box && QApplication::focusWidget()) {
+            cursor = QApplication::focusWidget()->objectName();
+        } else if (front && front == sale && !cursor.isEmpty()) {
+            cursors << cursor;
+            cursor.clear();
+        }
+    });
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            keys.Settle(modTypeAhead::ReadingMs + 100);
+            backInFront.start(5);
+            left = keys.TypeByRote({Backspace + Backspace + Backspace + Backspace + number + "\n", F12, "\n", "n",
+                                    Backspace + number + "\n", "\x1b\x1b", "y", "\x1b"});
+            backInFront.stop();
+            if (w->isVisible()) {
+                left << w->windowTitle();
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+            }
+        }});
+        main->MenuClick(QStringLiteral("mnuTransSales"), 2);
+    }
+    EXPECT_EQ(left, QStringList()) << journal.Told();
+    EXPECT_EQ(opened, 2) << journal.Told();
+    EXPECT_EQ(answers.texts(),
+              QStringList({"Invoice Successfully Modified", "Do You Want Print Now ???", "Do You Want Quit Now ???"}))
+        << journal.Told();
+    // As it opened, and back after the save, the cursor was on the number as each sale opened.
+    ASSERT_EQ(cursors.size(), 2) << cursors.join(" / ").toStdString() << "\n" << journal.Told();
+    EXPECT_TRUE(cursors.first().startsWith(QLatin1String("txtSmartText"))) << cursors.first().toStdString();
+    EXPECT_EQ(cursors, QStringList(2, cursors.first())) << journal.Told();
+}
+
+// Sales - Add, a bill of Delhi Traders at VAT/12.5 % (its VAT sundry proposed at 12.5 %): in
+// the sundry grid the VAT's @ cell opened by a key and left by Esc, Esc again (the quit
+// question told No), then F12 saves the bill as it stands, its party kept. The party's name was
+// emptied and its list opened in place of the save.
+TEST_F(RealKeysWindowsBackTest, EscFromTheSundryRateThenNoThenF12SavesTheBill)
+{
+    MessageScript answers;
+    answers.realWindowsAfter();
+    const qlonglong before = db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toLongLong();
+    KeyJournal journal;
+    QString party, savedFrom;
+    QStringList left;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransInvAdd*>(w);
+            ASSERT_NE(window, nullptr);
+            keys.Settle(modTypeAhead::ReadingMs + 100);
+            left = keys.TypeByRote(QStringLiteral("\n\nVAT/12\nDelhi\n"));
+            for (int i = 0; i < 10 && QApplication::focusWidget() != &window->ItemGrid(); ++i)
+                keys.Press(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), &window->ItemGrid()) << journal.Told();
+            left += keys.TypeByRote({"Shirt\n", "40\n", "Red\n", "2\n", "400\n"});
+            for (int i = 0; i < 25 && QApplication::focusWidget() != &window->SundryGrid(); ++i)
+                keys.Press(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), &window->SundryGrid()) << journal.Told();
+            VSFlexGrid& sundries = window->SundryGrid();
+            EXPECT_EQ(sundries.TextMatrix(1, modInvoiceColumns::Sundry::Percent), "12.50") << journal.Told();
+            for (int i = 0; i < 5 && sundries.Col() != modInvoiceColumns::Sundry::Percent; ++i)
+                keys.Press(Qt::Key_Right);
+            ASSERT_EQ(sundries.Col(), modInvoiceColumns::Sundry::Percent) << journal.Told();
+            party = window->Combo(H::Party)->text();
+            left += keys.TypeByRote({"5", "\x1b", "\x1b", "n", F12, "\n", "n"});
+            std::cout << journal.Told() << std::endl;
+            if (w->isVisible())
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    EXPECT_EQ(left, QStringList()) << journal.Told();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toLongLong(), before + 1) << journal.Told();
 }
 
 } // namespace boxesleft
