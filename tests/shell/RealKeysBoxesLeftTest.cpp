@@ -343,15 +343,28 @@ TEST_F(RealKeysWindowsBackTest, EscFromTheSundryRateThenNoThenF12SavesTheBill)
     MessageScript answers;
     answers.realWindowsAfter();
     const qlonglong before = db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toLongLong();
+    // The VAT's rate may be changed on the bill.
+    db().execute("UPDATE Master SET B10 = 1 WHERE MasterType = 9 AND Name = 'VAT Tax'");
     KeyJournal journal;
     QString party, savedFrom;
+    bool rateTyped = false; // the @ cell's editor showed the key typed
+    QString rateAfterEsc;   // and what it showed once the key was taken back
+    journal.look = [&](QWidget*) {
+        const auto* editor = qobject_cast<const SmartTextBox*>(QApplication::focusWidget());
+        if (!editor || !editor->objectName().startsWith(QLatin1String("txtSmartText1_")))
+            return;
+        if (editor->text() == QLatin1String("5"))
+            rateTyped = true;
+        else if (rateTyped)
+            rateAfterEsc = editor->text();
+    };
     QStringList left;
     {
         ModalDriver driver({[&](QWidget* w) {
             auto* window = qobject_cast<frmTransInvAdd*>(w);
             ASSERT_NE(window, nullptr);
             keys.Settle(modTypeAhead::ReadingMs + 100);
-            left = keys.TypeByRote(QStringLiteral("\n\nVAT/12\nDelhi\n"));
+            left = keys.TypeByRote({"\n", "\n", "VAT/12\n", "Delhi\n"});
             for (int i = 0; i < 10 && QApplication::focusWidget() != &window->ItemGrid(); ++i)
                 keys.Press(Qt::Key_Return);
             ASSERT_EQ(QApplication::focusWidget(), &window->ItemGrid()) << journal.Told();
@@ -360,20 +373,36 @@ TEST_F(RealKeysWindowsBackTest, EscFromTheSundryRateThenNoThenF12SavesTheBill)
                 keys.Press(Qt::Key_Return);
             ASSERT_EQ(QApplication::focusWidget(), &window->SundryGrid()) << journal.Told();
             VSFlexGrid& sundries = window->SundryGrid();
-            EXPECT_EQ(sundries.TextMatrix(1, modInvoiceColumns::Sundry::Percent), "12.50") << journal.Told();
+            // The VAT picked from the sundry list (Space opens it), Enter on to its @ cell.
+            left += keys.TypeByRote({" ", "VAT Tax\n"});
+            QStringList firstSundry;
+            for (int c = 0; c < sundries.Cols(); ++c)
+                firstSundry << sundries.TextMatrix(1, c);
+            EXPECT_EQ(sundries.TextMatrix(1, modInvoiceColumns::Sundry::Name), "VAT Tax")
+                << firstSundry.join(" | ").toStdString() << "\n" << journal.Told();
             for (int i = 0; i < 5 && sundries.Col() != modInvoiceColumns::Sundry::Percent; ++i)
                 keys.Press(Qt::Key_Right);
             ASSERT_EQ(sundries.Col(), modInvoiceColumns::Sundry::Percent) << journal.Told();
             party = window->Combo(H::Party)->text();
             left += keys.TypeByRote({"5", "\x1b", "\x1b", "n", F12, "\n", "n"});
-            std::cout << journal.Told() << std::endl;
+            std::cout << firstSundry.join(" | ").toStdString() << "\n" << journal.Told() << std::endl;
             if (w->isVisible())
                 static_cast<QDialog*>(w)->done(QDialog::Rejected);
         }});
         main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
     }
     EXPECT_EQ(left, QStringList()) << journal.Told();
+    EXPECT_EQ(answers.texts(), QStringList({"Do You Want Quit Now ???", "Invoice Successfully Saved", "Do You Want Print Now ???"}))
+        << journal.Told();
+    EXPECT_TRUE(rateTyped) << journal.Told();
+    EXPECT_EQ(party, "Delhi Traders");
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toLongLong(), before + 1) << journal.Told();
+    // Stored for its party, the VAT at the rate it had before the Esc (which gave the @ cell's
+    // editor back the text it had before, "0.00", in place of the cell's 12.50).
+    EXPECT_EQ(db().scalar("SELECT m.Name FROM Trans1 t JOIN Master m ON m.Code = t.MasterCode1 WHERE t.VchType = 9 "
+                          "ORDER BY t.VchCode DESC").toString(),
+              party);
+    EXPECT_EQ(rateAfterEsc, "12.50") << journal.Told();
 }
 
 } // namespace boxesleft
