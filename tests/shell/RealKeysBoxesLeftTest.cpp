@@ -1,9 +1,10 @@
 // Boxes a window opens from one of its fields, and windows that come back in front, typed
 // through the X server as a clerk types: at a clerk's pace (each step once the screen is still)
 // and by rote (every key at once). Esc in the field after a box was left gives the field back
-// its own text, never the text of a field of the box; a select box back after a save has the
-// cursor where it opened. These run on the desktop (Xvfb with openbox); with no X screen they
-// skip.
+// its own text, never the text of a field of the box, and a grid's editor the text of its cell;
+// a select box back after a save has the cursor where it opened; the sale opens alike by every
+// road. A failure tells where each key went. These run on the desktop (Xvfb with openbox); with
+// no X screen they skip.
 #include "DealerDayCompany.h"
 #include "support/XServerKeys.h"
 
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
-#include <iostream>
 
 namespace boxesleft {
 
@@ -385,7 +385,6 @@ TEST_F(RealKeysWindowsBackTest, EscFromTheSundryRateThenNoThenF12SavesTheBill)
             ASSERT_EQ(sundries.Col(), modInvoiceColumns::Sundry::Percent) << journal.Told();
             party = window->Combo(H::Party)->text();
             left += keys.TypeByRote({"5", "\x1b", "\x1b", "n", F12, "\n", "n"});
-            std::cout << firstSundry.join(" | ").toStdString() << "\n" << journal.Told() << std::endl;
             if (w->isVisible())
                 static_cast<QDialog*>(w)->done(QDialog::Rejected);
         }});

@@ -536,6 +536,11 @@ void frmTransInvAdd::StartHeader()
 {
     SmartTextBox* centre = Combo(col::Header::MatCentre);
     SmartComboList* centres = ComboList(col::Header::MatCentre);
+    // A transfer starts on the centre the goods leave, which the clerk chooses: none is proposed.
+    if (m_formType == 5 && !centre->isHidden()) {
+        centre->setFocus();
+        return;
+    }
     if (!centre->isHidden() && centre->text().trimmed().isEmpty() && centres->Rows() > 0)
         modEntryFunction::DataCombo_Let(*centre, *centres, centres->TextMatrix(0, 0));
     modVoucherTypeSwitch::FocusSeriesOrDate(Combo(col::Header::Series), Text(col::Header::Date));
