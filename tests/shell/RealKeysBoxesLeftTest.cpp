@@ -32,6 +32,7 @@ const QString F12 = XServerKeys::Key(Qt::Key_F12);
 const QString F8 = XServerKeys::Key(Qt::Key_F8);
 const QString F9 = XServerKeys::Key(Qt::Key_F9);
 const QString Backspace = XServerKeys::Key(Qt::Key_Backspace);
+const QString Up = XServerKeys::Key(Qt::Key_Up);
 
 // The window in front and the field with the keys, written down each time either changes or
 // the field's text does: where each key went, for a failure to tell.
@@ -66,14 +67,21 @@ private:
 };
 
 // Every entry field of the window with what it holds, "name=text", in the order of their names:
-// a number field's figure as the window reads it (a field entered shows a zero as nothing).
+// a number field's figure as a figure (a field entered shows a zero as nothing), any other text
+// in it as it stands.
 QStringList Fields(const QWidget* window)
 {
     QStringList fields;
     for (SmartTextBox* field : window->findChildren<SmartTextBox*>()) {
         if (field->window() != window)
             continue;
-        const QString held = clsEntryTag(field->Tag()).IsNumeric() ? modEntryFunction::Get(*field).toString() : field->text();
+        QString held = field->text();
+        if (clsEntryTag(field->Tag()).IsNumeric()) {
+            bool number = false;
+            const double figure = QString(held).remove(QLatin1Char(',')).toDouble(&number);
+            if (held.isEmpty() || number)
+                held = QString::number(number ? figure : 0.0);
+        }
         fields << field->objectName() + QLatin1Char('=') + held;
     }
     fields.sort();
@@ -113,7 +121,8 @@ TEST_F(RealKeysBoxesLeftTest, EscAfterEveryBoxAMasterWindowOpensLeavesEveryField
         const char* box;     // the box's window
         const char* window;  // the master window it opens from
         void (*features)(clsCompany&);
-        QStringList steps;   // from the Gateway: the window, the box, the box filled in and left
+        QStringList steps;   // from the Gateway: the window, the box, the box filled in (the
+                             // cursor left on a field with a text) and left
     } boxes[] = {
         {"frmMasterBudgetTarget", "frmMasterAccountAdd",
          [](clsCompany& c) { c.ConfigAccount()->setBudgets(true); },
@@ -123,14 +132,14 @@ TEST_F(RealKeysBoxesLeftTest, EscAfterEveryBoxAMasterWindowOpensLeavesEveryField
          {"ala", "Sales\n", F12, "24000\n", "\x1b\x1b"}},
         {"frmMasterAccountAddress", "frmMasterAccountAdd",
          [](clsCompany& c) { c.ConfigAccount()->setSundryAddressDetail(true); },
-         {"alc", "Ravi Traders\n\n\nSundry Debtors\n", F12, "12 Mall Road\n\n", "\x1b\x1b"}},
+         {"alc", "Ravi Traders\n\n\nSundry Debtors\n", F12, "12 Mall Road\n" + Up, "\x1b\x1b"}},
         {"frmMasterItemPrice", "frmMasterItemAdd",
          [](clsCompany& c) {
              c.ConfigInventory()->setItemPriceDetail(true);
              // Without soles, so that the window opens on the item's name.
              c.ConfigInvLabel()->setApply11(false);
          },
-         {"iic", "Brass Diya\n", "\n\n", "Genral\n", "350\n", "\x1b\x1b"}},
+         {"iic", "Brass Diya\n", "\n\n", "Genral\n", "350\n" + Up, "\x1b\x1b"}},
     };
     MessageScript answers;
     answers.realWindowsAfter();
