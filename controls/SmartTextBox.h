@@ -100,6 +100,15 @@ public:
     quint32 BackColor() const { return m_backColor; }
     void setBackColor(quint32 bgr);
 
+    // The text the field had when it was entered, which Esc gives back, and whether the next
+    // key typed replaces the whole text (as it does on entering the field, until a key edits or
+    // moves the caret). Each field keeps its own: a window opened from the field (a box its
+    // save asks, a master created from it) leaves them as they were, and the edit goes on.
+    QString EntryText() const { return m_entryText; }
+    void setEntryText(const QString& text) { m_entryText = text; }
+    bool TypeOver() const { return m_typeOver; }
+    void setTypeOver(bool typeOver) { m_typeOver = typeOver; }
+
     // Called from a KeyDown handler: the key is not handed to the family's key-down
     // operation, but still reaches the box (and its key-press operation).
     void SkipKeyDown() { m_skipKeyDown = true; }
@@ -194,4 +203,6 @@ private:
     // While a press checks the box: the notices told, and the last of them.
     bool m_clickChecking = false;
     QString m_clickNotice;
+    QString m_entryText;
+    bool m_typeOver = true;
 };

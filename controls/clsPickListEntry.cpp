@@ -145,7 +145,7 @@ void clsPickListEntry::GotFocus(SmartTextBox& box, IPickList& list)
     list.ReadAsStored();
     SetRefused(box, QString());
     box.setBackColor(FocusColor);
-    modEntryFunction::EntryText = box.Text();
+    box.setEntryText(box.Text());
     if (list.Rows() > 0 && list.Row() < 0) {
         // A box that holds a text keeps the row of that text, or none: never another row.
         if (box.Text().isEmpty())
@@ -164,10 +164,10 @@ void clsPickListEntry::GotFocus(SmartTextBox& box, IPickList& list)
         list.ShowList();
     }
     if (clsEntryTag(box.Tag()).GridEditor()) {
-        modEntryFunction::TypeOver = false;
+        box.setTypeOver(false);
         CaretToEnd(box);
     } else {
-        modEntryFunction::TypeOver = true;
+        box.setTypeOver(true);
         box.setSelStart(0);
     }
 }
@@ -323,7 +323,7 @@ void clsPickListEntry::KeyDown(SmartTextBox& box, IPickList& list, int& keyCode)
         }
     }
     if (clsTextEntry::EndsTypeOver(keyCode))
-        modEntryFunction::TypeOver = false;
+        box.setTypeOver(false);
 }
 
 void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAscii, int startRow)
@@ -389,9 +389,9 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
         return;
     }
 
-    if (modEntryFunction::TypeOver && keyAscii != 13) {
+    if (box.TypeOver() && keyAscii != 13) {
         box.setText(QString());
-        modEntryFunction::TypeOver = false;
+        box.setTypeOver(false);
     }
     // A selection is replaced by the key: the text searched is the text without it.
     QString kept = box.Text();
@@ -492,7 +492,7 @@ void clsPickListEntry::MarkFrom(IPickList& list, int row, const QString& text)
 
 bool clsPickListEntry::ShowsEnteredRow(const SmartTextBox& box, const IPickList& list, const QString& kept)
 {
-    if (kept.isEmpty() || kept != box.Text() || kept != modEntryFunction::EntryText)
+    if (kept.isEmpty() || kept != box.Text() || kept != box.EntryText())
         return false;
     const int current = list.Row();
     return current >= 0 && current < list.Rows()

@@ -193,7 +193,7 @@ void clsTextEntry::GotFocus(SmartTextBox& field, bool windowless)
     const clsEntryTag tag(field.Tag());
     g_afterRefusedPoint = false;
     field.setBackColor(FocusColor);
-    modEntryFunction::EntryText = field.Text();
+    field.setEntryText(field.Text());
     if (tag.IsNumeric()) {
         // A text that is no number of the field is left as it is, for the field to refuse.
         const std::optional<double> shown = clsEntryNumber::ReadAsShown(field.Text(), DecimalsOf(tag));
@@ -216,10 +216,10 @@ void clsTextEntry::GotFocus(SmartTextBox& field, bool windowless)
         field.setSelStart(0);
     }
     if (tag.GridEditor()) {
-        modEntryFunction::TypeOver = false;
+        field.setTypeOver(false);
         CaretToEnd(field);
     } else {
-        modEntryFunction::TypeOver = true;
+        field.setTypeOver(true);
     }
 }
 
@@ -240,11 +240,11 @@ void clsTextEntry::KeyDown(SmartTextBox& field, int& keyCode)
     } else if (keyCode == 46 && tag.IsWord()) {
         keyCode = 0;
     } else if (keyCode == 27) {
-        field.setText(modEntryFunction::EntryText);
+        field.setText(field.EntryText());
         CaretToEnd(field);
     }
     if (EndsTypeOver(keyCode))
-        modEntryFunction::TypeOver = false;
+        field.setTypeOver(false);
 }
 
 void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
@@ -253,21 +253,21 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
     if (keyAscii == 8 && tag.IsWord())
         keyAscii = 0;
     if (keyAscii == 8) {
-        modEntryFunction::TypeOver = false;
+        field.setTypeOver(false);
         return;
     }
     // A selection is replaced by the key, so it makes room for it (a refused date is retyped
     // after Ctrl+A).
     const qsizetype kept = field.Text().size() - field.selectedText().size();
-    if (!modEntryFunction::TypeOver && field.MaxLength() != 0 && kept >= field.MaxLength()) {
+    if (!field.TypeOver() && field.MaxLength() != 0 && kept >= field.MaxLength()) {
         // A word field's key only chooses its word: it is never typed, so never too many.
         if (keyAscii != 13 && !tag.IsWord())
             TellRefusedKey(field, tag, QChar(keyAscii), true);
         keyAscii = 0;
         return;
     }
-    if (modEntryFunction::TypeOver && keyAscii != 13) {
-        modEntryFunction::TypeOver = false;
+    if (field.TypeOver() && keyAscii != 13) {
+        field.setTypeOver(false);
         field.setText(QString());
     }
     const QChar ch(keyAscii);
@@ -328,7 +328,7 @@ void clsTextEntry::LostFocus(SmartTextBox& field)
 {
     const clsEntryTag tag(field.Tag());
     g_afterRefusedPoint = false;
-    modEntryFunction::TypeOver = true;
+    field.setTypeOver(true);
     field.setBackColor(NormalColor);
     field.setText(field.Text().trimmed());
     // A text that is no number of the field keeps its text: no display form makes another

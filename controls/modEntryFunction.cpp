@@ -40,8 +40,6 @@ void Guard(const QString& procedure, Operation operation)
 
 void modEntryFunction::ResetState()
 {
-    EntryText.clear();
-    TypeOver = true;
     EntryDay = 0;
     EntryMonth = 0;
     EntryYear = 0;

@@ -15,9 +15,9 @@ class IPickList;
 class modEntryFunction
 {
 public:
-    // Module state shared by every entry field of every window (one field has the focus).
-    static inline QString EntryText;
-    static inline bool TypeOver = true;
+    // The date remembered from the last date typed or shown, which completes the parts of a
+    // date left out in any date field. The text a field had when entered and its type-over
+    // state are the field's own (SmartTextBox::EntryText, TypeOver).
     static inline int EntryDay = 0;
     static inline int EntryMonth = 0;
     static inline int EntryYear = 0;

@@ -996,7 +996,7 @@ bool frmRecordWindow::NavigationKey(QKeyEvent* event)
     // Esc in the field that kept the keys takes back typing into what the record loaded shows,
     // never the text of the record shown before the paging.
     if (auto* field = qobject_cast<SmartTextBox*>(QApplication::focusWidget()); field && isAncestorOf(field))
-        modEntryFunction::EntryText = field->text();
+        field->setEntryText(field->text());
     return true;
 }
 

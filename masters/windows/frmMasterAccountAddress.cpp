@@ -50,7 +50,7 @@ frmMasterAccountAddress::frmMasterAccountAddress(QWidget* parent)
     number->setFixedWidth(3135 / Twips);
     // The e-mail box never replaces its text with the first key: what is typed goes in at the
     // caret as typed.
-    connect(Text(Email), &SmartTextBox::KeyPress, this, [](int&) { modEntryFunction::TypeOver = false; });
+    connect(Text(Email), &SmartTextBox::KeyPress, this, [box = Text(Email)](int&) { box->setTypeOver(false); });
 
     const struct
     {

@@ -209,6 +209,9 @@ public:
     static QString SundryCellClosed(const VSFlexGrid& g, int row, int column);
     // Opens the rate or amount editor over the current cell with the typed character.
     void OpenSundryNumberEditor(const QString& first);
+    // A number editor shown over its cell takes the cursor with the key that opened it typed:
+    // the text the field had is the cell's, which Esc gives back, and the keys go on after it.
+    static void EnterNumberEditor(SmartTextBox& editor, const QString& cellText, const QString& first);
 
     // ---- the cell editors' commit ----
     // A pick editor or a number editor gives its value to its cell (on leaving it, or when

@@ -620,8 +620,6 @@ void frmTransEntryWindow::ItemGridKeyPress(VSFlexGrid& g, int& KeyAscii)
     editor->show();
     editor->raise();
     SetEditCell(row, column);
-    editor->setFocus(Qt::OtherFocusReason);
-    editor->setText(QString(QChar(KeyAscii)));
-    editor->setSelStart(1);
+    EnterNumberEditor(*editor, g.TextMatrix(row, column), QString(QChar(KeyAscii)));
     KeyAscii = 0;
 }

@@ -279,10 +279,16 @@ void frmTransEntryWindow::OpenSundryNumberEditor(const QString& first)
     SetEditCell(row, column);
     editor->show();
     editor->raise();
-    editor->setFocus(Qt::OtherFocusReason);
-    editor->setText(first);
-    editor->setSelStart(int(first.size()));
-    modEntryFunction::TypeOver = false;
+    EnterNumberEditor(*editor, g.TextMatrix(row, column), first);
+}
+
+void frmTransEntryWindow::EnterNumberEditor(SmartTextBox& editor, const QString& cellText, const QString& first)
+{
+    editor.setFocus(Qt::OtherFocusReason);
+    editor.setEntryText(cellText);
+    editor.setText(first);
+    editor.setSelStart(int(first.size()));
+    editor.setTypeOver(false);
 }
 
 void frmTransEntryWindow::vsfSundryDetail_Click()

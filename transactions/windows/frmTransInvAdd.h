@@ -132,6 +132,11 @@ private:
     void FillItemList();
     void CaptionByType();
     void ProposeNewVoucher();
+    // The header of a new voucher as the clerk starts it, whichever road brought the voucher
+    // (the window's opening, a type key): a material centre shown empty takes the first of its
+    // list, as entering and leaving it would, and the cursor is on the series or the date; a
+    // stock transfer starts on the centre its goods leave.
+    void StartHeader();
     void ShowWeekDays();
     void ShowKeyHelp();
     void LoadGridWidths();

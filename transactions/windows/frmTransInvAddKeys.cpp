@@ -375,8 +375,12 @@ void frmTransInvAdd::SwitchType(int VchType)
         Label(label)->setVisible(!vsfItemDetail->ColHidden(column));
     AlignTotalLabels();
 
-    // The series when shown, else the date.
-    modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
+    // The series when shown, else the date; a new voucher's header as the window's opening
+    // starts it.
+    if (newVoucher)
+        StartHeader();
+    else
+        modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
 
     // A new voucher's number for the new type. A hidden series field still names the
     // series the voucher is stored under: the new type's first (a voucher stored without

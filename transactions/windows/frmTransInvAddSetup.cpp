@@ -30,6 +30,7 @@
 #include "modPickListFill.h"
 #include "modSetting.h"
 #include "modVoucherType.h"
+#include "modVoucherTypeSwitch.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QCloseEvent>
@@ -528,5 +529,20 @@ void frmTransInvAdd::ProposeNewVoucher()
     SetRecordsOperationMode(1);
     Button(1)->setEnabled(false);
     lblLastBill->setText(m_master.LastBillDetail(m_formType));
+    StartHeader();
+}
+
+void frmTransInvAdd::StartHeader()
+{
+    SmartTextBox* centre = Combo(col::Header::MatCentre);
+    SmartComboList* centres = ComboList(col::Header::MatCentre);
+    // A transfer starts on the centre the goods leave, which the clerk chooses: none is proposed.
+    if (m_formType == 5 && !centre->isHidden()) {
+        centre->setFocus();
+        return;
+    }
+    if (!centre->isHidden() && centre->text().trimmed().isEmpty() && centres->Rows() > 0)
+        modEntryFunction::DataCombo_Let(*centre, *centres, centres->TextMatrix(0, 0));
+    modVoucherTypeSwitch::FocusSeriesOrDate(Combo(col::Header::Series), Text(col::Header::Date));
 }
 

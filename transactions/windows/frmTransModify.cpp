@@ -142,10 +142,15 @@ void frmTransModify::showEvent(QShowEvent* event)
             MoveTop(lblLabel(1), 885);
             MoveTop(txtSmartText(kNumber), 870);
         }
-        (series ? txtSmartCombo(kSeries) : txtSmartText(kNumber))->setFocus();
+        EntryField()->setFocus();
     } catch (...) {
         DataManager().Error().ErrorHandler(objectName(), QStringLiteral("Form_Load"));
     }
+}
+
+SmartTextBox* frmTransModify::EntryField()
+{
+    return SeriesKept() ? txtSmartCombo(kSeries) : txtSmartText(kNumber);
 }
 
 void frmTransModify::CheckFormType()
@@ -261,9 +266,12 @@ void frmTransModify::OpenChosen()
         if (window.isEmpty())
             window = QStringLiteral("frmTransVoucherAdd");
         clsWindowOpener::Open(window, properties, this);
-        clsWindowOpener::BackInFront(this, focusWidget() ? focusWidget() : txtSmartText(kNumber));
-        // Back in front with the number still shown, whole selected so that the next number
-        // typed replaces it.
+        // Back in front on the field it opened on, wherever the number's Enter had moved the
+        // cursor (on to the Ok button), with the number still shown, whole selected so that the
+        // next number typed replaces it.
+        SmartTextBox* field = EntryField();
+        field->setFocus(Qt::OtherFocusReason);
+        clsWindowOpener::BackInFront(this, field);
         m_numberLeft = txtSmartText(kNumber)->text();
         if (m_numberLeft.isEmpty())
             m_numberLeft = QStringLiteral(" ");

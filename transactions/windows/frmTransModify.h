@@ -38,6 +38,9 @@ protected:
 private:
     bool BarCodeMode() const { return m_flag == QLatin1String("BARCODE"); }
     bool SeriesKept() const;
+    // The field the box has the cursor in as it opens and whenever it comes back in front: the
+    // series where the company keeps series, else the number.
+    SmartTextBox* EntryField();
     void CheckFormType();
     qint32 SeriesCode() const;
     void SuggestNumber();
