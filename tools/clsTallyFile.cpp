@@ -1,6 +1,7 @@
 #include "clsTallyFile.h"
 
 #include "ProgramFolder.h"
+#include "clsEntryNumber.h"
 #include "modCodePage.h"
 
 #include <QDir>
@@ -137,7 +138,9 @@ QString clsTallyFile::AmountFault(const QString& text, int most)
     if (most >= 0 && decimals > most)
         return most == 2 ? QStringLiteral(" has more than two decimals")
                          : QStringLiteral(" has more than %1 decimals").arg(most);
-    // The digits as written, without a sign, the zeros that lead them or close the fraction.
+    // The digits as written, without a sign: as many as the windows show and read back as
+    // they are (a Double holds them exactly), else the amount would be kept, shown and saved
+    // again as another number.
     QString integer, fraction;
     bool point = false;
     for (const QChar c : text) {
@@ -146,15 +149,13 @@ QString clsTallyFile::AmountFault(const QString& text, int most)
         else if (c.isDigit())
             (point ? fraction : integer) += c;
     }
-    while (integer.startsWith(u'0'))
-        integer.remove(0, 1);
-    QString written = (integer.isEmpty() ? QStringLiteral("0") : integer);
-    if (decimals > 0)
-        written += u'.' + fraction.left(decimals);
-    // A Double keeps about 16 digits: past them the amount would be stored as another.
-    return QString::number(std::abs(*amount), 'f', decimals) == written
-               ? QString()
-               : QStringLiteral(" has more digits than an amount keeps");
+    return clsEntryNumber::HoldsDigits(integer, fraction) ? QString()
+                                                          : QStringLiteral(" has more digits than an amount keeps");
+}
+
+QString clsTallyFile::FigureFault(double figure, int decimals)
+{
+    return AmountFault(QString::number(figure, 'f', std::max(decimals, 0)), -1);
 }
 
 std::optional<QDate> clsTallyFile::ReadDate(const QString& text)

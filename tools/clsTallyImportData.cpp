@@ -560,7 +560,15 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
         clsMasterAccount account;
         Begin(account, code);
         if (step == MasterStep::Combine) {
-            account.setOpeningBalance(account.OpeningBalance() + line.opening);
+            const double combined = account.OpeningBalance() + line.opening;
+            const QString why = File::FigureFault(combined, 2);
+            if (!why.isEmpty()) {
+                faults.append({line.line, CombinedFault(QStringLiteral("the account \"%1\"").arg(line.name),
+                                                        QStringLiteral("opening balance"), account.OpeningBalance(),
+                                                        line.opening, combined, 2, why)});
+                continue;
+            }
+            account.setOpeningBalance(combined);
         } else {
             account.setName1(line.name);
             account.setAliasName(line.alias);
@@ -587,6 +595,14 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
             "WHERE MasterType = ? AND Code NOT IN (SELECT MasterCode FROM MasterAddressInfo)"),
         {kAccount});
     return true;
+}
+
+QString clsTallyImportData::CombinedFault(const QString& whose, const QString& figure, double stored, double given,
+                                          double combined, int decimals, const QString& why)
+{
+    const auto text = [decimals](double value) { return QString::number(value, 'f', std::max(decimals, 0)); };
+    return QStringLiteral("%1 would open with the %2 %3 (its own %4 and the file's %5), which%6")
+        .arg(whose, figure, text(combined), text(stored), text(given), why);
 }
 
 bool clsTallyImportData::SaveOpeningBalance(int masterType, long code, double amount, double value, int mode,

@@ -2,18 +2,21 @@
 #include "clsTallyKeywordLine.h"
 #include "clsTallyNameIndex.h"
 
+#include "clsCompany.h"
 #include "clsMasterGroups.h"
 #include "clsMasterItem.h"
 #include "clsMasterUnit.h"
 #include "clsShoePropertyMaster.h"
 #include "db/dbConnection.h"
 #include "modBusy.h"
+#include "modCommon.h"
 
 #include <limits>
 
 namespace {
 
 using Fault = clsTallyFile::Fault;
+using File = clsTallyFile;
 using Grid = clsTallyXmlGrid;
 
 constexpr int kItemGroup = 5;
@@ -163,6 +166,25 @@ bool clsTallyImportData::WriteStockMasters(dbConnection& db, const clsTallyXmlGr
         const double value = Figure(row.cell[Grid::PinOrValue]);
         busy("Import Item Master Names .... ");
         if (step == MasterStep::Combine) {
+            // The sums are the company's figures as they are, or the file is refused.
+            clsMasterItem stored;
+            const int had = int(faults.size());
+            if (Begin(stored, existing)) {
+                const QString whose = QStringLiteral("the item \"%1\"").arg(name);
+                const int quantityDecimals = OpenCompany() ? OpenCompany()->QtyDecimalPlace() : 0;
+                const double quantitySum = stored.OpeningBalance() + quantity;
+                const double valueSum = stored.OpeningValue() + value;
+                QString why = File::FigureFault(quantitySum, quantityDecimals);
+                if (!why.isEmpty())
+                    faults.append({row.line, CombinedFault(whose, QStringLiteral("opening quantity"), stored.OpeningBalance(),
+                                                           quantity, quantitySum, quantityDecimals, why)});
+                why = File::FigureFault(valueSum, 2);
+                if (!why.isEmpty())
+                    faults.append({row.line, CombinedFault(whose, QStringLiteral("opening value"), stored.OpeningValue(), value,
+                                                           valueSum, 2, why)});
+                if (int(faults.size()) != had)
+                    continue;
+            }
             bool failed = false;
             SaveOpeningBalance(kItem, existing, quantity, value, 1, &failed);
             if (failed) {

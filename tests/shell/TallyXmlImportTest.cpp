@@ -425,73 +425,111 @@ TEST_F(TallyXmlImportTest, CombiningAddsTheOpeningFiguresAndChangesNothingElse)
     EXPECT_EQ(column("ParentGrp", boot).toInt(), kGenral);
 }
 
-// An opening balance or value of sixteen digits is kept as the file writes it.
-TEST_F(TallyXmlImportTest, OpeningsOfSixteenDigitsAreKeptAsWritten)
+// An opening balance or value of fifteen digits, all that the windows show and read back as
+// they are, is kept as the file writes it.
+TEST_F(TallyXmlImportTest, OpeningsOfFifteenDigitsAreKeptAsWritten)
 {
-    ASSERT_TRUE(import(XmlLedger("Crore Party", "Sundry Debtors", "1234567890123456") +
-                           XmlItem("Crore Boot", "", "", "", "2 Nos", "-12345678901234.56"),
+    ASSERT_TRUE(import(XmlLedger("Crore Party", "Sundry Debtors", "123456789012345") +
+                           XmlItem("Crore Boot", "", "", "", "2 Nos", "-1234567890123.45"),
                        clsTallyImportData::Combine));
     const qint64 party = codeOf("Crore Party", 2);
     const qint64 boot = codeOf("Crore Boot", 6);
-    EXPECT_EQ(column("D1", party).toDouble(), 1234567890123456.0);
+    EXPECT_EQ(column("D1", party).toDouble(), 123456789012345.0);
     EXPECT_EQ(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {party}).toDouble(),
-              1234567890123456.0);
+              123456789012345.0);
     EXPECT_EQ(value("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {boot}).toDouble(),
-              12345678901234.56);
+              1234567890123.45);
 }
 
-// Openings of seventeen digits and more: each is kept exactly as the file writes it, on the
-// master and in the year's balance row, or the file is refused in words naming the master and
-// the figure, and nothing is stored; never a figure stored as another with the import told done.
+// Openings of more digits than the windows show as they are (15), on a new ledger and on one
+// the company has, under each option: each is kept exactly as the file writes it (combined,
+// the sum), on the master and in the year's balance row, or the file is refused in words
+// naming the master and the figure, and nothing is stored; never a figure stored as another
+// with the import told done.
 TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMaster)
 {
     const int line = kXmlFirstMasterLine + 5;
     const QString tooMany = QStringLiteral(" has more digits than an amount keeps");
+    // The refusal of the file's own figure.
+    const auto ofFigure = [&](const QString& why) {
+        return QStringLiteral("Line %1: the opening balance \"%3\" of the ledger \"%2\"").arg(line) + why;
+    };
+    // The refusal of a combined figure: the ledger, the sum, its own and the file's.
+    const auto ofSum = [&](const char* sum, const char* own) {
+        return QStringLiteral("Line %1: the account \"%2\" would open with the opening balance ").arg(kXmlFirstMasterLine + 1) +
+               QString::fromLatin1(sum) + QStringLiteral(" (its own ") + QString::fromLatin1(own) +
+               QStringLiteral(" and the file's %3), which") + tooMany;
+    };
+    const long combine = clsTallyImportData::Combine;
+    const long ignore = clsTallyImportData::Ignore;
+    const long modify = clsTallyImportData::Modify;
     const struct
     {
         const char* opening;
-        QString refusal; // empty: kept
+        const char* own; // the ledger's opening before the file (nullptr: a new ledger)
+        long option;
+        const char* kept; // what the ledger opens with, at two decimals (nullptr: refused)
+        QString refusal;  // %2 the ledger, %3 the file's figure
     } cases[] = {
-        {"123456789012345.67", {}},
-        {"-123456789012345.67", {}},
-        {"4503599627370495.5", {}},
-        {"-4503599627370495.5", {}},
-        {"9007199254740991", {}},
-        {"0.01", {}},
-        {"4503599627370496.5", tooMany},
-        {"9007199254740993", tooMany},
-        {"12345678901234567.5", tooMany},
-        {"123456789012345.678", QStringLiteral(" has more than two decimals")},
+        // The figures Tally writes past fifteen digits would show and be saved again as others
+        // (...346.00, ...500.00): refused, whatever becomes of an existing ledger.
+        {"123456789012345.67", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"-123456789012345.67", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"4503599627370495.5", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"-4503599627370495.5", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"123456789012345.67", "100.10", combine, nullptr, ofFigure(tooMany)},
+        {"4503599627370495.5", "0", combine, nullptr, ofFigure(tooMany)},
+        {"123456789012345.67", "100.10", modify, nullptr, ofFigure(tooMany)},
+        {"-4503599627370495.5", "100.10", ignore, nullptr, ofFigure(tooMany)},
+        {"1234567890123456", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"-12345678901234.56", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"9007199254740991", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"12345678901234567.5", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"123456789012345.678", nullptr, combine, nullptr, ofFigure(QStringLiteral(" has more than two decimals"))},
+        // Fifteen digits, the zeros that lead a figure or close its fraction not counted.
+        {"123456789012345", nullptr, combine, "123456789012345.00", {}},
+        {"-1234567890123.45", nullptr, combine, "-1234567890123.45", {}},
+        {"0012345678901234.50", nullptr, combine, "12345678901234.50", {}},
+        {"0.01", nullptr, combine, "0.01", {}},
+        // Combined with the ledger's own: the sum as it is, or refused naming both figures.
+        {"9999999999999.99", "0.01", combine, "10000000000000.00", {}},
+        {"-1234567890123.45", "100.10", combine, "-1234567890023.35", {}},
+        {"123456789012345", "0", combine, "123456789012345.00", {}},
+        {"9999999999999.99", "100.10", combine, nullptr, ofSum("10000000000100.09", "100.10")},
+        {"-999999999999.99", "-9999999999999.99", combine, nullptr, ofSum("-10999999999999.98", "-9999999999999.99")},
+        {"1234567890123.45", "100.10", modify, "1234567890123.45", {}},
+        {"1234567890123.45", "100.10", ignore, "100.10", {}},
     };
+    const auto atTwo = [](const QVariant& stored) { return QString::number(stored.toDouble(), 'f', 2); };
     int n = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.opening);
         const QString name = QStringLiteral("Party %1").arg(++n);
         const QString written = QString::fromLatin1(c.opening);
-        const QStringList before = snapshot();
+        SCOPED_TRACE(QStringLiteral("%1 onto %2, option %3").arg(written, c.own ? c.own : "none").arg(c.option).toStdString());
+        if (c.own)
+            ASSERT_TRUE(import(XmlLedger(name, "Sundry Debtors", QString::fromLatin1(c.own)), combine));
+        const qint64 before = codeOf(name, 2);
+        const QStringList stored = snapshot();
         MessageScript script(c.refusal.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
-        const bool done = import(XmlLedger(name, "Sundry Debtors", written), clsTallyImportData::Combine);
+        const bool done = import(XmlLedger(name, "Sundry Debtors", written), c.option);
         const qint64 code = codeOf(name, 2);
-        if (!c.refusal.isEmpty()) {
+        EXPECT_EQ(code != 0, c.kept != nullptr || c.own != nullptr);
+        if (!c.kept) {
             EXPECT_FALSE(done);
-            EXPECT_EQ(code, 0);
-            EXPECT_EQ(snapshot(), before);
+            EXPECT_EQ(code, before);
+            EXPECT_EQ(snapshot(), stored);
             ASSERT_EQ(script.texts().size(), 1);
-            const QString told = QStringLiteral("Line %1: the opening balance \"%2\" of the ledger \"%3\"%4")
-                                     .arg(line)
-                                     .arg(written, name, c.refusal);
-            EXPECT_TRUE(script.texts()[0].contains(told)) << qPrintable(script.texts()[0]);
+            const QString told = c.refusal.arg(name, written);
+            EXPECT_TRUE(script.texts()[0].contains(told)) << qPrintable(script.texts()[0]) << "\n" << qPrintable(told);
             continue;
         }
         ASSERT_TRUE(done) << qPrintable(script.texts().join('|'));
         EXPECT_EQ(script.texts(), QStringList());
         ASSERT_NE(code, 0);
-        const auto shortest = [](const QVariant& stored) {
-            return QString::number(stored.toDouble(), 'f', QLocale::FloatingPointShortest);
-        };
-        EXPECT_EQ(shortest(column("D1", code)), written);
-        EXPECT_EQ(shortest(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), written);
-        EXPECT_EQ(shortest(value("SELECT D14 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), written);
+        const QString kept = QString::fromLatin1(c.kept);
+        EXPECT_EQ(atTwo(column("D1", code)), kept);
+        EXPECT_EQ(atTwo(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), kept);
+        EXPECT_EQ(atTwo(value("SELECT D14 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), kept);
     }
     // A quantity's digits are judged as an amount's: one that would be stored as another refuses
     // the file, naming the item.
@@ -503,6 +541,65 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
     EXPECT_TRUE(script.texts()[0].contains(
         QStringLiteral("the opening quantity \"12345678901234567 Nos\" of the stock item \"Crore Boot\"") + tooMany))
         << qPrintable(script.texts()[0]);
+}
+
+// An item's opening value (the file gives it negated) and quantity under the same rule: kept
+// as written, combined with the item's own as the sum, or refused in words naming the item.
+TEST_F(TallyXmlImportTest, AnItemsOpeningIsKeptAsWrittenOrRefusedInWordsNamingIt)
+{
+    const QString tooMany = QStringLiteral(" has more digits than an amount keeps");
+    const struct
+    {
+        const char* quantity;
+        const char* value;
+        bool own; // the item has an opening of 1 Nos for 100.10 before the file
+        const char* kept; // quantity and value, at two decimals (nullptr: refused)
+        QString refusal;  // %1 the item
+    } cases[] = {
+        {"1 Nos", "-123456789012345.67", false, nullptr,
+         QStringLiteral("the opening value \"-123456789012345.67\" of the stock item \"%1\"") + tooMany},
+        {"1 Nos", "4503599627370495.5", false, nullptr,
+         QStringLiteral("the opening value \"4503599627370495.5\" of the stock item \"%1\"") + tooMany},
+        {"1 Nos", "-123456789012345.67", true, nullptr,
+         QStringLiteral("the opening value \"-123456789012345.67\" of the stock item \"%1\"") + tooMany},
+        {"1 Nos", "-1234567890123.45", false, "1.00 1234567890123.45", {}},
+        {"1 Nos", "-1234567890123.45", true, "2.00 1234567890223.55", {}},
+        {"1 Nos", "-9999999999999.99", true, nullptr,
+         QStringLiteral("the item \"%1\" would open with the opening value 10000000000100.09 (its own 100.10 and "
+                        "the file's 9999999999999.99), which") +
+             tooMany},
+        {"999999999999999 Nos", "-1", true, nullptr,
+         QStringLiteral("the item \"%1\" would open with the opening quantity 1000000000000000.00 (its own 1.00 and "
+                        "the file's 999999999999999.00), which") +
+             tooMany},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("Boot %1").arg(++n);
+        SCOPED_TRACE(QStringLiteral("%1 for %2%3").arg(c.quantity, c.value, c.own ? " onto its own" : "").toStdString());
+        if (c.own)
+            ASSERT_TRUE(import(XmlItem(name, "", "", "", "1 Nos", "-100.10"), clsTallyImportData::Combine));
+        const QStringList stored = snapshot();
+        MessageScript script(c.refusal.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
+        const bool done = import(XmlItem(name, "", "", "", QString::fromLatin1(c.quantity), QString::fromLatin1(c.value)),
+                                 clsTallyImportData::Combine);
+        const qint64 code = codeOf(name, 6);
+        if (!c.kept) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(snapshot(), stored);
+            EXPECT_EQ(code != 0, c.own);
+            ASSERT_EQ(script.texts().size(), 1);
+            EXPECT_TRUE(script.texts()[0].contains(c.refusal.arg(name))) << qPrintable(script.texts()[0]);
+            continue;
+        }
+        ASSERT_TRUE(done) << qPrintable(script.texts().join('|'));
+        ASSERT_NE(code, 0);
+        auto rs = db().query("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code});
+        ASSERT_FALSE(rs->isEOF());
+        EXPECT_EQ(QStringLiteral("%1 %2").arg(QString::number(rs->doubleValue(0), 'f', 2),
+                                              QString::number(rs->doubleValue(1), 'f', 2)),
+                  QString::fromLatin1(c.kept));
+    }
 }
 
 TEST_F(TallyXmlImportTest, ANewItemTakesTheFirstGroupUnitAndClassesAndTheNextBarCode)
