@@ -2,7 +2,9 @@
 #include "TallyXmlLines.h"
 #include "WindowFitFaults.h"
 
+#include "clsWindowOpener.h"
 #include "db/dbRecordset.h"
+#include "frmMasterAccountAdd.h"
 
 #include <QFile>
 #include <QLabel>
@@ -238,6 +240,82 @@ TEST_F(TallyXmlWindowsTest, ATallyExportInUtf16ImportsFromTheUtilitiesMenu)
     EXPECT_EQ(
         db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf("Tally Top", 1)}).toLongLong(), 0);
     EXPECT_NE(codeOf("Boot", 6), 0);
+}
+
+// Openings as Tally writes them in a UTF-16 export, through the Utilities menu: figures of more
+// digits than the windows show as they are refuse the file in words naming each ledger and
+// figure, nothing stored; figures of fifteen digits are kept, the Account Master window opened
+// on the ledger shows them as they are, and its save keeps them so.
+TEST_F(TallyXmlWindowsTest, AnOpeningTheWindowsCannotShowAsItIsRefusesTheFileAndOneTheyCanIsKeptThrough)
+{
+    const auto write = [this](const char* name, const QStringList& masters) {
+        const QString path = programFile(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(TallyEncoded(XmlFile(masters), "UTF-16LE"));
+        return path;
+    };
+    const QString past = write("PAST.XML", XmlLedger("Crore One", "Sundry Debtors", "123456789012345.67") +
+                                               XmlLedger("Crore Two", "Sundry Creditors", "-4503599627370495.5"));
+    const QStringList refused = importThroughMenu(kXmlItem, kXmlTitle, past, "Combine Opening Balances");
+    ASSERT_EQ(refused.size(), 1);
+    for (const char* words : {"the opening balance \"123456789012345.67\" of the ledger \"Crore One\" has more digits "
+                              "than an amount keeps",
+                              "the opening balance \"-4503599627370495.5\" of the ledger \"Crore Two\" has more digits "
+                              "than an amount keeps"})
+        EXPECT_TRUE(refused[0].contains(QString::fromLatin1(words))) << qPrintable(refused[0]);
+    EXPECT_FALSE(refused[0].contains(QStringLiteral("Successfully Completed."))) << qPrintable(refused[0]);
+    EXPECT_EQ(codeOf("Crore One", 2), 0);
+    EXPECT_EQ(codeOf("Crore Two", 2), 0);
+
+    const QString within = write("WITHIN.XML", XmlLedger("Crore One", "Sundry Debtors", "123456789012345") +
+                                                   XmlLedger("Crore Two", "Sundry Creditors", "-1234567890123.45"));
+    const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, within, "Combine Opening Balances");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 2"))) << qPrintable(told[0]);
+    const struct
+    {
+        const char* name;
+        double stored;
+        const char* shown;
+        const char* side;
+    } ledgers[] = {{"Crore One", 123456789012345.0, "12,34,56,78,90,12,345.00", "Credit"},
+                   {"Crore Two", -1234567890123.45, "12,34,56,78,90,123.45", "Debit"}};
+    for (const auto& ledger : ledgers) {
+        SCOPED_TRACE(ledger.name);
+        const qint64 code = codeOf(ledger.name, 2);
+        ASSERT_NE(code, 0);
+        const auto opening = [&] {
+            return QStringList{
+                QString::number(db().scalar("SELECT D1 FROM Master WHERE Code = ?", {code}).toDouble(), 'f', 2),
+                QString::number(
+                    db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble(), 'f',
+                    2)};
+        };
+        const QString stored = QString::number(ledger.stored, 'f', 2);
+        EXPECT_EQ(opening(), QStringList({stored, stored}));
+        // Opened as the master list opens it, shown, and saved with F12 as it stands (the
+        // party's address dialog taken as it is).
+        QStringList inWindow;
+        QVariantMap properties{{QStringLiteral("Code"), code}, {QStringLiteral("Name1"), QString::fromLatin1(ledger.name)}};
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[&inWindow](QWidget* w) {
+                                    auto& window = *static_cast<frmMasterAccountAdd*>(w);
+                                    inWindow << w->windowTitle() << window.Text(frmMasterAccountAdd::OpeningBalance)->Text()
+                                          << window.Text(frmMasterAccountAdd::DrCr)->Text();
+                                    pressKey(w, Qt::Key_F12);
+                                },
+                                [](QWidget* w) {
+                                    EXPECT_EQ(w->windowTitle(), "Party Address Information");
+                                    pressKey(w, Qt::Key_F12);
+                                }});
+            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterAccountAdd"), properties, main.get()));
+        }
+        EXPECT_EQ(inWindow, QStringList({"Account Master - Modify", ledger.shown, ledger.side}));
+        EXPECT_EQ(shown(answers), QStringList({"Master Successfully Modified"}));
+        EXPECT_EQ(opening(), QStringList({stored, stored}));
+    }
 }
 
 } // namespace
