@@ -2,12 +2,14 @@
 #include "TallyXmlLines.h"
 #include "WindowFitFaults.h"
 
+#include "clsTrialBalanceLoader.h"
 #include "clsWindowOpener.h"
 #include "db/dbRecordset.h"
 #include "frmMasterAccountAdd.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 
 namespace {
 
@@ -316,6 +318,16 @@ TEST_F(TallyXmlWindowsTest, AnOpeningTheWindowsCannotShowAsItIsRefusesTheFileAnd
         EXPECT_EQ(shown(answers), QStringList({"Master Successfully Modified"}));
         EXPECT_EQ(opening(), QStringList({stored, stored}));
     }
+    // The trial balance's rows hold them as they are.
+    QMap<QString, QString> rows;
+    const auto balances = clsTrialBalanceLoader(clsTrialBalanceLoader::Movement::Ledger)
+                              .LoadClosingTrialAccount(company->FinYearFrom(), company->FinYearTo());
+    ASSERT_TRUE(balances.has_value());
+    for (const auto& row : *balances)
+        rows.insert(row.Name1.trimmed(), QStringLiteral("%1 %2").arg(QString::number(row.Debit, 'f', 2),
+                                                                      QString::number(row.Credit, 'f', 2)));
+    EXPECT_EQ(rows.value(QStringLiteral("Crore One")), QStringLiteral("0.00 123456789012345.00"));
+    EXPECT_EQ(rows.value(QStringLiteral("Crore Two")), QStringLiteral("1234567890123.45 0.00"));
 }
 
 } // namespace
