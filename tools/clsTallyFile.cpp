@@ -1,6 +1,8 @@
 #include "clsTallyFile.h"
 
 #include "ProgramFolder.h"
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
 #include "clsEntryNumber.h"
 #include "modCodePage.h"
 
@@ -137,7 +139,7 @@ QString clsTallyFile::AmountFault(const QString& text, int most)
         return QStringLiteral(" is not a number");
     if (most >= 0 && decimals > most)
         return most == 2 ? QStringLiteral(" has more than two decimals")
-                         : QStringLiteral(" has more than %1 decimals").arg(most);
+                         : QStringLiteral(" has more decimals than the company's amounts (%1)").arg(most);
     // The digits as written, without a sign: as many as the windows show and read back as
     // they are (a Double holds them exactly), else the amount would be kept, shown and saved
     // again as another number.
@@ -151,6 +153,13 @@ QString clsTallyFile::AmountFault(const QString& text, int most)
     }
     return clsEntryNumber::HoldsDigits(integer, fraction) ? QString()
                                                           : QStringLiteral(" has more digits than an amount keeps");
+}
+
+int clsTallyFile::AmountDecimals()
+{
+    const clsCompany* company = OpenCompany();
+    const auto general = company ? company->ConfigGenral() : nullptr;
+    return general ? std::clamp(general->CurrencyDecimalPlace().trimmed().toInt(), 0, 2) : 2;
 }
 
 QString clsTallyFile::FigureFault(double figure, int decimals)

@@ -107,9 +107,13 @@ public:
     // apart) or " has more digits than an amount keeps" (more than the 15 a field shows and
     // reads back as they are, clsEntryNumber::HoldsDigits: 123456789012345.67 would show as
     // ...346.00 and be saved so again); empty when it can. Every figure a Tally file gives
-    // passes it; decimals is the most a figure of its kind has, or -1 for a figure (a quantity)
-    // whose decimals are looked at against the company's own.
-    static QString AmountFault(const QString& text, int decimals = 2);
+    // passes it; decimals is the most a figure of its kind has (an amount's: AmountDecimals), or
+    // -1 for a figure (a quantity) whose decimals are looked at against the company's own.
+    static QString AmountFault(const QString& text, int decimals = AmountDecimals());
+    // The most decimals an amount of a file takes: the two Tally writes, or the fewer the open
+    // company's amounts keep (its windows would show 100.55 of a company of none as 101 and
+    // save it so).
+    static int AmountDecimals();
     // The same for a figure an import works out (an opening combined with the one stored),
     // written with the decimals its kind keeps.
     static QString FigureFault(double figure, int decimals);

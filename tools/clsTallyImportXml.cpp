@@ -383,7 +383,7 @@ private:
         // A quantity is followed by its unit.
         const QString number = field.value == Value::Quantity ? value.section(QLatin1Char(' '), 0, 0) : value;
         // A quantity's decimals are the company's to judge; its digits are judged as an amount's.
-        const QString amountFault = clsTallyFile::AmountFault(number, field.value == Value::Quantity ? -1 : 2);
+        const QString amountFault = clsTallyFile::AmountFault(number, field.value == Value::Quantity ? -1 : clsTallyFile::AmountDecimals());
         if (!amountFault.isEmpty()) {
             // Named with its master: "the opening balance "..." of the ledger "Gopal" ...".
             const QString& name = m_grid.rows.last().cell[Grid::Name];

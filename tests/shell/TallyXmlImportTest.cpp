@@ -543,6 +543,57 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
         << qPrintable(script.texts()[0]);
 }
 
+// A company whose amounts keep fewer decimals than the two Tally writes takes an opening of no
+// more of them as written, and refuses one of more in words naming the ledger or item and the
+// figure: its windows would show 100.55 as 101 and save it so. A company of more takes Tally's two.
+TEST_F(TallyXmlImportTest, AnOpeningTakesNoMoreDecimalsThanTheCompanysAmounts)
+{
+    const struct
+    {
+        const char* places;
+        const char* opening;
+        const char* kept; // nullptr: refused
+    } cases[] = {
+        {"0", "100.55", nullptr}, {"0", "-100.5", nullptr}, {"0", "100.00", "100"}, {"0", "-2500", "-2500"},
+        {"1", "100.55", nullptr}, {"1", "100.50", "100.5"}, {"3", "100.55", "100.55"}, {"3", "100.555", nullptr},
+        {"2", "100.55", "100.55"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 with %2 decimals").arg(c.opening, c.places).toStdString());
+        company->ConfigGenral()->setCurrencyDecimalPlace(QString::fromLatin1(c.places));
+        const QString name = QStringLiteral("Party %1").arg(++n);
+        const QString item = QStringLiteral("Boot %1").arg(n);
+        const QString written = QString::fromLatin1(c.opening);
+        const QString negated = written.startsWith(u'-') ? written.mid(1) : QLatin1Char('-') + written;
+        const QStringList before = snapshot();
+        MessageScript script(c.kept ? std::vector<int>{} : std::vector<int>{0});
+        const bool done = import(XmlLedger(name, "Sundry Debtors", written) + XmlItem(item, "", "", "", "1 Nos", negated),
+                                 clsTallyImportData::Combine);
+        if (!c.kept) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(snapshot(), before);
+            ASSERT_EQ(script.texts().size(), 1);
+            const QString why = c.places == QLatin1String("3")
+                                    ? QStringLiteral(" has more than two decimals")
+                                    : QStringLiteral(" has more decimals than the company's amounts (%1)").arg(c.places);
+            for (const QString& told :
+                 {QStringLiteral("the opening balance \"%1\" of the ledger \"%2\"").arg(written, name) + why,
+                  QStringLiteral("the opening value \"%1\" of the stock item \"%2\"").arg(negated, item) + why})
+                EXPECT_TRUE(script.texts()[0].contains(told)) << qPrintable(script.texts()[0]) << "\n" << qPrintable(told);
+            continue;
+        }
+        ASSERT_TRUE(done) << qPrintable(script.texts().join('|'));
+        const auto shortest = [](const QVariant& stored) {
+            return QString::number(stored.toDouble(), 'f', QLocale::FloatingPointShortest);
+        };
+        const QString kept = QString::fromLatin1(c.kept);
+        EXPECT_EQ(shortest(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {codeOf(name, 2)})), kept);
+        // The file gives the value negated.
+        EXPECT_EQ(shortest(value("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {codeOf(item, 6)})), kept);
+    }
+}
+
 // An item's opening value (the file gives it negated) and quantity under the same rule: kept
 // as written, combined with the item's own as the sum, or refused in words naming the item.
 TEST_F(TallyXmlImportTest, AnItemsOpeningIsKeptAsWrittenOrRefusedInWordsNamingIt)
