@@ -330,4 +330,48 @@ TEST_F(TallyXmlWindowsTest, AnOpeningTheWindowsCannotShowAsItIsRefusesTheFileAnd
     EXPECT_EQ(rows.value(QStringLiteral("Crore Two")), QStringLiteral("1234567890123.45 0.00"));
 }
 
+// In a company whose amounts keep no decimals, an opening of paise refuses the file through the
+// Utilities menu, naming the ledger and the figure (the Account Master window would show 100.55
+// as 101 and save it so); a whole one is kept, shown and saved as it is.
+TEST_F(TallyXmlWindowsTest, AnOpeningOfMoreDecimalsThanTheCompanysAmountsRefusesTheFile)
+{
+    company->ConfigGenral()->setCurrencyDecimalPlace(QStringLiteral("0"));
+    const QStringList refused = importThroughMenu(
+        kXmlItem, kXmlTitle, writeFile("PAISE.XML", XmlFile(XmlLedger("Meena Stores", "Sundry Debtors", "100.55"))),
+        "Combine Opening Balances");
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains(QStringLiteral(
+        "the opening balance \"100.55\" of the ledger \"Meena Stores\" has more decimals than the company's amounts (0)")))
+        << qPrintable(refused[0]);
+    EXPECT_EQ(codeOf("Meena Stores", 2), 0);
+
+    const QStringList told = importThroughMenu(
+        kXmlItem, kXmlTitle, writeFile("WHOLE.XML", XmlFile(XmlLedger("Meena Stores", "Sundry Debtors", "-2500.00"))),
+        "Combine Opening Balances");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 1"))) << qPrintable(told[0]);
+    const qint64 code = codeOf("Meena Stores", 2);
+    ASSERT_NE(code, 0);
+    const auto opening = [&] {
+        return db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble();
+    };
+    EXPECT_EQ(opening(), -2500.0);
+    QStringList inWindow;
+    QVariantMap properties{{QStringLiteral("Code"), code}, {QStringLiteral("Name1"), QStringLiteral("Meena Stores")}};
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&inWindow](QWidget* w) {
+                                auto& window = *static_cast<frmMasterAccountAdd*>(w);
+                                inWindow << window.Text(frmMasterAccountAdd::OpeningBalance)->Text()
+                                         << window.Text(frmMasterAccountAdd::DrCr)->Text();
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [](QWidget* w) { pressKey(w, Qt::Key_F12); }});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterAccountAdd"), properties, main.get()));
+    }
+    EXPECT_EQ(inWindow, QStringList({"2,500", "Debit"}));
+    EXPECT_EQ(shown(answers), QStringList({"Master Successfully Modified"}));
+    EXPECT_EQ(opening(), -2500.0);
+}
+
 } // namespace
