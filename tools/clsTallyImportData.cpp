@@ -561,11 +561,12 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
         Begin(account, code);
         if (step == MasterStep::Combine) {
             const double combined = account.OpeningBalance() + line.opening;
-            const QString why = File::FigureFault(combined, 2);
+            const int decimals = File::AmountDecimals();
+            const QString why = File::FigureFault(combined, decimals);
             if (!why.isEmpty()) {
                 faults.append({line.line, CombinedFault(QStringLiteral("the account \"%1\"").arg(line.name),
                                                         QStringLiteral("opening balance"), account.OpeningBalance(),
-                                                        line.opening, combined, 2, why)});
+                                                        line.opening, combined, decimals, why)});
                 continue;
             }
             account.setOpeningBalance(combined);

@@ -178,10 +178,11 @@ bool clsTallyImportData::WriteStockMasters(dbConnection& db, const clsTallyXmlGr
                 if (!why.isEmpty())
                     faults.append({row.line, CombinedFault(whose, QStringLiteral("opening quantity"), stored.OpeningBalance(),
                                                            quantity, quantitySum, quantityDecimals, why)});
-                why = File::FigureFault(valueSum, 2);
+                const int valueDecimals = File::AmountDecimals();
+                why = File::FigureFault(valueSum, valueDecimals);
                 if (!why.isEmpty())
                     faults.append({row.line, CombinedFault(whose, QStringLiteral("opening value"), stored.OpeningValue(), value,
-                                                           valueSum, 2, why)});
+                                                           valueSum, valueDecimals, why)});
                 if (int(faults.size()) != had)
                     continue;
             }

@@ -12,9 +12,9 @@
 // of the columns), in any order. Other tags nested deeper (the lists of a ledger's bills, an
 // item's batches) are no part of the row.
 // Every value is checked before it is taken: one too long for its column, holding a control
-// character, or an amount that is no plain number, has more than two decimals or more digits
-// than a figure keeps (a quantity's digits too), is named by its line and refuses the file,
-// never cut or rounded.
+// character, or an amount that is no plain number, has more decimals than the company's
+// amounts keep (two at most) or more digits than its windows show as they are (a quantity's
+// digits too), is named by its line and its master and refuses the file, never cut or rounded.
 #include "clsCompany.h"
 #include "MasterKind.h"
 #include "clsTallyImportData.h"
