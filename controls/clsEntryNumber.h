@@ -27,8 +27,7 @@ public:
     static constexpr int MaxDigits = 15;
     // Whether a figure of these digits (its whole part and its fraction, digits alone) has no
     // more than MaxDigits, zeros leading the whole part and closing the fraction not counted:
-    // the figures a field shows and reads back as they are. Every figure taken from outside
-    // (a Tally file's) passes it too.
+    // the figures a field shows and reads back as they are.
     static bool HoldsDigits(QStringView whole, QStringView fraction);
     // Rounded to `decimals` places, a half away from zero, after taking the value to the
     // 15 significant digits a Double shows.

@@ -172,14 +172,13 @@ bool clsTallyImportData::WriteStockMasters(dbConnection& db, const clsTallyXmlGr
             if (Begin(stored, existing)) {
                 const QString whose = QStringLiteral("the item \"%1\"").arg(name);
                 const int quantityDecimals = OpenCompany() ? OpenCompany()->QtyDecimalPlace() : 0;
-                const double quantitySum = stored.OpeningBalance() + quantity;
-                const double valueSum = stored.OpeningValue() + value;
-                QString why = File::FigureFault(quantitySum, quantityDecimals);
+                QString quantitySum, valueSum;
+                QString why = File::SumFault(stored.OpeningBalance(), quantity, quantityDecimals, &quantitySum);
                 if (!why.isEmpty())
                     faults.append({row.line, CombinedFault(whose, QStringLiteral("opening quantity"), stored.OpeningBalance(),
                                                            quantity, quantitySum, quantityDecimals, why)});
                 const int valueDecimals = File::AmountDecimals();
-                why = File::FigureFault(valueSum, valueDecimals);
+                why = File::SumFault(stored.OpeningValue(), value, valueDecimals, &valueSum);
                 if (!why.isEmpty())
                     faults.append({row.line, CombinedFault(whose, QStringLiteral("opening value"), stored.OpeningValue(), value,
                                                            valueSum, valueDecimals, why)});

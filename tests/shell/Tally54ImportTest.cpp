@@ -211,9 +211,9 @@ TEST_F(Tally54ImportTest, AFaultyFileIsRefusedByItsLineAndChangesNothing)
         // A figure a Double would hold as another number, here the nearest even one.
         {"an opening past what an amount keeps", true, K54Ledger(1, "Gopal", "Sundry Debtors", "4503599627370496.5 Dr"),
          "Line 4: the opening balance \"4503599627370496.5 Dr\" has more digits than an amount keeps"},
-        // One the windows would show, and save again, as another number.
-        {"an opening of seventeen digits", true, K54Ledger(1, "Gopal", "Sundry Debtors", "123456789012345.67 Dr"),
-         "Line 4: the opening balance \"123456789012345.67 Dr\" has more digits than an amount keeps"},
+        {"an opening of seventeen digits past what an amount keeps", true,
+         K54Ledger(1, "Gopal", "Sundry Debtors", "12345678901234567 Dr"),
+         "Line 4: the opening balance \"12345678901234567 Dr\" has more digits than an amount keeps"},
         {"an opening of three decimals", true, K54Ledger(1, "Gopal", "Sundry Debtors", "10.005 Cr"),
          "Line 4: the opening balance \"10.005 Cr\" has more than two decimals"},
         {"an amount of three decimals", false,

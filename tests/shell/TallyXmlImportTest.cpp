@@ -425,27 +425,25 @@ TEST_F(TallyXmlImportTest, CombiningAddsTheOpeningFiguresAndChangesNothingElse)
     EXPECT_EQ(column("ParentGrp", boot).toInt(), kGenral);
 }
 
-// An opening balance or value of fifteen digits, all that the windows show and read back as
-// they are, is kept as the file writes it.
-TEST_F(TallyXmlImportTest, OpeningsOfFifteenDigitsAreKeptAsWritten)
+// An opening balance or value of sixteen digits is kept as the file writes it.
+TEST_F(TallyXmlImportTest, OpeningsOfSixteenDigitsAreKeptAsWritten)
 {
-    ASSERT_TRUE(import(XmlLedger("Crore Party", "Sundry Debtors", "123456789012345") +
-                           XmlItem("Crore Boot", "", "", "", "2 Nos", "-1234567890123.45"),
+    ASSERT_TRUE(import(XmlLedger("Crore Party", "Sundry Debtors", "1234567890123456") +
+                           XmlItem("Crore Boot", "", "", "", "2 Nos", "-12345678901234.56"),
                        clsTallyImportData::Combine));
     const qint64 party = codeOf("Crore Party", 2);
     const qint64 boot = codeOf("Crore Boot", 6);
-    EXPECT_EQ(column("D1", party).toDouble(), 123456789012345.0);
+    EXPECT_EQ(column("D1", party).toDouble(), 1234567890123456.0);
     EXPECT_EQ(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {party}).toDouble(),
-              123456789012345.0);
+              1234567890123456.0);
     EXPECT_EQ(value("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {boot}).toDouble(),
-              1234567890123.45);
+              12345678901234.56);
 }
 
-// Openings of more digits than the windows show as they are (15), on a new ledger and on one
-// the company has, under each option: each is kept exactly as the file writes it (combined,
-// the sum), on the master and in the year's balance row, or the file is refused in words
-// naming the master and the figure, and nothing is stored; never a figure stored as another
-// with the import told done.
+// Openings of sixteen digits and more, on a new ledger and on one the company has, under each
+// option: each is kept exactly as the file writes it (combined, the sum), on the master and in
+// the year's balance row, or the file is refused in words naming the master and the figure, and
+// nothing is stored; never a figure stored as another with the import told done.
 TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMaster)
 {
     const int line = kXmlFirstMasterLine + 5;
@@ -455,10 +453,10 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
         return QStringLiteral("Line %1: the opening balance \"%3\" of the ledger \"%2\"").arg(line) + why;
     };
     // The refusal of a combined figure: the ledger, the sum, its own and the file's.
-    const auto ofSum = [&](const char* sum, const char* own) {
+    const auto ofSum = [&](const char* sum, const char* own, const char* file) {
         return QStringLiteral("Line %1: the account \"%2\" would open with the opening balance ").arg(kXmlFirstMasterLine + 1) +
                QString::fromLatin1(sum) + QStringLiteral(" (its own ") + QString::fromLatin1(own) +
-               QStringLiteral(" and the file's %3), which") + tooMany;
+               QStringLiteral(" and the file's ") + QString::fromLatin1(file) + QStringLiteral("), which") + tooMany;
     };
     const long combine = clsTallyImportData::Combine;
     const long ignore = clsTallyImportData::Ignore;
@@ -469,34 +467,37 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
         const char* own; // the ledger's opening before the file (nullptr: a new ledger)
         long option;
         const char* kept; // what the ledger opens with, at two decimals (nullptr: refused)
-        QString refusal;  // %2 the ledger, %3 the file's figure
+        QString refusal;  // %2 the ledger, %3 (when it stands) the file's figure
     } cases[] = {
-        // The figures Tally writes past fifteen digits would show and be saved again as others
-        // (...346.00, ...500.00): refused, whatever becomes of an existing ledger.
-        {"123456789012345.67", nullptr, combine, nullptr, ofFigure(tooMany)},
-        {"-123456789012345.67", nullptr, combine, nullptr, ofFigure(tooMany)},
-        {"4503599627370495.5", nullptr, combine, nullptr, ofFigure(tooMany)},
-        {"-4503599627370495.5", nullptr, combine, nullptr, ofFigure(tooMany)},
-        {"123456789012345.67", "100.10", combine, nullptr, ofFigure(tooMany)},
-        {"4503599627370495.5", "0", combine, nullptr, ofFigure(tooMany)},
-        {"123456789012345.67", "100.10", modify, nullptr, ofFigure(tooMany)},
-        {"-4503599627370495.5", "100.10", ignore, nullptr, ofFigure(tooMany)},
-        {"1234567890123456", nullptr, combine, nullptr, ofFigure(tooMany)},
-        {"-12345678901234.56", nullptr, combine, nullptr, ofFigure(tooMany)},
-        {"9007199254740991", nullptr, combine, nullptr, ofFigure(tooMany)},
-        {"12345678901234567.5", nullptr, combine, nullptr, ofFigure(tooMany)},
-        {"123456789012345.678", nullptr, combine, nullptr, ofFigure(QStringLiteral(" has more than two decimals"))},
-        // Fifteen digits, the zeros that lead a figure or close its fraction not counted.
+        // What a Double holds as written is kept, whatever its digits.
+        {"123456789012345.67", nullptr, combine, "123456789012345.67", {}},
+        {"-123456789012345.67", nullptr, combine, "-123456789012345.67", {}},
+        {"4503599627370495.5", nullptr, combine, "4503599627370495.50", {}},
+        {"-4503599627370495.5", nullptr, combine, "-4503599627370495.50", {}},
+        {"1234567890123456", nullptr, combine, "1234567890123456.00", {}},
+        {"-12345678901234.56", nullptr, combine, "-12345678901234.56", {}},
+        {"9007199254740991", nullptr, combine, "9007199254740991.00", {}},
         {"123456789012345", nullptr, combine, "123456789012345.00", {}},
-        {"-1234567890123.45", nullptr, combine, "-1234567890123.45", {}},
         {"0012345678901234.50", nullptr, combine, "12345678901234.50", {}},
         {"0.01", nullptr, combine, "0.01", {}},
+        {"123456789012345.67", "100.10", modify, "123456789012345.67", {}},
+        {"-4503599627370495.5", "100.10", ignore, "100.10", {}},
+        // What it would hold as another number is refused, whatever becomes of an existing ledger.
+        {"4503599627370496.5", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"9007199254740993", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"12345678901234567", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"12345678901234567.5", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"9007199254740993", "100.10", modify, nullptr, ofFigure(tooMany)},
+        {"-4503599627370496.5", "100.10", ignore, nullptr, ofFigure(tooMany)},
+        {"123456789012345.678", nullptr, combine, nullptr, ofFigure(QStringLiteral(" has more than two decimals"))},
         // Combined with the ledger's own: the sum as it is, or refused naming both figures.
         {"9999999999999.99", "0.01", combine, "10000000000000.00", {}},
         {"-1234567890123.45", "100.10", combine, "-1234567890023.35", {}},
-        {"123456789012345", "0", combine, "123456789012345.00", {}},
-        {"9999999999999.99", "100.10", combine, nullptr, ofSum("10000000000100.09", "100.10")},
-        {"-999999999999.99", "-9999999999999.99", combine, nullptr, ofSum("-10999999999999.98", "-9999999999999.99")},
+        {"9999999999999.99", "100.10", combine, "10000000000100.09", {}},
+        {"123456789012345.67", "100.10", combine, "123456789012445.77", {}},
+        {"4503599627370495.5", "0", combine, "4503599627370495.50", {}},
+        {"4503599627370495.5", "100.10", combine, nullptr, ofSum("4503599627370595.60", "100.10", "4503599627370495.50")},
+        {"9007199254740991", "2", combine, nullptr, ofSum("9007199254740993.00", "2.00", "9007199254740991.00")},
         {"1234567890123.45", "100.10", modify, "1234567890123.45", {}},
         {"1234567890123.45", "100.10", ignore, "100.10", {}},
     };
@@ -519,7 +520,7 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
             EXPECT_EQ(code, before);
             EXPECT_EQ(snapshot(), stored);
             ASSERT_EQ(script.texts().size(), 1);
-            const QString told = c.refusal.arg(name, written);
+            const QString told = c.refusal.contains(QLatin1String("%3")) ? c.refusal.arg(name, written) : c.refusal.arg(name);
             EXPECT_TRUE(script.texts()[0].contains(told)) << qPrintable(script.texts()[0]) << "\n" << qPrintable(told);
             continue;
         }
@@ -607,21 +608,21 @@ TEST_F(TallyXmlImportTest, AnItemsOpeningIsKeptAsWrittenOrRefusedInWordsNamingIt
         const char* kept; // quantity and value, at two decimals (nullptr: refused)
         QString refusal;  // %1 the item
     } cases[] = {
-        {"1 Nos", "-123456789012345.67", false, nullptr,
-         QStringLiteral("the opening value \"-123456789012345.67\" of the stock item \"%1\"") + tooMany},
-        {"1 Nos", "4503599627370495.5", false, nullptr,
-         QStringLiteral("the opening value \"4503599627370495.5\" of the stock item \"%1\"") + tooMany},
-        {"1 Nos", "-123456789012345.67", true, nullptr,
-         QStringLiteral("the opening value \"-123456789012345.67\" of the stock item \"%1\"") + tooMany},
+        {"1 Nos", "4503599627370495.5", false, "1.00 -4503599627370495.50", {}},
+        {"1 Nos", "-123456789012345.67", true, "2.00 123456789012445.77", {}},
         {"1 Nos", "-1234567890123.45", false, "1.00 1234567890123.45", {}},
         {"1 Nos", "-1234567890123.45", true, "2.00 1234567890223.55", {}},
-        {"1 Nos", "-9999999999999.99", true, nullptr,
-         QStringLiteral("the item \"%1\" would open with the opening value 10000000000100.09 (its own 100.10 and "
-                        "the file's 9999999999999.99), which") +
+        {"1 Nos", "-123456789012345.67", false, "1.00 123456789012345.67", {}},
+        {"1 Nos", "4503599627370496.5", false, nullptr,
+         QStringLiteral("the opening value \"4503599627370496.5\" of the stock item \"%1\"") + tooMany},
+        {"1 Nos", "-9999999999999.99", true, "2.00 10000000000100.09", {}},
+        {"1 Nos", "-4503599627370495.5", true, nullptr,
+         QStringLiteral("the item \"%1\" would open with the opening value 4503599627370595.60 (its own 100.10 and "
+                        "the file's 4503599627370495.50), which") +
              tooMany},
-        {"999999999999999 Nos", "-1", true, nullptr,
-         QStringLiteral("the item \"%1\" would open with the opening quantity 1000000000000000.00 (its own 1.00 and "
-                        "the file's 999999999999999.00), which") +
+        {"9007199254740992 Nos", "-1", true, nullptr,
+         QStringLiteral("the item \"%1\" would open with the opening quantity 9007199254740993.00 (its own 1.00 and "
+                        "the file's 9007199254740992.00), which") +
              tooMany},
     };
     int n = 0;
