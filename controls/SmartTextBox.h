@@ -1,5 +1,6 @@
 #pragma once
 #include <QLineEdit>
+#include <optional>
 
 class IPickList;
 
@@ -46,6 +47,16 @@ public:
     void setKeptText(const QString& text) { m_keptText = text; }
     // Whether the box shows its kept text.
     bool ShowsKeptText() const { return !m_keptText.isEmpty() && text() == m_keptText; }
+    // A figure the program gave a figure field that the field cannot show as it is (more
+    // digits than it shows), and the text it was shown as: while the field shows that figure
+    // still, it gives the figure back as it was given. Empty: none.
+    std::optional<double> GivenFigure() const { return m_givenFigure; }
+    QString GivenText() const { return m_givenText; }
+    void setGivenFigure(std::optional<double> figure, const QString& shown)
+    {
+        m_givenFigure = figure;
+        m_givenText = figure ? shown : QString();
+    }
 
     QString Tag() const { return m_tag; }
     // A tag that makes the box a date field also widens it (see minimumSizeHint).
@@ -185,6 +196,8 @@ private:
     bool m_entered = false;
     bool m_pickRequired = true;
     QString m_keptText;
+    std::optional<double> m_givenFigure;
+    QString m_givenText;
     // The control characters that lead the stored text and the rest of it the box shows.
     QString m_mark;
     QString m_marked;

@@ -51,6 +51,18 @@ double clsEntryNumber::Leading(const QString& text)
     return m.captured(1) == QLatin1String("-") ? -v : v;
 }
 
+bool clsEntryNumber::HoldsDigits(QStringView whole, QStringView fraction)
+{
+    qsizetype first = 0;
+    while (first < whole.size() && whole.at(first) == QLatin1Char('0'))
+        ++first;
+    // Zeros closing the fraction of a display form ("12.50") are no digits of the number.
+    qsizetype last = fraction.size();
+    while (last > 0 && fraction.at(last - 1) == QLatin1Char('0'))
+        --last;
+    return whole.size() - first + last <= MaxDigits;
+}
+
 std::optional<double> clsEntryNumber::ReadAsShown(const QString& text, int decimals, bool* tooManyDigits)
 {
     if (tooManyDigits)
@@ -83,14 +95,7 @@ std::optional<double> clsEntryNumber::ReadAsShown(const QString& text, int decim
     }
     QString digits = whole;
     digits.remove(QLatin1Char(','));
-    qsizetype first = 0;
-    while (first < digits.size() && digits.at(first) == QLatin1Char('0'))
-        ++first;
-    // Zeros closing the fraction of a display form ("12.50") are no digits of the number.
-    qsizetype last = fraction.size();
-    while (last > 0 && fraction.at(last - 1) == QLatin1Char('0'))
-        --last;
-    if (digits.size() - first + last > MaxDigits) {
+    if (!HoldsDigits(digits, fraction)) {
         if (tooManyDigits)
             *tooManyDigits = true;
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // Numbers as typed entry reads and writes them: grouping commas accepted anywhere when
@@ -21,8 +22,13 @@ public:
     // nothing is read from it.
     // tooManyDigits, when given, tells a text refused only for its count of digits.
     static std::optional<double> ReadAsShown(const QString& text, int decimals, bool* tooManyDigits = nullptr);
-    // The most digits ReadAsShown takes.
+    // The most digits ReadAsShown takes: what the windows and reports show of a figure as it
+    // is (they write 15 significant digits).
     static constexpr int MaxDigits = 15;
+    // Whether a figure of these digits (its whole part and its fraction, digits alone) has no
+    // more than MaxDigits, zeros leading the whole part and closing the fraction not counted:
+    // the figures a field shows and reads back as they are.
+    static bool HoldsDigits(QStringView whole, QStringView fraction);
     // Rounded to `decimals` places, a half away from zero, after taking the value to the
     // 15 significant digits a Double shows.
     static double Round(double value, int decimals);

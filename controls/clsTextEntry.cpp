@@ -10,6 +10,8 @@
 #include "modEntryFunction.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <cmath>
 #include <QToolTip>
 
 
@@ -367,6 +369,16 @@ QVariant clsTextEntry::Get(SmartTextBox& field, bool windowless)
     if (tag.IsNumeric()) {
         // The number shown, as shown; a text that is no number of the field gives no value.
         const std::optional<double> shown = clsEntryNumber::ReadAsShown(field.Text(), DecimalsOf(tag));
+        // A figure given of more digits than the field shows, while the field shows it still
+        // (its text as given, or the same number as the given text: the plain form the field
+        // takes while the clerk is in it), is the figure as given. One typed is read as typed.
+        if (const std::optional<double> given = field.GivenFigure()) {
+            if (field.Text() == field.GivenText())
+                return *given;
+            const std::optional<double> was = clsEntryNumber::ReadAsShown(field.GivenText(), DecimalsOf(tag));
+            if (shown && was && *shown == *was)
+                return *given;
+        }
         return shown ? QVariant(*shown) : QVariant();
     }
     if (tag.IsWord()) {
@@ -381,6 +393,29 @@ QVariant clsTextEntry::Get(SmartTextBox& field, bool windowless)
 void clsTextEntry::Let(SmartTextBox& field, const QVariant& value, bool windowless)
 {
     const clsEntryTag tag(field.Tag());
+    LetShown(field, tag, value, windowless);
+    // A figure of more digits than the field shows is shown as another (rounded to fifteen
+    // digits, or not read back at all): the field keeps it as given for as long as it shows
+    // it, so that a window saving the fields saves it as it was.
+    std::optional<double> given;
+    if (tag.IsNumeric() && value.isValid() && !value.isNull()) {
+        switch (value.typeId()) {
+        case QMetaType::Double: case QMetaType::Float: case QMetaType::LongLong: case QMetaType::ULongLong: {
+            const double figure = value.toDouble();
+            const QStringList parts = QString::number(std::abs(figure), 'f', DecimalsOf(tag)).split(u'.');
+            if (std::isfinite(figure) && !clsEntryNumber::HoldsDigits(parts.at(0), parts.value(1)))
+                given = figure;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    field.setGivenFigure(given, field.Text());
+}
+
+void clsTextEntry::LetShown(SmartTextBox& field, const clsEntryTag& tag, const QVariant& value, bool windowless)
+{
     if (tag.IsDate()) {
         const bool month = windowless && tag.IsMonth();
         const int type = value.typeId();

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 class SmartTextBox;
+class clsEntryTag;
 class QWidget;
 class QPoint;
 
@@ -49,4 +50,8 @@ public:
     static void ShowNotice(QWidget& widget, const QPoint& below, const QString& text);
     // Keys whose arrival ends type-over (Backspace, Enter, paging, arrows, Insert, Delete).
     static bool EndsTypeOver(int keyCode);
+
+private:
+    // Let's showing of a value by the field's kind.
+    static void LetShown(SmartTextBox& field, const clsEntryTag& tag, const QVariant& value, bool windowless);
 };

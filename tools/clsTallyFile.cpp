@@ -1,6 +1,8 @@
 #include "clsTallyFile.h"
 
 #include "ProgramFolder.h"
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
 #include "modCodePage.h"
 #include "modTextCheck.h"
 
@@ -139,7 +141,7 @@ QString clsTallyFile::AmountFault(const QString& text, int most)
         return QStringLiteral(" is not a number");
     if (most >= 0 && decimals > most)
         return most == 2 ? QStringLiteral(" has more than two decimals")
-                         : QStringLiteral(" has more than %1 decimals").arg(most);
+                         : QStringLiteral(" has more decimals than the company's amounts (%1)").arg(most);
     // The digits as written, without a sign, the zeros that lead them or close the fraction.
     QString integer, fraction;
     bool point = false;
@@ -154,10 +156,42 @@ QString clsTallyFile::AmountFault(const QString& text, int most)
     QString written = (integer.isEmpty() ? QStringLiteral("0") : integer);
     if (decimals > 0)
         written += u'.' + fraction.left(decimals);
-    // A Double keeps about 16 digits: past them the amount would be stored as another.
+    // A Double keeps about 16 digits: past them the amount would be stored as another
+    // (12345678901234567 as ...568). The entry fields keep a figure of more digits than they
+    // show as it was given while the clerk leaves it as it is shown.
     return QString::number(std::abs(*amount), 'f', decimals) == written
                ? QString()
                : QStringLiteral(" has more digits than an amount keeps");
+}
+
+int clsTallyFile::AmountDecimals()
+{
+    const clsCompany* company = OpenCompany();
+    const auto general = company ? company->ConfigGenral() : nullptr;
+    return general ? std::clamp(general->CurrencyDecimalPlace().trimmed().toInt(), 0, 2) : 2;
+}
+
+QString clsTallyFile::SumFault(double stored, double given, int decimals, QString* sum)
+{
+    decimals = std::clamp(decimals, 0, 6);
+    // Each figure as the company shows it, in units of its last decimal, added exactly.
+    const auto units = [decimals](double figure, qint64* out) {
+        QString text = QString::number(figure, 'f', decimals);
+        text.remove(u'.');
+        bool ok = false;
+        *out = text.toLongLong(&ok);
+        return ok;
+    };
+    qint64 a = 0, b = 0, total = 0;
+    if (!units(stored, &a) || !units(given, &b) || __builtin_add_overflow(a, b, &total)) {
+        *sum = QString::number(stored + given, 'f', decimals);
+        return QStringLiteral(" has more digits than an amount keeps");
+    }
+    QString digits = QString::number(total < 0 ? -qint64(total) : total).rightJustified(decimals + 1, u'0');
+    if (decimals > 0)
+        digits.insert(digits.size() - decimals, u'.');
+    *sum = (total < 0 ? QStringLiteral("-") : QString()) + digits;
+    return AmountFault(*sum, -1);
 }
 
 std::optional<QDate> clsTallyFile::ReadDate(const QString& text)

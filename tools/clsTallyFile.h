@@ -104,11 +104,20 @@ public:
     static std::optional<double> ReadAmount(const QString& text);
     // Why an amount of money cannot be taken as the windows take it: " is not a number" (not a
     // plain number, see ReadAmount), " has more than two decimals" (zeros after the second
-    // apart) or " has more digits than an amount keeps" (one it would be stored as another
-    // number, 12345678901234567 as ...568); empty when it can. Every figure a Tally file gives
-    // passes it; decimals is the most a figure of its kind has, or -1 for a figure (a quantity)
-    // whose decimals are looked at against the company's own.
-    static QString AmountFault(const QString& text, int decimals = 2);
+    // apart) or " has more digits than an amount keeps" (one a Double would hold as another
+    // number, 12345678901234567 as ...568; 1234567890123456 and 123456789012345.67 are held as
+    // written); empty when it can. Every figure a Tally file gives
+    // passes it; decimals is the most a figure of its kind has (an amount's: AmountDecimals), or
+    // -1 for a figure (a quantity) whose decimals are looked at against the company's own.
+    static QString AmountFault(const QString& text, int decimals = AmountDecimals());
+    // The most decimals an amount of a file takes: the two Tally writes, or the fewer the open
+    // company's amounts keep (its windows would show 100.55 of a company of none as 101 and
+    // save it so).
+    static int AmountDecimals();
+    // The same for the sum an import works out (an opening combined with the one stored): the
+    // two figures as written with the decimals their kind keeps, added exactly; sum is given
+    // the sum as written (which ReadAmount makes the figure to keep).
+    static QString SumFault(double stored, double given, int decimals, QString* sum);
     // A date field "yyyymmdd" naming a day that exists; anything else is no date.
     static std::optional<QDate> ReadDate(const QString& text);
 

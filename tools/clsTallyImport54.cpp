@@ -28,7 +28,7 @@ QString FigureFault(const QString& what, const QString& value, std::optional<dou
     figure = Keyword::Number(value, &written);
     if (!figure)
         return NotANumber(what, value);
-    const QString why = clsTallyFile::AmountFault(written, -1);
+    const QString why = clsTallyFile::AmountFault(written);
     if (why.isEmpty())
         return QString();
     figure.reset();

@@ -560,7 +560,16 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
         clsMasterAccount account;
         Begin(account, code);
         if (step == MasterStep::Combine) {
-            account.setOpeningBalance(account.OpeningBalance() + line.opening);
+            const int decimals = File::AmountDecimals();
+            QString combined;
+            const QString why = File::SumFault(account.OpeningBalance(), line.opening, decimals, &combined);
+            if (!why.isEmpty()) {
+                faults.append({line.line, CombinedFault(QStringLiteral("the account \"%1\"").arg(line.name),
+                                                        QStringLiteral("opening balance"), account.OpeningBalance(),
+                                                        line.opening, combined, decimals, why)});
+                continue;
+            }
+            account.setOpeningBalance(File::ReadAmount(combined).value_or(0.0));
         } else {
             account.setName1(line.name);
             account.setAliasName(line.alias);
@@ -587,6 +596,14 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
             "WHERE MasterType = ? AND Code NOT IN (SELECT MasterCode FROM MasterAddressInfo)"),
         {kAccount});
     return true;
+}
+
+QString clsTallyImportData::CombinedFault(const QString& whose, const QString& figure, double stored, double given,
+                                          const QString& combined, int decimals, const QString& why)
+{
+    const auto text = [decimals](double value) { return QString::number(value, 'f', std::max(decimals, 0)); };
+    return QStringLiteral("%1 would open with the %2 %3 (its own %4 and the file's %5), which%6")
+        .arg(whose, figure, combined, text(stored), text(given), why);
 }
 
 bool clsTallyImportData::SaveOpeningBalance(int masterType, long code, double amount, double value, int mode,

@@ -229,6 +229,11 @@ private:
     // Whether a parent names the top of Tally's tree ("Primary", which Tally writes after the
     // mark of its reserved names) rather than a group the company may have.
     static bool NamesTallyTop(const QString& parent);
+    // The fault of an opening figure that, combined with the one stored, would make one the
+    // company cannot keep as it is (why: clsTallyFile::SumFault's words): whose it is, the
+    // figure's name, the stored and given figures written with decimals, and their sum as written.
+    static QString CombinedFault(const QString& whose, const QString& figure, double stored, double given,
+                                 const QString& combined, int decimals, const QString& why);
     // Runs write inside one group transaction after the checks; reports faults or failure.
     bool Run(const QString& procedure, const QString& logName, bool appendLog, const QString& heading,
              const QList<clsTallyFile::Fault>& readFaults,

@@ -2,18 +2,21 @@
 #include "clsTallyKeywordLine.h"
 #include "clsTallyNameIndex.h"
 
+#include "clsCompany.h"
 #include "clsMasterGroups.h"
 #include "clsMasterItem.h"
 #include "clsMasterUnit.h"
 #include "clsShoePropertyMaster.h"
 #include "db/dbConnection.h"
 #include "modBusy.h"
+#include "modCommon.h"
 
 #include <limits>
 
 namespace {
 
 using Fault = clsTallyFile::Fault;
+using File = clsTallyFile;
 using Grid = clsTallyXmlGrid;
 
 constexpr int kItemGroup = 5;
@@ -163,6 +166,25 @@ bool clsTallyImportData::WriteStockMasters(dbConnection& db, const clsTallyXmlGr
         const double value = Figure(row.cell[Grid::PinOrValue]);
         busy("Import Item Master Names .... ");
         if (step == MasterStep::Combine) {
+            // The sums are the company's figures as they are, or the file is refused.
+            clsMasterItem stored;
+            const int had = int(faults.size());
+            if (Begin(stored, existing)) {
+                const QString whose = QStringLiteral("the item \"%1\"").arg(name);
+                const int quantityDecimals = OpenCompany() ? OpenCompany()->QtyDecimalPlace() : 0;
+                QString quantitySum, valueSum;
+                QString why = File::SumFault(stored.OpeningBalance(), quantity, quantityDecimals, &quantitySum);
+                if (!why.isEmpty())
+                    faults.append({row.line, CombinedFault(whose, QStringLiteral("opening quantity"), stored.OpeningBalance(),
+                                                           quantity, quantitySum, quantityDecimals, why)});
+                const int valueDecimals = File::AmountDecimals();
+                why = File::SumFault(stored.OpeningValue(), value, valueDecimals, &valueSum);
+                if (!why.isEmpty())
+                    faults.append({row.line, CombinedFault(whose, QStringLiteral("opening value"), stored.OpeningValue(), value,
+                                                           valueSum, valueDecimals, why)});
+                if (int(faults.size()) != had)
+                    continue;
+            }
             bool failed = false;
             SaveOpeningBalance(kItem, existing, quantity, value, 1, &failed);
             if (failed) {

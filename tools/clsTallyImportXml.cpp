@@ -12,9 +12,9 @@
 // of the columns), in any order. Other tags nested deeper (the lists of a ledger's bills, an
 // item's batches) are no part of the row.
 // Every value is checked before it is taken: one too long for its column, holding a control
-// character, or an amount that is no plain number, has more than two decimals or more digits
-// than a figure keeps (a quantity's digits too), is named by its line and refuses the file,
-// never cut or rounded.
+// character, or an amount that is no plain number, has more decimals than the company's
+// amounts keep (two at most) or more digits than its windows show as they are (a quantity's
+// digits too), is named by its line and its master and refuses the file, never cut or rounded.
 #include "clsCompany.h"
 #include "MasterKind.h"
 #include "clsTallyImportData.h"
@@ -383,7 +383,7 @@ private:
         // A quantity is followed by its unit.
         const QString number = field.value == Value::Quantity ? value.section(QLatin1Char(' '), 0, 0) : value;
         // A quantity's decimals are the company's to judge; its digits are judged as an amount's.
-        const QString amountFault = clsTallyFile::AmountFault(number, field.value == Value::Quantity ? -1 : 2);
+        const QString amountFault = clsTallyFile::AmountFault(number, field.value == Value::Quantity ? -1 : clsTallyFile::AmountDecimals());
         if (!amountFault.isEmpty()) {
             // Named with its master: "the opening balance "..." of the ledger "Gopal" ...".
             const QString& name = m_grid.rows.last().cell[Grid::Name];

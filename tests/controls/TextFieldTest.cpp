@@ -127,6 +127,34 @@ TEST_F(FieldKeys, EscPutsBackTheTextTheFieldWasEnteredWith)
     EXPECT_EQ(b->SelStart(), 11);
 }
 
+// A figure given of more digits than an amount field shows (it shows fifteen, or none when the
+// rounded text cannot be read back) is read back as given while the field shows it: left,
+// entered, entered and left, retyped and given back by Esc; a figure typed is read as typed.
+// One the field shows as it is reads as shown.
+TEST_F(FieldKeys, AFigureOfMoreDigitsThanShownIsReadBackAsGivenUntilTheClerkTypesAnother)
+{
+    for (const double given : {1234567890123456.0, 123456789012345.67, -4503599627370495.5, 1234567.5}) {
+        SCOPED_TRACE(QString::number(given, 'f', 2).toStdString());
+        const auto read = [this] { return modEntryFunction::TextBox_Get(*b).toDouble(); };
+        modEntryFunction::TextBox_Let(*b, given);
+        EXPECT_EQ(read(), given);
+        EntryWindow::Enter(b);
+        EXPECT_EQ(read(), given);
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(read(), given);
+        EntryWindow::Enter(b);
+        QTest::keyClicks(b, "98765.5");
+        QTest::keyClick(b, Qt::Key_Escape);
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(read(), given);
+        EntryWindow::Enter(b);
+        QTest::keyClicks(b, "98765.5");
+        EXPECT_EQ(read(), 98765.5);
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(read(), 98765.5);
+    }
+}
+
 TEST_F(FieldKeys, WordFieldsIgnoreDeleteAndBackspace)
 {
     c->setText("Yes");

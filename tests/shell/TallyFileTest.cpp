@@ -92,10 +92,14 @@ TEST(TallyLineTest, OnlyPlainNumbersAndRealDatesAreRead)
                   {"1,2", " is not a number"},
                   // What reads back as written is kept (sixteen digits and more); what
                   // would be stored as another number is not.
+                  {"123456789012345", ""},
+                  {"-1234567890123.45", ""},
                   {"1234567890123456", ""},
                   {"-12345678901234.56", ""},
                   {"0012345678901234.50", ""},
                   {"123456789012345.67", ""},
+                  {"4503599627370495.5", ""},
+                  {"4503599627370496.5", " has more digits than an amount keeps"},
                   {"9007199254740993", " has more digits than an amount keeps"},
                   {"12345678901234567", " has more digits than an amount keeps"},
                   {"1234567890123456.78", " has more digits than an amount keeps"},

@@ -441,58 +441,97 @@ TEST_F(TallyXmlImportTest, OpeningsOfSixteenDigitsAreKeptAsWritten)
               12345678901234.56);
 }
 
-// Openings of seventeen digits and more: each is kept exactly as the file writes it, on the
-// master and in the year's balance row, or the file is refused in words naming the master and
-// the figure, and nothing is stored; never a figure stored as another with the import told done.
+// Openings of sixteen digits and more, on a new ledger and on one the company has, under each
+// option: each is kept exactly as the file writes it (combined, the sum), on the master and in
+// the year's balance row, or the file is refused in words naming the master and the figure, and
+// nothing is stored; never a figure stored as another with the import told done.
 TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMaster)
 {
     const int line = kXmlFirstMasterLine + 5;
     const QString tooMany = QStringLiteral(" has more digits than an amount keeps");
+    // The refusal of the file's own figure.
+    const auto ofFigure = [&](const QString& why) {
+        return QStringLiteral("Line %1: the opening balance \"%3\" of the ledger \"%2\"").arg(line) + why;
+    };
+    // The refusal of a combined figure: the ledger, the sum, its own and the file's.
+    const auto ofSum = [&](const char* sum, const char* own, const char* file) {
+        return QStringLiteral("Line %1: the account \"%2\" would open with the opening balance ").arg(kXmlFirstMasterLine + 1) +
+               QString::fromLatin1(sum) + QStringLiteral(" (its own ") + QString::fromLatin1(own) +
+               QStringLiteral(" and the file's ") + QString::fromLatin1(file) + QStringLiteral("), which") + tooMany;
+    };
+    const long combine = clsTallyImportData::Combine;
+    const long ignore = clsTallyImportData::Ignore;
+    const long modify = clsTallyImportData::Modify;
     const struct
     {
         const char* opening;
-        QString refusal; // empty: kept
+        const char* own; // the ledger's opening before the file (nullptr: a new ledger)
+        long option;
+        const char* kept; // what the ledger opens with, at two decimals (nullptr: refused)
+        QString refusal;  // %2 the ledger, %3 (when it stands) the file's figure
     } cases[] = {
-        {"123456789012345.67", {}},
-        {"-123456789012345.67", {}},
-        {"4503599627370495.5", {}},
-        {"-4503599627370495.5", {}},
-        {"9007199254740991", {}},
-        {"0.01", {}},
-        {"4503599627370496.5", tooMany},
-        {"9007199254740993", tooMany},
-        {"12345678901234567.5", tooMany},
-        {"123456789012345.678", QStringLiteral(" has more than two decimals")},
+        // What a Double holds as written is kept, whatever its digits.
+        {"123456789012345.67", nullptr, combine, "123456789012345.67", {}},
+        {"-123456789012345.67", nullptr, combine, "-123456789012345.67", {}},
+        {"4503599627370495.5", nullptr, combine, "4503599627370495.50", {}},
+        {"-4503599627370495.5", nullptr, combine, "-4503599627370495.50", {}},
+        {"1234567890123456", nullptr, combine, "1234567890123456.00", {}},
+        {"-12345678901234.56", nullptr, combine, "-12345678901234.56", {}},
+        {"9007199254740991", nullptr, combine, "9007199254740991.00", {}},
+        {"123456789012345", nullptr, combine, "123456789012345.00", {}},
+        {"0012345678901234.50", nullptr, combine, "12345678901234.50", {}},
+        {"0.01", nullptr, combine, "0.01", {}},
+        {"123456789012345.67", "100.10", modify, "123456789012345.67", {}},
+        {"-4503599627370495.5", "100.10", ignore, "100.10", {}},
+        // What it would hold as another number is refused, whatever becomes of an existing ledger.
+        {"4503599627370496.5", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"9007199254740993", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"12345678901234567", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"12345678901234567.5", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"9007199254740993", "100.10", modify, nullptr, ofFigure(tooMany)},
+        {"-4503599627370496.5", "100.10", ignore, nullptr, ofFigure(tooMany)},
+        {"123456789012345.678", nullptr, combine, nullptr, ofFigure(QStringLiteral(" has more than two decimals"))},
+        // Combined with the ledger's own: the sum as it is, or refused naming both figures.
+        {"9999999999999.99", "0.01", combine, "10000000000000.00", {}},
+        {"-1234567890123.45", "100.10", combine, "-1234567890023.35", {}},
+        {"9999999999999.99", "100.10", combine, "10000000000100.09", {}},
+        {"123456789012345.67", "100.10", combine, "123456789012445.77", {}},
+        {"4503599627370495.5", "0", combine, "4503599627370495.50", {}},
+        {"4503599627370495.5", "100.10", combine, nullptr, ofSum("4503599627370595.60", "100.10", "4503599627370495.50")},
+        {"9007199254740991", "2", combine, nullptr, ofSum("9007199254740993.00", "2.00", "9007199254740991.00")},
+        {"1234567890123.45", "100.10", modify, "1234567890123.45", {}},
+        {"1234567890123.45", "100.10", ignore, "100.10", {}},
     };
+    const auto atTwo = [](const QVariant& stored) { return QString::number(stored.toDouble(), 'f', 2); };
     int n = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.opening);
         const QString name = QStringLiteral("Party %1").arg(++n);
         const QString written = QString::fromLatin1(c.opening);
-        const QStringList before = snapshot();
+        SCOPED_TRACE(QStringLiteral("%1 onto %2, option %3").arg(written, c.own ? c.own : "none").arg(c.option).toStdString());
+        if (c.own)
+            ASSERT_TRUE(import(XmlLedger(name, "Sundry Debtors", QString::fromLatin1(c.own)), combine));
+        const qint64 before = codeOf(name, 2);
+        const QStringList stored = snapshot();
         MessageScript script(c.refusal.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
-        const bool done = import(XmlLedger(name, "Sundry Debtors", written), clsTallyImportData::Combine);
+        const bool done = import(XmlLedger(name, "Sundry Debtors", written), c.option);
         const qint64 code = codeOf(name, 2);
-        if (!c.refusal.isEmpty()) {
+        EXPECT_EQ(code != 0, c.kept != nullptr || c.own != nullptr);
+        if (!c.kept) {
             EXPECT_FALSE(done);
-            EXPECT_EQ(code, 0);
-            EXPECT_EQ(snapshot(), before);
+            EXPECT_EQ(code, before);
+            EXPECT_EQ(snapshot(), stored);
             ASSERT_EQ(script.texts().size(), 1);
-            const QString told = QStringLiteral("Line %1: the opening balance \"%2\" of the ledger \"%3\"%4")
-                                     .arg(line)
-                                     .arg(written, name, c.refusal);
-            EXPECT_TRUE(script.texts()[0].contains(told)) << qPrintable(script.texts()[0]);
+            const QString told = c.refusal.contains(QLatin1String("%3")) ? c.refusal.arg(name, written) : c.refusal.arg(name);
+            EXPECT_TRUE(script.texts()[0].contains(told)) << qPrintable(script.texts()[0]) << "\n" << qPrintable(told);
             continue;
         }
         ASSERT_TRUE(done) << qPrintable(script.texts().join('|'));
         EXPECT_EQ(script.texts(), QStringList());
         ASSERT_NE(code, 0);
-        const auto shortest = [](const QVariant& stored) {
-            return QString::number(stored.toDouble(), 'f', QLocale::FloatingPointShortest);
-        };
-        EXPECT_EQ(shortest(column("D1", code)), written);
-        EXPECT_EQ(shortest(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), written);
-        EXPECT_EQ(shortest(value("SELECT D14 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), written);
+        const QString kept = QString::fromLatin1(c.kept);
+        EXPECT_EQ(atTwo(column("D1", code)), kept);
+        EXPECT_EQ(atTwo(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), kept);
+        EXPECT_EQ(atTwo(value("SELECT D14 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})), kept);
     }
     // A quantity's digits are judged as an amount's: one that would be stored as another refuses
     // the file, naming the item.
@@ -504,6 +543,116 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
     EXPECT_TRUE(script.texts()[0].contains(
         QStringLiteral("the opening quantity \"12345678901234567 Nos\" of the stock item \"Crore Boot\"") + tooMany))
         << qPrintable(script.texts()[0]);
+}
+
+// A company whose amounts keep fewer decimals than the two Tally writes takes an opening of no
+// more of them as written, and refuses one of more in words naming the ledger or item and the
+// figure: its windows would show 100.55 as 101 and save it so. A company of more takes Tally's two.
+TEST_F(TallyXmlImportTest, AnOpeningTakesNoMoreDecimalsThanTheCompanysAmounts)
+{
+    const struct
+    {
+        const char* places;
+        const char* opening;
+        const char* kept; // nullptr: refused
+    } cases[] = {
+        {"0", "100.55", nullptr}, {"0", "-100.5", nullptr}, {"0", "100.00", "100"}, {"0", "-2500", "-2500"},
+        {"1", "100.55", nullptr}, {"1", "100.50", "100.5"}, {"3", "100.55", "100.55"}, {"3", "100.555", nullptr},
+        {"2", "100.55", "100.55"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 with %2 decimals").arg(c.opening, c.places).toStdString());
+        company->ConfigGenral()->setCurrencyDecimalPlace(QString::fromLatin1(c.places));
+        const QString name = QStringLiteral("Party %1").arg(++n);
+        const QString item = QStringLiteral("Boot %1").arg(n);
+        const QString written = QString::fromLatin1(c.opening);
+        const QString negated = written.startsWith(u'-') ? written.mid(1) : QLatin1Char('-') + written;
+        const QStringList before = snapshot();
+        MessageScript script(c.kept ? std::vector<int>{} : std::vector<int>{0});
+        const bool done = import(XmlLedger(name, "Sundry Debtors", written) + XmlItem(item, "", "", "", "1 Nos", negated),
+                                 clsTallyImportData::Combine);
+        if (!c.kept) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(snapshot(), before);
+            ASSERT_EQ(script.texts().size(), 1);
+            const QString why = c.places == QLatin1String("3")
+                                    ? QStringLiteral(" has more than two decimals")
+                                    : QStringLiteral(" has more decimals than the company's amounts (%1)").arg(c.places);
+            for (const QString& told :
+                 {QStringLiteral("the opening balance \"%1\" of the ledger \"%2\"").arg(written, name) + why,
+                  QStringLiteral("the opening value \"%1\" of the stock item \"%2\"").arg(negated, item) + why})
+                EXPECT_TRUE(script.texts()[0].contains(told)) << qPrintable(script.texts()[0]) << "\n" << qPrintable(told);
+            continue;
+        }
+        ASSERT_TRUE(done) << qPrintable(script.texts().join('|'));
+        const auto shortest = [](const QVariant& stored) {
+            return QString::number(stored.toDouble(), 'f', QLocale::FloatingPointShortest);
+        };
+        const QString kept = QString::fromLatin1(c.kept);
+        EXPECT_EQ(shortest(value("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {codeOf(name, 2)})), kept);
+        // The file gives the value negated.
+        EXPECT_EQ(shortest(value("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {codeOf(item, 6)})), kept);
+    }
+}
+
+// An item's opening value (the file gives it negated) and quantity under the same rule: kept
+// as written, combined with the item's own as the sum, or refused in words naming the item.
+TEST_F(TallyXmlImportTest, AnItemsOpeningIsKeptAsWrittenOrRefusedInWordsNamingIt)
+{
+    const QString tooMany = QStringLiteral(" has more digits than an amount keeps");
+    const struct
+    {
+        const char* quantity;
+        const char* value;
+        bool own; // the item has an opening of 1 Nos for 100.10 before the file
+        const char* kept; // quantity and value, at two decimals (nullptr: refused)
+        QString refusal;  // %1 the item
+    } cases[] = {
+        {"1 Nos", "4503599627370495.5", false, "1.00 -4503599627370495.50", {}},
+        {"1 Nos", "-123456789012345.67", true, "2.00 123456789012445.77", {}},
+        {"1 Nos", "-1234567890123.45", false, "1.00 1234567890123.45", {}},
+        {"1 Nos", "-1234567890123.45", true, "2.00 1234567890223.55", {}},
+        {"1 Nos", "-123456789012345.67", false, "1.00 123456789012345.67", {}},
+        {"1 Nos", "4503599627370496.5", false, nullptr,
+         QStringLiteral("the opening value \"4503599627370496.5\" of the stock item \"%1\"") + tooMany},
+        {"1 Nos", "-9999999999999.99", true, "2.00 10000000000100.09", {}},
+        {"1 Nos", "-4503599627370495.5", true, nullptr,
+         QStringLiteral("the item \"%1\" would open with the opening value 4503599627370595.60 (its own 100.10 and "
+                        "the file's 4503599627370495.50), which") +
+             tooMany},
+        {"9007199254740992 Nos", "-1", true, nullptr,
+         QStringLiteral("the item \"%1\" would open with the opening quantity 9007199254740993.00 (its own 1.00 and "
+                        "the file's 9007199254740992.00), which") +
+             tooMany},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("Boot %1").arg(++n);
+        SCOPED_TRACE(QStringLiteral("%1 for %2%3").arg(c.quantity, c.value, c.own ? " onto its own" : "").toStdString());
+        if (c.own)
+            ASSERT_TRUE(import(XmlItem(name, "", "", "", "1 Nos", "-100.10"), clsTallyImportData::Combine));
+        const QStringList stored = snapshot();
+        MessageScript script(c.refusal.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
+        const bool done = import(XmlItem(name, "", "", "", QString::fromLatin1(c.quantity), QString::fromLatin1(c.value)),
+                                 clsTallyImportData::Combine);
+        const qint64 code = codeOf(name, 6);
+        if (!c.kept) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(snapshot(), stored);
+            EXPECT_EQ(code != 0, c.own);
+            ASSERT_EQ(script.texts().size(), 1);
+            EXPECT_TRUE(script.texts()[0].contains(c.refusal.arg(name))) << qPrintable(script.texts()[0]);
+            continue;
+        }
+        ASSERT_TRUE(done) << qPrintable(script.texts().join('|'));
+        ASSERT_NE(code, 0);
+        auto rs = db().query("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code});
+        ASSERT_FALSE(rs->isEOF());
+        EXPECT_EQ(QStringLiteral("%1 %2").arg(QString::number(rs->doubleValue(0), 'f', 2),
+                                              QString::number(rs->doubleValue(1), 'f', 2)),
+                  QString::fromLatin1(c.kept));
+    }
 }
 
 TEST_F(TallyXmlImportTest, ANewItemTakesTheFirstGroupUnitAndClassesAndTheNextBarCode)

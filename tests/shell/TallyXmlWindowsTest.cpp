@@ -2,10 +2,16 @@
 #include "TallyXmlLines.h"
 #include "WindowFitFaults.h"
 
+#include "clsTrialBalanceLoader.h"
+#include "clsWindowOpener.h"
 #include "db/dbRecordset.h"
+#include "frmMasterAccountAdd.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QApplication>
+#include <QMap>
+#include <QTest>
 
 namespace {
 
@@ -238,6 +244,156 @@ TEST_F(TallyXmlWindowsTest, ATallyExportInUtf16ImportsFromTheUtilitiesMenu)
     EXPECT_EQ(
         db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf("Tally Top", 1)}).toLongLong(), 0);
     EXPECT_NE(codeOf("Boot", 6), 0);
+}
+
+// Openings as Tally writes them in a UTF-16 export, through the Utilities menu: figures a Double
+// cannot hold as written refuse the file in words naming each ledger and figure, nothing stored;
+// figures of sixteen and seventeen digits are kept as written, though the Account Master window
+// shows them to fifteen digits or not as a number at all: its save keeps each as it is, left as
+// shown or entered and left, and takes one the clerk types as typed.
+TEST_F(TallyXmlWindowsTest, AnOpeningIsKeptAsWrittenThroughTheAccountMasterWindowOrRefusesTheFile)
+{
+    const auto write = [this](const char* name, const QStringList& masters) {
+        const QString path = programFile(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(TallyEncoded(XmlFile(masters), "UTF-16LE"));
+        return path;
+    };
+    const QString past = write("PAST.XML", XmlLedger("Crore One", "Sundry Debtors", "12345678901234567") +
+                                               XmlLedger("Crore Two", "Sundry Creditors", "-4503599627370496.5"));
+    const QStringList refused = importThroughMenu(kXmlItem, kXmlTitle, past, "Combine Opening Balances");
+    ASSERT_EQ(refused.size(), 1);
+    for (const char* words : {"the opening balance \"12345678901234567\" of the ledger \"Crore One\" has more digits "
+                              "than an amount keeps",
+                              "the opening balance \"-4503599627370496.5\" of the ledger \"Crore Two\" has more digits "
+                              "than an amount keeps"})
+        EXPECT_TRUE(refused[0].contains(QString::fromLatin1(words))) << qPrintable(refused[0]);
+    EXPECT_FALSE(refused[0].contains(QStringLiteral("Successfully Completed."))) << qPrintable(refused[0]);
+    EXPECT_EQ(codeOf("Crore One", 2), 0);
+    EXPECT_EQ(codeOf("Crore Two", 2), 0);
+
+    const QString within = write("WITHIN.XML", XmlLedger("Crore One", "Sundry Debtors", "1234567890123456") +
+                                                   XmlLedger("Crore Two", "Sundry Debtors", "123456789012345.67") +
+                                                   XmlLedger("Crore Three", "Sundry Creditors", "-4503599627370495.5") +
+                                                   XmlLedger("Crore Four", "Sundry Debtors", "123456789012345.67") +
+                                                   XmlLedger("Crore Five", "Sundry Creditors", "-1234567890123.45"));
+    const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, within, "Combine Opening Balances");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 5"))) << qPrintable(told[0]);
+    enum class Clerk { Leaves, EntersAndLeaves, Types };
+    const struct
+    {
+        const char* name;
+        double stored;
+        const char* shown;
+        const char* side;
+        Clerk clerk;
+        double saved;
+    } ledgers[] = {
+        {"Crore One", 1234567890123456.0, "1,23,45,67,89,01,23,460.00", "Credit", Clerk::Leaves, 1234567890123456.0},
+        {"Crore Two", 123456789012345.67, "12,34,56,78,90,12,346.00", "Credit", Clerk::EntersAndLeaves, 123456789012345.67},
+        {"Crore Three", -4503599627370495.5, "4,50,35,99,62,73,70,500.00", "Debit", Clerk::Leaves, -4503599627370495.5},
+        {"Crore Four", 123456789012345.67, "12,34,56,78,90,12,346.00", "Credit", Clerk::Types, 98765.5},
+        {"Crore Five", -1234567890123.45, "12,34,56,78,90,123.45", "Debit", Clerk::EntersAndLeaves, -1234567890123.45},
+    };
+    for (const auto& ledger : ledgers) {
+        SCOPED_TRACE(ledger.name);
+        const qint64 code = codeOf(ledger.name, 2);
+        ASSERT_NE(code, 0);
+        const auto opening = [&] {
+            return QList<double>{db().scalar("SELECT D1 FROM Master WHERE Code = ?", {code}).toDouble(),
+                                 db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble()};
+        };
+        EXPECT_EQ(opening(), QList<double>({ledger.stored, ledger.stored}));
+        // Opened as the master list opens it, shown, and saved with F12 (the party's address
+        // dialog taken as it is).
+        QStringList inWindow;
+        QVariantMap properties{{QStringLiteral("Code"), code}, {QStringLiteral("Name1"), QString::fromLatin1(ledger.name)}};
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                                    auto& window = *static_cast<frmMasterAccountAdd*>(w);
+                                    SmartTextBox* field = window.Text(frmMasterAccountAdd::OpeningBalance);
+                                    inWindow << w->windowTitle() << field->Text()
+                                             << window.Text(frmMasterAccountAdd::DrCr)->Text();
+                                    if (ledger.clerk != Clerk::Leaves) {
+                                        field->setFocus(Qt::TabFocusReason);
+                                        QApplication::processEvents();
+                                        if (ledger.clerk == Clerk::Types)
+                                            QTest::keyClicks(field, QStringLiteral("98765.5"));
+                                        // Left for the next field, as Enter leaves it.
+                                        pressKey(w, Qt::Key_Return);
+                                    }
+                                    pressKey(w, Qt::Key_F12);
+                                },
+                                [](QWidget* w) {
+                                    EXPECT_EQ(w->windowTitle(), "Party Address Information");
+                                    pressKey(w, Qt::Key_F12);
+                                }});
+            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterAccountAdd"), properties, main.get()));
+        }
+        EXPECT_EQ(inWindow, QStringList({"Account Master - Modify", ledger.shown, ledger.side}));
+        EXPECT_EQ(shown(answers), QStringList({"Master Successfully Modified"}));
+        EXPECT_EQ(opening(), QList<double>({ledger.saved, ledger.saved}));
+    }
+    // The trial balance's rows hold them as they are.
+    QMap<QString, QString> rows;
+    const auto balances = clsTrialBalanceLoader(clsTrialBalanceLoader::Movement::Ledger)
+                              .LoadClosingTrialAccount(company->FinYearFrom(), company->FinYearTo());
+    ASSERT_TRUE(balances.has_value());
+    for (const auto& row : *balances)
+        rows.insert(row.Name1.trimmed(), QStringLiteral("%1 %2").arg(QString::number(row.Debit, 'f', 2),
+                                                                      QString::number(row.Credit, 'f', 2)));
+    EXPECT_EQ(rows.value(QStringLiteral("Crore One")), QStringLiteral("0.00 1234567890123456.00"));
+    EXPECT_EQ(rows.value(QStringLiteral("Crore Two")), QStringLiteral("0.00 123456789012345.67"));
+    EXPECT_EQ(rows.value(QStringLiteral("Crore Three")), QStringLiteral("4503599627370495.50 0.00"));
+    EXPECT_EQ(rows.value(QStringLiteral("Crore Four")), QStringLiteral("0.00 98765.50"));
+    EXPECT_EQ(rows.value(QStringLiteral("Crore Five")), QStringLiteral("1234567890123.45 0.00"));
+}
+
+// In a company whose amounts keep no decimals, an opening of paise refuses the file through the
+// Utilities menu, naming the ledger and the figure (the Account Master window would show 100.55
+// as 101 and save it so); a whole one is kept, shown and saved as it is.
+TEST_F(TallyXmlWindowsTest, AnOpeningOfMoreDecimalsThanTheCompanysAmountsRefusesTheFile)
+{
+    company->ConfigGenral()->setCurrencyDecimalPlace(QStringLiteral("0"));
+    const QStringList refused = importThroughMenu(
+        kXmlItem, kXmlTitle, writeFile("PAISE.XML", XmlFile(XmlLedger("Meena Stores", "Sundry Debtors", "100.55"))),
+        "Combine Opening Balances");
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains(QStringLiteral(
+        "the opening balance \"100.55\" of the ledger \"Meena Stores\" has more decimals than the company's amounts (0)")))
+        << qPrintable(refused[0]);
+    EXPECT_EQ(codeOf("Meena Stores", 2), 0);
+
+    const QStringList told = importThroughMenu(
+        kXmlItem, kXmlTitle, writeFile("WHOLE.XML", XmlFile(XmlLedger("Meena Stores", "Sundry Debtors", "-2500.00"))),
+        "Combine Opening Balances");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 1"))) << qPrintable(told[0]);
+    const qint64 code = codeOf("Meena Stores", 2);
+    ASSERT_NE(code, 0);
+    const auto opening = [&] {
+        return db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble();
+    };
+    EXPECT_EQ(opening(), -2500.0);
+    QStringList inWindow;
+    QVariantMap properties{{QStringLiteral("Code"), code}, {QStringLiteral("Name1"), QStringLiteral("Meena Stores")}};
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&inWindow](QWidget* w) {
+                                auto& window = *static_cast<frmMasterAccountAdd*>(w);
+                                inWindow << window.Text(frmMasterAccountAdd::OpeningBalance)->Text()
+                                         << window.Text(frmMasterAccountAdd::DrCr)->Text();
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [](QWidget* w) { pressKey(w, Qt::Key_F12); }});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterAccountAdd"), properties, main.get()));
+    }
+    EXPECT_EQ(inWindow, QStringList({"2,500", "Debit"}));
+    EXPECT_EQ(shown(answers), QStringList({"Master Successfully Modified"}));
+    EXPECT_EQ(opening(), -2500.0);
 }
 
 } // namespace
