@@ -185,6 +185,94 @@ TEST_F(RealMouseTest, TheGroupMastersSaveIsReachedByAClickAfterARowIsPicked)
               "Sundry Debtors");
 }
 
+namespace {
+
+// Counts the showings of a widget, looking on.
+class ShowingsSeen final : public QObject
+{
+public:
+    explicit ShowingsSeen(QWidget* widget) { widget->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+} // namespace
+
+// Account Group Master - Add: Enter on the field before Under, which opens Under's list over the
+// Save button, and a click on Save typed with it, both in the server before the program reads
+// the Enter: the click was made before the list showed, so the list closes and the click reaches
+// Save, which saves the group under what Under held as it was entered; the list takes no row
+// (the click picked the row that came to lie under Save, and nothing was saved).
+TEST_F(RealMouseTest, AClickTypedWithTheEnterThatOpensAListReachesTheSaveBeneath)
+{
+    MessageScript answers({0});
+    QString rowUnderSave;
+    int shownBeforeSave = -1;
+    bool listShowsAtSave = true;
+    QString underAtSave;
+    int rowAtSave = -1;
+    int rowBeneath = -1;
+    qint64 codeAtSave = -1;
+    qint64 codeUnderSave = -1;
+    ModalDriver driver({[&](QWidget* w) {
+        keys.Settle(200);
+        QPushButton* save = ButtonNamed(w, QStringLiteral("Save"));
+        ASSERT_NE(save, nullptr);
+        SmartTextBox* under = nullptr;
+        for (SmartTextBox* box : w->findChildren<SmartTextBox*>())
+            if (box->isVisible() && ListOf(box))
+                under = box;
+        ASSERT_NE(under, nullptr);
+        SmartComboList* list = ListOf(under);
+        ShowingsSeen seen(list);
+        QObject::connect(save, &QPushButton::pressed, &seen, [&] {
+            shownBeforeSave = seen.shown;
+            listShowsAtSave = list->isVisible();
+            underAtSave = under->text();
+            // A group's code is the list's second column (none for Primary, stored as 0).
+            const auto code = [list](int row) { return qRound64(list->TextMatrix(row, 1).toDouble()); };
+            rowAtSave = list->Row();
+            if (rowAtSave >= 0)
+                codeAtSave = code(rowAtSave);
+            // Where the list lay: over Save, and the row there the click would have picked.
+            const QPoint at = save->mapToGlobal(save->rect().center());
+            if (QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).contains(at)) {
+                int shownRow = list->viewport()->mapFromGlobal(at).y() / SmartComboList::RowHeightPixels;
+                for (int row = list->TopRow(); row < list->Rows() && rowUnderSave.isEmpty(); ++row)
+                    if (!list->RowHidden(row) && shownRow-- == 0) {
+                        rowUnderSave = list->TextMatrix(row, 0).trimmed();
+                        rowBeneath = row;
+                        codeUnderSave = code(row);
+                    }
+            }
+        });
+        keys.Type("Kirana Parties\n");
+        ASSERT_NE(QApplication::focusWidget(), under);
+        keys.PressThenClick(Qt::Key_Return, save, save->rect().center());
+        keys.Settle(200);
+        if (w->isVisible())
+            w->close();
+    }});
+    main->MenuItem("mnuAdminMasterAccountGroup", 1)->trigger();
+    const QString journal = XServerKeys::Journal().join("\n");
+    // The list had shown, and lay over Save with a row there, before Save took the press.
+    EXPECT_GE(shownBeforeSave, 1) << journal.toStdString();
+    EXPECT_FALSE(listShowsAtSave);
+    EXPECT_FALSE(rowUnderSave.isEmpty());
+    EXPECT_EQ(shown(answers).value(0), "Account Group Successfully Created") << shown(answers).join(" / ").toStdString();
+    // Under the group Under stood on as it was entered, not the row beneath the click.
+    const qint64 parent = db().scalar("SELECT ParentGrp FROM Master WHERE Name = 'Kirana Parties'").toLongLong();
+    EXPECT_NE(rowAtSave, rowBeneath) << underAtSave.toStdString() << " / " << rowUnderSave.toStdString();
+    EXPECT_EQ(parent, codeAtSave) << underAtSave.toStdString();
+    EXPECT_NE(parent, codeUnderSave) << rowUnderSave.toStdString();
+}
+
 // The options of the account ledger and of the stock status: the account or item picked by a
 // click on its row of the list, which lay over the dates and the Show button; a click on the
 // starting date then enters it, and a click on Show shows the report of the row picked.
