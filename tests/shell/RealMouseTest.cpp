@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include <functional>
+
 namespace {
 
 namespace H = modInvoiceColumns::Header;
@@ -187,19 +189,26 @@ TEST_F(RealMouseTest, TheGroupMastersSaveIsReachedByAClickAfterARowIsPicked)
 
 namespace {
 
-// Counts the showings of a widget, looking on.
-class ShowingsSeen final : public QObject
+// Looks on as the widget takes events of the kind, and tells of each (the event goes on as ever).
+class LookOn final : public QObject
 {
 public:
-    explicit ShowingsSeen(QWidget* widget) { widget->installEventFilter(this); }
-    int shown = 0;
+    LookOn(QWidget* widget, QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen))
+    {
+        widget->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        shown += event->type() == QEvent::Show;
+        if (event->type() == m_type)
+            m_seen();
         return false;
     }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
 };
 
 } // namespace
@@ -230,9 +239,10 @@ TEST_F(RealMouseTest, AClickTypedWithTheEnterThatOpensAListReachesTheSaveBeneath
                 under = box;
         ASSERT_NE(under, nullptr);
         SmartComboList* list = ListOf(under);
-        ShowingsSeen seen(list);
+        int showings = 0;
+        LookOn seen(list, QEvent::Show, [&] { ++showings; });
         QObject::connect(save, &QPushButton::pressed, &seen, [&] {
-            shownBeforeSave = seen.shown;
+            shownBeforeSave = showings;
             listShowsAtSave = list->isVisible();
             underAtSave = under->text();
             // A group's code is the list's second column (none for Primary, stored as 0).
@@ -271,6 +281,66 @@ TEST_F(RealMouseTest, AClickTypedWithTheEnterThatOpensAListReachesTheSaveBeneath
     EXPECT_NE(rowAtSave, rowBeneath) << underAtSave.toStdString() << " / " << rowUnderSave.toStdString();
     EXPECT_EQ(parent, codeAtSave) << underAtSave.toStdString();
     EXPECT_NE(parent, codeUnderSave) << rowUnderSave.toStdString();
+}
+
+// Purchase - Add: Enter on the field before Party, which opens the party list over line 1's item
+// cell, and a click on that cell typed with it, both in the server before the program reads the
+// Enter: the list closes, Party keeps the row it stood on as it was entered (not the row beneath
+// the click), and the cell takes the click: the item typed next goes into line 1.
+TEST_F(RealMouseTest, AClickTypedWithTheEnterThatOpensThePartyListReachesTheCellBeneath)
+{
+    int shownAtPress = -1;
+    bool listOverPress = false;
+    QString partyAtPress;
+    QString rowBeneath;
+    QString party;
+    QString item;
+    QString afterCell;
+    inMenuWindow("mnuTransPurch", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransInvAdd*>(w);
+        ASSERT_NE(window, nullptr);
+        SmartTextBox* field = window->Combo(H::Party);
+        SmartComboList* list = ListOf(field);
+        ASSERT_NE(list, nullptr);
+        VSFlexGrid& grid = window->ItemGrid();
+        // The field the keys go to just before Party.
+        QWidget* before = field->previousInFocusChain();
+        while (before != field && !(before->isVisible() && before->isEnabled() && qobject_cast<SmartTextBox*>(before)))
+            before = before->previousInFocusChain();
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(before));
+        // The middle of line 1's item cell (the list, once it drops, lies over it).
+        const QPoint cell = CellPoint(grid, 1, Item::ItemName);
+        int showings = 0;
+        LookOn seen(list, QEvent::Show, [&] { ++showings; });
+        LookOn pressed(grid.viewport(), QEvent::MouseButtonPress, [&] {
+            if (shownAtPress >= 0)
+                return;
+            shownAtPress = showings;
+            partyAtPress = field->text();
+            const QPoint at = grid.mapToGlobal(cell);
+            listOverPress = QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).contains(at);
+            int shownRow = list->viewport()->mapFromGlobal(at).y() / SmartComboList::RowHeightPixels;
+            for (int row = list->TopRow(); row < list->Rows() && rowBeneath.isEmpty(); ++row)
+                if (!list->RowHidden(row) && shownRow-- == 0)
+                    rowBeneath = list->TextMatrix(row, 0).trimmed();
+        });
+        keys.PressThenClick(Qt::Key_Return, &grid, cell);
+        keys.Settle(200);
+        afterCell = FocusName();
+        keys.Type("Brass Diya\n");
+        party = field->text();
+        item = grid.TextMatrix(1, Item::ItemName);
+    }, {0});
+    const std::string journal = XServerKeys::Journal().join("\n").toStdString();
+    // The list had shown and lay over the cell, with a row there, before the cell took the press.
+    EXPECT_GE(shownAtPress, 1) << journal;
+    EXPECT_TRUE(listOverPress);
+    EXPECT_FALSE(rowBeneath.isEmpty());
+    EXPECT_NE(afterCell, QStringLiteral("txtSmartCombo_%1").arg(H::Party));
+    EXPECT_EQ(party, partyAtPress.trimmed());
+    EXPECT_NE(party, rowBeneath);
+    EXPECT_EQ(item, "Brass Diya") << journal;
 }
 
 // The options of the account ledger and of the stock status: the account or item picked by a
