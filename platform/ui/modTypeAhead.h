@@ -126,8 +126,9 @@ void ReleaseKeysAfterAnswer();
 // Call it as the widget is about to show (more calls for the same widget change nothing).
 void TimeShowing(QWidget* widget);
 // Whether a press of the mouse at the server's time given was made before the widget reached
-// the screen since it last showed: pressed earlier than that time, or while the time is still
-// on its way from the server (which sent the press first, so made it first). False for a widget
+// the screen since it last showed: pressed earlier than that time, or while the time is not yet
+// known (the widget not painted yet, or the answer still on its way from the server, which sent
+// the press first, so had it first). False for a widget
 // not timed, one not showing, and where the mouse does not come from the X server (offscreen).
 bool PressedBeforeShown(const QWidget* widget, unsigned long pressTime);
 
