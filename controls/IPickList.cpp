@@ -1,5 +1,7 @@
 #include "IPickList.h"
 
+#include "ui/modTypeAhead.h"
+
 #include <QWidget>
 
 bool IPickList::ListVisible() const
@@ -9,6 +11,9 @@ bool IPickList::ListVisible() const
 
 void IPickList::ShowList()
 {
+    // A press made before a drop-down reached the screen was aimed at what lies beneath it.
+    if (DropsDown())
+        modTypeAhead::TimeShowing(ListWidget());
     ListWidget()->show();
     ListWidget()->raise();
 }

@@ -11,6 +11,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "ui/modShownText.h"
+#include "ui/modTypeAhead.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -71,12 +72,25 @@ protected:
         QWidget* window = box->window();
         if (static_cast<QObject*>(window->windowHandle()) != watched)
             return false;
-        QWidget* taker = FocusTaker(*window, mouse->globalPosition().toPoint());
+        const QPoint global = mouse->globalPosition().toPoint();
+        // A press the clerk made before the box's drop-down reached the screen (the key that
+        // opened it and the click read together) was aimed at what lies beneath the list: the
+        // list closes first, as a click elsewhere closes it, and the press goes on as if it had
+        // not been there. Refused by the box's check, the press goes nowhere and the list stands.
+        IPickList* list = box->List();
+        const bool beneath = list && list->DropsDown() && list->ListVisible() &&
+                             list->ListWidget()->rect().contains(list->ListWidget()->mapFromGlobal(global)) &&
+                             modTypeAhead::PressedBeforeShown(list->ListWidget(), mouse->timestamp());
+        if (beneath)
+            list->HideList();
+        QWidget* taker = FocusTaker(*window, global);
         if (!taker || taker == box)
             return false;
         m_box = box;
         m_button = mouse->button();
         m_refused = !box->LeaveByClick();
+        if (m_refused && beneath && m_box && m_box->List() == list)
+            list->ShowList();
         return m_refused;
     }
 

@@ -688,6 +688,107 @@ private:
     const QEvent* m_seen = nullptr;    // the key press being handed on; compared only
 };
 
+// The parts of windows whose reaching the screen the server times (TimeShowing): each showing
+// is followed to its first painting, and the server's time is asked once that painting has gone
+// to the server (the backing store sends it as the paint events of that pass are done), on the
+// program's own connection, as the keys' times are asked.
+class Showings final : public QObject
+{
+public:
+    static Showings& Instance()
+    {
+        static Showings* showings = new Showings(QCoreApplication::instance());
+        return *showings;
+    }
+
+    void Time(QWidget* widget)
+    {
+        m_timed.erase(std::remove_if(m_timed.begin(), m_timed.end(), [](const Showing& s) { return !s.widget; }),
+                      m_timed.end());
+        for (const Showing& s : m_timed)
+            if (s.widget == widget)
+                return;
+        // Already showing: when it reached the screen is not known, so no press is taken from it.
+        m_timed.push_back({widget});
+        m_timed.back().untimed = widget->isVisible();
+    }
+
+    bool PressedBefore(const QWidget* widget, quint32 time) const
+    {
+        for (const Showing& s : m_timed) {
+            if (s.widget != widget)
+                continue;
+            if (!widget->isVisible() || s.untimed)
+                return false;
+            return !s.known || qint32(time - s.at) < 0;
+        }
+        return false;
+    }
+
+    // The times come in the order asked, a window's one by one.
+    void TimeKnown(xcb_window_t id, quint32 time)
+    {
+        const auto ask = std::find_if(m_asks.begin(), m_asks.end(), [id](const Ask& a) { return a.window == id; });
+        if (ask == m_asks.end())
+            return;
+        const Ask answered = *ask;
+        m_asks.erase(ask);
+        for (Showing& s : m_timed)
+            if (s.widget == answered.widget && s.showing == answered.showing) {
+                s.known = true;
+                s.at = time;
+            }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Paint) || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        for (Showing& s : m_timed) {
+            if (!s.widget)
+                continue;
+            if (type != QEvent::Paint) {
+                // Each showing is timed afresh; an answer still on its way is for the one before.
+                if (widget == s.widget)
+                    s = Showing{s.widget, s.showing + 1};
+                continue;
+            }
+            if (s.painted || !s.widget->isVisible() || (widget != s.widget && !s.widget->isAncestorOf(widget)))
+                continue;
+            s.painted = true;
+            QMetaObject::invokeMethod(this, [this, timed = s.widget, showing = s.showing] { AskTime(timed, showing); },
+                                      Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    explicit Showings(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+    void AskTime(const QPointer<QWidget>& widget, int showing);
+
+    struct Showing
+    {
+        QPointer<QWidget> widget;
+        int showing = 0;        // the showings counted, to tell an answer meant for an earlier one
+        bool painted = false;   // painted since it showed, its time asked
+        bool known = false;     // the server's time it reached the screen known
+        bool untimed = false;   // the server could not be asked: nothing is known of its presses
+        quint32 at = 0;
+    };
+    struct Ask
+    {
+        QPointer<QWidget> widget;
+        int showing;
+        xcb_window_t window;
+    };
+    std::vector<Showing> m_timed;
+    std::deque<Ask> m_asks;
+};
+
 // Qt reads every key the server holds at once and aims it at the window that has the X focus
 // then; the keys are delivered later, one by one, and a key whose window a modal window opened
 // meanwhile now blocks is dropped. So only one key at a time is given to Qt: the next is held
@@ -705,13 +806,8 @@ public:
         // A modal window closed before it had the focus frees the window that kept it; a
         // window shown is followed to its hiding.
         qApp->installEventFilter(this);
-        static const char name[] = "_DOVRANE_KEYS_FROM";
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, false, sizeof name - 1, name), nullptr);
-        if (reply) {
-            m_timeAtom = reply->atom;
-            std::free(reply);
-        }
+        m_timeAtom = Atom("_DOVRANE_KEYS_FROM");
+        m_shownAtom = Atom("_DOVRANE_SHOWN_AT");
         // A window of its own, never shown, whose property change follows each key handed on:
         // the server reports the change after the key, so a key not back by then went nowhere
         // (its window went meanwhile), and the keys behind it wait no longer.
@@ -733,12 +829,14 @@ public:
             xcb_destroy_window(m_connection, m_marker);
     }
 
-    // The server's time now, told by the property change it reports on the window.
-    bool AskTime(QWindow* window)
+    // The server's time now, told by the property change it reports on the window (a change of
+    // its own for a part of the window shown, kept apart from the times of the keys).
+    bool AskTime(QWindow* window, bool shown = false)
     {
-        if (!window || !window->handle() || m_timeAtom == XCB_ATOM_NONE)
+        const xcb_atom_t atom = shown ? m_shownAtom : m_timeAtom;
+        if (!window || !window->handle() || atom == XCB_ATOM_NONE)
             return false;
-        xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), m_timeAtom,
+        xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), atom,
                             XCB_ATOM_STRING, 8, 0, nullptr);
         xcb_flush(m_connection);
         return true;
@@ -752,6 +850,10 @@ public:
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_PROPERTY_NOTIFY) {
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->atom == m_shownAtom && m_shownAtom != XCB_ATOM_NONE) {
+                Showings::Instance().TimeKnown(notify->window, notify->time);
+                return true;
+            }
             if (notify->atom != m_timeAtom || m_timeAtom == XCB_ATOM_NONE)
                 return false;
             if (notify->window == m_marker) {
@@ -1043,7 +1145,20 @@ public:
 
 private:
     xcb_connection_t* m_connection;
+    xcb_atom_t Atom(const char* name) const
+    {
+        xcb_atom_t atom = XCB_ATOM_NONE;
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, false, uint16_t(std::strlen(name)), name), nullptr);
+        if (reply) {
+            atom = reply->atom;
+            std::free(reply);
+        }
+        return atom;
+    }
+
     xcb_atom_t m_timeAtom = XCB_ATOM_NONE;
+    xcb_atom_t m_shownAtom = XCB_ATOM_NONE;
     xcb_window_t m_marker = XCB_WINDOW_NONE;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     int m_marks = 0;         // marks asked for and not yet seen
@@ -1067,7 +1182,32 @@ void KeyRoute::AskTime(Shown& shown)
         ++shown.waiting;
 }
 
+void Showings::AskTime(const QPointer<QWidget>& widget, int showing)
+{
+    for (Showing& s : m_timed) {
+        if (!widget || s.widget != widget || s.showing != showing || s.known)
+            continue;
+        QWindow* window = widget->window()->windowHandle();
+        if (!installed || !window || !installed->AskTime(window, true)) {
+            s.untimed = true;
+            return;
+        }
+        m_asks.push_back({widget, showing, xcb_window_t(window->winId())});
+    }
+}
+
 } // namespace
+
+void modTypeAhead::TimeShowing(QWidget* widget)
+{
+    if (installed && widget)
+        Showings::Instance().Time(widget);
+}
+
+bool modTypeAhead::PressedBeforeShown(const QWidget* widget, unsigned long pressTime)
+{
+    return installed && widget && pressTime != 0 && Showings::Instance().PressedBefore(widget, quint32(pressTime));
+}
 
 void modTypeAhead::JournalKeys(KeyJournal keys)
 {

@@ -25,6 +25,8 @@
 //   rest to the next voucher once the save is done, however long it takes.
 // - The second Esc of a quick pair that left a window is spent, never reaching the window
 //   behind.
+// - When a part of a window (a drop-down list) reached the screen, by the server's clock, so
+//   that a press of the mouse made before it showed is known as aimed at what lay beneath it.
 class QObject;
 class QWidget;
 class QWindow;
@@ -118,6 +120,17 @@ public:
 // then handed in their order to the field that has the focus.
 void HoldKeysAfterAnswer(const QWidget* answered);
 void ReleaseKeysAfterAnswer();
+
+// A part of a window that shows and hides inside it (a drop-down list): from each showing, the
+// server's time it reached the screen is asked once its first painting has gone to the server.
+// Call it as the widget is about to show (more calls for the same widget change nothing).
+void TimeShowing(QWidget* widget);
+// Whether a press of the mouse at the server's time given was made before the widget reached
+// the screen since it last showed: pressed earlier than that time, or while the time is not yet
+// known (the widget not painted yet, or the answer still on its way from the server, which sent
+// the press first, so had it first). False for a widget
+// not timed, one not showing, and where the mouse does not come from the X server (offscreen).
+bool PressedBeforeShown(const QWidget* widget, unsigned long pressTime);
 
 // Spends the second Esc of a quick pair that left a window; puts this handling before every
 // other key handling of the application (called as a window installs its common keys).

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include <functional>
+
 namespace {
 
 namespace H = modInvoiceColumns::Header;
@@ -183,6 +185,162 @@ TEST_F(RealMouseTest, TheGroupMastersSaveIsReachedByAClickAfterARowIsPicked)
     EXPECT_EQ(db().scalar("SELECT p.Name FROM Master g JOIN Master p ON p.Code = g.ParentGrp WHERE g.Name = 'Kirana Parties'")
                   .toString(),
               "Sundry Debtors");
+}
+
+namespace {
+
+// Looks on as the widget takes events of the kind, and tells of each (the event goes on as ever).
+class LookOn final : public QObject
+{
+public:
+    LookOn(QWidget* widget, QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
+} // namespace
+
+// Account Group Master - Add: Enter on the field before Under, which opens Under's list over the
+// Save button, and a click on Save typed with it, both in the server before the program reads
+// the Enter: the click was made before the list showed, so the list closes and the click reaches
+// Save, which saves the group under what Under held as it was entered; the list takes no row
+// (the click picked the row that came to lie under Save, and nothing was saved).
+TEST_F(RealMouseTest, AClickTypedWithTheEnterThatOpensAListReachesTheSaveBeneath)
+{
+    MessageScript answers({0});
+    QString rowUnderSave;
+    int shownBeforeSave = -1;
+    bool listShowsAtSave = true;
+    QString underAtSave;
+    int rowAtSave = -1;
+    int rowBeneath = -1;
+    qint64 codeAtSave = -1;
+    qint64 codeUnderSave = -1;
+    ModalDriver driver({[&](QWidget* w) {
+        keys.Settle(200);
+        QPushButton* save = ButtonNamed(w, QStringLiteral("Save"));
+        ASSERT_NE(save, nullptr);
+        SmartTextBox* under = nullptr;
+        for (SmartTextBox* box : w->findChildren<SmartTextBox*>())
+            if (box->isVisible() && ListOf(box))
+                under = box;
+        ASSERT_NE(under, nullptr);
+        SmartComboList* list = ListOf(under);
+        int showings = 0;
+        LookOn seen(list, QEvent::Show, [&] { ++showings; });
+        QObject::connect(save, &QPushButton::pressed, &seen, [&] {
+            shownBeforeSave = showings;
+            listShowsAtSave = list->isVisible();
+            underAtSave = under->text();
+            // A group's code is the list's second column (none for Primary, stored as 0).
+            const auto code = [list](int row) { return qRound64(list->TextMatrix(row, 1).toDouble()); };
+            rowAtSave = list->Row();
+            if (rowAtSave >= 0)
+                codeAtSave = code(rowAtSave);
+            // Where the list lay: over Save, and the row there the click would have picked.
+            const QPoint at = save->mapToGlobal(save->rect().center());
+            if (QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).contains(at)) {
+                int shownRow = list->viewport()->mapFromGlobal(at).y() / SmartComboList::RowHeightPixels;
+                for (int row = list->TopRow(); row < list->Rows() && rowUnderSave.isEmpty(); ++row)
+                    if (!list->RowHidden(row) && shownRow-- == 0) {
+                        rowUnderSave = list->TextMatrix(row, 0).trimmed();
+                        rowBeneath = row;
+                        codeUnderSave = code(row);
+                    }
+            }
+        });
+        keys.Type("Kirana Parties\n");
+        ASSERT_NE(QApplication::focusWidget(), under);
+        keys.PressThenClick(Qt::Key_Return, save, save->rect().center());
+        keys.Settle(200);
+        if (w->isVisible())
+            w->close();
+    }});
+    main->MenuItem("mnuAdminMasterAccountGroup", 1)->trigger();
+    const QString journal = XServerKeys::Journal().join("\n");
+    // The list had shown, and lay over Save with a row there, before Save took the press.
+    EXPECT_GE(shownBeforeSave, 1) << journal.toStdString();
+    EXPECT_FALSE(listShowsAtSave);
+    EXPECT_FALSE(rowUnderSave.isEmpty());
+    EXPECT_EQ(shown(answers).value(0), "Account Group Successfully Created") << shown(answers).join(" / ").toStdString();
+    // Under the group Under stood on as it was entered, not the row beneath the click.
+    const qint64 parent = db().scalar("SELECT ParentGrp FROM Master WHERE Name = 'Kirana Parties'").toLongLong();
+    EXPECT_NE(rowAtSave, rowBeneath) << underAtSave.toStdString() << " / " << rowUnderSave.toStdString();
+    EXPECT_EQ(parent, codeAtSave) << underAtSave.toStdString();
+    EXPECT_NE(parent, codeUnderSave) << rowUnderSave.toStdString();
+}
+
+// Purchase - Add: Enter on the field before Party, which opens the party list over line 1's item
+// cell, and a click on that cell typed with it, both in the server before the program reads the
+// Enter: the list closes, Party keeps the row it stood on as it was entered (not the row beneath
+// the click), and the cell takes the click: the item typed next goes into line 1.
+TEST_F(RealMouseTest, AClickTypedWithTheEnterThatOpensThePartyListReachesTheCellBeneath)
+{
+    int shownAtPress = -1;
+    bool listOverPress = false;
+    QString partyAtPress;
+    QString rowBeneath;
+    QString party;
+    QString item;
+    QString afterCell;
+    inMenuWindow("mnuTransPurch", [&](QWidget* w) {
+        auto* window = qobject_cast<frmTransInvAdd*>(w);
+        ASSERT_NE(window, nullptr);
+        SmartTextBox* field = window->Combo(H::Party);
+        SmartComboList* list = ListOf(field);
+        ASSERT_NE(list, nullptr);
+        VSFlexGrid& grid = window->ItemGrid();
+        // The field the keys go to just before Party.
+        QWidget* before = field->previousInFocusChain();
+        while (before != field && !(before->isVisible() && before->isEnabled() && qobject_cast<SmartTextBox*>(before)))
+            before = before->previousInFocusChain();
+        keys.Settle(200);
+        ASSERT_TRUE(EnterUntil(before));
+        // The middle of line 1's item cell (the list, once it drops, lies over it).
+        const QPoint cell = CellPoint(grid, 1, Item::ItemName);
+        int showings = 0;
+        LookOn seen(list, QEvent::Show, [&] { ++showings; });
+        LookOn pressed(grid.viewport(), QEvent::MouseButtonPress, [&] {
+            if (shownAtPress >= 0)
+                return;
+            shownAtPress = showings;
+            partyAtPress = field->text();
+            const QPoint at = grid.mapToGlobal(cell);
+            listOverPress = QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).contains(at);
+            int shownRow = list->viewport()->mapFromGlobal(at).y() / SmartComboList::RowHeightPixels;
+            for (int row = list->TopRow(); row < list->Rows() && rowBeneath.isEmpty(); ++row)
+                if (!list->RowHidden(row) && shownRow-- == 0)
+                    rowBeneath = list->TextMatrix(row, 0).trimmed();
+        });
+        keys.PressThenClick(Qt::Key_Return, &grid, cell);
+        keys.Settle(200);
+        afterCell = FocusName();
+        keys.Type("Brass Diya\n");
+        party = field->text();
+        item = grid.TextMatrix(1, Item::ItemName);
+    }, {0});
+    const std::string journal = XServerKeys::Journal().join("\n").toStdString();
+    // The list had shown and lay over the cell, with a row there, before the cell took the press.
+    EXPECT_GE(shownAtPress, 1) << journal;
+    EXPECT_TRUE(listOverPress);
+    EXPECT_FALSE(rowBeneath.isEmpty());
+    EXPECT_NE(afterCell, QStringLiteral("txtSmartCombo_%1").arg(H::Party));
+    EXPECT_EQ(party, partyAtPress.trimmed());
+    EXPECT_NE(party, rowBeneath);
+    EXPECT_EQ(item, "Brass Diya") << journal;
 }
 
 // The options of the account ledger and of the stock status: the account or item picked by a

@@ -595,6 +595,28 @@ void XServerKeys::Click(QWidget* widget, const QPoint& point)
     Settle();
 }
 
+void XServerKeys::PressThenClick(Qt::Key key, QWidget* widget, const QPoint& point)
+{
+    AwaitFocus();
+    m_releases.window = nullptr;
+#ifdef DOVRANE_XTEST
+    Display* d = display(m_display);
+    if (!d || !widget)
+        return;
+    const QPoint at = widget->mapToGlobal(point);
+    PointAt(at);
+    Tap(SymOfKey(key), 0);
+    KeysJournal::Of().Add(QStringLiteral("sent: a click at %1,%2 of the screen").arg(at.x()).arg(at.y()));
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XFlush(d);
+#else
+    Q_UNUSED(key);
+    Q_UNUSED(widget);
+    Q_UNUSED(point);
+#endif
+}
+
 void XServerKeys::Drag(QWidget* widget, const QPoint& from, const QPoint& to)
 {
     AwaitFocus();

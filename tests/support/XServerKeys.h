@@ -86,6 +86,11 @@ public:
     // A click of the left mouse button at the point of the widget, through the server as a
     // mouse gives it (the pointer moved there first).
     void Click(QWidget* widget, const QPoint& point);
+    // The key pressed and then a click at the point of the widget, sent at once, before the
+    // program has read the key (the pointer is moved there first): the clerk clicks where he
+    // aims as he types the key, ahead of what the key opens. Returns at once (Settle lets the
+    // program read them).
+    void PressThenClick(Qt::Key key, QWidget* widget, const QPoint& point);
     // The left mouse button pressed at one point of the widget, the mouse moved with it held to
     // another in a few steps and let go there, through the server as a mouse drags.
     void Drag(QWidget* widget, const QPoint& from, const QPoint& to);
