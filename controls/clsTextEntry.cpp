@@ -100,6 +100,13 @@ QString WhyNot(const SmartTextBox& field, const clsEntryTag& tag, const QString&
     return lead.left(lead.size() - 2) + QLatin1Char('.');
 }
 
+// Whether a figure field shows a figure given to it of more digits than it shows, as it was
+// shown: the figure is the field's, though no clerk could type its text.
+bool ShowsGivenFigure(const SmartTextBox& field, const QString& text)
+{
+    return field.GivenFigure().has_value() && text == field.GivenText();
+}
+
 // A key a field does not take is refused where the user sees it: dropped silently, "1e15"
 // would read as 115, "12.5.3" as 12.53, and a 16th digit would leave a number ten times
 // smaller. The notice stands under the field without taking the focus, so typing goes on.
@@ -334,9 +341,13 @@ void clsTextEntry::LostFocus(SmartTextBox& field)
     field.setBackColor(NormalColor);
     field.setText(field.Text().trimmed());
     // A text that is no number of the field keeps its text: no display form makes another
-    // number of it.
+    // number of it. A figure given shows in its display form already, kept as it was shown.
     if (tag.IsNumeric() && !Admits(field, field.Text()))
         return;
+    if (tag.IsNumeric() && ShowsGivenFigure(field, field.Text())) {
+        field.setAlignmentRight(true);
+        return;
+    }
     if (tag.Is('C')) {
         field.setText(ChangeInCurrencyFormat(field.Text()));
         field.setAlignmentRight(true);
@@ -493,6 +504,9 @@ bool clsTextEntry::Admits(const SmartTextBox& field, const QString& text)
         return false;
     const clsEntryTag tag(field.Tag());
     if (tag.IsNumeric()) {
+        // A figure given of more digits than the field shows, left as it is shown, is held.
+        if (ShowsGivenFigure(field, text))
+            return !OutOfRange(field, *field.GivenFigure());
         const std::optional<double> number = clsEntryNumber::ReadAsShown(text, DecimalsOf(tag));
         return number && !OutOfRange(field, *number);
     }

@@ -28,8 +28,9 @@ public:
     // Whether a text is one the field's kind holds: a number of a numeric field read exactly
     // as shown (clsEntryNumber::ReadAsShown with the kind's decimals), the date characters of
     // a date field; any text for the other kinds; never more characters than the field's
-    // length, nor a number past its range. Every edit of a field (keys, pasting, dropping,
-    // input methods) keeps to it.
+    // length, nor a number past its range. A figure field also holds the text a figure of more
+    // digits than it shows was given as (SmartTextBox::GivenFigure), while it shows it. Every
+    // edit of a field (keys, pasting, dropping, input methods) keeps to it.
     static bool Admits(const SmartTextBox& field, const QString& text);
     // The message that refuses the field's text when it is not one the kind holds, or is past
     // the field's length or range (a text put in by a program); empty when it is.

@@ -130,17 +130,24 @@ TEST_F(FieldKeys, EscPutsBackTheTextTheFieldWasEnteredWith)
 // A figure given of more digits than an amount field shows (it shows fifteen, or none when the
 // rounded text cannot be read back) is read back as given while the field shows it: left,
 // entered, entered and left, retyped and given back by Esc; a figure typed is read as typed.
-// One the field shows as it is reads as shown.
+// One the field shows as it is reads as shown. Entered and left as it is shown, the field is
+// left without a word, showing the figure as it showed it.
 TEST_F(FieldKeys, AFigureOfMoreDigitsThanShownIsReadBackAsGivenUntilTheClerkTypesAnother)
 {
-    for (const double given : {1234567890123456.0, 123456789012345.67, -4503599627370495.5, 1234567.5}) {
+    MessageScript told;
+    for (const double given :
+         {1234567890123456.0, 123456789012345.67, -4503599627370495.5, 12345678901234568.0, 1234567.5}) {
         SCOPED_TRACE(QString::number(given, 'f', 2).toStdString());
         const auto read = [this] { return modEntryFunction::TextBox_Get(*b).toDouble(); };
         modEntryFunction::TextBox_Let(*b, given);
+        const QString shown = b->Text();
         EXPECT_EQ(read(), given);
         EntryWindow::Enter(b);
         EXPECT_EQ(read(), given);
         QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_TRUE(c->hasFocus());
+        EXPECT_EQ(b->Text(), shown);
+        EXPECT_EQ(b->Alignment(), 1);
         EXPECT_EQ(read(), given);
         EntryWindow::Enter(b);
         QTest::keyClicks(b, "98765.5");
@@ -153,6 +160,7 @@ TEST_F(FieldKeys, AFigureOfMoreDigitsThanShownIsReadBackAsGivenUntilTheClerkType
         QTest::keyClick(b, Qt::Key_Return);
         EXPECT_EQ(read(), 98765.5);
     }
+    EXPECT_EQ(told.texts(), QStringList());
 }
 
 TEST_F(FieldKeys, WordFieldsIgnoreDeleteAndBackspace)

@@ -2,14 +2,17 @@
 #include "TallyXmlLines.h"
 #include "WindowFitFaults.h"
 
+#include "clsConfigInvLabel.h"
 #include "clsTrialBalanceLoader.h"
 #include "clsWindowOpener.h"
 #include "db/dbRecordset.h"
 #include "frmMasterAccountAdd.h"
+#include "frmMasterItemAdd.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QApplication>
+#include <QDialog>
 #include <QMap>
 #include <QTest>
 
@@ -350,6 +353,108 @@ TEST_F(TallyXmlWindowsTest, AnOpeningIsKeptAsWrittenThroughTheAccountMasterWindo
     EXPECT_EQ(rows.value(QStringLiteral("Crore Three")), QStringLiteral("4503599627370495.50 0.00"));
     EXPECT_EQ(rows.value(QStringLiteral("Crore Four")), QStringLiteral("0.00 98765.50"));
     EXPECT_EQ(rows.value(QStringLiteral("Crore Five")), QStringLiteral("1234567890123.45 0.00"));
+}
+
+// An item's opening quantity and value of 16 and 17 digits, stored by the import, are kept as
+// they are through Item Master - Modify saved with F12 (each left, or entered and left); one
+// retyped is saved as typed.
+TEST_F(TallyXmlWindowsTest, AnItemsOpeningIsKeptAsWrittenThroughTheItemMasterWindow)
+{
+    // No tax category asked: the import gives an item none, and the window would ask for it.
+    company->ConfigInvLabel()->setApply11(false);
+    const QString file = writeFile(
+        "ITEMS.XML",
+        XmlFile(XmlNamed("UNIT", "Nos") + XmlStockGroup("Shoes") +
+                XmlItem("Crore Boot", "Shoes", "Nos", "", "1234567890123456 Nos", "-123456789012345.67") +
+                XmlItem("Crore Chappal", "Shoes", "Nos", "", "1234567890123456 Nos", "-123456789012345.67") +
+                XmlItem("Crore Shoe", "Shoes", "Nos", "", "12345678901234568 Nos", "-4503599627370495.5") +
+                XmlItem("Crore Sandal", "Shoes", "Nos", "", "1234567890123456 Nos", "-123456789012345.67") +
+                XmlItem("Crore Slipper", "Shoes", "Nos", "", "1234567890123456 Nos", "-123456789012345.67")));
+    const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, file, "Combine Opening Balances");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 7")))
+        << qPrintable(told[0]);
+    enum class Clerk
+    {
+        Leaves,
+        EntersAndLeaves,
+        TypesQuantity,
+        TypesValue
+    };
+    const struct
+    {
+        const char* name;
+        double quantity, value;
+        const char* shownQuantity;
+        const char* shownValue;
+        Clerk clerk;
+        double savedQuantity, savedValue;
+    } items[] = {
+        {"Crore Boot", 1234567890123456.0, 123456789012345.67, "1,23,45,67,89,01,23,460.00",
+         "12,34,56,78,90,12,346.00", Clerk::Leaves, 1234567890123456.0, 123456789012345.67},
+        {"Crore Chappal", 1234567890123456.0, 123456789012345.67, "1,23,45,67,89,01,23,460.00",
+         "12,34,56,78,90,12,346.00", Clerk::EntersAndLeaves, 1234567890123456.0, 123456789012345.67},
+        {"Crore Shoe", 12345678901234568.0, 4503599627370495.5, "12,34,56,78,90,12,34,600.00",
+         "4,50,35,99,62,73,70,500.00", Clerk::EntersAndLeaves, 12345678901234568.0, 4503599627370495.5},
+        {"Crore Sandal", 1234567890123456.0, 123456789012345.67, "1,23,45,67,89,01,23,460.00",
+         "12,34,56,78,90,12,346.00", Clerk::TypesQuantity, 250.0, 123456789012345.67},
+        {"Crore Slipper", 1234567890123456.0, 123456789012345.67, "1,23,45,67,89,01,23,460.00",
+         "12,34,56,78,90,12,346.00", Clerk::TypesValue, 1234567890123456.0, 98765.5},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.name);
+        const qint64 code = codeOf(item.name, 6);
+        ASSERT_NE(code, 0);
+        const auto opening = [&] {
+            return QList<double>{
+                db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})
+                    .toDouble(),
+                db().scalar("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code})
+                    .toDouble()};
+        };
+        EXPECT_EQ(opening(), QList<double>({item.quantity, item.value}));
+        // Opened as the master list opens it, shown, and saved with F12.
+        QStringList inWindow;
+        QVariantMap properties{{QStringLiteral("Code"), code},
+                               {QStringLiteral("Name1"), QString::fromLatin1(item.name)}};
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto& window = *static_cast<frmMasterItemAdd*>(w);
+                SmartTextBox* quantity = window.Text(frmMasterItemAdd::OpeningQty);
+                SmartTextBox* value = window.Text(frmMasterItemAdd::OpeningValue);
+                inWindow << w->windowTitle() << quantity->Text() << value->Text();
+                const auto enter = [&](SmartTextBox* field, const char* typed) {
+                    field->setFocus(Qt::TabFocusReason);
+                    QApplication::processEvents();
+                    if (typed)
+                        QTest::keyClicks(field, QString::fromLatin1(typed));
+                    // Left for the next field, as Enter leaves it.
+                    pressKey(w, Qt::Key_Return);
+                    EXPECT_NE(QApplication::focusWidget(), field) << qPrintable(field->Text());
+                };
+                if (item.clerk == Clerk::EntersAndLeaves) {
+                    enter(quantity, nullptr);
+                    enter(value, nullptr);
+                } else if (item.clerk == Clerk::TypesQuantity) {
+                    enter(quantity, "250");
+                } else if (item.clerk == Clerk::TypesValue) {
+                    enter(value, "98765.5");
+                }
+                pressKey(w, Qt::Key_F12);
+                // A save refused leaves the window waiting for the clerk: closed, so that the
+                // refusal is told and the test goes on.
+                if (w->isVisible()) {
+                    ADD_FAILURE() << "F12 left the window open: " << answers.texts().join('/').toStdString();
+                    static_cast<QDialog*>(w)->done(0);
+                }
+            }});
+            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterItemAdd"), properties, main.get()));
+        }
+        EXPECT_EQ(inWindow, QStringList({"Item Master - Modify", item.shownQuantity, item.shownValue}));
+        EXPECT_EQ(shown(answers), QStringList({"Master Successfully Modified"}));
+        EXPECT_EQ(opening(), QList<double>({item.savedQuantity, item.savedValue}));
+    }
 }
 
 // In a company whose amounts keep no decimals, an opening of paise refuses the file through the
