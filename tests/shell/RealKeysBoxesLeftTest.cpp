@@ -35,18 +35,19 @@ const QString Backspace = XServerKeys::Key(Qt::Key_Backspace);
 const QString Up = XServerKeys::Key(Qt::Key_Up);
 
 // The window in front and the field with the keys, written down each time either changes or
-// the field's text does: where each key went, for a failure to tell.
-class KeyJournal
+// the field's text does, for a failure to tell beside the journal of keys XServerKeys gives; and
+// a look at each, for the test to see the window's fields while a box shows.
+class FrontWatch
 {
 public:
-    KeyJournal()
+    FrontWatch()
     {
         QObject::connect(&m_watch, &QTimer::timeout, [this] { Look(); });
         m_watch.start(5);
     }
     // Called on each look, with the window in front.
     std::function<void(QWidget* front)> look;
-    std::string Told() const { return m_lines.join(QLatin1String("\n  ")).prepend(QLatin1String("keys went:\n  ")).toStdString(); }
+    std::string Told() const { return m_lines.join(QLatin1String("\n  ")).prepend(QLatin1String("windows and fields in front:\n  ")).toStdString(); }
 
 private:
     void Look()
@@ -156,9 +157,9 @@ TEST_F(RealKeysBoxesLeftTest, EscAfterEveryBoxAMasterWindowOpensLeavesEveryField
             QStringList asShown; // the master window's fields while the box showed
             QStringList after;   // and as the last look saw them, once the box was left
             bool boxShown = false;
-            KeyJournal journal;
+            FrontWatch watch;
             QPointer<QWidget> window;
-            journal.look = [&](QWidget* front) {
+            watch.look = [&](QWidget* front) {
                 if (!front)
                     return;
                 if (front->objectName() == QLatin1String(b.window))
@@ -174,14 +175,14 @@ TEST_F(RealKeysBoxesLeftTest, EscAfterEveryBoxAMasterWindowOpensLeavesEveryField
             QStringList steps = b.steps;
             steps << QStringLiteral("\x1b");
             const QStringList left = keys.TypeByRote(rote ? QStringList{steps.join(QString())} : steps);
-            EXPECT_TRUE(boxShown) << journal.Told();
-            EXPECT_FALSE(asShown.isEmpty()) << journal.Told();
-            EXPECT_EQ(after, asShown) << journal.Told();
+            EXPECT_TRUE(boxShown) << watch.Told();
+            EXPECT_FALSE(asShown.isEmpty()) << watch.Told();
+            EXPECT_EQ(after, asShown) << watch.Told();
             // Nothing was saved: the window was left open with the account or item as it came
             // (and behind it the select box it was chosen from).
             EXPECT_TRUE(!left.isEmpty() && (left.first().endsWith(QLatin1String(" - Add")) ||
                                             left.first().endsWith(QLatin1String(" - Modify"))))
-                << left.join(" / ").toStdString() << "\n" << journal.Told();
+                << left.join(" / ").toStdString() << "\n" << watch.Told();
             EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE Name LIKE '%,%' OR Name IN ('Ravi Traders', "
                                   "'Brass Diya')").toInt(),
                       0);
@@ -260,8 +261,8 @@ TEST_F(RealKeysWindowsBackTest, TheSaleOpensAlikeByTheGatewayAndByF8)
     answers.realWindowsAfter();
     QStringList byGateway, byF8;
     bool f9 = false;
-    KeyJournal journal;
-    journal.look = [&](QWidget* front) {
+    FrontWatch watch;
+    watch.look = [&](QWidget* front) {
         if (!front || front->objectName() != QLatin1String("frmTransInvAdd"))
             return;
         const QStringList now = Standing(front);
@@ -273,12 +274,12 @@ TEST_F(RealKeysWindowsBackTest, TheSaleOpensAlikeByTheGatewayAndByF8)
             byF8 = now;
     };
     const QStringList left = keys.TypeByRote({QStringLiteral("t"), F9, F8});
-    EXPECT_EQ(left, QStringList({"Sales - Add"})) << journal.Told();
-    ASSERT_FALSE(byGateway.isEmpty()) << journal.Told();
-    EXPECT_EQ(byGateway, byF8) << journal.Told();
+    EXPECT_EQ(left, QStringList({"Sales - Add"})) << watch.Told();
+    ASSERT_FALSE(byGateway.isEmpty()) << watch.Told();
+    EXPECT_EQ(byGateway, byF8) << watch.Told();
     // On the date, the centre taken as the clerk's Enter on it would take it.
-    EXPECT_TRUE(byGateway.contains(QStringLiteral("cursor in txtSmartText_%1").arg(H::Date))) << journal.Told();
-    EXPECT_TRUE(byGateway.contains(QStringLiteral("txtSmartCombo_%1=Factory").arg(H::MatCentre))) << journal.Told();
+    EXPECT_TRUE(byGateway.contains(QStringLiteral("cursor in txtSmartText_%1").arg(H::Date))) << watch.Told();
+    EXPECT_TRUE(byGateway.contains(QStringLiteral("txtSmartCombo_%1=Factory").arg(H::MatCentre))) << watch.Told();
 }
 
 // Transaction > Sales > Modify: the stored sale opened from "Select Voucher For Modify" by its
@@ -294,9 +295,9 @@ TEST_F(RealKeysWindowsBackTest, TheModifyBoxComesBackOnItsNumberAfterASave)
     QStringList cursors; // where the cursor was each time the box came in front
     int opened = 0;      // the sale's windows
     QStringList left;
-    KeyJournal journal;
+    FrontWatch watch;
     QPointer<QWidget> box, sale;
-    journal.look = [&](QWidget* front) {
+    watch.look = [&](QWidget* front) {
         if (!front)
             return;
         if (front->objectName() == QLatin1String("frmTransModify") && front != box) {
@@ -332,15 +333,15 @@ TEST_F(RealKeysWindowsBackTest, TheModifyBoxComesBackOnItsNumberAfterASave)
         }});
         main->MenuClick(QStringLiteral("mnuTransSales"), 2);
     }
-    EXPECT_EQ(left, QStringList()) << journal.Told();
-    EXPECT_EQ(opened, 2) << journal.Told();
+    EXPECT_EQ(left, QStringList()) << watch.Told();
+    EXPECT_EQ(opened, 2) << watch.Told();
     EXPECT_EQ(answers.texts(),
               QStringList({"Invoice Successfully Modified", "Do You Want Print Now ???", "Do You Want Quit Now ???"}))
-        << journal.Told();
+        << watch.Told();
     // As it opened, and back after the save, the cursor was on the number as each sale opened.
-    ASSERT_EQ(cursors.size(), 2) << cursors.join(" / ").toStdString() << "\n" << journal.Told();
+    ASSERT_EQ(cursors.size(), 2) << cursors.join(" / ").toStdString() << "\n" << watch.Told();
     EXPECT_TRUE(cursors.first().startsWith(QLatin1String("txtSmartText"))) << cursors.first().toStdString();
-    EXPECT_EQ(cursors, QStringList(2, cursors.first())) << journal.Told();
+    EXPECT_EQ(cursors, QStringList(2, cursors.first())) << watch.Told();
 }
 
 // Sales - Add, a bill of Delhi Traders at VAT/12.5 % (its VAT sundry proposed at 12.5 %): in
@@ -354,11 +355,11 @@ TEST_F(RealKeysWindowsBackTest, EscFromTheSundryRateThenNoThenF12SavesTheBill)
     const qlonglong before = db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toLongLong();
     // The VAT's rate may be changed on the bill.
     db().execute("UPDATE Master SET B10 = 1 WHERE MasterType = 9 AND Name = 'VAT Tax'");
-    KeyJournal journal;
+    FrontWatch watch;
     QString party, savedFrom;
     bool rateTyped = false; // the @ cell's editor showed the key typed
     QString rateAfterEsc;   // and what it showed once the key was taken back
-    journal.look = [&](QWidget*) {
+    watch.look = [&](QWidget*) {
         const auto* editor = qobject_cast<const SmartTextBox*>(QApplication::focusWidget());
         if (!editor || !editor->objectName().startsWith(QLatin1String("txtSmartText1_")))
             return;
@@ -376,11 +377,11 @@ TEST_F(RealKeysWindowsBackTest, EscFromTheSundryRateThenNoThenF12SavesTheBill)
             left = keys.TypeByRote({"\n", "\n", "VAT/12\n", "Delhi\n"});
             for (int i = 0; i < 10 && QApplication::focusWidget() != &window->ItemGrid(); ++i)
                 keys.Press(Qt::Key_Return);
-            ASSERT_EQ(QApplication::focusWidget(), &window->ItemGrid()) << journal.Told();
+            ASSERT_EQ(QApplication::focusWidget(), &window->ItemGrid()) << watch.Told();
             left += keys.TypeByRote({"Shirt\n", "40\n", "Red\n", "2\n", "400\n"});
             for (int i = 0; i < 25 && QApplication::focusWidget() != &window->SundryGrid(); ++i)
                 keys.Press(Qt::Key_Return);
-            ASSERT_EQ(QApplication::focusWidget(), &window->SundryGrid()) << journal.Told();
+            ASSERT_EQ(QApplication::focusWidget(), &window->SundryGrid()) << watch.Told();
             VSFlexGrid& sundries = window->SundryGrid();
             // The VAT picked from the sundry list (Space opens it), Enter on to its @ cell.
             left += keys.TypeByRote({" ", "VAT Tax\n"});
@@ -388,10 +389,10 @@ TEST_F(RealKeysWindowsBackTest, EscFromTheSundryRateThenNoThenF12SavesTheBill)
             for (int c = 0; c < sundries.Cols(); ++c)
                 firstSundry << sundries.TextMatrix(1, c);
             EXPECT_EQ(sundries.TextMatrix(1, modInvoiceColumns::Sundry::Name), "VAT Tax")
-                << firstSundry.join(" | ").toStdString() << "\n" << journal.Told();
+                << firstSundry.join(" | ").toStdString() << "\n" << watch.Told();
             for (int i = 0; i < 5 && sundries.Col() != modInvoiceColumns::Sundry::Percent; ++i)
                 keys.Press(Qt::Key_Right);
-            ASSERT_EQ(sundries.Col(), modInvoiceColumns::Sundry::Percent) << journal.Told();
+            ASSERT_EQ(sundries.Col(), modInvoiceColumns::Sundry::Percent) << watch.Told();
             party = window->Combo(H::Party)->text();
             left += keys.TypeByRote({"5", "\x1b", "\x1b", "n", F12, "\n", "n"});
             if (w->isVisible())
@@ -399,18 +400,18 @@ TEST_F(RealKeysWindowsBackTest, EscFromTheSundryRateThenNoThenF12SavesTheBill)
         }});
         main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
     }
-    EXPECT_EQ(left, QStringList()) << journal.Told();
+    EXPECT_EQ(left, QStringList()) << watch.Told();
     EXPECT_EQ(answers.texts(), QStringList({"Do You Want Quit Now ???", "Invoice Successfully Saved", "Do You Want Print Now ???"}))
-        << journal.Told();
-    EXPECT_TRUE(rateTyped) << journal.Told();
+        << watch.Told();
+    EXPECT_TRUE(rateTyped) << watch.Told();
     EXPECT_EQ(party, "Delhi Traders");
-    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toLongLong(), before + 1) << journal.Told();
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9").toLongLong(), before + 1) << watch.Told();
     // Stored for its party, the VAT at the rate it had before the Esc (which gave the @ cell's
     // editor back the text it had before, "0.00", in place of the cell's 12.50).
     EXPECT_EQ(db().scalar("SELECT m.Name FROM Trans1 t JOIN Master m ON m.Code = t.MasterCode1 WHERE t.VchType = 9 "
                           "ORDER BY t.VchCode DESC").toString(),
               party);
-    EXPECT_EQ(rateAfterEsc, "12.50") << journal.Told();
+    EXPECT_EQ(rateAfterEsc, "12.50") << watch.Told();
 }
 
 } // namespace boxesleft
