@@ -200,6 +200,16 @@ TEST_F(CompanyMoveTest, AMoveKilledPartWayLeavesNoHalfCopyOnTheServerAfterTheNex
         if (point.copyLeft) {
             EXPECT_EQ(count("SELECT count(*) FROM dovrane_types.dovrane_unfinished WHERE schema_name = 'comp0001'"),
                       QStringLiteral("1"));
+            // The company opened here meanwhile leaves the move under way alone: its note and
+            // its copy stay, and nothing is told.
+            MessageScript meanwhile;
+            openCompany();
+            ASSERT_TRUE(main->CompanyOpen());
+            EXPECT_TRUE(shown(meanwhile).isEmpty()) << shown(meanwhile).join(QStringLiteral("\n")).toStdString();
+            key(1, Qt::Key_Q);
+            ASSERT_FALSE(main->CompanyOpen());
+            EXPECT_TRUE(QFileInfo::exists(company().MoveNoteFile()));
+            EXPECT_EQ(copyThere(), QStringLiteral("1"));
         }
         mover.kill();
         mover.waitForFinished(-1);
