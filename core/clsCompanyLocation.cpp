@@ -91,8 +91,7 @@ QByteArray moveNoteText(const clsServerPlace& place)
     return text;
 }
 
-// The place a move's note names; false when the note is not whole (the move was stopped while
-// it wrote it, before anything was made on the server).
+// The place a move's note names; false when it names none that is sound.
 bool readMoveNote(const QByteArray& text, clsServerPlace& place)
 {
     std::map<QByteArray, QString> values;
@@ -254,26 +253,38 @@ clsCompanyLocation::MoveNote::MoveNote(const clsCompanyLocation& company, const 
     : m_file(company.MoveNoteFile())
 {
     const QString shown = QDir::toNativeSeparators(m_file);
-    m_handle = ::open(QFile::encodeName(m_file).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Written whole and held beside it, then given its name: no opening finds it unheld or
+    // part-written while the move runs.
+    const QByteArray part = QFile::encodeName(m_file + QStringLiteral(".part"));
+    m_handle = ::open(part.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_handle < 0)
         placeFailure(dvErr::PathFileAccess, QStringLiteral("The move's note %1 cannot be written.").arg(shown));
-    // Held by this open file, whichever thread or program opens the note beside it.
+    const auto giveUp = [&](long number, const QString& why) {
+        ::unlink(part.constData());
+        ::close(m_handle);
+        m_handle = -1;
+        placeFailure(number, why);
+    };
+    // Held by this open file (the lock goes with it however the program ends), whichever thread
+    // or program opens the note beside it.
     struct flock hold = {};
     hold.l_type = F_WRLCK;
     hold.l_whence = SEEK_SET;
     if (::fcntl(m_handle, F_OFD_SETLK, &hold) != 0) {
+        // Another move of the company is writing its own.
         ::close(m_handle);
         m_handle = -1;
         placeFailure(dvErr::PermissionDenied, InUseNotice(QStringLiteral("move")));
     }
     const QByteArray text = moveNoteText(place);
     if (::ftruncate(m_handle, 0) != 0 || ::pwrite(m_handle, text.constData(), size_t(text.size()), 0) != text.size() ||
-        ::fsync(m_handle) != 0) {
-        ::unlink(QFile::encodeName(m_file).constData());
-        ::close(m_handle);
-        m_handle = -1;
-        placeFailure(dvErr::PathFileAccess, QStringLiteral("The move's note %1 cannot be written.").arg(shown));
-    }
+        ::fsync(m_handle) != 0)
+        giveUp(dvErr::PathFileAccess, QStringLiteral("The move's note %1 cannot be written.").arg(shown));
+    // Another move of the company under way holds the note there.
+    if (LockedByAnother(m_file))
+        giveUp(dvErr::PermissionDenied, InUseNotice(QStringLiteral("move")));
+    if (::rename(part.constData(), QFile::encodeName(m_file).constData()) != 0)
+        giveUp(dvErr::PathFileAccess, QStringLiteral("The move's note %1 cannot be written.").arg(shown));
 }
 
 clsCompanyLocation::MoveNote::~MoveNote()
@@ -445,6 +456,9 @@ QStringList clsCompanyLocation::RemoveServerLeftovers(dbConnection* companyConne
 QStringList clsCompanyLocation::RemoveMoveLeftovers() const
 {
     const QString note = MoveNoteFile();
+    // A note that a move stopped while writing it, before anything was made on the server.
+    if (const QString part = note + QStringLiteral(".part"); QFileInfo::exists(part) && !LockedByAnother(part))
+        QFile::remove(part);
     QFile file(note);
     // A move under way holds its note.
     if (!file.exists() || LockedByAnother(note) || !file.open(QIODevice::ReadOnly))
@@ -452,8 +466,8 @@ QStringList clsCompanyLocation::RemoveMoveLeftovers() const
     clsServerPlace place;
     const bool whole = readMoveNote(file.readAll(), place);
     file.close();
-    // A note cut short was being written before anything was made on the server; a move whose
-    // folder names its place now finished its switch (the company's own leftovers go with it).
+    // A note that names no sound place leads nowhere; a move whose folder names its place now
+    // finished its switch (the company's own leftovers go with it).
     if (!whole || (OnServer() && [&] {
             try {
                 return ServerPlace().SameCompany(place);
