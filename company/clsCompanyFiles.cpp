@@ -186,8 +186,15 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
     // A company that lost saves (its mark ahead of its file) is not moved: its backups are
     // whole, it is not.
     const dbCommitMark::Mark mark = dbCommitMark::Read(dataFile);
-    // A move of the company to the same place cut short left its copy there, unfinished: it goes.
+    // A move of the company cut short left its copy on the server its note names (another
+    // place, maybe) or on this one, unfinished: it goes.
+    company.RemoveServerLeftovers(nullptr);
     dbConnection::dropUnfinishedServerCompanies(address);
+    // The server took the password: kept now, so that the next opening can take away what a
+    // move cut short from here on leaves there, whose note names where.
+    if (!password.isEmpty())
+        dbKeyProvider::keepServerPassword(company.DataDirectory(), place.PasswordName(), password);
+    clsCompanyLocation::MoveNote note(company, place);
     std::shared_ptr<dbConnection> copy;
     {
         dbConnection source;
@@ -215,12 +222,14 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
         QFile::remove(company.ServerFile());
         try {
             copy->dropServerCompany();
+            note.Forget();
         } catch (const dvError&) {
-            // A server gone meanwhile keeps the copy; no folder names it.
+            // A server gone meanwhile keeps the copy; the note names it to the next opening.
         }
         throw;
     }
     copy->close();
+    note.Forget();
     // The folder names the server now: the file is no longer the company.
     QStringList ignored;
     dbCommitMark::Forget(dataFile);

@@ -45,8 +45,11 @@ public:
     // The file stays in place, untouched, until the switch is done; a failure at any step
     // leaves the company as it was (the copy on the server dropped) and is thrown in words.
     // A company another copy of the program has open is refused (PermissionDenied). The copy
-    // stays unfinished work on the server until the switch (see clsCompanyCopy::ToServer): a
-    // move killed before then leaves it to the next move, which drops it first.
+    // stays unfinished work on the server until the switch (see clsCompanyCopy::ToServer), and
+    // the folder keeps the move's note of where it goes (clsCompanyLocation::MoveNote) from
+    // before the copy is begun until the move is over: a move killed meanwhile leaves its copy
+    // to the company's next opening, or to the next move, which drop it first. The password
+    // given is kept for the server once the server took it, before the copy is begun.
     static void MoveToServer(const QString& companyFolder, const clsServerPlace& place, const QByteArray& password);
     // Moves a company kept on a server back to a file: the copy written to Move.db beside the
     // server file and checked, put in place as Data.db, the folder switched (its Server.ini

@@ -131,7 +131,16 @@ QString clsServerCompanies::ListedAlreadyText(const Company& company)
         .arg(company.identity.Described(), company.listedAs);
 }
 
-QString clsServerCompanies::Add(const QString& dataDirectory, const clsServerPlace& place, const QByteArray& password)
+QString clsServerCompanies::PasswordMendedText(const Company& company)
+{
+    return QStringLiteral("The company %1 is in this computer's company list already (%2). The password this computer "
+                          "keeps for its server is changed to the one given: the company opens with it, and so do the "
+                          "other companies of that server here.")
+        .arg(company.identity.Described(), company.listedAs);
+}
+
+clsServerCompanies::Addition clsServerCompanies::Add(const QString& dataDirectory, const clsServerPlace& place,
+                                                     const QByteArray& password)
 {
     if (const QString fault = place.Fault(); !fault.isEmpty())
         refuse(dvErr::InvalidProcedureCall, fault);
@@ -143,15 +152,21 @@ QString clsServerCompanies::Add(const QString& dataDirectory, const clsServerPla
     if (!company.fault.isEmpty())
         refuse(dvErr::DamagedDatabase, company.fault);
     if (!company.listedAs.isEmpty()) {
-        // The password typed signed in: where this computer kept another for the server (one
+        // The password typed signed in: where the folder listing it reaches the company by the
+        // same server, database and user, and this computer kept another password for them (one
         // the server refuses, say), the one typed takes its place.
         const QString name = place.PasswordName();
-        if (!password.isEmpty() && dbKeyProvider::serverPassword(dataDirectory, name) != password) {
+        const auto sameSignIn = [&] {
+            try {
+                const clsCompanyLocation listed = clsCompanyLocation::OfFolder(QDir(dataDirectory).filePath(company.listedAs));
+                return listed.OnServer() && listed.ServerPlace().PasswordName() == name;
+            } catch (const dvError&) {
+                return false;
+            }
+        };
+        if (!password.isEmpty() && dbKeyProvider::serverPassword(dataDirectory, name) != password && sameSignIn()) {
             dbKeyProvider::keepServerPassword(dataDirectory, name, password);
-            refuse(dvErr::PathFileAccess,
-                   ListedAlreadyText(company) +
-                       QStringLiteral(" The password given is kept for its server from now on, in place of the one "
-                                      "kept before: the companies of that server open with it."));
+            return {company.listedAs, PasswordMendedText(company)};
         }
         refuse(dvErr::PathFileAccess, ListedAlreadyText(company));
     }
@@ -179,5 +194,5 @@ QString clsServerCompanies::Add(const QString& dataDirectory, const clsServerPla
         QDir(location.Folder()).removeRecursively();
         throw;
     }
-    return name;
+    return {name, QString()};
 }

@@ -31,13 +31,25 @@ public:
     // refused in words.
     static std::vector<Company> List(const QString& dataDirectory, const clsServerPlace& server,
                                      const QByteArray& password);
-    // Adds the company at `place` to the data directory's list; returns its folder's name.
-    // A company the list holds already (the same identity, or the same place) is refused,
-    // naming its folder, and nothing is made; but the password given, which signed in, takes
-    // the place of another kept for its server (the refusal says so).
-    static QString Add(const QString& dataDirectory, const clsServerPlace& place, const QByteArray& password);
+    // What Add did: the folder of the data directory that lists the company, and, when that
+    // folder was there already, what was mended in place of adding it (empty: it was added).
+    struct Addition
+    {
+        QString folder;
+        QString mended;
+    };
+    // Adds the company at `place` to the data directory's list, in a folder of its own. A
+    // company the list holds already (the same identity, or the same place) is not added twice:
+    // where its folder reaches it by the same server, database and user and the password given,
+    // which signed in, differs from the one kept for them, it takes that one's place (told in
+    // `mended`: the company opens with it); otherwise it is refused, naming its folder. Either
+    // way nothing more is made.
+    static Addition Add(const QString& dataDirectory, const clsServerPlace& place, const QByteArray& password);
     // The refusal of a company the list holds already.
     static QString ListedAlreadyText(const Company& company);
+    // What is told when the password given took the place of the one kept for the server of a
+    // company the list holds already.
+    static QString PasswordMendedText(const Company& company);
 
 private:
     static Company Read(const QString& dataDirectory, const clsServerPlace& place, const QByteArray& password);

@@ -74,6 +74,39 @@ QString connectionValue(const QString& value)
     throw dvError(number, what, QStringLiteral("clsCompanyLocation"));
 }
 
+// A move's note: a line of each part of the place, its value percent-encoded ("Schema=comp0001").
+QByteArray moveNoteText(const clsServerPlace& place)
+{
+    QByteArray text;
+    const auto line = [&text](const char* name, const QString& value) {
+        text += QByteArray(name) + '=' + value.toUtf8().toPercentEncoding() + '\n';
+    };
+    line("Host", place.host);
+    line("Port", QString::number(place.port));
+    line("Database", place.database);
+    line("User", place.user);
+    line("Schema", place.schema);
+    line("TLS", place.tls);
+    line("RootCertificate", place.rootCertificate);
+    return text;
+}
+
+// The place a move's note names; false when it names none that is sound.
+bool readMoveNote(const QByteArray& text, clsServerPlace& place)
+{
+    std::map<QByteArray, QString> values;
+    for (const QByteArray& line : text.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            values[line.left(equals)] = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(equals + 1)));
+    }
+    if (!values.count("RootCertificate"))
+        return false;
+    place = clsServerPlace{values["Host"], values["Port"].toInt(), values["Database"], values["User"], values["Schema"],
+                           values["TLS"], values["RootCertificate"]};
+    return place.Fault().isEmpty();
+}
+
 } // namespace
 
 QString clsServerPlace::Connection() const
@@ -98,12 +131,41 @@ QString clsServerPlace::PasswordName() const
     return server.Connection();
 }
 
+namespace {
+
+// The refusal of a name too long for the server (`what`: "The database's name").
+QString tooLongText(const QString& what, const QString& name)
+{
+    const qsizetype bytes = name.toUtf8().size();
+    const QString size = bytes == name.size()
+                             ? QStringLiteral("%1 characters").arg(bytes)
+                             : QStringLiteral("%1 bytes long (%2 characters: each letter beyond A to Z takes 2 to 4 "
+                                              "bytes)")
+                                   .arg(bytes)
+                                   .arg(name.size());
+    return QStringLiteral("%1 '%2' is %3: the server keeps names of at most %4 bytes and would cut it short to "
+                          "another name. Give a shorter one.")
+        .arg(what, name, size)
+        .arg(clsServerPlace::NameBytes);
+}
+
+} // namespace
+
+bool clsServerPlace::NameTooLong(const QString& name)
+{
+    return name.toUtf8().size() > NameBytes;
+}
+
 QString clsServerPlace::ServerFault() const
 {
     if (database.trimmed().isEmpty())
         return QStringLiteral("No database of the server is given.");
+    if (NameTooLong(database))
+        return tooLongText(QStringLiteral("The database's name"), database);
     if (user.trimmed().isEmpty())
         return QStringLiteral("No user of the server is given.");
+    if (NameTooLong(user))
+        return tooLongText(QStringLiteral("The user's name"), user);
     if (port < 0 || port > 65535)
         return QStringLiteral("The port %1 is no port of a server (1 to 65535).").arg(port);
     if (!tls.isEmpty() && tls != QLatin1String("require") && tls != QLatin1String("verify-full"))
@@ -139,7 +201,7 @@ bool clsServerPlace::SameCompany(const clsServerPlace& other) const
 
 QString clsServerPlace::Fault() const
 {
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (const QString fault = ServerFault(); !fault.isEmpty())
         return fault;
     // Dovrane's own schema of the database (its mark, its text type) holds no company.
@@ -149,6 +211,8 @@ QString clsServerPlace::Fault() const
         return QStringLiteral("The company's name on the server (Schema) '%1' must be ASCII letters (A to Z, a to z), "
                               "digits and '_' only: at most 63 of them, not starting with a digit.")
             .arg(schema);
+    if (NameTooLong(schema))
+        return tooLongText(QStringLiteral("The company's name on the server (Schema)"), schema);
     return QString();
 }
 
@@ -178,6 +242,65 @@ clsServerPlace clsServerPlace::FromConnection(const QString& connection, const Q
 QString clsCompanyLocation::ServerFile() const
 {
     return QDir(m_folder).filePath(QLatin1String(ServerFileName));
+}
+
+QString clsCompanyLocation::MoveNoteFile() const
+{
+    return QDir(m_folder).filePath(QLatin1String(MoveNoteName));
+}
+
+clsCompanyLocation::MoveNote::MoveNote(const clsCompanyLocation& company, const clsServerPlace& place)
+    : m_file(company.MoveNoteFile())
+{
+    const QString shown = QDir::toNativeSeparators(m_file);
+    // Written whole and held beside it, then given its name: no opening finds it unheld or
+    // part-written while the move runs.
+    const QByteArray part = QFile::encodeName(m_file + QStringLiteral(".part"));
+    m_handle = ::open(part.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_handle < 0)
+        placeFailure(dvErr::PathFileAccess, QStringLiteral("The move's note %1 cannot be written.").arg(shown));
+    const auto giveUp = [&](long number, const QString& why) {
+        ::unlink(part.constData());
+        ::close(m_handle);
+        m_handle = -1;
+        placeFailure(number, why);
+    };
+    // Held by this open file (the lock goes with it however the program ends), whichever thread
+    // or program opens the note beside it.
+    struct flock hold = {};
+    hold.l_type = F_WRLCK;
+    hold.l_whence = SEEK_SET;
+    if (::fcntl(m_handle, F_OFD_SETLK, &hold) != 0) {
+        // Another move of the company is writing its own.
+        ::close(m_handle);
+        m_handle = -1;
+        placeFailure(dvErr::PermissionDenied, InUseNotice(QStringLiteral("move")));
+    }
+    const QByteArray text = moveNoteText(place);
+    if (::ftruncate(m_handle, 0) != 0 || ::pwrite(m_handle, text.constData(), size_t(text.size()), 0) != text.size() ||
+        ::fsync(m_handle) != 0)
+        giveUp(dvErr::PathFileAccess, QStringLiteral("The move's note %1 cannot be written.").arg(shown));
+    // Another move of the company under way holds the note there.
+    if (LockedByAnother(m_file))
+        giveUp(dvErr::PermissionDenied, InUseNotice(QStringLiteral("move")));
+    if (::rename(part.constData(), QFile::encodeName(m_file).constData()) != 0)
+        giveUp(dvErr::PathFileAccess, QStringLiteral("The move's note %1 cannot be written.").arg(shown));
+}
+
+clsCompanyLocation::MoveNote::~MoveNote()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+}
+
+void clsCompanyLocation::MoveNote::Forget()
+{
+    if (m_handle < 0)
+        return;
+    // Gone while still held: no opening reads it meanwhile.
+    ::unlink(QFile::encodeName(m_file).constData());
+    ::close(m_handle);
+    m_handle = -1;
 }
 
 bool clsCompanyLocation::OnServer() const
@@ -218,7 +341,11 @@ clsServerPlace clsCompanyLocation::ServerPlace() const
 
 dbServerAddress clsCompanyLocation::ServerAddress() const
 {
-    const clsServerPlace place = ServerPlace();
+    return AddressOf(ServerPlace());
+}
+
+dbServerAddress clsCompanyLocation::AddressOf(const clsServerPlace& place) const
+{
     dbServerAddress address{place.Connection(), dbKeyProvider::serverPassword(DataDirectory(), place.PasswordName()),
                             place.schema, {}};
     if (!address.password.isEmpty())
@@ -307,22 +434,62 @@ QByteArray clsCompanyLocation::Key() const
 
 QStringList clsCompanyLocation::RemoveLeftovers() const
 {
-    QStringList removed = RemoveFolderLeftovers();
-    if (OnServer())
-        removed << RemoveServerLeftovers(nullptr);
-    return removed;
+    return RemoveFolderLeftovers() << RemoveServerLeftovers(nullptr);
 }
 
 QStringList clsCompanyLocation::RemoveServerLeftovers(dbConnection* companyConnection) const
 {
     QStringList removed;
+    if (OnServer()) {
+        try {
+            const QStringList dropped = companyConnection ? companyConnection->dropUnfinishedServerCopies()
+                                                          : dbConnection::dropUnfinishedServerCompanies(ServerAddress());
+            for (const QString& schema : dropped)
+                removed << QStringLiteral("the unfinished copy '%1' of the company on its server").arg(schema);
+        } catch (const dvError&) {
+            // A server that cannot be reached is told by the opening.
+        }
+    }
+    return removed << RemoveMoveLeftovers();
+}
+
+QStringList clsCompanyLocation::RemoveMoveLeftovers() const
+{
+    const QString note = MoveNoteFile();
+    // A note that a move stopped while writing it, before anything was made on the server.
+    if (const QString part = note + QStringLiteral(".part"); QFileInfo::exists(part) && !LockedByAnother(part))
+        QFile::remove(part);
+    QFile file(note);
+    // A move under way holds its note.
+    if (!file.exists() || LockedByAnother(note) || !file.open(QIODevice::ReadOnly))
+        return {};
+    clsServerPlace place;
+    const bool whole = readMoveNote(file.readAll(), place);
+    file.close();
+    // A note that names no sound place leads nowhere; a move whose folder names its place now
+    // finished its switch (the company's own leftovers go with it).
+    if (!whole || (OnServer() && [&] {
+            try {
+                return ServerPlace().SameCompany(place);
+            } catch (const dvError&) {
+                return false;
+            }
+        }())) {
+        file.remove();
+        return {};
+    }
+    QStringList removed;
     try {
-        const QStringList dropped = companyConnection ? companyConnection->dropUnfinishedServerCopies()
-                                                      : dbConnection::dropUnfinishedServerCompanies(ServerAddress());
-        for (const QString& schema : dropped)
-            removed << QStringLiteral("the unfinished copy '%1' of the company on its server").arg(schema);
+        QStringList left;
+        for (const QString& schema : dbConnection::dropUnfinishedServerCompanies(AddressOf(place), &left))
+            removed << QStringLiteral("the unfinished copy '%1' of the company that a move left in the database \"%2\" "
+                                      "on the server %3")
+                           .arg(schema, place.database,
+                                place.host.isEmpty() ? QStringLiteral("of this computer") : place.host);
+        if (left.isEmpty())
+            file.remove();
     } catch (const dvError&) {
-        // A server that cannot be reached is told by the opening.
+        // A server that cannot be reached keeps the note for the next opening.
     }
     return removed;
 }
@@ -408,9 +575,10 @@ QStringList clsCompanyLocation::RemoveDeadArchiveFiles(const QString& folder, co
 QString clsCompanyLocation::LeftoversNotice(const QStringList& removed) const
 {
     QStringList names;
+    // Files by their place in the folder; what was removed on a server as it is told.
     for (const QString& path : removed)
-        names << QDir(m_folder).relativeFilePath(path);
-    return QStringLiteral("A restore, a backup or a compaction of the company in %1 was cut short (the program was "
+        names << (QFileInfo(path).isAbsolute() ? QDir(m_folder).relativeFilePath(path) : path);
+    return QStringLiteral("A move, a restore, a backup or a compaction of the company in %1 was cut short (the program was "
                           "stopped during it). What it left was put right or removed, and the company is as it was "
                           "before it:\r\n%2")
         .arg(QDir::toNativeSeparators(m_folder), names.join(QStringLiteral("\r\n")));

@@ -33,6 +33,11 @@ struct clsServerPlace
     QString Fault() const;
     // The same of the server, database and user alone (the schema not read).
     QString ServerFault() const;
+    // The server keeps names (of a database, a user, a schema) of at most NameBytes bytes in
+    // UTF-8 and cuts a longer one to another name without a word: one given longer is refused,
+    // in words, by Fault and ServerFault, before anything is asked of the server.
+    static constexpr int NameBytes = 63;
+    static bool NameTooLong(const QString& name);
     // Whether two places are one company's: the same server, database and schema, whoever
     // signs in.
     bool SameCompany(const clsServerPlace& other) const;
@@ -63,6 +68,9 @@ public:
     // The copy a move of a company from its server to a file writes and checks before it
     // takes the database's place.
     static constexpr const char* MoveScratchName = "Move.db";
+    // The note a move of the company from its file to a server keeps in the folder while it
+    // works (see MoveNote).
+    static constexpr const char* MoveNoteName = "Moving.ini";
     // The scratch file a compact backup archive is written to, beside it ("05_03.zip.part"),
     // and the lock beside it ("05_03.zip.lock") that keeps every other writer off it while its
     // writer runs, so the scratch needs no name of its own.
@@ -79,6 +87,7 @@ public:
     QString Code() const;
     QString DatabaseFile() const;
     QString ServerFile() const;
+    QString MoveNoteFile() const;
     // Whether the company is kept on a server (its folder holds Server.ini).
     bool OnServer() const;
     // Whether the folder holds a company: its database file, or its place on a server.
@@ -124,11 +133,38 @@ public:
     QStringList RemoveLeftovers() const;
     // The same in two steps, for the opening: what is in the folder, before the company is
     // opened; then the unfinished copies on the server, through the company's own connection once
-    // open (null: a connection of their own).
+    // open (null: a connection of their own). A company kept in its file has a copy on a server
+    // only when a move of it to that server was cut short: the move's note (see MoveNote) names
+    // the place, and the copy goes from there (with the password kept for that server); the note
+    // goes once the server holds no unfinished copy of it any more, and stays while one is held
+    // (a move still under way, or the dead one's connection, which the server has not yet found
+    // gone) or the server cannot be reached, for the next opening.
     QStringList RemoveFolderLeftovers() const;
     QStringList RemoveServerLeftovers(dbConnection* companyConnection) const;
     // What the user is told of them: which was cut short, and that the company is as it was.
     QString LeftoversNotice(const QStringList& removed) const;
+
+    // The note a move of the company from its file to a server keeps in the folder from before
+    // its copy is made on the server until the move is over: the place it copies to. The move
+    // holds it meanwhile (a lock on the file, which ends with the program however it ends); a
+    // note that no program holds is what a move cut short left, and leads the next opening to
+    // the copy on the server (RemoveServerLeftovers). Throws dvError when it cannot be written,
+    // PermissionDenied (InUseNotice("move")) while another move of the company holds it.
+    class MoveNote
+    {
+    public:
+        MoveNote(const clsCompanyLocation& company, const clsServerPlace& place);
+        // Lets go of the note: it stays for the next opening, unless forgotten.
+        ~MoveNote();
+        MoveNote(const MoveNote&) = delete;
+        MoveNote& operator=(const MoveNote&) = delete;
+        // The move is over and left no copy of its own on the server: the note goes.
+        void Forget();
+
+    private:
+        QString m_file;
+        int m_handle = -1;
+    };
     // Removes what writers of the compact backup archives in a folder, killed half-way, left:
     // an archive's scratch files (ours, and libzip's of older copies of the program: its name
     // and six more characters) and its lock, when no running program holds that lock. The
@@ -140,5 +176,9 @@ public:
 
 private:
     explicit clsCompanyLocation(QString folder) : m_folder(std::move(folder)) {}
+    // A place on a server with the password this data directory keeps for it.
+    dbServerAddress AddressOf(const clsServerPlace& place) const;
+    // What a move of the company cut short left on the server its note names.
+    QStringList RemoveMoveLeftovers() const;
     QString m_folder;
 };

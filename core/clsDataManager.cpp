@@ -284,10 +284,14 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         // A restore or a compaction killed half-way left its full-size scratch copy beside the
         // database; nothing will finish it.
         // On a server, the unfinished copies it holds are looked for once the company's own
-        // connection is open, and told with these.
+        // connection is open, and told with these; a file company has one on a server only
+        // when a move of it there was cut short, looked for through the move's note.
         QStringList leftovers = present ? location.RemoveFolderLeftovers() : QStringList();
-        if (!onServer)
+        if (!onServer) {
+            if (present)
+                leftovers << location.RemoveServerLeftovers(nullptr);
             TellLeftovers(leftovers);
+        }
         // Saves that only the log beside the file held, lost with it, are told before anything
         // is written: the opening for work asks whether to go on with the company as it is.
         // The mark first, then the file: a commit made meanwhile by another copy of the program

@@ -121,7 +121,7 @@ bool frmCompanyFromServer::TypedServer(clsServerPlace& place)
                            m_fields[User]->text().trimmed(), QString()};
     if (const QString wrong = place.ServerFault(); !wrong.isEmpty()) {
         Tell(wrong);
-        m_fields[place.database.isEmpty() ? Database : User]->setFocus();
+        m_fields[place.database.isEmpty() || clsServerPlace::NameTooLong(place.database) ? Database : User]->setFocus();
         return false;
     }
     return true;
@@ -180,13 +180,15 @@ bool frmCompanyFromServer::AddCompany(int row)
     place.schema = m_grid->TextMatrix(row, SchemaCol);
     try {
         ShowBusy(QStringLiteral("Adding The Company . . ."));
-        const QString folder =
+        const clsServerCompanies::Addition added =
             clsServerCompanies::Add(DataManager().DataDirectory(), place, m_fields[Password]->text().toUtf8());
         HideBusy();
-        m_grid->setTextMatrix(row, ListedCol, folder);
-        Tell(QStringLiteral("The company \"%1\" is now in this computer's company list (%2): Company > Open opens it, "
-                            "with its own users.")
-                 .arg(m_grid->TextMatrix(row, NameCol), folder),
+        m_grid->setTextMatrix(row, ListedCol, added.folder);
+        Tell(added.mended.isEmpty()
+                 ? QStringLiteral("The company \"%1\" is now in this computer's company list (%2): Company > Open opens "
+                                  "it, with its own users.")
+                       .arg(m_grid->TextMatrix(row, NameCol), added.folder)
+                 : added.mended,
              clsInformation::IconInformation);
         return true;
     } catch (const dvError& refused) {

@@ -52,9 +52,13 @@ const FieldDesign Design[frmCompanyNew::FieldCount] = {
     {"Tel No.", "P", 50},      {"Fax", "P", 50},         {"e-mail", "P", 50},
 };
 
+// The names of the server's (database, user, schema) take more than the server keeps of a
+// name, so that one too long is refused in words by the place's rule, never cut short here.
+constexpr int kTypedName = 255;
+static_assert(kTypedName > clsServerPlace::NameBytes);
 const FieldDesign ServerDesign[frmCompanyNew::ServerFieldCount] = {
-    {"Server Host", "P", 100}, {"Port", "P", 5}, {"Database", "P", 63},
-    {"User", "P", 63},         {"Password", "P", 100}, {"Schema", "P", 63},
+    {"Server Host", "P", 100}, {"Port", "P", 5}, {"Database", "P", kTypedName},
+    {"User", "P", kTypedName}, {"Password", "P", 100}, {"Schema", "P", kTypedName},
 };
 
 int Message(const QString& text, int icon = clsInformation::IconStop)
@@ -481,7 +485,8 @@ bool frmCompanyNew::TypedServerPlace(clsServerPlace& place, QByteArray& password
                            m_server[User]->text().trimmed(), m_server[Schema]->text().trimmed()};
     if (const QString fault = place.Fault(); !fault.isEmpty()) {
         Message(fault);
-        m_server[place.database.isEmpty() ? Database : place.user.isEmpty() ? User : Schema]->setFocus();
+        const auto wrong = [](const QString& name) { return name.isEmpty() || clsServerPlace::NameTooLong(name); };
+        m_server[wrong(place.database) ? Database : wrong(place.user) ? User : Schema]->setFocus();
         return false;
     }
     password = m_server[Password]->text().toUtf8();

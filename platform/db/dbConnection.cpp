@@ -1075,10 +1075,13 @@ void dbConnection::finishServerCompany()
     m_server->forgetUnfinished(m_server->schema());
 }
 
-QStringList dbConnection::dropUnfinishedServerCompanies(const dbServerAddress& company)
+QStringList dbConnection::dropUnfinishedServerCompanies(const dbServerAddress& company, QStringList* left)
 {
     dbServer server(company);
-    return server.dropUnfinished(company.schema);
+    const QStringList dropped = server.dropUnfinished(company.schema);
+    if (left)
+        *left = server.unfinishedOf(company.schema);
+    return dropped;
 }
 
 void dbConnection::closeKeptServerConnection()

@@ -91,7 +91,9 @@ public:
     // Drops what moves and restores of the company at `company` (its server, database and
     // schema) cut short left on its server, when no connection has the company open; never what
     // a job running now is making. The schemas dropped. A server that cannot be reached throws.
-    static QStringList dropUnfinishedServerCompanies(const dbServerAddress& company);
+    // With `left`, the schemas still noted for the company after (held by a job, or by a
+    // connection the server has not yet found gone).
+    static QStringList dropUnfinishedServerCompanies(const dbServerAddress& company, QStringList* left = nullptr);
     // A closed server company's connection is kept a minute for the next opening; this closes it
     // now (a database the server copies must have no session on it).
     static void closeKeptServerConnection();

@@ -533,9 +533,8 @@ QStringList dbServer::dropUnfinished(const QString& company)
     if (!hasUnfinishedTable())
         return dropped;
     const QString table = QStringLiteral("%1.%2").arg(QLatin1String(MarkSchema), QLatin1String(UnfinishedTable));
-    const Result noted =
-        run(QStringLiteral("SELECT schema_name FROM %1 WHERE company = $1 ORDER BY 1").arg(table), {company});
-    if (noted.rows() == 0)
+    const QStringList noted = unfinishedOf(company);
+    if (noted.isEmpty())
         return dropped;
     const auto take = [this](const QString& schema) {
         return run(QStringLiteral("SELECT pg_try_advisory_lock(%1)").arg(companyLockKey()), {schema}).value(0, 0) == "t";
@@ -547,8 +546,7 @@ QStringList dbServer::dropUnfinished(const QString& company)
     if (!take(company))
         return dropped;
     try {
-        for (int r = 0; r < noted.rows(); ++r) {
-            const QString schema = QString::fromUtf8(noted.value(r, 0));
+        for (const QString& schema : noted) {
             // A job still making it holds it; the company this connection works in stays.
             if (schema == m_schema || (schema != company && !take(schema)))
                 continue;
@@ -580,6 +578,19 @@ QStringList dbServer::dropUnfinished(const QString& company)
     }
     letGo(company);
     return dropped;
+}
+
+QStringList dbServer::unfinishedOf(const QString& company)
+{
+    QStringList schemas;
+    if (!hasUnfinishedTable())
+        return schemas;
+    const Result noted = run(QStringLiteral("SELECT schema_name FROM %1.%2 WHERE company = $1 ORDER BY 1")
+                                 .arg(QLatin1String(MarkSchema), QLatin1String(UnfinishedTable)),
+                             {company});
+    for (int r = 0; r < noted.rows(); ++r)
+        schemas << QString::fromUtf8(noted.value(r, 0));
+    return schemas;
 }
 
 QStringList dbServer::unfinishedOfTheirOwn()

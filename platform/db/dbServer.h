@@ -134,6 +134,8 @@ public:
     // them), when no connection but this one has the company open; never the one this connection
     // is connected to. The schemas dropped.
     QStringList dropUnfinished(const QString& company);
+    // The schemas noted as unfinished work of `company`, dropped or not yet.
+    QStringList unfinishedOf(const QString& company);
     // The schemas noted as unfinished work of their own: companies made under their own name
     // (by a company creation, or a move of a file company here) whose job has not finished,
     // killed half-way or still running.

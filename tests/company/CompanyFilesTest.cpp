@@ -443,7 +443,7 @@ TEST_F(CompanyFiles, WhatAKilledRestoreLeftIsPutRightByTheNextAndTold)
         MessageScript told({0});
         ASSERT_TRUE(clsCompanyFiles::RestoreBackup(companyFile(), folder));
         ASSERT_EQ(told.texts().size(), 1);
-        EXPECT_TRUE(told.texts()[0].startsWith(u"A restore, a backup or a compaction of the company in "_s))
+        EXPECT_TRUE(told.texts()[0].startsWith(u"A move, a restore, a backup or a compaction of the company in "_s))
             << told.texts()[0].toStdString();
         for (const QString& path : matching) {
             // A backup cut short is named by its folder.
@@ -524,7 +524,7 @@ TEST_F(CompanyFiles, WhatAKilledBackupOrRestoreLeftIsRemovedByTheNextOpeningAndT
         hub().closeCompanyConnection();
         ASSERT_EQ(told.texts().size(), left.isEmpty() ? 0 : 1) << left.join(' ').toStdString();
         if (!left.isEmpty())
-            EXPECT_TRUE(told.texts()[0].startsWith(u"A restore, a backup or a compaction of the company in "_s))
+            EXPECT_TRUE(told.texts()[0].startsWith(u"A move, a restore, a backup or a compaction of the company in "_s))
                 << told.texts()[0].toStdString();
         // Every dated folder left is a whole backup with its kind, and nothing of a writer stays.
         for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {

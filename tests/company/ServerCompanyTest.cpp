@@ -206,11 +206,15 @@ TEST_F(ServerCompany, AWrongPasswordIsToldInTheServersWordsAndOpensNothing)
         EXPECT_EQ(listed.state(), clsCompanyFolder::Unreadable);
         EXPECT_EQ(listed.reason(), told);
     }
-    // Add Company From Server with the right password: not added twice, the right password kept
-    // in place of the refused one, and the company opens.
-    const QString added = refusal([&] { clsServerCompanies::Add(dataDirectory(), place, testserver::password()); });
-    EXPECT_TRUE(added.contains("it is not added twice")) << added.toStdString();
-    EXPECT_TRUE(added.contains("The password given is kept for its server from now on")) << added.toStdString();
+    // Add Company From Server with the right password: the company listed already is not added
+    // again; the right password takes the refused one's place, told as the mend it is, and the
+    // company opens.
+    const clsServerCompanies::Addition added = clsServerCompanies::Add(dataDirectory(), place, testserver::password());
+    EXPECT_EQ(added.folder, "Comp0001");
+    EXPECT_TRUE(added.mended.contains("(Comp0001). The password this computer keeps for its server is changed to the "
+                                      "one given: the company opens with it"))
+        << added.mended.toStdString();
+    EXPECT_FALSE(added.mended.contains("not added")) << added.mended.toStdString();
     EXPECT_EQ(dbKeyProvider::serverPassword(dataDirectory(), place.PasswordName()), testserver::password());
     EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
     MessageScript quiet;
@@ -275,7 +279,7 @@ TEST_F(ServerCompany, AnotherComputerListsTheCompanyAndAddsItOnceItsUsersAsMadeO
     // Computer A lists it as its own already.
     EXPECT_EQ(clsServerCompanies::List(dataDirectory(), server, password).at(0).listedAs, "Comp0001");
 
-    EXPECT_EQ(clsServerCompanies::Add(computerB, place, password), "Comp0001");
+    EXPECT_EQ(clsServerCompanies::Add(computerB, place, password).folder, "Comp0001");
     const clsCompanyLocation added = clsCompanyLocation::OfFolder(QDir(computerB).filePath("Comp0001"));
     EXPECT_TRUE(added.OnServer());
     EXPECT_EQ(added.ServerPlace(), place);
@@ -409,6 +413,65 @@ TEST_F(ServerCompany, ASchemaNameOfOtherLettersIsToldAndNothingIsMade)
                                 database));
 }
 
+// The server keeps names of at most 63 bytes and cuts a longer one short without a word: a
+// schema, database or user name longer than that (in bytes: a letter beyond A to Z takes more
+// than one) is refused in words on every road that takes one, before the server is asked, and
+// nothing is made; one of 63 is made under its whole name.
+TEST_F(ServerCompany, ANameLongerThanTheServerKeepsIsRefusedOnEveryRoadAndNothingIsMade)
+{
+    const QString e = QString::fromUtf8("\xc3\xa9"); // é: two bytes
+    const struct
+    {
+        const char* what;
+        std::function<void(clsServerPlace&)> change;
+        QString told;
+    } cases[] = {
+        {"a schema of 64 characters", [](clsServerPlace& p) { p.schema = QString(64, QLatin1Char('s')); },
+         "The company's name on the server (Schema) '" + QString(64, QLatin1Char('s')) + "' is 64 characters"},
+        {"a schema of 100 characters", [](clsServerPlace& p) { p.schema = QString(100, QLatin1Char('s')); },
+         "is 100 characters: the server keeps names of at most 63 bytes"},
+        {"a database of 32 letters in 64 bytes", [e](clsServerPlace& p) { p.database = e.repeated(32); },
+         "The database's name '" + e.repeated(32) + "' is 64 bytes long (32 characters"},
+        {"a user of 40 letters in 80 bytes", [e](clsServerPlace& p) { p.user = e.repeated(40); },
+         "The user's name '" + e.repeated(40) + "' is 80 bytes long (40 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsServerPlace wrong = place;
+        c.change(wrong);
+        EXPECT_TRUE(wrong.Fault().contains(c.told)) << wrong.Fault().toStdString();
+        MessageScript script;
+        EXPECT_FALSE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007"), wrong,
+                                            testserver::password()));
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
+        EXPECT_TRUE(script.texts().front().contains(c.told)) << script.texts().front().toStdString();
+        EXPECT_TRUE(refusal([&] { clsServerCompanies::Add(dataDirectory(), wrong, testserver::password()); })
+                        .contains(c.told));
+        if (wrong.schema == place.schema) {
+            EXPECT_TRUE(refusal([&] { clsServerCompanies::List(dataDirectory(), wrong, testserver::password()); })
+                            .contains(c.told));
+        }
+        EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_EQ(testserver::value("SELECT count(*) FROM pg_namespace WHERE nspname LIKE 'sss%' OR nspname = "
+                                    "'dovrane_types'",
+                                    database),
+                  QStringLiteral("0"));
+    }
+    // At the bound, 63 bytes: a database's name of other letters is sound (a schema's is not, by
+    // its letters), and a schema of 63 characters is made under its whole name.
+    clsServerPlace named = place;
+    named.database = e.repeated(31) + 'a';
+    EXPECT_TRUE(named.ServerFault().isEmpty()) << named.ServerFault().toStdString();
+    named.schema = named.database;
+    EXPECT_TRUE(named.Fault().contains("must be ASCII letters")) << named.Fault().toStdString();
+    place.schema = QString(63, QLatin1Char('s'));
+    EXPECT_TRUE(place.Fault().isEmpty()) << place.Fault().toStdString();
+    ASSERT_TRUE(create());
+    hub().closeCompanyConnection();
+    EXPECT_EQ(testserver::value("SELECT nspname FROM pg_namespace WHERE nspname LIKE 'sss%'", database),
+              QString(63, QLatin1Char('s')));
+}
+
 // A backup, a restore or a move of a company kept on the server, cut short on this computer
 // (the program killed half-way), left its scratch copies in the company's folder: the next
 // opening removes them and says so, as for a company kept in its file.
@@ -430,7 +493,7 @@ TEST_F(ServerCompany, WhatABackupOrMoveCutShortLeftBesideIsRemovedByTheNextOpeni
     hub().setDataPath(company.DatabaseFile());
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
     ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_TRUE(script.shown().front().text.startsWith("A restore, a backup or a compaction of the company in"));
+    EXPECT_TRUE(script.shown().front().text.startsWith("A move, a restore, a backup or a compaction of the company in"));
     for (const QString& file : left)
         EXPECT_FALSE(QFileInfo::exists(at.filePath(file))) << file.toStdString();
     EXPECT_FALSE(QFileInfo::exists(at.filePath(QStringLiteral("2027_01_01_120000"))));
@@ -508,7 +571,7 @@ TEST_F(ServerCompany, DeletingItDropsItsBooksFromTheServerAndAnotherComputerList
         return;
     const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
     const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
-    ASSERT_EQ(clsServerCompanies::Add(computerB, place, password), "Comp0001");
+    ASSERT_EQ(clsServerCompanies::Add(computerB, place, password).folder, "Comp0001");
     const clsCompanyLocation onB = clsCompanyLocation::OfFolder(QDir(computerB).filePath("Comp0001"));
 
     {

@@ -1,5 +1,6 @@
 #include "ReceiptKeys.h"
 #include "support/ServerRelay.h"
+#include "support/WindowKeys.h"
 #include "support/TestServer.h"
 #include "support/TestServerOfItsOwn.h"
 
@@ -214,6 +215,111 @@ TEST_F(ServerCompanyWindowTest, AWrongPasswordIsToldTheWindowKeepsWhatWasTypedAn
         EXPECT_EQ(left, QStringList{"Comp0001"});
         EXPECT_EQ(bytes(), before);
     }
+}
+
+// A Schema typed longer than the server keeps of a name (63 bytes), or a database's name that
+// is longer in bytes than in letters, is refused in words as F12 saves: the field keeps every
+// letter typed, and nothing is made, under that name or a name cut short.
+TEST_F(ServerCompanyWindowTest, ANameTypedLongerThanTheServerKeepsIsRefusedInWordsAndNothingIsMade)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    const QString e = QString::fromUtf8("\xc3\xa9"); // é: two bytes
+    const struct
+    {
+        const char* what;
+        const char* field;
+        QString typed;
+        QString told;
+    } cases[] = {
+        {"a schema of 64 characters", "txtServer_5", QStringLiteral("k").repeated(64),
+         "The company's name on the server (Schema) '" + QStringLiteral("k").repeated(64) + "' is 64 characters"},
+        {"a schema of 90 characters", "txtServer_5", QStringLiteral("k").repeated(90), "is 90 characters"},
+        {"a database of 40 letters in 80 bytes", "txtServer_2", e.repeated(40),
+         "The database's name '" + e.repeated(40) + "' is 80 bytes long (40 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageScript answers;
+        QStringList told;
+        ModalDriver driver({[&](QWidget* w) {
+            typeServerPlace(w, QStringLiteral("Kiran Stores"), testserver::password());
+            if (HasFatalFailure())
+                return;
+            SmartTextBox* box = field(w, QString::fromLatin1(c.field));
+            box->setFocus();
+            box->clear();
+            WindowKeys::TypeCharacters(box, c.typed);
+            pressKey(w, Qt::Key_F12);
+            told = shown(answers);
+            // Still open with every letter typed, the field to put right in front.
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(field(w, QString::fromLatin1(c.field))->text(), c.typed);
+            EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(c.field));
+            answers.answer({0});
+            w->close();
+        }});
+        key(0, Qt::Key_C);
+        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told.front().contains(c.told)) << told.front().toStdString();
+        EXPECT_TRUE(told.front().contains("the server keeps names of at most 63 bytes")) << told.front().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder("Comp0002")));
+        EXPECT_EQ(testserver::value("SELECT count(*) FROM pg_namespace WHERE nspname LIKE 'k%' OR nspname LIKE "
+                                    "'comp%' OR nspname = 'dovrane_types'",
+                                    database),
+                  QStringLiteral("0"));
+    }
+}
+
+// Add Company From Server of a company this computer lists already, with the server's right
+// password in place of a kept one the server refuses: told as what it did, in a notice (the
+// password kept here is changed, the company opens with it), and the company opens. Added once
+// more with the same password, nothing is mended: it is not added twice, and says so.
+TEST_F(ServerCompanyWindowTest, APasswordMendedByAddCompanyFromServerIsToldAsDoneAndTheCompanyOpens)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    createOnServer(QStringLiteral("Kiran Stores"));
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0002"));
+    ASSERT_TRUE(company.OnServer());
+    const clsServerPlace place = company.ServerPlace();
+    dbKeyProvider::keepServerPassword(dataDirectory(), place.PasswordName(), "not the password");
+    const auto addFromServer = [&](std::vector<InformationMessage>& told) {
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+            typeServerToAddFrom(w, defaultPort(), testserver::password());
+            if (HasFatalFailure())
+                return;
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfServerCompanies"));
+            ASSERT_EQ(w->focusWidget(), grid);
+            EXPECT_EQ(grid->TextMatrix(1, 0), QStringLiteral("Kiran Stores"));
+            EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("Comp0002"));
+            pressKey(w, Qt::Key_Return);
+            told = answers.shown();
+            w->close();
+        }});
+        key(0, Qt::Key_A);
+    };
+    std::vector<InformationMessage> told;
+    addFromServer(told);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].icon, clsInformation::IconInformation) << told[0].text.toStdString();
+    EXPECT_TRUE(told[0].text.contains("(Comp0002). The password this computer keeps for its server is changed to the "
+                                      "one given: the company opens with it"))
+        << told[0].text.toStdString();
+    EXPECT_FALSE(told[0].text.contains("not added")) << told[0].text.toStdString();
+    EXPECT_EQ(dbKeyProvider::serverPassword(dataDirectory(), place.PasswordName()), testserver::password());
+    EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"Comp0001", "Comp0002"}));
+    openCompany(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(main->CompanyOpen());
+    ASSERT_EQ(db().storage(), dbStorage::Server);
+    key(1, Qt::Key_Q);
+    ASSERT_FALSE(main->CompanyOpen());
+
+    told.clear();
+    addFromServer(told);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].icon, clsInformation::IconStop);
+    EXPECT_TRUE(told[0].text.endsWith("(Comp0002): it is not added twice.")) << told[0].text.toStdString();
+    EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"Comp0001", "Comp0002"}));
 }
 
 // Company > Create Company on the server, the program killed (kill -9) while it makes the

@@ -63,6 +63,20 @@ public:
     // save, ...) is dropped before the server has it: the program's connection goes in the
     // middle of its transaction, which the server keeps open on its side.
     void DropBeforeNext(const QByteArray& statement) { arm(Drop::BeforeCommit, statement, false); }
+    // The next statement the program sends that begins with `statement`, after `passing` such
+    // have gone on, never reaches the server: its connection stands still there, as a network
+    // that stopped passing anything either way, the program waiting for an answer that never
+    // comes. Once the program's side closes (the program ended), the server's side is closed,
+    // and the server ends that session.
+    void StallAtNext(const QByteArray& statement, int passing = 0)
+    {
+        m_stalled = false;
+        std::lock_guard lock(m_armMutex);
+        m_stallPassing = passing;
+        m_stallAt = statement.toUpper();
+    }
+    // Whether a connection stands still since StallAtNext.
+    bool Stalled() const { return m_stalled; }
     // Whether the connection was dropped since the relay was told when.
     bool Dropped() const { return m_dropped; }
     // Takes connections (again) on its port; whether it does.
@@ -103,6 +117,7 @@ private:
         // The COMMIT whose answer is to be dropped has gone to the server.
         std::atomic<bool> commitSent{false};
         std::atomic<bool> cut{false};
+        std::atomic<bool> stalled{false};
         std::thread toServer;
         std::thread toProgram;
     };
@@ -127,6 +142,18 @@ private:
         if (message[0] == 'P')
             text += std::strlen(text) + 1;
         return QByteArray(text).trimmed().toUpper();
+    }
+    bool stallsAt(const QByteArray& statement)
+    {
+        std::lock_guard lock(m_armMutex);
+        if (m_stallAt.isEmpty() || !statement.startsWith(m_stallAt))
+            return false;
+        if (m_stallPassing > 0) {
+            --m_stallPassing;
+            return false;
+        }
+        m_stallAt.clear();
+        return true;
     }
     bool armedFor(const QByteArray& statement)
     {
@@ -237,6 +264,8 @@ private:
             const ssize_t n = ::read(link.program, buffer, sizeof buffer);
             if (n <= 0)
                 break;
+            if (link.stalled)
+                continue;
             pending.append(buffer, n);
             for (;;) {
                 const qsizetype head = starting ? 4 : 5;
@@ -253,6 +282,11 @@ private:
                         ++link.rawAnswers;
                     else
                         starting = false;
+                } else if (stallsAt(statementOf(message))) {
+                    link.stalled = true;
+                    m_stalled = true;
+                    pending.clear();
+                    break;
                 } else if (const QByteArray statement = statementOf(message); armedFor(statement)) {
                     int expected = int(Drop::BeforeCommit);
                     if (m_drop.compare_exchange_strong(expected, int(Drop::Never))) {
@@ -280,7 +314,7 @@ private:
             const ssize_t n = ::read(link.server, buffer, sizeof buffer);
             if (n <= 0)
                 break;
-            if (link.cut)
+            if (link.cut || link.stalled)
                 continue;
             pending.append(buffer, n);
             for (;;) {
@@ -306,7 +340,7 @@ private:
                 writeAll(link.program, message.constData(), message.size());
             }
         }
-        if (!link.cut)
+        if (!link.cut && !link.stalled)
             ::shutdown(link.program, SHUT_RDWR);
     }
 
@@ -315,6 +349,9 @@ private:
     std::atomic<int> m_drop{int(Drop::Never)};
     std::atomic<bool> m_thenRefuse{false};
     std::atomic<bool> m_dropped{false};
+    QByteArray m_stallAt; // what the statement to stand still at begins with (under m_armMutex)
+    int m_stallPassing = 0;
+    std::atomic<bool> m_stalled{false};
     int m_port = 0;
     std::mutex m_listenMutex;
     int m_listening = -1;
