@@ -487,6 +487,12 @@ QString clsCompany::LastVoucherDate() const
     return last.isValid() ? LastVoucherDateForm(last) : m_lastVoucherDate;
 }
 
+QDate clsCompany::ReportMonthStart() const
+{
+    const QDate day = ReportDay();
+    return day.isValid() ? QDate(day.year(), day.month(), 1) : QDate();
+}
+
 void clsCompany::setLastVoucherDate(const QString& value)
 {
     const QDate date = ReadLastVoucherDate(value);

@@ -143,6 +143,12 @@ public:
     QDate LastVoucherDay() const;
     // The same as text in its one stored form, "dd/mm/yyyy".
     QString LastVoucherDate() const;
+    // The day every report opens at (a day's book, an as-on date, the end of a period): the
+    // company's latest voucher (LastVoucherDay), the same whichever computer opens the report,
+    // never this computer's working date (CurrentDate), which follows the vouchers saved here.
+    QDate ReportDay() const { return LastVoucherDay(); }
+    // The first day of the report day's month, where a report of the month starts.
+    QDate ReportMonthStart() const;
     // Remembers a text as the latest voucher's date: a date in any form the program or an
     // older file wrote ("dd/mm/yyyy", "dd-mm-yyyy", "yyyy-mm-dd") is kept in the stored form;
     // any other text ("No Voucher Entered") as it is.

@@ -594,9 +594,8 @@ void frmMain::OpenMenuWindow(const modMenuTable::OpenWindow& open)
     if (!open.fromCompany.empty()) {
         const clsCompany& company = CompanyObject();
         for (const auto& [name, value] : open.fromCompany)
-            properties[name] = value == modMenuTable::CompanyValue::LastVoucherDate
-                                   ? company.LastVoucherDate()
-                                   : company.CurrentDate();
+            if (value == modMenuTable::CompanyValue::ReportDay)
+                properties[name] = clsCompany::LastVoucherDateForm(company.ReportDay());
     }
     OpenWindow(open.window.name, properties, open.window.caption);
 }

@@ -441,12 +441,11 @@ void BillToBill(int dialogType, const QString& heading, bool byDate, QWidget* ow
     dialog.setFormType(dialogType);
     dialog.setFormHeadder(heading);
     if (byDate) {
-        // A year without vouchers stands on its last day.
+        // The month of the report day.
         const clsCompany* company = OpenCompany();
-        const QDate last = company ? company->LastVoucherDay() : QDate();
-        if (last.isValid()) {
-            dialog.setStartingDate(QDate(last.year(), last.month(), 1));
-            dialog.setEndingDate(last);
+        if (company && company->ReportDay().isValid()) {
+            dialog.setStartingDate(company->ReportMonthStart());
+            dialog.setEndingDate(company->ReportDay());
         }
     }
     if (dialog.Show() != 0)

@@ -124,8 +124,7 @@ std::vector<Item> BuildItems()
     const QString inventoryInfo = Under("Inventory Info . . .");
     const QString itemInfo = Under("Item Info . . .");
     const QString specialFeatures = Under("Item Special Featurs . . .");
-    const auto lastVoucherDate = CompanyValue::LastVoucherDate;
-    const auto currentDate = CompanyValue::CurrentDate;
+    const auto reportDay = CompanyValue::ReportDay;
     const QString formType = QStringLiteral("FormType");
     // clang-format off
     std::vector<Item> items = {
@@ -179,15 +178,15 @@ std::vector<Item> BuildItems()
         // The closing trial balance of every account, as Closing Trial - Grouped shows it.
         Row(9, 2, Window("frmDisplayTrialBalance", "Trial Balance", {MenuEntry("mnuDisplayTrial", 1)},
                          {{formType, 5}, {QStringLiteral("AccountName"), QStringLiteral("-ALL-")}},
-                         {{QStringLiteral("EndingDate"), lastVoucherDate}})),
+                         {{QStringLiteral("EndingDate"), reportDay}})),
         Row(9, 4, To(10)),
         Row(9, 5, To(11)),
         Row(9, 11, To(12)),
         Row(9, 12, To(13)),
         Row(9, 21, To(14)),
         Row(9, 23, Window("frmDisplayAccountBooks", "Day Book", {MenuEntry("mnuDisplayAccBook", 11)}, {{formType, 1}},
-                          {{QStringLiteral("StartingDate"), currentDate},
-                           {QStringLiteral("EndingDate"), currentDate}})),
+                          {{QStringLiteral("StartingDate"), reportDay},
+                           {QStringLiteral("EndingDate"), reportDay}})),
         Row(9, 31, To(15)),
 
         // 10 Account Books.

@@ -40,8 +40,7 @@ const std::vector<Screen>& Screens();
 // A value of the open company that a window is given at the moment it opens.
 enum class CompanyValue
 {
-    CurrentDate,
-    LastVoucherDate
+    ReportDay // the day a report opens at (clsCompany::ReportDay), the same on every computer
 };
 
 // The menu bar's item of this array and index, as a click on it (modMenuBar).

@@ -224,20 +224,30 @@ private:
                m_tok[i + 1].kw == Kw::By;
     }
 
-    // A unary + (which SQLite reads as "use no index for this"): a server has none for dates.
-    bool isUnaryPlus(int i) const
+    // Token i ends a value: a + after it adds to it.
+    bool endsValue(int i) const
     {
-        if (!m_server || !isOp(i, u'+'))
-            return false;
-        if (i == 0)
+        const Token& t = m_tok[i];
+        switch (t.kind) {
+        case Kind::Number:
+        case Kind::Text:
+        case Kind::DqText:
+        case Kind::Date:
+        case Kind::Bracket:
+        case Kind::RParen:
             return true;
-        const Token& p = m_tok[i - 1];
-        const bool operand = p.kind == Kind::Number || p.kind == Kind::Text || p.kind == Kind::DqText ||
-                             p.kind == Kind::Date || p.kind == Kind::Bracket || p.kind == Kind::RParen ||
-                             (p.kind == Kind::Ident && (p.kw == Kw::None || p.kw == Kw::Null || p.kw == Kw::True ||
-                                                        p.kw == Kw::False || p.kw == Kw::Identity));
-        return !operand;
+        case Kind::Ident:
+            return t.kw == Kw::None || t.kw == Kw::Null || t.kw == Kw::True || t.kw == Kw::False ||
+                   t.kw == Kw::Identity || t.kw == Kw::End;
+        case Kind::Op:
+            return isOp(i, u'?'); // a bound value
+        default:
+            return false;
+        }
     }
+
+    // A unary + (which SQLite reads as "use no index for this"): a server has none for dates.
+    bool isUnaryPlus(int i) const { return m_server && isOp(i, u'+') && (i == 0 || !endsValue(i - 1)); }
 
     // A subquery of a FROM without a name of its own: a server wants one.
     bool isUnnamedSubquery(int i) const

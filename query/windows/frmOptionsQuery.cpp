@@ -413,8 +413,8 @@ QDate frmOptionsQuery::PeriodEnd() const
 {
     const clsCompany& company = Company();
     // A company without vouchers has no last voucher date: the end of the year stands in.
-    const QDate last = company.LastVoucherDay();
-    return last.isValid() ? last : company.FinYearTo();
+    const QDate day = company.ReportDay();
+    return day.isValid() ? day : company.FinYearTo();
 }
 
 void frmOptionsQuery::cmdSmartButton_Click(int Index)

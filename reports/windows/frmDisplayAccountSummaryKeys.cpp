@@ -190,14 +190,13 @@ void frmDisplayAccountSummary::DrillDown()
                                                   {QStringLiteral("TransType"), TransactionColumnType(column)}};
             OpenChild(books, account);
         } else if (column == kTransactionClosing) {
-            // The closing balance: the whole year's ledger up to the last voucher (the year's
-            // end when there is none).
+            // The closing balance: the whole year's ledger up to the report day.
             const clsCompany& company = CompanyObject();
             clsWindowOpener::PropertyList account{{QStringLiteral("FormType"), 2},
                                                   {QStringLiteral("AccountCode"), code},
                                                   {QStringLiteral("AccountName"), first},
                                                   {QStringLiteral("StartingDate"), company.FinYearFrom()},
-                                                  {QStringLiteral("EndingDate"), company.LastVoucherDay()}};
+                                                  {QStringLiteral("EndingDate"), company.ReportDay()}};
             OpenChild(books, account);
         }
         break;

@@ -78,9 +78,10 @@ bool frmDisplayBalanceSheet::SetUpReport()
         PlaceUnderColumn(label, label - 2, 0);
         Label(label)->show();
     }
-    // A date not given is the last voucher's (the year's last day in a year without one).
+    // A date not given is the report day, the last voucher's (the year's last day in a year
+    // without one).
     if (IsNoDate(m_balanceDate))
-        m_balanceDate = CompanyObject().LastVoucherDay();
+        m_balanceDate = CompanyObject().ReportDay();
     if (IsBalanceSheet()) {
         SetTitle(QStringLiteral("Balance Sheet"));
     } else if (IsProfitLoss()) {

@@ -7,7 +7,6 @@
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
-#include "clsCompanyDefaults.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
@@ -136,11 +135,6 @@ const Geometry* GeometryOf(Layout layout)
         if (g.layout == layout)
             return &g;
     return nullptr;
-}
-
-QDate DateOfText(const QString& text)
-{
-    return clsCompanyDefaults::ParseDayFirst(text.trimmed().left(10));
 }
 
 } // namespace
@@ -295,7 +289,7 @@ void frmDisplayInDate::SetUpDateRange()
     clsCompany* company = OpenCompany();
     if (company) {
         modEntryFunction::TextBox_Let(*txtSmartText(0), company->FinYearFrom());
-        modEntryFunction::TextBox_Let(*txtSmartText(1), company->LastVoucherDay());
+        modEntryFunction::TextBox_Let(*txtSmartText(1), company->ReportDay());
     }
     CentreHeading();
     modGloble::setModalResultText(QStringLiteral("ESC"));
@@ -332,12 +326,7 @@ void frmDisplayInDate::SetUpKey(const ReportKey& key)
     if (key.caption0 && !takes(0))
         lblLabel(0)->setText(QString::fromLatin1(key.caption0));
     SetDate(0, key.first);
-    // A period that ends on the working date reaches the year's latest voucher: saving an
-    // older voucher (a modified one) moves the working date back, and a period ending there
-    // would leave out the later vouchers without a word. A day's report keeps its day.
-    SetDate(1, key.second == DateDefault::WorkingDate && key.first != DateDefault::WorkingDate
-                   ? DateDefault::WorkingOrLastVoucher
-                   : key.second);
+    SetDate(1, key.second);
     FillList(key);
 
     const bool series = company && company->ConfigAccount() && company->ConfigAccount()->MaintainVoucherSeries();
@@ -506,16 +495,13 @@ void frmDisplayInDate::SetDate(int row, DateDefault value)
     }
     if (!company || value == DateDefault::Design)
         return;
-    const QDate working = DateOfText(company->CurrentDate());
     QDate date;
     switch (value) {
-    case DateDefault::WorkingDate: date = working; break;
-    case DateDefault::FirstOfMonth: date = QDate(working.year(), working.month(), 1); break;
+    case DateDefault::ReportDay: date = company->ReportDay(); break;
+    case DateDefault::FirstOfMonth: date = company->ReportMonthStart(); break;
     case DateDefault::StartOfYear: date = company->FinYearFrom(); break;
-    case DateDefault::LastVoucher: date = company->LastVoucherDay(); break;
-    case DateDefault::WorkingOrLastVoucher: date = std::max(working, company->LastVoucherDay()); break;
     case DateDefault::Quarter: {
-        const auto [from, to] = ProposedQuarter(working);
+        const auto [from, to] = ProposedQuarter(company->ReportDay());
         date = row == 0 ? from : to;
         break;
     }
@@ -622,7 +608,7 @@ void frmDisplayInDate::ValidateDate(int row, bool& cancel)
             if (row == 0 && company)
                 modEntryFunction::TextBox_Let(field, company->FinYearFrom());
             else if (row == 1 && company)
-                modEntryFunction::TextBox_Let(field, company->LastVoucherDay());
+                modEntryFunction::TextBox_Let(field, company->ReportDay());
         } else if (row == 0 || row == 1) {
             m_yearTyped = frmDate::CarriesYear(field.Text());
         }

@@ -645,8 +645,8 @@ bool frmDisplayInventorySummary::DrillTarget(int R, int C, clsWindowOpener::Wind
         break;
     }
     case ConsolidatedSummary: {
-        // The item's ledger of the year up to the last voucher, whatever the summary's period.
-        ledger(grid.TextMatrix(R, 0), qint32(grid.TextMatrix(R, 6).toInt()), company.FinYearFrom(), company.LastVoucherDay());
+        // The item's ledger of the year up to the report day, whatever the summary's period.
+        ledger(grid.TextMatrix(R, 0), qint32(grid.TextMatrix(R, 6).toInt()), company.FinYearFrom(), company.ReportDay());
         break;
     }
     case GroupSummary: {

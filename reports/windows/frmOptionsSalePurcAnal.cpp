@@ -212,12 +212,11 @@ bool frmOptionsSalePurcAnal::CheckFormType()
     setWindowTitle(kind + QLatin1String(m_family->caption));
     lblLabel(0)->setText(kind + (m_family->heading ? QString::fromLatin1(m_family->heading)
                                                    : QStringLiteral(" Analysis - ") + m_value1));
-    // The month of the last voucher (the year's last day stands in when there is none).
+    // The month of the report day.
     if (const clsCompany* company = OpenCompany()) {
-        const QDate last = company->LastVoucherDay();
-        if (last.isValid()) {
-            modEntryFunction::TextBox_Let(*txtSmartText(1), QDate(last.year(), last.month(), 1));
-            modEntryFunction::TextBox_Let(*txtSmartText(2), last);
+        if (company->ReportDay().isValid()) {
+            modEntryFunction::TextBox_Let(*txtSmartText(1), company->ReportMonthStart());
+            modEntryFunction::TextBox_Let(*txtSmartText(2), company->ReportDay());
         }
     }
     if (m_family->first.list != NoList) {
@@ -345,8 +344,7 @@ void frmOptionsSalePurcAnal::ValidateDate(int row, bool& cancel)
     try {
         if (field.Text().trimmed().isEmpty()) {
             if (const clsCompany* company = OpenCompany())
-                modEntryFunction::TextBox_Let(field, row == 1 ? company->FinYearFrom()
-                                                              : company->LastVoucherDay());
+                modEntryFunction::TextBox_Let(field, row == 1 ? company->FinYearFrom() : company->ReportDay());
         }
         if (!modEntryFunction::ValidateDate(field))
             cancel = true;

@@ -1,9 +1,12 @@
 #include "MainWindowFixture.h"
 #include "support/ComputersAtWork.h"
 
+#include "clsCompanyDefaults.h"
 #include "clsCompanyLocation.h"
 #include "db/dbServer.h"
 #include "frmDisplayBalanceSheet.h"
+#include "frmDisplayInDate.h"
+#include "modEntryFunction.h"
 
 #include <QAction>
 #include <memory>
@@ -53,6 +56,45 @@ protected:
         return value;
     }
 
+    // The dates of the window the keys open (each key on the screen it is typed on), read as it
+    // shows; closed after. A date row of the report options screen is read as its field shows it.
+    std::vector<QDate> datesOpened(std::vector<std::pair<int, Qt::Key>> keys, std::vector<const char*> properties)
+    {
+        std::vector<QDate> dates;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                for (const char* property : properties)
+                    dates.push_back(w->property(property).toDate());
+                w->close();
+            }});
+            for (const auto& [screen, k] : keys)
+                key(screen, k);
+        }
+        return dates;
+    }
+    // The two date rows of the report options screen the menu bar's item opens.
+    std::vector<QDate> optionDates(const char* menu, int index)
+    {
+        QAction* item = main->MenuItem(QString::fromLatin1(menu), index);
+        std::vector<QDate> dates;
+        if (!item) {
+            ADD_FAILURE() << menu << " " << index;
+            return dates;
+        }
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* options = qobject_cast<frmDisplayInDate*>(w);
+                EXPECT_NE(options, nullptr) << qPrintable(w->objectName());
+                if (options)
+                    for (int row : {0, 1})
+                        dates.push_back(modEntryFunction::TextBox_Get(*options->txtSmartText(row)).toDate());
+                w->close();
+            }});
+            item->trigger();
+        }
+        return dates;
+    }
+
     std::unique_ptr<computers::Computer> other;
 };
 
@@ -76,6 +118,38 @@ TEST_F(OtherComputerAtTheGateway, ItsMenusReportsAndVouchersFollowWhatTheOtherCo
     // Account Vouchers starts on this clerk's last type: none saved at this computer, a payment;
     // on the file the other copy is this computer, the same clerk, and its journal is.
     EXPECT_EQ(openedWith(Qt::Key_V, "FormType", {0}).toInt(), CompaniesOnServer() ? 19 : 16);
+}
+
+// The other computer saves a voucher later than any this one has: this computer's Day Book (the
+// Gateway's and the menu bar's), its trial balance, balance sheet and registers open at the
+// company's last voucher, as the other computer's do, never at the working date this computer
+// keeps for its own vouchers.
+TEST_F(OtherComputerAtTheGateway, ItsReportsOpenAtTheCompanysLastVoucherNotItsOwnWorkingDate)
+{
+    ASSERT_EQ(main->CurrentNavigator(), 1);
+    elsewhere(QStringLiteral("voucher 16 2026-06-10 + voucher 16 2026-06-15"));
+    const QDate companys(2026, 6, 15);
+    // This computer's own working date is another day: it saved none of them.
+    ASSERT_NE(clsCompanyDefaults::ParseDayFirst(company->CurrentDate()), companys);
+
+    // Display (d), Day Book (d), as the Gateway's letters open it; then Trial Balance (t).
+    key(1, Qt::Key_D);
+    ASSERT_EQ(main->CurrentNavigator(), 9);
+    EXPECT_EQ(datesOpened({{9, Qt::Key_D}}, {"StartingDate", "EndingDate"}), (std::vector<QDate>{companys, companys}));
+    EXPECT_EQ(datesOpened({{9, Qt::Key_T}}, {"EndingDate"}), std::vector<QDate>{companys});
+    key(9, Qt::Key_Escape);
+    ASSERT_EQ(main->CurrentNavigator(), 1);
+    EXPECT_EQ(datesOpened({{1, Qt::Key_B}}, {"BalanceDate"}), std::vector<QDate>{companys});
+    // Display > Account Books > Day Book and the Payment Register from the menu bar: the day,
+    // and the month up to it.
+    EXPECT_EQ(optionDates("mnuDisplayAccBook", 11), (std::vector<QDate>{companys, companys}));
+    EXPECT_EQ(optionDates("mnuDisplayAccBook", 81), (std::vector<QDate>{QDate(2026, 6, 1), companys}));
+
+    // An earlier voucher saved at the other computer afterwards leaves the company's day as it is.
+    elsewhere(QStringLiteral("voucher 16 2026-05-02"));
+    key(1, Qt::Key_D);
+    EXPECT_EQ(datesOpened({{9, Qt::Key_D}}, {"StartingDate"}), std::vector<QDate>{companys});
+    key(9, Qt::Key_Escape);
 }
 
 } // namespace

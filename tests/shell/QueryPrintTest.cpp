@@ -580,6 +580,8 @@ TEST_F(QueryPrintTest, FromTheMenusTheSalesListPreviewsAndTheStockListGivesLabel
     db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, MasterCode1, MasterCode2, CM2, CM6, CM7, "
                  "SrNumber, D1, D2, D5, D4, D3, I1, Value1) VALUES (2, 7, 9, ?, '7', ?, ?, ?, ?, ?, 1, 1, 500, 500, 0, 0, 1, -1)",
                  {working, kQpShirt, kMainGodown, kPcs, kQpShade, kQpSize});
+    // The latest voucher's day, as a save notes it: the day the reports open at.
+    company->NoteVoucherDate(working);
     QString previewed;
     {
         ModalDriver driver({[](QWidget* options) {

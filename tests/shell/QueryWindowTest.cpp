@@ -56,6 +56,8 @@ protected:
                          "SrNumber, D1, D2, D5, D4, D3, I1) VALUES (2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 1)",
                          {code, type, date, QString::fromLatin1(number), item, kPcs, kQwShade, kQwSize, ++sr, qty,
                           amount / qty, amount});
+        // The latest voucher's day, as a save notes it: the day the reports open at.
+        company->NoteVoucherDate(date);
     }
     // Opens the window as the program does, runs the steps on it (and on what it opens), then
     // closes it with Esc.

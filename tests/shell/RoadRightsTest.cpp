@@ -165,6 +165,9 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
     db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9871, 6, 'Bolt', ?, ?, 0)",
                  {group, unit});
     StoredVouchers::BankReceipt(db(), company->FinYearFrom().addDays(9), 5);
+    // The latest voucher's day, as a save notes it: the day the reports open at.
+    company->NoteVoucherDate(workingDay());
+    company->NoteVoucherDate(company->FinYearFrom().addDays(9));
     // The sale waits for a form C from its party, the purchase for one to be issued to its own.
     db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (6201, 12, 'C', 0)");
     db().execute("UPDATE Trans1 SET CM3 = 6201, FormRecAmt = 500, FormRecStatus = 0 WHERE VchCode = 3");
@@ -416,7 +419,12 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
         // its Display item, without Payment > Modify: nothing is deleted.
         {"day book Alt+D", {{"mnuTransPayment", 2}},
          [this] {
-             throughOptions("mnuDisplayAccBook", 11, {}, [](QWidget* w) {
+             // The payment's day, before the company's latest voucher the book opens at.
+             const auto day = [this](QWidget* w) {
+                 type(w, "txtSmartText_0", workingDay().toString("dd/MM/yyyy"));
+                 type(w, "txtSmartText_1", workingDay().toString("dd/MM/yyyy"));
+             };
+             throughOptions("mnuDisplayAccBook", 11, day, [](QWidget* w) {
                  pressOnRow(w, frmDisplayAccountBooks::VchTypeColumn(1), QStringLiteral("19"), Qt::Key_D, Qt::AltModifier);
              });
          },

@@ -26,6 +26,8 @@ TEST_F(SalesManMenuTest, DateWiseDrillsToItemGroupsAndPreviews)
     db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, Value3, CM3) "
                  "VALUES (2, 901, 9, ?, 1, 7101, -3, -450, 7150)",
                  {working});
+    // The latest voucher's day, as a save notes it: the day the reports open at.
+    company->NoteVoucherDate(working);
 
     QStringList views;
     QString printed;

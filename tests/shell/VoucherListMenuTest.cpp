@@ -29,6 +29,8 @@ protected:
         if (!date.isValid())
             date = QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
         StoredVouchers::CashPayment(db(), date);
+        // The latest voucher's day, as a save notes it: the day the reports open at.
+        company->NoteVoucherDate(date);
         return date;
     }
 };

@@ -156,13 +156,12 @@ void frmTransEntryWindow::ShowPartyLedger()
         return;
     if (!MayOpenFromField(QStringLiteral("frmDisplayAccountBooks"), 2))
         return;
-    const QDate working = QDate::fromString(company->CurrentDate(), QStringLiteral("dd-MM-yyyy"));
     QVariantMap properties{
         {QStringLiteral("FormType"), 2},
         {QStringLiteral("AccountName"), modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), *ComboList(col::Header::Party))},
         {QStringLiteral("AccountCode"), code},
-        {QStringLiteral("StartingDate"), QStringLiteral("01/") + working.toString(QStringLiteral("MM/yyyy"))},
-        {QStringLiteral("EndingDate"), company->LastVoucherDate()}};
+        {QStringLiteral("StartingDate"), company->ReportMonthStart()},
+        {QStringLiteral("EndingDate"), company->ReportDay()}};
     clsWindowOpener::Open(QStringLiteral("frmDisplayAccountBooks"), properties, this);
 }
 
@@ -413,16 +412,13 @@ void frmTransEntryWindow::OpenVoucherList()
     const QString window = QStringLiteral("frmDisplayVoucher");
     if (!modWindowRights::MayOpen(window, m_formType))
         return;
-    const QString today = OpenCompany() ? OpenCompany()->CurrentDate() : QString();
-    const QDate working = QDate::fromString(today, QStringLiteral("dd-MM-yyyy")).isValid()
-                              ? QDate::fromString(today, QStringLiteral("dd-MM-yyyy"))
-                              : QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
+    const clsCompany* company = OpenCompany();
     QVariantMap properties{
         {QStringLiteral("FormType"), m_formType},
         {QStringLiteral("SeriesName"),
          modEntryFunction::DataCombo_Get(*Combo(col::Header::Series), *ComboList(col::Header::Series))},
-        {QStringLiteral("StartingDate"), QStringLiteral("01/") + working.toString(QStringLiteral("MM/yyyy"))},
-        {QStringLiteral("EndingDate"), today}};
+        {QStringLiteral("StartingDate"), company ? company->ReportMonthStart() : QDate()},
+        {QStringLiteral("EndingDate"), company ? company->ReportDay() : QDate()}};
     clsWindowOpener::Open(window, properties, this, QStringLiteral("Voucher List"));
 }
 

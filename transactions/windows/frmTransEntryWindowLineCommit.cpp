@@ -7,7 +7,6 @@
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
-#include "clsCompanyDefaults.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureVoucherEntry.h"
@@ -437,14 +436,13 @@ void frmTransEntryWindow::OpenItemLedger(const VSFlexGrid& g, int row)
     if (!modWindowRights::MayOpen(window, 2))
         return;
     const clsCompany* company = OpenCompany();
-    const QDate current = company ? clsCompanyDefaults::ParseDayFirst(company->CurrentDate()) : QDate();
     QVariantMap properties;
     properties.insert(QStringLiteral("FormType"), 2);
     properties.insert(QStringLiteral("ItemCode"), qint64(Number(g.TextMatrix(row, m_columns.itemCode))));
     properties.insert(QStringLiteral("ItemName"), g.TextMatrix(row, m_columns.figures.itemName));
     properties.insert(QStringLiteral("StartingDate"),
-                      QStringLiteral("01/") + (current.isValid() ? current.toString(QStringLiteral("MM/yyyy")) : QString()));
-    properties.insert(QStringLiteral("EndingDate"), company ? company->LastVoucherDate() : QString());
+                      company ? company->ReportMonthStart() : QDate());
+    properties.insert(QStringLiteral("EndingDate"), company ? company->ReportDay() : QDate());
     clsWindowOpener::Open(window, properties, this);
 }
 

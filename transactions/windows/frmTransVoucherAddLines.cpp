@@ -632,12 +632,11 @@ void frmTransVoucherAdd::ShowLedger()
     const clsCompany* company = OpenCompany();
     if (!company || !modWindowRights::MayOpen(QStringLiteral("frmDisplayAccountBooks"), 2))
         return;
-    const QDate working = QDate::fromString(company->CurrentDate(), QStringLiteral("dd-MM-yyyy"));
     QVariantMap properties{{QStringLiteral("FormType"), 2},
                            {QStringLiteral("AccountCode"), m_grid->TextMatrix(row, ColAccountCode).toInt()},
                            {QStringLiteral("AccountName"), m_grid->TextMatrix(row, ColAccount)},
-                           {QStringLiteral("StartingDate"), QStringLiteral("01/") + working.toString(QStringLiteral("MM/yyyy"))},
-                           {QStringLiteral("EndingDate"), company->LastVoucherDate()}};
+                           {QStringLiteral("StartingDate"), company->ReportMonthStart()},
+                           {QStringLiteral("EndingDate"), company->ReportDay()}};
     clsWindowOpener::Open(QStringLiteral("frmDisplayAccountBooks"), properties, this);
 }
 

@@ -783,12 +783,11 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
             if (!modWindowRights::MayOpen(QStringLiteral("frmDisplayVoucher"), m_formType)
                 || !modWindowRights::MayOpen(QStringLiteral("frmTransList"), m_formType))
                 return true;
-            const QString today = company ? company->CurrentDate() : QString();
-            const QDate working = QDate::fromString(today, DateText);
-            QVariantMap properties{{QStringLiteral("FormType"), m_formType},
-                                   {QStringLiteral("SeriesName"), Combo(0)->text()},
-                                   {QStringLiteral("StartingDate"), QStringLiteral("01/") + working.toString(QStringLiteral("MM/yyyy"))},
-                                   {QStringLiteral("EndingDate"), today}};
+            QVariantMap properties{
+                {QStringLiteral("FormType"), m_formType},
+                {QStringLiteral("SeriesName"), Combo(0)->text()},
+                {QStringLiteral("StartingDate"), company ? company->ReportMonthStart() : QDate()},
+                {QStringLiteral("EndingDate"), company ? company->ReportDay() : QDate()}};
             clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, this);
             return true;
         }

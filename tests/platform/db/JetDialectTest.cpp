@@ -341,6 +341,38 @@ TEST_P(JetRulesOnEachStorage, DeleteStarAndBoundValuesWork)
     EXPECT_TRUE(rows("Select VchCode From Trans2").isEmpty());
 }
 
+// A + after a bound value adds, as the upgrade of the codes of groups writes it: the same rows
+// on the file and on a server.
+TEST_P(JetRulesOnEachStorage, APlusAfterABoundValueAdds)
+{
+    const struct
+    {
+        const char* jet;
+        QVariantList values;
+        QStringList expected;
+    } cases[] = {
+        {"Select substr(CodeString, ? + 1) From Master Where Code = ?", {6, 2}, {"000002"}},
+        {"Select Code From Master Where Code = ? + 1 Or Code = 3+? Order By Code", {1, 1}, {"2", "4"}},
+        {"Select ? + Code From Master Where Code = +?", {10, 3}, {"13"}},
+    };
+    for (const auto& c : cases) {
+        QStringList got;
+        try {
+            for (auto rs = db->query(c.jet, c.values); !rs->isEOF(); rs->MoveNext())
+                got << rs->Value(0).toString();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_EQ(got, c.expected) << c.jet << "\n  as run: " << qPrintable(JetDialect::Translate(c.jet, GetParam()));
+    }
+    // The upgrade's own statement: the code string's head replaced, its tail kept.
+    EXPECT_EQ(db->execute("UPDATE Master SET CodeString = ? || substr(CodeString, ? + 1) WHERE substr(CodeString, 1, ?) = ?",
+                          {QStringLiteral("000009"), 6, 6, QStringLiteral("000001")}),
+              3);
+    EXPECT_EQ(rows("Select CodeString From Master Where ParentGrp = 1 Or Code = 1 Order By Code"),
+              (QStringList{"000009", "000009000002", "000009000003"}));
+}
+
 // Names that differ by a sign, a digit, the case of a letter or an accent come in one order on
 // both storages: A to Z read as a to z, then by their codes (' - digits _ letters, an accented
 // letter after z), sorted by the column, by an expression of it and as a comparison reads them.
@@ -502,6 +534,47 @@ TEST(JetDialect, TranslationTextForAServer)
     for (const auto& c : cases)
         EXPECT_EQ(JetDialect::Translate(QString::fromUtf8(c.jet), dbStorage::Server), QString::fromUtf8(c.server))
             << c.jet;
+}
+
+// A + after a value adds to it on a server as on the file; only a + that starts an operand is
+// SQLite's index hint, dropped there.
+TEST(JetDialect, PlusAfterAValueAddsOnAServer)
+{
+    const struct
+    {
+        const char* before;
+        const char* jet;
+        const char* server;
+    } cases[] = {
+        {"a bound value", "Select substr(CodeString, ? + 1) From t", "Select jet_substr(CodeString, $1 + 1) From t"},
+        {"a bound value without blanks", "Select ?+1, ?+? From t", "Select $1+1, $2+$3 From t"},
+        {"a closing parenthesis", "Select Len(Name) + 1 From t", "Select jet_len(Name) + 1 From t"},
+        {"a bracketed name", "Select [Item Code] + 1 From t", "Select \"item code\" + 1 From t"},
+        {"a name", "Select D1 + D2 From t", "Select D1 + D2 From t"},
+        {"a name of a table's column", "Select t.D1 + 1 From t", "Select t.D1 + 1 From t"},
+        {"a number", "Select 1 + D1 From t", "Select 1 + D1 From t"},
+        {"a text", "Select '1' + D1 From t", "Select '1' + D1 From t"},
+        {"a double-quoted text", "Select \"1\" + D1 From t", "Select '1' + D1 From t"},
+        {"Null", "Select Null + 1 From t", "Select Null + 1 From t"},
+        {"the end of a CASE", "Select CASE WHEN a = 1 THEN 2 END + 1 From t",
+         "Select CASE WHEN a = 1 THEN 2 END + 1 From t"},
+        // Unary: the index hint, dropped.
+        {"the start", "+1", "1"},
+        {"an opening parenthesis", "Select Count(*) From t Where (+VchDate >= ?)",
+         "Select Count(*) From t Where (VchDate >= $1)"},
+        {"a comma", "Select Max(a, +b) From t", "Select Max(a, b) From t"},
+        {"a comparison", "Select a From t Where Code = +? And D1 > +1", "Select a From t Where Code = $1 And D1 > 1"},
+        {"a logic word", "Select a From t Where a = 1 And +VchDate < ?", "Select a From t Where a = 1 And VchDate < $1"},
+        {"another operator", "Select a - +1, ? * +2 From t", "Select a - 1, $1 * 2 From t"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JetDialect::Translate(QString::fromUtf8(c.jet), dbStorage::Server).toStdString(), c.server)
+            << "after " << c.before << ": " << c.jet;
+        // The file's SQLite takes the statement as written.
+        EXPECT_EQ(JetDialect::Translate(QString::fromUtf8(c.jet)).count(QLatin1Char('+')),
+                  QString::fromUtf8(c.jet).count(QLatin1Char('+')))
+            << "after " << c.before << ": " << c.jet;
+    }
 }
 
 TEST(JetDialect, DateLiterals)
