@@ -106,6 +106,11 @@ QString clsServerPlace::ServerFault() const
         return QStringLiteral("No user of the server is given.");
     if (port < 0 || port > 65535)
         return QStringLiteral("The port %1 is no port of a server (1 to 65535).").arg(port);
+    return TlsFault();
+}
+
+QString clsServerPlace::TlsFault() const
+{
     if (!tls.isEmpty() && tls != QLatin1String("require") && tls != QLatin1String("verify-full"))
         return QStringLiteral("TLS=%1 is not known: TLS=require asks TLS of the server, TLS=verify-full TLS with "
                               "its certificate checked (against RootCertificate=); none, TLS whenever it offers it.")
@@ -113,9 +118,21 @@ QString clsServerPlace::ServerFault() const
     if (tls == QLatin1String("verify-full") && rootCertificate.isEmpty())
         return QStringLiteral("TLS=verify-full checks the server's certificate against a certificate file that "
                               "RootCertificate= names, and none is named.");
-    if (!rootCertificate.isEmpty() && !QFileInfo(rootCertificate).isFile())
-        return QStringLiteral("The root certificate file %1 (RootCertificate=) is not there.")
-            .arg(QDir::toNativeSeparators(rootCertificate));
+    if (rootCertificate.isEmpty())
+        return QString();
+    const QString shown = QDir::toNativeSeparators(rootCertificate);
+    if (!QFileInfo(rootCertificate).isFile())
+        return QStringLiteral("The root certificate file %1 is not there.").arg(shown);
+    // libpq reads the file only once it connects, and tells a file it cannot use as a
+    // certificate the server failed to prove: what the file is not is told here, first.
+    QFile file(rootCertificate);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The root certificate file %1 cannot be read: %2.").arg(shown, file.errorString());
+    if (!file.read(1 << 20).contains("-----BEGIN CERTIFICATE-----"))
+        return QStringLiteral("The file %1 holds no certificate: a root certificate file is the text openssl writes "
+                              "(PEM), its certificate between -----BEGIN CERTIFICATE----- and -----END "
+                              "CERTIFICATE-----.")
+            .arg(shown);
     return QString();
 }
 

@@ -33,6 +33,9 @@ struct clsServerPlace
     QString Fault() const;
     // The same of the server, database and user alone (the schema not read).
     QString ServerFault() const;
+    // The same of what is asked of TLS alone: a choice not known, a check without a root
+    // certificate, a root certificate file that is not there or holds no certificate.
+    QString TlsFault() const;
     // Whether two places are one company's: the same server, database and schema, whoever
     // signs in.
     bool SameCompany(const clsServerPlace& other) const;

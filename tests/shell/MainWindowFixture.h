@@ -85,17 +85,36 @@ private:
 };
 
 // Types a server's host, port, database, user and password into the server fields (txtServer_0
-// to txtServer_4) by keys, from the first, each field left with Enter.
+// to txtServer_4) by keys, from the first, each field left with Enter. What is asked of TLS,
+// after the port, is left as it is, or `tls` is chosen there and, when it asks for one, the
+// root certificate file `root` typed.
 inline void TypeServerFields(QWidget* w, const clsServerPlace& server, const QString& port, const QString& database,
-                             const QByteArray& password)
+                             const QByteArray& password, const QString& tls = QString(),
+                             const QString& root = QString())
 {
-    const QString typed[] = {server.host, port, database, server.user, QString::fromUtf8(password)};
-    for (int i = 0; i < 5; ++i) {
-        ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtServer_%1").arg(i));
+    const auto typeInto = [w](const QString& name, const QString& text) {
+        ASSERT_EQ(w->focusWidget()->objectName(), name);
         auto* box = static_cast<SmartTextBox*>(w->focusWidget());
         box->selectAll();
-        QTest::keyClicks(box, typed[i]);
+        QTest::keyClicks(box, text);
         pressKey(w, Qt::Key_Return);
+    };
+    const QString typed[] = {server.host, port, database, server.user, QString::fromUtf8(password)};
+    for (int i = 0; i < 5; ++i) {
+        if (i == 2) {
+            ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtSmartCombo_1"));
+            if (tls.isEmpty())
+                pressKey(w, Qt::Key_Return);
+            else
+                chooseIn(w, 1, tls);
+            if (w->focusWidget()->objectName() == QLatin1String("txtRootCertificate"))
+                typeInto(QStringLiteral("txtRootCertificate"), root);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+        typeInto(QStringLiteral("txtServer_%1").arg(i), typed[i]);
+        if (::testing::Test::HasFatalFailure())
+            return;
     }
 }
 
