@@ -96,6 +96,8 @@ inline void TypeServerFields(QWidget* w, const clsServerPlace& server, const QSt
         ASSERT_EQ(w->focusWidget()->objectName(), name);
         auto* box = static_cast<SmartTextBox*>(w->focusWidget());
         box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
         pressKey(w, Qt::Key_Return);
     };
@@ -119,17 +121,19 @@ inline void TypeServerFields(QWidget* w, const clsServerPlace& server, const QSt
 }
 
 // Chooses the PostgreSQL server in the Add New Company window and types the server's place
-// by keys, from the last field of the address on with Enter: host, port, `database`, user and
-// `password`; the schema the window proposes is left as it is.
+// by keys, from the last field of the address on with Enter: host, port, what is asked of TLS
+// (TypeServerFields), `database`, user and `password`; the schema the window proposes is left
+// as it is.
 inline void TypeServerPlace(QWidget* w, const clsServerPlace& server, const QString& database,
-                            const QByteArray& password)
+                            const QByteArray& password, const QString& tls = QString(),
+                            const QString& root = QString())
 {
     field(w, QStringLiteral("txtSmartText_11"))->setFocus();
     pressKey(w, Qt::Key_Return);
     ASSERT_EQ(w->focusWidget()->objectName(), "txtSmartCombo_0");
     chooseIn(w, 0, QString::fromLatin1(frmCompanyNew::KeptOnServer));
     ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_0");
-    TypeServerFields(w, server, QString::number(server.port > 0 ? server.port : 5432), database, password);
+    TypeServerFields(w, server, QString::number(server.port > 0 ? server.port : 5432), database, password, tls, root);
     if (::testing::Test::HasFatalFailure())
         return;
     ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_5");
