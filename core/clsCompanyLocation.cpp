@@ -149,9 +149,21 @@ int clsServerPlace::ReadPort(const QString& typed, QString* fault)
 
 bool clsServerPlace::SameCompany(const clsServerPlace& other) const
 {
+    return SameDatabase(other) && schema == other.schema;
+}
+
+bool clsServerPlace::SameDatabase(const clsServerPlace& other) const
+{
     const auto portOf = [](int p) { return p > 0 ? p : 5432; };
-    return host == other.host && portOf(port) == portOf(other.port) && database == other.database &&
-           schema == other.schema;
+    return host == other.host && portOf(port) == portOf(other.port) && database == other.database;
+}
+
+bool clsServerPlace::AsksMoreTlsThan(const clsServerPlace& other) const
+{
+    const auto strength = [](const QString& asked) {
+        return asked == QLatin1String("verify-full") ? 2 : asked == QLatin1String("require") ? 1 : 0;
+    };
+    return strength(tls) > strength(other.tls);
 }
 
 QString clsServerPlace::Fault() const

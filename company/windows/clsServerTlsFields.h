@@ -19,9 +19,10 @@ class clsServerTlsFields : public QObject
 {
     Q_OBJECT
 public:
+    // Each begins with a letter of its own: its first letter typed picks it.
     static constexpr const char* WhenOffered = "When the server offers it";
-    static constexpr const char* Required = "Required";
-    static constexpr const char* Checked = "Required, certificate checked";
+    static constexpr const char* Required = "Required, certificate not checked";
+    static constexpr const char* Checked = "Certificate checked (TLS required)";
     // The pick field's index (txtSmartCombo_N, vsfSmartCombo_N) in either window.
     static constexpr int ChoiceIndex = 1;
 

@@ -236,6 +236,49 @@ TEST_F(ServerTls, AFirstSignInAskedToCheckTheCertificateIsRefusedBeforeThePasswo
     asked.schema = QStringLiteral("second");
     ASSERT_EQ(clsServerCompanies::Add(computerB, asked, testserver::password()), QStringLiteral("Comp0001"));
     EXPECT_EQ(keptIn(QDir(computerB).filePath(QStringLiteral("Comp0001"))), checked);
+    // A first sign-in to that database asking less of TLS than a company listed there asks (a
+    // changed password given again, another company added, one created) is refused before
+    // anything is sent; asked the same, it signs in.
+    {
+        const qint64 before = own.LogEnd();
+        clsServerPlace less = place;
+        less.schema.clear();
+        for (const char* tlsAsked : {"", "require"}) {
+            SCOPED_TRACE(tlsAsked);
+            less.tls = QString::fromLatin1(tlsAsked);
+            try {
+                clsServerCompanies::List(computerB, less, "a new password");
+                ADD_FAILURE() << "listed";
+            } catch (const dvError& refused) {
+                EXPECT_TRUE(refused.Description().contains(
+                    "The company in Comp0001 of this computer's list asks TLS of this server with its certificate "
+                    "checked (TLS=verify-full in its Server.ini)"))
+                    << refused.Description().toStdString();
+            }
+        }
+        less.tls.clear();
+        less.schema = QStringLiteral("third");
+        MessageScript script;
+        EXPECT_FALSE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("01/04/2007"), less,
+                                            testserver::password()));
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
+        EXPECT_TRUE(script.texts().front().contains("The company in Comp0002 of this computer's list asks TLS"))
+            << script.texts().front().toStdString();
+        EXPECT_EQ(own.SignInsSince(before).received, 0);
+        // Another database of the same server is another place: not refused for it.
+        less.database = QStringLiteral("postgres");
+        less.schema.clear();
+        EXPECT_EQ(clsServerCompanies::LessTlsThanListed(computerB, less), QString());
+    }
+    // Typed as its address, the server proves itself only with a certificate naming that address.
+    {
+        clsServerPlace byAddress = asked;
+        byAddress.host = QStringLiteral("127.0.0.1");
+        byAddress.schema.clear();
+        EXPECT_THROW(clsServerCompanies::List(computerB, byAddress, testserver::password()), dvError);
+        own.ServeAlsoByAddress();
+        EXPECT_EQ(clsServerCompanies::List(computerB, byAddress, testserver::password()).size(), 2u);
+    }
     // Every later opening asks the same: with the server's TLS off it is refused in words.
     const clsCompanyLocation added = clsCompanyLocation::OfFolder(QDir(computerB).filePath(QStringLiteral("Comp0001")));
     EXPECT_NO_THROW(added.Open());

@@ -2,7 +2,8 @@
 // A PostgreSQL server of one test's own (ServerOfItsOwn) that listens on this computer's
 // network too, with TLS on and a certificate the test made (openssl): a certificate authority
 // of the test's own, the server's certificate it signs for "localhost", and another
-// authority's certificate, which signs nothing of the server's. Its log tells every sign-in
+// authority's certificate, which signs nothing of the server's; a second certificate of the
+// server's, for "localhost" and its address 127.0.0.1, is taken in its place by ServeAlsoByAddress. Its log tells every sign-in
 // (log_connections), for the tests that show a connection refused before it signed in.
 #include "TestServerOfItsOwn.h"
 
@@ -45,6 +46,18 @@ public:
         ASSERT_TRUE(admin("ALTER SYSTEM SET ssl_key_file = '" + QFile::encodeName(tls("server.key")) + "'"));
         ASSERT_TRUE(admin("ALTER SYSTEM SET log_connections = on"));
         setTls(true);
+    }
+    // The server's certificate for its address too, in place of the one for its name alone;
+    // waits until a new session is served with it.
+    void ServeAlsoByAddress() const
+    {
+        ASSERT_TRUE(admin("ALTER SYSTEM SET ssl_cert_file = '" + QFile::encodeName(tls("server-ip.crt")) + "'"));
+        ASSERT_TRUE(admin("SELECT pg_reload_conf()"));
+        const QDeadlineTimer patience(60000);
+        while (adminValue("SHOW ssl_cert_file") != tls("server-ip.crt")) {
+            ASSERT_FALSE(patience.hasExpired());
+            QThread::msleep(20);
+        }
     }
     // Stops it; testserver:: names the suites' server again.
     void Stop() { server.reset(); }
@@ -187,6 +200,13 @@ private:
         names.close();
         ASSERT_TRUE(openssl(folder, {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
                                      "-CAcreateserial", "-out", "server.crt", "-days", "2", "-extfile", "names.ext"}));
+        QFile alsoAddress(QDir(folder).filePath(QStringLiteral("names-ip.ext")));
+        ASSERT_TRUE(alsoAddress.open(QIODevice::WriteOnly));
+        alsoAddress.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n");
+        alsoAddress.close();
+        ASSERT_TRUE(openssl(folder, {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
+                                     "-CAcreateserial", "-out", "server-ip.crt", "-days", "2", "-extfile",
+                                     "names-ip.ext"}));
         // The server reads its key only when it alone may.
         const QByteArray key = QFile::encodeName(tls("server.key"));
         ASSERT_EQ(::chmod(key.constData(), 0600), 0);
