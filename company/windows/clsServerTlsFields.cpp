@@ -11,6 +11,13 @@
 #include <QGridLayout>
 #include <QLabel>
 
+namespace {
+
+// Wide enough for the longest choice in the fields' font.
+constexpr int kChoiceWidthTwips = 4500;
+
+} // namespace
+
 clsServerTlsFields::clsServerTlsFields(QWidget* window, QGridLayout* grid, int row, const QFont& labelFont,
                                        const QFont& fieldFont)
     : QObject(window)
@@ -18,12 +25,12 @@ clsServerTlsFields::clsServerTlsFields(QWidget* window, QGridLayout* grid, int r
     m_choiceLabel = new QLabel(QStringLiteral("TLS"), window);
     m_choiceLabel->setObjectName(QStringLiteral("lblTls"));
     m_choiceLabel->setFont(labelFont);
-    m_choice = modPickListField::Make(window, ChoiceIndex, 3600);
+    m_choice = modPickListField::Make(window, ChoiceIndex, kChoiceWidthTwips);
     m_choice->setFont(fieldFont);
     auto* list = window->findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_%1").arg(ChoiceIndex));
     modPickListField::Fill(
         list, {QString::fromLatin1(WhenOffered), QString::fromLatin1(Required), QString::fromLatin1(Checked)},
-        3600);
+        kChoiceWidthTwips);
     modEntryFunction::ComboBox_Let(*m_choice, *list, QString::fromLatin1(WhenOffered));
     connect(m_choice, &QLineEdit::textChanged, this, [this]() { ShowRoot(); });
     grid->addWidget(m_choiceLabel, row, 0);
