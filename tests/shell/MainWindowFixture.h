@@ -105,10 +105,15 @@ inline void TypeServerFields(QWidget* w, const clsServerPlace& server, const QSt
     for (int i = 0; i < 5; ++i) {
         if (i == 2) {
             ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtSmartCombo_1"));
-            if (tls.isEmpty())
-                pressKey(w, Qt::Key_Return);
-            else
-                chooseIn(w, 1, tls);
+            // A choice is picked by its first letter, as a clerk picks it, and Enter takes it.
+            auto* choice = static_cast<SmartTextBox*>(w->focusWidget());
+            if (!tls.isEmpty()) {
+                choice->selectAll();
+                QTest::keyClicks(choice, tls.left(1));
+            }
+            pressKey(w, Qt::Key_Return);
+            if (!tls.isEmpty())
+                EXPECT_EQ(choice->text(), tls);
             if (w->focusWidget()->objectName() == QLatin1String("txtRootCertificate"))
                 typeInto(QStringLiteral("txtRootCertificate"), root);
             if (::testing::Test::HasFatalFailure())
