@@ -3,6 +3,7 @@
 #include "support/TestServer.h"
 #include "support/TestServerOfItsOwn.h"
 #include "support/TlsServerOfItsOwn.h"
+#include "support/XServerKeys.h"
 
 #include "clsCompactArchive.h"
 #include "clsCompactBackup.h"
@@ -13,6 +14,7 @@
 #include "frmCompanyNew.h"
 #include "modCreateCompany.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modTypeAhead.h"
 #include "ui/modWindowFit.h"
 
 #include <QDir>
@@ -646,6 +648,70 @@ TEST_F(ServerTlsWindowTest, AnAddFromServerAskedToCheckTheCertificateSignsInOnly
     openCompany(QStringLiteral("Kiran Stores"));
     ASSERT_TRUE(main->CompanyOpen());
     EXPECT_EQ(db().storage(), dbStorage::Server);
+}
+
+// The same typed through the X server as a clerk types it, on the desktop (Xvfb with openbox);
+// with no X screen it skips.
+class ServerTlsKeysTest : public ServerTlsWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!keys.Available())
+            GTEST_SKIP() << "no X screen with the test extension";
+        ServerTlsWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (keys.Available())
+            ServerTlsWindowTest::TearDown();
+    }
+    XServerKeys keys;
+};
+
+// Company > Create Company by keys alone: the server chosen by "A", the certificate check by
+// "C" in the TLS field and another authority's root typed under it; F12 is refused before the
+// password goes. Up back to the root, the shop's root typed, F12 makes the company, its super
+// user typed in the window that follows, and its Server.ini keeps the check.
+TEST_F(ServerTlsKeysTest, TheCheckChosenByKeysRefusesAWrongRootAndMakesTheCompanyWithTheRightOne)
+{
+    const QString F12 = XServerKeys::Key(Qt::Key_F12);
+    const QString Up = XServerKeys::Key(Qt::Key_Up);
+    MessageScript answers;
+    QStringList refused, left;
+    QString focusAfter;
+    qint64 from = 0;
+    ModalDriver driver({[&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
+        from = own.LogEnd();
+        // The name; Enter through the company's fields to Books Kept On.
+        left = keys.TypeByRote(QStringList{
+            QStringLiteral("Kiran Stores\n") + QString(11, QLatin1Char('\n')) + QStringLiteral("A\n") +
+            QStringLiteral("localhost\n%1\nC\n%2\n%3\ndovrane_test\n%4\n")
+                .arg(own.port)
+                .arg(own.tls("other.crt"), database, QString::fromUtf8(testserver::password())) +
+            F12});
+        refused = shown(answers);
+        focusAfter = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+        if (!w->isVisible())
+            return;
+        // From the schema up to the root certificate, the shop's root typed, on to F12; the super
+        // user of the window that follows.
+        left += keys.TypeByRote(QStringList{Up + Up + Up + Up + own.tls("ca.crt") + QStringLiteral("\n\n\n\n") + F12,
+                                            QStringLiteral("Owner\nown#1\nown#1") + F12});
+    }});
+    keys.Type(QStringLiteral("c"));
+    EXPECT_EQ(left, QStringList());
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_EQ(refused.size(), 1) << refused.join(" | ").toStdString();
+    EXPECT_TRUE(refused.front().contains("did not prove itself with a certificate")) << refused.front().toStdString();
+    EXPECT_EQ(focusAfter, QStringLiteral("txtServer_5"));
+    const QStringList all = shown(answers);
+    EXPECT_TRUE(all.contains("New Company Successfully Created")) << all.join(" | ").toStdString();
+    ASSERT_TRUE(clsCompanyLocation::OfFolder(folder("Comp0002")).OnServer());
+    EXPECT_EQ(askedIn(folder("Comp0002")), QStringLiteral("verify-full ") + own.tls("ca.crt"));
+    // Only the sign-ins of the right root: none refused, none before it.
+    EXPECT_EQ(own.SignInsSince(from).refused, 0);
 }
 
 } // namespace
