@@ -76,6 +76,11 @@ QString connectionValue(const QString& value)
 
 } // namespace
 
+// With the certificate checked (verify-full) libpq proves the server in the TLS handshake,
+// before the sign-in: the password then goes to that server alone, whatever it asks for.
+// Channel binding is not asked of it: a server keeping md5 passwords would refuse every
+// sign-in, and PostgreSQL 15's libpq has no require_auth to refuse a password asked for in
+// plain form on its own.
 QString clsServerPlace::Connection() const
 {
     QStringList parts;

@@ -5,6 +5,7 @@
 #include "clsCompanyLocation.h"
 #include "modEntryFunction.h"
 #include "modPickListField.h"
+#include "ui/modWindowFit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ constexpr int kChoiceWidthTwips = 4500;
 
 clsServerTlsFields::clsServerTlsFields(QWidget* window, QGridLayout* grid, int row, const QFont& labelFont,
                                        const QFont& fieldFont)
-    : QObject(window)
+    : QObject(window), m_window(window)
 {
     m_choiceLabel = new QLabel(QStringLiteral("TLS"), window);
     m_choiceLabel->setObjectName(QStringLiteral("lblTls"));
@@ -61,6 +62,13 @@ void clsServerTlsFields::ShowRoot()
     const bool root = m_shown && m_choice->text() == QLatin1String(Checked);
     m_rootLabel->setVisible(root);
     m_root->setVisible(root);
+    const bool changed = root != m_rootShown;
+    m_rootShown = root;
+    // Shown once the window is up, the field grows it: it is kept within the screen.
+    if (changed && m_window->isVisible() && m_window->layout()) {
+        m_window->layout()->activate();
+        modWindowFit::Fit(m_window);
+    }
 }
 
 QString clsServerTlsFields::Read(clsServerPlace& place, SmartTextBox** atFault) const

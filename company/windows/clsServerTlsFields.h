@@ -41,7 +41,9 @@ public:
 private:
     void ShowRoot();
 
+    QWidget* m_window = nullptr;
     bool m_shown = false;
+    bool m_rootShown = false;
     QLabel* m_choiceLabel = nullptr;
     SmartTextBox* m_choice = nullptr;
     QLabel* m_rootLabel = nullptr;

@@ -536,6 +536,15 @@ TEST_F(ServerTlsWindowTest, ACreationAskedToCheckTheCertificateSignsInOnlyWithTh
                                 TypeServerPlace(w, server, database, testserver::password(), checked, c.root);
                                 if (HasFatalFailure())
                                     return;
+                                // Grown by the root certificate's field, the window stays within the screen
+                                // (a window manager places it in its own time).
+                                EXPECT_TRUE(QTest::qWaitFor(
+                                    [w] { return modWindowFit::AvailableGeometry(w).contains(w->frameGeometry()); },
+                                    10000))
+                                    << "window " << w->frameGeometry().top() << ".." << w->frameGeometry().bottom()
+                                    << " at " << w->frameGeometry().left() << ".." << w->frameGeometry().right()
+                                    << ", screen " << modWindowFit::AvailableGeometry(w).top() << ".."
+                                    << modWindowFit::AvailableGeometry(w).bottom();
                                 const qint64 from = own.LogEnd();
                                 const qsizetype before = shown(answers).size();
                                 pressKey(w, Qt::Key_F12);
