@@ -4,6 +4,7 @@
 #include "clsCompanyIdentity.h"
 #include "clsCompanyLocation.h"
 #include "clsInformation.h"
+#include "clsServerCompanies.h"
 #include "modBusy.h"
 #include "clsUserMaster.h"
 #include "daoUtils.h"
@@ -167,6 +168,8 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
                       kSource);
     if (const QString fault = place.Fault(); !fault.isEmpty())
         throw dvError(dvErr::InvalidProcedureCall, fault, kSource);
+    if (const QString less = clsServerCompanies::LessTlsThanListed(company.DataDirectory(), place); !less.isEmpty())
+        throw dvError(dvErr::PermissionDenied, less, kSource);
     const QByteArray key = company.Key();
     const auto refuseInUse = [&] {
         try {

@@ -26,19 +26,26 @@ dbServerAddress addressOf(const clsServerPlace& place, const QByteArray& passwor
     return {place.Connection(), password, place.schema};
 }
 
+// The company folders of the data directory, by name.
+QFileInfoList companyFolders(const QString& dataDirectory)
+{
+    QFileInfoList folders;
+    const QDir data(dataDirectory);
+    if (dataDirectory.isEmpty() || !data.exists())
+        return folders;
+    for (const QFileInfo& sub : data.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (!modCreateCompany::IsTemporaryFolder(sub.fileName()) &&
+            clsCompanyLocation::OfFolder(sub.absoluteFilePath()).Exists())
+            folders << sub;
+    return folders;
+}
+
 // The folder of the data directory that lists the company already: one naming the same place
 // on its server, or one holding the same company (its identity), on a server or in a file.
 QString listedIn(const QString& dataDirectory, const clsServerPlace& place, const clsCompanyIdentity& identity)
 {
-    const QDir data(dataDirectory);
-    if (dataDirectory.isEmpty() || !data.exists())
-        return QString();
-    for (const QFileInfo& sub : data.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (modCreateCompany::IsTemporaryFolder(sub.fileName()))
-            continue;
+    for (const QFileInfo& sub : companyFolders(dataDirectory)) {
         const clsCompanyLocation location = clsCompanyLocation::OfFolder(sub.absoluteFilePath());
-        if (!location.Exists())
-            continue;
         try {
             if (location.OnServer() && location.ServerPlace().SameCompany(place))
                 return sub.fileName();
@@ -103,6 +110,8 @@ std::vector<clsServerCompanies::Company> clsServerCompanies::List(const QString&
 {
     if (const QString fault = server.ServerFault(); !fault.isEmpty())
         refuse(dvErr::InvalidProcedureCall, fault);
+    if (const QString less = LessTlsThanListed(dataDirectory, server); !less.isEmpty())
+        refuse(dvErr::PermissionDenied, less);
     std::vector<Company> companies;
     for (const QString& schema : dbConnection::serverCompanies(addressOf(server, password))) {
         clsServerPlace place = server;
@@ -125,6 +134,30 @@ std::vector<clsServerCompanies::Company> clsServerCompanies::List(const QString&
     return companies;
 }
 
+QString clsServerCompanies::LessTlsThanListed(const QString& dataDirectory, const clsServerPlace& server)
+{
+    for (const QFileInfo& sub : companyFolders(dataDirectory)) {
+        const clsCompanyLocation location = clsCompanyLocation::OfFolder(sub.absoluteFilePath());
+        clsServerPlace kept;
+        try {
+            if (!location.OnServer())
+                continue;
+            kept = location.ServerPlace();
+        } catch (const dvError&) {
+            continue; // told by the company list
+        }
+        if (kept.SameDatabase(server) && kept.AsksMoreTlsThan(server))
+            return QStringLiteral("The company in %1 of this computer's list asks TLS of this server%2 (TLS=%3 in its "
+                                  "Server.ini): ask the same here, so that the password goes nowhere that company's "
+                                  "own openings would refuse. Nothing was sent to the server.")
+                .arg(sub.fileName(),
+                     kept.tls == QLatin1String("verify-full") ? QStringLiteral(" with its certificate checked")
+                                                              : QString(),
+                     kept.tls);
+    }
+    return QString();
+}
+
 QString clsServerCompanies::ListedAlreadyText(const Company& company)
 {
     return QStringLiteral("The company %1 is already in this computer's company list (%2): it is not added twice.")
@@ -144,6 +177,8 @@ clsServerCompanies::Addition clsServerCompanies::Add(const QString& dataDirector
 {
     if (const QString fault = place.Fault(); !fault.isEmpty())
         refuse(dvErr::InvalidProcedureCall, fault);
+    if (const QString less = LessTlsThanListed(dataDirectory, place); !less.isEmpty())
+        refuse(dvErr::PermissionDenied, less);
     // The database is Dovrane's, and the company one Dovrane made there.
     if (!dbConnection::serverCompanies(addressOf(place, password)).contains(place.schema))
         refuse(dvErr::FileNotFound, QStringLiteral("The server's database \"%1\" holds no company '%2'.")

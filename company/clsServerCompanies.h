@@ -45,6 +45,11 @@ public:
     // `mended`: the company opens with it); otherwise it is refused, naming its folder. Either
     // way nothing more is made.
     static Addition Add(const QString& dataDirectory, const clsServerPlace& place, const QByteArray& password);
+    // A first sign-in to `server` (a creation, a listing, an addition, a move) that asks less of
+    // TLS than a company of the data directory's list on the same database asks of it: the
+    // refusal in words, before anything is sent (the password would go where that company's
+    // own openings never let it); empty when there is none.
+    static QString LessTlsThanListed(const QString& dataDirectory, const clsServerPlace& server);
     // The refusal of a company the list holds already.
     static QString ListedAlreadyText(const Company& company);
     // What is told when the password given took the place of the one kept for the server of a

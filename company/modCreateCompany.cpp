@@ -8,6 +8,7 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "clsServerCompanies.h"
 #include "clsString.h"
 #include "daoUtils.h"
 #include "db/dbConnection.h"
@@ -322,10 +323,12 @@ bool PublishNewCompany(clsDataManager& hub)
     return false;
 }
 
-QString ServerRefusal(const clsServerPlace& server, const QByteArray& password)
+QString ServerRefusal(const QString& dataDirectory, const clsServerPlace& server, const QByteArray& password)
 {
     if (const QString fault = server.Fault(); !fault.isEmpty())
         return fault;
+    if (const QString less = clsServerCompanies::LessTlsThanListed(dataDirectory, server); !less.isEmpty())
+        return less;
     try {
         const QStringList companies = dbConnection::serverCompanies({server.Connection(), password, QString()});
         if (companies.contains(server.schema))
@@ -361,7 +364,7 @@ bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const 
         // of another program's or a company of that name there already is told in words, once,
         // and nothing is made or kept (the password is kept only once the server took it).
         if (server) {
-            if (const QString refused = ServerRefusal(*server, password); !refused.isEmpty()) {
+            if (const QString refused = ServerRefusal(dataDirectory, *server, password); !refused.isEmpty()) {
                 hub.Information().Message(refused, clsInformation::IconStop, clsInformation::StyleOk);
                 return false;
             }

@@ -27,9 +27,11 @@ void Install();
 // creation killed before PublishNewCompany leaves it noted as unfinished work on the server,
 // never listed as a company, for the next creation or listing there to take away.
 // Why a company cannot be made at the place on its server, signed in with the password: the
-// place itself, the server's refusal of the sign-in, a database of another program's, a
-// company of that name there already; empty when it can. Nothing is made or kept.
-QString ServerRefusal(const clsServerPlace& server, const QByteArray& password);
+// place itself, less asked of TLS than a company of the data directory's list on the same
+// database asks (before anything is sent), the server's refusal of the sign-in, a database of
+// another program's, a company of that name there already; empty when it can. Nothing is made
+// or kept.
+QString ServerRefusal(const QString& dataDirectory, const clsServerPlace& server, const QByteArray& password);
 bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom,
                       const std::optional<clsServerPlace>& server = std::nullopt, const QByteArray& password = {});
 

@@ -109,6 +109,11 @@ bool readMoveNote(const QByteArray& text, clsServerPlace& place)
 
 } // namespace
 
+// With the certificate checked (verify-full) libpq proves the server in the TLS handshake,
+// before the sign-in: the password then goes to that server alone, whatever it asks for.
+// Channel binding is not asked of it: a server keeping md5 passwords would refuse every
+// sign-in, and PostgreSQL 15's libpq has no require_auth to refuse a password asked for in
+// plain form on its own.
 QString clsServerPlace::Connection() const
 {
     QStringList parts;
@@ -168,6 +173,11 @@ QString clsServerPlace::ServerFault() const
         return tooLongText(QStringLiteral("The user's name"), user);
     if (port < 0 || port > 65535)
         return QStringLiteral("The port %1 is no port of a server (1 to 65535).").arg(port);
+    return TlsFault();
+}
+
+QString clsServerPlace::TlsFault() const
+{
     if (!tls.isEmpty() && tls != QLatin1String("require") && tls != QLatin1String("verify-full"))
         return QStringLiteral("TLS=%1 is not known: TLS=require asks TLS of the server, TLS=verify-full TLS with "
                               "its certificate checked (against RootCertificate=); none, TLS whenever it offers it.")
@@ -175,9 +185,21 @@ QString clsServerPlace::ServerFault() const
     if (tls == QLatin1String("verify-full") && rootCertificate.isEmpty())
         return QStringLiteral("TLS=verify-full checks the server's certificate against a certificate file that "
                               "RootCertificate= names, and none is named.");
-    if (!rootCertificate.isEmpty() && !QFileInfo(rootCertificate).isFile())
-        return QStringLiteral("The root certificate file %1 (RootCertificate=) is not there.")
-            .arg(QDir::toNativeSeparators(rootCertificate));
+    if (rootCertificate.isEmpty())
+        return QString();
+    const QString shown = QDir::toNativeSeparators(rootCertificate);
+    if (!QFileInfo(rootCertificate).isFile())
+        return QStringLiteral("The root certificate file %1 is not there.").arg(shown);
+    // libpq reads the file only once it connects, and tells a file it cannot use as a
+    // certificate the server failed to prove: what the file is not is told here, first.
+    QFile file(rootCertificate);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The root certificate file %1 cannot be read: %2.").arg(shown, file.errorString());
+    if (!file.read(1 << 20).contains("-----BEGIN CERTIFICATE-----"))
+        return QStringLiteral("The file %1 holds no certificate: a root certificate file is the text openssl writes "
+                              "(PEM), its certificate between -----BEGIN CERTIFICATE----- and -----END "
+                              "CERTIFICATE-----.")
+            .arg(shown);
     return QString();
 }
 
@@ -194,9 +216,21 @@ int clsServerPlace::ReadPort(const QString& typed, QString* fault)
 
 bool clsServerPlace::SameCompany(const clsServerPlace& other) const
 {
+    return SameDatabase(other) && schema == other.schema;
+}
+
+bool clsServerPlace::SameDatabase(const clsServerPlace& other) const
+{
     const auto portOf = [](int p) { return p > 0 ? p : 5432; };
-    return host == other.host && portOf(port) == portOf(other.port) && database == other.database &&
-           schema == other.schema;
+    return host == other.host && portOf(port) == portOf(other.port) && database == other.database;
+}
+
+bool clsServerPlace::AsksMoreTlsThan(const clsServerPlace& other) const
+{
+    const auto strength = [](const QString& asked) {
+        return asked == QLatin1String("verify-full") ? 2 : asked == QLatin1String("require") ? 1 : 0;
+    };
+    return strength(tls) > strength(other.tls);
 }
 
 QString clsServerPlace::Fault() const

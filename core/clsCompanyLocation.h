@@ -38,9 +38,17 @@ struct clsServerPlace
     // in words, by Fault and ServerFault, before anything is asked of the server.
     static constexpr int NameBytes = 63;
     static bool NameTooLong(const QString& name);
+    // The same of what is asked of TLS alone: a choice not known, a check without a root
+    // certificate, a root certificate file that is not there or holds no certificate.
+    QString TlsFault() const;
     // Whether two places are one company's: the same server, database and schema, whoever
     // signs in.
     bool SameCompany(const clsServerPlace& other) const;
+    // Whether two places are on one server's database, whatever their schema and user.
+    bool SameDatabase(const clsServerPlace& other) const;
+    // Whether the place asks more of TLS than `other`: TLS required more than TLS when the
+    // server offers it, the certificate checked more than either.
+    bool AsksMoreTlsThan(const clsServerPlace& other) const;
     // The port typed for a server ("5432"); 0 with `fault` set in words when it is none.
     static int ReadPort(const QString& typed, QString* fault);
     // The place of a connection text of libpq's (host=... port=... dbname=... user=...), with

@@ -6,6 +6,7 @@
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsServerCompanies.h"
+#include "clsServerTlsFields.h"
 #include "dvError.h"
 #include "frmCompanyNew.h"
 #include "modBusy.h"
@@ -39,7 +40,14 @@ frmCompanyFromServer::frmCompanyFromServer(QWidget* parent)
     QFont labelFont(QStringLiteral("Trebuchet MS"), 10);
     labelFont.setBold(true);
     const QFont fieldFont(QStringLiteral("Courier New"), 10);
+    // What is asked of TLS comes after the port, before anything that is sent.
+    int row = 0;
     for (int i = 0; i < FieldCount; ++i) {
+        if (i == Database) {
+            m_tls = new clsServerTlsFields(this, grid, row, labelFont, fieldFont);
+            m_tls->setVisible(true);
+            row += 2;
+        }
         auto* label = new QLabel(frmCompanyNew::ServerFieldCaption(i), this);
         label->setObjectName(QStringLiteral("lblServer_%1").arg(i));
         label->setFont(labelFont);
@@ -48,8 +56,8 @@ frmCompanyFromServer::frmCompanyFromServer(QWidget* parent)
         field->setTag(QStringLiteral("P"));
         field->setMaxLength(frmCompanyNew::ServerFieldLength(i));
         field->setFont(fieldFont);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(field, i, 1);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row++, 1);
         m_fields.push_back(field);
     }
     m_fields[Port]->setText(QStringLiteral("5432"));
@@ -119,6 +127,12 @@ bool frmCompanyFromServer::TypedServer(clsServerPlace& place)
     }
     place = clsServerPlace{m_fields[Host]->text().trimmed(), port, m_fields[Database]->text().trimmed(),
                            m_fields[User]->text().trimmed(), QString()};
+    SmartTextBox* tlsAtFault = nullptr;
+    if (const QString wrong = m_tls->Read(place, &tlsAtFault); !wrong.isEmpty()) {
+        Tell(wrong);
+        tlsAtFault->setFocus();
+        return false;
+    }
     if (const QString wrong = place.ServerFault(); !wrong.isEmpty()) {
         Tell(wrong);
         m_fields[place.database.isEmpty() || clsServerPlace::NameTooLong(place.database) ? Database : User]->setFocus();

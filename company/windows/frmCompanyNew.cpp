@@ -12,6 +12,7 @@
 #include "clsDateEntry.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "clsServerTlsFields.h"
 #include "frmCompany.h"
 #include "frmLogIn.h"
 #include "frmUserPassword.h"
@@ -137,8 +138,16 @@ frmCompanyNew::frmCompanyNew(QWidget* parent)
     connect(m_kept, &QLineEdit::textChanged, this, [this]() { ShowServerFields(); });
     grid->addWidget(m_keptLabel, row, 0);
     grid->addWidget(m_kept, row, 1, Qt::AlignLeft);
+    // What is asked of TLS comes after the port (Enter goes there next), on two rows of its own.
+    int serverRow = row + 1;
     for (int i = 0; i < ServerFieldCount; ++i) {
-        const auto [label, field] = addRow(ServerDesign[i], "Server", "Server", i, row + 1 + i);
+        if (i == Database) {
+            m_tls = new clsServerTlsFields(this, grid, serverRow, labelFont, fieldFont);
+            m_tls->Choice()->installEventFilter(this);
+            m_tls->RootCertificate()->installEventFilter(this);
+            serverRow += 2;
+        }
+        const auto [label, field] = addRow(ServerDesign[i], "Server", "Server", i, serverRow++);
         m_serverLabels.push_back(label);
         m_server.push_back(field);
     }
@@ -204,6 +213,7 @@ void frmCompanyNew::ShowServerFields()
         m_server[std::size_t(i)]->setVisible(server);
         m_serverLabels[std::size_t(i)]->setVisible(server);
     }
+    m_tls->setVisible(server);
     // Shown once the window is up, the fields grow it: it is kept within the screen.
     if (isVisible() && layout()) {
         layout()->activate();
@@ -483,6 +493,12 @@ bool frmCompanyNew::TypedServerPlace(clsServerPlace& place, QByteArray& password
     }
     place = clsServerPlace{m_server[Host]->text().trimmed(), port, m_server[Database]->text().trimmed(),
                            m_server[User]->text().trimmed(), m_server[Schema]->text().trimmed()};
+    SmartTextBox* tlsAtFault = nullptr;
+    if (const QString fault = m_tls->Read(place, &tlsAtFault); !fault.isEmpty()) {
+        Message(fault);
+        tlsAtFault->setFocus();
+        return false;
+    }
     if (const QString fault = place.Fault(); !fault.isEmpty()) {
         Message(fault);
         const auto wrong = [](const QString& name) { return name.isEmpty() || clsServerPlace::NameTooLong(name); };

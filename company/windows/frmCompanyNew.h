@@ -9,6 +9,7 @@ class QPushButton;
 class SmartStatusBar;
 class SmartTextBox;
 class clsCompany;
+class clsServerTlsFields;
 struct clsServerPlace;
 
 // The new and modify company window: FormType 7 creates a company (its folder, database,
@@ -25,7 +26,8 @@ public:
         Address1, Address2, Address3, Address4, Telephone, Fax, Email, FieldCount
     };
     // Where a new company's books are kept, and the fields of its place on a PostgreSQL server
-    // (txtServer index), shown only when the server is chosen.
+    // (txtServer index), shown only when the server is chosen; what is asked of TLS
+    // (clsServerTlsFields) follows the port.
     enum ServerField { Host = 0, Port, Database, User, Password, Schema, ServerFieldCount };
     // The caption of a server field and the longest text it takes (the window that adds a
     // server's company asks the same).
@@ -93,6 +95,7 @@ private:
     QLabel* m_keptLabel = nullptr;
     std::vector<SmartTextBox*> m_server;
     std::vector<QLabel*> m_serverLabels;
+    clsServerTlsFields* m_tls = nullptr;
     QPushButton* m_button = nullptr;
     SmartStatusBar* m_statusBar = nullptr;
 };

@@ -93,13 +93,14 @@ QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword,
     // What the company asks of TLS that the server could not give (libpq's words, no code).
     if (code.isEmpty() && why.contains(QLatin1String("does not support SSL")))
         return QStringLiteral("The server at %1 offers no TLS, and this computer asks TLS of it (TLS= in the "
-                              "company's Server.ini): turn TLS on at the server (ssl = on in its postgresql.conf), "
-                              "or ask less of it here. Nothing was sent to it (%2).")
+                              "company's Server.ini, or TLS in the window that signs in): turn TLS on at the server "
+                              "(ssl = on in its postgresql.conf), or ask less of it here. Nothing was sent to it (%2).")
             .arg(where, words);
     if (code.isEmpty() && (why.contains(QLatin1String("certificate")) || why.contains(QLatin1String("SSL error"))))
         return QStringLiteral("The server at %1 did not prove itself with a certificate that the root certificate "
-                              "named here (RootCertificate= in the company's Server.ini) signs for its name \"%2\": "
-                              "the connection was refused before the password went to it (%3).")
+                              "named here (RootCertificate= in the company's Server.ini, or Root Certificate in the "
+                              "window that signs in) signs for its name \"%2\": the connection was refused before "
+                              "the password went to it (%3).")
             .arg(where, host, words);
     if (signInRefused(why, askedPassword))
         return QStringLiteral("The server at %1 refused the sign-in of user \"%2\": the user or its password is "

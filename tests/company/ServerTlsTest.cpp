@@ -1,29 +1,21 @@
 #include "support/CompanyFixture.h"
 #include "support/MessageScript.h"
 #include "support/TestServer.h"
-#include "support/TestServerOfItsOwn.h"
+#include "support/TlsServerOfItsOwn.h"
 
 #include "clsCompanyLocation.h"
 #include "clsDataManager.h"
+#include "clsServerCompanies.h"
 #include "db/dbConnection.h"
 #include "dvError.h"
 #include "modCreateCompany.h"
 
-#include <QDeadlineTimer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
-#include <QThread>
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
-#include <memory>
-#include <netinet/in.h>
-#include <pwd.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 // What a shop asks of TLS in a company's Server.ini (TLS=, RootCertificate=), against a server
 // of the test's own listening on this computer's network with a certificate the test made
@@ -31,54 +23,18 @@
 // when the server cannot give it; TLS whenever the server offers it by default.
 namespace {
 
-// A port of this computer's network no program listens on just now.
-int freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-                       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-    ::close(fd);
-    return bound ? ntohs(address.sin_port) : 0;
-}
-
-bool openssl(const QString& folder, const QStringList& arguments)
-{
-    QProcess p;
-    p.setWorkingDirectory(folder);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(QStringLiteral("openssl"), arguments);
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 class ServerTls : public DvTest
 {
 protected:
     void SetUp() override
     {
         DvTest::SetUp();
-        port = freePort();
-        ASSERT_GT(port, 0);
-        qputenv("DOVRANE_PG_TCP_PORT", QByteArray::number(port));
-        server = std::make_unique<testserver::ServerOfItsOwn>();
-        qunsetenv("DOVRANE_PG_TCP_PORT");
-        ASSERT_TRUE(server->Started());
-        makeCertificates();
-        if (HasFatalFailure())
-            return;
-        // The server's certificate and key, TLS on.
-        ASSERT_TRUE(admin("ALTER SYSTEM SET ssl_cert_file = '" + QFile::encodeName(tls("server.crt")) + "'"));
-        ASSERT_TRUE(admin("ALTER SYSTEM SET ssl_key_file = '" + QFile::encodeName(tls("server.key")) + "'"));
-        setTls(true);
+        own.Start();
         if (HasFatalFailure())
             return;
         // The shop's company, made over the network.
         place.host = QStringLiteral("localhost");
-        place.port = port;
+        place.port = own.port;
         place.database = QStringLiteral("dovrane_test");
         place.user = QStringLiteral("dovrane_test");
         place.schema = QStringLiteral("shop");
@@ -92,76 +48,12 @@ protected:
     {
         hub().closeCompanyConnection();
         dbConnection::closeKeptServerConnection();
-        server.reset();
+        own.Stop();
         DvTest::TearDown();
     }
-    QString tls(const char* file) const { return QDir(server->Folder()).filePath(QStringLiteral("tls/") + file); }
-    // A certificate authority of the test's own, the server's certificate it signs for
-    // "localhost", and another authority's certificate, which signs nothing of the server's.
-    void makeCertificates()
-    {
-        const QString folder = QDir(server->Folder()).filePath(QStringLiteral("tls"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(openssl(folder, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out",
-                                     "ca.crt", "-days", "2", "-subj", "/CN=Shop test authority"}));
-        ASSERT_TRUE(openssl(folder, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "other.key", "-out",
-                                     "other.crt", "-days", "2", "-subj", "/CN=Another authority"}));
-        ASSERT_TRUE(openssl(folder, {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out",
-                                     "server.csr", "-subj", "/CN=localhost"}));
-        QFile names(QDir(folder).filePath(QStringLiteral("names.ext")));
-        ASSERT_TRUE(names.open(QIODevice::WriteOnly));
-        names.write("subjectAltName=DNS:localhost\n");
-        names.close();
-        ASSERT_TRUE(openssl(folder, {"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key",
-                                     "-CAcreateserial", "-out", "server.crt", "-days", "2", "-extfile", "names.ext"}));
-        // The server reads its key only when it alone may.
-        const QByteArray key = QFile::encodeName(tls("server.key"));
-        ASSERT_EQ(::chmod(key.constData(), 0600), 0);
-        if (::getuid() == 0) {
-            const passwd* runsAs = ::getpwnam("dovrane-pgtest");
-            ASSERT_NE(runsAs, nullptr);
-            ASSERT_EQ(::chown(key.constData(), runsAs->pw_uid, runsAs->pw_gid), 0);
-        }
-    }
-    // A session of the server's administrator, on its socket.
-    PGconn* adminSession() const
-    {
-        return PQconnectdb(
-            QStringLiteral("host=%1/socket port=%2 dbname=postgres user=dovrane_admin").arg(server->Folder()).arg(port).toUtf8());
-    }
-    // Runs SQL as the server's administrator; false when it failed.
-    bool admin(const QByteArray& sql) const
-    {
-        PGconn* conn = adminSession();
-        PGresult* r = PQexec(conn, sql.constData());
-        const bool done = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-        if (!done)
-            ADD_FAILURE() << PQerrorMessage(conn);
-        PQclear(r);
-        PQfinish(conn);
-        return done;
-    }
-    QString adminValue(const QByteArray& sql) const
-    {
-        PGconn* conn = adminSession();
-        PGresult* r = PQexec(conn, sql.constData());
-        const QString value =
-            PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
-        PQclear(r);
-        PQfinish(conn);
-        return value;
-    }
-    // Turns the server's TLS on or off, and waits until a new session has it so.
-    void setTls(bool on)
-    {
-        ASSERT_TRUE(admin(QByteArray("ALTER SYSTEM SET ssl = ") + (on ? "on" : "off")));
-        ASSERT_TRUE(admin("SELECT pg_reload_conf()"));
-        const QDeadlineTimer patience(60000);
-        while (adminValue("SHOW ssl") != (on ? "on" : "off")) {
-            ASSERT_FALSE(patience.hasExpired());
-            QThread::msleep(20);
-        }
-    }
+    QString tls(const char* file) const { return own.tls(file); }
+    QString adminValue(const QByteArray& sql) const { return own.adminValue(sql); }
+    void setTls(bool on) { own.setTls(on); }
     // Writes what the company asks of TLS in its Server.ini, and the server's host.
     void ask(const QString& tlsAsked, const QString& root, const QString& host = QStringLiteral("localhost")) const
     {
@@ -189,8 +81,7 @@ protected:
         }
     }
 
-    int port = 0;
-    std::unique_ptr<testserver::ServerOfItsOwn> server;
+    testserver::TlsServerOfItsOwn own;
     clsServerPlace place;
 };
 
@@ -237,6 +128,168 @@ TEST_F(ServerTls, RequiredAndCheckedWhenTheShopAsksRefusedInWordsWhenTheServerCa
     EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
     ASSERT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
     EXPECT_TRUE(script.texts().front().contains("offers no TLS")) << script.texts().front().toStdString();
+}
+
+// The first sign-in of a computer, a creation's or an Add Company From Server's, asked to check
+// the server's certificate: a wrong root certificate and a server without TLS are refused
+// before the password goes (the server's log shows no sign-in), a root certificate file that is
+// not there or holds no certificate before anything goes; the right one signs in, and the
+// company's Server.ini then asks the same of every opening.
+TEST_F(ServerTls, AFirstSignInAskedToCheckTheCertificateIsRefusedBeforeThePasswordGoesAndKeepsTheChoice)
+{
+    QFile notACertificate(QDir(dataDirectory()).filePath(QStringLiteral("shop-root.txt")));
+    ASSERT_TRUE(notACertificate.open(QIODevice::WriteOnly));
+    notACertificate.write("the shop's root certificate is on the office computer\n");
+    notACertificate.close();
+    const struct
+    {
+        bool serverTls;
+        QString root;
+        const char* told;
+        bool reached; // the server was asked anything
+    } cases[] = {
+        {true, tls("other.crt"), "did not prove itself with a certificate that the root certificate", true},
+        {false, tls("ca.crt"), "offers no TLS, and this computer asks TLS of it", true},
+        {true, tls("nowhere.crt"), "is not there", false},
+        {true, notACertificate.fileName(), "holds no certificate", false},
+        {true, QString(), "TLS=verify-full checks the server's certificate against a certificate file", false},
+    };
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    bool serverTls = true;
+    const auto serverAs = [&](bool on) {
+        if (on != serverTls)
+            setTls(on);
+        serverTls = on;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root.toStdString() + (c.serverTls ? " (server with TLS)" : " (server without)"));
+        serverAs(c.serverTls);
+        if (HasFatalFailure())
+            return;
+        clsServerPlace asked = place;
+        asked.schema = QStringLiteral("second");
+        asked.tls = QStringLiteral("verify-full");
+        asked.rootCertificate = c.root;
+        // The creation tells the refusal once and makes nothing.
+        qint64 from = own.LogEnd();
+        {
+            MessageScript script;
+            EXPECT_FALSE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("01/04/2007"), asked,
+                                                testserver::password()));
+            ASSERT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
+            EXPECT_TRUE(script.texts().front().contains(QLatin1String(c.told))) << script.texts().front().toStdString();
+            EXPECT_FALSE(script.texts().front().contains(QString::fromUtf8(testserver::password())));
+        }
+        auto seen = own.SignInsSince(from);
+        EXPECT_EQ(seen.received > 0, c.reached) << seen.received;
+        EXPECT_EQ(seen.signedIn, 0);
+        EXPECT_EQ(seen.refused, 0);
+        EXPECT_EQ(QDir(dataDirectory()).entryList({QStringLiteral("Comp*")}, QDir::Dirs), QStringList{"Comp0001"});
+        // Add Company From Server, listing and adding, on another computer: refused, nothing added.
+        from = own.LogEnd();
+        for (const bool adding : {false, true}) {
+            try {
+                asked.schema = adding ? place.schema : QString();
+                if (adding)
+                    clsServerCompanies::Add(computerB, asked, testserver::password());
+                else
+                    clsServerCompanies::List(computerB, asked, testserver::password());
+                ADD_FAILURE() << (adding ? "added" : "listed");
+            } catch (const dvError& refused) {
+                EXPECT_TRUE(refused.Description().contains(QLatin1String(c.told))) << refused.Description().toStdString();
+            }
+        }
+        seen = own.SignInsSince(from);
+        EXPECT_EQ(seen.received > 0, c.reached) << seen.received;
+        EXPECT_EQ(seen.signedIn, 0);
+        EXPECT_EQ(seen.refused, 0);
+        EXPECT_TRUE(QDir(computerB).entryList({QStringLiteral("Comp*")}, QDir::Dirs).isEmpty());
+    }
+    serverAs(true);
+    // The right root certificate: the creation signs in, and its Server.ini keeps the choice.
+    clsServerPlace asked = place;
+    asked.schema = QStringLiteral("second");
+    asked.tls = QStringLiteral("verify-full");
+    asked.rootCertificate = tls("ca.crt");
+    const qint64 from = own.LogEnd();
+    ASSERT_TRUE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("01/04/2007"), asked,
+                                       testserver::password()) &&
+                modCreateCompany::PublishNewCompany(hub()));
+    // Its record, as the window writes it.
+    hub().CompanyConnection()->execute("DELETE FROM COMPANY_MASTER");
+    hub().CompanyConnection()->execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME, "
+                                       "COMPANY_FY_BEGINNING) VALUES (1, 'Checked Shop', 'CS', ?)",
+                                       {QDate(2007, 4, 1)});
+    hub().closeCompanyConnection();
+    EXPECT_GT(own.SignInsSince(from).signedIn, 0);
+    const auto keptIn = [](const QString& folder) {
+        QSettings file(clsCompanyLocation::OfFolder(folder).ServerFile(), QSettings::IniFormat);
+        return file.value(QStringLiteral("Server/TLS")).toString() + QLatin1Char(' ') +
+               file.value(QStringLiteral("Server/RootCertificate")).toString();
+    };
+    const QString checked = QStringLiteral("verify-full ") + tls("ca.crt");
+    EXPECT_EQ(keptIn(QDir(dataDirectory()).filePath(QStringLiteral("Comp0002"))), checked);
+    // Another computer lists both companies with it and adds the second; its Server.ini too.
+    asked.schema.clear();
+    const auto listed = clsServerCompanies::List(computerB, asked, testserver::password());
+    ASSERT_EQ(listed.size(), 2u);
+    asked.schema = QStringLiteral("second");
+    ASSERT_EQ(clsServerCompanies::Add(computerB, asked, testserver::password()).folder, QStringLiteral("Comp0001"));
+    EXPECT_EQ(keptIn(QDir(computerB).filePath(QStringLiteral("Comp0001"))), checked);
+    // A first sign-in to that database asking less of TLS than a company listed there asks (a
+    // changed password given again, another company added, one created) is refused before
+    // anything is sent; asked the same, it signs in.
+    {
+        const qint64 before = own.LogEnd();
+        clsServerPlace less = place;
+        less.schema.clear();
+        for (const char* tlsAsked : {"", "require"}) {
+            SCOPED_TRACE(tlsAsked);
+            less.tls = QString::fromLatin1(tlsAsked);
+            try {
+                clsServerCompanies::List(computerB, less, "a new password");
+                ADD_FAILURE() << "listed";
+            } catch (const dvError& refused) {
+                EXPECT_TRUE(refused.Description().contains(
+                    "The company in Comp0001 of this computer's list asks TLS of this server with its certificate "
+                    "checked (TLS=verify-full in its Server.ini)"))
+                    << refused.Description().toStdString();
+            }
+        }
+        less.tls.clear();
+        less.schema = QStringLiteral("third");
+        MessageScript script;
+        EXPECT_FALSE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("01/04/2007"), less,
+                                            testserver::password()));
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
+        EXPECT_TRUE(script.texts().front().contains("The company in Comp0002 of this computer's list asks TLS"))
+            << script.texts().front().toStdString();
+        EXPECT_EQ(own.SignInsSince(before).received, 0);
+        // Another database of the same server is another place: not refused for it.
+        less.database = QStringLiteral("postgres");
+        less.schema.clear();
+        EXPECT_EQ(clsServerCompanies::LessTlsThanListed(computerB, less), QString());
+    }
+    // Typed as its address, the server proves itself only with a certificate naming that address.
+    {
+        clsServerPlace byAddress = asked;
+        byAddress.host = QStringLiteral("127.0.0.1");
+        byAddress.schema.clear();
+        EXPECT_THROW(clsServerCompanies::List(computerB, byAddress, testserver::password()), dvError);
+        own.ServeAlsoByAddress();
+        EXPECT_EQ(clsServerCompanies::List(computerB, byAddress, testserver::password()).size(), 2u);
+    }
+    // Every later opening asks the same: with the server's TLS off it is refused in words.
+    const clsCompanyLocation added = clsCompanyLocation::OfFolder(QDir(computerB).filePath(QStringLiteral("Comp0001")));
+    EXPECT_NO_THROW(added.Open());
+    dbConnection::closeKeptServerConnection();
+    setTls(false);
+    try {
+        added.Open();
+        ADD_FAILURE() << "opened without TLS";
+    } catch (const dvError& refused) {
+        EXPECT_TRUE(refused.Description().contains("offers no TLS")) << refused.Description().toStdString();
+    }
 }
 
 } // namespace

@@ -85,32 +85,60 @@ private:
 };
 
 // Types a server's host, port, database, user and password into the server fields (txtServer_0
-// to txtServer_4) by keys, from the first, each field left with Enter.
+// to txtServer_4) by keys, from the first, each field left with Enter. What is asked of TLS,
+// after the port, is left as it is, or `tls` is chosen there and, when it asks for one, the
+// root certificate file `root` typed.
 inline void TypeServerFields(QWidget* w, const clsServerPlace& server, const QString& port, const QString& database,
-                             const QByteArray& password)
+                             const QByteArray& password, const QString& tls = QString(),
+                             const QString& root = QString())
 {
-    const QString typed[] = {server.host, port, database, server.user, QString::fromUtf8(password)};
-    for (int i = 0; i < 5; ++i) {
-        ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtServer_%1").arg(i));
+    const auto typeInto = [w](const QString& name, const QString& text) {
+        ASSERT_EQ(w->focusWidget()->objectName(), name);
         auto* box = static_cast<SmartTextBox*>(w->focusWidget());
         box->selectAll();
-        QTest::keyClicks(box, typed[i]);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
         pressKey(w, Qt::Key_Return);
+    };
+    const QString typed[] = {server.host, port, database, server.user, QString::fromUtf8(password)};
+    for (int i = 0; i < 5; ++i) {
+        if (i == 2) {
+            ASSERT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtSmartCombo_1"));
+            // A choice is picked by its first letter, as a clerk picks it, and Enter takes it.
+            auto* choice = static_cast<SmartTextBox*>(w->focusWidget());
+            if (!tls.isEmpty()) {
+                choice->selectAll();
+                QTest::keyClicks(choice, tls.left(1));
+            }
+            pressKey(w, Qt::Key_Return);
+            if (!tls.isEmpty())
+                EXPECT_EQ(choice->text(), tls);
+            if (w->focusWidget()->objectName() == QLatin1String("txtRootCertificate"))
+                typeInto(QStringLiteral("txtRootCertificate"), root);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+        typeInto(QStringLiteral("txtServer_%1").arg(i), typed[i]);
+        if (::testing::Test::HasFatalFailure())
+            return;
     }
 }
 
 // Chooses the PostgreSQL server in the Add New Company window and types the server's place
-// by keys, from the last field of the address on with Enter: host, port, `database`, user and
-// `password`; the schema the window proposes is left as it is.
+// by keys, from the last field of the address on with Enter: host, port, what is asked of TLS
+// (TypeServerFields), `database`, user and `password`; the schema the window proposes is left
+// as it is.
 inline void TypeServerPlace(QWidget* w, const clsServerPlace& server, const QString& database,
-                            const QByteArray& password)
+                            const QByteArray& password, const QString& tls = QString(),
+                            const QString& root = QString())
 {
     field(w, QStringLiteral("txtSmartText_11"))->setFocus();
     pressKey(w, Qt::Key_Return);
     ASSERT_EQ(w->focusWidget()->objectName(), "txtSmartCombo_0");
     chooseIn(w, 0, QString::fromLatin1(frmCompanyNew::KeptOnServer));
     ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_0");
-    TypeServerFields(w, server, QString::number(server.port > 0 ? server.port : 5432), database, password);
+    TypeServerFields(w, server, QString::number(server.port > 0 ? server.port : 5432), database, password, tls, root);
     if (::testing::Test::HasFatalFailure())
         return;
     ASSERT_EQ(w->focusWidget()->objectName(), "txtServer_5");

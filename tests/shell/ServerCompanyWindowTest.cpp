@@ -3,19 +3,24 @@
 #include "support/WindowKeys.h"
 #include "support/TestServer.h"
 #include "support/TestServerOfItsOwn.h"
+#include "support/TlsServerOfItsOwn.h"
+#include "support/XServerKeys.h"
 
 #include "clsCompactArchive.h"
 #include "clsCompactBackup.h"
 #include "clsCompanyLocation.h"
 #include "clsServerCompanies.h"
+#include "clsServerTlsFields.h"
 #include "db/dbKeyProvider.h"
 #include "frmCompanyNew.h"
 #include "modCreateCompany.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/modTypeAhead.h"
 #include "ui/modWindowFit.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QUuid>
 
 #include <csignal>
@@ -90,10 +95,11 @@ protected:
     }
     // Types the server's place into Company > Add Company From Server by keys, each field left
     // with Enter; the Enter on the password asks the server.
-    void typeServerToAddFrom(QWidget* w, const QString& port, const QByteArray& password)
+    void typeServerToAddFrom(QWidget* w, const QString& port, const QByteArray& password,
+                             const QString& tls = QString(), const QString& root = QString())
     {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Add Company From Server"));
-        TypeServerFields(w, server, port, database, password);
+        TypeServerFields(w, server, port, database, password, tls, root);
     }
     QString defaultPort() const { return QString::number(server.port > 0 ? server.port : 5432); }
     // How many receipts of the narration the server holds, asked on a connection of the test's.
@@ -540,5 +546,287 @@ INSTANTIATE_TEST_SUITE_P(
                    true, {0, 1, 0}},
         LostAnswer{"the answer lost, the server gone", testserver::Relay::Drop::AfterCommitAnswered, true,
                    "could not be known: look at the voucher list before saving again", true, {0, 0}}));
+
+// The same shop on a server of the test's own that speaks TLS with a certificate the test made,
+// reached over the network by the name its certificate gives ("localhost"); its log tells every
+// sign-in.
+class ServerTlsWindowTest : public ServerCompanyWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        own.Start();
+        if (HasFatalFailure())
+            return;
+        ServerCompanyWindowTest::SetUp();
+        server.host = QStringLiteral("localhost");
+        server.port = own.port;
+    }
+    void TearDown() override
+    {
+        ServerCompanyWindowTest::TearDown();
+        dbConnection::closeKeptServerConnection();
+        own.Stop();
+    }
+    // What the company's Server.ini asks of TLS: "TLS RootCertificate".
+    static QString askedIn(const QString& companyFolder)
+    {
+        QSettings file(clsCompanyLocation::OfFolder(companyFolder).ServerFile(), QSettings::IniFormat);
+        return file.value(QStringLiteral("Server/TLS")).toString() + QLatin1Char(' ') +
+               file.value(QStringLiteral("Server/RootCertificate")).toString();
+    }
+    // The ways a first sign-in asked to check the certificate is refused: told in words, the
+    // password never sent (the server's log shows no sign-in), nothing made or added.
+    struct Refused
+    {
+        const char* what;
+        bool serverTls;
+        QString root;
+        const char* told;
+        const char* focus; // the field the window leaves the focus in, when it is told
+    };
+    std::vector<Refused> refusals() const
+    {
+        return {{"another authority's root", true, own.tls("other.crt"), "did not prove itself with a certificate",
+                 nullptr},
+                {"a server without TLS", false, own.tls("ca.crt"), "offers no TLS, and this computer asks TLS of it",
+                 nullptr},
+                {"no root certificate typed", true, QString(), "type the path of its file under Root Certificate",
+                 "txtRootCertificate"},
+                {"a root certificate file that is not there", true, own.tls("nowhere.crt"), "is not there",
+                 "txtRootCertificate"}};
+    }
+    // Sets the server's TLS as the case has it.
+    void serverAs(bool on)
+    {
+        if (on != serverTls)
+            own.setTls(on);
+        serverTls = on;
+    }
+    void expectNoSignInSince(qint64 from, const Refused& c) const
+    {
+        const auto seen = own.SignInsSince(from);
+        EXPECT_EQ(seen.signedIn, 0);
+        EXPECT_EQ(seen.refused, 0);
+        // The server was reached only when the window had nothing to say first.
+        EXPECT_EQ(seen.received > 0, c.focus == nullptr) << seen.received;
+    }
+
+    testserver::TlsServerOfItsOwn own;
+    bool serverTls = true;
+};
+
+// Company > Create Company asked to check the server's certificate: a wrong root certificate,
+// a server without TLS, no root or one that is not there are each told once, before the
+// password goes, the window keeping what was typed; the right root makes the company, and its
+// Server.ini asks the same of every opening.
+TEST_F(ServerTlsWindowTest, ACreationAskedToCheckTheCertificateSignsInOnlyWithTheRightRootAndKeepsTheChoice)
+{
+    const QString checked = QString::fromLatin1(clsServerTlsFields::Checked);
+    MessageScript answers;
+    QStringList told;
+    ModalDriver driver({[&](QWidget* w) {
+                            EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
+                            typeServerPlace(w, QStringLiteral("Kiran Stores"), testserver::password());
+                            if (HasFatalFailure())
+                                return;
+                            // Left as it is, the choice asks TLS when the server offers it; no root is asked.
+                            EXPECT_EQ(field(w, QStringLiteral("txtSmartCombo_1"))->text(),
+                                      QString::fromLatin1(clsServerTlsFields::WhenOffered));
+                            EXPECT_FALSE(field(w, QStringLiteral("txtRootCertificate"))->isVisible());
+                            for (const Refused& c : refusals()) {
+                                SCOPED_TRACE(c.what);
+                                serverAs(c.serverTls);
+                                if (HasFatalFailure())
+                                    return;
+                                TypeServerPlace(w, server, database, testserver::password(), checked, c.root);
+                                if (HasFatalFailure())
+                                    return;
+                                // Grown by the root certificate's field, the window stays within the screen
+                                // (a window manager places it in its own time).
+                                EXPECT_TRUE(QTest::qWaitFor(
+                                    [w] { return modWindowFit::AvailableGeometry(w).contains(w->frameGeometry()); },
+                                    10000))
+                                    << "window " << w->frameGeometry().top() << ".." << w->frameGeometry().bottom()
+                                    << " at " << w->frameGeometry().left() << ".." << w->frameGeometry().right()
+                                    << ", screen " << modWindowFit::AvailableGeometry(w).top() << ".."
+                                    << modWindowFit::AvailableGeometry(w).bottom();
+                                const qint64 from = own.LogEnd();
+                                const qsizetype before = shown(answers).size();
+                                pressKey(w, Qt::Key_F12);
+                                const QStringList now = shown(answers).mid(before);
+                                ASSERT_EQ(now.size(), 1) << now.join(" | ").toStdString();
+                                EXPECT_TRUE(now.front().contains(QLatin1String(c.told))) << now.front().toStdString();
+                                EXPECT_FALSE(now.front().contains(QString::fromUtf8(testserver::password())));
+                                EXPECT_TRUE(w->isVisible());
+                                if (c.focus)
+                                    EXPECT_EQ(w->focusWidget()->objectName(), QLatin1String(c.focus));
+                                EXPECT_EQ(field(w, QStringLiteral("txtSmartCombo_1"))->text(), checked);
+                                expectNoSignInSince(from, c);
+                                EXPECT_FALSE(QFileInfo::exists(folder("Comp0002")));
+                                EXPECT_FALSE(schemaThere("comp0002"));
+                            }
+                            serverAs(true);
+                            TypeServerPlace(w, server, database, testserver::password(), checked, own.tls("ca.crt"));
+                            if (HasFatalFailure())
+                                return;
+                            told = shown(answers);
+                            pressKey(w, Qt::Key_F12);
+                        },
+                        [](QWidget* w) {
+                            EXPECT_EQ(w->windowTitle(), QStringLiteral("Super User Password Entry"));
+                            type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                            type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                            type(w, "txtSmartText1_2", QStringLiteral("own#1"));
+                            pressKey(w, Qt::Key_F12);
+                        }});
+    key(0, Qt::Key_C);
+    const QStringList after = shown(answers).mid(told.size());
+    EXPECT_TRUE(after.contains("New Company Successfully Created")) << after.join(" | ").toStdString();
+    ASSERT_TRUE(clsCompanyLocation::OfFolder(folder("Comp0002")).OnServer());
+    EXPECT_EQ(askedIn(folder("Comp0002")), QStringLiteral("verify-full ") + own.tls("ca.crt"));
+    EXPECT_TRUE(schemaThere("comp0002"));
+    // Opened as every later opening opens it: over TLS, the certificate checked.
+    openCompany(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(main->CompanyOpen());
+    EXPECT_EQ(own.adminValue("SELECT count(*) FROM pg_stat_ssl s JOIN pg_stat_activity a USING (pid) WHERE "
+                             "a.application_name = 'Dovrane' AND s.ssl AND a.usename = 'dovrane_test'"),
+              QStringLiteral("1"));
+}
+
+// Company > Add Company From Server on another computer, asked to check the server's
+// certificate: the same refusals, told once each before the password goes, nothing listed or
+// added; the right root lists the company, Enter adds it, and its Server.ini there keeps the
+// choice. The choice left as it is connects as before (TLS when the server offers it).
+TEST_F(ServerTlsWindowTest, AnAddFromServerAskedToCheckTheCertificateSignsInOnlyWithTheRightRootAndKeepsTheChoice)
+{
+    createOnServer(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(clsCompanyLocation::OfFolder(folder("Comp0002")).OnServer());
+    // Made with the choice left as it is: nothing is written of TLS.
+    EXPECT_EQ(askedIn(folder("Comp0002")), QStringLiteral(" "));
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    hub().setDataDirectory(computerB);
+    const QString checked = QString::fromLatin1(clsServerTlsFields::Checked);
+    const QString port = QString::number(own.port);
+    MessageScript answers;
+    QStringList told;
+    ModalDriver driver({[&](QWidget* w) {
+        [&] {
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfServerCompanies"));
+            ASSERT_NE(grid, nullptr);
+            for (const Refused& c : refusals()) {
+                SCOPED_TRACE(c.what);
+                serverAs(c.serverTls);
+                if (HasFatalFailure())
+                    return;
+                // Typed again from the host, where the refusal leaves the focus.
+                field(w, QStringLiteral("txtServer_0"))->setFocus();
+                const qint64 from = own.LogEnd();
+                const qsizetype before = shown(answers).size();
+                // Enter on the password asks the server.
+                typeServerToAddFrom(w, port, testserver::password(), checked, c.root);
+                if (HasFatalFailure())
+                    return;
+                const QStringList now = shown(answers).mid(before);
+                ASSERT_EQ(now.size(), 1) << now.join(" | ").toStdString();
+                EXPECT_TRUE(now.front().contains(QLatin1String(c.told))) << now.front().toStdString();
+                EXPECT_FALSE(now.front().contains(QString::fromUtf8(testserver::password())));
+                if (c.focus)
+                    EXPECT_EQ(w->focusWidget()->objectName(), QLatin1String(c.focus));
+                EXPECT_TRUE(grid->TextMatrix(1, 0).isEmpty());
+                expectNoSignInSince(from, c);
+            }
+            serverAs(true);
+            field(w, QStringLiteral("txtServer_0"))->setFocus();
+            typeServerToAddFrom(w, port, testserver::password(), checked, own.tls("ca.crt"));
+            if (HasFatalFailure())
+                return;
+            ASSERT_EQ(w->focusWidget(), grid) << shown(answers).join(" | ").toStdString();
+            EXPECT_EQ(grid->TextMatrix(1, 0), "Kiran Stores");
+            told = shown(answers);
+            QTest::keyClick(grid, Qt::Key_Return);
+            QTest::keyClick(grid, Qt::Key_Escape);
+            EXPECT_FALSE(w->isVisible());
+        }();
+        // A step cut short leaves nothing open behind it.
+        if (w->isVisible())
+            w->close();
+    }});
+    key(0, Qt::Key_A);
+    const QStringList after = shown(answers).mid(told.size());
+    ASSERT_EQ(after.size(), 1) << after.join(" | ").toStdString();
+    EXPECT_TRUE(after[0].contains("\"Kiran Stores\" is now in this computer's company list (Comp0001)"))
+        << after[0].toStdString();
+    const QString added = QDir(computerB).filePath(QStringLiteral("Comp0001"));
+    EXPECT_EQ(askedIn(added), QStringLiteral("verify-full ") + own.tls("ca.crt"));
+    // Opened there as every later opening opens it: the user made on the first computer logs in.
+    openCompany(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(main->CompanyOpen());
+    EXPECT_EQ(db().storage(), dbStorage::Server);
+}
+
+// The same typed through the X server as a clerk types it, on the desktop (Xvfb with openbox);
+// with no X screen it skips.
+class ServerTlsKeysTest : public ServerTlsWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!keys.Available())
+            GTEST_SKIP() << "no X screen with the test extension";
+        ServerTlsWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (keys.Available())
+            ServerTlsWindowTest::TearDown();
+    }
+    XServerKeys keys;
+};
+
+// Company > Create Company by keys alone: the server chosen by "A", the certificate check by
+// "C" in the TLS field and another authority's root typed under it; F12 is refused before the
+// password goes. Up back to the root, the shop's root typed, F12 makes the company, its super
+// user typed in the window that follows, and its Server.ini keeps the check.
+TEST_F(ServerTlsKeysTest, TheCheckChosenByKeysRefusesAWrongRootAndMakesTheCompanyWithTheRightOne)
+{
+    const QString F12 = XServerKeys::Key(Qt::Key_F12);
+    const QString Up = XServerKeys::Key(Qt::Key_Up);
+    MessageScript answers;
+    QStringList refused, left;
+    QString focusAfter;
+    qint64 from = 0;
+    ModalDriver driver({[&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
+        from = own.LogEnd();
+        // The name; Enter through the company's fields to Books Kept On.
+        left = keys.TypeByRote(QStringList{
+            QStringLiteral("Kiran Stores\n") + QString(11, QLatin1Char('\n')) + QStringLiteral("A\n") +
+            QStringLiteral("localhost\n%1\nC\n%2\n%3\ndovrane_test\n%4\n")
+                .arg(own.port)
+                .arg(own.tls("other.crt"), database, QString::fromUtf8(testserver::password())) +
+            F12});
+        refused = shown(answers);
+        focusAfter = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+        if (!w->isVisible())
+            return;
+        // From the schema up to the root certificate, the shop's root typed, on to F12; the super
+        // user of the window that follows.
+        left += keys.TypeByRote(QStringList{Up + Up + Up + Up + own.tls("ca.crt") + QStringLiteral("\n\n\n\n") + F12,
+                                            QStringLiteral("Owner\nown#1\nown#1") + F12});
+    }});
+    keys.Type(QStringLiteral("c"));
+    EXPECT_EQ(left, QStringList());
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_EQ(refused.size(), 1) << refused.join(" | ").toStdString();
+    EXPECT_TRUE(refused.front().contains("did not prove itself with a certificate")) << refused.front().toStdString();
+    EXPECT_EQ(focusAfter, QStringLiteral("txtServer_5"));
+    const QStringList all = shown(answers);
+    EXPECT_TRUE(all.contains("New Company Successfully Created")) << all.join(" | ").toStdString();
+    ASSERT_TRUE(clsCompanyLocation::OfFolder(folder("Comp0002")).OnServer());
+    EXPECT_EQ(askedIn(folder("Comp0002")), QStringLiteral("verify-full ") + own.tls("ca.crt"));
+    // Only the sign-ins of the right root: none refused, none before it.
+    EXPECT_EQ(own.SignInsSince(from).refused, 0);
+}
 
 } // namespace
