@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // A long command's progress fills this bar once.
 static_assert(clsBusyProgress::Steps == (clsBusyBar::Maximum - clsBusyBar::Step) / clsBusyBar::Step);
 
@@ -77,6 +79,14 @@ void clsBusyBar::StepBusyNoText()
 {
     show();
     setValue(m_value + Step);
+}
+
+void clsBusyBar::StepBusyShare(const QString& strText, qint64 done, qint64 whole)
+{
+    setText(strText);
+    show();
+    const qint64 part = whole > 0 ? std::clamp<qint64>(done, 0, whole) : 1;
+    setValue(int(qint64(Maximum) * part / std::max<qint64>(whole, 1)));
 }
 
 void clsBusyBar::HideBusy()
