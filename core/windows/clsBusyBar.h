@@ -26,7 +26,8 @@ public:
     void ShowBusy(const QString& strText);
     void StepBusy(const QString& strText);
     void StepBusyNoText();
-    // The text, and the bar filled to `done` of `whole` (all of it when the whole is none).
+    // The text, and the bar filled to the share `done` of `whole` (all of it when the whole is
+    // none) of what was left of it when the work began.
     void StepBusyShare(const QString& strText, qint64 done, qint64 whole);
     void HideBusy();
     // Serves the window's events but the user's input (its painting, its timers).
@@ -50,4 +51,8 @@ private:
     QString m_text;
     bool m_cursorSet = false;
     bool m_answering = false;
+    // The work being shown by its share: the bar's value where it began, and the units done
+    // last (-1: none, the bar steps).
+    int m_shareFrom = 0;
+    qint64 m_shareDone = -1;
 };

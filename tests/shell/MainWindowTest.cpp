@@ -578,7 +578,8 @@ TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerFillsTheBarByTheShareDoneAndTe
         if (texts.isEmpty() || texts.last() != s.text)
             texts << s.text;
     const QString all = texts.join(QLatin1Char('|'));
-    // From the copy's first word to its last, the bar only fills, and stands full at the end.
+    // From the close's first word to the copy's last, the bar only fills, and stands full at the
+    // end.
     const auto first = std::find_if(seen.begin(), seen.end(),
                                     [](const Seen& s) { return s.text == QLatin1String("Copying the company . . ."); });
     ASSERT_NE(first, seen.end()) << all.toStdString();
@@ -589,9 +590,9 @@ TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerFillsTheBarByTheShareDoneAndTe
     ASSERT_NE(last, seen.rend()) << all.toStdString();
     EXPECT_EQ(last->value, clsBusyBar::Maximum);
     std::set<int> values;
-    for (auto at = first; at != last.base(); ++at) {
+    for (auto at = seen.begin(); at != last.base(); ++at) {
         values.insert(at->value);
-        if (at != first)
+        if (at != seen.begin())
             EXPECT_GE(at->value, std::prev(at)->value) << at->text.toStdString() << " after " << std::prev(at)->text.toStdString();
     }
     // It moves with the work, not in a few jumps; the copying and the check each take a good

@@ -210,9 +210,9 @@ private:
     clsBusyBar& m_bar;
 };
 
-// A command that counted its whole work ahead: the bar stands at the share done, whatever it
-// showed before, never past full, and the window answers at each piece; a whole of nothing is
-// full at once.
+// A command that counted its whole work ahead: the bar stands at the share done of what was
+// left of it when the work began (never going back), never past full, and the window answers
+// at each piece; a work after it starts from empty, a whole of nothing is full at once.
 TEST(BusyBar, StandsAtTheShareOfTheWholeWorkDone)
 {
     QProgressBar bar;
@@ -227,10 +227,11 @@ TEST(BusyBar, StandsAtTheShareOfTheWholeWorkDone)
         qint64 units;
         const char* text;
         int value;
-    } steps[] = {{0, "Copying the company . . .", 0},
-                 {2, "Copying the vouchers . . . 2 of 3", 100},
-                 {1, "Copying the vouchers . . . 3 of 3", 150},
-                 {3, "Checking the copied vouchers . . . 3 of 3", 300},
+    } steps[] = {{0, "Copying the company . . .", 20},
+                 {0, "Copying the company . . .", 20},
+                 {2, "Copying the vouchers . . . 2 of 3", 20 + 330 * 2 / 7},
+                 {1, "Copying the vouchers . . . 3 of 3", 20 + 330 * 3 / 7},
+                 {3, "Checking the copied vouchers . . . 3 of 3", 20 + 330 * 6 / 7},
                  {5, "Checking the totals . . .", 350}};
     int answered = 0;
     for (const auto& step : steps) {
@@ -242,6 +243,9 @@ TEST(BusyBar, StandsAtTheShareOfTheWholeWorkDone)
     EXPECT_EQ(work.done(), 7);
     work.Tell("Done . . .");
     EXPECT_EQ(bar.value(), 350);
+    clsBusyWork next(4);
+    next.Done(1, "Copying . . .");
+    EXPECT_EQ(bar.value(), 350 / 4);
     clsBusyWork nothing(0);
     nothing.Tell("Checking . . .");
     EXPECT_EQ(bar.value(), 350);
