@@ -1,5 +1,6 @@
 #include "DealerDayCompany.h"
 #include "MainWindowFixture.h"
+#include "support/BarLook.h"
 #include "support/EveryRow.h"
 #include "support/MessageScript.h"
 #include "support/OpenedProperties.h"
@@ -485,41 +486,6 @@ void storeJournals(dbConnection& db, int count)
     group.commit();
 }
 
-// The contrast of two colours (1 none, 21 black on white), as readable screens reckon it.
-double contrastOf(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// How the text of a bar's picture reads on its fill and on its empty part: the best contrast of
-// any pixel of the text's line with the ground it stands on (0 where no text stands on it).
-struct BarLook
-{
-    double onFill = 0;
-    double onEmpty = 0;
-};
-
-BarLook lookOf(const QImage& picture, const QRect& fill, const QColor& fillColour, const QColor& emptyColour)
-{
-    BarLook look;
-    for (int y = 2; y < picture.height() - 2; ++y)
-        for (int x = 2; x < picture.width() - 2; ++x) {
-            const QColor pixel = picture.pixelColor(x, y);
-            const bool onFill = fill.adjusted(1, 1, -1, -1).contains(x, y);
-            const bool onEmpty = x > fill.right() + 1;
-            if (onFill && pixel != fillColour)
-                look.onFill = std::max(look.onFill, contrastOf(pixel, fillColour));
-            else if (onEmpty && pixel != emptyColour)
-                look.onEmpty = std::max(look.onEmpty, contrastOf(pixel, emptyColour));
-        }
-    return look;
-}
-
 // A company on a server closed from the Company menu with its automatic backup on, as a user
 // closes it: while its vouchers are copied from the server into the backup's file and checked,
 // the busy bar stands at the share of the whole close done (never going back, full at the
@@ -563,7 +529,7 @@ TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerFillsTheBarByTheShareDoneAndTe
         if (lookText.isEmpty() && now.text.startsWith(QLatin1String("Copying the voucher lines")) && fill.width() > 60 &&
             fill.width() < bar->fontMetrics().horizontalAdvance(bar->DisplayText()) - 20) {
             lookText = now.text;
-            look = lookOf(bar->grab().toImage(), fill, clsOleColor::ToColor(bar->ForeColor()),
+            look = LookOf(bar->grab().toImage(), fill, clsOleColor::ToColor(bar->ForeColor()),
                           clsOleColor::ToColor(bar->BackColor()));
         }
     });
