@@ -3,6 +3,9 @@
 #include "clsOleColor.h"
 
 #include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -134,17 +137,57 @@ QRect SmartProgressBar::BarRect() const
     return QRect(QPoint(1, 1), QPoint(right, height() - 2));
 }
 
+namespace {
+
+// The relative luminance of a colour and the contrast of two (from 1, none, to 21, black on
+// white), as the guidelines of readable screens reckon them.
+double luminance(const QColor& c)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text's colour over a ground: its own where it reads there, else black or white,
+// whichever reads better.
+QColor readableOn(const QColor& ground, const QColor& text)
+{
+    if (contrast(text, ground) >= 4.5)
+        return text;
+    return contrast(Qt::black, ground) >= contrast(Qt::white, ground) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
 void SmartProgressBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), clsOleColor::ToColor(m_backColor));
+    const QColor back = clsOleColor::ToColor(m_backColor);
+    const QColor fore = clsOleColor::ToColor(m_foreColor);
+    const QColor text = clsOleColor::ToColor(m_textColor);
+    p.fillRect(rect(), back);
     p.setPen(clsOleColor::ToColor(m_borderColor));
     p.drawRect(QRect(0, 0, width() - 1, height() - 1));
     const QRect bar = BarRect();
-    if (!bar.isNull() && bar.width() > 0)
-        p.fillRect(bar, clsOleColor::ToColor(m_foreColor));
-    p.setPen(clsOleColor::ToColor(m_textColor));
+    const bool filled = !bar.isNull() && bar.width() > 0;
+    if (filled)
+        p.fillRect(bar, fore);
     p.setFont(font());
     const Qt::Alignment align = m_text.isEmpty() ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+    // The text reads on either part of the bar: in its colour over the empty part, in one that
+    // reads on the fill over the filled part.
+    const QRegion fill = filled ? QRegion(bar) : QRegion();
+    p.setClipRegion(QRegion(rect()).subtracted(fill));
+    p.setPen(readableOn(back, text));
     p.drawText(rect(), align | Qt::TextSingleLine, DisplayText());
+    if (filled) {
+        p.setClipRegion(fill);
+        p.setPen(readableOn(fore, text));
+        p.drawText(rect(), align | Qt::TextSingleLine, DisplayText());
+    }
 }

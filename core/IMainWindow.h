@@ -38,6 +38,9 @@ public:
     virtual void ShowBusy(const QString& /*strText*/) {}
     virtual void StepBusy(const QString& /*strText*/) {}
     virtual void StepBusyNoText() {}
+    // A step of a long command that counted its whole work ahead: the text, and the bar filled
+    // to the share done (`done` of `whole`).
+    virtual void StepBusyShare(const QString& /*strText*/, qint64 /*done*/, qint64 /*whole*/) {}
     virtual void HideBusy() {}
     // Lets the window answer during a long operation on its thread: it paints, its clock runs;
     // the user's keys and clicks wait for the operation's end, so that no command starts

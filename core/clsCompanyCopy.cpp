@@ -8,6 +8,7 @@
 #include "db/dbValue.h"
 #include "dvError.h"
 #include "modBusy.h"
+#include "modTableWords.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -40,6 +40,20 @@ const QString kSource = QStringLiteral("clsCompanyCopy");
 constexpr int kShown = 5;
 // The busy bar moves once per this many rows.
 constexpr qint64 kRowsPerStep = 2000;
+// A long statement on the copy's file lets the window answer once per this many of SQLite's
+// steps (a few thousandths of a second of work).
+constexpr int kStatementSteps = 100000;
+
+// What the busy bar tells of a table's rows, in the shop's words.
+QString copyingText(const QString& table, qint64 done, qint64 total)
+{
+    return BusyCount(QStringLiteral("Copying the %1").arg(modTableWords::RowsOf(table)), done, total);
+}
+
+QString checkingText(const QString& table, qint64 done, qint64 total)
+{
+    return BusyCount(QStringLiteral("Checking the copied %1").arg(modTableWords::RowsOf(table)), done, total);
+}
 
 QString bracketed(const QString& name)
 {
@@ -200,7 +214,8 @@ QString shownValue(const ComparedValue& v)
 
 // The columns of a table as a select names them, and its rows in the compared form, sorted:
 // two tables hold the same rows when these are equal, whatever order each storage keeps them in.
-std::vector<QByteArray> comparedRows(dbConnection& db, const QString& table, const std::vector<dbColumnDef>& columns)
+std::vector<QByteArray> comparedRows(dbConnection& db, const QString& table, const std::vector<dbColumnDef>& columns,
+                                     clsBusyWork& work)
 {
     std::vector<QByteArray> rows;
     const auto rs = db.query(selectOf(table, columns), {}, dbCursor::ForwardOnly);
@@ -209,7 +224,7 @@ std::vector<QByteArray> comparedRows(dbConnection& db, const QString& table, con
         comparedRow(row, columns, [&](int i) { return rs->Value(i); });
         rows.push_back(std::move(row));
         if (rows.size() % kRowsPerStep == 0)
-            StepBusyNoText();
+            work.Answer();
     }
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -242,7 +257,8 @@ struct RowsDigest
 };
 
 // The digest of a table's rows read as comparedRows reads them.
-RowsDigest digestOf(dbConnection& db, const QString& table, const std::vector<dbColumnDef>& columns, qint64 total)
+RowsDigest digestOf(dbConnection& db, const QString& table, const std::vector<dbColumnDef>& columns, qint64 total,
+                    clsBusyWork& work)
 {
     RowsDigest digest;
     QByteArray row;
@@ -251,8 +267,10 @@ RowsDigest digestOf(dbConnection& db, const QString& table, const std::vector<db
         comparedRow(row, columns, [&](int i) { return rs->Value(i); });
         digest.add(row);
         if (digest.rows % kRowsPerStep == 0)
-            StepBusyRows(QStringLiteral("Checking %1").arg(table), digest.rows, total);
+            work.Done(kRowsPerStep, checkingText(table, digest.rows, total));
     }
+    if (digest.rows % kRowsPerStep != 0)
+        work.Done(digest.rows % kRowsPerStep, checkingText(table, digest.rows, total));
     return digest;
 }
 
@@ -310,18 +328,38 @@ std::vector<QString> figureRows(dbConnection& db, const QString& sql, int keys)
     return rows;
 }
 
-void compareFigures(dbConnection& company, dbConnection& copy, QStringList& found)
+// The work of the figures' statements for the busy bar: the rows each sums, on either side
+// (`rowsOf` a table's rows, -1 when they are not known).
+qint64 figuresWork(const std::function<qint64(const QString& table)>& rowsOf)
+{
+    qint64 units = 0;
+    for (const Figures& f : kFigures)
+        units += 2 * std::max<qint64>(rowsOf(QString::fromLatin1(f.table)), 1);
+    return units;
+}
+
+// The figures of the books compared; `rowsOf` as figuresWork takes it.
+void compareFigures(dbConnection& company, dbConnection& copy, QStringList& found, clsBusyWork& work,
+                    const std::function<qint64(const QString& table)>& rowsOf)
 {
     for (const Figures& f : kFigures) {
-        if (found.size() >= kShown)
-            return;
         const QString table = QString::fromLatin1(f.table);
-        if (!company.catalog().tableExists(table))
+        const qint64 units = std::max<qint64>(rowsOf(table), 1);
+        if (found.size() >= kShown || !company.catalog().tableExists(table)) {
+            work.Done(2 * units, work.text());
             continue;
+        }
         const QString sql = QString::fromLatin1(f.sql);
         const int keys = table == QLatin1String("Trans2") ? 4 : 3;
+        // A table with nothing in it is not told.
+        const QString text = rowsOf(table) != 0
+                                 ? QStringLiteral("Checking the totals of the copied %1 . . .").arg(modTableWords::RowsOf(table))
+                                 : work.text();
+        work.Tell(text);
         const std::vector<QString> own = figureRows(company, sql, keys);
+        work.Done(units, text);
         const std::vector<QString> copied = figureRows(copy, sql, keys);
+        work.Done(units, text);
         if (own == copied)
             continue;
         size_t at = 0;
@@ -380,23 +418,28 @@ RowsDigest digestOfRows(const std::vector<QVariantList>& rows, const std::vector
 // Reads the rows of a table (`columns` its columns) in shares, each handed on as it is full;
 // reading stops when `put` takes no more (false then).
 bool readShares(dbConnection& db, size_t index, const QString& table, const std::vector<dbColumnDef>& columns,
-                const std::function<bool(ReadShare&&)>& put)
+                qint64 total, const std::function<bool(ReadShare&&)>& put)
 {
-    const auto rs = db.query(selectOf(table, columns), {}, dbCursor::ForwardOnly);
-    const qint64 total = rs->RecordCount();
     ReadShare share{index, total, {}, false};
-    for (; !rs->isEOF(); rs->MoveNext()) {
-        QVariantList values;
-        values.reserve(qsizetype(columns.size()));
-        for (int i = 0; i < int(columns.size()); ++i)
-            values << rs->Value(i);
-        share.rows.push_back(std::move(values));
-        if (qint64(share.rows.size()) == kRowsPerStep) {
-            if (!put(std::move(share)))
-                return false;
-            share = ReadShare{index, total, {}, false};
+    // Read in parts as they are handed on: a server's table is not read whole before its first
+    // share is written.
+    const bool all = db.queryInParts(selectOf(table, columns), {}, int(kRowsPerStep), [&](dbRecordset& rs) {
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            QVariantList values;
+            values.reserve(qsizetype(columns.size()));
+            for (int i = 0; i < int(columns.size()); ++i)
+                values << rs.Value(i);
+            share.rows.push_back(std::move(values));
+            if (qint64(share.rows.size()) == kRowsPerStep) {
+                if (!put(std::move(share)))
+                    return false;
+                share = ReadShare{index, total, {}, false};
+            }
         }
-    }
+        return true;
+    });
+    if (!all)
+        return false;
     share.last = true;
     return put(std::move(share));
 }
@@ -455,7 +498,8 @@ private:
 // once its rows are in. Where the source gives a connection beside its own that reads the same
 // moment, the rows are read there, on a thread of their own, while the ones read before are
 // being written.
-QHash<QString, RowsDigest> copyRows(dbConnection& source, dbConnection& target, const QStringList& tables)
+QHash<QString, RowsDigest> copyRows(dbConnection& source, dbConnection& target, const QStringList& tables,
+                                    const std::vector<qint64>& counts, clsBusyWork& work)
 {
     std::vector<std::vector<dbColumnDef>> columns;
     std::vector<QStringList> names;
@@ -493,20 +537,22 @@ QHash<QString, RowsDigest> copyRows(dbConnection& source, dbConnection& target, 
             }
             digest += digested.valid() ? digested.get() : digestOfRows(share.rows, columns[share.table]);
             rows += qint64(share.rows.size());
+            work.Done(qint64(share.rows.size()), copyingText(table, rows, share.total));
         }
-        StepBusyRows(QStringLiteral("Copying %1").arg(table), rows, share.total);
         if (!share.last)
             return;
         // A server counts an AutoNumber on from the highest number copied, as the file does.
         target.continueAutoNumbers(table);
         makeIndexes(source, target, table);
+        // A table with no rows is not told.
+        work.Done(1, rows > 0 ? copyingText(table, rows, share.total) : work.text());
         copied.insert(table, digest);
         digest = RowsDigest();
         rows = 0;
     };
     const auto readAll = [&](dbConnection& db, const std::function<bool(ReadShare&&)>& put) {
         for (size_t i = 0; i < size_t(tables.size()); ++i)
-            if (!readShares(db, i, tables[qsizetype(i)], columns[i], put))
+            if (!readShares(db, i, tables[qsizetype(i)], columns[i], counts[i], put))
                 return;
     };
 
@@ -561,7 +607,7 @@ struct DigestedTable
 };
 
 QHash<QString, RowsDigest> digestsOnSeveral(dbConnection& copy, const std::vector<DigestedTable>& tables,
-                                            const CopyReader& open)
+                                            const CopyReader& open, clsBusyWork& work)
 {
     constexpr qint64 kShare = 25000;
     struct Share
@@ -587,6 +633,24 @@ QHash<QString, RowsDigest> digestsOnSeveral(dbConnection& copy, const std::vecto
     }
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
+    // The readers tell each step of their rows; the bar is told on this thread as they come.
+    std::mutex moving;
+    std::condition_variable moved;
+    qint64 steps = 0;
+    size_t running = 0;
+    bool here = false; // the shares read on this thread
+    std::function<void()> tell;
+    const auto stepped = [&] {
+        if (here) {
+            tell();
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> hold(moving);
+            ++steps;
+        }
+        moved.notify_one();
+    };
     const auto digestShares = [&] {
         const std::unique_ptr<dbConnection> db = open();
         for (size_t at = next++; at < shares.size() && !failed; at = next++) {
@@ -599,47 +663,83 @@ QHash<QString, RowsDigest> digestsOnSeveral(dbConnection& copy, const std::vecto
             for (; !rs->isEOF(); rs->MoveNext()) {
                 comparedRow(row, columns, [&](int i) { return rs->Value(i); });
                 share.digest.add(row);
-                if (share.digest.rows % kRowsPerStep == 0)
+                if (share.digest.rows % kRowsPerStep == 0) {
                     done[share.table] += kRowsPerStep;
+                    stepped();
+                }
             }
             done[share.table] += share.digest.rows % kRowsPerStep;
             --left[share.table];
+            stepped();
         }
+    };
+    // The bar: the rows digested of all tables; each table with rows once it is done, and the
+    // first one not yet done.
+    qint64 told = 0;
+    size_t shown = 0;
+    tell = [&] {
+        qint64 all = 0;
+        for (size_t i = 0; i < tables.size(); ++i)
+            all += done[i];
+        for (; shown < tables.size() && (left[shown] == 0 || tables[shown].rows == 0); ++shown)
+            if (left[shown] == 0 && tables[shown].rows > 0) {
+                work.Done(all - told, checkingText(tables[shown].name, done[shown], tables[shown].rows));
+                told = all;
+            }
+        if (shown < tables.size())
+            work.Done(all - told, checkingText(tables[shown].name, done[shown], tables[shown].rows));
+        told = all;
     };
     const unsigned cores = std::thread::hardware_concurrency();
     const size_t readers = std::min<size_t>(shares.size(), std::clamp<unsigned>(cores, 2, 8));
     std::vector<std::future<void>> reading;
     try {
-        for (size_t i = 0; i < readers; ++i)
-            reading.push_back(std::async(std::launch::async, [&] {
-                try {
-                    digestShares();
-                } catch (...) {
-                    failed = true;
-                    throw;
-                }
-            }));
+        for (size_t i = 0; i < readers; ++i) {
+            {
+                const std::lock_guard<std::mutex> hold(moving);
+                ++running;
+            }
+            try {
+                reading.push_back(std::async(std::launch::async, [&] {
+                    try {
+                        digestShares();
+                    } catch (...) {
+                        failed = true;
+                        const std::lock_guard<std::mutex> hold(moving);
+                        --running;
+                        moved.notify_one();
+                        throw;
+                    }
+                    const std::lock_guard<std::mutex> hold(moving);
+                    --running;
+                    moved.notify_one();
+                }));
+            } catch (...) {
+                const std::lock_guard<std::mutex> hold(moving);
+                --running;
+                throw;
+            }
+        }
     } catch (const std::system_error&) {
         // Fewer threads to be had: those running read every share.
     }
-    if (reading.empty())
+    if (reading.empty()) {
+        here = true;
         digestShares();
-    // The busy bar tells the first table not yet done, and each table once it is; the window
-    // answers meanwhile.
-    size_t shown = 0;
-    const auto tell = [&] {
-        for (; shown < tables.size() && left[shown] == 0; ++shown)
-            if (tables[shown].rows > 0)
-                StepBusyRows(QStringLiteral("Checking %1").arg(tables[shown].name), done[shown], tables[shown].rows);
-        if (shown < tables.size())
-            StepBusyRows(QStringLiteral("Checking %1").arg(tables[shown].name), done[shown], tables[shown].rows);
-    };
-    for (std::future<void>& r : reading)
-        while (r.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-            tell();
+    }
+    // The busy bar is told at each step the readers made, and the window answers meanwhile.
+    for (qint64 seen = 0;;) {
+        std::unique_lock<std::mutex> hold(moving);
+        moved.wait(hold, [&] { return steps != seen || running == 0; });
+        seen = steps;
+        const bool over = running == 0;
+        hold.unlock();
+        tell();
+        if (over)
+            break;
+    }
     for (std::future<void>& r : reading)
         r.get();
-    tell();
     QHash<QString, RowsDigest> digests;
     for (const DigestedTable& table : tables)
         digests.insert(table.name, RowsDigest());
@@ -675,13 +775,12 @@ bool sameColumns(dbConnection& copy, const QString& table, const std::vector<dbC
 // only one that has another is compared row by row, to tell where. With `readers` the copy's
 // digests are read on several connections of its file at once.
 QString differencesOf(dbConnection& company, dbConnection& copy, const QHash<QString, RowsDigest>* read,
-                      const CopyReader& readers = {})
+                      clsBusyWork& work, const CopyReader& readers = {})
 {
     QStringList found;
     const QStringList tables = company.catalog().tables();
     QHash<QString, RowsDigest> copiedDigests;
     if (read && readers) {
-        StepBusy(QStringLiteral("Checking The Copy . . ."));
         std::vector<DigestedTable> digested;
         QStringList unused;
         for (const QString& table : tables) {
@@ -689,7 +788,7 @@ QString differencesOf(dbConnection& company, dbConnection& copy, const QHash<QSt
             if (read->contains(table) && sameColumns(copy, table, columns, unused))
                 digested.push_back({table, std::move(columns), read->value(table).rows});
         }
-        copiedDigests = digestsOnSeveral(copy, digested, readers);
+        copiedDigests = digestsOnSeveral(copy, digested, readers, work);
     }
     for (const QString& table : tables) {
         if (found.size() >= kShown)
@@ -700,12 +799,12 @@ QString differencesOf(dbConnection& company, dbConnection& copy, const QHash<QSt
         if (read && read->contains(table)) {
             const RowsDigest& wanted = read->value(table);
             if (copiedDigests.contains(table) ? copiedDigests.value(table) == wanted
-                                              : digestOf(copy, table, columns, wanted.rows) == wanted)
+                                              : digestOf(copy, table, columns, wanted.rows, work) == wanted)
                 continue;
         }
-        StepBusy(QStringLiteral("Checking %1 . . .").arg(table));
-        const std::vector<QByteArray> own = comparedRows(company, table, columns);
-        const std::vector<QByteArray> copied = comparedRows(copy, table, columns);
+        work.Tell(QStringLiteral("Comparing the copied %1 one by one . . .").arg(modTableWords::RowsOf(table)));
+        const std::vector<QByteArray> own = comparedRows(company, table, columns, work);
+        const std::vector<QByteArray> copied = comparedRows(copy, table, columns, work);
         if (own == copied) {
             if (read)
                 found << QStringLiteral("the table %1 differs in its copy from the rows copied").arg(table);
@@ -721,8 +820,9 @@ QString differencesOf(dbConnection& company, dbConnection& copy, const QHash<QSt
         found << QStringLiteral("the table %1 differs in its copy: the row %2 is not there as it was")
                      .arg(table, missing.empty() ? QString() : shownRow(missing.front(), columns));
     }
-    if (found.size() < kShown)
-        compareFigures(company, copy, found);
+    compareFigures(company, copy, found, work, [read](const QString& table) {
+        return read ? read->value(table).rows : qint64(-1);
+    });
     return found.join(QStringLiteral("; "));
 }
 
@@ -735,25 +835,44 @@ std::shared_ptr<dbConnection> copyInto(dbConnection& source, const std::function
     const dbConnection::ReadMoment moment(&source);
     std::shared_ptr<dbConnection> target;
     try {
-        StepBusy(QStringLiteral("Copying The Company . . ."));
-        target = make();
+        // The whole work counted ahead for the busy bar, in this moment: each table's rows
+        // copied and read back from the copy, its making and its indexes, and the rows the
+        // figures of the books sum on either side.
         const QStringList tables = source.catalog().tables();
+        std::vector<qint64> counts;
+        QHash<QString, qint64> rowsOf;
+        qint64 whole = 0;
+        for (const QString& table : tables) {
+            counts.push_back(source.scalar(QStringLiteral("SELECT Count(*) FROM %1").arg(bracketed(table))).toLongLong());
+            rowsOf.insert(table, counts.back());
+            whole += 2 * counts.back() + 1;
+        }
+        whole += figuresWork([&rowsOf](const QString& table) { return rowsOf.value(table); });
+        clsBusyWork work(whole);
+        work.Tell(QStringLiteral("Copying the company . . ."));
+        target = make();
+        // The copy's own long statements (its indexes made, its figures summed) let the window
+        // answer as they go.
+        target->setStatementSteps([&work] { work.Answer(); }, kStatementSteps);
         QHash<QString, RowsDigest> copied;
         {
             dbGroupTransaction group(*target, dbGroupTransaction::Nested::Joined);
             for (const QString& table : tables)
                 makeTable(source, *target, table);
-            copied = copyRows(source, *target, tables);
+            copied = copyRows(source, *target, tables, counts, work);
             group.commit();
         }
-        StepBusy(QStringLiteral("Checking The Copy . . ."));
+        work.Tell(QStringLiteral("Checking the copy . . ."));
         // The copy's rows against the rows read from the company in this moment, by their
         // digests; a table found to differ is compared row by row, to tell where.
-        const QString differences = differencesOf(source, *target, &copied, readers);
+        const QString differences = differencesOf(source, *target, &copied, work, readers);
+        target->setStatementSteps({}, 0);
         if (!differences.isEmpty())
             throw dvError(dvErr::DamagedDatabase,
                           QStringLiteral("The copy does not agree with the company: %1.").arg(differences), kSource);
     } catch (...) {
+        if (target)
+            target->setStatementSteps({}, 0);
         try {
             remove(target.get());
         } catch (...) {
@@ -851,5 +970,6 @@ std::shared_ptr<dbConnection> clsCompanyCopy::ToServer(dbConnection& source, con
 
 QString clsCompanyCopy::Differences(dbConnection& company, dbConnection& copy)
 {
-    return differencesOf(company, copy, nullptr);
+    clsBusyWork work(0);
+    return differencesOf(company, copy, nullptr, work);
 }

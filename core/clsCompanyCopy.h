@@ -22,7 +22,10 @@ struct dbServerAddress;
 //
 // A copy that fails anywhere, its check included, leaves no target behind (the new file
 // removed, the new schema dropped) and is thrown as dvError in words; nothing is ever written
-// to the source. The busy bar tells each table copied and checked, with its rows done.
+// to the source. The busy bar stands at the share of the whole copy done (its rows copied and
+// checked, counted ahead in the moment read) and tells in the shop's words what is copied and
+// checked and how many of them are done; the window answers at every share of a table's rows
+// and inside the copy's own long statements.
 class clsCompanyCopy
 {
 public:

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 void ShowBusy(const QString& strText)
 {
     if (IMainWindow* main = IMainWindow::Current())
@@ -28,16 +30,29 @@ void HideBusy()
         main->HideBusy();
 }
 
-void StepBusyRows(const QString& what, qint64 done, qint64 total)
+QString BusyCount(const QString& what, qint64 done, qint64 total)
 {
-    IMainWindow* main = IMainWindow::Current();
-    if (!main)
-        return;
     // Counts in groups of three ("12,000").
     QLocale numbers = QLocale::c();
     numbers.setNumberOptions(QLocale::DefaultNumberOptions);
-    main->StepBusy(total < 0 ? QStringLiteral("%1 . . . %2 rows").arg(what, numbers.toString(done))
-                             : QStringLiteral("%1 . . . %2 of %3 rows")
-                                   .arg(what, numbers.toString(done), numbers.toString(total)));
+    return total < 0 ? QStringLiteral("%1 . . . %2").arg(what, numbers.toString(done))
+                     : QStringLiteral("%1 . . . %2 of %3").arg(what, numbers.toString(done), numbers.toString(total));
+}
+
+void clsBusyWork::Done(qint64 units, const QString& text)
+{
+    if (units > 0)
+        m_done = std::min(m_whole, m_done + units);
+    m_text = text;
+    IMainWindow* main = IMainWindow::Current();
+    if (!main)
+        return;
+    main->StepBusyShare(m_text, m_done, m_whole);
     main->AnswerWhileBusy();
+}
+
+void clsBusyWork::Answer()
+{
+    if (IMainWindow* main = IMainWindow::Current())
+        main->AnswerWhileBusy();
 }

@@ -174,6 +174,11 @@ void frmMain::StepBusyNoText()
     m_busy->StepBusyNoText();
 }
 
+void frmMain::StepBusyShare(const QString& strText, qint64 done, qint64 whole)
+{
+    m_busy->StepBusyShare(strText, done, whole);
+}
+
 void frmMain::HideBusy()
 {
     m_busy->HideBusy();

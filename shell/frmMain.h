@@ -90,6 +90,7 @@ public:
     void ShowBusy(const QString& strText) override;
     void StepBusy(const QString& strText) override;
     void StepBusyNoText() override;
+    void StepBusyShare(const QString& strText, qint64 done, qint64 whole) override;
     void HideBusy() override;
     void AnswerWhileBusy() override;
     void CarriedYearChanged() override;

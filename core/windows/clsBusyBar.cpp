@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // A long command's progress fills this bar once.
 static_assert(clsBusyProgress::Steps == (clsBusyBar::Maximum - clsBusyBar::Step) / clsBusyBar::Step);
 
@@ -62,6 +64,7 @@ clsBusyBar::~clsBusyBar()
 
 void clsBusyBar::ShowBusy(const QString& strText)
 {
+    m_shareDone = -1;
     setText(strText.isEmpty() ? QStringLiteral(" ") : strText);
     setValue(Step);
     show();
@@ -75,12 +78,29 @@ void clsBusyBar::StepBusy(const QString& strText)
 
 void clsBusyBar::StepBusyNoText()
 {
+    m_shareDone = -1;
     show();
     setValue(m_value + Step);
 }
 
+void clsBusyBar::StepBusyShare(const QString& strText, qint64 done, qint64 whole)
+{
+    setText(strText);
+    show();
+    const qint64 part = whole > 0 ? std::clamp<qint64>(done, 0, whole) : 1;
+    // The share is of what is left of the bar when the work begins after plain steps (the bar
+    // never goes back for it); a work that begins after another one starts from empty.
+    if (m_shareDone < 0)
+        m_shareFrom = m_value < Maximum ? m_value : 0;
+    else if (part < m_shareDone)
+        m_shareFrom = 0;
+    m_shareDone = part;
+    setValue(m_shareFrom + int(qint64(Maximum - m_shareFrom) * part / std::max<qint64>(whole, 1)));
+}
+
 void clsBusyBar::HideBusy()
 {
+    m_shareDone = -1;
     setValue(0);
     if (m_bar)
         m_bar->hide();

@@ -6,8 +6,9 @@
 
 // The main window's side of the busy indicator: a text in the status area's progress bar
 // (range 0 to 350, text left-aligned inside it) and the wait cursor. Each step adds 10; a
-// value past the range falls back to 0. The main window drives it for the busy calls of the
-// engine (modBusy); destroyed busy, it gives the pointer back.
+// value past the range falls back to 0. A long command that counts its whole work ahead fills
+// it instead to the share done (StepBusyShare). The main window drives it for the busy calls
+// of the engine (modBusy); destroyed busy, it gives the pointer back.
 class clsBusyBar
 {
 public:
@@ -25,6 +26,9 @@ public:
     void ShowBusy(const QString& strText);
     void StepBusy(const QString& strText);
     void StepBusyNoText();
+    // The text, and the bar filled to the share `done` of `whole` (all of it when the whole is
+    // none) of what was left of it when the work began.
+    void StepBusyShare(const QString& strText, qint64 done, qint64 whole);
     void HideBusy();
     // Serves the window's events but the user's input (its painting, its timers).
     void Answer();
@@ -47,4 +51,8 @@ private:
     QString m_text;
     bool m_cursorSet = false;
     bool m_answering = false;
+    // The work being shown by its share: the bar's value where it began, and the units done
+    // last (-1: none, the bar steps).
+    int m_shareFrom = 0;
+    qint64 m_shareDone = -1;
 };

@@ -1498,7 +1498,72 @@ dbServer::Result dbConnection::serverSelect(const ServerStatement& statement, co
 std::shared_ptr<dbRecordset> dbConnection::serverQuery(const QString& jetSql, const QVariantList& params)
 {
     const auto statement = serverStatement(jetSql);
-    dbServer::Result result = serverSelect(*statement, params, jetSql);
+    return serverRecordset(*statement, serverSelect(*statement, params, jetSql), jetSql);
+}
+
+bool dbConnection::queryInParts(const QString& jetSql, const QVariantList& params, int rows,
+                                const std::function<bool(dbRecordset& part)>& each)
+{
+    requireOpenConnection();
+    if (!m_server || !inTransactionNow())
+        return each(*query(jetSql, params, dbCursor::ForwardOnly));
+    const auto statement = serverStatement(jetSql);
+    // One cursor at a time: each part is read before the next is asked for.
+    static const QString cursor = QStringLiteral("dv_parts");
+    m_server->runInSavepoint("dv_read", QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR %2").arg(cursor, statement->sql),
+                             serverParameters(*statement, params), jetSql);
+    const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(std::max(rows, 1)).arg(cursor);
+    bool all = true;
+    try {
+        for (;;) {
+            dbServer::Result part = m_server->run(fetch, {}, jetSql);
+            if (part.rows() == 0)
+                break;
+            const std::shared_ptr<dbRecordset> rs = serverRecordset(*statement, std::move(part), jetSql);
+            if (!each(*rs)) {
+                all = false;
+                break;
+            }
+        }
+    } catch (...) {
+        try {
+            m_server->run(QStringLiteral("CLOSE ") + cursor);
+        } catch (const dvError&) {
+            // The failure that stopped the reading is the one told.
+        }
+        throw;
+    }
+    m_server->run(QStringLiteral("CLOSE ") + cursor);
+    return all;
+}
+
+namespace {
+
+int statementStep(void* owner)
+{
+    const auto* step = static_cast<const std::function<void()>*>(owner);
+    if (*step)
+        (*step)();
+    return 0;
+}
+
+} // namespace
+
+void dbConnection::setStatementSteps(std::function<void()> step, int instructions)
+{
+    m_statementStep = std::move(step);
+    if (!m_db)
+        return;
+    if (m_statementStep)
+        sqlite3_progress_handler(m_db, std::max(instructions, 1), statementStep, &m_statementStep);
+    else
+        sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+}
+
+std::shared_ptr<dbRecordset> dbConnection::serverRecordset(const ServerStatement& s, dbServer::Result result,
+                                                           const QString& jetSql)
+{
+    const ServerStatement* statement = &s;
     dbQueryLayout layout;
     QHash<QString, int> nameCount;
     const int count = result.columns();

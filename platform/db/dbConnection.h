@@ -152,6 +152,18 @@ public:
     // Opens a record set on a select statement.
     std::shared_ptr<dbRecordset> query(const QString& jetSql, const QVariantList& params = {},
                                        dbCursor cursor = dbCursor::Static);
+    // The rows of a select read in parts, handed to `each` in the select's order until they are
+    // all read or `each` answers false (then false): a select of a table's every row whose
+    // reader tells how far it is as it goes. On the file the statement's rows come as they are
+    // stepped, in one part; on a server, inside a transaction (a read moment), through a cursor
+    // of the server's, `rows` at a time (outside one they come whole, in one part).
+    bool queryInParts(const QString& jetSql, const QVariantList& params, int rows,
+                      const std::function<bool(dbRecordset& part)>& each);
+    // While set, `step` is called every `instructions` of SQLite's own steps of any statement on
+    // the file, so that the owner of a connection no one else uses may answer inside a long
+    // statement (an index made, a table summed), by the work the statement does. `step` must not
+    // use this connection. Cleared by an empty `step`; nothing on a server.
+    void setStatementSteps(std::function<void()> step, int instructions);
     // The first field of the first row; an invalid QVariant when there is no row or it is null.
     QVariant scalar(const QString& jetSql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;
@@ -353,6 +365,9 @@ private:
     QVariantList serverParameters(const ServerStatement& statement, const QVariantList& params);
     qint64 serverExecute(const QString& jetSql, const QVariantList& params);
     std::shared_ptr<dbRecordset> serverQuery(const QString& jetSql, const QVariantList& params);
+    std::shared_ptr<dbRecordset> serverRecordset(const ServerStatement& statement, dbServer::Result result,
+                                                 const QString& jetSql);
+    std::function<void()> m_statementStep;
     QVariant serverScalar(const QString& jetSql, const QVariantList& params);
     // Runs a select: inside a transaction as a savepoint, so that its failure leaves the
     // transaction as it was, as on the file.

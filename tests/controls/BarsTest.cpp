@@ -1,4 +1,6 @@
 #include "ControlsFixture.h"
+#include "support/BarLook.h"
+#include "clsOleColor.h"
 #include "ui/modTwips.h"
 #include "SmartProgressBar.h"
 #include "SmartStatusBar.h"
@@ -50,6 +52,40 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgressRules,
                                            RuleCase{0, 100, 50, "MaxValue", 40, 0, 40, 40},
                                            RuleCase{0, 100, 50, "MinValue", 500, 99, 100, 99},
                                            RuleCase{0, 100, 50, "MinValue", 20, 20, 100, 50}));
+
+// A caption over a bar half filled reads on the fill and beside it: in its own colour where
+// that reads, else in black or white, whichever reads on that ground; the program's busy bar
+// (black text, blue fill) among them.
+TEST(ProgressBar, ACaptionReadsOnTheFillAndBesideIt)
+{
+    const struct
+    {
+        const char* name;
+        quint32 fore;
+        quint32 back;
+        quint32 text;
+    } cases[] = {{"black on the blue fill", 0xFF0000, 0x8000000F, 0x80000012},
+                 {"white on a yellow fill", 0x00FFFF, 0xFFFFFF, 0xFFFFFF},
+                 {"grey on a grey ground", 0x808080, 0x707070, 0x787878}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmartProgressBar bar;
+        bar.resize(400, 20);
+        bar.setForeColor(c.fore);
+        bar.setBackColor(c.back);
+        bar.setTextColor(c.text);
+        bar.setMaxValue(350);
+        bar.setValue(120);
+        bar.setText(QStringLiteral("Copying the voucher lines . . . 40,000 of 1,000,000"));
+        const QRect fill = bar.BarRect();
+        ASSERT_GT(fill.width(), 60);
+        ASSERT_LT(fill.width(), bar.fontMetrics().horizontalAdvance(bar.DisplayText()));
+        const BarLook look =
+            LookOf(bar.grab().toImage(), fill, clsOleColor::ToColor(c.fore), clsOleColor::ToColor(c.back));
+        EXPECT_GE(look.onFill, 4.5);
+        EXPECT_GE(look.onEmpty, 4.5);
+    }
+}
 
 TEST(ProgressBar, DrawsTheBarAndThePercentage)
 {

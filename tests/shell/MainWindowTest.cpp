@@ -1,5 +1,6 @@
 #include "DealerDayCompany.h"
 #include "MainWindowFixture.h"
+#include "support/BarLook.h"
 #include "support/EveryRow.h"
 #include "support/MessageScript.h"
 #include "support/OpenedProperties.h"
@@ -25,6 +26,8 @@
 #include "clsError.h"
 #include "dvError.h"
 #include "clsBackupFolder.h"
+#include "clsBusyBar.h"
+#include "clsOleColor.h"
 #include "frmCompany.h"
 #include "frmConfigFeature.h"
 #include "frmMain.h"
@@ -44,6 +47,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,9 +58,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <memory>
 
 namespace {
@@ -454,11 +461,39 @@ TEST_F(MainWindowTest, CompanyBackupThenCompanyRestoreBringBackTheEarlierData)
     hub().closeCompanyConnection();
 }
 
-// A company on a server closed from the Company menu with its automatic backup on: while the
-// company is copied from the server into the backup's file and checked, the busy bar tells each
-// table and how many of its rows are done, and the window answers (what the bar shows is read
-// by a timer of the window's thread, which runs only while the window's events are served).
-TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerTellsTheRowsCopiedAndCheckedWhileTheWindowAnswers)
+// Journals of two lines as the voucher window stores them: a header and two ledger lines each,
+// numbered from 1, through the company's year.
+void storeJournals(dbConnection& db, int count)
+{
+    std::vector<QVariantList> headers;
+    std::vector<QVariantList> lines;
+    for (int i = 1; i <= count; ++i) {
+        const QDate day = QDate(2026, 4, 1).addDays(i % 365);
+        headers.push_back({i, 16, day, QString::number(i), i, 1});
+        lines.push_back({1, i, 16, day, QString::number(i), 1, 1001 + i % 50, 10.0});
+        lines.push_back({1, i, 16, day, QString::number(i), 2, 1002 + i % 50, -10.0});
+    }
+    dbGroupTransaction group(db);
+    db.insertRows(QStringLiteral("Trans1"),
+                  {QStringLiteral("VchCode"), QStringLiteral("VchType"), QStringLiteral("VchDate"), QStringLiteral("VchNo"),
+                   QStringLiteral("AutoVchNo"), QStringLiteral("Stamp")},
+                  headers);
+    db.insertRows(QStringLiteral("Trans2"),
+                  {QStringLiteral("RecType"), QStringLiteral("VchCode"), QStringLiteral("VchType"), QStringLiteral("VchDate"),
+                   QStringLiteral("VchNo"), QStringLiteral("SrNumber"), QStringLiteral("MasterCode1"),
+                   QStringLiteral("Value1")},
+                  lines);
+    group.commit();
+}
+
+// A company on a server closed from the Company menu with its automatic backup on, as a user
+// closes it: while its vouchers are copied from the server into the backup's file and checked,
+// the busy bar stands at the share of the whole close done (never going back, full at the
+// end), tells in the shop's words what is done to which of his things and how many of them
+// (never a table's name, never a table with nothing in it), at every share of a table's rows,
+// and its text reads on the fill and beside it. What the bar shows is read by a timer of the
+// window's thread, which runs only while the window's events are served.
+TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerFillsTheBarByTheShareDoneAndTellsItInTheShopsWords)
 {
     if (!CompaniesOnServer())
         GTEST_SKIP() << "a company's file is backed up as one copy of the file, in one step";
@@ -467,50 +502,119 @@ TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerTellsTheRowsCopiedAndCheckedWh
     createCompany();
     openCompany();
     ASSERT_TRUE(company->ConfigGenral()->EnableAutoBackup());
-    // Voucher kinds enough for the copy to step twice through them.
-    std::vector<QVariantList> kinds;
-    for (int code = 10000; code < 14500; ++code)
-        kinds.push_back({code, QStringLiteral("Kind %1").arg(code)});
-    hub().CompanyConnection()->insertRows(QStringLiteral("VchMaster"), {QStringLiteral("Code"), QStringLiteral("Name")},
-                                          kinds);
-    QLocale grouped = QLocale::c();
-    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-    const QString total =
-        grouped.toString(hub().CompanyConnection()->scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster")).toLongLong());
+    constexpr int vouchers = 5000;
+    storeJournals(*hub().CompanyConnection(), vouchers);
+    const QStringList tables = hub().CompanyConnection()->catalog().tables();
+    ASSERT_TRUE(tables.contains(QStringLiteral("Trans2")));
 
-    QStringList seen;
+    struct Seen
+    {
+        QString text;
+        int value;
+    };
+    std::vector<Seen> seen;
+    SmartProgressBar* bar = main->SmartProgressBar1();
+    BarLook look;
+    QString lookText;
     QTimer reader;
     QObject::connect(&reader, &QTimer::timeout, [&] {
-        const QString text = main->SmartProgressBar1()->Text();
-        if (seen.isEmpty() || seen.last() != text)
-            seen << text;
+        if (!bar->isVisible())
+            return;
+        const Seen now{bar->Text(), bar->Value()};
+        if (!seen.empty() && seen.back().text == now.text && seen.back().value == now.value)
+            return;
+        seen.push_back(now);
+        // The bar's picture once its fill runs through the middle of a long text.
+        const QRect fill = bar->BarRect();
+        if (lookText.isEmpty() && now.text.startsWith(QLatin1String("Copying the voucher lines")) && fill.width() > 60 &&
+            fill.width() < bar->fontMetrics().horizontalAdvance(bar->DisplayText()) - 20) {
+            lookText = now.text;
+            look = LookOf(bar->grab().toImage(), fill, clsOleColor::ToColor(bar->ForeColor()),
+                          clsOleColor::ToColor(bar->BackColor()));
+        }
     });
     reader.start(0);
-    main->mnuCompanySub_Click(3);
+    key(1, Qt::Key_Q);
     reader.stop();
     ASSERT_EQ(hub().CompanyConnection(), nullptr);
+    ASSERT_FALSE(seen.empty());
 
-    const auto at = [&](const QString& text) { return seen.indexOf(text); };
-    const QStringList told = {
-        QStringLiteral("Copying VchMaster . . . 2,000 of %1 rows").arg(total),
-        QStringLiteral("Copying VchMaster . . . 4,000 of %1 rows").arg(total),
-        QStringLiteral("Copying VchMaster . . . %1 of %1 rows").arg(total),
-        QStringLiteral("Checking VchMaster . . . %1 of %1 rows").arg(total),
-    };
-    for (qsizetype i = 0; i < told.size(); ++i) {
-        EXPECT_GE(at(told[i]), 0) << told[i].toStdString() << " not in: " << seen.join(QLatin1Char('|')).toStdString();
-        if (i > 0)
-            EXPECT_LT(at(told[i - 1]), at(told[i])) << told[i].toStdString();
+    QStringList texts;
+    for (const Seen& s : seen)
+        if (texts.isEmpty() || texts.last() != s.text)
+            texts << s.text;
+    const QString all = texts.join(QLatin1Char('|'));
+    // From the close's first word to the copy's last, the bar only fills, and stands full at the
+    // end.
+    const auto first = std::find_if(seen.begin(), seen.end(),
+                                    [](const Seen& s) { return s.text == QLatin1String("Copying the company . . ."); });
+    ASSERT_NE(first, seen.end()) << all.toStdString();
+    EXPECT_LT(first->value, clsBusyBar::Maximum / 20);
+    const auto last = std::find_if(seen.rbegin(), seen.rend(), [](const Seen& s) {
+        return s.text.startsWith(QLatin1String("Checking the totals of the copied"));
+    });
+    ASSERT_NE(last, seen.rend()) << all.toStdString();
+    EXPECT_EQ(last->value, clsBusyBar::Maximum);
+    std::set<int> values;
+    for (auto at = seen.begin(); at != last.base(); ++at) {
+        values.insert(at->value);
+        if (at != seen.begin())
+            EXPECT_GE(at->value, std::prev(at)->value) << at->text.toStdString() << " after " << std::prev(at)->text.toStdString();
     }
-    // The backup taken at the close holds them all.
+    // It moves with the work, not in a few jumps; the copying and the check each take a good
+    // share of it.
+    EXPECT_GE(values.size(), 8u) << all.toStdString();
+    const auto checking = std::find_if(first, last.base(), [](const Seen& s) { return s.text == QLatin1String("Checking the copy . . ."); });
+    ASSERT_NE(checking, last.base()) << all.toStdString();
+    EXPECT_GT(checking->value, clsBusyBar::Maximum / 4);
+    EXPECT_LT(checking->value, clsBusyBar::Maximum * 3 / 4);
+
+    // Every share of the vouchers and their lines is told as it is copied, in order, then as the
+    // copy is checked.
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    const auto of = [&grouped](qint64 n) { return grouped.toString(n); };
+    QStringList told;
+    for (qint64 done = 2000; done < vouchers; done += 2000)
+        told << QStringLiteral("Copying the vouchers . . . %1 of %2").arg(of(done), of(vouchers));
+    told << QStringLiteral("Copying the vouchers . . . %1 of %1").arg(of(vouchers));
+    for (qint64 done = 2000; done < 2 * vouchers; done += 2000)
+        told << QStringLiteral("Copying the voucher lines . . . %1 of %2").arg(of(done), of(2 * vouchers));
+    told << QStringLiteral("Copying the voucher lines . . . %1 of %1").arg(of(2 * vouchers));
+    told << QStringLiteral("Checking the copy . . .");
+    told << QStringLiteral("Checking the copied voucher lines . . . %1 of %1").arg(of(2 * vouchers));
+    told << QStringLiteral("Checking the totals of the copied voucher lines . . .");
+    qsizetype from = 0;
+    for (const QString& t : told) {
+        const qsizetype at = texts.indexOf(t, from);
+        EXPECT_GE(at, 0) << t.toStdString() << " not in order in: " << all.toStdString();
+        from = at < 0 ? from : at;
+    }
+    // The masters are told in words too; no text names a table, or a table with nothing in it.
+    EXPECT_TRUE(all.contains(QLatin1String("Copying the masters . . . "))) << all.toStdString();
+    static const QRegularExpression nothing(QStringLiteral("\\b0 of 0\\b"));
+    EXPECT_FALSE(all.contains(nothing)) << all.toStdString();
+    EXPECT_FALSE(all.contains(QLatin1String(" rows"))) << all.toStdString();
+    for (const QString& table : tables) {
+        const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(table)),
+                                       QRegularExpression::CaseInsensitiveOption);
+        EXPECT_FALSE(all.contains(named)) << table.toStdString() << " named in: " << all.toStdString();
+    }
+
+    // The text reads on the blue fill as well as beside it.
+    ASSERT_FALSE(lookText.isEmpty()) << all.toStdString();
+    EXPECT_GE(look.onFill, 4.5) << lookText.toStdString();
+    EXPECT_GE(look.onEmpty, 4.5) << lookText.toStdString();
+
+    // The backup taken at the close holds every voucher line.
     const QString folder = dataDirectory() + QStringLiteral("/Comp0001");
     QStringList counts;
     for (const clsBackupFolder::Entry& backup : clsCompanyFiles::BackupFolders(folder)) {
         dbConnection copy;
         copy.openReadOnly(backup.path + QStringLiteral("/Data.db"), clsCompanyLocation::OfFolder(folder).Key());
-        counts << grouped.toString(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster")).toLongLong());
+        counts << copy.scalar(QStringLiteral("SELECT COUNT(*) FROM Trans2")).toString();
     }
-    EXPECT_TRUE(counts.contains(total)) << counts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(counts.contains(QString::number(2 * vouchers))) << counts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MainWindowTest, TwoBackupsOfADayAndTheOneAtCloseAreAllKeptAndTheChosenOneIsRestored)

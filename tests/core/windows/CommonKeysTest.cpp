@@ -201,11 +201,58 @@ public:
     void ShowBusy(const QString& text) override { m_bar.ShowBusy(text); }
     void StepBusy(const QString& text) override { m_bar.StepBusy(text); }
     void StepBusyNoText() override { m_bar.StepBusyNoText(); }
+    void StepBusyShare(const QString& text, qint64 done, qint64 whole) override { m_bar.StepBusyShare(text, done, whole); }
     void HideBusy() override { m_bar.HideBusy(); }
+    void AnswerWhileBusy() override { ++answers; }
+    int answers = 0;
 
 private:
     clsBusyBar& m_bar;
 };
+
+// A command that counted its whole work ahead: the bar stands at the share done of what was
+// left of it when the work began (never going back), never past full, and the window answers
+// at each piece; a work after it starts from empty, a whole of nothing is full at once.
+TEST(BusyBar, StandsAtTheShareOfTheWholeWorkDone)
+{
+    QProgressBar bar;
+    bar.show();
+    clsBusyBar busy(&bar);
+    BusyBarWindow main(busy);
+    ShowBusy("Create Backup File . . .");
+    StepBusyNoText();
+    clsBusyWork work(7);
+    const struct
+    {
+        qint64 units;
+        const char* text;
+        int value;
+    } steps[] = {{0, "Copying the company . . .", 20},
+                 {0, "Copying the company . . .", 20},
+                 {2, "Copying the vouchers . . . 2 of 3", 20 + 330 * 2 / 7},
+                 {1, "Copying the vouchers . . . 3 of 3", 20 + 330 * 3 / 7},
+                 {3, "Checking the copied vouchers . . . 3 of 3", 20 + 330 * 6 / 7},
+                 {5, "Checking the totals . . .", 350}};
+    int answered = 0;
+    for (const auto& step : steps) {
+        work.Done(step.units, QString::fromLatin1(step.text));
+        EXPECT_EQ(bar.value(), step.value) << step.text;
+        EXPECT_EQ(bar.text(), step.text);
+        EXPECT_EQ(main.answers, ++answered);
+    }
+    EXPECT_EQ(work.done(), 7);
+    work.Tell("Done . . .");
+    EXPECT_EQ(bar.value(), 350);
+    clsBusyWork next(4);
+    next.Done(1, "Copying . . .");
+    EXPECT_EQ(bar.value(), 350 / 4);
+    clsBusyWork nothing(0);
+    nothing.Tell("Checking . . .");
+    EXPECT_EQ(bar.value(), 350);
+    HideBusy();
+    EXPECT_TRUE(bar.isHidden());
+    EXPECT_EQ(bar.value(), 0);
+}
 
 TEST(BusyBar, ShowsStepsAndHides)
 {

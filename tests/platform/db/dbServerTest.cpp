@@ -546,6 +546,60 @@ TEST_F(ServerCompany, TheSessionBesideReadsTheMomentHeldWhateverAnotherComputerC
     EXPECT_TRUE(mover.holdCompanyAlone());
 }
 
+// A table read in parts inside a read moment: every row once, in the select's order, with its
+// values in their types, never more than a part's rows at a time; another computer's commit
+// meanwhile is not among them. A reader that stops is given no more, and the connection reads on
+// as before, a second reading in parts included. Outside a moment the rows come in one part.
+TEST_F(ServerCompany, ATableReadInPartsInsideAMomentComesAPartAtATimeInItsOrderAndWhole)
+{
+    std::vector<QVariantList> rows;
+    for (int code = 1; code <= 25; ++code)
+        rows.push_back({code, QStringLiteral("n%1").arg(code)});
+    db->insertRows("Items", {"Code", "Name"}, rows);
+    auto other = company.open();
+    db->beginReadMoment();
+    other->execute("INSERT INTO Items (Code, Name) VALUES (100, 'later')");
+    for (const int size : {1, 7, 25, 40}) {
+        SCOPED_TRACE(size);
+        std::vector<int> parts;
+        QStringList read;
+        const bool all = db->queryInParts("SELECT Code, Name FROM Items ORDER BY Code", {}, size, [&](dbRecordset& part) {
+            int count = 0;
+            for (; !part.isEOF(); part.MoveNext(), ++count) {
+                EXPECT_EQ(part.Value(0).typeId(), QMetaType::Int);
+                read << QStringLiteral("%1 %2").arg(part.Value(0).toInt()).arg(part.Value(1).toString());
+            }
+            parts.push_back(count);
+            return true;
+        });
+        EXPECT_TRUE(all);
+        QStringList wanted;
+        for (int code = 1; code <= 25; ++code)
+            wanted << QStringLiteral("%1 n%1").arg(code);
+        EXPECT_EQ(read, wanted);
+        EXPECT_EQ(parts.size(), size_t((25 + size - 1) / size));
+        for (const int count : parts)
+            EXPECT_LE(count, size);
+    }
+    int given = 0;
+    EXPECT_FALSE(db->queryInParts("SELECT Code FROM Items", {}, 5, [&](dbRecordset&) { return ++given < 2; }));
+    EXPECT_EQ(given, 2);
+    EXPECT_EQ(items(), 25);
+    EXPECT_TRUE(db->queryInParts("SELECT Code FROM Items", {}, 10, [&](dbRecordset&) { return true; }));
+    db->endReadMoment();
+    int whole = 0;
+    int wholeParts = 0;
+    EXPECT_TRUE(db->queryInParts("SELECT Code FROM Items", {}, 5, [&](dbRecordset& part) {
+        ++wholeParts;
+        for (; !part.isEOF(); part.MoveNext())
+            ++whole;
+        return true;
+    }));
+    EXPECT_EQ(whole, 26);
+    EXPECT_EQ(wholeParts, 1);
+    other->close();
+}
+
 // The server ended the kept connection meanwhile (restarted, or its administrator): the next
 // opening is made on a new one, as if none had been kept.
 TEST_F(ServerCompany, AKeptConnectionTheServerEndedIsNotTakenTheNextOpeningConnectsAnew)
