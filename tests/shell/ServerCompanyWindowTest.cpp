@@ -276,6 +276,92 @@ TEST_F(ServerCompanyWindowTest, ANameTypedLongerThanTheServerKeepsIsRefusedInWor
     }
 }
 
+// Computer B, an installation of its own, adds the company computer A made on the server from
+// Company > Add Company From Server: listed with its year, Enter adds it once (asked again, it is
+// told and not added twice), and the user made on computer A logs in there.
+TEST_F(ServerCompanyWindowTest, AnotherComputerAddsTheServersCompanyFromTheMenuAndItsFirstUserLogsIn)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    // Computer A makes the company on the server.
+    createOnServer(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(clsCompanyLocation::OfFolder(folder("Comp0002")).OnServer());
+    // Computer B: an installation of its own, no company in its list yet.
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    hub().setDataDirectory(computerB);
+    {
+        MessageScript answers;
+        QStringList listed, told;
+        ModalDriver driver({[&](QWidget* w) {
+            [&] {
+                typeServerToAddFrom(w, defaultPort(), testserver::password());
+                if (HasFatalFailure())
+                    return;
+                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfServerCompanies"));
+                ASSERT_NE(grid, nullptr);
+                ASSERT_EQ(w->focusWidget(), grid) << shown(answers).join(" | ").toStdString();
+                for (int c = 0; c < 3; ++c)
+                    listed << grid->TextMatrix(1, c);
+                EXPECT_EQ(grid->Rows(), 2);
+                QTest::keyClick(grid, Qt::Key_Return);
+                told = shown(answers);
+                EXPECT_EQ(grid->TextMatrix(1, 2), "Comp0001");
+                // Asked again, it is told and not added twice.
+                QTest::keyClick(grid, Qt::Key_Return);
+                // One Esc on the list leaves the window.
+                QTest::keyClick(grid, Qt::Key_Escape);
+                EXPECT_FALSE(w->isVisible());
+            }();
+            // A step cut short leaves nothing open behind it.
+            if (w->isVisible())
+                w->close();
+        }});
+        key(0, Qt::Key_A);
+        EXPECT_EQ(listed, (QStringList{"Kiran Stores", "2026-27", ""}));
+        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told[0].contains("\"Kiran Stores\" is now in this computer's company list (Comp0001)"))
+            << told[0].toStdString();
+        const QStringList all = shown(answers);
+        ASSERT_EQ(all.size(), 2) << all.join(" | ").toStdString();
+        EXPECT_TRUE(all[1].contains("already in this computer's company list (Comp0001)")) << all[1].toStdString();
+        EXPECT_TRUE(all[1].endsWith("it is not added twice.")) << all[1].toStdString();
+    }
+    EXPECT_EQ(QDir(computerB).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
+    EXPECT_EQ(clsCompanyLocation::OfFolder(QDir(computerB).filePath("Comp0001")).ServerPlace().schema, "comp0002");
+
+    // Company > Open on computer B lists it; the user made on computer A logs in.
+    openCompany(QStringLiteral("Kiran Stores"));
+    ASSERT_TRUE(main->CompanyOpen());
+    EXPECT_EQ(db().storage(), dbStorage::Server);
+    EXPECT_EQ(CompanyObject().UserMaster().Name1(), "Owner");
+}
+
+// A port no server answers at is told in words; the window keeps what was typed and nothing is
+// added to the list.
+TEST_F(ServerCompanyWindowTest, AWrongPortIsToldInWordsTheTypedPlaceStaysAndNothingIsAdded)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    MessageScript answers;
+    QStringList told;
+    ModalDriver driver({[&](QWidget* w) {
+        typeServerToAddFrom(w, QStringLiteral("5999"), testserver::password());
+        told = shown(answers);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(field(w, QStringLiteral("txtServer_1"))->text(), "5999");
+        EXPECT_EQ(field(w, QStringLiteral("txtServer_2"))->text(), database);
+        auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfServerCompanies"));
+        EXPECT_TRUE(grid->TextMatrix(1, 0).isEmpty());
+        pressEscTwice(w);
+        EXPECT_FALSE(w->isVisible());
+        if (w->isVisible())
+            w->close();
+    }});
+    key(0, Qt::Key_A);
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[0].contains("No PostgreSQL server answers at this computer (port 5999)")) << told[0].toStdString();
+    EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
+}
+
+
 // Add Company From Server of a company this computer lists already, with the server's right
 // password in place of a kept one the server refuses: told as what it did, in a notice (the
 // password kept here is changed, the company opens with it), and the company opens. Added once
