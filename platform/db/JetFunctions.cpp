@@ -639,7 +639,7 @@ enum class DatePart
     Weekday
 };
 
-// A part of a date in the stored form, read from its parts.
+// The part asked of a date in the stored form.
 template <DatePart Part> int storedPart(const JetFormat::StoredDateParts& p)
 {
     switch (Part) {
