@@ -195,7 +195,9 @@ std::map<QByteArray, QByteArray> clsCompany::StoredSettings() const
         for (const auto& [table, keys] : {std::pair{"Config", QStringLiteral("RecType, Type")},
                                           std::pair{"Config1", QStringLiteral("ConfigType")}}) {
             const int keyCount = int(keys.count(QLatin1Char(','))) + 1;
-            for (auto rs = db->query(QStringLiteral("SELECT %1, * FROM %2").arg(keys, QLatin1String(table)));
+            // Read once, row after row: no snapshot of the rows, nor their places, is kept.
+            for (auto rs = db->query(QStringLiteral("SELECT %1, * FROM %2").arg(keys, QLatin1String(table)), {},
+                                     dbCursor::ForwardOnly);
                  !rs->isEOF(); rs->MoveNext()) {
                 QByteArray key = table;
                 for (int i = 0; i < keyCount; ++i)
@@ -398,6 +400,16 @@ std::map<qint64, QVariant> clsCompany::ReadFields(const QString& table, const QS
     dbConnection* connection = HasDataManager() ? DataManager().CompanyConnection() : nullptr;
     if (!connection || keys.empty() || !isPlainName(table) || !isPlainName(keyField) || !isPlainName(field))
         return values;
+    // On a file each key is a step of one statement kept prepared, its value read as stored,
+    // with no layout of the rows to work out (that reads the types of every column of the
+    // table); a server answers every key in one exchange.
+    if (connection->storage() == dbStorage::File) {
+        const QString sql = QStringLiteral("Select %1 From %2 Where %3 = ?").arg(field, table, keyField);
+        for (const qint64 key : keys)
+            if (const QVariant v = connection->scalar(sql, {key}); v.isValid() && !v.isNull())
+                values.emplace(key, v);
+        return values;
+    }
     // The keys are whole numbers, written into the statement as such.
     QStringList list;
     for (const qint64 key : keys)

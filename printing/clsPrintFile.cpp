@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
@@ -41,8 +42,16 @@ clsPrintFile::~clsPrintFile()
 bool clsPrintFile::Open()
 {
     m_failed = false;
-    m_file = std::make_unique<QSaveFile>(m_path);
-    if (!m_file->open(QIODevice::WriteOnly) || !m_file->setPermissions(OwnerOnly)) {
+    // A file of the name that cannot be written over (a folder, a read-only file) refuses the
+    // print from its start; a link is followed to the file it names.
+    const QFileInfo target(m_path);
+    if (target.exists() && (target.isDir() || !target.isWritable())) {
+        Abandon();
+        return false;
+    }
+    m_written = target.isSymLink() ? target.symLinkTarget() : m_path;
+    m_file = std::make_unique<QTemporaryFile>(m_written + QStringLiteral(".XXXXXX"));
+    if (!m_file->open() || !m_file->setPermissions(OwnerOnly)) {
         Abandon();
         return false;
     }
@@ -76,18 +85,23 @@ bool clsPrintFile::Close()
         Abandon();
         return false;
     }
-    const bool done = m_file->commit();
+    // A print file is made again by every print and read at once by the preview or the print
+    // job, never kept: it takes its name once every byte went to the system, with no wait for
+    // the disk to hold them (a print left by a power cut is made again by the next print).
+    const QString written = m_file->fileName();
+    bool done = m_file->flush();
+    m_file->close();
+    done = done && m_file->error() == QFileDevice::NoError &&
+           std::rename(QFile::encodeName(written).constData(), QFile::encodeName(m_written).constData()) == 0;
+    m_file->setAutoRemove(!done);
     m_file.reset();
     return done;
 }
 
 void clsPrintFile::Abandon()
 {
-    if (m_file) {
-        m_file->cancelWriting();
-        m_file->commit();
-        m_file.reset();
-    }
+    // The scratch file goes with its object; the file of the name stays as it was.
+    m_file.reset();
 }
 
 QByteArray clsPrintFile::Encode(const QString& text)
@@ -217,13 +231,12 @@ QString clsPrintFile::Resolve(const QString& name)
 
 bool clsPrintFile::WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnly) || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
+    clsPrintFile file(path);
+    if (!file.Open())
         return false;
-    }
-    return file.commit();
+    if (file.m_file->write(bytes) != bytes.size())
+        file.m_failed = true;
+    return file.Close();
 }
 
 QString clsPrintFile::Code(const QByteArray& code)

@@ -1,6 +1,6 @@
 #pragma once
 #include <QByteArray>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -134,6 +134,9 @@ private:
     void Abandon();
 
     QString m_path;
-    std::unique_ptr<QSaveFile> m_file;
+    // The print as it is written, beside the file under a name of its own until Close, when it
+    // takes the name of the file written (m_path, or the file a link there names).
+    std::unique_ptr<QTemporaryFile> m_file;
+    QString m_written;
     bool m_failed = false;
 };

@@ -696,30 +696,57 @@ double Round(double value, int decimals, bool halfToEven)
     return value < 0 ? -v : v;
 }
 
+namespace {
+
+template <typename Char> StoredForm readStoredDate(const Char* t, qsizetype n, StoredDateParts& p)
+{
+    auto digit = [t](int i) { return t[i] >= Char('0') && t[i] <= Char('9'); };
+    auto num = [t](int i, int len) {
+        int v = 0;
+        for (int k = 0; k < len; ++k)
+            v = v * 10 + int(t[i + k] - Char('0'));
+        return v;
+    };
+    if ((n != 10 && n != 19) || !(digit(0) && digit(1) && digit(2) && digit(3) && t[4] == Char('-') && digit(5) &&
+                                  digit(6) && t[7] == Char('-') && digit(8) && digit(9)))
+        return StoredForm::Other;
+    if (n == 19 && !((t[10] == Char(' ') || t[10] == Char('T')) && digit(11) && digit(12) && t[13] == Char(':') &&
+                     digit(14) && digit(15) && t[16] == Char(':') && digit(17) && digit(18)))
+        return StoredForm::Other;
+    p.year = num(0, 4);
+    p.month = num(5, 2);
+    p.day = num(8, 2);
+    p.hour = n == 19 ? num(11, 2) : 0;
+    p.minute = n == 19 ? num(14, 2) : 0;
+    p.second = n == 19 ? num(17, 2) : 0;
+    return QDate::isValid(p.year, p.month, p.day) && QTime::isValid(p.hour, p.minute, p.second, 0)
+               ? StoredForm::Stored
+               : StoredForm::NoDate;
+}
+
+} // namespace
+
+StoredForm ReadStoredDate(QStringView text, StoredDateParts& parts)
+{
+    return readStoredDate(text.utf16(), text.size(), parts);
+}
+
+StoredForm ReadStoredDate(const char* text, qsizetype bytes, StoredDateParts& parts)
+{
+    return readStoredDate(text, bytes, parts);
+}
+
 std::optional<QDateTime> ParseDate(QStringView text)
 {
     // The stored form is by far the most common: read it without a pattern.
-    const qsizetype n = text.size();
-    auto digit = [&](qsizetype i) { return text[i].unicode() >= u'0' && text[i].unicode() <= u'9'; };
-    auto num = [&](qsizetype i, int len) {
-        int v = 0;
-        for (int k = 0; k < len; ++k)
-            v = v * 10 + (text[i + k].unicode() - u'0');
-        return v;
-    };
-    if ((n == 19 || n == 10) && digit(0) && digit(1) && digit(2) && digit(3) && text[4] == QLatin1Char('-') &&
-        digit(5) && digit(6) && text[7] == QLatin1Char('-') && digit(8) && digit(9)) {
-        const QDate d(num(0, 4), num(5, 2), num(8, 2));
-        if (n == 10)
-            return d.isValid() ? std::optional<QDateTime>(QDateTime(d, QTime(0, 0), Qt::UTC)) : std::nullopt;
-        if ((text[10] == QLatin1Char(' ') || text[10] == QLatin1Char('T')) && digit(11) && digit(12) &&
-            text[13] == QLatin1Char(':') && digit(14) && digit(15) && text[16] == QLatin1Char(':') &&
-            digit(17) && digit(18)) {
-            const QTime t(num(11, 2), num(14, 2), num(17, 2));
-            if (d.isValid() && t.isValid())
-                return QDateTime(d, t, Qt::UTC);
-            return std::nullopt;
-        }
+    StoredDateParts p;
+    switch (ReadStoredDate(text, p)) {
+    case StoredForm::Stored:
+        return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second), Qt::UTC);
+    case StoredForm::NoDate:
+        return std::nullopt;
+    case StoredForm::Other:
+        break;
     }
     if (const auto parsed = dbValue::parseDate(text.toString()))
         return QDateTime(parsed->date(), parsed->time(), Qt::UTC);

@@ -38,6 +38,20 @@ double Round(double value, int decimals, bool halfToEven);
 // zone (Qt::UTC), so reading one never consults the system's zone.
 std::optional<QDateTime> ParseDate(QStringView text);
 
+// The parts of a date written in the stored form, 'YYYY-MM-DD' or 'YYYY-MM-DD HH:MM:SS' (a 'T'
+// read in place of the blank), read from its characters as they stand: the one reading of that
+// form, for ParseDate and for the SQL functions that take a stored value's parts without making
+// a date of it. Stored: the parts are a date that exists; NoDate: the form, but no such day or
+// time (ParseDate reads nothing); Other: any other text, which takes the general reading.
+struct StoredDateParts
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+enum class StoredForm { Stored, NoDate, Other };
+StoredForm ReadStoredDate(QStringView text, StoredDateParts& parts);
+// The same of UTF-8 text (a value as SQLite hands it over).
+StoredForm ReadStoredDate(const char* text, qsizetype bytes, StoredDateParts& parts);
+
 // The stored form 'YYYY-MM-DD HH:MM:SS'.
 QString DateText(const QDateTime& value);
 

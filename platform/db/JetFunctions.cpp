@@ -66,6 +66,15 @@ std::optional<double> numberOf(sqlite3_value* v)
     }
 }
 
+// A text value in the stored date form, its parts read where they stand (see
+// JetFormat::ReadStoredDate): false for any other value.
+bool storedDate(sqlite3_value* v, JetFormat::StoredDateParts& parts)
+{
+    return sqlite3_value_type(v) == SQLITE_TEXT &&
+           JetFormat::ReadStoredDate(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v),
+                                     parts) == JetFormat::StoredForm::Stored;
+}
+
 std::optional<QDateTime> dateOf(sqlite3_value* v)
 {
     switch (sqlite3_value_type(v)) {
@@ -73,6 +82,8 @@ std::optional<QDateTime> dateOf(sqlite3_value* v)
     case SQLITE_FLOAT:
         return JetFormat::FromOleDate(sqlite3_value_double(v));
     case SQLITE_TEXT:
+        if (JetFormat::StoredDateParts p; storedDate(v, p))
+            return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second), Qt::UTC);
         return JetFormat::ParseDate(rawText(v));
     default:
         return std::nullopt;
@@ -357,28 +368,10 @@ FormatPattern readFormatPattern(const QString& text)
 // text, which takes the general reading.
 bool storedDayMonthYear(sqlite3_value* v, char separator, char (&out)[10])
 {
-    if (sqlite3_value_type(v) != SQLITE_TEXT)
+    JetFormat::StoredDateParts p;
+    if (!storedDate(v, p))
         return false;
-    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    const int n = sqlite3_value_bytes(v);
-    if (n != 10 && n != 19)
-        return false;
-    auto digit = [t](int i) { return t[i] >= '0' && t[i] <= '9'; };
-    auto num = [t](int i, int len) {
-        int value = 0;
-        for (int k = 0; k < len; ++k)
-            value = value * 10 + (t[i + k] - '0');
-        return value;
-    };
-    if (!(digit(0) && digit(1) && digit(2) && digit(3) && t[4] == '-' && digit(5) && digit(6) && t[7] == '-' &&
-          digit(8) && digit(9)))
-        return false;
-    if (!QDate::isValid(num(0, 4), num(5, 2), num(8, 2)))
-        return false;
-    if (n == 19 && !((t[10] == ' ' || t[10] == 'T') && digit(11) && digit(12) && t[13] == ':' && digit(14) &&
-                     digit(15) && t[16] == ':' && digit(17) && digit(18) &&
-                     QTime::isValid(num(11, 2), num(14, 2), num(17, 2), 0)))
-        return false;
+    const char* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
     const char shown[10] = {t[8], t[9], separator, t[5], t[6], separator, t[0], t[1], t[2], t[3]};
     std::copy_n(shown, 10, out);
     return true;
@@ -646,10 +639,38 @@ enum class DatePart
     Weekday
 };
 
+// The part asked of a date in the stored form.
+template <DatePart Part> int storedPart(const JetFormat::StoredDateParts& p)
+{
+    switch (Part) {
+    case DatePart::Year:
+        return p.year;
+    case DatePart::Month:
+        return p.month;
+    case DatePart::Day:
+        return p.day;
+    case DatePart::Hour:
+        return p.hour;
+    case DatePart::Minute:
+        return p.minute;
+    case DatePart::Second:
+        return p.second;
+    case DatePart::Weekday:
+        return QDate(p.year, p.month, p.day).dayOfWeek() % 7 + 1; // Sunday is 1
+    }
+    return -1;
+}
+
 template <DatePart Part> void fnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (isNull(argv[0])) {
         sqlite3_result_null(ctx);
+        return;
+    }
+    // A stored date (nearly every value a statement reads) gives its part as written, with no
+    // date made of it for every row.
+    if (JetFormat::StoredDateParts p; storedDate(argv[0], p)) {
+        sqlite3_result_int(ctx, storedPart<Part>(p));
         return;
     }
     const auto d = dateOf(argv[0]);

@@ -28,6 +28,7 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 
 #include "db/JetDialect.h"
@@ -673,7 +674,6 @@ void dbConnection::forgetOpenDatabase()
     m_olderTranslations.clear();
     m_catalog.reset();
     m_columnCache.clear();
-    m_columnCacheTables.clear();
     m_groupDepth = 0;
     m_joiningDepth = 0;
     m_joinedRolledBack = false;
@@ -1585,8 +1585,7 @@ std::shared_ptr<dbRecordset> dbConnection::serverRecordset(const ServerStatement
         if (!table.isEmpty()) {
             if (nameCount.value(f.name.toLower()) > 1 && !f.name.contains(QLatin1Char('.')))
                 f.name = table + QLatin1Char('.') + f.name;
-            f.jet = columnType(table, column);
-            f.size = columnSize(table, column);
+            std::tie(f.jet, f.size) = columnFacts(table, column);
             // A column read as it stands is named as the company's schema names it (the
             // server gives its names in lower case).
             if (f.name.compare(column, Qt::CaseInsensitive) == 0)
@@ -1973,6 +1972,9 @@ std::shared_ptr<const dbQueryLayout> dbConnection::layoutOf(sqlite3_stmt* stmt, 
     QHash<QString, int> nameCount;
     for (int i = first; i < count; ++i)
         ++nameCount[QString::fromUtf8(sqlite3_column_name(stmt, i)).toLower()];
+    // The columns of one table follow each other: its facts are looked up once for them.
+    QByteArray factsTable;
+    const ColumnFacts* facts = nullptr;
     for (int i = first; i < count; ++i) {
         dbFieldInfo f;
         f.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
@@ -1981,9 +1983,12 @@ std::shared_ptr<const dbQueryLayout> dbConnection::layoutOf(sqlite3_stmt* stmt, 
         if (nameCount.value(f.name.toLower()) > 1 && table && !f.name.contains(QLatin1Char('.')))
             f.name = QString::fromUtf8(table) + QLatin1Char('.') + f.name;
         if (table && origin) {
-            const QString t = QString::fromUtf8(table), o = QString::fromUtf8(origin);
-            f.jet = columnType(t, o);
-            f.size = columnSize(t, o);
+            if (!facts || factsTable != table) {
+                factsTable = table;
+                facts = &tableColumnFacts(QString::fromUtf8(table));
+            }
+            const QString o = QString::fromUtf8(origin);
+            std::tie(f.jet, f.size) = facts->value(o.toLower(), {dbJetType::Unknown, 0});
             if (layout->hasRowId)
                 f.origin = o;
         }
@@ -2417,7 +2422,6 @@ void dbConnection::schemaChanged()
     if (m_beside)
         m_beside->schemaChanged();
     m_columnCache.clear();
-    m_columnCacheTables.clear();
     // Write plans and field layouts follow the column types; statements are prepared again.
     m_serverStatements.clear();
     if (m_server)
@@ -2427,21 +2431,20 @@ void dbConnection::schemaChanged()
     clearStatements();
 }
 
-dbJetType dbConnection::columnType(const QString& table, const QString& column)
+const dbConnection::ColumnFacts& dbConnection::tableColumnFacts(const QString& table)
 {
     const QString t = table.toLower();
-    if (!m_columnCacheTables.contains(t)) {
-        for (const auto& c : catalog().columns(table))
-            m_columnCache.insert(t + QLatin1Char('\n') + c.name.toLower(), {c.type, c.size});
-        m_columnCacheTables.insert(t, true);
-    }
-    return m_columnCache.value(t + QLatin1Char('\n') + column.toLower(), {dbJetType::Unknown, 0}).first;
+    if (const auto found = m_columnCache.constFind(t); found != m_columnCache.constEnd())
+        return found.value();
+    ColumnFacts facts;
+    for (const auto& c : catalog().columns(table))
+        facts.insert(c.name.toLower(), {c.type, c.size});
+    return m_columnCache.insert(t, std::move(facts)).value();
 }
 
-int dbConnection::columnSize(const QString& table, const QString& column)
+std::pair<dbJetType, int> dbConnection::columnFacts(const QString& table, const QString& column)
 {
-    columnType(table, column);
-    return m_columnCache.value(table.toLower() + QLatin1Char('\n') + column.toLower(), {dbJetType::Unknown, 0}).second;
+    return tableColumnFacts(table).value(column.toLower(), {dbJetType::Unknown, 0});
 }
 
 void dbConnection::refuseDamagedFile(const QString& filePath)

@@ -319,8 +319,12 @@ public:
     [[noreturn]] void fail(int rc, const QString& sqlForErrors = QString()) const;
     // Jet type and size of a column from the catalog (cached until the schema changes);
     // Unknown when it is not a column.
-    dbJetType columnType(const QString& table, const QString& column);
-    int columnSize(const QString& table, const QString& column);
+    dbJetType columnType(const QString& table, const QString& column) { return columnFacts(table, column).first; }
+    int columnSize(const QString& table, const QString& column) { return columnFacts(table, column).second; }
+    std::pair<dbJetType, int> columnFacts(const QString& table, const QString& column);
+    // A table's columns, their types and sizes by lower-case name, read from the catalog once.
+    using ColumnFacts = QHash<QString, std::pair<dbJetType, int>>;
+    const ColumnFacts& tableColumnFacts(const QString& table);
 
 private:
     struct Cached;
@@ -444,9 +448,8 @@ private:
     void runAfterCommit();
     std::vector<std::pair<const void*, std::function<void()>>> m_beforeCommit;
     std::unique_ptr<dbCatalog> m_catalog;
-    // Column type and size by lower-case "table\ncolumn".
-    QHash<QString, std::pair<dbJetType, int>> m_columnCache;
-    QHash<QString, bool> m_columnCacheTables;
+    // Each table's column types and sizes, by lower-case table name.
+    QHash<QString, ColumnFacts> m_columnCache;
     // Jet text -> SQLite text: the texts translated lately, and the generation before them.
     QHash<QString, QString> m_translations;
     QHash<QString, QString> m_olderTranslations;

@@ -2,6 +2,7 @@
 #include "clsPrintPages.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -105,6 +106,35 @@ TEST_F(PrintFileWriter, LinesInTheCodePageReadableByTheOwnerOnly)
     EXPECT_EQ(written.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
                                        QFileDevice::WriteOther),
               QFileDevice::Permissions());
+}
+
+// A print over an earlier one leaves that one whole until it is closed, then stands in its
+// place, readable by its owner only, with nothing of its writing left beside it; a print file
+// of a folder that is not there is refused at its opening and its close.
+TEST_F(PrintFileWriter, APrintTakesThePlaceOfTheEarlierOneWholeOnceClosed)
+{
+    ASSERT_TRUE(clsPrintFile::WriteWhole(programFile("Inv.tmp"), QByteArray(100000, 'x')));
+    clsPrintFile file(QStringLiteral("Inv.tmp"));
+    ASSERT_TRUE(file.Open());
+    for (int i = 0; i < 5000; ++i)
+        file.WriteLine(QByteArray("line ") + QByteArray::number(i));
+    EXPECT_EQ(fileBytes(programFile("Inv.tmp")), QByteArray(100000, 'x'));
+    ASSERT_TRUE(file.Close());
+    const QByteArray printed = fileBytes(programFile("Inv.tmp"));
+    EXPECT_TRUE(printed.startsWith("line 0\r\nline 1\r\n"));
+    EXPECT_TRUE(printed.endsWith("line 4999\r\n"));
+    EXPECT_EQ(printed.count("\r\n"), 5000);
+    EXPECT_EQ(QFile(programFile("Inv.tmp")).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("Inv.tmp*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Inv.tmp")});
+
+    clsPrintFile nowhere(programFolder() + QStringLiteral("/not there/Inv.tmp"));
+    EXPECT_FALSE(nowhere.Open());
+    nowhere.WriteLine(QByteArray("lost"));
+    EXPECT_FALSE(nowhere.Close());
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + QStringLiteral("/not there")));
 }
 
 TEST_F(PrintFileWriter, AnAbandonedPrintLeavesTheOlderFileAsItWas)

@@ -186,6 +186,49 @@ TEST_F(JetFunctionsDb, ScalarFunctionsGiveJetsResults)
         EXPECT_EQ(eval(QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected)) << c.expression;
 }
 
+// The parts of a date written as the company stores it ('yyyy-mm-dd', with its time after a
+// blank or a 'T', or without it) are those of the date it names, whatever the day; the stored
+// form of a day or time that does not exist is refused as any text that is no date, and is
+// shown by Format as it stands.
+TEST_F(JetFunctionsDb, DatePartsOfTheStoredFormAreThoseOfItsDate)
+{
+    const char* const stored[] = {"2007-04-01 00:00:00", "2008-02-29 23:59:59", "2007-12-31T06:07:08",
+                                  "2009-01-05",          "1899-12-30 12:00:00", "2100-03-01 00:00:01",
+                                  "0100-01-01 10:20:30", "2007-07-01 09:08:07"};
+    for (const char* text : stored) {
+        const QString value = QString::fromLatin1(text);
+        const QDateTime read = QDateTime::fromString(value.size() == 10 ? value + "T00:00:00" : QString(value).replace(' ', 'T'),
+                                                     Qt::ISODate);
+        ASSERT_TRUE(read.isValid()) << text;
+        const std::pair<const char*, int> parts[] = {
+            {"Year", read.date().year()},     {"Month", read.date().month()},   {"Day", read.date().day()},
+            {"Hour", read.time().hour()},     {"Minute", read.time().minute()}, {"Second", read.time().second()},
+            {"Weekday", read.date().dayOfWeek() % 7 + 1}};
+        for (const auto& [part, expected] : parts)
+            EXPECT_EQ(eval(QStringLiteral("%1('%2')").arg(QLatin1String(part), value)), QString::number(expected))
+                << part << " of " << text;
+        EXPECT_EQ(eval(QStringLiteral("Format('%1', 'dd-mm-yyyy')").arg(value)),
+                  read.date().toString(QStringLiteral("dd-MM-yyyy")))
+            << text;
+        EXPECT_EQ(eval(QStringLiteral("DateValue('%1')").arg(value)),
+                  read.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"))
+            << text;
+    }
+    const QString refused = QStringLiteral("error: Data type mismatch in criteria expression.");
+    for (const char* text : {"2007-02-29 00:00:00", "2007-13-01 00:00:00", "2007-04-31", "2007-04-01 24:00:00",
+                             "2007-04-01 10:60:00", "2007-04-00"}) {
+        for (const char* part : {"Year", "Month", "Day", "Hour", "Weekday"})
+            EXPECT_EQ(eval(QStringLiteral("%1('%2')").arg(QLatin1String(part), QLatin1String(text))), refused)
+                << part << " of " << text;
+        EXPECT_EQ(eval(QStringLiteral("Format('%1', 'dd-mm-yyyy')").arg(QLatin1String(text))), QLatin1String(text))
+            << text;
+    }
+    // Not the stored form: read as a date the general way.
+    EXPECT_EQ(eval(QStringLiteral("Month('2007-07-27 14:05')")), QStringLiteral("7"));
+    EXPECT_EQ(eval(QStringLiteral("Month('27/07/2007 14:05:09')")), QStringLiteral("7"));
+    EXPECT_EQ(eval(QStringLiteral("Month(39290)")), QStringLiteral("7"));
+}
+
 TEST_F(JetFunctionsDb, NowAndDateAreTodayInTheStoredForm)
 {
     const QString now = eval(QStringLiteral("Now()"));
