@@ -387,14 +387,16 @@ protected:
         if (!keys.Available())
             GTEST_SKIP() << "no X screen with the test extension";
         LargeFiguresTest::SetUp();
-        // On the company's working day, the day the day books open on, and the long party's
-        // bill of the long item last.
+        // On the company's working day, the day the day books open on once the bills are the
+        // company's latest vouchers, and the long party's bill of the long item last.
         DealerDayData bills(*company, *hub().CompanyConnection());
         for (int n = 1; n <= 450; ++n)
             bills.storeVoucher(9, dealerDay::Day(30), QStringLiteral("D-%1").arg(n), dealerDay::Delhi, dealerDay::Factory,
                                {{dealerDay::Shirt, 1, 400, dealerDay::Red, dealerDay::Size40, 1}});
         bills.storeVoucher(9, dealerDay::Day(30), QStringLiteral("D-451"), LongParty, dealerDay::Factory,
                            {{LongItem, 1, 12345678, dealerDay::Red, dealerDay::Size40, 1}});
+        // The latest voucher's day, as a save of the bills notes it: the day the reports open at.
+        company->NoteVoucherDate(dealerDay::Day(30));
     }
     void TearDown() override
     {
