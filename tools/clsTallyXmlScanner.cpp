@@ -2,6 +2,10 @@
 
 #include "clsString.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace {
 
 bool Blank(char16_t c)
@@ -164,8 +168,7 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::next()
     if (m_pendingEnd) {
         m_pendingEnd = false;
         m_name = m_open.last().name;
-        m_open.removeLast();
-        m_rootClosed = m_open.isEmpty();
+        close();
         return m_token = EndElement;
     }
     while (true) {
@@ -208,7 +211,14 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::markup()
     }
     if (startsWith(QLatin1StringView("<!--"))) {
         m_at += 4;
-        return skipPast(QLatin1StringView("-->")) ? End : failCut();
+        if (!skipPast(QLatin1StringView("--")))
+            return failCut();
+        if (atEnd())
+            return failCut();
+        if (m_text[m_at] != u'>')
+            return fail(QStringLiteral("A comment holds '--'."));
+        ++m_at;
+        return End;
     }
     if (startsWith(QLatin1StringView("<![CDATA["))) {
         if (m_open.isEmpty())
@@ -326,6 +336,8 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
     readName();
     const QStringView name = m_name;
     m_nameAttribute = QStringView();
+    const qsizetype prefixesBefore = m_prefixes.size();
+    QVarLengthArray<QStringView, 8> attributes;
     while (true) {
         const qsizetype before = m_at;
         skipBlanks();
@@ -349,6 +361,9 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
         if (m_at == before || !readName())
             return fail(QStringLiteral("The tag <%1> holds what is no attribute.").arg(name));
         const QStringView attribute = m_name;
+        if (std::find(attributes.cbegin(), attributes.cend(), attribute) != attributes.cend())
+            return fail(QStringLiteral("Attribute '%1' redefined.").arg(attribute));
+        attributes.append(attribute);
         skipBlanks();
         if (atEnd())
             return failCut();
@@ -367,10 +382,19 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
             return m_token;
         if (attribute == QLatin1StringView("NAME"))
             m_nameAttribute = m_text.sliced(valueAt, m_at - 1 - valueAt);
+        else if (attribute.startsWith(QLatin1StringView("xmlns:")))
+            m_prefixes.append(attribute.sliced(6));
     }
+    // Prefixes are judged once the tag's own declarations are read.
+    attributes.append(name);
+    for (const QStringView named : attributes)
+        if (!named.startsWith(QLatin1StringView("xmlns:")) && !declared(named))
+            return fail(
+                QStringLiteral("Namespace prefix %1 not declared").arg(named.first(named.indexOf(u':'))),
+                line);
     m_name = name;
     m_tokenLine = line;
-    m_open.append({name, line});
+    m_open.append({name, line, prefixesBefore});
     return m_token = StartElement;
 }
 
@@ -388,10 +412,25 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::endTag()
     ++m_at;
     if (m_open.isEmpty() || m_open.last().name != m_name)
         return fail(QStringLiteral("Opening and ending tag mismatch."), line);
-    m_open.removeLast();
-    m_rootClosed = m_open.isEmpty();
+    close();
     m_tokenLine = line;
     return m_token = EndElement;
+}
+
+bool clsTallyXmlScanner::declared(QStringView name) const
+{
+    const qsizetype colon = name.indexOf(u':');
+    if (colon < 0)
+        return true;
+    const QStringView prefix = name.first(colon);
+    return prefix == QLatin1StringView("xml") || m_prefixes.contains(prefix);
+}
+
+void clsTallyXmlScanner::close()
+{
+    m_prefixes.resize(m_open.last().prefixesBefore);
+    m_open.removeLast();
+    m_rootClosed = m_open.isEmpty();
 }
 
 clsTallyXmlScanner::Token clsTallyXmlScanner::characters()
@@ -406,6 +445,8 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::characters()
         const char16_t c = m_text[m_at].unicode();
         if (c == u'<')
             break;
+        if (c == u']' && startsWith(QLatin1StringView("]]>")))
+            return fail(QStringLiteral("Sequence ']]>' not allowed in content."));
         if (m_whitespace && !Blank(c)) {
             m_whitespace = false;
             m_tokenLine = m_line;

@@ -6,10 +6,11 @@
 // A pull reader of XML as Tally writes it: the elements, their text and where each stands in
 // the file, from one text read whole (line ends CR LF, LF or CR, each one line).
 //
-// It checks what makes XML readable (tags nested and closed in order, attributes quoted, only
-// the five entities and character references of XML, one root element) and names the first
-// fault by its line. It differs from XML 1.0 where Tally's own files do: a reference to a
-// control character, which XML does not allow, is read as no character ("&#4; Primary", the
+// It checks what makes XML readable (tags nested and closed in order, attributes quoted and
+// each named once, a name's prefix declared by its element or one around it, only the five
+// entities and character references of XML, no "]]>" in text or "--" in a comment, one root
+// element) and names the first fault by its line. It differs from XML 1.0 where Tally's own files do: a
+// reference to a control character, which XML does not allow, is read as no character ("&#4; Primary", the
 // mark Tally puts before its reserved names, is " Primary"), but a tab or a line break by
 // reference is one blank, as a one-line field keeps it (CR LF by reference is one blank too).
 // Attribute values are checked; of them only a start tag's NAME is kept (Tally names a master
@@ -33,6 +34,8 @@ public:
     {
         QStringView name;
         int line = 0;
+        // How many prefixes were declared when it began (the rest are its own).
+        qsizetype prefixesBefore = 0;
     };
 
     explicit clsTallyXmlScanner(QStringView text) : m_text(text) {}
@@ -80,6 +83,10 @@ private:
     // Passes over the reference at '&'; false for a fault.
     bool reference();
     bool attributeValue();
+    // The prefix of a name ("UDF" of "UDF:NOTE") is declared; xml and names without one are.
+    bool declared(QStringView name) const;
+    // Takes the element last begun away with the prefixes it declared.
+    void close();
 
     QStringView m_text;
     qsizetype m_at = 0;
@@ -96,6 +103,8 @@ private:
     QString m_chars;
     bool m_whitespace = true;
     QList<Open> m_open;
+    // The namespace prefixes declared by the open elements, outermost first.
+    QList<QStringView> m_prefixes;
     // The NAME attribute of the last start tag, as written.
     QStringView m_nameAttribute;
     bool m_rootClosed = false;

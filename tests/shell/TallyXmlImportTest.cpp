@@ -165,6 +165,63 @@ TEST_F(TallyXmlReaderTest, AFileThatCannotBeReadWholeIsRefusedByItsLine)
     EXPECT_EQ(read(XmlLedger("Ram", QString(64 * 1024 - 20, QLatin1Char('x')))).size(), 1);
 }
 
+// Files of the plain look Tally writes that XML still refuses, each told by its line as the XML
+// reader finds it; and the shapes of a well-formed file that are read as XML reads them.
+TEST_F(TallyXmlReaderTest, APlainLookingFileThatIsNoXmlIsRefusedAndEveryWellFormedShapeIsRead)
+{
+    const QStringList ledger = XmlLedger("Ram", "Sundry Debtors", "100");
+    const auto with = [&](int at, const QString& line) {
+        QStringList lines = ledger;
+        lines.insert(at, line);
+        return XmlFile(lines);
+    };
+    const int first = kXmlFirstMasterLine;
+    const struct
+    {
+        const char* what;
+        QStringList file;
+        int line;
+    } refused[] = {
+        {"an attribute twice", with(1, QStringLiteral(" <NAME.LIST A=\"1\" A=\"2\">")), first + 1},
+        {"a prefix no element declared", with(1, QStringLiteral(" <X:TAG>1</X:TAG>")), first + 1},
+        {"an unquoted attribute", with(1, QStringLiteral(" <TAG A=1>1</TAG>")), first + 1},
+        {"an entity XML does not know", with(1, QStringLiteral(" <TAG>&nbsp;</TAG>")), first + 1},
+        {"a section's end outside a section", with(1, QStringLiteral(" <TAG>a]]>b</TAG>")), first + 1},
+        {"two dashes in a comment", with(1, QStringLiteral(" <!-- a -- b -->")), first + 1},
+        {"an end tag of another element", with(1, QStringLiteral(" <TAG>1</GAT>")), first + 1},
+        {"a second root", XmlFile(ledger) << QStringLiteral("<ENVELOPE/>"), int(XmlFile(ledger).size()) + 1},
+        {"text after the root", XmlFile(ledger) << QStringLiteral("x"), int(XmlFile(ledger).size()) + 1},
+    };
+    for (const auto& c : refused) {
+        read(TallyBytes(c.file));
+        ASSERT_EQ(faults.size(), 1) << c.what;
+        EXPECT_EQ(faults[0].line, c.line) << c.what;
+        EXPECT_TRUE(faults[0].reason.startsWith(QStringLiteral("the file is not well-formed XML (")))
+            << c.what << ": " << qPrintable(faults[0].reason);
+    }
+    const QString row = read(ledger).value(0);
+    ASSERT_FALSE(row.isEmpty());
+    const struct
+    {
+        const char* what;
+        QStringList file;
+    } readAsXml[] = {
+        {"a declaration", QStringList{QStringLiteral("<?xml version=\"1.0\"?>")} + XmlFile(ledger)},
+        {"a comment", with(1, QStringLiteral(" <!-- made by Tally -->"))},
+        {"an element closing itself, a declared prefix and attributes across lines",
+         with(1, QStringLiteral(" <UDF:NOTE xmlns:UDF=\"TallyUDF\"\n   TYPE='x'/>"))},
+        {"a nested element of its own", with(1, QStringLiteral(" <BILL.LIST><NAME>Bill 1</NAME></BILL.LIST>"))},
+    };
+    for (const auto& c : readAsXml) {
+        const QStringList rows = read(TallyBytes(c.file));
+        EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << qPrintable(XmlFaultText(faults));
+        ASSERT_EQ(rows.size(), 1) << c.what;
+        EXPECT_EQ(rows[0], row) << c.what;
+    }
+}
+
+// The logged-in company of the imports.
+
 TEST_F(TallyXmlReaderTest, ATallyExportIsReadInEachEncodingTallyWrites)
 {
     const QStringList expected{

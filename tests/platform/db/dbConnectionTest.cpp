@@ -441,13 +441,19 @@ TEST_P(DbConnectionOnEachStorage, AJoiningGroupTakesTheGroupsInsideAndFailsWhole
     }
     EXPECT_EQ(count(), 3);
     EXPECT_EQ(db->groupDepth(), 0);
-    // A part that rolls back cannot take back its own rows alone: the whole group fails.
+    // A part that rolls back cannot take back its own rows alone: the whole group fails,
+    // whatever the group did after it (a later part that commits keeps nothing either).
     {
         dbGroupTransaction group(*db, Nested::Joined);
         db->execute("INSERT INTO Items (Code) VALUES (4)");
         {
             dbGroupTransaction inner(*db);
             db->execute("INSERT INTO Items (Code) VALUES (5)");
+        }
+        {
+            dbGroupTransaction inner(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (9)");
+            inner.commit();
         }
         EXPECT_THROW(group.commit(), dvError);
     }
