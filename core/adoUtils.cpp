@@ -184,27 +184,32 @@ bool adoUtils::Connect(int ConnectType, qint32)
     try {
         m_kindCreated[ConnectType] = true;
         std::shared_ptr<dbConnection> adopted = std::move(m_adopted);
+        // The open connection serves every statement as it is. Where the company lives (its
+        // folder, whether it is kept on a server) is read only when a connection is to be made:
+        // once for each opening of the company, never for each statement.
+        if (m_connection && m_connection->isOpen())
+            return true;
         const clsCompanyLocation location = clsCompanyLocation::OfFile(m_connectString);
         const bool onServer = location.OnServer();
-        if ((!m_connection || !m_connection->isOpen()) && adopted && adopted->isOpen()
-            && (adopted->storage() == dbStorage::Server ? onServer : adopted->filePath() == m_connectString))
+        if (adopted && adopted->isOpen()
+            && (adopted->storage() == dbStorage::Server ? onServer : adopted->filePath() == m_connectString)) {
             m_connection = std::move(adopted);
-        if (!m_connection || !m_connection->isOpen()) {
-            m_connectErrorNumber = 0;
-            m_connectErrorText.clear();
-            m_connectErrorSource.clear();
-            auto connection = dbConnection::create();
-            // A company kept on a server is connected to where its folder says; only the company
-            // creation makes one there.
-            if (onServer)
-                connection->openServer(location.ServerAddress(), false);
-            // A company on a read-only folder or file is read without trying to write anything.
-            else if (dbFileCheck::Writable(m_connectString))
-                connection->open(m_connectString, dbKeyProvider::key(DataDirectory()), false);
-            else
-                connection->openReadOnly(m_connectString, dbKeyProvider::key(DataDirectory()));
-            m_connection = std::move(connection);
+            return true;
         }
+        m_connectErrorNumber = 0;
+        m_connectErrorText.clear();
+        m_connectErrorSource.clear();
+        auto connection = dbConnection::create();
+        // A company kept on a server is connected to where its folder says; only the company
+        // creation makes one there.
+        if (onServer)
+            connection->openServer(location.ServerAddress(), false);
+        // A company on a read-only folder or file is read without trying to write anything.
+        else if (dbFileCheck::Writable(m_connectString))
+            connection->open(m_connectString, dbKeyProvider::key(DataDirectory()), false);
+        else
+            connection->openReadOnly(m_connectString, dbKeyProvider::key(DataDirectory()));
+        m_connection = std::move(connection);
         return true;
     } catch (...) {
         setLastError(failureText(std::current_exception()));

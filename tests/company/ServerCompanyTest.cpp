@@ -2,6 +2,7 @@
 #include "support/MessageScript.h"
 #include "support/TestServer.h"
 
+#include "adoUtils.h"
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
 #include "clsCompanyFiles.h"
@@ -133,6 +134,51 @@ TEST_F(ServerCompany, TheCreationMakesItOnTheServerAndEveryRoadOpensIt)
     files.removeAll(QStringLiteral("Server.ini"));
     EXPECT_EQ(files.removeAll(QStringLiteral("server.zip")), 1);
     EXPECT_TRUE(files.isEmpty()) << files.join(' ').toStdString();
+}
+
+// A company kept in a file and one on the server, opened in turn in one program: each opening's
+// statements go to that company's own storage, whatever the one open before was kept in.
+TEST_F(ServerCompany, AFileCompanyAndAServerCompanyOpenedInTurnEachTakeTheirOwnStatements)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    ASSERT_TRUE(create());
+    hub().closeCompanyConnection();
+    ASSERT_TRUE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("15/06/2007")) &&
+                modCreateCompany::PublishNewCompany(hub()));
+    hub().closeCompanyConnection();
+    const clsCompanyLocation onServer = clsCompanyLocation::OfFolder(folder("Comp0001"));
+    const clsCompanyLocation inFile = clsCompanyLocation::OfFolder(folder("Comp0002"));
+    ASSERT_TRUE(onServer.OnServer());
+    ASSERT_FALSE(inFile.OnServer());
+    ASSERT_TRUE(QFileInfo::exists(inFile.DatabaseFile()));
+
+    MessageScript script;
+    const struct
+    {
+        const clsCompanyLocation& company;
+        dbStorage storage;
+        const char* name;
+    } openings[] = {{onServer, dbStorage::Server, "Server First"}, {inFile, dbStorage::File, "File Second"},
+                    {onServer, dbStorage::Server, "Server Third"}, {inFile, dbStorage::File, "File Fourth"}};
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        hub().setCompanyObject(std::make_shared<clsCompany>());
+        hub().setDataPath(opening.company.DatabaseFile());
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        ASSERT_NE(hub().CompanyConnection(), nullptr);
+        EXPECT_EQ(hub().CompanyConnection()->storage(), opening.storage);
+        // Through the hub's statements, as the program's own writes go.
+        EXPECT_TRUE(hub().Ado().Execute(QStringLiteral("DELETE FROM COMPANY_MASTER")));
+        EXPECT_TRUE(hub().Ado().Execute(
+            QStringLiteral("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME) VALUES (1, ?, 'X')"),
+            {QString::fromLatin1(opening.name)}));
+        hub().closeCompanyConnection();
+        EXPECT_EQ(opening.company.Open()->scalar("SELECT COMPANY_NAME FROM COMPANY_MASTER").toString(),
+                  QString::fromLatin1(opening.name));
+    }
+    EXPECT_TRUE(script.shown().empty()) << script.shown().front().text.toStdString();
+    EXPECT_EQ(onServer.Open()->scalar("SELECT COMPANY_NAME FROM COMPANY_MASTER").toString(), "Server Third");
+    EXPECT_EQ(inFile.Open()->scalar("SELECT COMPANY_NAME FROM COMPANY_MASTER").toString(), "File Fourth");
 }
 
 // A TLS line of Server.ini typed wrong by hand is told as the line to put right, in the company
