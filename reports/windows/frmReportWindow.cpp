@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -1109,12 +1110,16 @@ void frmReportWindow::OpenWideEnough()
     const int cellMargin = VSFlexGridDelegate::TextMargin(grid) + (grid->showGrid() ? 1 : 0);
     // and the room the heading's section leaves its text (the style's margin either side).
     const int headingMargin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
-    // The width a column's cells need (in the rows sampled), as a tight layout draws them.
+    // The width a column's cells need (in the rows sampled), as a tight layout draws them. A
+    // text on one line is measured to the part of a pixel, as the style measures it before it
+    // cuts it with dots: a figure a fraction wider than its whole pixels needs one more.
     const auto cellsWidth = [&](const QFontMetrics& cellMetrics, int c, bool deep, bool tight) {
+        const QFontMetricsF drawn(cellMetrics);
         int cells = 0;
         for (const QString& text : sampledTexts(deep)[size_t(c)])
-            cells = qMax(cells, tight ? VSFlexGridDelegate::NameInTwoLinesWidth(cellMetrics, text)
-                                      : cellMetrics.horizontalAdvance(text));
+            cells = qMax(cells, tight && VSFlexGridDelegate::IsName(text)
+                                    ? VSFlexGridDelegate::NameInTwoLinesWidth(cellMetrics, text)
+                                    : int(std::ceil(drawn.horizontalAdvance(text))));
         return cells;
     };
     // tight: the later steps, where a name cut in the smallest face goes on two lines (its row
@@ -1238,8 +1243,10 @@ void frmReportWindow::OpenWideEnough()
             if (shown(c))
                 lacking += qMax(0, need[size_t(c)] - widths[size_t(c)]);
         // (What the emptier columns leave is read from the longer stretch of rows, and only
-        // when the screen's spare width is not enough.)
-        const int budget = l.total + lacking <= room
+        // when the screen's spare width is not enough.) At the last step, with nothing left to
+        // try, every column keeps the room its texts need: a report wider than the screen then
+        // scrolls sideways to its last columns rather than cut its figures.
+        const int budget = l.total + lacking <= room || hyphenate
                                ? lacking
                                : qMin(lacking, qMax(0, room - l.total + sum(slackOver(needs(true)))));
         if (budget > 0) {

@@ -185,20 +185,8 @@ TEST_F(DayTypedByKeysTest, EveryWindowShowsTheTypedDayWhole)
         return WindowSweep::Follow([&] { main->MenuClick(row.array, row.index); }, look,
                                    {{QStringLiteral("frmOptionsQuery"), {{Qt::Key_F12}}}});
     });
-    // Known and left: an account's Transaction Summary of the day at 1024x768, 23 columns of
-    // which six hold figures of crores, needs 1142 px at 7 pt with every heading broken once at
-    // the most, between its words, against the 1020 the screen leaves once the window's side
-    // margins and the room of a scroll bar it never shows are taken: in the program's narrowest
-    // face (DejaVu Sans Condensed) at 7 pt its texts alone are 1002 px wide ("(Credit)" is 31, a
-    // figure of crores 67). Its headings broken into more pieces than that read wrong
-    // ("Op-/en-/ing/Bal."), so its last columns are scrolled to instead; only that fault is let
-    // stand.
-    QStringList faults = sweep.faults;
-    if (WindowSweep::ExpectedScreen().width() < 1366)
-        faults.removeIf([](const QString& fault) {
-            return fault.startsWith(QLatin1String("mnuDisplayAccSumary 51 (frmDisplayAccountSummary \"Transaction Summary\"): "
-                                                  "the report's columns (1142) are wider than its grid (1020)"));
-        });
+    // The one report known too wide for a narrow screen keeps only its known faults.
+    const QStringList faults = WindowSweep::WithoutTheKnownWideReport(sweep.faults);
     std::cout << sweep.windows << " windows looked at, " << sweep.faults.size() << " faults\n";
     EXPECT_GT(sweep.windows, 300);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 
@@ -58,6 +59,36 @@ inline QStringList FrameFaults(QWidget* window)
                       .arg(TitleBarNeed(window))
                       .arg(window->width());
     return faults;
+}
+
+// A grid wider than its view scrolls sideways: its scroll bar shows, and at the bar's end its
+// last column stands whole in view, clear of the columns held at its left.
+inline QStringList LastColumnOutOfReach(VSFlexGrid& grid)
+{
+    int last = -1, held = 0;
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (!grid.isColumnHidden(c) && grid.columnWidth(c) > 0) {
+            last = c;
+            if (c < grid.FrozenCols())
+                held += grid.columnWidth(c);
+        }
+    if (last < 0)
+        return {};
+    QScrollBar* bar = grid.horizontalScrollBar();
+    if (!bar->isVisibleTo(&grid))
+        return {QStringLiteral("%1 shows no scroll bar to its columns past the view").arg(grid.objectName())};
+    const int was = bar->value();
+    bar->setValue(bar->maximum());
+    const int left = grid.columnViewportPosition(last), right = left + grid.columnWidth(last);
+    bar->setValue(was);
+    if (left >= held && right <= grid.viewport()->width() + 1)
+        return {};
+    return {QStringLiteral("%1 column \"%2\", scrolled to, stands at %3 to %4 (the view %5 to %6)")
+                .arg(grid.objectName(), grid.FixedRows() > 0 ? grid.ScreenText(0, last) : QString::number(last))
+                .arg(left)
+                .arg(right)
+                .arg(held)
+                .arg(grid.viewport()->width())};
 }
 
 // What is wrong with a window as it shows on the screen.
@@ -220,6 +251,7 @@ inline QStringList FitFaults(QWidget* window)
                 faults << QStringLiteral("the report's columns (%1) are wider than its grid (%2)")
                               .arg(columns)
                               .arg(grid->viewport()->width());
+                faults << LastColumnOutOfReach(*grid);
             } else if (inView && grid->isVisible() && grid->Rows() > 0 && columns > grid->viewport()->width()) {
                 for (int c = 0, left = 0; c < grid->Cols(); ++c) {
                     if (!shown(c))
@@ -237,6 +269,29 @@ inline QStringList FitFaults(QWidget* window)
             }
         }
     }
+    return faults;
+}
+
+// The faults let stand of the one report known too wide for a screen narrower than 1366: an
+// account's Transaction Summary of the day at 1024x768, 23 columns of which several hold
+// figures of crores, needs more (1054 to 1142 px by the day's figures) at 7 pt with every
+// heading broken once at the most, between its words, against the 1020 the screen leaves once
+// the window's side margins and the room of a scroll bar it never shows are taken: in the
+// program's narrowest face (DejaVu Sans Condensed) at 7 pt its texts alone are about 1000 px
+// wide ("(Credit)" is 31, a figure of crores 67). Its headings broken into more pieces than
+// that read wrong ("Op-/en-/ing/Bal."), so its last columns are scrolled to instead (FitFaults
+// still finds them out of reach, or cut there). Only that it is wider than its grid and that
+// its columns end past the view are let stand, for that report, whatever its width; every
+// other fault stays.
+inline QStringList WithoutTheKnownWideReport(QStringList faults)
+{
+    if (ExpectedScreen().width() >= 1366)
+        return faults;
+    static const QRegularExpression known(QStringLiteral(
+        "^mnuDisplayAccSumary 51 \\(frmDisplayAccountSummary \"Transaction Summary\"\\): "
+        "(the report's columns \\(\\d+\\) are wider than its grid \\(\\d+\\)"
+        "|vsfDisplay \"[^\"]*\" ends \\d+ px past the view \\(\\d+\\))$"));
+    faults.removeIf([](const QString& fault) { return known.match(fault).hasMatch(); });
     return faults;
 }
 
