@@ -425,29 +425,38 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
             modStockLine::OpeningWithin(QStringLiteral("Master.Code"), clsMaster::CurrentYear(), 0, 0, strMatCenterString);
         const QString& opening = held.sql;
         const QString lines = centre ? modStockLine::CentreWithin() : QString();
+        // The opening-stock vouchers of the day after, few beside the items: summed apart.
+        std::unordered_map<qint64, double> nextDaySums;
+        {
+            QVariantList params{EndingDate, EndingDate.addDays(1)};
+            if (centre)
+                params << centreRange;
+            auto rs = db->query(QStringLiteral("SELECT Trans2.MasterCode1, Sum(Trans2.Value1) FROM Trans2 WHERE %1 "
+                                               "AND Trans2.VchType = %2 AND Trans2.VchDate > ? AND Trans2.VchDate <= ?%3 "
+                                               "GROUP BY Trans2.MasterCode1")
+                                    .arg(modStockLine::Moves())
+                                    .arg(kOpeningStockVoucher)
+                                    .arg(lines),
+                                params, dbCursor::ForwardOnly);
+            for (; !rs->isEOF(); rs->MoveNext())
+                nextDaySums[rs->intValue(0)] += rs->doubleValue(1);
+        }
         QVariantList params = held.params;
         params << StartingDate << EndingDate;
-        if (centre)
-            params << centreRange;
-        params << EndingDate << EndingDate.addDays(1);
         if (centre)
             params << centreRange;
         auto rs = db->query(
             QStringLiteral(
                 "SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
                 "WHERE MasterType = %1 AND Len(CodeString) = %2 "
-                "UNION ALL SELECT Code, '', CodeString, 1, %6 + "
+                "UNION ALL SELECT Code, '', CodeString, 1, %5 + "
                 "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
-                "AND %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%7), 0) + "
-                "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
-                "AND %3 AND Trans2.VchType = %5 AND Trans2.VchDate > ? "
-                "AND Trans2.VchDate <= ?%7), 0) "
+                "AND %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%6), 0) "
                 "FROM Master WHERE MasterType = %4")
                 .arg(kItemGroup)
                 .arg(kLevel)
                 .arg(modStockLine::Moves())
                 .arg(kItem)
-                .arg(kOpeningStockVoucher)
                 .arg(opening, lines),
             params, dbCursor::ForwardOnly);
         // The rows as they come, put in code-path order here (groups before their items) as the
@@ -466,8 +475,12 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
         for (; !rs->isEOF(); rs->MoveNext()) {
             order.add(*rs);
             const bool item = rs->intValue(3) != 0;
-            read.push_back({rs->intValue(0), item ? QString() : rs->textValue(1), rs->textValue(2), item,
-                            item ? rs->doubleValue(4) : 0.0});
+            double qty = 0;
+            if (item) {
+                const auto nextDay = nextDaySums.find(rs->intValue(0));
+                qty = rs->doubleValue(4) + (nextDay == nextDaySums.end() ? 0.0 : nextDay->second);
+            }
+            read.push_back({rs->intValue(0), item ? QString() : rs->textValue(1), rs->textValue(2), item, qty});
         }
         rs.reset();
         std::optional<clsStockValuation> valuation;
