@@ -303,20 +303,23 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         if (centre)
             lines.Add(modStockLine::CentreWithin(), centreRange);
         // Each item in name order, as the items' index by kind and name gives them (no sort of the
-        // rows), with its year's opening (or, with a shade, a size or a centre chosen, the part of
-        // it held there, as the movements are kept) and the period's movement of it, each summed
-        // down the item's index; an item with neither, nor an opening-stock voucher of the day
-        // after the period (dated a day later than the stock it brings in), is left out.
+        // rows), with the period's movement of it summed down the item's index, beside its year's
+        // opening (with a shade, a size or a centre chosen, the part of it held there, as the
+        // movements are kept) and the opening-stock vouchers of the day after the period (dated a
+        // day later than the stock they bring in); an item with none of these is left out.
         Conditions shadeSize;
         shadeSize.Add(lngShadeCode, "Trans2.CM6");
         shadeSize.Add(lngSizeCode, "Trans2.CM7");
         if (centre)
             shadeSize.Add(modStockLine::CentreWithin(), centreRange);
         const QString itemsInOrder =
-            QStringLiteral("SELECT Master.Code, Master.Name, Master.CM1, %1, (SELECT Sum(Trans2.Value1) FROM Trans2 "
+            QStringLiteral("SELECT Master.Code, Master.Name, %1, (SELECT Sum(Trans2.Value1) FROM Trans2 "
                            "WHERE Trans2.MasterCode1 = Master.Code AND %2 "
                            "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%3) FROM Master "
                            "WHERE Master.MasterType = %4%5 ORDER BY Master.Name, Master.Code");
+        // The items' openings read apart, as their rows are kept (one of a year and kind for each
+        // item, the table's key), unless a shade, a size or a centre keeps each to the part held there.
+        const bool byLine = centre || lngShadeCode != 0 || lngSizeCode != 0;
         // The opening-stock vouchers of the day after, few beside the items: summed apart.
         const QString nextDay =
             QStringLiteral("SELECT Master.Code, Sum(Trans2.Value1) FROM Trans2 INNER JOIN Master "
@@ -338,8 +341,17 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                 for (; !rs->isEOF(); rs->MoveNext())
                     nextDaySums[rs->intValue(0)] += rs->doubleValue(1);
             }
-            const modStockLine::Opening held = modStockLine::OpeningWithin(
-                QStringLiteral("Master.Code"), year, lngShadeCode, lngSizeCode, strMatCenterString);
+            std::unordered_map<qint64, double> openings;
+            modStockLine::Opening held{QStringLiteral("0"), {}};
+            if (byLine) {
+                held = modStockLine::OpeningWithin(QStringLiteral("Master.Code"), year, lngShadeCode, lngSizeCode,
+                                                   strMatCenterString);
+            } else {
+                auto rs = db.query(QStringLiteral("SELECT MasterCode, D1 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
+                                   {year, DataManager().Constants().BALANCE_OPENING()}, dbCursor::ForwardOnly);
+                for (; !rs->isEOF(); rs->MoveNext())
+                    openings.emplace(rs->intValue(0), rs->doubleValue(1));
+            }
             QVariantList params = held.params;
             params << StartingDate << EndingDate << shadeSize.params << items.params;
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
@@ -348,39 +360,69 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
             // The stock held at the centres chosen is valued as theirs.
             options.centrePath = strMatCenterString;
             const std::size_t first = rows.size();
-            // The units' names, read once for each unit the items name.
-            std::unordered_map<qint64, QString> units;
-            const auto unitName = [&](qint64 code) -> const QString& {
-                const auto found = units.find(code);
-                if (found != units.end())
-                    return found->second;
-                auto unit = db.query(QStringLiteral("SELECT Name FROM Master WHERE Code = ?"), {code});
-                return units.emplace(code, unit->isEOF() ? QString() : unit->textValue(0)).first->second;
-            };
-            auto rs = db.query(itemsInOrder.arg(held.sql, modStockLine::Moves(), shadeSize.text, QString::number(kItem),
-                                                items.text),
-                               params, dbCursor::ForwardOnly);
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                const qint64 code = rs->intValue(0);
-                const auto nextDayFound = nextDaySums.find(code);
-                // The opening, the period and the day after, each as it counts: not 0.
-                const double parts[3] = {rs->doubleValue(3), rs->doubleValue(4),
-                                         nextDayFound == nextDaySums.end() ? 0.0 : nextDayFound->second};
-                if (parts[0] == 0 && parts[1] == 0 && parts[2] == 0)
-                    continue;
-                double qty = 0;
-                for (const double part : parts)
-                    if (part != 0)
-                        qty += part;
-                clsDisplayStockStatus row;
-                row.m_code = qint32(code);
-                row.m_name1 = rs->textValue(1);
-                // A unit code of no master (or none at all) names no unit.
-                if (!rs->isNull(2))
-                    row.m_unitName = unitName(rs->intValue(2));
-                row.m_quantityIn = Qty(qty);
-                row.m_companyName = companyName;
-                rows.push_back(std::move(row));
+            {
+                // The items' name index holds their codes and names: no item's row is read here.
+                auto rs = db.query(itemsInOrder.arg(held.sql, modStockLine::Moves(), shadeSize.text,
+                                                    QString::number(kItem), items.text),
+                                   params, dbCursor::ForwardOnly);
+                for (; !rs->isEOF(); rs->MoveNext()) {
+                    const qint64 code = rs->intValue(0);
+                    const auto opening = openings.find(code);
+                    const auto nextDayFound = nextDaySums.find(code);
+                    // The opening, the period and the day after, each as it counts: not 0.
+                    const double parts[3] = {byLine ? rs->doubleValue(2)
+                                                    : (opening == openings.end() ? 0.0 : opening->second),
+                                             rs->doubleValue(3),
+                                             nextDayFound == nextDaySums.end() ? 0.0 : nextDayFound->second};
+                    if (parts[0] == 0 && parts[1] == 0 && parts[2] == 0)
+                        continue;
+                    double qty = 0;
+                    for (const double part : parts)
+                        if (part != 0)
+                            qty += part;
+                    clsDisplayStockStatus row;
+                    row.m_code = qint32(code);
+                    row.m_name1 = rs->textValue(1);
+                    row.m_quantityIn = Qty(qty);
+                    row.m_companyName = companyName;
+                    rows.push_back(std::move(row));
+                }
+            }
+            // The units of the items shown, read by their codes a few thousand at a time, and each
+            // unit's name once; a unit code of no master (or none at all) names no unit.
+            {
+                constexpr std::size_t kAtATime = 4000;
+                std::vector<qint32> codes;
+                codes.reserve(rows.size() - first);
+                for (std::size_t i = first; i < rows.size(); ++i)
+                    codes.push_back(rows[i].m_code);
+                std::sort(codes.begin(), codes.end());
+                std::unordered_map<qint64, qint64> unitOf;
+                for (std::size_t from = 0; from < codes.size(); from += kAtATime) {
+                    QString list;
+                    for (std::size_t c = from; c < std::min(codes.size(), from + kAtATime); ++c) {
+                        if (!list.isEmpty())
+                            list += QLatin1Char(',');
+                        list += QString::number(codes[c]);
+                    }
+                    auto rs = db.query(QStringLiteral("SELECT Code, CM1 FROM Master WHERE Code IN (%1)").arg(list), {},
+                                       dbCursor::ForwardOnly);
+                    for (; !rs->isEOF(); rs->MoveNext())
+                        if (!rs->isNull(1))
+                            unitOf.emplace(rs->intValue(0), rs->intValue(1));
+                }
+                std::unordered_map<qint64, QString> units;
+                for (std::size_t i = first; i < rows.size(); ++i) {
+                    const auto unit = unitOf.find(rows[i].m_code);
+                    if (unit == unitOf.end())
+                        continue;
+                    auto name = units.find(unit->second);
+                    if (name == units.end()) {
+                        auto rs = db.query(QStringLiteral("SELECT Name FROM Master WHERE Code = ?"), {unit->second});
+                        name = units.emplace(unit->second, rs->isEOF() ? QString() : rs->textValue(0)).first;
+                    }
+                    rows[i].m_unitName = name->second;
+                }
             }
             if (!ShowStockValue)
                 return;
