@@ -59,6 +59,18 @@ struct Conditions
     }
 };
 
+// The year's opening quantity of each item that has an opening row (one of a year and kind for
+// each item, the table's key), read down the openings' index rather than sought item by item.
+std::unordered_map<qint64, double> OpeningQuantities(dbConnection& db, const QString& year)
+{
+    std::unordered_map<qint64, double> openings;
+    auto rs = db.query(QStringLiteral("SELECT MasterCode, D1 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
+                       {year, DataManager().Constants().BALANCE_OPENING()}, dbCursor::ForwardOnly);
+    for (; !rs->isEOF(); rs->MoveNext())
+        openings.emplace(rs->intValue(0), rs->doubleValue(1));
+    return openings;
+}
+
 // The size breakdown of a run of records: each size with its quantity ("6/12, 7/3.5"),
 // sizes whose quantity is 0 left out.
 class SizeText
@@ -347,10 +359,7 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                 held = modStockLine::OpeningWithin(QStringLiteral("Master.Code"), year, lngShadeCode, lngSizeCode,
                                                    strMatCenterString);
             } else {
-                auto rs = db.query(QStringLiteral("SELECT MasterCode, D1 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
-                                   {year, DataManager().Constants().BALANCE_OPENING()}, dbCursor::ForwardOnly);
-                for (; !rs->isEOF(); rs->MoveNext())
-                    openings.emplace(rs->intValue(0), rs->doubleValue(1));
+                openings = OpeningQuantities(db, year);
             }
             QVariantList params = held.params;
             params << StartingDate << EndingDate << shadeSize.params << items.params;
@@ -463,8 +472,15 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
         // chosen keeps, as the stock by name does, to the opening held there and its own lines.
         const bool centre = !strMatCenterString.isEmpty();
         const QVariantList centreRange{strMatCenterString, CodeString::RangeEnd(strMatCenterString)};
-        const modStockLine::Opening held =
-            modStockLine::OpeningWithin(QStringLiteral("Master.Code"), clsMaster::CurrentYear(), 0, 0, strMatCenterString);
+        // The items' openings read apart for the whole company; at some centres the part of each
+        // held there, item by item.
+        std::unordered_map<qint64, double> openings;
+        modStockLine::Opening held{QStringLiteral("0"), {}};
+        if (centre)
+            held = modStockLine::OpeningWithin(QStringLiteral("Master.Code"), clsMaster::CurrentYear(), 0, 0,
+                                               strMatCenterString);
+        else
+            openings = OpeningQuantities(*db, clsMaster::CurrentYear());
         const QString& opening = held.sql;
         const QString lines = centre ? modStockLine::CentreWithin() : QString();
         // The opening-stock vouchers of the day after, few beside the items: summed apart.
@@ -519,8 +535,10 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
             const bool item = rs->intValue(3) != 0;
             double qty = 0;
             if (item) {
+                const auto held = openings.find(rs->intValue(0));
                 const auto nextDay = nextDaySums.find(rs->intValue(0));
-                qty = rs->doubleValue(4) + (nextDay == nextDaySums.end() ? 0.0 : nextDay->second);
+                qty = (held == openings.end() ? rs->doubleValue(4) : held->second + rs->doubleValue(4)) +
+                      (nextDay == nextDaySums.end() ? 0.0 : nextDay->second);
             }
             read.push_back({rs->intValue(0), item ? QString() : rs->textValue(1), rs->textValue(2), item, qty});
         }
