@@ -397,29 +397,15 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                     rows.push_back(std::move(row));
                 }
             }
-            // The units of the items shown, read by their codes a few thousand at a time, and each
-            // unit's name once; a unit code of no master (or none at all) names no unit.
+            // The units of the items, read down the items' index that holds them (no item's row),
+            // and each unit's name once; a unit code of no master (or none at all) names no unit.
             {
-                constexpr std::size_t kAtATime = 4000;
-                std::vector<qint32> codes;
-                codes.reserve(rows.size() - first);
-                for (std::size_t i = first; i < rows.size(); ++i)
-                    codes.push_back(rows[i].m_code);
-                std::sort(codes.begin(), codes.end());
                 std::unordered_map<qint64, qint64> unitOf;
-                for (std::size_t from = 0; from < codes.size(); from += kAtATime) {
-                    QString list;
-                    for (std::size_t c = from; c < std::min(codes.size(), from + kAtATime); ++c) {
-                        if (!list.isEmpty())
-                            list += QLatin1Char(',');
-                        list += QString::number(codes[c]);
-                    }
-                    auto rs = db.query(QStringLiteral("SELECT Code, CM1 FROM Master WHERE Code IN (%1)").arg(list), {},
-                                       dbCursor::ForwardOnly);
-                    for (; !rs->isEOF(); rs->MoveNext())
-                        if (!rs->isNull(1))
-                            unitOf.emplace(rs->intValue(0), rs->intValue(1));
-                }
+                auto rs = db.query(QStringLiteral("SELECT Code, CM1 FROM Master WHERE MasterType = %1 AND CM1 IS NOT NULL")
+                                       .arg(kItem),
+                                   {}, dbCursor::ForwardOnly);
+                for (; !rs->isEOF(); rs->MoveNext())
+                    unitOf.emplace(rs->intValue(0), rs->intValue(1));
                 std::unordered_map<qint64, QString> units;
                 for (std::size_t i = first; i < rows.size(); ++i) {
                     const auto unit = unitOf.find(rows[i].m_code);
@@ -427,8 +413,8 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                         continue;
                     auto name = units.find(unit->second);
                     if (name == units.end()) {
-                        auto rs = db.query(QStringLiteral("SELECT Name FROM Master WHERE Code = ?"), {unit->second});
-                        name = units.emplace(unit->second, rs->isEOF() ? QString() : rs->textValue(0)).first;
+                        auto unitRs = db.query(QStringLiteral("SELECT Name FROM Master WHERE Code = ?"), {unit->second});
+                        name = units.emplace(unit->second, unitRs->isEOF() ? QString() : unitRs->textValue(0)).first;
                     }
                     rows[i].m_unitName = name->second;
                 }
