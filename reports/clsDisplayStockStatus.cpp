@@ -59,9 +59,16 @@ struct Conditions
     }
 };
 
-QString OpeningKind()
+// The year's opening quantity of each item that has an opening row (one of a year and kind for
+// each item, the table's key), read down the openings' index rather than sought item by item.
+std::unordered_map<qint64, double> OpeningQuantities(dbConnection& db, const QString& year)
 {
-    return DataManager().Constants().BALANCE_OPENING();
+    std::unordered_map<qint64, double> openings;
+    auto rs = db.query(QStringLiteral("SELECT MasterCode, D1 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
+                       {year, DataManager().Constants().BALANCE_OPENING()}, dbCursor::ForwardOnly);
+    for (; !rs->isEOF(); rs->MoveNext())
+        openings.emplace(rs->intValue(0), rs->doubleValue(1));
+    return openings;
 }
 
 // The size breakdown of a run of records: each size with its quantity ("6/12, 7/3.5"),
@@ -307,93 +314,110 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         const QVariantList centreRange{strMatCenterString, CodeString::RangeEnd(strMatCenterString)};
         if (centre)
             lines.Add(modStockLine::CentreWithin(), centreRange);
-        // The year's opening rows, the lines of the period that move stock, and
-        // the opening-stock vouchers of the day after it (dated a day later than the stock
-        // they bring in).
-        const QString nextDay =
-            QStringLiteral(" UNION ALL SELECT Master.Code, Master.Name, UnitMaster.Name, Sum(Trans2.Value1) "
-                           "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
-                           "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                           "WHERE Master.MasterType = %1 AND %2 "
-                           "AND Trans2.VchDate %3%4 GROUP BY Master.Code, Master.Name, UnitMaster.Name "
-                           "HAVING Sum(Trans2.Value1) <> 0");
-        // The period's movement of each item summed down the item's index (no sort of the lines).
+        // Each item in name order, as the items' index by kind and name gives them (no sort of the
+        // rows), with the period's movement of it summed down the item's index, beside its year's
+        // opening (with a shade, a size or a centre chosen, the part of it held there, as the
+        // movements are kept) and the opening-stock vouchers of the day after the period (dated a
+        // day later than the stock they bring in); an item with none of these is left out.
         Conditions shadeSize;
         shadeSize.Add(lngShadeCode, "Trans2.CM6");
         shadeSize.Add(lngSizeCode, "Trans2.CM7");
         if (centre)
             shadeSize.Add(modStockLine::CentreWithin(), centreRange);
-        const QString period =
-            QStringLiteral(" UNION ALL SELECT ItemCode, ItemName, UnitName, Balance FROM (SELECT Master.Code AS ItemCode, "
-                           "Master.Name AS ItemName, UnitMaster.Name AS UnitName, (SELECT Sum(Trans2.Value1) FROM Trans2 "
-                           "WHERE Trans2.MasterCode1 = Master.Code AND %1 "
-                           "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%2) AS Balance FROM Master "
-                           "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 WHERE Master.MasterType = %3%4) "
-                           "AS Moved WHERE Balance <> 0")
-                .arg(modStockLine::Moves(), shadeSize.text, QString::number(kItem), items.text);
-        // The year's opening: the items' opening rows, or, with a shade, a size or a centre
-        // chosen, the part of each item's opening held there, as the movements are kept.
+        const QString itemsInOrder =
+            QStringLiteral("SELECT Master.Code, Master.Name, %1, (SELECT Sum(Trans2.Value1) FROM Trans2 "
+                           "WHERE Trans2.MasterCode1 = Master.Code AND %2 "
+                           "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%3) FROM Master "
+                           "WHERE Master.MasterType = %4%5 ORDER BY Master.Name, Master.Code");
+        // The items' openings read apart, as their rows are kept (one of a year and kind for each
+        // item, the table's key), unless a shade, a size or a centre keeps each to the part held there.
         const bool byLine = centre || lngShadeCode != 0 || lngSizeCode != 0;
-        const auto statementFor = [&](const QString& openingSql) {
-            const QString opening =
-                byLine ? QStringLiteral("SELECT ItemCode, ItemName, UnitName, Balance FROM (SELECT Master.Code AS "
-                                        "ItemCode, Master.Name AS ItemName, UnitMaster.Name AS UnitName, %1 AS Balance "
-                                        "FROM Master LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                                        "WHERE Master.MasterType = %2%3) AS Held WHERE Balance <> 0")
-                             .arg(openingSql)
-                             .arg(kItem)
-                             .arg(items.text)
-                       // An item has one opening row of a year and kind (the table's key), so its
-                       // rows need no grouping.
-                       : QStringLiteral(
-                             "SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
-                             "UnitName, Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master "
-                             "ON Trans21.MasterCode = Master.Code "
-                             "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                             "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 "
-                             "AND Trans21.D1 <> 0%2")
-                             .arg(kItem)
-                             .arg(items.text);
-            return opening + period +
-                   nextDay.arg(kItem).arg(modStockLine::Moves()).arg(
-                       QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1").arg(kOpeningStockVoucher),
-                       lines.text) +
-                   QStringLiteral(" ORDER BY ItemName, ItemCode");
-        };
+        // The opening-stock vouchers of the day after, few beside the items: summed apart.
+        const QString nextDay =
+            QStringLiteral("SELECT Master.Code, Sum(Trans2.Value1) FROM Trans2 INNER JOIN Master "
+                           "ON Trans2.MasterCode1 = Master.Code WHERE Master.MasterType = %1 AND %2 "
+                           "AND Trans2.VchDate > ? AND Trans2.VchDate <= ? AND Trans2.VchType = %3%4 "
+                           "GROUP BY Master.Code")
+                .arg(kItem)
+                .arg(modStockLine::Moves())
+                .arg(kOpeningStockVoucher)
+                .arg(lines.text);
 
         // Each company's rows valued on its own books with its own year.
         auto load = [&](dbConnection& db, const QString& companyName, const QString& year) {
-            QString statement;
-            QVariantList params;
-            if (byLine) {
-                const modStockLine::Opening held = modStockLine::OpeningWithin(
-                    QStringLiteral("Master.Code"), year, lngShadeCode, lngSizeCode, strMatCenterString);
-                statement = statementFor(held.sql);
-                params << held.params;
-            } else {
-                statement = statementFor(QString());
-                params << year << OpeningKind();
+            std::unordered_map<qint64, double> nextDaySums;
+            {
+                QVariantList params{EndingDate, EndingDate.addDays(1)};
+                params << lines.params;
+                auto rs = db.query(nextDay, params, dbCursor::ForwardOnly);
+                for (; !rs->isEOF(); rs->MoveNext())
+                    nextDaySums[rs->intValue(0)] += rs->doubleValue(1);
             }
-            params << items.params << StartingDate << EndingDate << shadeSize.params << items.params << EndingDate
-                   << EndingDate.addDays(1) << lines.params;
+            std::unordered_map<qint64, double> openings;
+            modStockLine::Opening held{QStringLiteral("0"), {}};
+            if (byLine) {
+                held = modStockLine::OpeningWithin(QStringLiteral("Master.Code"), year, lngShadeCode, lngSizeCode,
+                                                   strMatCenterString);
+            } else {
+                openings = OpeningQuantities(db, year);
+            }
+            QVariantList params = held.params;
+            params << StartingDate << EndingDate << shadeSize.params << items.params;
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
             options.yearLabel = year;
             options.openingVouchersNextDay = true;
             // The stock held at the centres chosen is valued as theirs.
             options.centrePath = strMatCenterString;
             const std::size_t first = rows.size();
-            auto rs = db.query(statement, params);
-            while (!rs->isEOF()) {
-                clsDisplayStockStatus row;
-                row.m_code = qint32(rs->intValue(0));
-                row.m_name1 = rs->textValue(1);
-                row.m_unitName = rs->textValue(2);
-                double qty = 0;
-                for (; !rs->isEOF() && rs->intValue(0) == row.m_code; rs->MoveNext())
-                    qty += rs->doubleValue(3);
-                row.m_quantityIn = Qty(qty);
-                row.m_companyName = companyName;
-                rows.push_back(std::move(row));
+            {
+                // The items' name index holds their codes and names: no item's row is read here.
+                auto rs = db.query(itemsInOrder.arg(held.sql, modStockLine::Moves(), shadeSize.text,
+                                                    QString::number(kItem), items.text),
+                                   params, dbCursor::ForwardOnly);
+                for (; !rs->isEOF(); rs->MoveNext()) {
+                    const qint64 code = rs->intValue(0);
+                    const auto opening = openings.find(code);
+                    const auto nextDayFound = nextDaySums.find(code);
+                    // The opening, the period and the day after, each as it counts: not 0.
+                    const double parts[3] = {byLine ? rs->doubleValue(2)
+                                                    : (opening == openings.end() ? 0.0 : opening->second),
+                                             rs->doubleValue(3),
+                                             nextDayFound == nextDaySums.end() ? 0.0 : nextDayFound->second};
+                    if (parts[0] == 0 && parts[1] == 0 && parts[2] == 0)
+                        continue;
+                    double qty = 0;
+                    for (const double part : parts)
+                        if (part != 0)
+                            qty += part;
+                    clsDisplayStockStatus row;
+                    row.m_code = qint32(code);
+                    row.m_name1 = rs->textValue(1);
+                    row.m_quantityIn = Qty(qty);
+                    row.m_companyName = companyName;
+                    rows.push_back(std::move(row));
+                }
+            }
+            // The units of the items, read down the items' index that holds them (no item's row),
+            // and each unit's name once; a unit code of no master (or none at all) names no unit.
+            {
+                std::unordered_map<qint64, qint64> unitOf;
+                auto rs = db.query(QStringLiteral("SELECT Code, CM1 FROM Master WHERE MasterType = %1 AND CM1 IS NOT NULL")
+                                       .arg(kItem),
+                                   {}, dbCursor::ForwardOnly);
+                for (; !rs->isEOF(); rs->MoveNext())
+                    unitOf.emplace(rs->intValue(0), rs->intValue(1));
+                std::unordered_map<qint64, QString> units;
+                for (std::size_t i = first; i < rows.size(); ++i) {
+                    const auto unit = unitOf.find(rows[i].m_code);
+                    if (unit == unitOf.end())
+                        continue;
+                    auto name = units.find(unit->second);
+                    if (name == units.end()) {
+                        auto unitRs = db.query(QStringLiteral("SELECT Name FROM Master WHERE Code = ?"), {unit->second});
+                        name = units.emplace(unit->second, unitRs->isEOF() ? QString() : unitRs->textValue(0)).first;
+                    }
+                    rows[i].m_unitName = name->second;
+                }
             }
             if (!ShowStockValue)
                 return;
@@ -430,40 +454,81 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
             return rows;
         // Each top-level group, and each item with its quantity (the year's opening, the stock
         // lines of the period, approval adjustments aside, and the opening-stock vouchers of the
-        // day after it), summed down the items' indexes; in code-path order, so that the items
-        // of a group follow it. A material centre (or centre group) chosen keeps, as the stock
-        // by name does, to the opening held there and its own lines.
+        // day after it), summed down the items' indexes. A material centre (or centre group)
+        // chosen keeps, as the stock by name does, to the opening held there and its own lines.
         const bool centre = !strMatCenterString.isEmpty();
         const QVariantList centreRange{strMatCenterString, CodeString::RangeEnd(strMatCenterString)};
-        const modStockLine::Opening held =
-            modStockLine::OpeningWithin(QStringLiteral("Master.Code"), clsMaster::CurrentYear(), 0, 0, strMatCenterString);
+        // The items' openings read apart for the whole company; at some centres the part of each
+        // held there, item by item.
+        std::unordered_map<qint64, double> openings;
+        modStockLine::Opening held{QStringLiteral("0"), {}};
+        if (centre)
+            held = modStockLine::OpeningWithin(QStringLiteral("Master.Code"), clsMaster::CurrentYear(), 0, 0,
+                                               strMatCenterString);
+        else
+            openings = OpeningQuantities(*db, clsMaster::CurrentYear());
         const QString& opening = held.sql;
         const QString lines = centre ? modStockLine::CentreWithin() : QString();
+        // The opening-stock vouchers of the day after, few beside the items: summed apart.
+        std::unordered_map<qint64, double> nextDaySums;
+        {
+            QVariantList params{EndingDate, EndingDate.addDays(1)};
+            if (centre)
+                params << centreRange;
+            auto rs = db->query(QStringLiteral("SELECT Trans2.MasterCode1, Sum(Trans2.Value1) FROM Trans2 WHERE %1 "
+                                               "AND Trans2.VchType = %2 AND Trans2.VchDate > ? AND Trans2.VchDate <= ?%3 "
+                                               "GROUP BY Trans2.MasterCode1")
+                                    .arg(modStockLine::Moves())
+                                    .arg(kOpeningStockVoucher)
+                                    .arg(lines),
+                                params, dbCursor::ForwardOnly);
+            for (; !rs->isEOF(); rs->MoveNext())
+                nextDaySums[rs->intValue(0)] += rs->doubleValue(1);
+        }
         QVariantList params = held.params;
         params << StartingDate << EndingDate;
-        if (centre)
-            params << centreRange;
-        params << EndingDate << EndingDate.addDays(1);
         if (centre)
             params << centreRange;
         auto rs = db->query(
             QStringLiteral(
                 "SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
                 "WHERE MasterType = %1 AND Len(CodeString) = %2 "
-                "UNION ALL SELECT Code, '', CodeString, 1, %6 + "
+                "UNION ALL SELECT Code, '', CodeString, 1, %5 + "
                 "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
-                "AND %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%7), 0) + "
-                "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
-                "AND %3 AND Trans2.VchType = %5 AND Trans2.VchDate > ? "
-                "AND Trans2.VchDate <= ?%7), 0) "
-                "FROM Master WHERE MasterType = %4 ORDER BY CodeStr, Op")
+                "AND %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%6), 0) "
+                "FROM Master WHERE MasterType = %4")
                 .arg(kItemGroup)
                 .arg(kLevel)
                 .arg(modStockLine::Moves())
                 .arg(kItem)
-                .arg(kOpeningStockVoucher)
                 .arg(opening, lines),
             params, dbCursor::ForwardOnly);
+        // The rows as they come, put in code-path order here (groups before their items) as the
+        // database orders them: a sort of the keys alone, not of the whole rows. The items of a
+        // group then follow it.
+        struct Read
+        {
+            qint64 code;
+            QString name;
+            QString path;
+            bool item;
+            double qty;
+        };
+        std::vector<Read> read;
+        dbRowOrder order({{2, true}, {3, false}});
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            order.add(*rs);
+            const bool item = rs->intValue(3) != 0;
+            double qty = 0;
+            if (item) {
+                const auto held = openings.find(rs->intValue(0));
+                const auto nextDay = nextDaySums.find(rs->intValue(0));
+                qty = (held == openings.end() ? rs->doubleValue(4) : held->second + rs->doubleValue(4)) +
+                      (nextDay == nextDaySums.end() ? 0.0 : nextDay->second);
+            }
+            read.push_back({rs->intValue(0), item ? QString() : rs->textValue(1), rs->textValue(2), item, qty});
+        }
+        rs.reset();
         std::optional<clsStockValuation> valuation;
         if (ShowStockValue) {
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
@@ -472,27 +537,28 @@ clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QD
             valuation.emplace(*db, options);
             valuation->PrepareFor(std::numeric_limits<std::size_t>::max());
         }
+        const std::vector<std::size_t> inOrder = order.order();
         std::vector<ItemQuantity> items;
-        while (!rs->isEOF()) {
+        for (std::size_t at = 0; at < inOrder.size();) {
             clsDisplayStockStatus row;
-            const QString first = rs->textValue(2);
-            row.m_codeString = first.left(kLevel);
-            if (rs->intValue(3) == 0) {
-                row.m_code = qint32(rs->intValue(0));
-                row.m_name1 = rs->textValue(1);
+            const Read& first = read[inOrder[at]];
+            row.m_codeString = first.path.left(kLevel);
+            if (!first.item) {
+                row.m_code = qint32(first.code);
+                row.m_name1 = first.name;
             }
             double qty = 0;
             items.clear();
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                const QString path = rs->textValue(2);
-                if (path.left(kLevel) != row.m_codeString)
+            for (; at < inOrder.size(); ++at) {
+                const Read& r = read[inOrder[at]];
+                if (QStringView(r.path).left(kLevel) != row.m_codeString)
                     break;
-                if (rs->intValue(3) == 0)
+                if (!r.item)
                     continue;
-                const double itemQty = Qty(rs->doubleValue(4));
+                const double itemQty = Qty(r.qty);
                 qty += itemQty;
                 if (itemQty != 0)
-                    items.push_back({qint32(rs->intValue(0)), itemQty});
+                    items.push_back({qint32(r.code), itemQty});
             }
             row.m_quantityIn = Qty(qty);
             if (valuation)

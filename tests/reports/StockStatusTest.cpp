@@ -411,6 +411,28 @@ TEST_F(StockStatusTest, ByNameCountsTheOpeningAndThePeriodWithItsValue)
     EXPECT_EQ(loadByName(day(3), true), (QStringList{"ONE:Cap:Pcs:10:0", "ONE:Shirt:Pcs:0:0"}));
 }
 
+// Items named alike but for case come in the order of their codes; an item whose unit code
+// names no master, or that has none, shows no unit; an item sold out in the period keeps its
+// row of 0, and one with neither an opening nor a line is left out.
+TEST_F(StockStatusTest, ByNameOrdersNamesAlikeButForCaseByCodeAndShowsOnlyUnitsThatExist)
+{
+    company->setCompanyShortName("ONE");
+    // By their bytes the names would read APPLE, Apple, apple.
+    item(7112, "APPLE", 0);
+    item(7111, "apple", 0);
+    item(7113, "Apple", 0);
+    item(7114, "Bare", 0);
+    db().execute("UPDATE Master SET CM1 = 999999 WHERE Code = 7113");
+    db().execute("UPDATE Master SET CM1 = NULL WHERE Code = 7111");
+    opening(7111, 4, 40);
+    opening(7112, 2, 20);
+    opening(7113, 3, 30);
+    stockVoucher(1, 9, day(1), {{7111, -4, 10}});
+    EXPECT_EQ(loadByName(day(1), false), (QStringList{"ONE:apple::0:0", "ONE:APPLE:Pcs:2:0", "ONE:Apple::3:0"}));
+    useMethod(clsStockValuation::Fifo);
+    EXPECT_EQ(loadByName(day(1), true), (QStringList{"ONE:apple::0:0", "ONE:APPLE:Pcs:2:20", "ONE:Apple::3:30"}));
+}
+
 TEST_F(StockStatusTest, ByNameListsTheSameStockWithValuesAsWithout)
 {
     // Values shown or not, the same items with the same quantities. The shirt: the opening 10 at
