@@ -392,11 +392,9 @@ void KeepOnScreen(QWidget* window, const QRect& screen)
     const int width = qMin(window->width(), screen.width() - frameWidth);
     const int height = qMin(window->height(), screen.height() - frameHeight);
     if (width != window->width() || height != window->height()) {
-        // Held only in the side the screen is short of: a window too wide keeps the height its
-        // layout may still ask for (captions going on two lines).
-        if (width != window->width() && window->maximumWidth() > width)
+        if (window->maximumWidth() > width)
             window->setMaximumWidth(width);
-        if (height != window->height() && window->maximumHeight() > height)
+        if (window->maximumHeight() > height)
             window->setMaximumHeight(height);
         window->setMinimumSize(qMin(window->minimumWidth(), width), qMin(window->minimumHeight(), height));
         window->resize(width, height);
@@ -570,24 +568,6 @@ int WidthAllowed(QWidget* window, const QRect& screen)
     return qMin(window->maximumWidth(), screen.width() - frame.left() - frame.right());
 }
 
-// A window laid out grows, up to the screen, to the height its captions on several lines take
-// at its width: a window's layout keeps it as high as its lines on one line each, and would
-// squeeze a caption's second line out of its row.
-void HoldLines(QWidget* window, const QRect& screen)
-{
-    QLayout* layout = window->layout();
-    if (!layout || !layout->hasHeightForWidth() || window->isMaximized() || window->isFullScreen())
-        return;
-    const QMargins frame = FrameOf(window);
-    const int want = qMin(layout->totalHeightForWidth(window->width()),
-                          qMin(window->maximumHeight(), screen.height() - frame.top() - frame.bottom()));
-    if (want <= window->height())
-        return;
-    window->resize(window->width(), want);
-    KeepOnScreen(window, screen);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}
-
 // Texts set once a window is up (a party chosen and its balance, a caption that follows a
 // choice, a field filled by the program) get their room as on the first show, each time:
 //  - a text field in a layout is let grow to its text, one placed by hand widens into the free
@@ -644,7 +624,6 @@ void RefitTexts(QWidget* window)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             }
         }
-        HoldLines(window, screen);
     } else {
         HoldControls(window, screen);
         KeepOnScreen(window, screen);
@@ -726,11 +705,8 @@ protected:
         // The manager's answers come as moves and resizes, however late.
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             auto* window = qobject_cast<QWidget*>(watched);
-            if (window && window->isWindow() && window->property(FittedProperty).toBool()) {
+            if (window && window->isWindow() && window->property(FittedProperty).toBool())
                 RefitWhenMovedOff(window);
-                if (event->type() == QEvent::Resize && window->isVisible())
-                    HoldLines(window, AvailableGeometry(window));
-            }
             return false;
         }
         if (event->type() != QEvent::ShowToParent)

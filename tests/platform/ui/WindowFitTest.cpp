@@ -5,15 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -180,43 +176,4 @@ TEST(WindowFit, AWindowIsAsWideAsItsTitle)
     wide.show();
     QApplication::processEvents();
     EXPECT_TRUE(wide.screen()->availableGeometry().contains(wide.frameGeometry()));
-}
-
-// Captions set once the window is up too long for the screen to hold on one line each go on
-// two, and the window grows, up to the screen, to the height of their lines: no caption's
-// second line is squeezed out of its row beside a field.
-TEST(WindowFit, CaptionsOnTwoLinesHaveTheHeightOfBoth)
-{
-    modWindowFit::Install();
-    QDialog window;
-    auto* outer = new QVBoxLayout(&window);
-    auto* grid = new QGridLayout;
-    outer->addLayout(grid);
-    QList<QLabel*> captions;
-    for (int row = 0; row < 10; ++row) {
-        auto* caption = new QLabel(QStringLiteral("Caption %1").arg(row), &window);
-        grid->addWidget(caption, row, 0);
-        captions << caption;
-        auto* field = new QLineEdit(&window);
-        field->setFixedWidth(200);
-        grid->addWidget(field, row, 1, Qt::AlignLeft);
-    }
-    // Shown wider than the screen, it is held to the screen.
-    const QRect screen = window.screen()->availableGeometry();
-    window.resize(screen.width() + 200, 200);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.contains(window.frameGeometry()); }));
-    QString text;
-    while (captions[0]->fontMetrics().horizontalAdvance(text) < screen.width() * 3 / 2)
-        text += QStringLiteral("Rows Print Per Page ");
-    for (QLabel* caption : captions)
-        caption->setText(text.trimmed());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&captions] { return std::all_of(captions.cbegin(), captions.cend(), [](const QLabel* c) { return c->wordWrap(); }); }))
-        << captions[0]->width() << " of " << captions[0]->sizeHint().width() << " in " << window.width();
-    for (QLabel* caption : captions) {
-        EXPECT_LE(caption->heightForWidth(caption->width()), caption->height() + 1) << caption->width();
-        EXPECT_GE(caption->height(), 2 * caption->fontMetrics().lineSpacing());
-    }
-    EXPECT_TRUE(screen.contains(window.frameGeometry()));
 }
