@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QUuid>
 
@@ -716,9 +717,13 @@ TEST_F(ServerTlsWindowTest, ACreationAskedToCheckTheCertificateSignsInOnlyWithTh
                             typeServerPlace(w, QStringLiteral("Kiran Stores"), testserver::password());
                             if (HasFatalFailure())
                                 return;
-                            // Left as it is, the choice asks TLS when the server offers it; no root is asked.
+                            // Left as it is, the choice asks TLS, the server proving itself before the
+                            // password goes; no root is asked.
                             EXPECT_EQ(field(w, QStringLiteral("txtSmartCombo_1"))->text(),
-                                      QString::fromLatin1(clsServerTlsFields::WhenOffered));
+                                      QString::fromLatin1(clsServerTlsFields::Required));
+                            EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lblTlsProves"))
+                                            ->text()
+                                            .startsWith(QLatin1String("No password goes until the server proves")));
                             EXPECT_FALSE(field(w, QStringLiteral("txtRootCertificate"))->isVisible());
                             for (const Refused& c : refusals()) {
                                 SCOPED_TRACE(c.what);
@@ -783,13 +788,13 @@ TEST_F(ServerTlsWindowTest, ACreationAskedToCheckTheCertificateSignsInOnlyWithTh
 // Company > Add Company From Server on another computer, asked to check the server's
 // certificate: the same refusals, told once each before the password goes, nothing listed or
 // added; the right root lists the company, Enter adds it, and its Server.ini there keeps the
-// choice. The choice left as it is connects as before (TLS when the server offers it).
+// choice. The choice left as it is connects as before (TLS required, channel binding asked).
 TEST_F(ServerTlsWindowTest, AnAddFromServerAskedToCheckTheCertificateSignsInOnlyWithTheRightRootAndKeepsTheChoice)
 {
     createOnServer(QStringLiteral("Kiran Stores"));
     ASSERT_TRUE(clsCompanyLocation::OfFolder(folder("Comp0002")).OnServer());
-    // Made with the choice left as it is: nothing is written of TLS.
-    EXPECT_EQ(askedIn(folder("Comp0002")), QStringLiteral(" "));
+    // Made with the choice left as it is: TLS required, the server proving itself.
+    EXPECT_EQ(askedIn(folder("Comp0002")), QStringLiteral("require "));
     const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
     hub().setDataDirectory(computerB);
     const QString checked = QString::fromLatin1(clsServerTlsFields::Checked);
