@@ -581,7 +581,7 @@ TEST_F(CompanyCopy, ACompanyMovedToTheServerHasTheColumnTypesOfOneMadeThere)
 TEST_F(CompanyCopy, AMoveKilledAtItsLastStepsLeavesOneCompanyWhichTheNextOpeningFinishesAndTells)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    const QStringList rows = EveryRow(db());
+    const QStringList figures = books();
     hub().closeCompanyConnection();
     const clsCompanyLocation here = clsCompanyLocation::OfFolder(companyFolder());
     const auto listed = [this] {
@@ -629,9 +629,22 @@ TEST_F(CompanyCopy, AMoveKilledAtItsLastStepsLeavesOneCompanyWhichTheNextOpening
             EXPECT_FALSE(QFileInfo::exists(here.DatabaseFile() + QLatin1String(side))) << side;
         EXPECT_FALSE(QFileInfo::exists(here.MoveNoteFile()));
         EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
-        EXPECT_TRUE(EveryRow(*here.Open()) == rows);
-        // Said once: the next opening has nothing to tell.
+        // The company on the server is the file as it was moved, kept as its backup "Before a move".
+        {
+            const std::vector<clsBackupFolder::Entry> backups = clsBackupFolder::List(here.Folder());
+            ASSERT_FALSE(backups.empty());
+            ASSERT_EQ(clsBackupFolder::ReadContents(backups.front().path, here.Key()).kind,
+                      clsBackupFolder::Kind::BeforeMove);
+            dbConnection kept;
+            kept.openReadOnly(QDir(backups.front().path).filePath(QStringLiteral("Data.db")), here.Key());
+            EXPECT_EQ(clsCompanyCopy::Differences(kept, *here.Open()), QString());
+        }
+        // Said once: the next opening has nothing to tell, and opens the books on the server.
         EXPECT_EQ(opening(), QStringList());
+        openCompany(QStringLiteral("Comp0001"));
+        ASSERT_EQ(db().storage(), dbStorage::Server);
+        EXPECT_EQ(books(), figures);
+        hub().closeCompanyConnection();
         // Back to its file for the next step.
         dbConnection::closeKeptServerConnection();
         EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
@@ -641,6 +654,7 @@ TEST_F(CompanyCopy, AMoveKilledAtItsLastStepsLeavesOneCompanyWhichTheNextOpening
 
     // Killed in its copy, the stopped move's connection still holding it there (as a server that
     // has not yet found it gone): told as waiting, the company opened on its file.
+    const QStringList rowsBefore = EveryRow(*here.Open());
     EXPECT_EXIT(KilledInTheCopy(database, "company = 'comp0001'",
                                 [&] {
                                     clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")),
@@ -670,7 +684,8 @@ TEST_F(CompanyCopy, AMoveKilledAtItsLastStepsLeavesOneCompanyWhichTheNextOpening
     EXPECT_FALSE(schemaThere(QStringLiteral("comp0001")));
     EXPECT_FALSE(QFileInfo::exists(here.MoveNoteFile()));
     EXPECT_FALSE(here.OnServer());
-    EXPECT_TRUE(EveryRow(*here.Open()) == rows);
+    const QStringList onFile = EveryRow(*here.Open());
+    EXPECT_TRUE(onFile == rowsBefore) << RowsDifference(rowsBefore, onFile, 10);
 }
 
 } // namespace
