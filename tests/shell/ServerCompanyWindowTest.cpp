@@ -363,6 +363,48 @@ TEST_F(ServerCompanyWindowTest, AWrongPortIsToldInWordsTheTypedPlaceStaysAndNoth
 }
 
 
+// Add Company From Server with a host and a password of 120 characters: both fields keep every
+// letter typed, and what the network makes of the host is told in words; a host longer than a
+// network's name and a password longer than the server takes are refused in words, the field at
+// fault in front.
+TEST_F(ServerCompanyWindowTest, AHostAndPasswordOf120CharactersAreTakenWholeLongerOnesRefusedInWords)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    const struct
+    {
+        int hostLength;
+        int passwordLength;
+        const char* told;
+        const char* focus;
+    } cases[] = {
+        {120, 120, "cannot be found on the network", "txtServer_0"},
+        {254, 120, "a name of the network is at most 253", "txtServer_0"},
+        {20, 1001, "the server takes a password of at most 1000 bytes", "txtServer_4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        MessageScript answers;
+        QStringList told;
+        clsServerPlace far = server;
+        far.host = QStringLiteral("h").repeated(c.hostLength);
+        const QByteArray password = QByteArray("p").repeated(c.passwordLength);
+        ModalDriver driver({[&](QWidget* w) {
+            TypeServerFields(w, far, defaultPort(), database, password);
+            told = shown(answers);
+            EXPECT_EQ(field(w, QStringLiteral("txtServer_0"))->text(), far.host);
+            EXPECT_EQ(field(w, QStringLiteral("txtServer_4"))->text().toUtf8(), password);
+            EXPECT_EQ(w->focusWidget()->objectName(), QLatin1String(c.focus));
+            if (w->isVisible())
+                w->close();
+        }});
+        key(0, Qt::Key_A);
+        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told[0].contains(QLatin1String(c.told))) << told[0].toStdString();
+        EXPECT_FALSE(told[0].contains(QString::fromUtf8(password)));
+        EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
+    }
+}
+
 // Add Company From Server of a company this computer lists already, with the server's right
 // password in place of a kept one the server refuses: told as what it did, in a notice (the
 // password kept here is changed, the company opens with it), and the company opens. Added once
