@@ -694,9 +694,9 @@ QStringList clsCompanyLocation::RemoveMoveLeftovers() const
             return removed;
         // The copy became the company before the folder named it: the move is finished, unless
         // a program has the file open now (the next opening finishes it then).
-        if (removed.isEmpty() && !LockedByAnother(DatabaseFile()) &&
-            !LockedByAnother(DatabaseFile() + QStringLiteral("-shm")) && MovedCopyIsTheCompany(place))
-            return FinishMove(place);
+        if (!LockedByAnother(DatabaseFile()) && !LockedByAnother(DatabaseFile() + QStringLiteral("-shm")) &&
+            MovedCopyIsTheCompany(place))
+            return removed << FinishMove(place);
         file.remove();
     } catch (const dvError&) {
         // A server that cannot be reached keeps the note for the next opening.

@@ -60,7 +60,7 @@ protected:
         // Kept on this computer until the server is chosen: its fields are not offered.
         EXPECT_EQ(field(w, QStringLiteral("txtSmartCombo_0"))->text(), frmCompanyNew::KeptHere);
         EXPECT_FALSE(field(w, QStringLiteral("txtServer_0"))->isVisible());
-        TypeServerPlace(w, server, database, password);
+        TypeServerPlace(w, server, database, password, tlsTyped);
         if (HasFatalFailure())
             return;
         // The schema the company's folder names.
@@ -115,6 +115,8 @@ protected:
 
     QString database;
     clsServerPlace server;
+    // The TLS choice typed in Create Company (empty: the one the window proposes).
+    QString tlsTyped;
 };
 
 TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedIntoAndKeepsItsVoucherThere)
@@ -608,6 +610,8 @@ protected:
         ServerCompanyWindowTest::SetUp();
         server.host = QStringLiteral("127.0.0.1");
         server.port = relay.Port();
+        // The relay passes the connection to the tests' server on its socket, which has no TLS.
+        tlsTyped = QString::fromLatin1(clsServerTlsFields::WhenOffered);
     }
 
     testserver::Relay relay;
