@@ -1626,14 +1626,15 @@ void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
     if (code == "42501") {
         const QString user = QString::fromUtf8(PQuser(m_conn) ? PQuser(m_conn) : "");
         const QString database = QString::fromUtf8(PQdb(m_conn) ? PQdb(m_conn) : "");
-        refuse(dvErr::PermissionDenied,
+        // Numbered as any failed statement: a refusal of rights is no company in use elsewhere.
+        refuse(kCommandFailed,
                QStringLiteral("The server's user \"%1\" signs in to the database \"%2\" but has no right to what "
                               "Dovrane keeps there (the server says: %3). Dovrane's companies in a database belong "
-                              "to the server's user that made its first company, and Dovrane uses them as that "
-                              "user. Sign in as that user, or have the server's administrator give \"%1\" its "
-                              "rights: sudo -u postgres psql -c 'GRANT dovrane TO \"%1\"' (naming that user in "
-                              "place of dovrane); for a database that holds no company yet, give it to \"%1\": "
-                              "ALTER DATABASE \"%2\" OWNER TO \"%1\".")
+                              "to the server's user that made its first company, and are used as that user. Sign in "
+                              "as that user, or have the server's administrator make \"%1\" a member of it: sudo -u "
+                              "postgres psql -c 'GRANT dovrane TO \"%1\"' (with that user's name for dovrane). A "
+                              "database that holds no company yet is given to \"%1\" with ALTER DATABASE \"%2\" "
+                              "OWNER TO \"%1\".")
                    .arg(user, database, message));
     }
     if (code == "53100")
