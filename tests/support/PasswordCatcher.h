@@ -25,7 +25,11 @@ namespace testserver {
 class PasswordCatcher
 {
 public:
-    enum class Asks { Plain, Md5 };
+    enum class Asks
+    {
+        Plain,
+        Md5
+    };
 
     PasswordCatcher(const QString& certificate, const QString& key, Asks asks) : m_asks(asks)
     {
@@ -37,7 +41,8 @@ public:
         at.sin_family = AF_INET;
         at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof at;
-        if (::bind(m_listening, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 && ::listen(m_listening, 8) == 0 &&
+        if (::bind(m_listening, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+            ::listen(m_listening, 8) == 0 &&
             ::getsockname(m_listening, reinterpret_cast<sockaddr*>(&at), &size) == 0)
             m_port = ntohs(at.sin_port);
         m_accepting = std::thread([this] { accept(); });
