@@ -37,11 +37,19 @@ const QString kRestoreScratch = QString::fromLatin1(clsCompanyLocation::RestoreS
 
 void removeDatabaseFiles(const QString& file, QStringList& failed)
 {
-    for (const QString& path : {file + QStringLiteral("-wal"), file + QStringLiteral("-shm"),
-                                file + QStringLiteral("-journal"), file}) {
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            failed << path;
-    }
+    clsCompanyLocation::RemoveDatabaseFiles(file, failed);
+}
+
+std::function<void(const QString&)>& moveStepProbe()
+{
+    static std::function<void(const QString&)> probe;
+    return probe;
+}
+
+void moveStep(const char* step)
+{
+    if (moveStepProbe())
+        moveStepProbe()(QString::fromLatin1(step));
 }
 
 // Removes a file or a folder with everything in it; what cannot be removed is named (the
@@ -192,6 +200,11 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
     // A move of the company cut short left its copy on the server its note names (another
     // place, maybe) or on this one, unfinished: it goes.
     company.RemoveServerLeftovers(nullptr);
+    if (company.OnServer())
+        throw dvError(dvErr::InvalidProcedureCall,
+                      QStringLiteral("The company is kept on a server already: a move of it that was stopped had made "
+                                     "its copy there the company, and that move is finished now."),
+                      kSource);
     dbConnection::dropUnfinishedServerCompanies(address);
     // The server took the password: kept now, so that the next opening can take away what a
     // move cut short from here on leaves there, whose note names where.
@@ -220,7 +233,9 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
         // The copy is the company from here on; a move killed before this leaves it unfinished
         // for the next move to take away.
         copy->finishServerCompany();
+        moveStep("Copy Made The Company");
         company.PlaceOnServer(place, password);
+        moveStep("Folder Names The Server");
     } catch (...) {
         QFile::remove(company.ServerFile());
         try {
@@ -232,11 +247,18 @@ void clsCompanyFiles::MoveToServer(const QString& companyFolder, const clsServer
         throw;
     }
     copy->close();
-    note.Forget();
-    // The folder names the server now: the file is no longer the company.
+    // The folder names the server now: the file is no longer the company. The note goes last,
+    // so that a move stopped before the file is gone is finished by the next opening.
     QStringList ignored;
     dbCommitMark::Forget(dataFile);
     removeDatabaseFiles(dataFile, ignored);
+    moveStep("File Removed");
+    note.Forget();
+}
+
+void clsCompanyFiles::SetMoveStepProbe(std::function<void(const QString& step)> probe)
+{
+    moveStepProbe() = std::move(probe);
 }
 
 QString clsCompanyFiles::MoveToFile(const QString& companyFolder)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct clsServerPlace;
@@ -50,7 +51,12 @@ public:
     // before the copy is begun until the move is over: a move killed meanwhile leaves its copy
     // to the company's next opening, or to the next move, which drop it first. The password
     // given is kept for the server once the server took it, before the copy is begun.
+    // A move stopped after its copy became the company is finished by the next opening (see
+    // clsCompanyLocation::RemoveServerLeftovers).
     static void MoveToServer(const QString& companyFolder, const clsServerPlace& place, const QByteArray& password);
+    // For tests: called with the name of each of a move's last steps ("Copy Made The Company",
+    // "Folder Names The Server", "File Removed"); it may end the process to stop the move there.
+    static void SetMoveStepProbe(std::function<void(const QString& step)> probe);
     // Moves a company kept on a server back to a file: the copy written to Move.db beside the
     // server file and checked, put in place as Data.db, the folder switched (its Server.ini
     // removed), and only then the company's schema dropped from the server. A failure before

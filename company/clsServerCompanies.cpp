@@ -62,6 +62,23 @@ QString listedIn(const QString& dataDirectory, const clsServerPlace& place, cons
     return QString();
 }
 
+// The folders of the data directory whose companies sign in to their server under the password
+// kept as `passwordName`.
+QStringList signingInAs(const QString& dataDirectory, const QString& passwordName)
+{
+    QStringList folders;
+    for (const QFileInfo& sub : companyFolders(dataDirectory)) {
+        try {
+            const clsCompanyLocation location = clsCompanyLocation::OfFolder(sub.absoluteFilePath());
+            if (location.OnServer() && location.ServerPlace().PasswordName() == passwordName)
+                folders << sub.fileName();
+        } catch (const dvError&) {
+            // A folder that cannot be read is told by the company list.
+        }
+    }
+    return folders;
+}
+
 } // namespace
 
 clsServerCompanies::Company clsServerCompanies::Read(const QString& dataDirectory, const clsServerPlace& place,
@@ -136,6 +153,9 @@ std::vector<clsServerCompanies::Company> clsServerCompanies::List(const QString&
 
 QString clsServerCompanies::LessTlsThanListed(const QString& dataDirectory, const clsServerPlace& server)
 {
+    // This computer's socket has no TLS to ask, and no stranger answers there.
+    if (server.OnSocket())
+        return QString();
     for (const QFileInfo& sub : companyFolders(dataDirectory)) {
         const clsCompanyLocation location = clsCompanyLocation::OfFolder(sub.absoluteFilePath());
         clsServerPlace kept;
@@ -220,6 +240,13 @@ clsServerCompanies::Addition clsServerCompanies::Add(const QString& dataDirector
                                               .arg(QDir::toNativeSeparators(dataDirectory)));
     }
     const clsCompanyLocation location = clsCompanyLocation::OfFolder(data.filePath(name));
+    // The password typed signed in: where this computer kept another for the same server,
+    // database and user, it takes that one's place for every company of theirs here, and that
+    // is told.
+    const QByteArray kept = dbKeyProvider::serverPassword(dataDirectory, place.PasswordName());
+    const QStringList mendedFor = !password.isEmpty() && !kept.isEmpty() && kept != password
+                                      ? signingInAs(dataDirectory, place.PasswordName())
+                                      : QStringList();
     try {
         location.PlaceOnServer(place, password);
         const clsCompanyFolder listed = clsCompanyFolder::Read(location.Folder());
@@ -229,5 +256,10 @@ clsServerCompanies::Addition clsServerCompanies::Add(const QString& dataDirector
         QDir(location.Folder()).removeRecursively();
         throw;
     }
-    return {name, QString()};
+    if (mendedFor.isEmpty())
+        return {name, QString()};
+    return {name, QStringLiteral("The company %1 is now in this computer's company list (%2): Company > Open opens "
+                                 "it, with its own users. The password this computer keeps for its server is changed "
+                                 "to the one given: the other companies of that server here (%3) open with it too.")
+                      .arg(company.identity.Described(), name, mendedFor.join(QStringLiteral(", ")))};
 }

@@ -1,6 +1,8 @@
 #include "clsCompanyLocation.h"
 
 #include "clsBackupFolder.h"
+#include "clsCompanyIdentity.h"
+#include "db/dbCommitMark.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
 #include "dvError.h"
@@ -12,9 +14,15 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <libpq-fe.h>
+#include <algorithm>
 #include <map>
 
+#include <arpa/inet.h>
+#include <cstring>
 #include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 bool clsCompanyLocation::LockedByAnother(const QString& path)
@@ -109,11 +117,15 @@ bool readMoveNote(const QByteArray& text, clsServerPlace& place)
 
 } // namespace
 
-// With the certificate checked (verify-full) libpq proves the server in the TLS handshake,
-// before the sign-in: the password then goes to that server alone, whatever it asks for.
-// Channel binding is not asked of it: a server keeping md5 passwords would refuse every
-// sign-in, and PostgreSQL 15's libpq has no require_auth to refuse a password asked for in
-// plain form on its own.
+// What each choice proves before the password goes. With the certificate checked (verify-full)
+// libpq proves the server in the TLS handshake, before the sign-in: the password then goes to
+// that server alone, whatever it asks for (a server keeping md5 passwords signs in too), and
+// channel binding is not asked on top of it. TLS required without the check asks channel
+// binding (channel_binding=require): libpq answers no request for the password in plain form
+// or as md5, and signs in only by SCRAM bound to this TLS link, which only the server that holds
+// the password's SCRAM secret, at the other end of that link, can complete (PostgreSQL 15's
+// libpq has no require_auth). This computer's socket has no TLS to bind to: no stranger answers
+// there.
 QString clsServerPlace::Connection() const
 {
     QStringList parts;
@@ -123,9 +135,36 @@ QString clsServerPlace::Connection() const
         parts << QStringLiteral("port=%1").arg(port);
     parts << QStringLiteral("dbname=") + connectionValue(database) << QStringLiteral("user=") + connectionValue(user)
           << QStringLiteral("sslmode=") + (tls.isEmpty() ? QStringLiteral("prefer") : tls);
+    if (tls == QLatin1String("require") && !OnSocket())
+        parts << QStringLiteral("channel_binding=require");
     if (!rootCertificate.isEmpty())
         parts << QStringLiteral("sslrootcert=") + connectionValue(rootCertificate);
     return parts.join(QLatin1Char(' '));
+}
+
+bool clsServerPlace::OnSocket() const
+{
+    return host.isEmpty() || host.startsWith(QLatin1Char('/'));
+}
+
+QString clsServerPlace::TlsChoice() const
+{
+    if (tls == QLatin1String("verify-full"))
+        return QStringLiteral("TLS \"%1\" with Root Certificate %2")
+            .arg(QLatin1String(TlsChecked), QDir::toNativeSeparators(rootCertificate));
+    return QStringLiteral("TLS \"%1\"")
+        .arg(QLatin1String(tls == QLatin1String("require") ? TlsRequired : TlsWhenOffered));
+}
+
+QString clsServerPlace::PasswordFault(const QByteArray& password)
+{
+    if (password.size() <= PasswordBytes)
+        return QString();
+    return QStringLiteral("The password is %1 bytes long: the server takes a password of at most %2 bytes (as many "
+                          "letters A to Z, digits and signs; a letter beyond them takes 2 to 4). Give the server's "
+                          "user a shorter one.")
+        .arg(password.size())
+        .arg(PasswordBytes);
 }
 
 QString clsServerPlace::PasswordName() const
@@ -163,6 +202,11 @@ bool clsServerPlace::NameTooLong(const QString& name)
 
 QString clsServerPlace::ServerFault() const
 {
+    if (!OnSocket() && host.size() > HostLength)
+        return QStringLiteral("The server's host is %1 characters long: a name of the network is at most %2 (its "
+                              "address, or its name as the network knows it). Give the server's own.")
+            .arg(host.size())
+            .arg(HostLength);
     if (database.trimmed().isEmpty())
         return QStringLiteral("No database of the server is given.");
     if (NameTooLong(database))
@@ -219,10 +263,70 @@ bool clsServerPlace::SameCompany(const clsServerPlace& other) const
     return SameDatabase(other) && schema == other.schema;
 }
 
+namespace {
+
+// Where a host typed reaches: "this computer" for its socket, "localhost" and every loopback
+// address; otherwise the addresses its name stands for (itself, written as typed in lower case,
+// when it stands for none this computer can find).
+QStringList reachedAt(const QString& host)
+{
+    const QString thisComputer = QStringLiteral("this computer");
+    if (host.isEmpty() || host.startsWith(QLatin1Char('/')) || host.compare(QLatin1String("localhost"),
+                                                                           Qt::CaseInsensitive) == 0)
+        return {thisComputer};
+    QStringList reached;
+    addrinfo hints = {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), nullptr, &hints, &found) == 0) {
+        for (const addrinfo* a = found; a; a = a->ai_next) {
+            char text[INET6_ADDRSTRLEN] = {};
+            if (a->ai_family == AF_INET) {
+                const auto* at = reinterpret_cast<const sockaddr_in*>(a->ai_addr);
+                if ((ntohl(at->sin_addr.s_addr) >> 24) == 127)
+                    reached << thisComputer;
+                else if (::inet_ntop(AF_INET, &at->sin_addr, text, sizeof text))
+                    reached << QString::fromLatin1(text);
+            } else if (a->ai_family == AF_INET6) {
+                const auto* at = reinterpret_cast<const sockaddr_in6*>(a->ai_addr);
+                if (IN6_IS_ADDR_LOOPBACK(&at->sin6_addr))
+                    reached << thisComputer;
+                else if (IN6_IS_ADDR_V4MAPPED(&at->sin6_addr)) {
+                    in_addr v4;
+                    std::memcpy(&v4, at->sin6_addr.s6_addr + 12, sizeof v4);
+                    if ((ntohl(v4.s_addr) >> 24) == 127)
+                        reached << thisComputer;
+                    else if (::inet_ntop(AF_INET, &v4, text, sizeof text))
+                        reached << QString::fromLatin1(text);
+                } else if (::inet_ntop(AF_INET6, &at->sin6_addr, text, sizeof text))
+                    reached << QString::fromLatin1(text);
+            }
+        }
+        ::freeaddrinfo(found);
+    }
+    if (reached.isEmpty())
+        reached << host.toLower();
+    return reached;
+}
+
+} // namespace
+
+bool clsServerPlace::SameHost(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QStringList atA = reachedAt(a);
+    for (const QString& at : reachedAt(b))
+        if (atA.contains(at))
+            return true;
+    return false;
+}
+
 bool clsServerPlace::SameDatabase(const clsServerPlace& other) const
 {
     const auto portOf = [](int p) { return p > 0 ? p : 5432; };
-    return host == other.host && portOf(port) == portOf(other.port) && database == other.database;
+    return portOf(port) == portOf(other.port) && database == other.database && SameHost(host, other.host);
 }
 
 bool clsServerPlace::AsksMoreTlsThan(const clsServerPlace& other) const
@@ -385,6 +489,8 @@ dbServerAddress clsCompanyLocation::AddressOf(const clsServerPlace& place) const
     if (!address.password.isEmpty())
         address.passwordKeptIn = QDir::toNativeSeparators(
             QDir(DataDirectory()).filePath(QString::fromLatin1(dbKeyProvider::ServerPasswordsFileName)));
+    // Given again with what the company asks of TLS: a first sign-in that asks less is refused.
+    address.tlsAsked = place.TlsChoice();
     return address;
 }
 
@@ -487,6 +593,60 @@ QStringList clsCompanyLocation::RemoveServerLeftovers(dbConnection* companyConne
     return removed << RemoveMoveLeftovers();
 }
 
+namespace {
+
+// How the lines of what a move cut short left begin, as LeftoversNotice tells them apart.
+const QString kMoveFinished = QStringLiteral("the move of the company to the database ");
+const QString kWaits = QStringLiteral(" waits to be removed");
+
+QString serverShown(const clsServerPlace& place)
+{
+    return place.host.isEmpty() ? QStringLiteral("of this computer") : place.host;
+}
+
+} // namespace
+
+void clsCompanyLocation::RemoveDatabaseFiles(const QString& file, QStringList& failed)
+{
+    for (const QString& path : {file + QStringLiteral("-wal"), file + QStringLiteral("-shm"),
+                                file + QStringLiteral("-journal"), file}) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            failed << path;
+    }
+}
+
+QStringList clsCompanyLocation::FinishMove(const clsServerPlace& place) const
+{
+    // The folder names the server first: from then on the company is the one there, whatever
+    // stops this half-way (the next opening goes on from where it stands).
+    if (!OnServer())
+        PlaceOnServer(place, {});
+    QStringList failed;
+    dbCommitMark::Forget(DatabaseFile());
+    RemoveDatabaseFiles(DatabaseFile(), failed);
+    if (failed.isEmpty())
+        QFile::remove(MoveNoteFile());
+    return {kMoveFinished + QStringLiteral("\"%1\" on the server %2: its copy there had become the company before the "
+                                           "move was stopped, so the move is finished now. The company is kept on the "
+                                           "server (the schema %3), and its file is among its backups, \"Before a "
+                                           "move\"")
+                                .arg(place.database, serverShown(place), place.schema)};
+}
+
+bool clsCompanyLocation::MovedCopyIsTheCompany(const clsServerPlace& place) const
+{
+    const dbServerAddress address = AddressOf(place);
+    if (!dbConnection::serverCompanies(address).contains(place.schema))
+        return false;
+    // The copy, not another company made under its name since.
+    const clsCompanyIdentity file = clsCompanyIdentity::ReadFile(DatabaseFile(), Key());
+    dbConnection copy;
+    copy.openServer(address, false);
+    const bool same = clsCompanyIdentity::Same(clsCompanyIdentity::Read(copy), file);
+    copy.close();
+    return same;
+}
+
 QStringList clsCompanyLocation::RemoveMoveLeftovers() const
 {
     const QString note = MoveNoteFile();
@@ -500,28 +660,44 @@ QStringList clsCompanyLocation::RemoveMoveLeftovers() const
     clsServerPlace place;
     const bool whole = readMoveNote(file.readAll(), place);
     file.close();
-    // A note that names no sound place leads nowhere; a move whose folder names its place now
-    // finished its switch (the company's own leftovers go with it).
-    if (!whole || (OnServer() && [&] {
-            try {
-                return ServerPlace().SameCompany(place);
-            } catch (const dvError&) {
-                return false;
-            }
-        }())) {
+    // A note that names no sound place leads nowhere.
+    if (!whole) {
         file.remove();
         return {};
     }
+    // A move whose folder names its place now was stopped after its switch: what it was
+    // removing of the file goes, and the move is told finished (the company's own leftovers on
+    // the server go with it).
+    const bool switched = OnServer() && [&] {
+        try {
+            return ServerPlace().SameCompany(place);
+        } catch (const dvError&) {
+            return false;
+        }
+    }();
+    if (switched)
+        return FinishMove(place);
     QStringList removed;
     try {
         QStringList left;
         for (const QString& schema : dbConnection::dropUnfinishedServerCompanies(AddressOf(place), &left))
             removed << QStringLiteral("the unfinished copy '%1' of the company that a move left in the database \"%2\" "
                                       "on the server %3")
-                           .arg(schema, place.database,
-                                place.host.isEmpty() ? QStringLiteral("of this computer") : place.host);
-        if (left.isEmpty())
-            file.remove();
+                           .arg(schema, place.database, serverShown(place));
+        // Held still by the stopped move's connection, which the server has not yet found gone.
+        for (const QString& schema : left)
+            removed << QStringLiteral("the unfinished copy '%1' of the company that a move left in the database \"%2\" "
+                                      "on the server %3%4: the server still holds the connection of the move that was "
+                                      "stopped, and the company's next opening removes it once the server lets it go")
+                           .arg(schema, place.database, serverShown(place), kWaits);
+        if (!left.isEmpty())
+            return removed;
+        // The copy became the company before the folder named it: the move is finished, unless
+        // a program has the file open now (the next opening finishes it then).
+        if (!LockedByAnother(DatabaseFile()) && !LockedByAnother(DatabaseFile() + QStringLiteral("-shm")) &&
+            MovedCopyIsTheCompany(place))
+            return removed << FinishMove(place);
+        file.remove();
     } catch (const dvError&) {
         // A server that cannot be reached keeps the note for the next opening.
     }
@@ -612,8 +788,16 @@ QString clsCompanyLocation::LeftoversNotice(const QStringList& removed) const
     // Files by their place in the folder; what was removed on a server as it is told.
     for (const QString& path : removed)
         names << (QFileInfo(path).isAbsolute() ? QDir(m_folder).relativeFilePath(path) : path);
+    const bool finished = std::any_of(removed.begin(), removed.end(),
+                                      [](const QString& line) { return line.startsWith(kMoveFinished); });
+    const bool waits = std::any_of(removed.begin(), removed.end(),
+                                   [](const QString& line) { return line.contains(kWaits); });
     return QStringLiteral("A move, a restore, a backup or a compaction of the company in %1 was cut short (the program was "
-                          "stopped during it). What it left was put right or removed, and the company is as it was "
-                          "before it:\r\n%2")
-        .arg(QDir::toNativeSeparators(m_folder), names.join(QStringLiteral("\r\n")));
+                          "stopped during it). %2:\r\n%3")
+        .arg(QDir::toNativeSeparators(m_folder),
+             finished ? QStringLiteral("The move to the server was finished")
+             : waits  ? QStringLiteral("What it left was put right or removed, or waits to be removed, and the company "
+                                       "is as it was before it")
+                      : QStringLiteral("What it left was put right or removed, and the company is as it was before it"),
+             names.join(QStringLiteral("\r\n")));
 }

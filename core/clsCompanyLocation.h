@@ -18,14 +18,35 @@ struct clsServerPlace
     QString user;
     QString schema;
     // What the connection asks of TLS (the company's Server.ini, TLS=): empty, TLS whenever the
-    // server offers it (libpq's prefer); "require", TLS or no connection; "verify-full", TLS
-    // with the server's certificate checked, signed by rootCertificate for the host's name.
+    // server offers it (libpq's prefer), which proves nothing; "require", TLS with channel
+    // binding: the server proves, over that very TLS link, that it holds the password's SCRAM
+    // secret before anything of the password goes (no password, plain or md5, goes to a server
+    // that does not); "verify-full", TLS with the server's certificate checked, signed by
+    // rootCertificate for the host's name, before anything else is sent. A server reached by
+    // this computer's socket (no host, or a folder) has no TLS: no choice is asked of it.
     QString tls = QString();
     // The file of the certificate (or certificates) that signs the server's (RootCertificate=).
     QString rootCertificate = QString();
 
+    // The three choices of what is asked of TLS as the windows name them, each beginning with a
+    // letter of its own: its first letter typed picks it.
+    static constexpr const char* TlsWhenOffered = "When the server offers it";
+    static constexpr const char* TlsRequired = "Required, certificate not checked";
+    static constexpr const char* TlsChecked = "Certificate checked (TLS required)";
+    // The choice the place asks, as the windows name it ("TLS \"Required, certificate not
+    // checked\""), with the root certificate's file for the check.
+    QString TlsChoice() const;
     // The server, database and user as libpq reads them, with what is asked of TLS.
     QString Connection() const;
+    // Whether the host is this computer's socket (none typed, or the folder of one).
+    bool OnSocket() const;
+    // The most a host typed may be: a name of the network is at most 253 characters.
+    static constexpr int HostLength = 253;
+    // What a password typed may be, in bytes of UTF-8: the server takes a password given in
+    // plain form of at most this many.
+    static constexpr int PasswordBytes = 1000;
+    // The refusal, in words, of a password longer than that; empty when it is not.
+    static QString PasswordFault(const QByteArray& password);
     // The name this computer keeps the server's password under: the server, database and user
     // alone (what is asked of TLS changes no password).
     QString PasswordName() const;
@@ -44,8 +65,12 @@ struct clsServerPlace
     // Whether two places are one company's: the same server, database and schema, whoever
     // signs in.
     bool SameCompany(const clsServerPlace& other) const;
-    // Whether two places are on one server's database, whatever their schema and user.
+    // Whether two places are on one server's database, whatever their schema and user: their
+    // hosts the same server (a name and the addresses it stands for, this computer's socket,
+    // "localhost" and every loopback address one), at the same port.
     bool SameDatabase(const clsServerPlace& other) const;
+    // Whether two hosts typed reach the same server (see SameDatabase).
+    static bool SameHost(const QString& a, const QString& b);
     // Whether the place asks more of TLS than `other`: TLS required more than TLS when the
     // server offers it, the certificate checked more than either.
     bool AsksMoreTlsThan(const clsServerPlace& other) const;
@@ -146,7 +171,9 @@ public:
     // the place, and the copy goes from there (with the password kept for that server); the note
     // goes once the server holds no unfinished copy of it any more, and stays while one is held
     // (a move still under way, or the dead one's connection, which the server has not yet found
-    // gone) or the server cannot be reached, for the next opening.
+    // gone: told as waiting to be removed) or the server cannot be reached, for the next opening.
+    // A move stopped after its copy became the company is finished instead: the folder then
+    // names the server, and the opening opens the company there.
     QStringList RemoveFolderLeftovers() const;
     QStringList RemoveServerLeftovers(dbConnection* companyConnection) const;
     // What the user is told of them: which was cut short, and that the company is as it was.
@@ -173,6 +200,9 @@ public:
         QString m_file;
         int m_handle = -1;
     };
+    // Removes a company database file and the files its database keeps beside it (its log, its
+    // index, its journal); the paths that could not be removed are added to `failed`.
+    static void RemoveDatabaseFiles(const QString& file, QStringList& failed);
     // Removes what writers of the compact backup archives in a folder, killed half-way, left:
     // an archive's scratch files (ours, and libzip's of older copies of the program: its name
     // and six more characters) and its lock, when no running program holds that lock. The
@@ -186,7 +216,15 @@ private:
     explicit clsCompanyLocation(QString folder) : m_folder(std::move(folder)) {}
     // A place on a server with the password this data directory keeps for it.
     dbServerAddress AddressOf(const clsServerPlace& place) const;
-    // What a move of the company cut short left on the server its note names.
+    // What a move of the company cut short left on the server its note names: an unfinished
+    // copy removed (or told to wait while the stopped move's connection holds it), or, where the
+    // copy had become the company already, the move finished (FinishMove).
     QStringList RemoveMoveLeftovers() const;
+    // Whether the company at the move's place is the copy the move made of this folder's file
+    // (the same identity). Throws dvError when the server cannot be reached or read.
+    bool MovedCopyIsTheCompany(const clsServerPlace& place) const;
+    // Finishes a move to `place` whose copy there is the company: the folder names the place, the
+    // file goes (its backup "Before a move" stays), then the note. What is told of it.
+    QStringList FinishMove(const clsServerPlace& place) const;
     QString m_folder;
 };

@@ -279,7 +279,7 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         // company kept on a server is there when its folder names its place; the server keeps
         // its own log, so the commit mark and the file's checks below are the file's alone.
         const clsCompanyLocation location = clsCompanyLocation::OfFile(m_dataPath);
-        const bool onServer = !m_dataPath.isEmpty() && location.OnServer();
+        bool onServer = !m_dataPath.isEmpty() && location.OnServer();
         const bool present = !m_dataPath.isEmpty() && (onServer || QFileInfo(m_dataPath).isFile());
         // A restore or a compaction killed half-way left its full-size scratch copy beside the
         // database; nothing will finish it.
@@ -290,7 +290,11 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         if (!onServer) {
             if (present)
                 leftovers << location.RemoveServerLeftovers(nullptr);
-            TellLeftovers(leftovers);
+            // A move stopped after its copy became the company was finished by them: the company
+            // is opened on its server, and its leftovers there are told with these.
+            onServer = location.OnServer();
+            if (!onServer)
+                TellLeftovers(leftovers);
         }
         // Saves that only the log beside the file held, lost with it, are told before anything
         // is written: the opening for work asks whether to go on with the company as it is.

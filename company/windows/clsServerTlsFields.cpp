@@ -32,10 +32,15 @@ clsServerTlsFields::clsServerTlsFields(QWidget* window, QGridLayout* grid, int r
     modPickListField::Fill(
         list, {QString::fromLatin1(WhenOffered), QString::fromLatin1(Required), QString::fromLatin1(Checked)},
         kChoiceWidthTwips);
-    modEntryFunction::ComboBox_Let(*m_choice, *list, QString::fromLatin1(WhenOffered));
+    // A new company's first sign-in sends no password to a server that does not prove itself.
+    modEntryFunction::ComboBox_Let(*m_choice, *list, QString::fromLatin1(Required));
     connect(m_choice, &QLineEdit::textChanged, this, [this]() { ShowRoot(); });
     grid->addWidget(m_choiceLabel, row, 0);
     grid->addWidget(m_choice, row, 1, Qt::AlignLeft);
+    m_proves = new QLabel(window);
+    m_proves->setObjectName(QStringLiteral("lblTlsProves"));
+    m_proves->setWordWrap(true);
+    grid->addWidget(m_proves, ++row, 1);
     m_rootLabel = new QLabel(QStringLiteral("Root Certificate"), window);
     m_rootLabel->setObjectName(QStringLiteral("lblRootCertificate"));
     m_rootLabel->setFont(labelFont);
@@ -54,11 +59,27 @@ void clsServerTlsFields::setVisible(bool shown)
     m_shown = shown;
     m_choiceLabel->setVisible(shown);
     m_choice->setVisible(shown);
+    m_proves->setVisible(shown);
     ShowRoot();
+}
+
+QString clsServerTlsFields::Proves(const QString& choice)
+{
+    if (choice == QLatin1String(WhenOffered))
+        return QStringLiteral("Proves nothing: the password goes to whatever answers at the host, in plain form if "
+                              "it asks so.");
+    if (choice == QLatin1String(Required))
+        return QStringLiteral("No password goes until the server proves, over this TLS link, that it keeps the "
+                              "password (SCRAM with channel binding); the server must offer scram-sha-256.");
+    if (choice == QLatin1String(Checked))
+        return QStringLiteral("The server's certificate, signed by the shop's root certificate for the host typed, "
+                              "proves the server before the password goes.");
+    return QString();
 }
 
 void clsServerTlsFields::ShowRoot()
 {
+    m_proves->setText(Proves(m_choice->text()));
     const bool root = m_shown && m_choice->text() == QLatin1String(Checked);
     m_rootLabel->setVisible(root);
     m_root->setVisible(root);

@@ -46,7 +46,7 @@ frmCompanyFromServer::frmCompanyFromServer(QWidget* parent)
         if (i == Database) {
             m_tls = new clsServerTlsFields(this, grid, row, labelFont, fieldFont);
             m_tls->setVisible(true);
-            row += 2;
+            row += clsServerTlsFields::Rows;
         }
         auto* label = new QLabel(frmCompanyNew::ServerFieldCaption(i), this);
         label->setObjectName(QStringLiteral("lblServer_%1").arg(i));
@@ -135,7 +135,15 @@ bool frmCompanyFromServer::TypedServer(clsServerPlace& place)
     }
     if (const QString wrong = place.ServerFault(); !wrong.isEmpty()) {
         Tell(wrong);
-        m_fields[place.database.isEmpty() || clsServerPlace::NameTooLong(place.database) ? Database : User]->setFocus();
+        m_fields[place.host.size() > clsServerPlace::HostLength                                 ? Host
+                 : place.database.isEmpty() || clsServerPlace::NameTooLong(place.database) ? Database
+                                                                                            : User]
+            ->setFocus();
+        return false;
+    }
+    if (const QString wrong = clsServerPlace::PasswordFault(m_fields[Password]->text().toUtf8()); !wrong.isEmpty()) {
+        Tell(wrong);
+        m_fields[Password]->setFocus();
         return false;
     }
     return true;

@@ -57,9 +57,12 @@ const FieldDesign Design[frmCompanyNew::FieldCount] = {
 // name, so that one too long is refused in words by the place's rule, never cut short here.
 constexpr int kTypedName = 255;
 static_assert(kTypedName > clsServerPlace::NameBytes);
+// So are the host and the password, of what the network and the server take.
+constexpr int kTypedHost = clsServerPlace::HostLength + 2;
+constexpr int kTypedPassword = 4 * clsServerPlace::PasswordBytes;
 const FieldDesign ServerDesign[frmCompanyNew::ServerFieldCount] = {
-    {"Server Host", "P", 100}, {"Port", "P", 5}, {"Database", "P", kTypedName},
-    {"User", "P", kTypedName}, {"Password", "P", 100}, {"Schema", "P", kTypedName},
+    {"Server Host", "P", kTypedHost}, {"Port", "P", 5}, {"Database", "P", kTypedName},
+    {"User", "P", kTypedName}, {"Password", "P", kTypedPassword}, {"Schema", "P", kTypedName},
 };
 
 int Message(const QString& text, int icon = clsInformation::IconStop)
@@ -145,7 +148,7 @@ frmCompanyNew::frmCompanyNew(QWidget* parent)
             m_tls = new clsServerTlsFields(this, grid, serverRow, labelFont, fieldFont);
             m_tls->Choice()->installEventFilter(this);
             m_tls->RootCertificate()->installEventFilter(this);
-            serverRow += 2;
+            serverRow += clsServerTlsFields::Rows;
         }
         const auto [label, field] = addRow(ServerDesign[i], "Server", "Server", i, serverRow++);
         m_serverLabels.push_back(label);
@@ -502,10 +505,19 @@ bool frmCompanyNew::TypedServerPlace(clsServerPlace& place, QByteArray& password
     if (const QString fault = place.Fault(); !fault.isEmpty()) {
         Message(fault);
         const auto wrong = [](const QString& name) { return name.isEmpty() || clsServerPlace::NameTooLong(name); };
-        m_server[wrong(place.database) ? Database : wrong(place.user) ? User : Schema]->setFocus();
+        m_server[place.host.size() > clsServerPlace::HostLength ? Host
+                 : wrong(place.database)                        ? Database
+                 : wrong(place.user)                            ? User
+                                                                : Schema]
+            ->setFocus();
         return false;
     }
     password = m_server[Password]->text().toUtf8();
+    if (const QString fault = clsServerPlace::PasswordFault(password); !fault.isEmpty()) {
+        Message(fault);
+        m_server[Password]->setFocus();
+        return false;
+    }
     return true;
 }
 

@@ -102,6 +102,21 @@ QString connectionRefusal(const QString& why, bool timedOut, bool askedPassword,
                               "window that signs in) signs for its name \"%2\": the connection was refused before "
                               "the password went to it (%3).")
             .arg(where, host, words);
+    // TLS required asks channel binding (see clsServerPlace): a server that did not prove, over
+    // this TLS link, that it holds the password's SCRAM secret got no password (libpq's words).
+    if (code.isEmpty() && why.contains(QLatin1String("channel binding")))
+        return QStringLiteral(
+                   "The server at %1 did not prove that it is the server that keeps the password: TLS \"Required, "
+                   "certificate not checked\" (TLS=require in the company's Server.ini, or TLS in the window that "
+                   "signs in) signs in only when the server proves it over that very TLS connection (SCRAM with "
+                   "channel binding), and no password was sent to it. Either another computer answers at that "
+                   "host in the server's place, or the server asks the password in another way (md5 or password "
+                   "in its pg_hba.conf, or the user's password kept as md5). The server must offer scram-sha-256 "
+                   "over TLS: password_encryption = scram-sha-256 in its postgresql.conf, the user's password set "
+                   "again, and scram-sha-256 on the line of its pg_hba.conf that lets this computer in. Or choose "
+                   "\"Certificate checked (TLS required)\" with the shop's root certificate, which proves the "
+                   "server by its certificate whatever it asks for (%2).")
+            .arg(where, words);
     if (signInRefused(why, askedPassword))
         return QStringLiteral("The server at %1 refused the sign-in of user \"%2\": the user or its password is "
                               "wrong (%3).")
@@ -715,9 +730,10 @@ bool dbServer::connect(bool mayTakeKept)
     if (signInRefused(why, askedPassword) && !m_address.passwordKeptIn.isEmpty())
         refusal += QStringLiteral(" The password is the one this computer keeps for that server (in %1): give the "
                                   "right one in Company > Add Company From Server (A on the first screen), with the "
-                                  "same host, port, database and user, and press Enter on the company in its list; "
+                                  "same host, port, database and user%2, and press Enter on the company in its list; "
                                   "the right password takes the kept one's place.")
-                       .arg(m_address.passwordKeptIn);
+                       .arg(m_address.passwordKeptIn,
+                            m_address.tlsAsked.isEmpty() ? QString() : QStringLiteral(", ") + m_address.tlsAsked);
     refuse(dvErr::Disconnected, refusal);
 }
 
@@ -1604,6 +1620,22 @@ void dbServer::fail(pg_result* result, const QString& sqlForErrors) const
                        .arg(table.isEmpty() ? QStringLiteral("the table") : table));
         }
         refuse(dvErr::ConstraintFailed, message);
+    }
+    // A user that signs in but may not use what Dovrane keeps there: what it lacks, and what
+    // gives it.
+    if (code == "42501") {
+        const QString user = QString::fromUtf8(PQuser(m_conn) ? PQuser(m_conn) : "");
+        const QString database = QString::fromUtf8(PQdb(m_conn) ? PQdb(m_conn) : "");
+        // Numbered as any failed statement: a refusal of rights is no company in use elsewhere.
+        refuse(kCommandFailed,
+               QStringLiteral("The server's user \"%1\" signs in to the database \"%2\" but has no right to what "
+                              "Dovrane keeps there (the server says: %3). Dovrane's companies in a database belong "
+                              "to the server's user that made its first company, and are used as that user. Sign in "
+                              "as that user, or have the server's administrator make \"%1\" a member of it: sudo -u "
+                              "postgres psql -c 'GRANT dovrane TO \"%1\"' (with that user's name for dovrane). A "
+                              "database that holds no company yet is given to \"%1\" with ALTER DATABASE \"%2\" "
+                              "OWNER TO \"%1\".")
+                   .arg(user, database, message));
     }
     if (code == "53100")
         refuse(dvErr::DiskFull, QStringLiteral("The company's server has no room left on its disk (%1).").arg(message));

@@ -16,7 +16,7 @@ struct pg_result;
 // Where a company kept on a PostgreSQL server lives: the server, its database and user as
 // libpq reads them ("host=... port=... dbname=... user=..."; never the password), the
 // password itself (empty: libpq's password file), and the schema of the database that holds
-// the company's tables. TLS is used whenever the server offers it.
+// the company's tables. What is asked of TLS stands in the connection text.
 struct dbServerAddress
 {
     QString connection;
@@ -25,6 +25,9 @@ struct dbServerAddress
     // Where the password was kept, when it was (the file that keeps this computer's server
     // passwords): a sign-in the server refuses says it is that one, and how it is given again.
     QString passwordKeptIn = QString();
+    // What is asked of TLS there, as the window that gives the password again names it
+    // ("TLS \"Required, certificate not checked\""); empty: not named.
+    QString tlsAsked = QString();
 };
 
 // One connection to a server, for dbConnection alone: statements in the server's dialect

@@ -272,6 +272,53 @@ TEST_F(ServerCompany, AWrongPasswordIsToldInTheServersWordsAndOpensNothing)
     EXPECT_TRUE(again.endsWith("it is not added twice.")) << again.toStdString();
 }
 
+// The server's password changed, and the kept one refused: the new password given through
+// another company of that server, added to the list with it, is told as the mend it is (the
+// companies of that server here named), and the company the opening named opens with it.
+TEST_F(ServerCompany, APasswordMendedThroughAnotherCompanyOfTheServerIsToldAsAMend)
+{
+    // Each with its record, as the window writes it.
+    const auto named = [this](const char* name) {
+        hub().CompanyConnection()->execute("DELETE FROM COMPANY_MASTER");
+        hub().CompanyConnection()->execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME, "
+                                           "COMPANY_FY_BEGINNING) VALUES (1, ?, 'SS', ?)",
+                                           {QString::fromLatin1(name), QDate(2007, 4, 1)});
+        hub().closeCompanyConnection();
+    };
+    ASSERT_TRUE(create());
+    named("Server Shop");
+    // Another company of the same server, made on another computer.
+    const QString dataA = dataDirectory();
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    clsServerPlace second = place;
+    second.schema = QStringLiteral("second");
+    hub().setDataDirectory(computerB);
+    place = second;
+    ASSERT_TRUE(create());
+    named("Second Shop");
+    place.schema = QStringLiteral("shop");
+    hub().setDataDirectory(dataA);
+    // Here the kept password is refused now.
+    dbKeyProvider::keepServerPassword(dataA, place.PasswordName(), "the old password");
+    const clsServerCompanies::Addition added = clsServerCompanies::Add(dataA, second, testserver::password());
+    EXPECT_EQ(added.folder, QStringLiteral("Comp0002"));
+    EXPECT_TRUE(added.mended.contains("is now in this computer's company list (Comp0002)")) << added.mended.toStdString();
+    EXPECT_TRUE(added.mended.contains("The password this computer keeps for its server is changed to the one given: "
+                                      "the other companies of that server here (Comp0001) open with it too."))
+        << added.mended.toStdString();
+    EXPECT_EQ(dbKeyProvider::serverPassword(dataA, place.PasswordName()), testserver::password());
+    // The company the opening named opens with it.
+    {
+        MessageScript quiet;
+        hub().setDataPath(clsCompanyLocation::OfFolder(folder("Comp0001")).DatabaseFile());
+        EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
+        EXPECT_TRUE(quiet.texts().isEmpty()) << quiet.texts().join(" | ").toStdString();
+        hub().closeCompanyConnection();
+    }
+    // Another company added with the password kept: nothing is mended, nothing told of it.
+    EXPECT_EQ(clsServerCompanies::Add(computerB, place, testserver::password()).mended, QString());
+}
+
 TEST_F(ServerCompany, ASchemaHoldingACompanyIsNeverWrittenIntoAndAFailedCreationTakesItsOwnAway)
 {
     ASSERT_TRUE(create());

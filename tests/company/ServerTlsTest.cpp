@@ -1,18 +1,21 @@
 #include "support/CompanyFixture.h"
 #include "support/MessageScript.h"
 #include "support/TestServer.h"
+#include "support/PasswordCatcher.h"
 #include "support/TlsServerOfItsOwn.h"
 
 #include "clsCompanyLocation.h"
 #include "clsDataManager.h"
 #include "clsServerCompanies.h"
 #include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
 #include "dvError.h"
 #include "modCreateCompany.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -290,6 +293,198 @@ TEST_F(ServerTls, AFirstSignInAskedToCheckTheCertificateIsRefusedBeforeThePasswo
     } catch (const dvError& refused) {
         EXPECT_TRUE(refused.Description().contains("offers no TLS")) << refused.Description().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A stranger at the host in the server's place (tests/support/PasswordCatcher.h), taking TLS
+// with another authority's certificate and asking for the password in plain form or as md5:
+// under "Required, certificate not checked" (channel binding asked) and "Certificate checked"
+// it gets no password, and the refusal says in words what to choose and what the server must
+// offer; only "When the server offers it" hands the password over, as the window says of it.
+// The shop's server (SCRAM over TLS) signs in under each choice.
+TEST_F(ServerTls, AStrangerInTheServersPlaceGetsNoPasswordUnderRequiredOrCheckedAndTheShopsServerSignsInUnderEach)
+{
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    const struct
+    {
+        const char* tlsAsked;
+        const char* root;
+        const char* told; // what the refusal says, the stranger given no password
+    } choices[] = {
+        {"", "", nullptr},
+        {"require", "", "did not prove that it is the server that keeps the password"},
+        {"verify-full", "ca.crt", "did not prove itself with a certificate that the root certificate"},
+    };
+    for (const auto asks : {testserver::PasswordCatcher::Asks::Plain, testserver::PasswordCatcher::Asks::Md5}) {
+        testserver::PasswordCatcher stranger(tls("other.crt"), QDir(QFileInfo(tls("other.crt")).path()).filePath("other.key"),
+                                             asks);
+        ASSERT_GT(stranger.Port(), 0);
+        for (const auto& c : choices) {
+            SCOPED_TRACE(std::string(c.tlsAsked) + (asks == testserver::PasswordCatcher::Asks::Plain ? " plain" : " md5"));
+            clsServerPlace there = place;
+            there.port = stranger.Port();
+            there.schema.clear();
+            there.tls = QString::fromLatin1(c.tlsAsked);
+            there.rootCertificate = *c.root ? tls(c.root) : QString();
+            QString refusal;
+            try {
+                clsServerCompanies::List(computerB, there, testserver::password());
+                ADD_FAILURE() << "listed";
+            } catch (const dvError& refused) {
+                refusal = refused.Description();
+            }
+            const QStringList log = stranger.TakeLog();
+            if (!c.told) {
+                // TLS when the server offers it proves nothing: the stranger has the password.
+                EXPECT_TRUE(log.contains(QStringLiteral("password"))) << log.join(", ").toStdString();
+                continue;
+            }
+            EXPECT_FALSE(log.contains(QStringLiteral("password"))) << log.join(", ").toStdString();
+            EXPECT_TRUE(refusal.contains(QLatin1String(c.told))) << refusal.toStdString();
+            EXPECT_FALSE(refusal.contains(QLatin1String("the user or its password is wrong"))) << refusal.toStdString();
+            if (QByteArrayView(c.tlsAsked) == "require") {
+                // What to choose, and what the server must offer.
+                EXPECT_TRUE(refusal.contains(QLatin1String("The server must offer scram-sha-256 over TLS")))
+                    << refusal.toStdString();
+                EXPECT_TRUE(refusal.contains(QLatin1String("\"Certificate checked (TLS required)\"")))
+                    << refusal.toStdString();
+            }
+            EXPECT_TRUE(QDir(computerB).entryList({QStringLiteral("Comp*")}, QDir::Dirs).isEmpty());
+        }
+    }
+    // The shop's server proves itself under each choice: listed, and the sign-in in its log.
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.tlsAsked);
+        clsServerPlace shop = place;
+        shop.schema.clear();
+        shop.tls = QString::fromLatin1(c.tlsAsked);
+        shop.rootCertificate = *c.root ? tls(c.root) : QString();
+        const qint64 from = own.LogEnd();
+        const auto listed = clsServerCompanies::List(computerB, shop, testserver::password());
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].schema, QStringLiteral("shop"));
+        EXPECT_GT(own.SignInsSince(from).signedIn, 0);
+    }
+}
+
+// The rule that a first sign-in asks no less TLS of a database than a company of the list asks
+// there reads the server a host reaches: "localhost", 127.0.0.1 and this computer's socket are
+// one server, a name and its addresses one.
+TEST_F(ServerTls, LocalhostAndItsAddressAreOneServerForTheRuleOfTheTlsAsked)
+{
+    const struct
+    {
+        const char* a;
+        const char* b;
+        bool same;
+    } hosts[] = {
+        {"localhost", "127.0.0.1", true}, {"LOCALHOST", "::1", true},       {"", "localhost", true},
+        {"/run/postgresql", "127.0.0.2", true}, {"localhost", "192.0.2.7", false}, {"192.0.2.7", "192.0.2.7", true},
+        {"192.0.2.7", "192.0.2.8", false},
+    };
+    for (const auto& h : hosts)
+        EXPECT_EQ(clsServerPlace::SameHost(QString::fromLatin1(h.a), QString::fromLatin1(h.b)), h.same)
+            << h.a << " / " << h.b;
+    // The company here asks the check at "localhost": at its address, less is refused before
+    // anything is sent, in Add Company From Server and in Create Company alike.
+    ask(QStringLiteral("verify-full"), tls("ca.crt"));
+    clsServerPlace byAddress = place;
+    byAddress.host = QStringLiteral("127.0.0.1");
+    byAddress.schema.clear();
+    const qint64 from = own.LogEnd();
+    for (const char* tlsAsked : {"", "require"}) {
+        SCOPED_TRACE(tlsAsked);
+        byAddress.tls = QString::fromLatin1(tlsAsked);
+        try {
+            clsServerCompanies::List(dataDirectory(), byAddress, testserver::password());
+            ADD_FAILURE() << "listed";
+        } catch (const dvError& refused) {
+            EXPECT_TRUE(refused.Description().contains("The company in Comp0001 of this computer's list asks TLS of "
+                                                       "this server with its certificate checked"))
+                << refused.Description().toStdString();
+        }
+    }
+    byAddress.tls.clear();
+    byAddress.schema = QStringLiteral("second");
+    {
+        MessageScript script;
+        EXPECT_FALSE(hub().CreateNewCompany(QStringLiteral("01/04/2007"), QStringLiteral("01/04/2007"), byAddress,
+                                            testserver::password()));
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join(" | ").toStdString();
+        EXPECT_TRUE(script.texts().front().contains("The company in Comp0001 of this computer's list asks TLS"))
+            << script.texts().front().toStdString();
+    }
+    EXPECT_EQ(own.SignInsSince(from).received, 0);
+    // Another server is another place.
+    byAddress.host = QStringLiteral("192.0.2.7");
+    EXPECT_EQ(clsServerCompanies::LessTlsThanListed(dataDirectory(), byAddress), QString());
+}
+
+// A kept password the server refuses: the opening names the TLS choice and the root to give
+// again with the right one.
+TEST_F(ServerTls, TheOpeningOfARefusedPasswordNamesTheTlsChoiceAndRootToGiveItAgainWith)
+{
+    dbKeyProvider::keepServerPassword(dataDirectory(), place.PasswordName(), "not the password");
+    ask(QStringLiteral("verify-full"), tls("ca.crt"));
+    const QString outcome = opened();
+    EXPECT_TRUE(outcome.contains(QStringLiteral("with the same host, port, database and user, TLS \"Certificate checked "
+                                                "(TLS required)\" with Root Certificate %1, and press Enter")
+                                     .arg(tls("ca.crt"))))
+        << outcome.toStdString();
+    ask(QStringLiteral("require"), QString());
+    EXPECT_TRUE(opened().contains("database and user, TLS \"Required, certificate not checked\", and press Enter"))
+        << opened().toStdString();
+}
+
+// A password of 120 characters is taken whole and signs in; one longer than the server takes,
+// and a host longer than a network's name, are refused in words before anything is sent. A
+// user that signs in without rights in the database is told what it lacks and what to grant.
+TEST_F(ServerTls, LongPasswordsAndHostsAreTakenOrRefusedInWordsAndAUserWithoutRightsIsToldWhatToGrant)
+{
+    const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
+    const QByteArray longPassword = QByteArray(110, 'k') + "#1234567A";
+    ASSERT_EQ(longPassword.size(), 119);
+    const QByteArray password120 = longPassword + "z";
+    ASSERT_TRUE(own.admin("ALTER ROLE dovrane_test PASSWORD '" + password120 + "'"));
+    clsServerPlace shop = place;
+    shop.schema.clear();
+    EXPECT_EQ(clsServerPlace::PasswordFault(password120), QString());
+    EXPECT_EQ(clsServerCompanies::List(computerB, shop, password120).size(), 1u);
+    // Its first 100 characters are another password.
+    EXPECT_THROW(clsServerCompanies::List(computerB, shop, password120.left(100)), dvError);
+    EXPECT_TRUE(clsServerPlace::PasswordFault(QByteArray(1001, 'p')).contains("at most 1000 bytes"));
+    clsServerPlace longHost = shop;
+    longHost.host = QString(120, QLatin1Char('h'));
+    EXPECT_EQ(longHost.ServerFault(), QString());
+    try {
+        clsServerCompanies::List(computerB, longHost, password120);
+        ADD_FAILURE() << "listed";
+    } catch (const dvError& refused) {
+        EXPECT_TRUE(refused.Description().contains("cannot be found on the network")) << refused.Description().toStdString();
+    }
+    longHost.host = QString(254, QLatin1Char('h'));
+    EXPECT_TRUE(longHost.ServerFault().contains("a name of the network is at most 253")) << longHost.ServerFault().toStdString();
+
+    // A user of the server that signs in but has no rights in Dovrane's database.
+    ASSERT_TRUE(own.admin("CREATE ROLE clerk LOGIN PASSWORD 'clerk#12345'"));
+    clsServerPlace clerk = shop;
+    clerk.user = QStringLiteral("clerk");
+    try {
+        clsServerCompanies::List(computerB, clerk, "clerk#12345");
+        ADD_FAILURE() << "listed";
+    } catch (const dvError& refused) {
+        const QString told = refused.Description();
+        EXPECT_TRUE(told.contains("The server's user \"clerk\" signs in to the database \"dovrane_test\" but has no "
+                                  "right to what Dovrane keeps there"))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("TO \"clerk\"")) << told.toStdString();
+    }
+    // Given the rights of the user that made the companies, it lists them.
+    ASSERT_TRUE(own.admin("GRANT dovrane_test TO clerk"));
+    EXPECT_EQ(clsServerCompanies::List(computerB, clerk, "clerk#12345").size(), 1u);
 }
 
 } // namespace

@@ -572,4 +572,120 @@ TEST_F(CompanyCopy, ACompanyMovedToTheServerHasTheColumnTypesOfOneMadeThere)
         << "made only: " << onlyMade.join('\n').toStdString() << "\nmoved only: " << onlyMoved.join('\n').toStdString();
 }
 
+// A move to the server killed at each of its last steps (its copy made the company, the folder
+// naming the server, the file removed) leaves one company: the next opening finishes the move,
+// says so, and opens the company on the server with every row; nothing stays on the file, and
+// the server lists the company once. Killed in its copy while the stopped move's connection
+// still holds it there, the opening says the copy waits to be removed and opens the file; the
+// next opening, once nothing holds it, removes it and says so.
+TEST_F(CompanyCopy, AMoveKilledAtItsLastStepsLeavesOneCompanyWhichTheNextOpeningFinishesAndTells)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QStringList figures = books();
+    hub().closeCompanyConnection();
+    const clsCompanyLocation here = clsCompanyLocation::OfFolder(companyFolder());
+    const auto listed = [this] {
+        QStringList schemas;
+        for (const clsServerCompanies::Company& c : clsServerCompanies::List(programFile("ComputerB/Data"),
+                                                                            place(QString()), testserver::password()))
+            schemas << c.schema;
+        return schemas;
+    };
+    const auto opening = [&] {
+        MessageScript script;
+        hub().setDataPath(here.DatabaseFile());
+        EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
+        hub().closeCompanyConnection();
+        dbConnection::closeKeptServerConnection();
+        return script.texts();
+    };
+    for (const char* step : {"Copy Made The Company", "Folder Names The Server", "File Removed"}) {
+        SCOPED_TRACE(step);
+        EXPECT_EXIT(
+            {
+                clsCompanyFiles::SetMoveStepProbe([step](const QString& at) {
+                    if (at == QLatin1String(step))
+                        std::raise(SIGKILL);
+                });
+                try {
+                    clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")),
+                                                  testserver::password());
+                } catch (...) {
+                }
+                std::_Exit(4); // the move never got there
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        ASSERT_TRUE(testserver::programsConnectionsGone(database));
+        EXPECT_TRUE(QFileInfo::exists(here.MoveNoteFile()));
+        const QStringList told = opening();
+        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told[0].contains("was cut short (the program was stopped during it). The move to the server was "
+                                     "finished:"))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains("its copy there had become the company before the move was stopped"))
+            << told[0].toStdString();
+        ASSERT_TRUE(here.OnServer());
+        for (const char* side : {"", "-wal", "-shm"})
+            EXPECT_FALSE(QFileInfo::exists(here.DatabaseFile() + QLatin1String(side))) << side;
+        EXPECT_FALSE(QFileInfo::exists(here.MoveNoteFile()));
+        EXPECT_EQ(listed(), QStringList{QStringLiteral("comp0001")});
+        // The company on the server is the file as it was moved, kept as its backup "Before a move".
+        {
+            const std::vector<clsBackupFolder::Entry> backups = clsBackupFolder::List(here.Folder());
+            ASSERT_FALSE(backups.empty());
+            ASSERT_EQ(clsBackupFolder::ReadContents(backups.front().path, here.Key()).kind,
+                      clsBackupFolder::Kind::BeforeMove);
+            dbConnection kept;
+            kept.openReadOnly(QDir(backups.front().path).filePath(QStringLiteral("Data.db")), here.Key());
+            EXPECT_EQ(clsCompanyCopy::Differences(kept, *here.Open()), QString());
+        }
+        // Said once: the next opening has nothing to tell, and opens the books on the server.
+        EXPECT_EQ(opening(), QStringList());
+        openCompany(QStringLiteral("Comp0001"));
+        ASSERT_EQ(db().storage(), dbStorage::Server);
+        EXPECT_EQ(books(), figures);
+        hub().closeCompanyConnection();
+        // Back to its file for the next step.
+        dbConnection::closeKeptServerConnection();
+        EXPECT_EQ(clsCompanyFiles::MoveToFile(here.Folder()), QString());
+        ASSERT_FALSE(here.OnServer());
+        ASSERT_FALSE(schemaThere(QStringLiteral("comp0001")));
+    }
+
+    // Killed in its copy, the stopped move's connection still holding it there (as a server that
+    // has not yet found it gone): told as waiting, the company opened on its file.
+    const QStringList rowsBefore = EveryRow(*here.Open());
+    EXPECT_EXIT(KilledInTheCopy(database, "company = 'comp0001'",
+                                [&] {
+                                    clsCompanyFiles::MoveToServer(here.Folder(), place(QStringLiteral("comp0001")),
+                                                                  testserver::password());
+                                }),
+                ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(testserver::programsConnectionsGone(database));
+    {
+        dbConnection holder;
+        holder.openServer(address(QStringLiteral("comp0001")), false);
+        const QStringList told = opening();
+        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told[0].contains("or waits to be removed, and the company is as it was before it"))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains("the unfinished copy 'comp0001' of the company that a move left in the database "
+                                     "\"" + database + "\"") &&
+                    told[0].contains("waits to be removed: the server still holds the connection of the move"))
+            << told[0].toStdString();
+        EXPECT_FALSE(here.OnServer());
+        EXPECT_TRUE(QFileInfo::exists(here.MoveNoteFile()));
+        EXPECT_TRUE(schemaThere(QStringLiteral("comp0001")));
+    }
+    const QStringList told = opening();
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[0].contains("What it left was put right or removed, and the company is as it was before it"))
+        << told[0].toStdString();
+    EXPECT_FALSE(schemaThere(QStringLiteral("comp0001")));
+    EXPECT_FALSE(QFileInfo::exists(here.MoveNoteFile()));
+    EXPECT_FALSE(here.OnServer());
+    const QStringList onFile = EveryRow(*here.Open());
+    EXPECT_TRUE(onFile == rowsBefore) << RowsDifference(rowsBefore, onFile, 10);
+}
+
 } // namespace

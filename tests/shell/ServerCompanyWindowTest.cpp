@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QUuid>
 
@@ -59,7 +60,7 @@ protected:
         // Kept on this computer until the server is chosen: its fields are not offered.
         EXPECT_EQ(field(w, QStringLiteral("txtSmartCombo_0"))->text(), frmCompanyNew::KeptHere);
         EXPECT_FALSE(field(w, QStringLiteral("txtServer_0"))->isVisible());
-        TypeServerPlace(w, server, database, password);
+        TypeServerPlace(w, server, database, password, tlsTyped);
         if (HasFatalFailure())
             return;
         // The schema the company's folder names.
@@ -114,6 +115,8 @@ protected:
 
     QString database;
     clsServerPlace server;
+    // The TLS choice typed in Create Company (empty: the one the window proposes).
+    QString tlsTyped;
 };
 
 TEST_F(ServerCompanyWindowTest, ACompanyMadeOnTheServerFromTheWindowIsLoggedIntoAndKeepsItsVoucherThere)
@@ -362,6 +365,48 @@ TEST_F(ServerCompanyWindowTest, AWrongPortIsToldInWordsTheTypedPlaceStaysAndNoth
 }
 
 
+// Add Company From Server with a host and a password of 120 characters: both fields keep every
+// letter typed, and what the network makes of the host is told in words; a host longer than a
+// network's name and a password longer than the server takes are refused in words, the field at
+// fault in front.
+TEST_F(ServerCompanyWindowTest, AHostAndPasswordOf120CharactersAreTakenWholeLongerOnesRefusedInWords)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    const struct
+    {
+        int hostLength;
+        int passwordLength;
+        const char* told;
+        const char* focus;
+    } cases[] = {
+        {120, 120, "cannot be found on the network", "txtServer_0"},
+        {254, 120, "a name of the network is at most 253", "txtServer_0"},
+        {20, 1001, "the server takes a password of at most 1000 bytes", "txtServer_4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        MessageScript answers;
+        QStringList told;
+        clsServerPlace far = server;
+        far.host = QStringLiteral("h").repeated(c.hostLength);
+        const QByteArray password = QByteArray("p").repeated(c.passwordLength);
+        ModalDriver driver({[&](QWidget* w) {
+            TypeServerFields(w, far, defaultPort(), database, password);
+            told = shown(answers);
+            EXPECT_EQ(field(w, QStringLiteral("txtServer_0"))->text(), far.host);
+            EXPECT_EQ(field(w, QStringLiteral("txtServer_4"))->text().toUtf8(), password);
+            EXPECT_EQ(w->focusWidget()->objectName(), QLatin1String(c.focus));
+            if (w->isVisible())
+                w->close();
+        }});
+        key(0, Qt::Key_A);
+        ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told[0].contains(QLatin1String(c.told))) << told[0].toStdString();
+        EXPECT_FALSE(told[0].contains(QString::fromUtf8(password)));
+        EXPECT_EQ(QDir(dataDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Comp0001"});
+    }
+}
+
 // Add Company From Server of a company this computer lists already, with the server's right
 // password in place of a kept one the server refuses: told as what it did, in a notice (the
 // password kept here is changed, the company opens with it), and the company opens. Added once
@@ -565,6 +610,8 @@ protected:
         ServerCompanyWindowTest::SetUp();
         server.host = QStringLiteral("127.0.0.1");
         server.port = relay.Port();
+        // The relay passes the connection to the tests' server on its socket, which has no TLS.
+        tlsTyped = QString::fromLatin1(clsServerTlsFields::WhenOffered);
     }
 
     testserver::Relay relay;
@@ -716,9 +763,13 @@ TEST_F(ServerTlsWindowTest, ACreationAskedToCheckTheCertificateSignsInOnlyWithTh
                             typeServerPlace(w, QStringLiteral("Kiran Stores"), testserver::password());
                             if (HasFatalFailure())
                                 return;
-                            // Left as it is, the choice asks TLS when the server offers it; no root is asked.
+                            // Left as it is, the choice asks TLS, the server proving itself before the
+                            // password goes; no root is asked.
                             EXPECT_EQ(field(w, QStringLiteral("txtSmartCombo_1"))->text(),
-                                      QString::fromLatin1(clsServerTlsFields::WhenOffered));
+                                      QString::fromLatin1(clsServerTlsFields::Required));
+                            EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lblTlsProves"))
+                                            ->text()
+                                            .startsWith(QLatin1String("No password goes until the server proves")));
                             EXPECT_FALSE(field(w, QStringLiteral("txtRootCertificate"))->isVisible());
                             for (const Refused& c : refusals()) {
                                 SCOPED_TRACE(c.what);
@@ -783,13 +834,13 @@ TEST_F(ServerTlsWindowTest, ACreationAskedToCheckTheCertificateSignsInOnlyWithTh
 // Company > Add Company From Server on another computer, asked to check the server's
 // certificate: the same refusals, told once each before the password goes, nothing listed or
 // added; the right root lists the company, Enter adds it, and its Server.ini there keeps the
-// choice. The choice left as it is connects as before (TLS when the server offers it).
+// choice. The choice left as it is connects as before (TLS required, channel binding asked).
 TEST_F(ServerTlsWindowTest, AnAddFromServerAskedToCheckTheCertificateSignsInOnlyWithTheRightRootAndKeepsTheChoice)
 {
     createOnServer(QStringLiteral("Kiran Stores"));
     ASSERT_TRUE(clsCompanyLocation::OfFolder(folder("Comp0002")).OnServer());
-    // Made with the choice left as it is: nothing is written of TLS.
-    EXPECT_EQ(askedIn(folder("Comp0002")), QStringLiteral(" "));
+    // Made with the choice left as it is: TLS required, the server proving itself.
+    EXPECT_EQ(askedIn(folder("Comp0002")), QStringLiteral("require "));
     const QString computerB = programFile(QStringLiteral("ComputerB/Data"));
     hub().setDataDirectory(computerB);
     const QString checked = QString::fromLatin1(clsServerTlsFields::Checked);
