@@ -217,7 +217,6 @@ void frmTransEntryWindow::FocusNextVoucher()
 
 void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
 {
-    namespace H = col::Header;
     ::HideBusy();
     UpdateLastVoucherDate();
     if (m_wasAdding) {
