@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <memory>
 
@@ -212,6 +213,10 @@ bool clsWindowOpener::LastLeftByEsc()
 
 void clsWindowOpener::BackInFront(QWidget* box, QWidget* field)
 {
+    // The name or number left in the field is the last one chosen: the next one typed takes
+    // its place, never goes on after it.
+    if (auto* typed = qobject_cast<QLineEdit*>(field))
+        typed->selectAll();
     if (lastLeftByEsc)
         modGloble::OneEscLeaves(field);
     else

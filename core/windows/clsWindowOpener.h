@@ -62,7 +62,8 @@ public:
     // A select box in front again once the window it opened (a master, a voucher) is gone: one
     // Esc on `field` leaves it, however that window went; when it closed itself (saved,
     // deleted) the box is back by itself, and the keys typed meanwhile were meant for the window
-    // that closed.
+    // that closed. The text left in `field` is selected whole: the next name or number typed
+    // replaces it.
     static void BackInFront(QWidget* box, QWidget* field);
     // Runs the action; one nobody registered is told as not available yet. False when it is
     // not available or was not done.

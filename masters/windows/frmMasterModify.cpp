@@ -92,8 +92,12 @@ frmMasterModify::frmMasterModify(QWidget* owner)
                     return;
                 }
                 modEntryFunction::DataCombo_Let(box, list, list.TextMatrix(list.Row(), 2));
+                // The key is spent on the window it opened: the field is left as that window's
+                // going left it, the name chosen there to be typed over.
+                keyCode = 0;
                 DislayMaster();
             } else if (keyCode == 114 || (keyCode == 67 && shift == 4)) {
+                keyCode = 0;
                 CreateMaster();
             }
         } catch (...) {

@@ -251,7 +251,9 @@ QStringList Standing(QWidget* front)
 
 // With Maintain Multi Godowns on, Gateway > Inventory Invoice (t) opens the sale as the sale
 // reached by F8 from the purchase stands: on the same field, with the same centre. By `t` it
-// started on an empty material centre, which took the header keys typed by habit.
+// started on an empty material centre, which took the header keys typed by habit. Both start on
+// the centre, which heads the header, holding the company's own (Main Godown), never the first
+// by name (Factory).
 TEST_F(RealKeysWindowsBackTest, TheSaleOpensAlikeByTheGatewayAndByF8)
 {
     ASSERT_TRUE(company->ConfigInventory()->MaintainMultiGodown());
@@ -277,9 +279,8 @@ TEST_F(RealKeysWindowsBackTest, TheSaleOpensAlikeByTheGatewayAndByF8)
     EXPECT_EQ(left, QStringList({"Sales - Add"})) << watch.Told();
     ASSERT_FALSE(byGateway.isEmpty()) << watch.Told();
     EXPECT_EQ(byGateway, byF8) << watch.Told();
-    // On the date, the centre taken as the clerk's Enter on it would take it.
-    EXPECT_TRUE(byGateway.contains(QStringLiteral("cursor in txtSmartText_%1").arg(H::Date))) << watch.Told();
-    EXPECT_TRUE(byGateway.contains(QStringLiteral("txtSmartCombo_%1=Factory").arg(H::MatCentre))) << watch.Told();
+    EXPECT_TRUE(byGateway.contains(QStringLiteral("cursor in txtSmartCombo_%1").arg(H::MatCentre))) << watch.Told();
+    EXPECT_TRUE(byGateway.contains(QStringLiteral("txtSmartCombo_%1=Main Godown").arg(H::MatCentre))) << watch.Told();
 }
 
 // Transaction > Sales > Modify: the stored sale opened from "Select Voucher For Modify" by its
@@ -374,7 +375,8 @@ TEST_F(RealKeysWindowsBackTest, EscFromTheSundryRateThenNoThenF12SavesTheBill)
             auto* window = qobject_cast<frmTransInvAdd*>(w);
             ASSERT_NE(window, nullptr);
             keys.Settle(modTypeAhead::ReadingMs + 100);
-            left = keys.TypeByRote({"\n", "\n", "VAT/12\n", "Delhi\n"});
+            // The centre, date and number as they stand, the type, the party.
+            left = keys.TypeByRote({"\n", "\n", "\n", "VAT/12\n", "Delhi\n"});
             for (int i = 0; i < 10 && QApplication::focusWidget() != &window->ItemGrid(); ++i)
                 keys.Press(Qt::Key_Return);
             ASSERT_EQ(QApplication::focusWidget(), &window->ItemGrid()) << watch.Told();

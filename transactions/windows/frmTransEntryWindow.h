@@ -766,8 +766,12 @@ protected:
     void Guarded(const char* procedure, const std::function<void()>& work);
     // The end of a stored voucher of a kind that prints nothing after it: the message; a new
     // voucher clears the window (clear) for the next one under the next number, the cursor on
-    // the series or the date; then EndSave.
+    // its first field (FocusNextVoucher); then EndSave.
     void FinishStored(const std::function<void()>& clear);
+    // The cursor on the first field of the next new voucher, once a voucher is saved: the series
+    // when shown, else the date (passed over where the company skips the date). A kind whose
+    // header begins with another field starts there.
+    virtual void FocusNextVoucher();
     // Within the save's and the delete's transaction: the kind's own records of the voucher.
     virtual bool SaveSideRecords() = 0;
     // Within the header's Saved: the voucher's keys into the line record and its save, whose

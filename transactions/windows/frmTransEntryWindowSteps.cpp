@@ -202,9 +202,21 @@ void frmTransEntryWindow::Guarded(const char* procedure, const std::function<voi
     }
 }
 
-void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
+void frmTransEntryWindow::FocusNextVoucher()
 {
     namespace H = col::Header;
+    if (!Combo(H::Series)->isHidden()) {
+        Combo(H::Series)->setFocus();
+        return;
+    }
+    Text(H::Date)->setFocus();
+    const clsCompany* company = OpenCompany();
+    if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate())
+        Text(H::Date)->MoveFocus(true);
+}
+
+void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
+{
     ::HideBusy();
     UpdateLastVoucherDate();
     if (m_wasAdding) {
@@ -214,14 +226,7 @@ void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
         m_sundry.setSerialNumber(0);
         clear();
         ShowVoucherNumber(ProposedVoucherNumber(m_formType, false));
-        if (!Combo(H::Series)->isHidden()) {
-            Combo(H::Series)->setFocus();
-        } else {
-            Text(H::Date)->setFocus();
-            const clsCompany* company = OpenCompany();
-            if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate())
-                Text(H::Date)->MoveFocus(true);
-        }
+        FocusNextVoucher();
         modGloble::setSavedMasterMode(1);
     } else {
         modGloble::ShowMessage(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconInformation,

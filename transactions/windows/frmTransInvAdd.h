@@ -133,10 +133,17 @@ private:
     void CaptionByType();
     void ProposeNewVoucher();
     // The header of a new voucher as the clerk starts it, whichever road brought the voucher
-    // (the window's opening, a type key): a material centre shown empty takes the first of its
-    // list, as entering and leaving it would, and the cursor is on the series or the date; a
-    // stock transfer starts on the centre its goods leave.
+    // (the window's opening, a type key): where the material centre is shown it is the first
+    // field (it heads the header, and Enter goes on from it to the series or the date), holding
+    // the centre chosen last in the window or, for a new window, the company's own (ProposeCentre);
+    // else the cursor is on the series or the date. A stock transfer starts on the centre its
+    // goods leave, which the clerk chooses.
     void StartHeader();
+    // The company's own centre ("Main Godown", the one every company starts with) in a material
+    // centre field shown empty, outside a transfer; never the first of the list by name. True
+    // when the field is shown.
+    bool ProposeCentre();
+    void FocusNextVoucher() override;
     void ShowWeekDays();
     void ShowKeyHelp();
     void LoadGridWidths();

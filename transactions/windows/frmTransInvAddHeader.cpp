@@ -463,6 +463,10 @@ void frmTransInvAdd::txtSmartCombo_LostFocus(int Index)
         }
         case H::MatCentre:
             showName();
+            // The centre heads the header where it is shown: the date after it is passed over
+            // as after the series.
+            if (entry && entry->SkipDate() && now == Text(H::Date))
+                Text(H::Date)->MoveFocus(true);
             break;
         case H::SaleType:
             if (ProposeForTaxType())

@@ -515,14 +515,7 @@ void frmTransInvAdd::FinishSave()
                              .toString();
             ShowVoucherNumber(prefix + QString::number(m_master.NextVoucherNumber(m_formType, seriesCode)));
         }
-        if (!Combo(col::Header::Series)->isHidden()) {
-            Combo(col::Header::Series)->setFocus();
-        } else {
-            Text(col::Header::Date)->setFocus();
-            const clsCompany* company = Company();
-            if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate())
-                Text(col::Header::Date)->MoveFocus(true);
-        }
+        FocusNextVoucher();
         modGloble::setSavedMasterMode(1);
     } else {
         if (!fromGrid)

@@ -29,6 +29,7 @@
 #include "modInvoiceColumns.h"
 #include "modPickListFill.h"
 #include "modSetting.h"
+#include "modStockLine.h"
 #include "modVoucherType.h"
 #include "modVoucherTypeSwitch.h"
 #include "ui/VSFlexGrid.h"
@@ -56,6 +57,7 @@ const clsCompany* Company()
 }
 
 using modInvoiceCells::ShowCaptioned;
+using modInvoiceCells::Whole;
 
 using modInvoiceCells::FillList;
 
@@ -534,15 +536,35 @@ void frmTransInvAdd::ProposeNewVoucher()
 
 void frmTransInvAdd::StartHeader()
 {
-    SmartTextBox* centre = Combo(col::Header::MatCentre);
-    SmartComboList* centres = ComboList(col::Header::MatCentre);
-    // A transfer starts on the centre the goods leave, which the clerk chooses: none is proposed.
-    if (m_formType == 5 && !centre->isHidden()) {
-        centre->setFocus();
+    if (ProposeCentre()) {
+        Combo(col::Header::MatCentre)->setFocus();
         return;
     }
-    if (!centre->isHidden() && centre->text().trimmed().isEmpty() && centres->Rows() > 0)
-        modEntryFunction::DataCombo_Let(*centre, *centres, centres->TextMatrix(0, 0));
     modVoucherTypeSwitch::FocusSeriesOrDate(Combo(col::Header::Series), Text(col::Header::Date));
+}
+
+bool frmTransInvAdd::ProposeCentre()
+{
+    SmartTextBox* centre = Combo(col::Header::MatCentre);
+    if (centre->isHidden())
+        return false;
+    if (m_formType == 5 || !centre->text().trimmed().isEmpty())
+        return true;
+    SmartComboList* centres = ComboList(col::Header::MatCentre);
+    for (int r = 0; r < centres->Rows(); ++r) {
+        if (Whole(centres->TextMatrix(r, 1)) == modStockLine::HomeCentre) {
+            modEntryFunction::DataCombo_Let(*centre, *centres, centres->TextMatrix(r, 0));
+            break;
+        }
+    }
+    return true;
+}
+
+void frmTransInvAdd::FocusNextVoucher()
+{
+    if (ProposeCentre())
+        Combo(col::Header::MatCentre)->setFocus();
+    else
+        frmTransEntryWindow::FocusNextVoucher();
 }
 

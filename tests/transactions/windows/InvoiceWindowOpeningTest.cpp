@@ -213,6 +213,39 @@ TEST_F(InvoiceOpeningTest, StockTypesHaveFifteenLinesNoSundriesAndCentresForPart
     EXPECT_TRUE(shown(sale->Label(col::Header::MatCentre)));
 }
 
+// With Maintain Multi Godowns on, a new sale and a new purchase start on the centre, which heads
+// the header, holding the company's own (Main Godown), never the first by name (Centre A); Enter
+// goes on to the date, or past it where the company skips the date. A transfer starts on From,
+// empty, for the clerk to choose.
+TEST_F(InvoiceOpeningTest, ABillKeepingGodownsStartsOnTheCompanysOwnCentre)
+{
+    company->ConfigInventory()->setMaintainMultiGodown(true);
+    const struct
+    {
+        int type;
+        bool skipDate;
+        const char* centre;
+        int afterEnter; // the header field Enter moves to
+    } cases[] = {{9, false, "Main Godown", col::Header::Date},
+                 {2, false, "Main Godown", col::Header::Date},
+                 {9, true, "Main Godown", col::Header::VchNo},
+                 {5, false, "", col::Header::Date}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("type %1, skip date %2").arg(c.type).arg(c.skipDate).toStdString());
+        company->ConfigVoucherEntry()->setSkipDate(c.skipDate);
+        inspect({{"FormType", c.type}}, [&](W& w) {
+            SmartTextBox* centre = w.Combo(col::Header::MatCentre);
+            EXPECT_EQ(QApplication::focusWidget(), centre);
+            EXPECT_EQ(centre->text(), QString::fromLatin1(c.centre));
+            if (c.type == 5)
+                return;
+            QTest::keyClick(centre, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), w.Text(c.afterEnter));
+        });
+    }
+    company->ConfigVoucherEntry()->setSkipDate(false);
+}
+
 TEST_F(InvoiceOpeningTest, QuitQuestionAnsweredNoKeepsTheWindowAndYesClosesIt)
 {
     MessageScript script({1, 0});
