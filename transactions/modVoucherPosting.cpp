@@ -407,6 +407,18 @@ bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save)
                                   .arg(save.rowContent);
                     return false;
                 }
+                if (save.masterCode && save.masterType != 0
+                    && db->scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE Code = ? AND MasterType = ?"),
+                                  {qint64(save.masterCode()), save.masterType})
+                               .toInt()
+                           == 0) {
+                    refusal = QStringLiteral("%1 %2 could not be saved: its %3 is none of the masters.\r\n"
+                                             "Nothing of the voucher was saved.")
+                                  .arg(save.rowName)
+                                  .arg(lastRow + 1)
+                                  .arg(save.rowContent);
+                    return false;
+                }
                 if (save.texts) {
                     for (const auto& [column, text] : save.texts()) {
                         refusal = modTextCheck::OneLineRefusal(
