@@ -3188,6 +3188,32 @@ protected:
         if (chooser->isVisible())
             chooser->reject();
     }
+    // Sales - Add from the menu, worked through the X server by `work` (the notices and
+    // questions shown as the real windows, answered by the keys typed); closed after.
+    void keyedSale(XServerKeys& keys, MessageScript& answers, const std::function<void(frmTransInvAdd&)>& work)
+    {
+        answers.realWindowsAfter();
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+            keys.Settle(200);
+            work(*w);
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible())
+                w->hide();
+        }});
+        toScreen(1);
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    // Enter typed by rote until the sundries have the keys (at most 5 times); the windows left
+    // open join `left`.
+    static bool enterToSundries(XServerKeys& keys, frmTransInvAdd& w, QStringList& left)
+    {
+        for (int i = 0; i < 5 && QApplication::focusWidget() != &w.SundryGrid(); ++i)
+            left << keys.TypeByRote({QStringLiteral("\n")});
+        return QApplication::focusWidget() == &w.SundryGrid();
+    }
 };
 
 // The garment shop by keys: the stock by shade and size shows every opening line of the one
@@ -3875,42 +3901,28 @@ TEST_F(GarmentDayInTheShopTest, ANameNoListOffersNeverStaysInItsCell)
     if (HasFatalFailure())
         return;
     MessageScript answers;
-    answers.realWindowsAfter();
     QString told, cellWhileTold, itemAfter, quantityAfter, sundryAfter;
     QStringList left;
-    {
-        ModalDriver driver({[&](QWidget* window) {
-            auto* w = qobject_cast<frmTransInvAdd*>(window);
-            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
-            VSFlexGrid& g = w->ItemGrid();
-            keys.Settle(200);
-            // Enter after the price goes on past the discounts and the amount to line 2.
-            left << keys.TypeByRote({QStringLiteral("10/04/2026\n\nVAT/Exempt\nPooja Stores\n\n\n"),
-                                     QStringLiteral("Kurti\n38\nRed\n2\n350\n\n\n\n")});
-            ASSERT_EQ(g.Row(), 2) << focusName();
-            left << keys.TypeByRote({QStringLiteral("11")});
-            told = QToolTip::isVisible() ? QToolTip::text() : QString();
-            cellWhileTold = g.TextMatrix(2, col::Item::ItemName);
-            left << keys.TypeByRote({QStringLiteral("\x01") + k(Qt::Key_Backspace) + QStringLiteral("\x1b"), k(Qt::Key_Backtab),
-                                     QStringLiteral("11\n")});
-            itemAfter = g.TextMatrix(2, col::Item::ItemName);
-            quantityAfter = g.TextMatrix(2, col::Item::Qty);
-            // On to the sundries: "VAT" typed into the first one's name, Esc, and N for the
-            // question to quit.
-            for (int i = 0; i < 5 && QApplication::focusWidget() != &w->SundryGrid(); ++i)
-                left << keys.TypeByRote({QStringLiteral("\n")});
-            ASSERT_EQ(QApplication::focusWidget(), &w->SundryGrid()) << focusName();
-            left << keys.TypeByRote({QStringLiteral("VAT"), QStringLiteral("\x1b"), QStringLiteral("n")});
-            sundryAfter = w->SundryGrid().TextMatrix(1, col::Sundry::Name);
-            left << keys.TypeByRote({k(Qt::Key_F12), QStringLiteral("\n"), QStringLiteral("n")});
-            if (w->isVisible())
-                w->close();
-            if (w->isVisible())
-                w->hide();
-        }});
-        toScreen(1);
-        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
-    }
+    keyedSale(keys, answers, [&](frmTransInvAdd& w) {
+        VSFlexGrid& g = w.ItemGrid();
+        // Enter after the price goes on past the discounts and the amount to line 2.
+        left << keys.TypeByRote({QStringLiteral("10/04/2026\n\nVAT/Exempt\nPooja Stores\n\n\n"),
+                                 QStringLiteral("Kurti\n38\nRed\n2\n350\n\n\n\n")});
+        ASSERT_EQ(g.Row(), 2) << focusName();
+        left << keys.TypeByRote({QStringLiteral("11")});
+        told = QToolTip::isVisible() ? QToolTip::text() : QString();
+        cellWhileTold = g.TextMatrix(2, col::Item::ItemName);
+        left << keys.TypeByRote({QStringLiteral("\x01") + k(Qt::Key_Backspace) + QStringLiteral("\x1b"), k(Qt::Key_Backtab),
+                                 QStringLiteral("11\n")});
+        itemAfter = g.TextMatrix(2, col::Item::ItemName);
+        quantityAfter = g.TextMatrix(2, col::Item::Qty);
+        // On to the sundries: "VAT" typed into the first one's name, Esc, and N for the
+        // question to quit.
+        ASSERT_TRUE(enterToSundries(keys, w, left)) << focusName();
+        left << keys.TypeByRote({QStringLiteral("VAT"), QStringLiteral("\x1b"), QStringLiteral("n")});
+        sundryAfter = w.SundryGrid().TextMatrix(1, col::Sundry::Name);
+        left << keys.TypeByRote({k(Qt::Key_F12), QStringLiteral("\n"), QStringLiteral("n")});
+    });
     EXPECT_EQ(told, "No Name In The List Begins With \"11\"");
     EXPECT_EQ(cellWhileTold, "");
     EXPECT_EQ(itemAfter, "");
@@ -3933,32 +3945,18 @@ TEST_F(GarmentDayInTheShopTest, ACashBillLeftByEscAndKeptIsSavedWithItsParty)
     if (HasFatalFailure())
         return;
     MessageScript answers;
-    answers.realWindowsAfter();
     QString party, sundry;
     QStringList left;
-    {
-        ModalDriver driver({[&](QWidget* window) {
-            auto* w = qobject_cast<frmTransInvAdd*>(window);
-            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
-            keys.Settle(200);
-            left << keys.TypeByRote({QStringLiteral("10/04/2026\n\nVAT/4%\nCash\n\n\n\n"),
-                                     QStringLiteral("Kurti\n38\nRed\n2\n350\n\n\n\n")});
-            for (int i = 0; i < 5 && QApplication::focusWidget() != &w->SundryGrid(); ++i)
-                left << keys.TypeByRote({QStringLiteral("\n")});
-            ASSERT_EQ(QApplication::focusWidget(), &w->SundryGrid()) << focusName();
-            left << keys.TypeByRote({QStringLiteral("VAT"), QStringLiteral("\n")});
-            sundry = w->SundryGrid().TextMatrix(1, col::Sundry::Name);
-            party = w->Combo(col::Header::Party)->text();
-            left << keys.TypeByRote({QStringLiteral("\x1b"), QStringLiteral("n"), k(Qt::Key_F12), QStringLiteral("\n"),
-                                     QStringLiteral("n")});
-            if (w->isVisible())
-                w->close();
-            if (w->isVisible())
-                w->hide();
-        }});
-        toScreen(1);
-        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
-    }
+    keyedSale(keys, answers, [&](frmTransInvAdd& w) {
+        left << keys.TypeByRote({QStringLiteral("10/04/2026\n\nVAT/4%\nCash\n\n\n\n"),
+                                 QStringLiteral("Kurti\n38\nRed\n2\n350\n\n\n\n")});
+        ASSERT_TRUE(enterToSundries(keys, w, left)) << focusName();
+        left << keys.TypeByRote({QStringLiteral("VAT"), QStringLiteral("\n")});
+        sundry = w.SundryGrid().TextMatrix(1, col::Sundry::Name);
+        party = w.Combo(col::Header::Party)->text();
+        left << keys.TypeByRote({QStringLiteral("\x1b"), QStringLiteral("n"), k(Qt::Key_F12), QStringLiteral("\n"),
+                                 QStringLiteral("n")});
+    });
     EXPECT_EQ(sundry, "VAT Tax");
     EXPECT_EQ(party, "Cash");
     EXPECT_EQ(left, QStringList()) << shown(answers).join('|').toStdString();
