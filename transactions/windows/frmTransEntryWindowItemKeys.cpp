@@ -567,13 +567,18 @@ void frmTransEntryWindow::ItemGridKeyPress(VSFlexGrid& g, int& KeyAscii)
         // converts from the unit it holds): the key opens the list and is typed into its box,
         // which refuses it when no name begins with it. Written into the cell, a refused key
         // stayed there as the line's item ("1", no item's name) once the box was left.
+        // The box is the one opened over this cell, whether or not the window has the keys
+        // yet (typed by rote, the window manager may give them back a moment later).
         int space = Qt::Key_Space;
         ItemGridKeyDown(g, space, 0);
-        if (auto* editor = qobject_cast<SmartTextBox*>(QApplication::focusWidget());
-            editor && editor->isVisible() && isAncestorOf(editor) && txtSmartCombo1.values().contains(editor)) {
-            editor->clear();
-            editor->TypeKey(key);
-        }
+        if (EditRow() != row || EditCol() != column)
+            return;
+        for (SmartTextBox* editor : std::as_const(txtSmartCombo1))
+            if (!editor->isHidden()) {
+                editor->clear();
+                editor->TypeKey(key);
+                return;
+            }
         return;
     }
     if (!IsItemNumberColumn(column))

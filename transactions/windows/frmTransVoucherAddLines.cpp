@@ -381,7 +381,7 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
             // The cell keeps its account until a row of the list is chosen: a key the list
             // refuses never stays in it.
             SpaceAction();
-            if (m_accountEditor->isVisible() && m_accountEditor->hasFocus()) {
+            if (m_accountEditor->isVisible()) {
                 // The editor takes the character as if typed into it.
                 m_accountEditor->clear();
                 m_accountEditor->TypeKey(key);
