@@ -83,6 +83,20 @@ protected:
                              modTypeAhead::PressedBeforeShown(list->ListWidget(), mouse->timestamp());
         if (beneath)
             list->HideList();
+        // A press on the box's own list, shown while keys no name begins with stand: the list
+        // shows no row of the name typed, so no row of it is the clerk's (the row that lay under
+        // the press was picked, and the name typed dropped without a word). Refused and told as
+        // a click that leaves the box is; the press goes nowhere.
+        if (!beneath && list && list->ListVisible() && list->ListWidget()->rect().contains(list->ListWidget()->mapFromGlobal(global))) {
+            const QString refusal = clsPickListEntry::ClickRefusal(*box);
+            if (refusal.isEmpty())
+                return false;
+            m_box = box;
+            m_button = mouse->button();
+            m_refused = true;
+            box->RefuseClick(refusal);
+            return true;
+        }
         QWidget* taker = FocusTaker(*window, global);
         if (!taker || taker == box)
             return false;
@@ -418,6 +432,15 @@ bool SmartTextBox::LeaveByClick()
     }
     m_clickChecked = true;
     return true;
+}
+
+void SmartTextBox::RefuseClick(const QString& refusal)
+{
+    m_clickNotice.clear();
+    m_clickChecking = true;
+    ShowNotice(refusal);
+    m_clickChecking = false;
+    selectAll();
 }
 
 bool SmartTextBox::focusNextPrevChild(bool next)

@@ -178,6 +178,9 @@ private:
     // stays selected and keeps the focus, and the press goes nowhere (no other control is
     // entered, so none changes).
     bool LeaveByClick();
+    // A press of the mouse refused for the reason given: told under the box, whose text stays
+    // selected for the next keys.
+    void RefuseClick(const QString& refusal);
     // The field is left: its leaving handlers run and it shows its text from the start.
     void Left();
     void KeyPressed(QKeyEvent* event);

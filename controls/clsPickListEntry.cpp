@@ -528,6 +528,12 @@ QString clsPickListEntry::Refusal(const SmartTextBox& box)
     return RefusalText(refused);
 }
 
+QString clsPickListEntry::ClickRefusal(const SmartTextBox& box)
+{
+    const QString refused = Refused(box);
+    return refused.isEmpty() ? QString() : RefusalText(refused);
+}
+
 QString clsPickListEntry::Get(IPickList& list)
 {
     if (list.Row() < 0)

@@ -31,6 +31,10 @@ public:
     // stands on); empty when none were refused, and for an empty grid cell, whose Enter leaves
     // the lines.
     static QString Refusal(const SmartTextBox& box);
+    // Why a click on the field's own list picks none of its rows: keys no name begins with stand
+    // (an empty grid cell's among them), and the list shows no row of the name typed. Empty when
+    // a click may pick.
+    static QString ClickRefusal(const SmartTextBox& box);
     static void Let(SmartTextBox& box, IPickList& list, const QString& value);
     // The field once a window opened from it (a master's Alt+C or F3) was left with nothing
     // new: its own text again with that text's row, or the first row a part of a name begins;

@@ -18,6 +18,8 @@ using namespace modVoucherPosting;
 namespace {
 
 const QString kObject = QStringLiteral("clsTransInvoiceDetail");
+// The kind of master an item line names (Master.MasterType).
+constexpr int kItemMasterType = 6;
 
 // Voucher types whose ordinary lines bring stock in, and those whose lines take it out.
 bool BringsStockIn(long type)
@@ -190,6 +192,8 @@ bool clsTransInvoiceDetail::Save()
     save.maxRows = MaxLines;
     save.serialNumber = [this] { return long(m_serialNumber); };
     save.filled = [this] { return m_itemCode != 0; };
+    save.masterCode = [this] { return m_itemCode; };
+    save.masterType = kItemMasterType;
     save.writeRow = [this](dbConnection& db) {
         SaveData(db);
         if (m_vchType == 5)

@@ -399,14 +399,22 @@ bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save)
         int rows = 0;
         const bool saved = events.SaveRows(
             [&] {
-                if (++rows > save.maxRows || save.serialNumber() <= lastRow || !save.filled()) {
-                    refusal = QStringLiteral("%1 %2 could not be saved: the row has no %3 of its own.\r\n"
-                                             "Nothing of the voucher was saved.")
+                // The row the window could not fill, or one naming no master of its kind.
+                const auto refuseRow = [&](const QString& why) {
+                    refusal = QStringLiteral("%1 %2 could not be saved: %3.\r\nNothing of the voucher was saved.")
                                   .arg(save.rowName)
                                   .arg(lastRow + 1)
-                                  .arg(save.rowContent);
+                                  .arg(why.arg(save.rowContent));
                     return false;
-                }
+                };
+                if (++rows > save.maxRows || save.serialNumber() <= lastRow || !save.filled())
+                    return refuseRow(QStringLiteral("the row has no %1 of its own"));
+                if (save.masterCode && save.masterType != 0
+                    && db->scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE Code = ? AND MasterType = ?"),
+                                  {qint64(save.masterCode()), save.masterType})
+                               .toInt()
+                           == 0)
+                    return refuseRow(QStringLiteral("its %1 is none of the masters"));
                 if (save.texts) {
                     for (const auto& [column, text] : save.texts()) {
                         refusal = modTextCheck::OneLineRefusal(

@@ -134,6 +134,11 @@ struct VoucherRowSave
     // The number the window gave the row, and whether the row names its item or sundry.
     std::function<long()> serialNumber;
     std::function<bool()> filled;
+    // The master the row names and the kind of master it must be (an item line's item): a row
+    // whose code is no master of that kind (a text typed into the line that no list offered)
+    // refuses the voucher. May be empty.
+    std::function<long()> masterCode;
+    int masterType = 0;
     std::function<void(dbConnection&)> writeRow;
     // Once the transaction is open, before the first row (the old rows of the voucher out).
     std::function<void(dbConnection&)> begin;

@@ -266,6 +266,18 @@ public:
             m_runPressed.set(scanCode);
     }
 
+    // The key last read from the server refused where it landed: the run typed on after it is
+    // dropped as after a key dropped, and the bell tells it. Off the X screen the bell alone.
+    void RefuseLastRead()
+    {
+        if (!XKeys() || !m_lastRead.known) {
+            QApplication::beep();
+            return;
+        }
+        Note("refused where it landed: the keys typed on after it are dropped", m_lastRead.key, nullptr);
+        RunDropped(m_lastRead.key.timestamp, m_lastRead.key.scanCode, false);
+    }
+
 protected:
     // Whether a key from the server is one of a run a key of which was dropped: pressed within
     // ReadingMs of the key of the run before it (a release only where its press was dropped).
@@ -318,6 +330,8 @@ protected:
                 return true;
             switch (ForShown(watched, event)) {
             case Route::Reaches:
+                if (type == QEvent::KeyPress && event->spontaneous())
+                    LastRead(*static_cast<QKeyEvent*>(event));
                 break;
             case Route::Dropped:
                 Note("dropped: typed ahead of a window that takes only keys pressed while it shows",
@@ -667,6 +681,17 @@ private:
     // A run typed by rote a key of which was dropped: its last key's server time, and the keys
     // whose press it dropped (their releases go with them).
     bool m_runDropped = false;
+    // The last key press read from the server that reached its window.
+    struct
+    {
+        Key key;
+        bool known = false;
+    } m_lastRead;
+    void LastRead(const QKeyEvent& key)
+    {
+        m_lastRead.key = KeyOf(&key);
+        m_lastRead.known = key.timestamp() != 0;
+    }
     quint32 m_runLast = 0;
     std::bitset<256> m_runPressed;
     int m_printAfterSave = 0; // the print question after a save is being put
@@ -1249,6 +1274,11 @@ void modTypeAhead::HoldKeysAfterAnswer(const QWidget* answered)
 void modTypeAhead::ReleaseKeysAfterAnswer()
 {
     KeyRoute::Instance().ReleaseKeysAfterAnswer();
+}
+
+void modTypeAhead::RefuseKeyRead()
+{
+    KeyRoute::Instance().RefuseLastRead();
 }
 
 void modTypeAhead::GuardEscPairs()

@@ -132,6 +132,12 @@ void TimeShowing(QWidget* widget);
 // not timed, one not showing, and where the mouse does not come from the X server (offscreen).
 bool PressedBeforeShown(const QWidget* widget, unsigned long pressTime);
 
+// The key just read was refused where it landed (a field that may not be left with its text
+// took the Enter): the keys the clerk typed on after it without a pause were meant for where it
+// should have taken him, so they are dropped as after a key dropped (up to his first pause), and
+// the bell rings once. Where keys do not come from the X server, the bell alone.
+void RefuseKeyRead();
+
 // Spends the second Esc of a quick pair that left a window; puts this handling before every
 // other key handling of the application (called as a window installs its common keys).
 void GuardEscPairs();

@@ -3188,6 +3188,32 @@ protected:
         if (chooser->isVisible())
             chooser->reject();
     }
+    // Sales - Add from the menu, worked through the X server by `work` (the notices and
+    // questions shown as the real windows, answered by the keys typed); closed after.
+    void keyedSale(XServerKeys& keys, MessageScript& answers, const std::function<void(frmTransInvAdd&)>& work)
+    {
+        answers.realWindowsAfter();
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+            keys.Settle(200);
+            work(*w);
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible())
+                w->hide();
+        }});
+        toScreen(1);
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    // Enter typed by rote until the sundries have the keys (at most 5 times); the windows left
+    // open join `left`.
+    static bool enterToSundries(XServerKeys& keys, frmTransInvAdd& w, QStringList& left)
+    {
+        for (int i = 0; i < 5 && QApplication::focusWidget() != &w.SundryGrid(); ++i)
+            left << keys.TypeByRote({QStringLiteral("\n")});
+        return QApplication::focusWidget() == &w.SundryGrid();
+    }
 };
 
 // The garment shop by keys: the stock by shade and size shows every opening line of the one
@@ -3753,4 +3779,187 @@ TEST_F(GarmentDayInTheShopTest, BillsTypedByRoteWithF12InABurstOfItsOwnAreEachSt
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString() << "\n" << shown(answers).join('|').toStdString();
     EXPECT_EQ(right, bills);
+}
+
+namespace {
+
+// The cells of an invoice line: item|size|shade|quantity|price.
+QString LineCells(const VSFlexGrid& g, int row)
+{
+    return QStringList{g.TextMatrix(row, col::Item::ItemName), g.TextMatrix(row, col::Item::Size),
+                       g.TextMatrix(row, col::Item::Shade), g.TextMatrix(row, col::Item::Qty),
+                       g.TextMatrix(row, col::Item::Price)}
+        .join(QLatin1Char('|'));
+}
+
+} // namespace
+
+// The invoice kinds from the Gateway ("t" and the kind's keys) through the X server at a
+// clerk's pace: the header of a cash bill typed by rote, ending with its customer and Enter,
+// then, after a look, the first line by rote. It lands whole in line 1. On the way into a
+// sales return's lines the box for the sale it is against comes up, and the line typed into it
+// by habit is told with the bell at its item's Enter, the rest of the line's keys going
+// nowhere (they piled up in the box's number without a word, and the grid stayed empty): the
+// clerk leaves the box by Esc, types the line again, and the return is saved with it.
+TEST_F(GarmentDayInTheShopTest, TheFirstLineTypedAtAClerksPaceLandsInEveryInvoiceKind)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    if (HasFatalFailure())
+        return;
+    const QString F4 = k(Qt::Key_F4), F5 = k(Qt::Key_F5), F8 = k(Qt::Key_F8), F9 = k(Qt::Key_F9);
+    const QString header = QStringLiteral("14/04/2026\n\nVAT/Exempt\nCash\n\n\n\n");
+    const QString line = QStringLiteral("Kurti\n38\nRed\n1\n350\n\n");
+    const QString typedLine = QStringLiteral("Kurti|38|Red|1.00|350.00");
+    const struct
+    {
+        QString keys;
+        const char* title;
+    } kinds[] = {{F8, "Sales - Add"}, {F9, "Purchase - Add"}, {F8 + F4, "Sales Return - Add"}, {F9 + F5, "Purchase Return - Add"}};
+    const auto keyed = [&](const QString& kind, const char* title) {
+        SCOPED_TRACE(title);
+        const bool against = QLatin1String(title) == QLatin1String("Sales Return - Add");
+        MessageScript answers;
+        answers.realWindowsAfter();
+        QString shownTitle, first, second, boxNumber, told;
+        int rung = 0;
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+                keys.Settle(200);
+                keys.Type(kind);
+                keys.Settle(200);
+                shownTitle = w->windowTitle();
+                // What the box for the sale shows once the keys typed into it are read.
+                QTimer look;
+                look.setInterval(20);
+                QObject::connect(&look, &QTimer::timeout, [&] {
+                    auto* box = qobject_cast<frmTransInvDate*>(QApplication::activeModalWidget());
+                    if (!box || keys.Pending())
+                        return;
+                    boxNumber = box->txtSmartText(frmTransInvDate::Number)->text();
+                    if (QToolTip::isVisible())
+                        told = QToolTip::text();
+                });
+                look.start();
+                const int bells = keys.Bells();
+                QStringList steps{header, line};
+                if (against)
+                    steps << QStringLiteral("\x1b") << line << k(Qt::Key_F12) << QStringLiteral("\n") << QStringLiteral("n");
+                const QStringList left = keys.TypeByRote(steps);
+                look.stop();
+                rung = keys.Bells() - bells;
+                EXPECT_EQ(left, QStringList()) << title;
+                first = LineCells(w->ItemGrid(), 1);
+                second = LineCells(w->ItemGrid(), 2);
+                answers.answer({0});
+                if (w->isVisible())
+                    w->close();
+                if (w->isVisible())
+                    w->hide();
+            }});
+            toScreen(1);
+            keys.Settle(100);
+            keys.Type(QStringLiteral("t"));
+            keys.Settle(200);
+        }
+        EXPECT_EQ(shownTitle, title);
+        if (against) {
+            EXPECT_EQ(boxNumber, "KURTI");
+            EXPECT_EQ(told, "No Sales Invoice Of This Year Is Numbered \"KURTI\"");
+            EXPECT_GE(rung, 1);
+            // Saved with the line typed again; the next return is empty.
+            EXPECT_EQ(StoredBills(db(), 3, QStringLiteral("dd/MM/yyyy")), QStringList{"14/04/2026 Cash 1"})
+                << shown(answers).join('|').toStdString();
+            EXPECT_EQ(first, "||||");
+        } else {
+            EXPECT_EQ(first, typedLine);
+            EXPECT_EQ(second, "||||");
+            EXPECT_EQ(rung, 0);
+        }
+    };
+    configure(10, {{20, "y"}}, "Configuration Successfully Changed");
+    for (const auto& kind : kinds)
+        keyed(kind.keys, kind.title);
+}
+
+// Sales - Add through the X server at a clerk's pace: "11" typed into line 2's item, which no
+// item's name begins with, is refused and told, and the cell stays empty (it kept the "1", and
+// Ctrl+A, Backspace, Esc, Shift+Tab and "11" with Enter then left the line with the item "1" and
+// a quantity of 11); so does a sundry's name typed and left by Esc, the question to quit answered
+// No ("V" stayed, and the save failed on a sundry line of no sundry). The bill is saved with its
+// one line.
+TEST_F(GarmentDayInTheShopTest, ANameNoListOffersNeverStaysInItsCell)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    if (HasFatalFailure())
+        return;
+    MessageScript answers;
+    QString told, cellWhileTold, itemAfter, quantityAfter, sundryAfter;
+    QStringList left;
+    keyedSale(keys, answers, [&](frmTransInvAdd& w) {
+        VSFlexGrid& g = w.ItemGrid();
+        // Enter after the price goes on past the discounts and the amount to line 2.
+        left << keys.TypeByRote({QStringLiteral("10/04/2026\n\nVAT/Exempt\nPooja Stores\n\n\n"),
+                                 QStringLiteral("Kurti\n38\nRed\n2\n350\n\n\n\n")});
+        ASSERT_EQ(g.Row(), 2) << focusName();
+        left << keys.TypeByRote({QStringLiteral("11")});
+        told = QToolTip::isVisible() ? QToolTip::text() : QString();
+        cellWhileTold = g.TextMatrix(2, col::Item::ItemName);
+        left << keys.TypeByRote({QStringLiteral("\x01") + k(Qt::Key_Backspace) + QStringLiteral("\x1b"), k(Qt::Key_Backtab),
+                                 QStringLiteral("11\n")});
+        itemAfter = g.TextMatrix(2, col::Item::ItemName);
+        quantityAfter = g.TextMatrix(2, col::Item::Qty);
+        // On to the sundries: "VAT" typed into the first one's name, Esc, and N for the
+        // question to quit.
+        ASSERT_TRUE(enterToSundries(keys, w, left)) << focusName();
+        left << keys.TypeByRote({QStringLiteral("VAT"), QStringLiteral("\x1b"), QStringLiteral("n")});
+        sundryAfter = w.SundryGrid().TextMatrix(1, col::Sundry::Name);
+        left << keys.TypeByRote({k(Qt::Key_F12), QStringLiteral("\n"), QStringLiteral("n")});
+    });
+    EXPECT_EQ(told, "No Name In The List Begins With \"11\"");
+    EXPECT_EQ(cellWhileTold, "");
+    EXPECT_EQ(itemAfter, "");
+    EXPECT_EQ(quantityAfter, "");
+    EXPECT_EQ(sundryAfter, "");
+    EXPECT_EQ(left, QStringList()) << shown(answers).join('|').toStdString();
+    EXPECT_EQ(StoredBills(db(), 9, QStringLiteral("dd/MM/yyyy")), QStringList{"10/04/2026 Pooja Stores 2"})
+        << shown(answers).join('|').toStdString();
+}
+
+// A cash bill (party Cash, customer None) typed through the X server at a clerk's pace in Sales -
+// Add: its line, "VAT" typed into the sundries and Enter, Esc from the sundry's @ cell, N for
+// the question to quit, F12: the bill is saved as it stands on the screen, with its party.
+TEST_F(GarmentDayInTheShopTest, ACashBillLeftByEscAndKeptIsSavedWithItsParty)
+{
+    XServerKeys keys;
+    if (!keys.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    garmentShop();
+    if (HasFatalFailure())
+        return;
+    MessageScript answers;
+    QString party, sundry;
+    QStringList left;
+    keyedSale(keys, answers, [&](frmTransInvAdd& w) {
+        left << keys.TypeByRote({QStringLiteral("10/04/2026\n\nVAT/4%\nCash\n\n\n\n"),
+                                 QStringLiteral("Kurti\n38\nRed\n2\n350\n\n\n\n")});
+        ASSERT_TRUE(enterToSundries(keys, w, left)) << focusName();
+        left << keys.TypeByRote({QStringLiteral("VAT"), QStringLiteral("\n")});
+        sundry = w.SundryGrid().TextMatrix(1, col::Sundry::Name);
+        party = w.Combo(col::Header::Party)->text();
+        left << keys.TypeByRote({QStringLiteral("\x1b"), QStringLiteral("n"), k(Qt::Key_F12), QStringLiteral("\n"),
+                                 QStringLiteral("n")});
+    });
+    EXPECT_EQ(sundry, "VAT Tax");
+    EXPECT_EQ(party, "Cash");
+    EXPECT_EQ(left, QStringList()) << shown(answers).join('|').toStdString();
+    EXPECT_EQ(StoredBills(db(), 9, QStringLiteral("dd/MM/yyyy")), QStringList{"10/04/2026 Cash 2"})
+        << shown(answers).join('|').toStdString();
 }

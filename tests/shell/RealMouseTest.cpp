@@ -573,3 +573,55 @@ TEST_F(RealMouseTest, AValueRefusedAsAClickLeavesItsFieldIsToldAndNothingElseCha
     }
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
 }
+
+// Sales - Add: Party clicked, a name typed that no party's name begins with (past its first
+// letter, or from it), then line 1's item cell clicked where the party list lies over it: the
+// list takes the click but offers no row to it, the refusal is told under Party, which keeps the
+// keys, and no party is chosen (the click picked the row beneath it, "State Bank of India", the
+// name typed dropped without a word). Enter tells the same.
+TEST_F(RealMouseTest, AClickOnAListShowingNoRowOfTheNameTypedPicksNoParty)
+{
+    const struct
+    {
+        const char* typed;
+        const char* kept; // what the box keeps of it: the part a name begins with
+    } cases[] = {{"Meena", "M"}, {"Qadir", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString told, toldByEnter, party;
+        bool listOverCell = false;
+        bool keysStay = false;
+        inMenuWindow("mnuTransSales", [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransInvAdd*>(w);
+            ASSERT_NE(window, nullptr);
+            SmartTextBox* field = window->Combo(H::Party);
+            SmartComboList* list = ListOf(field);
+            ASSERT_NE(list, nullptr);
+            VSFlexGrid& grid = window->ItemGrid();
+            keys.Settle(200);
+            keys.Click(field, field->rect().center());
+            ASSERT_EQ(QApplication::focusWidget(), field) << FocusName().toStdString();
+            keys.Type(QString::fromLatin1(c.typed));
+            ASSERT_TRUE(list->isVisible());
+            QToolTip::hideText();
+            QPoint cell = CellPoint(grid, 1, Item::ItemName);
+            cell.setX(grid.mapFromGlobal(list->mapToGlobal(QPoint(list->width() / 2, 0))).x());
+            cell.setY(grid.mapFromGlobal(list->mapToGlobal(QPoint(0, list->height() / 2))).y());
+            listOverCell = ListOver(*list, &grid, cell) && grid.rect().contains(cell);
+            keys.Click(&grid, cell);
+            told = QToolTip::isVisible() ? QToolTip::text() : QString();
+            keysStay = QApplication::focusWidget() == field;
+            party = field->text();
+            QToolTip::hideText();
+            keys.Press(Qt::Key_Return);
+            toldByEnter = QToolTip::isVisible() ? QToolTip::text() : QString();
+            QToolTip::hideText();
+        }, {0});
+        EXPECT_TRUE(listOverCell);
+        EXPECT_EQ(told, QStringLiteral("No Name In The List Begins With \"%1\"").arg(QString::fromLatin1(c.typed)));
+        EXPECT_EQ(told, toldByEnter);
+        EXPECT_TRUE(keysStay);
+        EXPECT_EQ(party, QString::fromLatin1(c.kept));
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
+}

@@ -247,6 +247,8 @@ KeySym SymOfKey(Qt::Key key)
     case Qt::Key_Enter: return XK_KP_Enter;
     case Qt::Key_Escape: return XK_Escape;
     case Qt::Key_Tab: return XK_Tab;
+    // Shift+Tab: the Tab key's shifted symbol.
+    case Qt::Key_Backtab: return XK_ISO_Left_Tab;
     case Qt::Key_Backspace: return XK_BackSpace;
     case Qt::Key_Delete: return XK_Delete;
     case Qt::Key_Insert: return XK_Insert;

@@ -307,3 +307,21 @@ TEST_F(LinePostingTest, LedgerRowNumbersGoBeyondAByte)
 }
 
 } // namespace
+
+// A line whose item code is no item of the masters (a party's, a code no master has) refuses the
+// voucher whole, told by its line's number, whatever the window gave: nothing is stored.
+TEST_F(LinePostingTest, ALineOfNoItemMasterRefusesTheVoucher)
+{
+    for (const qint32 item : {kParty, 9999}) {
+        SCOPED_TRACE(item);
+        MessageScript script({0});
+        InvoiceWindow w;
+        w.lines = {GridLine{}, GridLine{item, 11, 10, 110}};
+        w.setHeader(9, kDate, 0, 0);
+        EXPECT_FALSE(w.save(1));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 0);
+        EXPECT_EQ(script.texts(),
+                  QStringList{"Item line 2 could not be saved: its item is none of the masters.\r\nNothing of the voucher was saved."});
+    }
+}

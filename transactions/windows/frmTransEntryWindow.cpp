@@ -308,7 +308,11 @@ bool frmTransEntryWindow::SwitchTo(int voucherType, bool chosen)
 bool frmTransEntryWindow::LinesEntered() const
 {
     const VSFlexGrid& g = *vsfItemDetail;
-    return g.Rows() > 1 && !g.TextMatrix(1, modInvoiceColumns::Item::ItemName).trimmed().isEmpty();
+    if (g.Rows() > 1 && !g.TextMatrix(1, modInvoiceColumns::Item::ItemName).trimmed().isEmpty())
+        return true;
+    // The first line's item being typed into its list's box: the cell takes it once it is chosen.
+    const SmartTextBox* editor = txtSmartCombo1.value(modInvoiceColumns::Editor::Item);
+    return editor && editor->isVisible() && !editor->text().trimmed().isEmpty();
 }
 
 // ---- colour per type --------------------------------------------------------------------------

@@ -563,20 +563,22 @@ void frmTransEntryWindow::ItemGridKeyPress(VSFlexGrid& g, int& KeyAscii)
             return;
         const QChar key(KeyAscii);
         KeyAscii = 0;
+        // The cell keeps what it holds until a row of its list is chosen (a unit's change
+        // converts from the unit it holds): the key opens the list and is typed into its box,
+        // which refuses it when no name begins with it. Written into the cell, a refused key
+        // stayed there as the line's item ("1", no item's name) once the box was left.
+        // The box is the one opened over this cell, whether or not the window has the keys
+        // yet (typed by rote, the window manager may give them back a moment later).
         int space = Qt::Key_Space;
-        if (column == m_columns.unit) {
-            // The line's unit stays in its cell until another is chosen (the change converts
-            // from it): the key is typed into the list's box instead.
-            ItemGridKeyDown(g, space, 0);
-            SmartTextBox* editor = txtSmartCombo1.value(modInvoiceColumns::Editor::Unit);
-            if (editor && editor->isVisible() && editor->hasFocus()) {
+        ItemGridKeyDown(g, space, 0);
+        if (EditRow() != row || EditCol() != column)
+            return;
+        for (SmartTextBox* editor : std::as_const(txtSmartCombo1))
+            if (!editor->isHidden()) {
                 editor->clear();
                 editor->TypeKey(key);
+                return;
             }
-            return;
-        }
-        g.setTextMatrix(row, column, QString(key));
-        ItemGridKeyDown(g, space, 0);
         return;
     }
     if (!IsItemNumberColumn(column))

@@ -179,7 +179,8 @@ void frmTransEntryWindow::vsfSundryDetail_KeyPress(int& KeyAscii)
             const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
             if (!letter && !digit)
                 return;
-            g.setTextMatrix(row, col::Sundry::Name, QString(key));
+            // The cell keeps its sundry until a row of the list is chosen: a key the list
+            // refuses never stays in it.
             if (!OpenSundryNameEditor())
                 return;
             // The character starts the search in the sundry list.

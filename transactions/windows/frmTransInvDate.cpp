@@ -6,6 +6,7 @@
 #include "clsDataManager.h"
 #include "clsMaster.h"
 #include "modEntryFunction.h"
+#include "ui/modTypeAhead.h"
 
 #include <QFont>
 #include <QLabel>
@@ -87,6 +88,12 @@ void frmTransInvDate::NumberLeaving(bool& cancel)
         m_foundInvoiceCode = 0;
         m_invoiceCode = 0;
         cancel = true;
+        // Told, with the bell: the box shows over the lines, and a clerk who typed the first
+        // line into it by habit would have its keys pile up in the number without a word. The
+        // keys he typed on after the Enter are dropped with it.
+        txtSmartText(Number)->ShowNotice(
+            QStringLiteral("No Sales Invoice Of This Year Is Numbered \"%1\"").arg(number.trimmed().toUpper()));
+        modTypeAhead::RefuseKeyRead();
     }
 }
 

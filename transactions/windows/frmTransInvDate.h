@@ -4,7 +4,7 @@
 // The sales invoice a sales return is made against: the user types its number (txtSmartText 1,
 // upper case); leaving the field looks it up among the sales invoices of the open financial
 // year and shows its date, party and bill amount (fields 2 to 4, shown only). A number no
-// sales invoice of the year has keeps the focus in the field, without a message; an empty
+// sales invoice of the year has keeps the focus in the field, told under it with the bell; an empty
 // number closes the dialog with no invoice. Every way of closing hands back the voucher code
 // of the last invoice found (InvoiceCode), 0 when none was found in this dialog.
 //

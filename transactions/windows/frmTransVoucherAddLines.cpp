@@ -378,9 +378,10 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
             keyAscii = 0;
             if (!letter && !digit)
                 return;
-            m_grid->setTextMatrix(row, ColAccount, QString(key));
+            // The cell keeps its account until a row of the list is chosen: a key the list
+            // refuses never stays in it.
             SpaceAction();
-            if (m_accountEditor->isVisible() && m_accountEditor->hasFocus()) {
+            if (m_accountEditor->isVisible()) {
                 // The editor takes the character as if typed into it.
                 m_accountEditor->clear();
                 m_accountEditor->TypeKey(key);

@@ -452,7 +452,8 @@ TEST_F(InvoiceGridKeysTest, ALetterInTheItemColumnOpensTheItemListOverTheCell)
     SmartTextBox* editor = w->CellEditor(col::Editor::Item);
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_EQ(editor->text(), "I");
-    EXPECT_EQ(cell(1, I::ItemName), "I");
+    // The cell keeps what it held until a row of the list is chosen.
+    EXPECT_EQ(cell(1, I::ItemName), "");
     EXPECT_EQ(w->Entry().EditRow, 1);
     EXPECT_EQ(w->Entry().EditCol, I::ItemName);
     SmartComboList* list = w->CellEditorList(col::Editor::Item);
