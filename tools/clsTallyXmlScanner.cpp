@@ -23,6 +23,21 @@ bool NameCharacter(char16_t c)
     return NameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
 }
 
+// Where the colon after a name's prefix stands ("UDF:NOTE"), -1 for a name of none (nearly all).
+qsizetype ColonOf(QStringView name)
+{
+    for (qsizetype at = 0; at < name.size(); ++at)
+        if (name[at] == u':')
+            return at;
+    return -1;
+}
+
+// An attribute that declares a prefix (xmlns:UDF).
+bool Declares(QStringView attribute)
+{
+    return attribute.size() >= 6 && attribute[5] == u':' && attribute.first(5) == QStringView(u"xmlns");
+}
+
 // One reference, from its "&" to its ";".
 struct Reference
 {
@@ -382,13 +397,13 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
             return m_token;
         if (attribute == QLatin1StringView("NAME"))
             m_nameAttribute = m_text.sliced(valueAt, m_at - 1 - valueAt);
-        else if (attribute.startsWith(QLatin1StringView("xmlns:")))
+        else if (Declares(attribute))
             m_prefixes.append(attribute.sliced(6));
     }
     // Prefixes are judged once the tag's own declarations are read.
     attributes.append(name);
     for (const QStringView named : attributes)
-        if (!named.startsWith(QLatin1StringView("xmlns:")) && !declared(named))
+        if (!Declares(named) && !declared(named))
             return fail(
                 QStringLiteral("Namespace prefix %1 not declared").arg(named.first(named.indexOf(u':'))),
                 line);
@@ -419,7 +434,7 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::endTag()
 
 bool clsTallyXmlScanner::declared(QStringView name) const
 {
-    const qsizetype colon = name.indexOf(u':');
+    const qsizetype colon = ColonOf(name);
     if (colon < 0)
         return true;
     const QStringView prefix = name.first(colon);
@@ -428,7 +443,9 @@ bool clsTallyXmlScanner::declared(QStringView name) const
 
 void clsTallyXmlScanner::close()
 {
-    m_prefixes.resize(m_open.last().prefixesBefore);
+    // Few elements declare a prefix: the list is left as it is (unallocated) for the rest.
+    if (m_prefixes.size() > m_open.last().prefixesBefore)
+        m_prefixes.resize(m_open.last().prefixesBefore);
     m_open.removeLast();
     m_rootClosed = m_open.isEmpty();
 }
