@@ -238,25 +238,10 @@ QString clsString::PlainDecimal(double value)
 
 QString clsString::BreaksAsBlanks(const QString& text)
 {
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t code = text.at(i).unicode();
-        if (code == u'\r' || code == u'\n' || code == u'\t') {
-            // CR LF is one line break.
-            if (code == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-            line += u' ';
-            continue;
-        }
-        // Every other blank lies within the first plane.
-        if (code >= 0xA0 && IsOtherBlank(code)) {
-            line += u' ';
-            continue;
-        }
-        line += text.at(i);
-    }
-    return line;
+    OneLineWalk walk;
+    walk.refuse = false;
+    walk.Walk(text);
+    return walk.line.isNull() ? text : walk.line;
 }
 
 char32_t clsString::CodePointAt(QStringView text, qsizetype at)
@@ -292,42 +277,101 @@ bool clsString::IsInvisible(char32_t c)
 
 qsizetype clsString::RefusedCharacter(QStringView text, bool keepListMark)
 {
-    char32_t before = 0;
-    for (qsizetype i = 0; i < text.size(); before = CodePointAt(text, i), i += CodePointLength(before)) {
-        const char32_t code = CodePointAt(text, i);
-        if (IsControlCharacter(code)) {
-            if (keepListMark && code == ListMark)
-                continue;
-            return i;
-        }
-        if (!IsInvisible(code))
-            continue;
-        if (code == 0x200C || code == 0x200D) {
-            if (i > 0 && QChar::combiningClass(before) == 9)
-                continue;
-            const auto arabicLetter = [](char32_t c) {
-                return c != 0 && QChar::isLetter(c) && QChar::script(c) == QChar::Script_Arabic;
-            };
-            const qsizetype next = i + 1;
-            if (code == 0x200C && i > 0 && next < text.size() && arabicLetter(before) &&
-                arabicLetter(CodePointAt(text, next)))
-                continue;
-        }
-        return i;
-    }
-    return -1;
+    OneLineWalk walk;
+    walk.breaksAsBlanks = false;
+    walk.makeBlanks = false;
+    walk.keepListMark = keepListMark;
+    walk.Walk(text);
+    return walk.refusedAt;
 }
 
-std::optional<QString> clsString::OneLine(const QString& text, char32_t* refused, bool keepListMark)
+bool clsString::OneLineWalk::Refused(QStringView text, qsizetype at, char32_t code) const
 {
-    const QString line = BreaksAsBlanks(text);
-    const qsizetype at = RefusedCharacter(line, keepListMark);
-    if (at >= 0) {
+    if (IsControlCharacter(code))
+        return !(keepListMark && code == ListMark);
+    if (!IsInvisible(code))
+        return false;
+    if (code == 0x200C || code == 0x200D) {
+        // The character before: a pair of surrogates is one.
+        char32_t before = 0;
+        if (at > 0) {
+            before = text[at - 1].unicode();
+            if (text[at - 1].isLowSurrogate() && at > 1 && text[at - 2].isHighSurrogate())
+                before = QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
+        }
+        if (at > 0 && QChar::combiningClass(before) == 9)
+            return false;
+        const auto arabicLetter = [](char32_t c) {
+            return c != 0 && QChar::isLetter(c) && QChar::script(c) == QChar::Script_Arabic;
+        };
+        const qsizetype next = at + 1;
+        if (code == 0x200C && at > 0 && next < text.size() && arabicLetter(before) &&
+            arabicLetter(CodePointAt(text, next)))
+            return false;
+    }
+    return true;
+}
+
+void clsString::OneLineWalk::Walk(QStringView text)
+{
+    const qsizetype size = text.size();
+    const QChar* const units = text.constData();
+    // What stands before `kept` is in `line` already, once the walk has changed anything.
+    qsizetype kept = 0;
+    const auto blank = [&](qsizetype at, qsizetype length) {
+        if (line.isNull())
+            line.reserve(size);
+        line.append(QStringView(units + kept, at - kept)).append(u' ');
+        kept = at + length;
+    };
+    for (qsizetype i = 0; i < size;) {
+        const char16_t unit = units[i].unicode();
+        // Printable ASCII is text as it stands (most texts hold nothing else), the blank too.
+        if (unit >= u' ' && unit < 0x7F) {
+            ++i;
+            continue;
+        }
+        if (breaksAsBlanks && (unit == u'\r' || unit == u'\n' || unit == u'\t')) {
+            // CR LF is one line break.
+            const qsizetype length = unit == u'\r' && i + 1 < size && units[i + 1] == u'\n' ? 2 : 1;
+            if (makeBlanks)
+                blank(i, length);
+            i += length;
+            continue;
+        }
+        const char32_t code = CodePointAt(text, i);
+        const qsizetype length = CodePointLength(code);
+        if (makeBlanks && IsOtherBlank(code)) {
+            blank(i, length);
+            i += length;
+            continue;
+        }
+        // Below U+0300 (the first combining mark) every text is already composed.
+        composing = composing || code >= 0x300;
+        if (refuse && Refused(text, i, code)) {
+            refusedAt = i;
+            refused = code;
+            return;
+        }
+        i += length;
+    }
+    if (!line.isNull())
+        line.append(QStringView(units + kept, size - kept));
+}
+
+std::optional<QString> clsString::OneLine(const QString& text, char32_t* refused, bool keepListMark, bool breaksTaken)
+{
+    OneLineWalk walk;
+    walk.breaksAsBlanks = breaksTaken;
+    walk.keepListMark = keepListMark;
+    walk.Walk(text);
+    if (walk.refusedAt >= 0) {
         if (refused)
-            *refused = CodePointAt(line, at);
+            *refused = walk.refused;
         return std::nullopt;
     }
-    return Composed(line);
+    const QString& line = walk.line.isNull() ? text : walk.line;
+    return walk.composing ? Composed(line) : line;
 }
 
 QString clsString::Composed(const QString& text)

@@ -64,8 +64,10 @@ public:
     // (when given) holds that character's code point; the mark the program's own "None" and
     // "N/A" entries begin with (ListMark) is text when keepListMark. Every road that stores a
     // one-line text (typing, pasting, the grids' cells, the records, the imports) goes through
-    // it or through RefusedCharacter.
-    static std::optional<QString> OneLine(const QString& text, char32_t* refused = nullptr, bool keepListMark = false);
+    // it or through RefusedCharacter. Unless breaksTaken, a tab or a line break is refused as any
+    // other control character is (the text kept as it came, for its refusal to name the tab).
+    static std::optional<QString> OneLine(const QString& text, char32_t* refused = nullptr, bool keepListMark = false,
+                                          bool breaksTaken = true);
     // The first step of OneLine alone: each line break, each tab and each other blank one blank,
     // every other character as it is (a text of the same length or shorter, by CR LF).
     static QString BreaksAsBlanks(const QString& text);
@@ -132,6 +134,31 @@ public:
     static QString ControlCharacterRefusal(const QString& caption, char32_t refused);
 
 private:
+    // The one walk of the one-line rule over a text, which OneLine, BreaksAsBlanks and
+    // RefusedCharacter each take what they need of: the blanks it makes and where the first
+    // character it refuses stands. A text of printable ASCII alone is passed over once and is
+    // its own line.
+    struct OneLineWalk
+    {
+        // A tab and a line break are a blank (else control characters like any other).
+        bool breaksAsBlanks = true;
+        // The blanks are made in `line` (else the text is only read).
+        bool makeBlanks = true;
+        // The walk stops at the first character a one-line text refuses.
+        bool refuse = true;
+        bool keepListMark = false;
+        // The text with its blanks made; null while the walk has changed nothing.
+        QString line;
+        // Where the first refused character stands (-1 when none) and which it is.
+        qsizetype refusedAt = -1;
+        char32_t refused = 0;
+        // The text holds a character from U+0300 on: it may need composing.
+        bool composing = false;
+
+        void Walk(QStringView text);
+        bool Refused(QStringView text, qsizetype at, char32_t code) const;
+    };
+
     QString ConvertNumberToString(const QString& numberText, int mode, const QString& pointWord) const;
     QString GetStringValue(const QString& digits, bool keepZero) const;
     bool AmountValue(const QVariant& amount, double* value) const;

@@ -59,9 +59,8 @@ QString NameFormFault(QStringView text)
 
 QString OneLineForm(const QString& text)
 {
-    if (ControlCharacter(text) >= 0)
-        return text;
-    return clsString::OneLine(text).value_or(text);
+    // A tab or a line break is refused as any other control character: the text stays as it is.
+    return clsString::OneLine(text, nullptr, false, false).value_or(text);
 }
 
 QString OneLineRefusal(const QString& caption, QString& text, bool keepListMark)

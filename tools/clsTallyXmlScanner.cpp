@@ -23,6 +23,21 @@ bool NameCharacter(char16_t c)
     return NameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
 }
 
+// Where the colon after a name's prefix stands ("UDF:NOTE"), -1 for a name of none (nearly all).
+qsizetype ColonOf(QStringView name)
+{
+    for (qsizetype at = 0; at < name.size(); ++at)
+        if (name[at] == u':')
+            return at;
+    return -1;
+}
+
+// An attribute that declares a prefix (xmlns:UDF).
+bool Declares(QStringView attribute)
+{
+    return attribute.size() >= 6 && attribute[5] == u':' && attribute.first(5) == QStringView(u"xmlns");
+}
+
 // One reference, from its "&" to its ";".
 struct Reference
 {
@@ -272,8 +287,18 @@ bool clsTallyXmlScanner::readName()
     const qsizetype begin = m_at;
     if (atEnd() || !NameStart(m_text[m_at].unicode()))
         return false;
-    while (!atEnd() && NameCharacter(m_text[m_at].unicode()))
+    m_namePrefixed = false;
+    while (!atEnd()) {
+        const char16_t c = m_text[m_at].unicode();
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) {
+            ++m_at;
+            continue;
+        }
+        if (!NameCharacter(c))
+            break;
+        m_namePrefixed = m_namePrefixed || c == u':';
         ++m_at;
+    }
     m_name = m_text.sliced(begin, m_at - begin);
     return true;
 }
@@ -337,6 +362,8 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
     const QStringView name = m_name;
     m_nameAttribute = QStringView();
     const qsizetype prefixesBefore = m_prefixes.size();
+    // Whether a name of the tag has a prefix, to be judged once its declarations are read.
+    bool prefixed = m_namePrefixed;
     QVarLengthArray<QStringView, 8> attributes;
     while (true) {
         const qsizetype before = m_at;
@@ -361,6 +388,8 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
         if (m_at == before || !readName())
             return fail(QStringLiteral("The tag <%1> holds what is no attribute.").arg(name));
         const QStringView attribute = m_name;
+        const bool declares = m_namePrefixed && Declares(attribute);
+        prefixed = prefixed || m_namePrefixed;
         if (std::find(attributes.cbegin(), attributes.cend(), attribute) != attributes.cend())
             return fail(QStringLiteral("Attribute '%1' redefined.").arg(attribute));
         attributes.append(attribute);
@@ -382,16 +411,17 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::startTag()
             return m_token;
         if (attribute == QLatin1StringView("NAME"))
             m_nameAttribute = m_text.sliced(valueAt, m_at - 1 - valueAt);
-        else if (attribute.startsWith(QLatin1StringView("xmlns:")))
+        else if (declares)
             m_prefixes.append(attribute.sliced(6));
     }
     // Prefixes are judged once the tag's own declarations are read.
     attributes.append(name);
-    for (const QStringView named : attributes)
-        if (!named.startsWith(QLatin1StringView("xmlns:")) && !declared(named))
-            return fail(
-                QStringLiteral("Namespace prefix %1 not declared").arg(named.first(named.indexOf(u':'))),
-                line);
+    if (prefixed)
+        for (const QStringView named : attributes)
+            if (!Declares(named) && !declared(named))
+                return fail(
+                    QStringLiteral("Namespace prefix %1 not declared").arg(named.first(named.indexOf(u':'))),
+                    line);
     m_name = name;
     m_tokenLine = line;
     m_open.append({name, line, prefixesBefore});
@@ -419,19 +449,13 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::endTag()
 
 bool clsTallyXmlScanner::declared(QStringView name) const
 {
-    const qsizetype colon = name.indexOf(u':');
+    const qsizetype colon = ColonOf(name);
     if (colon < 0)
         return true;
     const QStringView prefix = name.first(colon);
     return prefix == QLatin1StringView("xml") || m_prefixes.contains(prefix);
 }
 
-void clsTallyXmlScanner::close()
-{
-    m_prefixes.resize(m_open.last().prefixesBefore);
-    m_open.removeLast();
-    m_rootClosed = m_open.isEmpty();
-}
 
 clsTallyXmlScanner::Token clsTallyXmlScanner::characters()
 {
@@ -441,8 +465,15 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::characters()
     m_whitespace = true;
     bool references = false;
     bool lineEnds = false;
+    // Below '@', the characters a text's reading stops at: its markup, its references, its line ends.
+    constexpr quint64 kStops = 1ull << u'<' | 1ull << u'&' | 1ull << u'\r' | 1ull << u'\n';
     while (!atEnd()) {
         const char16_t c = m_text[m_at].unicode();
+        // Past the text's first character other than a blank, most need no more than passing.
+        if (!m_whitespace && (c >= u'@' ? c != u']' : ((kStops >> c) & 1) == 0)) {
+            ++m_at;
+            continue;
+        }
         if (c == u'<')
             break;
         if (c == u']' && startsWith(QLatin1StringView("]]>")))

@@ -86,13 +86,22 @@ private:
     // The prefix of a name ("UDF" of "UDF:NOTE") is declared; xml and names without one are.
     bool declared(QStringView name) const;
     // Takes the element last begun away with the prefixes it declared.
-    void close();
+    void close()
+    {
+        // Few elements declare a prefix: the list is left as it is (unallocated) for the rest.
+        if (m_prefixes.size() > m_open.last().prefixesBefore)
+            m_prefixes.resize(m_open.last().prefixesBefore);
+        m_open.removeLast();
+        m_rootClosed = m_open.isEmpty();
+    }
 
     QStringView m_text;
     qsizetype m_at = 0;
     int m_line = 1;
     Token m_token = Characters;
     QStringView m_name;
+    // The name read last holds a colon (a prefix's, "UDF:NOTE").
+    bool m_namePrefixed = false;
     int m_tokenLine = 0;
     // The text of the last Characters token as written, whether it holds references or CR,
     // and as read (m_chars, once m_read).

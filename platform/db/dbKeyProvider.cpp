@@ -19,6 +19,14 @@
 
 namespace {
 
+// OpenSSL, which SQLCipher starts at the first key, would set an exit handler of its own then
+// that frees its locks and tables. Whatever closes a company later in the process's exit (a
+// static that holds one, an exit handler set before that first key) would then encrypt its last
+// pages with a freed library, and the log copier, joined by that close, crashes inside a page's
+// HMAC. Started here, as this library loads and before anything keys a database, OpenSSL sets no
+// such handler: its memory goes with the process, after the last close.
+[[maybe_unused]] const bool g_cryptoKeptToTheEnd = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+
 QMutex g_mutex;
 QHash<QString, QByteArray>& cache()
 {

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -179,6 +182,51 @@ TEST(DbKeyProviderForms, KeyFileTextsAreReadInTheirTwoFormsOnly)
         }
     }
     dbKeyProvider::forget();
+}
+
+// A company still open when the process ends (a bench's or a test's static, closed by an exit
+// handler set before the company was opened) is written and closed with its cipher whole: the
+// crypto library's own exit handler, set when the first key starts it, frees nothing under it.
+// (The handler reaches the file through SQLite alone: the program's own statics made after it
+// are gone by then.)
+TEST(DbKeyProviderAtExit, ACompanyClosedByAnExitHandlerSetBeforeItOpenedStillHasItsCipher)
+{
+    // A process of its own, which starts the crypto library here as the program does.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static QTemporaryDir dir;
+            static const QByteArray file = QFile::encodeName(dir.filePath("Data.db"));
+            static QByteArray key;
+            static std::shared_ptr<dbConnection> held;
+            std::atexit([] {
+                const bool written =
+                    sqlite3_exec(held->handle(), "INSERT INTO Items VALUES (2, 'Cash')", nullptr, nullptr, nullptr) ==
+                    SQLITE_OK;
+                held->close();
+                sqlite3* db = nullptr;
+                int rows = 0;
+                if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                    sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK &&
+                    sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr) == SQLITE_OK)
+                    sqlite3_exec(
+                        db, "SELECT Count(*) FROM Items",
+                        [](void* count, int, char** values, char**) {
+                            *static_cast<int*>(count) = std::atoi(values[0]);
+                            return 0;
+                        },
+                        &rows, nullptr);
+                sqlite3_close_v2(db);
+                std::_Exit(written && rows == 2 ? 0 : 3);
+            });
+            key = dbKeyProvider::key(dir.path());
+            held = dbConnection::create();
+            held->open(dir.filePath("Data.db"), key);
+            held->execute("CREATE TABLE Items (Code Long, Name Text(20))");
+            held->execute("INSERT INTO Items VALUES (1, 'Ledger')");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
