@@ -635,7 +635,7 @@ void frmTransVoucherAdd::ShowLedger()
     QVariantMap properties{{QStringLiteral("FormType"), 2},
                            {QStringLiteral("AccountCode"), m_grid->TextMatrix(row, ColAccountCode).toInt()},
                            {QStringLiteral("AccountName"), m_grid->TextMatrix(row, ColAccount)},
-                           {QStringLiteral("StartingDate"), company->ReportMonthStart()},
+                           {QStringLiteral("StartingDate"), company->WorkingMonthStart()},
                            {QStringLiteral("EndingDate"), company->ReportDay()}};
     clsWindowOpener::Open(QStringLiteral("frmDisplayAccountBooks"), properties, this);
 }
