@@ -52,7 +52,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
+#include "clsString.h"
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -571,9 +571,7 @@ TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerFillsTheBarByTheShareDoneAndTe
 
     // Every share of the vouchers and their lines is told as it is copied, in order, then as the
     // copy is checked.
-    QLocale grouped = QLocale::c();
-    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-    const auto of = [&grouped](qint64 n) { return grouped.toString(n); };
+    const auto of = [](qint64 n) { return clsString().ChangeInThousand(double(n), 0, false); };
     QStringList told;
     for (qint64 done = 2000; done < vouchers; done += 2000)
         told << QStringLiteral("Copying the vouchers . . . %1 of %2").arg(of(done), of(vouchers));
