@@ -2281,15 +2281,22 @@ void VSFlexGrid::mouseMoveEvent(QMouseEvent* e)
 
 void VSFlexGrid::updateGeometries()
 {
-    QTableView::updateGeometries();
+    QScrollBar* bar = horizontalScrollBar();
+    const int was = bar->value();
+    {
+        // The range is taken anew first; a scroll its new end cut short is put back below.
+        FlagGuard g(m_takingRange);
+        QTableView::updateGeometries();
+    }
     // Scrolled to its end, the columns start beside the held ones: the end is the first such
     // scroll past the one that shows the last column's right edge.
-    QScrollBar* bar = horizontalScrollBar();
     if (bar->maximum() > 0 && heldWidth() > 0) {
         const int end = heldScrollStop(bar->maximum(), true);
         if (end > bar->maximum())
             bar->setMaximum(end);
     }
+    if (bar->value() != was)
+        bar->setValue(heldScrollStop(std::min(was, bar->maximum()), false));
 }
 
 void VSFlexGrid::scrollContentsBy(int dx, int dy)
@@ -2300,7 +2307,7 @@ void VSFlexGrid::scrollContentsBy(int dx, int dy)
     }
     // Every sideways scroll (the bar, the wheel, the keys, the program) stops where a scrolled
     // column starts beside the held ones; the scroll to the stop moves the view by the rest.
-    if (dx != 0) {
+    if (dx != 0 && !m_takingRange) {
         QScrollBar* bar = horizontalScrollBar();
         const int stop = heldScrollStop(bar->value(), dx < 0);
         if (stop != bar->value()) {

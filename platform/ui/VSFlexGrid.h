@@ -464,6 +464,7 @@ private:
     bool m_inCursorMove = false;
     bool m_inScrollRestore = false;
     bool m_inHeldStop = false;
+    bool m_takingRange = false;
     bool m_programmaticResize = false;
     bool m_spansDirty = false;
     bool m_hasFocus = false;
