@@ -533,6 +533,38 @@ protected:
         return shown(answers);
     }
 
+    // Gateway > Account Vouchers, a receipt (F6) of the date: the party typed on its first line
+    // and left with Enter; the balance lines read, the first as the party is taken, then what
+    // `more` reads after keys of its own; the window closed unsaved.
+    QStringList receiptBalanceLines(const char* date, const char* party,
+                                    const std::function<void(frmTransVoucherAdd&, QStringList&)>& more = {})
+    {
+        using W = frmTransVoucherAdd;
+        QStringList seen;
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<W*>(window);
+                ASSERT_NE(w, nullptr);
+                PressAtFocus(Qt::Key_F6);
+                Retype(w->Text(W::VchDate), QString::fromLatin1(date));
+                for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                    PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+                TypeAtFocus(QString::fromLatin1(party));
+                PressAtFocus(Qt::Key_Return);
+                seen << w->Label(W::BalanceLabel)->text();
+                if (more)
+                    more(*w, seen);
+                w->close();
+            }});
+            toScreen(1);
+            key(1, Qt::Key_V);
+        }
+        EXPECT_EQ(shown(answers), QStringList{"Do You Want Quit Now ???"});
+        return seen;
+    }
+
     // Display > Account Books > Ledgers from the Gateway: the account and the period typed in the
     // report options, F12; `read` sees the ledger's window.
     void ledger(const char* accountName, const char* from, const char* to,
@@ -997,36 +1029,19 @@ TEST_F(DayInTheShopTest, AReceiptsBalanceLineIsThePartysBalanceInTheBooks)
                       {{"Freight & Forwarding Charges", col::Sundry::Percent, "6.5", "520.00"},
                        {"Packing", col::Sundry::Amount, "300", "300.00"}}),
               kBillTotal);
-    QStringList seen;
-    {
-        MessageScript answers({0});
-        ModalDriver driver({[&](QWidget* window) {
-            using W = frmTransVoucherAdd;
-            auto* w = qobject_cast<W*>(window);
-            ASSERT_NE(w, nullptr);
-            PressAtFocus(Qt::Key_F6);
-            Retype(w->Text(W::VchDate), QStringLiteral("13/04/2026"));
-            for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
-                PressAtFocus(Qt::Key_Return);
-            ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
-            TypeAtFocus(QStringLiteral("Delhi Traders"));
-            PressAtFocus(Qt::Key_Return);
-            seen << w->Label(W::BalanceLabel)->text();
+    const QStringList seen =
+        receiptBalanceLines("13/04/2026", "Delhi Traders", [](frmTransVoucherAdd& w, QStringList& lines) {
             TypeAtFocus(QStringLiteral("5000"));
             PressAtFocus(Qt::Key_Return);
-            seen << w->Label(W::BalanceLabel)->text();
+            lines << w.Label(frmTransVoucherAdd::BalanceLabel)->text();
             PressAtFocus(Qt::Key_Return); // the next line
             PressAtFocus(Qt::Key_Return); // its side: the account editor
             TypeAtFocus(QStringLiteral("State Bank"));
             PressAtFocus(Qt::Key_Return);
-            seen << w->Label(W::BalanceLabel)->text();
+            lines << w.Label(frmTransVoucherAdd::BalanceLabel)->text();
             PressAtFocus(Qt::Key_Up);
-            seen << w->Label(W::BalanceLabel)->text();
-            w->close();
-        }});
-        toScreen(1);
-        key(1, Qt::Key_V);
-    }
+            lines << w.Label(frmTransVoucherAdd::BalanceLabel)->text();
+        });
     EXPECT_EQ(seen, (QStringList{"Current Balance = 27,020.00 Dr.", "Current Balance = 22,020.00 Dr.",
                                  "Current Balance = 55,000.00 Dr.", "Current Balance = 22,020.00 Dr."}));
 }
@@ -2767,27 +2782,7 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
     for (const auto& [party, owed] :
          {std::pair{"Agarwal Stores", "47,500.00 Dr."}, std::pair{"Bansal Traders", "20,000.00 Dr."}}) {
         SCOPED_TRACE(party);
-        QString shown;
-        MessageScript answers({0});
-        {
-            ModalDriver driver({[&](QWidget* window) {
-                using W = frmTransVoucherAdd;
-                auto* w = qobject_cast<W*>(window);
-                ASSERT_NE(w, nullptr);
-                PressAtFocus(Qt::Key_F6);
-                Retype(w->Text(W::VchDate), QStringLiteral("12/04/2027"));
-                for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
-                    PressAtFocus(Qt::Key_Return);
-                ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
-                TypeAtFocus(QString::fromLatin1(party));
-                PressAtFocus(Qt::Key_Return);
-                shown = w->Label(W::BalanceLabel)->text();
-                w->close();
-            }});
-            toScreen(1);
-            key(1, Qt::Key_V);
-        }
-        EXPECT_EQ(shown, QStringLiteral("Current Balance = ") + owed);
+        EXPECT_EQ(receiptBalanceLines("12/04/2027", party), QStringList{QStringLiteral("Current Balance = ") + owed});
     }
     // The new year's trial balance shows the stock carried (1,08,000.00) as the opening of the
     // stock-in-hand account; what stays out is what the old year's opening left without a
