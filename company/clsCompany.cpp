@@ -505,6 +505,17 @@ QDate clsCompany::ReportMonthStart() const
     return day.isValid() ? QDate(day.year(), day.month(), 1) : QDate();
 }
 
+QDate clsCompany::WorkingDay() const
+{
+    return clsCompanyDefaults::ParseDayFirst(m_currentDate.trimmed().left(10));
+}
+
+QDate clsCompany::WorkingMonthStart() const
+{
+    const QDate day = WorkingDay();
+    return day.isValid() ? QDate(day.year(), day.month(), 1) : QDate();
+}
+
 void clsCompany::setLastVoucherDate(const QString& value)
 {
     const QDate date = ReadLastVoucherDate(value);

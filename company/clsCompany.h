@@ -143,12 +143,18 @@ public:
     QDate LastVoucherDay() const;
     // The same as text in its one stored form, "dd/mm/yyyy".
     QString LastVoucherDate() const;
-    // The day every report opens at (a day's book, an as-on date, the end of a period): the
-    // company's latest voucher (LastVoucherDay), the same whichever computer opens the report,
-    // never this computer's working date (CurrentDate), which follows the vouchers saved here.
+    // The day a report that opens at the last voucher date opens at (an as-on date, a ledger's
+    // or a summary's end): the company's latest voucher (LastVoucherDay), the same whichever
+    // computer opens the report. The reports of a day or a month (the day book, the registers,
+    // the transaction summary, the VAT quarter) open at the working date instead (WorkingDay).
     QDate ReportDay() const { return LastVoucherDay(); }
-    // The first day of the report day's month, where a report of the month starts.
+    // The first day of the report day's month, where a report of that month starts.
     QDate ReportMonthStart() const;
+    // The working date (CurrentDate) as a date: this computer's own, the day its clerk works
+    // on; invalid before a company is opened.
+    QDate WorkingDay() const;
+    // The first day of the working date's month, where a register of the month starts.
+    QDate WorkingMonthStart() const;
     // Remembers a text as the latest voucher's date: a date in any form the program or an
     // older file wrote ("dd/mm/yyyy", "dd-mm-yyyy", "yyyy-mm-dd") is kept in the stored form;
     // any other text ("No Voucher Entered") as it is.

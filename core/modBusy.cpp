@@ -1,8 +1,7 @@
 #include "modBusy.h"
 
 #include "IMainWindow.h"
-
-#include <QLocale>
+#include "clsString.h"
 
 #include <algorithm>
 
@@ -32,11 +31,11 @@ void HideBusy()
 
 QString BusyCount(const QString& what, qint64 done, qint64 total)
 {
-    // Counts in groups of three ("12,000").
-    QLocale numbers = QLocale::c();
-    numbers.setNumberOptions(QLocale::DefaultNumberOptions);
-    return total < 0 ? QStringLiteral("%1 . . . %2").arg(what, numbers.toString(done))
-                     : QStringLiteral("%1 . . . %2 of %3").arg(what, numbers.toString(done), numbers.toString(total));
+    // Counts grouped the Indian way, as every figure the program shows ("3,00,022").
+    const clsString text;
+    const auto count = [&text](qint64 n) { return text.ChangeInThousand(double(n), 0, false); };
+    return total < 0 ? QStringLiteral("%1 . . . %2").arg(what, count(done))
+                     : QStringLiteral("%1 . . . %2 of %3").arg(what, count(done), count(total));
 }
 
 void clsBusyWork::Done(qint64 units, const QString& text)

@@ -10,9 +10,9 @@ void ShowBusy(const QString& strText);
 void StepBusy(const QString& strText);
 void StepBusyNoText();
 void HideBusy();
-// A count of a long command's things in the words of the shop: "Copying vouchers . . . 4,000
-// of 10,000" (what, how many done, of how many; total < 0: not known, "Copying vouchers . . .
-// 4,000").
+// A count of a long command's things in the words of the shop, grouped the Indian way:
+// "Copying vouchers . . . 40,000 of 3,00,022" (what, how many done, of how many; total < 0: not
+// known, "Copying vouchers . . . 40,000").
 QString BusyCount(const QString& what, qint64 done, qint64 total = -1);
 
 // A long command whose whole work is counted ahead, in units of what it does (the rows it reads

@@ -4,11 +4,13 @@
 #include "clsCompany.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
+#include "clsDisplayBalanceSheet.h"
 #include "clsError.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace modAccBooksRead;
@@ -113,6 +115,51 @@ std::vector<Record> ReadRecords(dbConnection& db, const QString& sql, const QVar
     return records;
 }
 
+// The stock a carried year opens with where its stock-in-hand accounts hold none: the goods'
+// opening value the items carry from the year before, which the final accounts count as the
+// opening stock (clsDisplayBalanceSheet::OpeningStock), shown as the opening of the first
+// stock-in-hand account (by code), where the books keep a year's opening stock; without it the
+// carried year's trial balance is out by its stock. A first year's stock typed on the items is
+// no carried balance and stays out, as do a year whose stock-in-hand accounts hold its stock
+// and a company without a stock-in-hand account.
+struct CarriedStock
+{
+    qint32 code = 0;
+    QString name;
+    QString path;
+    double opening = 0; // debit negative
+};
+
+std::optional<CarriedStock> CarriedGoods(dbConnection& db, const Year& year)
+{
+    if (year.label.isEmpty())
+        return std::nullopt;
+    const QString before = QString::number(year.label.toLongLong() - 1);
+    if (!db.scalar(QStringLiteral("Select Top 1 MasterCode From Trans21 Where S1 = ?"), {before}).isValid())
+        return std::nullopt;
+    clsDisplayBalanceSheet sheet;
+    if (sheet.StockFromAccounts())
+        return std::nullopt;
+    CarriedStock stock;
+    ForEach(db,
+            QStringLiteral("Select Code, Name, CodeString From Master Where MasterType = 2 And CodeString Like ") +
+                StockAccounts(),
+            {}, [&](const dbRecordset& rs) {
+                const qint32 code = qint32(rs.intValue(0));
+                if (stock.code == 0 || code < stock.code) {
+                    stock.code = code;
+                    stock.name = rs.textValue(1);
+                    stock.path = rs.textValue(2);
+                }
+            });
+    if (stock.code == 0)
+        return std::nullopt;
+    stock.opening = sheet.OpeningStock();
+    if (IsNil(stock.opening))
+        return std::nullopt;
+    return stock;
+}
+
 // The frame every loader shares, under this loader's object name.
 std::optional<clsDisplayTrialBalance::Rows>
 RunLoader(const char* procedure, const std::function<void(dbConnection&, clsDisplayTrialBalance::Rows&)>& build)
@@ -182,7 +229,14 @@ clsTrialBalanceLoader::LoadClosingTrialAccount(const QDate& StartingDate, const 
                               " Group By Code, Name, CodeString Having Sum(Value1) <> 0 ");
         const QVariantList params{OpeningKind(), year.label, StartingDate, EndingDate};
         sql += QStringLiteral(" ORDER BY Name, Code");
-        const std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeString", nullptr);
+        std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeString", nullptr);
+        // Every account has its record of the first branch: the carried stock joins its own.
+        if (const auto stock = CarriedGoods(db, year)) {
+            const auto own = std::find_if(records.begin(), records.end(),
+                                          [&](const Record& r) { return r.code == stock->code; });
+            if (own != records.end())
+                own->balance += stock->opening;
+        }
         for (size_t i = 0; i < records.size();) {
             clsDisplayTrialBalance row;
             row.Code = records[i].code;
@@ -253,7 +307,20 @@ clsTrialBalanceLoader::LoadClosingTrialGroup(const QDate& StartingDate, const QD
             params << StartingDate << EndingDate;
         }
         sql += QStringLiteral(" Order by CodeStr, Op");
-        const std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeStr", "Op");
+        std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeStr", "Op");
+        // The carried stock is an opening: of a period that starts with the year.
+        if (const auto stock = withOpening ? CarriedGoods(db, year) : std::nullopt) {
+            Record opening;
+            opening.code = stock->code;
+            opening.name = stock->name;
+            opening.path = stock->path;
+            opening.kind = 1;
+            opening.balance = stock->opening;
+            const auto at = std::upper_bound(records.begin(), records.end(), opening, [](const Record& a, const Record& b) {
+                return std::pair(a.path, a.kind) < std::pair(b.path, b.kind);
+            });
+            records.insert(at, opening);
+        }
         for (size_t i = 0; i < records.size();) {
             // An account whose path lies under no top-level group is passed over.
             if (records[i].kind != 0) {
@@ -343,7 +410,39 @@ clsTrialBalanceLoader::GetClosingGroupSummary(const QDate& StartingDate, const Q
             params << StartingDate << EndingDate << StartingDate << EndingDate;
         }
         sql += QStringLiteral(" Order By Ord, Rec, Name");
-        const std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeString", "Rec");
+        std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeString", "Rec");
+        // The carried stock is the stock-in-hand account's opening and its group's: each joins
+        // the records of its path, or stands as one of its own where the path has none.
+        if (const auto stock = CarriedGoods(db, year)) {
+            const QString groupPath = stock->path.left(stock->path.size() - CodeLength());
+            const auto join = [&](const QString& path, const QString& order, int rec, qint32 code, const QString& name) {
+                const auto own = std::find_if(records.begin(), records.end(),
+                                              [&](const Record& r) { return r.path == path && r.kind == rec; });
+                if (own != records.end()) {
+                    own->balance += stock->opening;
+                    return;
+                }
+                // Placed by the statement's order: the group's path it shows under, then group
+                // before account; the records of one path stay together.
+                Record opening;
+                opening.code = code;
+                opening.name = name;
+                opening.path = path;
+                opening.kind = rec;
+                opening.balance = stock->opening;
+                const auto at = std::find_if(records.begin(), records.end(), [&](const Record& r) {
+                    const QString rOrder = r.kind == 1 ? r.path : r.path.left(r.path.size() - CodeLength());
+                    return std::pair(rOrder, r.kind) > std::pair(order, rec);
+                });
+                records.insert(at, opening);
+            };
+            const qint32 group = qint32(db.scalar(QStringLiteral("Select ParentGrp From Master Where Code = ?"),
+                                                  {stock->code}).toLongLong());
+            const QString groupName =
+                db.scalar(QStringLiteral("Select Name From Master Where Code = ?"), {group}).toString();
+            join(groupPath, groupPath, 1, group, groupName);
+            join(stock->path, groupPath, 2, stock->code, stock->name);
+        }
         for (size_t i = 0; i < records.size();) {
             clsDisplayTrialBalance row;
             row.Code = records[i].code;

@@ -599,8 +599,9 @@ void frmMain::OpenMenuWindow(const modMenuTable::OpenWindow& open)
     if (!open.fromCompany.empty()) {
         const clsCompany& company = CompanyObject();
         for (const auto& [name, value] : open.fromCompany)
-            if (value == modMenuTable::CompanyValue::ReportDay)
-                properties[name] = clsCompany::LastVoucherDateForm(company.ReportDay());
+            properties[name] = value == modMenuTable::CompanyValue::ReportDay
+                                   ? clsCompany::LastVoucherDateForm(company.ReportDay())
+                                   : company.CurrentDate();
     }
     OpenWindow(open.window.name, properties, open.window.caption);
 }

@@ -124,7 +124,8 @@ std::vector<Item> BuildItems()
     const QString inventoryInfo = Under("Inventory Info . . .");
     const QString itemInfo = Under("Item Info . . .");
     const QString specialFeatures = Under("Item Special Featurs . . .");
-    const auto reportDay = CompanyValue::ReportDay;
+    const auto lastVoucherDate = CompanyValue::ReportDay;
+    const auto workingDate = CompanyValue::WorkingDay;
     const QString formType = QStringLiteral("FormType");
     // clang-format off
     std::vector<Item> items = {
@@ -178,15 +179,15 @@ std::vector<Item> BuildItems()
         // The closing trial balance of every account, as Closing Trial - Grouped shows it.
         Row(9, 2, Window("frmDisplayTrialBalance", "Trial Balance", {MenuEntry("mnuDisplayTrial", 1)},
                          {{formType, 5}, {QStringLiteral("AccountName"), QStringLiteral("-ALL-")}},
-                         {{QStringLiteral("EndingDate"), reportDay}})),
+                         {{QStringLiteral("EndingDate"), lastVoucherDate}})),
         Row(9, 4, To(10)),
         Row(9, 5, To(11)),
         Row(9, 11, To(12)),
         Row(9, 12, To(13)),
         Row(9, 21, To(14)),
         Row(9, 23, Window("frmDisplayAccountBooks", "Day Book", {MenuEntry("mnuDisplayAccBook", 11)}, {{formType, 1}},
-                          {{QStringLiteral("StartingDate"), reportDay},
-                           {QStringLiteral("EndingDate"), reportDay}})),
+                          {{QStringLiteral("StartingDate"), workingDate},
+                           {QStringLiteral("EndingDate"), workingDate}})),
         Row(9, 31, To(15)),
 
         // 10 Account Books.

@@ -40,7 +40,8 @@ const std::vector<Screen>& Screens();
 // A value of the open company that a window is given at the moment it opens.
 enum class CompanyValue
 {
-    ReportDay // the day a report opens at (clsCompany::ReportDay), the same on every computer
+    WorkingDay, // this computer's working date (clsCompany::WorkingDay)
+    ReportDay   // the company's latest voucher as every computer saved it (clsCompany::ReportDay)
 };
 
 // The menu bar's item of this array and index, as a click on it (modMenuBar).

@@ -533,8 +533,43 @@ int VSFlexGrid::visibleTopRow() const
 
 int VSFlexGrid::visibleLeftCol() const
 {
-    const int c = columnAt(0);
+    // The first column scrolled into view, beside the held ones.
+    const int c = columnAt(heldWidth());
     return c < 0 ? 0 : c;
+}
+
+int VSFlexGrid::heldWidth() const
+{
+    const int held = m_frozen ? m_frozen->frozenCount() : 0;
+    int width = 0;
+    for (int c = 0; c < held; ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    return width;
+}
+
+int VSFlexGrid::heldScrollStop(int value, bool onwards) const
+{
+    const int held = m_frozen ? m_frozen->frozenCount() : 0;
+    const int width = heldWidth();
+    if (width <= 0)
+        return value;
+    // The scrolls at which each scrolled column's left edge meets the held columns' right one.
+    int before = 0, after = -1;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int c = header->logicalIndex(visual);
+        if (c < held || header->isSectionHidden(c) || header->sectionSize(c) <= 0)
+            continue;
+        const int stop = header->sectionPosition(c) - width;
+        if (stop <= value)
+            before = std::max(before, stop);
+        if (stop >= value && (after < 0 || stop < after))
+            after = stop;
+    }
+    if (onwards)
+        return after >= 0 ? after : before;
+    return before;
 }
 
 int VSFlexGrid::TopRow() const { return visibleTopRow(); }
@@ -578,7 +613,10 @@ int VSFlexGrid::LeftCol() const { return visibleLeftCol(); }
 void VSFlexGrid::setLeftCol(int c)
 {
     checkIndex(c >= 0 && c < Cols(), "LeftCol", c);
-    horizontalScrollBar()->setValue(columnViewportPosition(c) + horizontalHeader()->offset());
+    // A scrolled column goes beside the held ones, not under them.
+    const int held = m_frozen ? m_frozen->frozenCount() : 0;
+    horizontalScrollBar()->setValue(columnViewportPosition(c) + horizontalHeader()->offset() -
+                                    (c >= held ? heldWidth() : 0));
 }
 
 int VSFlexGrid::MouseRow() const { return m_mouseRow; }
@@ -2159,6 +2197,13 @@ void VSFlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
         QTableView::scrollTo(index.siblingAtColumn(shown), hint);
     else
         QTableView::scrollTo(index, hint);
+    // A scrolled column brought into view stands beside the held columns, not under them.
+    const int held = m_frozen ? m_frozen->frozenCount() : 0;
+    if (index.isValid() && index.column() >= held && !isColumnHidden(index.column())) {
+        const int width = heldWidth();
+        if (width > 0 && columnViewportPosition(index.column()) < width)
+            horizontalScrollBar()->setValue(horizontalHeader()->sectionPosition(index.column()) - width);
+    }
 }
 
 QRect VSFlexGrid::visualRect(const QModelIndex& index) const
@@ -2234,11 +2279,41 @@ void VSFlexGrid::mouseMoveEvent(QMouseEvent* e)
     QTableView::mouseMoveEvent(e);
 }
 
+void VSFlexGrid::updateGeometries()
+{
+    QScrollBar* bar = horizontalScrollBar();
+    const int was = bar->value();
+    {
+        // The range is taken anew first; a scroll its new end cut short is put back below.
+        FlagGuard g(m_takingRange);
+        QTableView::updateGeometries();
+    }
+    // Scrolled to its end, the columns start beside the held ones: the end is the first such
+    // scroll past the one that shows the last column's right edge.
+    if (bar->maximum() > 0 && heldWidth() > 0) {
+        const int end = heldScrollStop(bar->maximum(), true);
+        if (end > bar->maximum())
+            bar->setMaximum(end);
+    }
+    if (bar->value() != was)
+        bar->setValue(heldScrollStop(std::min(was, bar->maximum()), false));
+}
+
 void VSFlexGrid::scrollContentsBy(int dx, int dy)
 {
-    if (m_inScrollRestore) {
+    if (m_inScrollRestore || m_inHeldStop) {
         QTableView::scrollContentsBy(dx, dy);
         return;
+    }
+    // Every sideways scroll (the bar, the wheel, the keys, the program) stops where a scrolled
+    // column starts beside the held ones; the scroll to the stop moves the view by the rest.
+    if (dx != 0 && !m_takingRange) {
+        QScrollBar* bar = horizontalScrollBar();
+        const int stop = heldScrollStop(bar->value(), dx < 0);
+        if (stop != bar->value()) {
+            FlagGuard g(m_inHeldStop);
+            bar->setValue(stop);
+        }
     }
     const int oldTop = m_lastTop < 0 ? visibleTopRow() : m_lastTop;
     const int oldLeft = m_lastLeft < 0 ? visibleLeftCol() : m_lastLeft;

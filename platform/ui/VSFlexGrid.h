@@ -340,6 +340,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -416,6 +417,12 @@ private:
     int shiftState(Qt::KeyboardModifiers m) const;
     int visibleTopRow() const;
     int visibleLeftCol() const;
+    // The width of the fixed and frozen columns held in view at the left (0 when none is held).
+    int heldWidth() const;
+    // The sideways scroll nearest `value` (onwards or back) at which a scrolled column starts
+    // where the held ones end, so that none is ever drawn under them; `value` itself when no
+    // column is held.
+    int heldScrollStop(int value, bool onwards) const;
     void applyOutline();
     bool outlinePress(const QModelIndex& index, const QPoint& pos);
 
@@ -456,6 +463,8 @@ private:
     bool m_extendLastCol = false;
     bool m_inCursorMove = false;
     bool m_inScrollRestore = false;
+    bool m_inHeldStop = false;
+    bool m_takingRange = false;
     bool m_programmaticResize = false;
     bool m_spansDirty = false;
     bool m_hasFocus = false;

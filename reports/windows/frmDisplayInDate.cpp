@@ -326,7 +326,12 @@ void frmDisplayInDate::SetUpKey(const ReportKey& key)
     if (key.caption0 && !takes(0))
         lblLabel(0)->setText(QString::fromLatin1(key.caption0));
     SetDate(0, key.first);
-    SetDate(1, key.second);
+    // A period that ends on the working date reaches the year's latest voucher: saving an
+    // older voucher (a modified one) moves the working date back, and a period ending there
+    // would leave out the later vouchers without a word. A day's report keeps its day.
+    SetDate(1, key.second == DateDefault::WorkingDate && key.first != DateDefault::WorkingDate
+                   ? DateDefault::WorkingOrLastVoucher
+                   : key.second);
     FillList(key);
 
     const bool series = company && company->ConfigAccount() && company->ConfigAccount()->MaintainVoucherSeries();
@@ -495,13 +500,16 @@ void frmDisplayInDate::SetDate(int row, DateDefault value)
     }
     if (!company || value == DateDefault::Design)
         return;
+    const QDate working = company->WorkingDay();
     QDate date;
     switch (value) {
-    case DateDefault::ReportDay: date = company->ReportDay(); break;
-    case DateDefault::FirstOfMonth: date = company->ReportMonthStart(); break;
+    case DateDefault::WorkingDate: date = working; break;
+    case DateDefault::FirstOfMonth: date = company->WorkingMonthStart(); break;
     case DateDefault::StartOfYear: date = company->FinYearFrom(); break;
+    case DateDefault::LastVoucher: date = company->ReportDay(); break;
+    case DateDefault::WorkingOrLastVoucher: date = std::max(working, company->ReportDay()); break;
     case DateDefault::Quarter: {
-        const auto [from, to] = ProposedQuarter(company->ReportDay());
+        const auto [from, to] = ProposedQuarter(working);
         date = row == 0 ? from : to;
         break;
     }

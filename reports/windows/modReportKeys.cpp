@@ -65,7 +65,7 @@ Properties BillOneKind(int method)
 ReportKey Names(const char* key, const char* heading, List list, int rows, Report report)
 {
     return {.key = key, .layout = L::SetFormatTwo, .heading = heading, .list = list, .listRows = rows,
-            .first = D::StartOfYear, .second = D::ReportDay, .report = std::move(report), .group = {}};
+            .first = D::StartOfYear, .second = D::LastVoucher, .report = std::move(report), .group = {}};
 }
 
 // The registers of a voucher type with its series list.
@@ -73,7 +73,7 @@ ReportKey Series(const char* key, const char* heading, int voucherType, unsigned
 {
     return {.key = key, .layout = L::SetFormatTwo2, .heading = heading, .caption3 = "Series",
             .caption0 = "Starting Date", .caption1 = "Ending Date", .list = List::Series, .listRows = 4,
-            .voucherType = voucherType, .first = D::FirstOfMonth, .second = D::ReportDay,
+            .voucherType = voucherType, .first = D::FirstOfMonth, .second = D::WorkingDate,
             .flags = flags | MatCentreHint, .report = {AccountBooks, formType, Register}, .group = {}};
 }
 
@@ -83,18 +83,18 @@ ReportKey Plain(const char* key, const char* heading, D first, D second, Report 
             .report = std::move(report), .group = {}};
 }
 
-// A single "Report Date", the report day.
+// A single "Report Date", the last voucher date.
 ReportKey OnReportDate(const char* key, const char* heading, Report report)
 {
     return {.key = key, .layout = L::SetFormatOne, .heading = heading, .caption0 = "Report Date",
-            .first = D::ReportDay, .second = D::Hidden, .report = std::move(report), .group = {}};
+            .first = D::LastVoucher, .second = D::Hidden, .report = std::move(report), .group = {}};
 }
 
 // A list of accounts or groups above one as-on date.
 ReportKey AsOnDate(const char* key, const char* heading, List list, int rows, Report report, Report group = {})
 {
     return {.key = key, .layout = L::SetFormatTwo1, .heading = heading, .caption3 = "Group Name",
-            .caption0 = "As On Date", .list = list, .listRows = rows, .first = D::ReportDay,
+            .caption0 = "As On Date", .list = list, .listRows = rows, .first = D::LastVoucher,
             .flags = group.window ? unsigned(AllOrGroup) : 0u, .report = std::move(report), .group = std::move(group)};
 }
 
@@ -125,14 +125,14 @@ ReportKey InventoryRows(const char* key, Layout layout, const char* heading, Lis
 // The registers shown in the query window of their voucher type.
 ReportKey QueryRegister(const char* key, const char* heading, int voucherType)
 {
-    return InventoryRows(key, L::SetFormatOne, heading, List::None, D::FirstOfMonth, D::ReportDay,
+    return InventoryRows(key, L::SetFormatOne, heading, List::None, D::FirstOfMonth, D::WorkingDate,
                          {Query, voucherType, {}});
 }
 
 // Item groups over an as-on date with "Show Stock Value" below it.
 ReportKey GroupsOnDate(const char* key, const char* heading, AllRow all, Report report, Report group = {})
 {
-    ReportKey k = InventoryRows(key, L::SetFormatTwo1, heading, List::ItemGroups, D::ReportDay, D::Design,
+    ReportKey k = InventoryRows(key, L::SetFormatTwo1, heading, List::ItemGroups, D::LastVoucher, D::Design,
                                 std::move(report));
     k.caption3 = "Group Name";
     k.caption0 = "As On Date";
@@ -184,7 +184,7 @@ ReportKey StockByName(const char* key, const char* heading, int formType)
 // Shade and size: the heading names the shade and size labels (6 and 7).
 ReportKey StockByShadeSize(const char* key, const char* heading, int formType)
 {
-    ReportKey k = InventoryRows(key, L::SetFormatTwo3, heading, List::ItemGroups, D::ReportDay, D::Design,
+    ReportKey k = InventoryRows(key, L::SetFormatTwo3, heading, List::ItemGroups, D::LastVoucher, D::Design,
                                 {StockStatus,
                                  formType,
                                  {{"ItemCode", S::PickCodeOrAll3},
@@ -219,7 +219,7 @@ const Properties Form{{"FormName", S::PickName3}, {"FormCode", S::PickCode3}, {"
 ReportKey SalesTaxForm(const char* key, bool issued, Layout layout, List list, Properties properties)
 {
     ReportKey k = InventoryRows(key, layout, issued ? "Form Issuable" : "Form Receivable", list, D::StartOfYear,
-                                D::ReportDay, {SalesTax, {}, std::move(properties)});
+                                D::LastVoucher, {SalesTax, {}, std::move(properties)});
     if (layout == L::SetFormatFour) {
         k.caption3 = "Account Name";
         k.caption4 = "Form Name";
@@ -243,7 +243,7 @@ ReportKey ProductAnalysisOf(const char* key, const char* heading, List list, con
         properties.push_back({"ItemGroupString", S::PickPath3});
     properties.push_back({"StartingDate", S::Row0});
     properties.push_back({"EndingDate", S::Row1});
-    ReportKey k = InventoryRows(key, L::SetFormatTwo, heading, list, D::StartOfYear, D::ReportDay,
+    ReportKey k = InventoryRows(key, L::SetFormatTwo, heading, list, D::StartOfYear, D::LastVoucher,
                                 {ProductAnalysis, {}, std::move(properties)});
     k.all3 = AllRow::Coded;
     k.listRows = 6;
@@ -288,7 +288,7 @@ ReportKey BillByBill(const char* key, const char* heading, List list, const char
 
 ReportKey MisLevel(const char* key, const char* heading, int formType)
 {
-    ReportKey k = InventoryRows(key, L::SetFormatTwo5, heading, List::None, D::ReportDay, D::Design,
+    ReportKey k = InventoryRows(key, L::SetFormatTwo5, heading, List::None, D::LastVoucher, D::Design,
                                 {MISReport, formType, {{"EndingDate", S::Row0}, {"Option1", S::Row5}}});
     k.caption0 = "As On Date";
     k.caption5 = "Include Zero Qty Lavel";
@@ -298,15 +298,15 @@ ReportKey MisLevel(const char* key, const char* heading, int formType)
 
 void AddInventoryKeys(std::vector<ReportKey>& k)
 {
-    const D Year = D::StartOfYear, Day = D::ReportDay, Month = D::FirstOfMonth;
+    const D Year = D::StartOfYear, Last = D::LastVoucher, Work = D::WorkingDate, Month = D::FirstOfMonth;
     // Inventory books and registers.
-    k.push_back(InventoryRows("IDAYBOOK", L::SetFormatOne, "Inventory Day Book", List::None, Day, Day,
+    k.push_back(InventoryRows("IDAYBOOK", L::SetFormatOne, "Inventory Day Book", List::None, Work, Work,
                               {InventoryBooks, 1, Dates}));
-    ReportKey ledger = InventoryRows("ILEDGER", L::SetFormatTwo, "Stock Item Ledger", List::Items, Year, Day,
+    ReportKey ledger = InventoryRows("ILEDGER", L::SetFormatTwo, "Stock Item Ledger", List::Items, Year, Last,
                                      {InventoryBooks, 2, ItemLedger});
     ledger.caption3 = "Item Name";
     k.push_back(ledger);
-    ReportKey mcLedger = InventoryRows("IMCLEDGER", L::SetFormatFour, "Item MC Ledger", List::Items, Year, Day,
+    ReportKey mcLedger = InventoryRows("IMCLEDGER", L::SetFormatFour, "Item MC Ledger", List::Items, Year, Last,
                                        {InventoryBooks,
                                         3,
                                         {{"ItemName", S::PickName3},
@@ -322,7 +322,7 @@ void AddInventoryKeys(std::vector<ReportKey>& k)
     mcLedger.list4 = List::MatCentres;
     k.push_back(mcLedger);
     ReportKey register_ = InventoryRows("IMATCNTREGISTER", L::SetFormatTwo, "Material Center Register",
-                                        List::MatCentres, Year, Day, {InventoryBooks, 4, ItemLedger});
+                                        List::MatCentres, Year, Last, {InventoryBooks, 4, ItemLedger});
     register_.caption3 = "Mat. Center";
     k.push_back(register_);
     k.push_back(QueryRegister("ISALES", "Sales Register", 9));
@@ -334,12 +334,12 @@ void AddInventoryKeys(std::vector<ReportKey>& k)
     k.push_back(QueryRegister("ISTKTRANS", "Stock Transfer Register", 5));
     // The production types carry codes, so that the register knows which one was chosen.
     ReportKey production = InventoryRows("INV_PRODUCTION_REG", L::SetFormatTwo, "Production Register",
-                                         List::ProductionTypes, Month, Day, {InventoryBooks, 12, ItemLedger});
+                                         List::ProductionTypes, Month, Work, {InventoryBooks, 12, ItemLedger});
     production.caption3 = "Prod. Type";
     k.push_back(production);
-    k.push_back(InventoryRows("ISALEORD", L::SetFormatOne, "Sales Order Register", List::None, Month, Day,
+    k.push_back(InventoryRows("ISALEORD", L::SetFormatOne, "Sales Order Register", List::None, Month, Work,
                               {InventoryBooks, 15, Dates}));
-    k.push_back(InventoryRows("IPURCHORD", L::SetFormatOne, "Purchase Order Register", List::None, Month, Day,
+    k.push_back(InventoryRows("IPURCHORD", L::SetFormatOne, "Purchase Order Register", List::None, Month, Work,
                               {InventoryBooks, 16, Dates}));
 
     // Stock status.
@@ -356,7 +356,7 @@ void AddInventoryKeys(std::vector<ReportKey>& k)
     const Properties ItemDates = ItemLedger;
     for (const auto& [key, heading, formType] :
          {std::tuple{"IDAILYBALANCE", "Item Daily Balance", 1}, std::tuple{"IDAILYSUMMARY", "Item Daily Summary", 2}}) {
-        ReportKey r = InventoryRows(key, L::SetFormatTwo, heading, List::Items, Year, Day,
+        ReportKey r = InventoryRows(key, L::SetFormatTwo, heading, List::Items, Year, Last,
                                     {InventorySummary, formType, ItemDates});
         r.caption3 = "Item Name";
         k.push_back(r);
@@ -365,7 +365,7 @@ void AddInventoryKeys(std::vector<ReportKey>& k)
                                       D::Hidden, D::Hidden, {InventorySummary, 3, ItemDates});
     monthly.caption3 = "Item Name";
     k.push_back(monthly);
-    k.push_back(InventoryRows("ICONSOSUMMARY", L::SetFormatOne, "Consolidated Summary", List::None, Year, Day,
+    k.push_back(InventoryRows("ICONSOSUMMARY", L::SetFormatOne, "Consolidated Summary", List::None, Year, Last,
                               {InventorySummary, 4, Dates}));
     k.push_back(GroupsOnDate("IGROUPSUMMARY", "Item Group Summary", AllRow::None,
                              {InventorySummary,
@@ -375,7 +375,7 @@ void AddInventoryKeys(std::vector<ReportKey>& k)
                                {"EndingDate", S::Row0},
                                {"ShowStockValue", S::Row1}}}));
     ReportKey order = InventoryRows("ORDER_REP_PARTY", L::SetFormatFour2, "Check Order (Party Wise)", List::Parties,
-                                    Year, Day,
+                                    Year, Last,
                                     {OrderReport,
                                      {},
                                      {{"AccountName", S::PickName3},
@@ -388,11 +388,11 @@ void AddInventoryKeys(std::vector<ReportKey>& k)
     order.options = {{5, false}};
     k.push_back(order);
     k.push_back(InventoryRows("RAW_MATERIAL_CONSUME", L::SetFormatOne, "Raw Material Consume", List::None, Month,
-                              Day, {InventorySummary, 22, Dates}));
+                              Work, {InventorySummary, 22, Dates}));
     k.push_back(InventoryRows("FINISH_GOODS_PRODUCTION", L::SetFormatOne, "Finish Goods - Production", List::None,
-                              Month, Day, {InventorySummary, 23, Dates}));
+                              Month, Work, {InventorySummary, 23, Dates}));
     k.push_back(InventoryRows("PRODUCTION_EXPENSES", L::SetFormatOne, "Expences (Production)", List::None, Month,
-                              Day, {InventorySummary, 24, Dates}));
+                              Work, {InventorySummary, 24, Dates}));
 
     // Stock levels.
     k.push_back(MisLevel("MIS_MIN_LEVEL", "Minimum lavel", 3));
@@ -402,7 +402,7 @@ void AddInventoryKeys(std::vector<ReportKey>& k)
 
 void AddStatutoryKeys(std::vector<ReportKey>& k)
 {
-    const D Year = D::StartOfYear, Day = D::ReportDay, Month = D::FirstOfMonth;
+    const D Year = D::StartOfYear, Last = D::LastVoucher, Work = D::WorkingDate, Month = D::FirstOfMonth;
     // Sales-tax forms received and issued: one party or all, one form or all.
     const std::tuple<const char*, const char*, const char*, const char*, bool> forms[] = {
         {"FORM_REC_ONE_ONE", "FORM_REC_ONE_ALL", "FORM_REC_ALL_ONE", "FORM_REC_ALL_ALL", false},
@@ -417,7 +417,7 @@ void AddStatutoryKeys(std::vector<ReportKey>& k)
     for (const auto& [key, heading, voucherType, formType] :
          {std::tuple{"SALES_REGISTER_VAT", "Sales Register", 9, 20},
           std::tuple{"PURCH_REGISTER_VAT", "Purchase Register", 2, 21}}) {
-        ReportKey r = InventoryRows(key, L::SetFormatTwo2, heading, List::Series, Month, Day,
+        ReportKey r = InventoryRows(key, L::SetFormatTwo2, heading, List::Series, Month, Work,
                                     {AccountBooks,
                                      formType,
                                      {{"AccountName", S::PickName3},
@@ -433,14 +433,14 @@ void AddStatutoryKeys(std::vector<ReportKey>& k)
         r.options = {{5, true, "With Tin Number"}};
         k.push_back(r);
     }
-    k.push_back(InventoryRows("SALE_TAX_SUMM", L::SetFormatOne, "Sales Tax Summary", List::None, Year, Day,
+    k.push_back(InventoryRows("SALE_TAX_SUMM", L::SetFormatOne, "Sales Tax Summary", List::None, Year, Last,
                               {SalesTax, {}, Dates}));
-    k.push_back(InventoryRows("PURC_TAX_SUMM", L::SetFormatOne, "Purchase Tax Summary", List::None, Year, Day,
+    k.push_back(InventoryRows("PURC_TAX_SUMM", L::SetFormatOne, "Purchase Tax Summary", List::None, Year, Last,
                               {SalesTax, {}, Dates}));
     // Central excise.
     for (const auto& [key, heading] : {std::pair{"RG-I_REGISTER", "RG-I Regsiter"},
                                        std::pair{"RG23A-I_REGISTER", "RG 23A-I Regsiter"}}) {
-        ReportKey r = InventoryRows(key, L::SetFormatTwo, heading, List::Items, Year, Day, {Excise, {}, ItemLedger});
+        ReportKey r = InventoryRows(key, L::SetFormatTwo, heading, List::Items, Year, Last, {Excise, {}, ItemLedger});
         r.caption3 = "Item Name";
         k.push_back(r);
     }
@@ -448,7 +448,7 @@ void AddStatutoryKeys(std::vector<ReportKey>& k)
          {std::pair{"PLA_REGISTER", "PLA Register"}, std::pair{"RG23A-II_REGISTER", "RG 23A-II Register"},
           std::pair{"RG23C-II_REGISTER", "RG 23C-II Register"},
           std::pair{"EXISE_DUTY_REGISTER", "Exise Duty Register"}})
-        k.push_back(InventoryRows(key, L::SetFormatOne, heading, List::None, Year, Day, {Excise, {}, Dates}));
+        k.push_back(InventoryRows(key, L::SetFormatOne, heading, List::None, Year, Last, {Excise, {}, Dates}));
 
     // Product analysis by each classification.
     k.push_back(ProductAnalysisOf("PROD_ANA_DEPT", "Product Analysis (%1 Wise)", List::Departments, "DepartmentName",
@@ -473,14 +473,14 @@ void AddStatutoryKeys(std::vector<ReportKey>& k)
         ProductAnalysisOf("PROD_ANA_ITEM_2", "Product Analysis (Item Wise)", List::Items, "ItemName", "ItemCode"));
 
     // Salesman day report and the special-feature and shade-and-size analyses.
-    k.push_back(InventoryRows("SALES_MAN_DAILY", L::SetFormatOne, "%8 Day Report", List::None, Month, Day,
+    k.push_back(InventoryRows("SALES_MAN_DAILY", L::SetFormatOne, "%8 Day Report", List::None, Month, Work,
                               {SalesManSummary, 1, Dates}));
     for (const auto& [key, heading] :
          {std::pair{"SALES_ITEM_SPC_FEATURE", "Sales Analysis - Sp.Feature"},
           std::pair{"PURCH_ITEM_SPC_FEATURE", "Purchase Analysis - Sp.Feature"},
           std::pair{"SALES_ITEM_SHADE_SIZE", "Product Analysis (%6/%7)"},
           std::pair{"PURCH_ITEM_SHADE_SIZE", "Product Analysis (%6/%7)"}})
-        k.push_back(InventoryRows(key, L::SetFormatOne, heading, List::None, Month, Day, {Analysis, {}, Dates}));
+        k.push_back(InventoryRows(key, L::SetFormatOne, heading, List::None, Month, Work, {Analysis, {}, Dates}));
 
     // The state VAT registers and returns.
     for (const char* key :
@@ -494,11 +494,11 @@ void AddStatutoryKeys(std::vector<ReportKey>& k)
 
 std::vector<ReportKey> MakeKeys()
 {
-    const D Year = D::StartOfYear, Day = D::ReportDay, Month = D::FirstOfMonth;
+    const D Year = D::StartOfYear, Last = D::LastVoucher, Work = D::WorkingDate, Month = D::FirstOfMonth;
     const D Hidden = D::Hidden;
     std::vector<ReportKey> k;
     // Account books.
-    k.push_back(Plain("DAYBOOK", "Day Book", Day, Day, {AccountBooks, 1, Dates}));
+    k.push_back(Plain("DAYBOOK", "Day Book", Work, Work, {AccountBooks, 1, Dates}));
     k.push_back(Names("LEDGER", "Account Ledger", List::Accounts, 6, {AccountBooks, 2, Ledger}));
     k.push_back(Names("LEDGER_SUMMARY", "Account Ledger Summary", List::Accounts, 6, {AccountBooks, 18, Ledger}));
     k.push_back(Names("CASH", "Cash / Bank Book", List::CashAccounts, 5, {AccountBooks, 3, Ledger}));
@@ -507,16 +507,16 @@ std::vector<ReportKey> MakeKeys()
     k.push_back(Series("SALES_RETURN", "Sales Return Register", 3, SundryDetail | OptionsRule, 6));
     k.push_back(Series("PURCHASE", "Purchase Register", 2, SundryDetail | OptionsRule, 5));
     k.push_back(Series("PURCHASE_RETURN", "Purchase Return Register", 10, SundryDetail | OptionsRule, 7));
-    k.push_back(Plain("PAYMENT", "Payment Register", Month, Day, {AccountBooks, 8, Dates}));
-    k.push_back(Plain("RECEIPT", "Receipt Register", Month, Day, {AccountBooks, 9, Dates}));
-    k.push_back(Plain("JOURNAL", "Journal Register", Month, Day, {AccountBooks, 10, Dates}));
-    k.push_back(Plain("DEBIT_NOTE", "Debit Note Register", Month, Day, {AccountBooks, 11, Dates}));
-    k.push_back(Plain("CREDIT_NOTE", "Credit Note Register", Month, Day, {AccountBooks, 12, Dates}));
+    k.push_back(Plain("PAYMENT", "Payment Register", Month, Work, {AccountBooks, 8, Dates}));
+    k.push_back(Plain("RECEIPT", "Receipt Register", Month, Work, {AccountBooks, 9, Dates}));
+    k.push_back(Plain("JOURNAL", "Journal Register", Month, Work, {AccountBooks, 10, Dates}));
+    k.push_back(Plain("DEBIT_NOTE", "Debit Note Register", Month, Work, {AccountBooks, 11, Dates}));
+    k.push_back(Plain("CREDIT_NOTE", "Credit Note Register", Month, Work, {AccountBooks, 12, Dates}));
     k.push_back(Names("ACC_REG_SALES_SUNDRY", "Sales Sundry Register", List::BillSundries, 5,
                       {AccountBooks, 17, Ledger}));
     k.push_back(Names("ACC_REG_PURCHASE_SUNDRY", "Purchase Sundry Register", List::BillSundries, 5,
                       {AccountBooks, 13, Ledger}));
-    k.push_back(Plain("AUDIT_REPORT", "Audit Report", Day, Day, {AccountBooks, 19, Dates}));
+    k.push_back(Plain("AUDIT_REPORT", "Audit Report", Work, Work, {AccountBooks, 19, Dates}));
     k.push_back(OfList("MONTHLY_SALES_SUMMARY", "Monthly Sales Summary", "Sales Account", List::SalesAccounts, Hidden,
                        Hidden,
                        {AccountBooks,
@@ -539,24 +539,24 @@ std::vector<ReportKey> MakeKeys()
     // Account summaries of one account and of one group.
     const char* account = "Account Name";
     const char* group = "Account Group";
-    k.push_back(OfList("ASDAILYBALANCE", "Daily Balance", account, List::AccountsByPath, Year, Day,
+    k.push_back(OfList("ASDAILYBALANCE", "Daily Balance", account, List::AccountsByPath, Year, Last,
                        {AccountSummary, 1, Summary}));
-    k.push_back(OfList("ASDAILYSUMMARY", "Daily Summary", account, List::AccountsByPath, Year, Day,
+    k.push_back(OfList("ASDAILYSUMMARY", "Daily Summary", account, List::AccountsByPath, Year, Last,
                        {AccountSummary, 2, Summary}));
     k.push_back(OfList("ASMONTHLYSUMMARY", "Monthly Summary", account, List::AccountsByPath, Hidden, Hidden,
                        {AccountSummary, 3, Summary}));
-    k.push_back(Plain("ASCONSOSUMMARY", "Consolidated Summary", Year, Day, {AccountSummary, 4, SummaryOfShownList}));
+    k.push_back(Plain("ASCONSOSUMMARY", "Consolidated Summary", Year, Last, {AccountSummary, 4, SummaryOfShownList}));
     k.push_back(AsOnDate("ASGROUP", "Account Group Summary", List::GroupsByPath, 6, {AccountSummary, 8, GroupAsOn}));
-    k.push_back(Plain("TRANS_ACC_SUMMARY", "Transaction Summary", Day, Day, {AccountSummary, 5, SummaryOfShownList}));
-    k.push_back(OfList("GRP_ASDAILYBALANCE", "Group Daily Balance", group, List::GroupsByPath, Year, Day,
+    k.push_back(Plain("TRANS_ACC_SUMMARY", "Transaction Summary", Work, Work, {AccountSummary, 5, SummaryOfShownList}));
+    k.push_back(OfList("GRP_ASDAILYBALANCE", "Group Daily Balance", group, List::GroupsByPath, Year, Last,
                        {AccountSummary, 1, Summary}));
-    k.push_back(OfList("GRP_ASDAILYSUMMARY", "Group Daily Summary", group, List::GroupsByPath, Year, Day,
+    k.push_back(OfList("GRP_ASDAILYSUMMARY", "Group Daily Summary", group, List::GroupsByPath, Year, Last,
                        {AccountSummary, 2, Summary}));
     k.push_back(OfList("GRP_ASMONTHLYSUMMARY", "Group Monthly Summary", group, List::GroupsByPath, Hidden, Hidden,
                        {AccountSummary, 3, Summary}));
-    k.push_back(OfList("GRP_ASCONSOSUMMARY", "Group Consolidated Summary", group, List::GroupsByPath, Year, Day,
+    k.push_back(OfList("GRP_ASCONSOSUMMARY", "Group Consolidated Summary", group, List::GroupsByPath, Year, Last,
                        {AccountSummary, 4, SummaryOfShownList}));
-    k.push_back(OfList("GRP_TRANS_ACC_SUMMARY", "Group Transaction Summary", group, List::GroupsByPath, Day, Day,
+    k.push_back(OfList("GRP_TRANS_ACC_SUMMARY", "Group Transaction Summary", group, List::GroupsByPath, Work, Work,
                        {AccountSummary, 5, SummaryOfShownList}));
     // No menu a user reaches passes it; laid out as the group summary its report expects.
     k.push_back(AsOnDate("GRP_ASGROUP", "Account Group Summary", List::GroupsByPath, 6, {AccountSummary, 8, GroupAsOn}));
@@ -580,7 +580,7 @@ std::vector<ReportKey> MakeKeys()
 
     // Bill by bill over parties or party groups and a status, or of one kind of reference.
     k.push_back(BillByBill("BILL_BY_ACCOUNT", "Bill By Bill - By Account", List::Parties, "Account Name",
-                           "Starting Date", "Ending Date", Year, Day, {Outstanding, 3, BillByAccount}));
+                           "Starting Date", "Ending Date", Year, Last, {Outstanding, 3, BillByAccount}));
     k.push_back(BillByBill("BILL_BY_NUMBER", "Bill By Bill - By Number", List::Parties, "Account Name", "From Number",
                            "To Number", D::Number, D::Number,
                            {Outstanding,
@@ -591,7 +591,7 @@ std::vector<ReportKey> MakeKeys()
                              {"ToNo", S::Row1},
                              {"Flag", S::PickName4}}}));
     k.push_back(BillByBill("BILL_BY_ACC_GROUP", "Bill By Bill - By Group", List::PartyGroups, "Group Name",
-                           "Starting Date", "Ending Date", Year, Day,
+                           "Starting Date", "Ending Date", Year, Last,
                            {Outstanding,
                             3,
                             {{"GroupString", S::PickPath3},
@@ -685,10 +685,10 @@ QString WithLabels(const char* text, const QStringList& labels)
     return out;
 }
 
-std::pair<QDate, QDate> ProposedQuarter(const QDate& day)
+std::pair<QDate, QDate> ProposedQuarter(const QDate& working)
 {
-    const int y = day.year();
-    switch (day.month()) {
+    const int y = working.year();
+    switch (working.month()) {
     case 1: return {QDate(y - 1, 10, 1), QDate(y - 1, 12, 31)};
     case 2:
     case 3: return {QDate(y, 1, 1), QDate(y, 3, 31)};

@@ -30,10 +30,12 @@ enum class Layout {
 const char* LayoutName(Layout layout);
 
 // What a date row is preset to; Hidden hides the row (its placeholder date stays in it).
-// ReportDay is the company's day every report opens at (clsCompany::ReportDay), the same on
-// every computer; FirstOfMonth the first day of its month; Quarter proposes the VAT quarter of
-// it (row 0 its first day, row 1 its last); Number turns the row into an empty number row.
-enum class DateDefault { Design, ReportDay, FirstOfMonth, StartOfYear, Hidden, Quarter, Number };
+// WorkingDate is this computer's working date (clsCompany::WorkingDay) and FirstOfMonth the
+// first day of its month; LastVoucher the company's latest voucher as every computer saved it
+// (clsCompany::ReportDay). Quarter proposes the VAT quarter of the working date (row 0 its
+// first day, row 1 its last); Number turns the row into an empty number row.
+// WorkingOrLastVoucher: the later of the working date and the year's latest voucher (a period's end).
+enum class DateDefault { Design, WorkingDate, FirstOfMonth, StartOfYear, LastVoucher, Hidden, Quarter, Number, WorkingOrLastVoucher };
 
 // What pick list 3 holds.
 enum class List {
@@ -171,9 +173,9 @@ struct ReportKey
 // The heading with %1 to %8 replaced by the labels given (Label1 first).
 QString WithLabels(const char* text, const QStringList& labels);
 
-// The VAT quarter proposed on a day: the quarter of the month before it, April proposing
-// April to June.
-std::pair<QDate, QDate> ProposedQuarter(const QDate& day);
+// The VAT quarter proposed on a working date: the quarter of the month before it, April
+// proposing April to June.
+std::pair<QDate, QDate> ProposedQuarter(const QDate& working);
 
 // The row of a key (upper case, compared exactly); null when the table has none.
 const ReportKey* Find(const QString& key);

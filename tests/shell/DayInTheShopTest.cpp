@@ -533,6 +533,38 @@ protected:
         return shown(answers);
     }
 
+    // Gateway > Account Vouchers, a receipt (F6) of the date: the party typed on its first line
+    // and left with Enter; the balance lines read, the first as the party is taken, then what
+    // `more` reads after keys of its own; the window closed unsaved.
+    QStringList receiptBalanceLines(const char* date, const char* party,
+                                    const std::function<void(frmTransVoucherAdd&, QStringList&)>& more = {})
+    {
+        using W = frmTransVoucherAdd;
+        QStringList seen;
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<W*>(window);
+                ASSERT_NE(w, nullptr);
+                PressAtFocus(Qt::Key_F6);
+                Retype(w->Text(W::VchDate), QString::fromLatin1(date));
+                for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                    PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+                TypeAtFocus(QString::fromLatin1(party));
+                PressAtFocus(Qt::Key_Return);
+                seen << w->Label(W::BalanceLabel)->text();
+                if (more)
+                    more(*w, seen);
+                w->close();
+            }});
+            toScreen(1);
+            key(1, Qt::Key_V);
+        }
+        EXPECT_EQ(shown(answers), QStringList{"Do You Want Quit Now ???"});
+        return seen;
+    }
+
     // Display > Account Books > Ledgers from the Gateway: the account and the period typed in the
     // report options, F12; `read` sees the ledger's window.
     void ledger(const char* accountName, const char* from, const char* to,
@@ -982,6 +1014,36 @@ TEST_F(DayInTheShopTest, ARegistersProposedPeriodEndsOnTheLatestVoucherWhateverW
     EXPECT_EQ(proposedEnd, QDate(2026, 5, 20));
     EXPECT_TRUE(shown.contains(QStringLiteral("20-05-2026"))) << shown.join(" / ").toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("10-05-2026"))) << shown.join(" / ").toStdString();
+}
+
+// Account Vouchers, a receipt (F6) from the Gateway: the balance line while the cursor is on the
+// party's line is the party's balance in the books, the sale of the day before (27,020.00)
+// included; once
+// the amount is typed it is the balance the receipt leaves, as on the bank's line, and on the
+// party's line again.
+TEST_F(DayInTheShopTest, AReceiptsBalanceLineIsThePartysBalanceInTheBooks)
+{
+    masters();
+    EXPECT_EQ(invoice(Qt::Key_F8, "12/04/2026", "Delhi Traders", true,
+                      {{"Shirt", "60", "300", "10"}, {"Trouser", "20", "500", ""}},
+                      {{"Freight & Forwarding Charges", col::Sundry::Percent, "6.5", "520.00"},
+                       {"Packing", col::Sundry::Amount, "300", "300.00"}}),
+              kBillTotal);
+    const QStringList seen =
+        receiptBalanceLines("13/04/2026", "Delhi Traders", [](frmTransVoucherAdd& w, QStringList& lines) {
+            TypeAtFocus(QStringLiteral("5000"));
+            PressAtFocus(Qt::Key_Return);
+            lines << w.Label(frmTransVoucherAdd::BalanceLabel)->text();
+            PressAtFocus(Qt::Key_Return); // the next line
+            PressAtFocus(Qt::Key_Return); // its side: the account editor
+            TypeAtFocus(QStringLiteral("State Bank"));
+            PressAtFocus(Qt::Key_Return);
+            lines << w.Label(frmTransVoucherAdd::BalanceLabel)->text();
+            PressAtFocus(Qt::Key_Up);
+            lines << w.Label(frmTransVoucherAdd::BalanceLabel)->text();
+        });
+    EXPECT_EQ(seen, (QStringList{"Current Balance = 27,020.00 Dr.", "Current Balance = 22,020.00 Dr.",
+                                 "Current Balance = 55,000.00 Dr.", "Current Balance = 22,020.00 Dr."}));
 }
 
 // A pasted amount that is no number never reaches the books as another number, and a date
@@ -2714,6 +2776,23 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
               "10,500.00");
     EXPECT_EQ(bill("mnuTransPurch", "10/04/2027", "KOM-102", "VAT/Exempt", "Kisan Oil Mills", true, {}, {bills("n")}),
               "7,600.00");
+    // A receipt of the new year (Account Vouchers, F6): the balance line, the cursor on the
+    // party's line, is the party's balance in the books: Agarwal Stores' opening carried from
+    // the old year, Bansal Traders' carried opening and the sale of 05-04.
+    for (const auto& [party, owed] :
+         {std::pair{"Agarwal Stores", "47,500.00 Dr."}, std::pair{"Bansal Traders", "20,000.00 Dr."}}) {
+        SCOPED_TRACE(party);
+        EXPECT_EQ(receiptBalanceLines("12/04/2027", party), QStringList{QStringLiteral("Current Balance = ") + owed});
+    }
+    // The new year's trial balance shows the stock carried (1,08,000.00) as the opening of the
+    // stock-in-hand account; what stays out is what the old year's opening left without a
+    // contra: State Bank's 1,00,000.00 and the items' opening stock of 87,500.00.
+    report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2});
+        for (const char* line : {"Stock-in-hand|1,08,000.00|", "Stock|1,08,000.00|"})
+            EXPECT_TRUE(shown.contains(line)) << line << " in " << shown.join(" / ").toStdString();
+        EXPECT_EQ(w.Label(5)->text(), "Difference :  1,87,500.00 Cr");
+    });
     expectStockAt(QDate(2028, 3, 31), kNextStock);
     EXPECT_EQ(statusOf(QDate(2027, 4, 1), QDate(2028, 3, 31)), statusRows(kNextStock));
     for (const auto& [name, balance] : kNextOpenings)
@@ -2739,6 +2818,65 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
                           .arg(r.RcptDate().toString("dd-MM-yyyy"))
                           .arg(r.Credit());
     EXPECT_EQ(billsShown, QStringList(std::begin(kNextBills), std::end(kNextBills)));
+}
+
+// A shop's first year with no opening stock ends with closing stock of 1,25,000.00 (Mobile A1,
+// 20 Pcs. bought at 6,250.00 on credit, none sold); Administration > Change Financial Year >
+// New Year carries the balances and the stock. The old year's trial balance balances without
+// the stock (none opened it, the purchase is its cost), and so does the new year's before any
+// voucher, the stock carried shown as the Stock account's opening: 1,25,000.00 Dr against
+// Mumbai Mills' 1,25,000.00 Cr.
+TEST_F(WholesalerYearTest, AYearEndWithClosingStockCarriesTheStockIntoTheNewYearsTrialBalance)
+{
+    account("Mumbai Mills", "Sundry Creditors", "", false, 1);
+    item("Mobile A1", "Pcs.", "", "");
+    EXPECT_EQ(invoice(Qt::Key_F9, "10/04/2026", "Mumbai Mills", false, {{"Mobile A1", "20", "6250", ""}}, {}),
+              "1,25,000.00");
+    report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
+        EXPECT_EQ(w.DebitTotal(), w.CreditTotal());
+        EXPECT_EQ(w.Label(5)->text(), "");
+    });
+    {
+        MessageScript answers({0, 0});
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        QAction* next = nullptr;
+        for (QAction* a : main->mnuChangeFinYear()->actions())
+            if (a->data().toString() == QLatin1String("NEW_2027"))
+                next = a;
+        ASSERT_NE(next, nullptr);
+        next->trigger();
+        EXPECT_EQ(shown(answers), (QStringList{"Closing Balance Carry Forward to Next Year ???",
+                                               "Stock Transfer to Next Year ???"}));
+    }
+    ASSERT_EQ(company->CurrentYear(), "2027");
+    report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2});
+        for (const char* line : {"Stock-in-hand|1,25,000.00|", "Stock|1,25,000.00|", "Sundry Creditors||1,25,000.00",
+                                 "Mumbai Mills||1,25,000.00"})
+            EXPECT_TRUE(shown.contains(line)) << line << " in " << shown.join(" / ").toStdString();
+        EXPECT_DOUBLE_EQ(w.DebitTotal(), 125000);
+        EXPECT_DOUBLE_EQ(w.CreditTotal(), 125000);
+        EXPECT_EQ(w.Label(5)->text(), "");
+    });
+    // Display > Trial Balance: the closing trial grouped and alphabetical, as their options open.
+    for (const int item : {1, 2}) {
+        SCOPED_TRACE(item);
+        fromMenu<frmDisplayTrialBalance>("mnuDisplayTrial", item, [](QWidget*) {}, [&](frmDisplayTrialBalance& w) {
+            const QStringList shown = rows(*w.Grid(), {0, 1, 2});
+            EXPECT_TRUE(shown.contains(item == 1 ? "Current Assets|1,25,000.00|" : "Stock|1,25,000.00|"))
+                << shown.join(" / ").toStdString();
+            EXPECT_DOUBLE_EQ(w.DebitTotal(), 125000);
+            EXPECT_DOUBLE_EQ(w.CreditTotal(), 125000);
+            EXPECT_EQ(w.Label(5)->text(), "");
+        });
+    }
+    // The balance sheet has it where it had it: the new year's opening stock.
+    report<frmDisplayBalanceSheet>(1, Qt::Key_B, [](frmDisplayBalanceSheet& w) {
+        EXPECT_TRUE(cells(*w.Grid()).contains("1,25,000.00")) << cells(*w.Grid()).toStdString();
+    });
 }
 
 } // namespace

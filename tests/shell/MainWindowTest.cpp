@@ -52,7 +52,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
+#include "clsString.h"
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -571,9 +571,7 @@ TEST_F(MainWindowTest, TheCloseOfACompanyOnAServerFillsTheBarByTheShareDoneAndTe
 
     // Every share of the vouchers and their lines is told as it is copied, in order, then as the
     // copy is checked.
-    QLocale grouped = QLocale::c();
-    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-    const auto of = [&grouped](qint64 n) { return grouped.toString(n); };
+    const auto of = [](qint64 n) { return clsString().ChangeInThousand(double(n), 0, false); };
     QStringList told;
     for (qint64 done = 2000; done < vouchers; done += 2000)
         told << QStringLiteral("Copying the vouchers . . . %1 of %2").arg(of(done), of(vouchers));
@@ -1277,13 +1275,15 @@ protected:
         ASSERT_EQ(main->CurrentNavigator(), screen);
         ASSERT_EQ(nav(screen)->property("Tag").toString(), tag);
     }
-    // The properties a window of the table is given, with the open company's values: a date the
-    // company's latest voucher (here the year's end), never the working date.
+    // The properties a window of the table is given, with the open company's values: the
+    // working date where the window opens at it, else the company's latest voucher (here the
+    // year's end).
     QVariantMap expectedProperties(const modMenuTable::OpenWindow& open) const
     {
         QVariantMap properties = open.window.properties;
-        for (const auto& value : open.fromCompany)
-            properties[value.first] = company->LastVoucherDate();
+        for (const auto& [name, value] : open.fromCompany)
+            properties[name] = value == modMenuTable::CompanyValue::WorkingDay ? company->CurrentDate()
+                                                                               : company->LastVoucherDate();
         return properties;
     }
 };
@@ -1642,13 +1642,13 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
     EXPECT_EQ(nav(8)->NavigatorHead(), company->ConfigInvLabel()->Label7());
     key(8, Qt::Key_D); // 4 Display: the list of sizes
     ASSERT_EQ(windows.opened.size(), 4u);
-    // The Day Book opens at the company's day, as the trial balance does (a year without
-    // vouchers: its last day), not at the working date.
+    // The Day Book opens at the working date; the trial balance at the company's latest voucher
+    // (a year without vouchers: its last day).
     EXPECT_EQ(windows.opened[0].name, QStringLiteral("frmDisplayAccountBooks"));
     EXPECT_TRUE(OpenedWith(windows.opened[0].properties,
               QVariantMap{{QStringLiteral("FormType"), 1},
-                                {QStringLiteral("StartingDate"), QStringLiteral("31/03/2027")},
-                                {QStringLiteral("EndingDate"), QStringLiteral("31/03/2027")}}));
+                                {QStringLiteral("StartingDate"), QStringLiteral("15-06-2026")},
+                                {QStringLiteral("EndingDate"), QStringLiteral("15-06-2026")}}));
     EXPECT_EQ(windows.opened[1].name, QStringLiteral("frmDisplayTrialBalance"));
     EXPECT_TRUE(OpenedWith(windows.opened[1].properties,
               QVariantMap{{QStringLiteral("FormType"), 5},

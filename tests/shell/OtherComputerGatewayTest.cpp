@@ -1,7 +1,6 @@
 #include "MainWindowFixture.h"
 #include "support/ComputersAtWork.h"
 
-#include "clsCompanyDefaults.h"
 #include "clsCompanyLocation.h"
 #include "db/dbServer.h"
 #include "frmDisplayBalanceSheet.h"
@@ -120,35 +119,44 @@ TEST_F(OtherComputerAtTheGateway, ItsMenusReportsAndVouchersFollowWhatTheOtherCo
     EXPECT_EQ(openedWith(Qt::Key_V, "FormType", {0}).toInt(), CompaniesOnServer() ? 19 : 16);
 }
 
-// The other computer saves a voucher later than any this one has: this computer's Day Book (the
-// Gateway's and the menu bar's), its trial balance, balance sheet and registers open at the
-// company's last voucher, as the other computer's do, never at the working date this computer
-// keeps for its own vouchers.
-TEST_F(OtherComputerAtTheGateway, ItsReportsOpenAtTheCompanysLastVoucherNotItsOwnWorkingDate)
+// The other computer saves a voucher later than any this one has, while this computer's clerk
+// has set his working date to an earlier day to look at it: the reports of a day or a month
+// (the Day Book from the Gateway and from the menu bar, a register, the transaction summary,
+// the VAT quarter) open at his working date or its month, as on any computer; the trial balance
+// and the balance sheet at the company's latest voucher, the other computer's.
+TEST_F(OtherComputerAtTheGateway, ItsReportsOpenAtTheWorkingDateOrTheCompanysLastVoucher)
 {
     ASSERT_EQ(main->CurrentNavigator(), 1);
-    elsewhere(QStringLiteral("voucher 16 2026-06-10 + voucher 16 2026-06-15"));
-    const QDate companys(2026, 6, 15);
-    // This computer's own working date is another day: it saved none of them.
-    ASSERT_NE(clsCompanyDefaults::ParseDayFirst(company->CurrentDate()), companys);
+    elsewhere(QStringLiteral("voucher 16 2026-08-10 + voucher 16 2026-08-15"));
+    const QDate companys(2026, 8, 15), working(2026, 6, 5);
+    // F2 on the Gateway: the working date the clerk chose.
+    main->LongDateWithSuffix(QStringLiteral("05-06-2026"));
+    ASSERT_EQ(company->WorkingDay(), working);
 
     // Display (d), Day Book (d), as the Gateway's letters open it; then Trial Balance (t).
     key(1, Qt::Key_D);
     ASSERT_EQ(main->CurrentNavigator(), 9);
-    EXPECT_EQ(datesOpened({{9, Qt::Key_D}}, {"StartingDate", "EndingDate"}), (std::vector<QDate>{companys, companys}));
+    EXPECT_EQ(datesOpened({{9, Qt::Key_D}}, {"StartingDate", "EndingDate"}), (std::vector<QDate>{working, working}));
     EXPECT_EQ(datesOpened({{9, Qt::Key_T}}, {"EndingDate"}), std::vector<QDate>{companys});
     key(9, Qt::Key_Escape);
     ASSERT_EQ(main->CurrentNavigator(), 1);
     EXPECT_EQ(datesOpened({{1, Qt::Key_B}}, {"BalanceDate"}), std::vector<QDate>{companys});
-    // Display > Account Books > Day Book and the Payment Register from the menu bar: the day,
-    // and the month up to it.
-    EXPECT_EQ(optionDates("mnuDisplayAccBook", 11), (std::vector<QDate>{companys, companys}));
+    // From the menu bar: the Day Book and the transaction summary of the working date; the
+    // Payment Register from the first of its month, its period reaching the company's latest
+    // voucher; the closing trial as on that voucher; the VAT return of the working date's
+    // quarter (the one of the month before it: April to June).
+    EXPECT_EQ(optionDates("mnuDisplayAccBook", 11), (std::vector<QDate>{working, working}));
+    EXPECT_EQ(optionDates("mnuDisplayAccSumary", 51), (std::vector<QDate>{working, working}));
     EXPECT_EQ(optionDates("mnuDisplayAccBook", 81), (std::vector<QDate>{QDate(2026, 6, 1), companys}));
+    EXPECT_EQ(optionDates("mnuDisplayTrial", 2).front(), companys);
+    EXPECT_EQ(optionDates("mnuDisplaySTRptRJVATForm", 40), (std::vector<QDate>{QDate(2026, 4, 1), QDate(2026, 6, 30)}));
 
-    // An earlier voucher saved at the other computer afterwards leaves the company's day as it is.
+    // An earlier voucher saved at the other computer afterwards leaves the company's day as it
+    // is, and the Day Book at the working date.
     elsewhere(QStringLiteral("voucher 16 2026-05-02"));
     key(1, Qt::Key_D);
-    EXPECT_EQ(datesOpened({{9, Qt::Key_D}}, {"StartingDate"}), std::vector<QDate>{companys});
+    EXPECT_EQ(datesOpened({{9, Qt::Key_D}}, {"StartingDate"}), std::vector<QDate>{working});
+    EXPECT_EQ(datesOpened({{9, Qt::Key_T}}, {"EndingDate"}), std::vector<QDate>{companys});
     key(9, Qt::Key_Escape);
 }
 

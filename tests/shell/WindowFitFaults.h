@@ -80,15 +80,26 @@ inline QStringList LastColumnOutOfReach(VSFlexGrid& grid)
     const int was = bar->value();
     bar->setValue(bar->maximum());
     const int left = grid.columnViewportPosition(last), right = left + grid.columnWidth(last);
+    // No column scrolled into view at the end stands partly under the held ones.
+    QStringList faults;
+    for (int c = grid.FrozenCols(); c < grid.Cols(); ++c) {
+        if (grid.isColumnHidden(c) || grid.columnWidth(c) <= 0)
+            continue;
+        const int at = grid.columnViewportPosition(c);
+        if (at < held && at + grid.columnWidth(c) > held)
+            faults << QStringLiteral("%1 column \"%2\", scrolled to the end, stands %3 px under the held columns")
+                          .arg(grid.objectName(), grid.FixedRows() > 0 ? grid.ScreenText(0, c) : QString::number(c))
+                          .arg(held - at);
+    }
     bar->setValue(was);
     if (left >= held && right <= grid.viewport()->width() + 1)
-        return {};
-    return {QStringLiteral("%1 column \"%2\", scrolled to, stands at %3 to %4 (the view %5 to %6)")
-                .arg(grid.objectName(), grid.FixedRows() > 0 ? grid.ScreenText(0, last) : QString::number(last))
-                .arg(left)
-                .arg(right)
-                .arg(held)
-                .arg(grid.viewport()->width())};
+        return faults;
+    return faults << QStringLiteral("%1 column \"%2\", scrolled to, stands at %3 to %4 (the view %5 to %6)")
+                         .arg(grid.objectName(), grid.FixedRows() > 0 ? grid.ScreenText(0, last) : QString::number(last))
+                         .arg(left)
+                         .arg(right)
+                         .arg(held)
+                         .arg(grid.viewport()->width());
 }
 
 // What is wrong with a window as it shows on the screen.

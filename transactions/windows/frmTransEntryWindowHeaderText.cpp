@@ -2,6 +2,7 @@
 // the data-freeze date), the voucher number (the next one on F3, duplicates by the type's rule)
 // and the narration (the last ones recalled, the standard narrations picked or made).
 #include "frmTransEntryWindow.h"
+#include "modAccountBalance.h"
 #include "modInvoiceCells.h"
 
 #include "SmartComboList.h"
@@ -199,28 +200,7 @@ bool frmTransEntryWindow::NumberFieldAccepted()
 // The balance of the header's account (by name) as on the voucher date or the last voucher's.
 void frmTransEntryWindow::ShowCurrentBalance()
 {
-    const clsCompany* company = OpenCompany();
-    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-    QString date;
-    if (entry && entry->AccBalOnVchDate()) {
-        const QVariant typed = modEntryFunction::TextBox_Get(*Text(textField::Date));
-        if (typed.typeId() == QMetaType::QDate)
-            date = typed.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    } else if (company) {
-        date = company->LastVoucherDate();
-    }
     const QString party = modEntryFunction::DataCombo_Get(*Combo(m_columns.partyField), *ComboList(m_columns.partyField));
-    const double balance = party.isEmpty() || date.isEmpty()
-                               ? 0
-                               : MasterObject().GetClosingBalance1(DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(),
-                                                                   2, party, date);
-    const double rounded = std::round(balance * 100) / 100;
-    QString caption = QStringLiteral("Current Balance = ");
-    if (rounded > 0)
-        caption += DataManager().String1().ChangeInThousand(rounded, 2, false) + QStringLiteral(" Cr.");
-    else if (rounded < 0)
-        caption += DataManager().String1().ChangeInThousand(-rounded, 2, false) + QStringLiteral(" Dr.");
-    else
-        caption += QStringLiteral("0.00");
-    Label(modInvoiceColumns::Label::Balance)->setText(caption);
+    Label(modInvoiceColumns::Label::Balance)
+        ->setText(modAccountBalance::Caption(modAccountBalance::OfAccountNamed(party, Text(textField::Date))));
 }

@@ -160,7 +160,7 @@ void frmTransEntryWindow::ShowPartyLedger()
         {QStringLiteral("FormType"), 2},
         {QStringLiteral("AccountName"), modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), *ComboList(col::Header::Party))},
         {QStringLiteral("AccountCode"), code},
-        {QStringLiteral("StartingDate"), company->ReportMonthStart()},
+        {QStringLiteral("StartingDate"), company->WorkingMonthStart()},
         {QStringLiteral("EndingDate"), company->ReportDay()}};
     clsWindowOpener::Open(QStringLiteral("frmDisplayAccountBooks"), properties, this);
 }
@@ -417,8 +417,8 @@ void frmTransEntryWindow::OpenVoucherList()
         {QStringLiteral("FormType"), m_formType},
         {QStringLiteral("SeriesName"),
          modEntryFunction::DataCombo_Get(*Combo(col::Header::Series), *ComboList(col::Header::Series))},
-        {QStringLiteral("StartingDate"), company ? company->ReportMonthStart() : QDate()},
-        {QStringLiteral("EndingDate"), company ? company->ReportDay() : QDate()}};
+        {QStringLiteral("StartingDate"), company ? company->WorkingMonthStart() : QDate()},
+        {QStringLiteral("EndingDate"), company ? company->WorkingDay() : QDate()}};
     clsWindowOpener::Open(window, properties, this, QStringLiteral("Voucher List"));
 }
 

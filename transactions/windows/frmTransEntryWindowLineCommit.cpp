@@ -440,8 +440,7 @@ void frmTransEntryWindow::OpenItemLedger(const VSFlexGrid& g, int row)
     properties.insert(QStringLiteral("FormType"), 2);
     properties.insert(QStringLiteral("ItemCode"), qint64(Number(g.TextMatrix(row, m_columns.itemCode))));
     properties.insert(QStringLiteral("ItemName"), g.TextMatrix(row, m_columns.figures.itemName));
-    properties.insert(QStringLiteral("StartingDate"),
-                      company ? company->ReportMonthStart() : QDate());
+    properties.insert(QStringLiteral("StartingDate"), company ? company->WorkingMonthStart() : QDate());
     properties.insert(QStringLiteral("EndingDate"), company ? company->ReportDay() : QDate());
     clsWindowOpener::Open(window, properties, this);
 }

@@ -298,15 +298,15 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QSt
         put(I::UnitCode, Plain(lngUnitCode));
     }
 
-    // The price: the item's, or the one the bar code carries. An MRP that includes tax gives
-    // the price without it, divided by the item's tax once (a serial number's MRP arrives
-    // undivided).
-    if (!barCode) {
+    // The price: the one a bar code carries in its digits, else the item's, as a line of the
+    // item chosen by its name gets it (a serial number carries no price, only the MRP the piece
+    // came in at). An MRP that includes tax gives the bar code's price without it, divided by
+    // the item's tax once.
+    if (!barCode || serial) {
         put(I::Price, s.Price(dblPrice));
     } else {
-        if (!serial)
-            put(I::Price, s.Price(Number(clsInvoiceCalculation::GetFieldByMarker(
-                              clsInvoiceCalculation::Marker204, m_commits.EnteredBarCode, m_commits.BarCodeTemplate))));
+        put(I::Price, s.Price(Number(clsInvoiceCalculation::GetFieldByMarker(
+                          clsInvoiceCalculation::Marker204, m_commits.EnteredBarCode, m_commits.BarCodeTemplate))));
         if (mrpWithTax) {
             m_commits.PriceExTax = Number(g.TextMatrix(r, I::Price)) * 100 / (dblTax + 100);
             put(I::Price, s.Price(m_commits.PriceExTax));
@@ -363,7 +363,6 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemSerialDetail(long& lngItemSer
                                                                long& lngSizeCode, long& lngShadeCode, double& dblMRP)
 {
     try {
-        const CommitSettings s;
         VSFlexGrid& g = *vsfItemDetail;
         const int r = m_entry.EditRow;
         auto put = [&g, r](int column, const QString& text) { g.setTextMatrix(r, column, text); };
@@ -377,8 +376,7 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemSerialDetail(long& lngItemSer
             put(I::ItemCode, items->TextMatrix(found, codeCol));
             put(I::ClosingStock, Plain(ItemStock(g.TextMatrix(r, I::ItemName))));
             vsfItemDetail_RowColChange();
-            // The serial's MRP as the price; the item's defaults take the tax out of it once.
-            put(I::Price, s.Price(dblMRP));
+            // The serial's MRP; the price is the item's, which its defaults bring.
             put(I::MRP, Money(dblMRP));
             m_commits.BarCodeTemplate = SerialTemplate;
             long party = HeaderPartyCode();

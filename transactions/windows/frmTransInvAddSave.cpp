@@ -2,6 +2,7 @@
 // checks, the grid rows into the line and sundry records, its side records, and what follows a
 // save (the frame runs the chain and the transaction).
 #include "frmTransInvAdd.h"
+#include "modAccountBalance.h"
 #include "modInvoiceCells.h"
 
 #include "SmartComboList.h"
@@ -135,15 +136,9 @@ bool frmTransInvAdd::CashBalanceAccepted()
 {
     if (m_formType == 12 || m_formType == 13 || !m_invoiceSettings->NatveCashAlrm())
         return true;
-    const clsCompany* company = Company();
-    QString date = company->LastVoucherDate();
-    if (company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->AccBalOnVchDate()) {
-        const QVariant typed = modEntryFunction::TextBox_Get(*Text(col::Header::Date));
-        date = typed.typeId() == QMetaType::QDate ? typed.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    }
     clsString& text = DataManager().String1();
-    double projected = MasterObject().GetClosingBalance1(
-        1, 2, modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), *ComboList(col::Header::Party)), date);
+    double projected = modAccountBalance::OfAccountNamed(
+        modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), *ComboList(col::Header::Party)), Text(col::Header::Date));
     const double bill = text.ChangeInNormal(Label(col::Label::BillTotal)->text());
     if (m_formType == 2 || m_formType == 3)
         projected = projected - PreviousBillAmount() + bill;

@@ -1,4 +1,5 @@
 #include "frmTransVoucherAdd.h"
+#include "modAccountBalance.h"
 #include "modAmountColumns.h"
 #include "ui/modTwips.h"
 #include "modVoucherTypeSwitch.h"
@@ -497,15 +498,7 @@ void frmTransVoucherAdd::LineToGrid()
 
 double frmTransVoucherAdd::AccountBalance(long accountCode) const
 {
-    const clsCompany* company = Company();
-    if (!company)
-        return 0;
-    if (company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->AccBalOnVchDate()) {
-        const QVariant date = modEntryFunction::TextBox_Get(*Text(VchDate));
-        if (date.typeId() == QMetaType::QDate)
-            return MasterObject().GetClosingBalance2(1, qint32(accountCode), date.toDate());
-    }
-    return MasterObject().GetClosingBalance2(1, qint32(accountCode), company->LastVoucherDay());
+    return modAccountBalance::OfAccount(qint32(accountCode), Text(VchDate));
 }
 
 // ---- switching and clearing -------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // cutting and pasting lines with their bill-by-bill references.
 #include "ui/modTwips.h"
 #include "frmTransVoucherAdd.h"
+#include "modAccountBalance.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -227,16 +228,7 @@ void frmTransVoucherAdd::ShowCurrentBalance()
         label->clear();
         return;
     }
-    const double balance = BalanceAfterLines(row);
-    clsString& text = DataManager().String1();
-    if (balance > 0)
-        label->setText(QStringLiteral("Current Balance = ") + text.ChangeInThousand(balance, 2, false)
-                       + QStringLiteral(" Cr."));
-    else if (balance < 0)
-        label->setText(QStringLiteral("Current Balance = ") + text.ChangeInThousand(-balance, 2, false)
-                       + QStringLiteral(" Dr."));
-    else
-        label->setText(QStringLiteral("Current Balance = 0.00"));
+    label->setText(modAccountBalance::Caption(BalanceAfterLines(row)));
 }
 
 // ---- the grid's keys ------------------------------------------------------------------------------------
@@ -636,7 +628,7 @@ void frmTransVoucherAdd::ShowLedger()
     QVariantMap properties{{QStringLiteral("FormType"), 2},
                            {QStringLiteral("AccountCode"), m_grid->TextMatrix(row, ColAccountCode).toInt()},
                            {QStringLiteral("AccountName"), m_grid->TextMatrix(row, ColAccount)},
-                           {QStringLiteral("StartingDate"), company->ReportMonthStart()},
+                           {QStringLiteral("StartingDate"), company->WorkingMonthStart()},
                            {QStringLiteral("EndingDate"), company->ReportDay()}};
     clsWindowOpener::Open(QStringLiteral("frmDisplayAccountBooks"), properties, this);
 }

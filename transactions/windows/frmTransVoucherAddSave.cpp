@@ -786,8 +786,8 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
             QVariantMap properties{
                 {QStringLiteral("FormType"), m_formType},
                 {QStringLiteral("SeriesName"), Combo(0)->text()},
-                {QStringLiteral("StartingDate"), company ? company->ReportMonthStart() : QDate()},
-                {QStringLiteral("EndingDate"), company ? company->ReportDay() : QDate()}};
+                {QStringLiteral("StartingDate"), company ? company->WorkingMonthStart() : QDate()},
+                {QStringLiteral("EndingDate"), company ? company->WorkingDay() : QDate()}};
             clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, this);
             return true;
         }

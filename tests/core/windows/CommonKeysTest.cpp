@@ -254,6 +254,16 @@ TEST(BusyBar, StandsAtTheShareOfTheWholeWorkDone)
     EXPECT_EQ(bar.value(), 0);
 }
 
+// The counts a long command tells are grouped the Indian way, as every figure is.
+TEST(BusyBar, CountsAreGroupedTheIndianWay)
+{
+    EXPECT_EQ(BusyCount(QStringLiteral("Copying the vouchers"), 100000, 300022),
+              QStringLiteral("Copying the vouchers . . . 1,00,000 of 3,00,022"));
+    EXPECT_EQ(BusyCount(QStringLiteral("Copying the vouchers"), 0, 999), QStringLiteral("Copying the vouchers . . . 0 of 999"));
+    EXPECT_EQ(BusyCount(QStringLiteral("Copying the voucher lines"), 12345678),
+              QStringLiteral("Copying the voucher lines . . . 1,23,45,678"));
+}
+
 TEST(BusyBar, ShowsStepsAndHides)
 {
     QProgressBar bar;

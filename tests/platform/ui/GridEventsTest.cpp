@@ -271,6 +271,76 @@ TEST(GridEvents, AfterUserResizeFollowsADragOfAColumnBorder)
     EXPECT_EQ(resized.size(), 2);
 }
 
+// A grid wider than its view, its name column held (as a summary holds it): however it is
+// scrolled sideways (the bar to its end, the wheel's steps, End on the last column, back again,
+// LeftCol), the first column scrolled into view starts where the held one ends, never under it,
+// and is painted as whole as the same figure is at the start.
+TEST(GridEvents, NoColumnIsDrawnUnderAHeldOne)
+{
+    QWidget w;
+    auto* g = new VSFlexGrid(&w);
+    g->setFixedCols(0);
+    g->setCols(12);
+    g->setRows(1);
+    for (int r = 1; r <= 6; ++r)
+        g->AddItem(QStringLiteral("name%1").arg(r) + QStringLiteral("|15,00,00,000.00").repeated(11));
+    g->setFrozenCols(1);
+    g->setColWidth(0, 1500);
+    // Figure columns of a width that leaves a part of one column at the view's end.
+    for (int c = 1; c < 12; ++c) {
+        g->setColWidth(c, 1300);
+        g->setColAlignment(c, flexAlignRightCenter);
+    }
+    g->setRow(6);
+    g->resize(507, 160);
+    w.resize(507, 160);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int held = g->columnWidth(0);
+    QScrollBar* bar = g->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const auto cellImage = [g](int row, int col) {
+        const QRect cell = g->visualRect(g->model()->index(row - g->FixedRows(), col));
+        return g->grab(QRect(g->viewport()->mapTo(g, cell.topLeft()), cell.size())).toImage();
+    };
+    const QImage whole = cellImage(2, 1);
+    // The first scrolled column in view, its left edge (viewport pixels), and whether every cell
+    // of the row beside the held column is painted as at the start.
+    const auto check = [&](const char* how) {
+        SCOPED_TRACE(how);
+        QApplication::processEvents();
+        int first = -1;
+        for (int c = 1; c < 12 && first < 0; ++c)
+            if (g->columnViewportPosition(c) + g->columnWidth(c) > held)
+                first = c;
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(g->columnViewportPosition(first), held);
+        EXPECT_EQ(g->LeftCol(), first);
+        EXPECT_TRUE(cellImage(2, first) == whole) << "the cell of column " << first << " is painted cut";
+    };
+    bar->setValue(bar->maximum());
+    check("the bar at its end");
+    // The last column stands whole in view at the end.
+    EXPECT_LE(g->columnViewportPosition(11) + g->columnWidth(11), g->viewport()->width());
+    bar->setValue(0);
+    for (int i = 0; i < 3; ++i)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    check("three steps onwards");
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    check("a step back");
+    g->setFocus();
+    g->Select(2, 1);
+    QTest::keyClick(g, Qt::Key_End);
+    check("End");
+    g->Select(2, 11);
+    g->ShowCell(2, 4);
+    check("the fourth column shown");
+    EXPECT_EQ(g->columnViewportPosition(4), held);
+    g->setLeftCol(6);
+    check("LeftCol 6");
+    EXPECT_EQ(g->columnViewportPosition(6), held);
+}
+
 TEST(GridEvents, FrozenColumnsStayInViewAndTakeClicks)
 {
     QWidget w;

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -266,6 +268,51 @@ TEST_F(AccSumWindow, TransactionSummaryHasOneRowAnAccountAndATotalRowThatStaysLa
 
 // A reload sorts again every row of a summary without a total row, the last included, and
 // marks the sorted column; the calendar keeps its order.
+// The group's Transaction Summary in a window narrower than its 23 columns (as on a screen 1024
+// pixels wide), scrolled to its right end by the bar and by End: every column in view stands
+// beside the held name column, none under it, and the last one whole.
+TEST_F(AccSumWindow, ATransactionSummaryScrolledToItsEndDrawsNoColumnUnderTheNameColumn)
+{
+    for (const int width : {520, 610, 700, 790}) {
+        SCOPED_TRACE(width);
+        open(5, kDebtorsGroup, {{"Flag", QStringLiteral("GROUP")}});
+        window->resize(width, window->height());
+        QApplication::processEvents();
+        VSFlexGrid& g = grid();
+        ASSERT_EQ(g.FrozenCols(), 1);
+        const QWidget* held = nullptr;
+        for (const QTableView* view : g.findChildren<QTableView*>())
+            if (view->isVisible())
+                held = view;
+        ASSERT_NE(held, nullptr);
+        QScrollBar* bar = g.horizontalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        const auto check = [&](const char* how) {
+            SCOPED_TRACE(how);
+            QApplication::processEvents();
+            const int heldRight = held->geometry().right() + 1 - g.viewport()->geometry().left();
+            int last = -1;
+            for (int c = 1; c < g.Cols(); ++c) {
+                if (g.isColumnHidden(c) || g.columnWidth(c) <= 0)
+                    continue;
+                last = c;
+                const int left = g.columnViewportPosition(c), right = left + g.columnWidth(c);
+                if (right > heldRight && right > 0)
+                    EXPECT_GE(left, heldRight) << "column " << c << " \"" << g.TextMatrix(0, c).toStdString() << "\"";
+            }
+            ASSERT_GT(last, 0);
+            EXPECT_LE(g.columnViewportPosition(last) + g.columnWidth(last), g.viewport()->width());
+        };
+        bar->setValue(bar->maximum());
+        check("the bar at its end");
+        bar->setValue(0);
+        g.setFocus();
+        g.Select(1, 1);
+        press(Qt::Key_End);
+        check("End");
+    }
+}
+
 TEST_F(AccSumWindow, AReloadSortsEveryRowButARealTotalRow)
 {
     open(4, 0, {{"AccountName", QString()}});

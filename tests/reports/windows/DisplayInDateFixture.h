@@ -33,9 +33,9 @@ inline QString shownAs(const QVariant& held, const QVariant& handed)
     return held.toString();
 }
 
-// A company of the year from 1 April 2007, whose last voucher is of 15 February 2008, the day
-// every report opens at, while this computer works on 31 March 2008; a party "Ramesh Traders"
-// (alias "RT") under Sundry Debtors, a bank account and a sales series "Counter".
+// A company of the year from 1 April 2007, working on 31 March 2008, whose last voucher is of
+// 15 February 2008; a party "Ramesh Traders" (alias "RT") under Sundry Debtors, a bank account
+// and a sales series "Counter".
 class DisplayInDateTest : public MastersTest
 {
 public:

@@ -38,7 +38,7 @@ public:
         return shown;
     }
     QString caption(int row) const { return window->lblLabel(row)->text(); }
-    static const QDate yearStart, lastVoucher, monthStart;
+    static const QDate yearStart, lastVoucher, working, monthStart;
 
     static constexpr qint32 ItemGroup = 9101;
     static constexpr qint32 Item = 9102;
@@ -46,7 +46,7 @@ public:
     static constexpr qint32 Department = 9104;
 };
 const QDate DisplayInDateReportsTest::yearStart(2007, 4, 1), DisplayInDateReportsTest::lastVoucher(2008, 2, 15),
-    DisplayInDateReportsTest::monthStart(2008, 2, 1);
+    DisplayInDateReportsTest::working(2008, 3, 31), DisplayInDateReportsTest::monthStart(2008, 3, 1);
 
 TEST_F(DisplayInDateReportsTest, KeysTakeTheirHeadingRowsListsAndDefaults)
 {
@@ -62,14 +62,14 @@ TEST_F(DisplayInDateReportsTest, KeysTakeTheirHeadingRowsListsAndDefaults)
     };
     const QDate none;
     const Case cases[] = {
-        {"IDayBook", "Inventory Day Book", nullptr, nullptr, nullptr, lastVoucher, lastVoucher},
+        {"IDayBook", "Inventory Day Book", nullptr, nullptr, nullptr, working, working},
         {"ILedger", "Stock Item Ledger", "Item Name", "Sandal", "Sandal", yearStart, lastVoucher},
         {"IMatCntRegister", "Material Center Register", "Mat. Center", nullptr, "Godown A", yearStart, lastVoucher},
-        {"ISales", "Sales Register", nullptr, nullptr, nullptr, monthStart, lastVoucher},
-        {"IMatRcpt", "Approval Receipt Register", nullptr, nullptr, nullptr, monthStart, lastVoucher},
+        {"ISales", "Sales Register", nullptr, nullptr, nullptr, monthStart, working},
+        {"IMatRcpt", "Approval Receipt Register", nullptr, nullptr, nullptr, monthStart, working},
         {"INV_PRODUCTION_REG", "Production Register", "Prod. Type", "-ALL-", "Company Production Only", monthStart,
-         lastVoucher},
-        {"IPurchOrd", "Purchase Order Register", nullptr, nullptr, nullptr, monthStart, lastVoucher},
+         working},
+        {"IPurchOrd", "Purchase Order Register", nullptr, nullptr, nullptr, monthStart, working},
         {"StockClosingGroup", "Stock Status - Closing Grouped", "Group Name", "\x14 ALL", "FW", lastVoucher, none},
         {"StockOpeningAlpha", "Stock Status - Opening Alpha", "Group Name", "\x14 ALL", "Footwear", lastVoucher, none},
         {"StockClosingShadeSizeHor", "Stock Status - Closing By Shade Size", "Group Name", "-ALL-", "Footwear",
@@ -80,7 +80,7 @@ TEST_F(DisplayInDateReportsTest, KeysTakeTheirHeadingRowsListsAndDefaults)
         {"iGROUPSUMMARY", "Item Group Summary", "Group Name", nullptr, "Genral", lastVoucher, none},
         {"ORDER_REP_PARTY", "Check Order (Party Wise)", "Account Name", nullptr, "Ramesh Traders", yearStart,
          lastVoucher},
-        {"PRODUCTION_EXPENSES", "Expences (Production)", nullptr, nullptr, nullptr, monthStart, lastVoucher},
+        {"PRODUCTION_EXPENSES", "Expences (Production)", nullptr, nullptr, nullptr, monthStart, working},
         {"Form_Rec_One_All", "Form Receivable", "Account Name", nullptr, "Ramesh Traders", yearStart, lastVoucher},
         {"Form_Iss_All_One", "Form Issuable", "Form Name", "C", "D", yearStart, lastVoucher},
         {"Form_Iss_All_All", "Form Issuable", nullptr, nullptr, nullptr, yearStart, lastVoucher},
@@ -93,9 +93,9 @@ TEST_F(DisplayInDateReportsTest, KeysTakeTheirHeadingRowsListsAndDefaults)
          lastVoucher},
         {"PROD_ANA_ITEM_2", "Product Analysis (Item Wise)", "Account Name", "\x14 ALL", "Sandal", yearStart,
          lastVoucher},
-        {"SALES_MAN_DAILY", "Sales man Day Report", nullptr, nullptr, nullptr, monthStart, lastVoucher},
-        {"PURCH_ITEM_SHADE_SIZE", "Product Analysis (Shade/Size)", nullptr, nullptr, nullptr, monthStart, lastVoucher},
-        {"SALES_ITEM_SPC_FEATURE", "Sales Analysis - Sp.Feature", nullptr, nullptr, nullptr, monthStart, lastVoucher},
+        {"SALES_MAN_DAILY", "Sales man Day Report", nullptr, nullptr, nullptr, monthStart, working},
+        {"PURCH_ITEM_SHADE_SIZE", "Product Analysis (Shade/Size)", nullptr, nullptr, nullptr, monthStart, working},
+        {"SALES_ITEM_SPC_FEATURE", "Sales Analysis - Sp.Feature", nullptr, nullptr, nullptr, monthStart, working},
         {"BILL_BY_ACCOUNT", "Bill By Bill - By Account", "Account Name", nullptr, "Ramesh Traders", yearStart,
          lastVoucher},
         {"BILL_BY_ACC_GROUP", "Bill By Bill - By Group", "Group Name", "City Parties", "Sundry Debtors", yearStart,
@@ -239,11 +239,11 @@ TEST_F(DisplayInDateReportsTest, LabelsNameTheHeadingsAndCaptions)
     EXPECT_EQ(caption(2), QStringLiteral(" Day Report"));
 }
 
-TEST_F(DisplayInDateReportsTest, VatKeysProposeTheQuarterOfTheCompanysLastVoucher)
+TEST_F(DisplayInDateReportsTest, VatKeysProposeTheQuarterOfTheWorkingDate)
 {
     struct Case
     {
-        const char* last;
+        const char* working;
         QDate from, to;
     };
     const Case cases[] = {
@@ -253,8 +253,8 @@ TEST_F(DisplayInDateReportsTest, VatKeysProposeTheQuarterOfTheCompanysLastVouche
         {"29/02/2008", {2008, 1, 1}, {2008, 3, 31}},   {"15/08/2007", {2007, 7, 1}, {2007, 9, 30}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.last);
-        company->setLastVoucherDate(QString::fromLatin1(c.last));
+        SCOPED_TRACE(c.working);
+        company->setCurrentDate(QString::fromLatin1(c.working));
         for (const char* key : {"vat_return_10", "GJ_202A"}) {
             open(QString::fromLatin1(key), QStringLiteral("Form VAT-10"));
             EXPECT_EQ(date(0), c.from) << key;
@@ -307,8 +307,8 @@ TEST_F(DisplayInDateReportsTest, ShowOpensTheReportWindowOfEachKeyWithItsPropert
     };
     const Case cases[] = {
         // Inventory books and registers.
-        {"IDAYBOOK", nullptr, {}, books, {{"FormType", 1}, {"StartingDate", lastVoucher}, {"EndingDate", lastVoucher}}},
-        {"ISALEORD", nullptr, {}, books, {{"FormType", 15}, {"StartingDate", monthStart}, {"EndingDate", lastVoucher}}},
+        {"IDAYBOOK", nullptr, {}, books, {{"FormType", 1}, {"StartingDate", working}, {"EndingDate", working}}},
+        {"ISALEORD", nullptr, {}, books, {{"FormType", 15}, {"StartingDate", monthStart}, {"EndingDate", working}}},
         {"ILEDGER", nullptr, pick("Sandal"), books,
          {{"FormType", 2}, {"ItemName", "Sandal"}, {"ItemCode", item}, {"StartingDate", yearStart},
           {"EndingDate", lastVoucher}}},
@@ -320,13 +320,13 @@ TEST_F(DisplayInDateReportsTest, ShowOpensTheReportWindowOfEachKeyWithItsPropert
           {"MCenterCode", QString::number(MatCentre)}, {"StartingDate", yearStart}, {"EndingDate", lastVoucher}}},
         {"INV_PRODUCTION_REG", nullptr, pick("-ALL-"), books,
          {{"FormType", 12}, {"ItemName", "-ALL-"}, {"ItemCode", "0"}, {"StartingDate", monthStart},
-          {"EndingDate", lastVoucher}}},
+          {"EndingDate", working}}},
         {"INV_PRODUCTION_REG", nullptr, pick("Job Work Only"), books,
          {{"FormType", 12}, {"ItemName", "Job Work Only"}, {"ItemCode", "1"}, {"StartingDate", monthStart},
-          {"EndingDate", lastVoucher}}},
+          {"EndingDate", working}}},
         {"INV_PRODUCTION_REG", nullptr, pick("Company Production Only"), books,
          {{"FormType", 12}, {"ItemName", "Company Production Only"}, {"ItemCode", "2"}, {"StartingDate", monthStart},
-          {"EndingDate", lastVoucher}}},
+          {"EndingDate", working}}},
         // Stock status: the all row or one group.
         {"STOCKOPENINGGROUP", nullptr, pick("\x14 ALL"), stock,
          {{"FormType", 3}, {"ItemName", AllCoded}, {"ItemCode", 0}, {"EndingDate", lastVoucher},
@@ -355,14 +355,14 @@ TEST_F(DisplayInDateReportsTest, ShowOpensTheReportWindowOfEachKeyWithItsPropert
           {"EndingDate", lastVoucher}}},
         {"IMONTHLYSUMMARY", nullptr, pick("Sandal"), summary,
          {{"FormType", 3}, {"ItemName", "Sandal"}, {"ItemCode", item}, {"StartingDate", yearStart},
-          {"EndingDate", QDate(2008, 3, 31)}}},
+          {"EndingDate", working}}},
         {"ICONSOSUMMARY", nullptr, {}, summary, {{"FormType", 4}, {"StartingDate", yearStart}, {"EndingDate", lastVoucher}}},
         // A group typed by its alias goes by its name.
         {"IGROUPSUMMARY", nullptr, [](DisplayInDateReportsTest* t) { WindowKeys::Retype(t->combo(3), "FW"); }, summary,
          {{"FormType", 9}, {"ItemName", "Footwear"}, {"ItemCode", group}, {"EndingDate", lastVoucher},
           {"ShowStockValue", 0}}},
         {"RAW_MATERIAL_CONSUME", nullptr, {}, summary,
-         {{"FormType", 22}, {"StartingDate", monthStart}, {"EndingDate", lastVoucher}}},
+         {{"FormType", 22}, {"StartingDate", monthStart}, {"EndingDate", working}}},
         {"ORDER_REP_PARTY", nullptr, both(pick("Ramesh Traders"), answer(5, "Yes")), order,
          {{"FormType", "ORDER_REP_PARTY"}, {"AccountName", "Ramesh Traders"}, {"AccountCode", party},
           {"StartingDate", yearStart}, {"EndingDate", lastVoucher}, {"OptionValue1", -1}}},
@@ -387,9 +387,9 @@ TEST_F(DisplayInDateReportsTest, ShowOpensTheReportWindowOfEachKeyWithItsPropert
         // The registers with their series.
         {"SALES_REGISTER_VAT", nullptr, answer(5, "No"), accounts,
          {{"Options", "Y"}, {"FormType", 20}, {"AccountName", ""}, {"StartingDate", monthStart},
-          {"EndingDate", lastVoucher}, {"MatCenterString", ""}}},
+          {"EndingDate", working}, {"MatCenterString", ""}}},
         {"PURCH_REGISTER_VAT", nullptr, {}, accounts,
-         {{"FormType", 21}, {"AccountName", ""}, {"StartingDate", monthStart}, {"EndingDate", lastVoucher},
+         {{"FormType", 21}, {"AccountName", ""}, {"StartingDate", monthStart}, {"EndingDate", working},
           {"MatCenterString", ""}}},
         // Product analysis.
         {"PROD_ANA_DEPT", nullptr, pick("Ladies"), product,
@@ -405,9 +405,9 @@ TEST_F(DisplayInDateReportsTest, ShowOpensTheReportWindowOfEachKeyWithItsPropert
          {{"FormType", "PROD_ANA_ITEM_1"}, {"ItemName", "Sandal"}, {"ItemCode", item}, {"StartingDate", yearStart},
           {"EndingDate", lastVoucher}}},
         // Salesman and analyses.
-        {"SALES_MAN_DAILY", nullptr, {}, salesman, {{"FormType", 1}, {"StartingDate", monthStart}, {"EndingDate", lastVoucher}}},
+        {"SALES_MAN_DAILY", nullptr, {}, salesman, {{"FormType", 1}, {"StartingDate", monthStart}, {"EndingDate", working}}},
         {"PURCH_ITEM_SPC_FEATURE", nullptr, {}, analysis,
-         {{"FormType", "PURCH_ITEM_SPC_FEATURE"}, {"StartingDate", monthStart}, {"EndingDate", lastVoucher}}},
+         {{"FormType", "PURCH_ITEM_SPC_FEATURE"}, {"StartingDate", monthStart}, {"EndingDate", working}}},
         // State VAT.
         {"VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)", {}, vat,
          {{"FormType", "VAT_SALES_REGISTER_8"}, {"FormHeadder", "VAT Form - 8 (Part I)"}, {"StartingDate", q1},
@@ -463,7 +463,7 @@ TEST_F(DisplayInDateReportsTest, RegisterKeysOpenTheQueryWindowOfTheirVoucherTyp
         const QVariantMap& p = query.opened[0].properties;
         EXPECT_EQ(p.value("FormType").toLongLong(), voucherType);
         EXPECT_EQ(p.value("StartingDate").toDate(), monthStart);
-        EXPECT_EQ(p.value("EndingDate").toDate(), lastVoucher);
+        EXPECT_EQ(p.value("EndingDate").toDate(), working);
         for (const char* criterion : {"TaxPercent", "DiscountFrom", "DiscountTo", "AddDiscFrom", "AddDiscTo",
                                       "DiscAmtFrom", "DiscAmtTo", "AddDiscAmtFrom", "AddDiscAmtTo"})
             EXPECT_EQ(p.value(criterion).toDouble(), -1.0) << criterion;

@@ -65,17 +65,17 @@ TEST_F(DisplayInDateTest, KeysTakeTheirHeadingCaptionsAndDefaults)
         QDate second;
         const char* caption3; // null: row hidden
     };
-    const QDate yearStart(2007, 4, 1), lastVoucher(2008, 2, 15), monthStart(2008, 2, 1);
+    const QDate yearStart(2007, 4, 1), lastVoucher(2008, 2, 15), working(2008, 3, 31), monthStart(2008, 3, 1);
     const Case cases[] = {
-        {"DayBook", "Day Book", "Starting Date", lastVoucher, lastVoucher, nullptr},
+        {"DayBook", "Day Book", "Starting Date", working, working, nullptr},
         {"Ledger", "Account Ledger", "Starting Date", yearStart, lastVoucher, "Account Name"},
-        {"Sales_Return", "Sales Return Register", "Starting Date", monthStart, lastVoucher, nullptr},
-        {"Payment", "Payment Register", "Starting Date", monthStart, lastVoucher, nullptr},
+        {"Sales_Return", "Sales Return Register", "Starting Date", monthStart, working, nullptr},
+        {"Payment", "Payment Register", "Starting Date", monthStart, working, nullptr},
         {"ACC_REG_SALES_SUNDRY", "Sales Sundry Register", "Starting Date", yearStart, lastVoucher, "Account Name"},
         {"BANK_RECON_ALL_UNCLEAR", "Uncleared Bank  Entries", "Starting Date", yearStart, lastVoucher, "Account Name"},
         {"MONTHLY_SALES_SUMMARY", "Monthly Sales Summary", "Starting Date", {}, {}, "Sales Account"},
         {"Grp_asDailyBalance", "Group Daily Balance", "Starting Date", yearStart, lastVoucher, "Account Group"},
-        {"Trans_Acc_Summary", "Transaction Summary", "Starting Date", lastVoucher, lastVoucher, nullptr},
+        {"Trans_Acc_Summary", "Transaction Summary", "Starting Date", working, working, nullptr},
         {"TRIAL_OPEN_GROUP", "Opening Trial (Grouped)", "As On Date", lastVoucher, {}, "Group Name"},
         {"TrialCloseAlpha", "Closing Trial", "Report Date", lastVoucher, {}, nullptr},
         {"OutStand_AgeingPay", "Aging Analysis (Payable)", "As On Date", lastVoucher, {}, "Group Name"},
@@ -180,7 +180,7 @@ TEST_F(DisplayInDateTest, ShowOpensTheReportWindowOfTheKeyWithItsProperties)
                   trial = QStringLiteral("frmDisplayTrialBalance"), bank = QStringLiteral("frmDisplayBankStatment");
     modReportWindows::Register();
     WindowsOpened reports({accounts, summary, trial, bank, QStringLiteral("frmDisplayOutstanding")});
-    const QDate yearStart(2007, 4, 1), lastVoucher(2008, 2, 15), monthStart(2008, 2, 1);
+    const QDate yearStart(2007, 4, 1), lastVoucher(2008, 2, 15), working(2008, 3, 31), monthStart(2008, 3, 1);
     const QString party = QStringLiteral("Ramesh Traders"), code = QString::number(Party);
     const auto pick = [](const char* shown) {
         return [shown](DisplayInDateTest* t) { t->choose(QString::fromLatin1(shown)); };
@@ -197,7 +197,7 @@ TEST_F(DisplayInDateTest, ShowOpensTheReportWindowOfTheKeyWithItsProperties)
         QList<std::pair<QString, QVariant>> properties;
     };
     const Case cases[] = {
-        {"DAYBOOK", {}, accounts, {{"FormType", 1}, {"StartingDate", lastVoucher}, {"EndingDate", lastVoucher}}},
+        {"DAYBOOK", {}, accounts, {{"FormType", 1}, {"StartingDate", working}, {"EndingDate", working}}},
         {"LEDGER", pick("Ramesh Traders"), accounts,
          {{"FormType", 2}, {"AccountName", party}, {"AccountCode", code}, {"StartingDate", yearStart},
           {"EndingDate", lastVoucher}}},
@@ -208,15 +208,16 @@ TEST_F(DisplayInDateTest, ShowOpensTheReportWindowOfTheKeyWithItsProperties)
          {{"FormType", 18}, {"AccountName", party}, {"AccountCode", code}, {"StartingDate", yearStart},
           {"EndingDate", lastVoucher}}},
         {"SALES", answer("No"), accounts,
-         {{"Options", "Y"}, {"FormType", 4}, {"AccountName", ""}, {"StartingDate", monthStart}, {"EndingDate", lastVoucher},
+         {{"Options", "Y"}, {"FormType", 4}, {"AccountName", ""}, {"StartingDate", monthStart}, {"EndingDate", working},
           {"MatCenterString", ""}}},
         {"PURCHASE_RETURN", answer("Yes"), accounts,
-         {{"FormType", 7}, {"AccountName", ""}, {"StartingDate", monthStart}, {"EndingDate", lastVoucher},
+         {{"FormType", 7}, {"AccountName", ""}, {"StartingDate", monthStart}, {"EndingDate", working},
           {"MatCenterString", ""}}},
-        // No period handed on (the placeholder dates): the summary runs over the whole year.
+        // No period handed on (the placeholder dates): the summary runs over the year up to
+        // the working date.
         {"MONTHLY_SALES_SUMMARY", pick("\x14 ALL"), accounts,
          {{"FormType", 23}, {"AccountName", "-ALL-"}, {"AccountCode", "0"}, {"StartingDate", yearStart},
-          {"EndingDate", QDate(2008, 3, 31)}, {"MatCenterString", ""}}},
+          {"EndingDate", working}, {"MatCenterString", ""}}},
         {"BANK_RECON_ALL_UNCLEAR", pick("State Bank"), bank,
          {{"FormType", "BANK_RECON_ALL_UNCLEAR"}, {"AccountName", "State Bank"},
           {"AccountCode", QString::number(BankAccount)}, {"StartingDate", yearStart}, {"EndingDate", lastVoucher},

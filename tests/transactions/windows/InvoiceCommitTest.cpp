@@ -212,15 +212,15 @@ TEST_F(InvoiceCommitTest, ASecondPurchaseLineOfAnItemTakesThePriceOfTheLineAbove
     EXPECT_EQ(cell(2, I::Price), "95.50");
 }
 
-// With MRPs including tax, a scanned serial number's MRP becomes the price without the item's
-// tax, taken out once.
-TEST_F(InvoiceCommitTest, SerialNumberMRPIncludingTaxGivesThePriceWithoutTaxOnce)
+// A scanned serial number keeps its MRP; its price is the item's (120.00), as chosen by name,
+// with MRPs including tax or not: the MRP is no price.
+TEST_F(InvoiceCommitTest, SerialNumberKeepsItsMRPAndTakesTheItemsPrice)
 {
     const struct
     {
         bool mrpWithTax;
         const char* price;
-    } cases[] = {{true, "100.00"}, {false, "112.50"}};
+    } cases[] = {{true, "120.00"}, {false, "120.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mrpWithTax);
         company->ConfigSalesTax()->setMRPIncludeTax(c.mrpWithTax);

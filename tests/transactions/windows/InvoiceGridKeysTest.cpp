@@ -11,6 +11,7 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureSalesTax.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsFocusRules.h"
@@ -595,6 +596,38 @@ TEST_F(InvoiceGridKeysTest, AScannedBarCodeFindsTheItemByItsNumber)
         }
         EXPECT_EQ(g.Col() != I::BarCode, c.movesOn) << c.code;
         EXPECT_EQ(w->Commits().EnteredBarCode, c.code);
+    }
+}
+
+// A serial number typed into the bar-code column brings its piece's item and MRP; the price is
+// the one the item gets when it is chosen by its name (its sale price, not the MRP: a serial
+// carries no price), with MRPs including tax or not.
+TEST_F(InvoiceGridKeysTest, ASerialNumberTypedInTheBarCodeColumnProposesTheItemsPrice)
+{
+    company->ConfigInventory()->setItemSerailNumber(true);
+    db().execute("UPDATE Master SET D3 = 6000, D5 = 6300, D1 = 12.5, D2 = 12.5 WHERE Code = ?", {kItem[0]});
+    db().execute("INSERT INTO ItemSerialDetail (VchCode, CM1, CM2, CM3, CM4, D1, D2) VALUES (1, 11, ?, 0, 0, 1, 6300)",
+                 {kItem[0]});
+    for (const bool mrpWithTax : {false, true}) {
+        SCOPED_TRACE(mrpWithTax);
+        company->ConfigSalesTax()->setMRPIncludeTax(mrpWithTax);
+        open();
+        at(1, I::BarCode);
+        WindowKeys::TypeAtFocus(QStringLiteral("11"));
+        WindowKeys::PressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(cell(1, I::ItemName), "Item 0");
+        EXPECT_EQ(cell(1, I::ItemSerial), "11");
+        EXPECT_EQ(cell(1, I::MRP), "6300.00");
+        // The same item chosen by its name on the next line.
+        at(2, I::ItemName);
+        WindowKeys::TypeAtFocus(QStringLiteral("Item 0"));
+        WindowKeys::PressAtFocus(Qt::Key_Return);
+        ASSERT_EQ(cell(2, I::ItemName), "Item 0");
+        EXPECT_EQ(cell(1, I::Price), cell(2, I::Price));
+        EXPECT_EQ(cell(1, I::Price).remove(QLatin1Char(',')).toDouble(), 6000.0);
+        w->setConfirmQuit(false);
+        w->close();
+        w.reset();
     }
 }
 

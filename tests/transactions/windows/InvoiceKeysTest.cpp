@@ -591,8 +591,8 @@ TEST_F(InvoiceKeysTest, AStoredOrderSwitchedToASaleIsSavedUnderItsCodeAsASale)
 TEST_F(InvoiceKeysTest, KeysThatOpenOtherWindowsOrTypesAskTheMenusFirst)
 {
     company->ConfigInventory()->setEnableReturnGoods(true);
-    // The voucher list opens at the company's last voucher and its month, whatever day this
-    // computer works on (20-05-2007).
+    // The voucher list is of the working date's month up to it (20-05-2007), a later voucher in
+    // the company left out.
     company->setLastVoucherDate(QStringLiteral("12/06/2007"));
     WindowsOpened others({QStringLiteral("frmOptionsQuery"), QStringLiteral("frmTransVoucherAdd"),
                              QStringLiteral("frmDisplayVoucher")});
@@ -607,8 +607,8 @@ TEST_F(InvoiceKeysTest, KeysThatOpenOtherWindowsOrTypesAskTheMenusFirst)
         EXPECT_EQ(others.opened[1].name, "frmTransVoucherAdd");
         EXPECT_EQ(others.opened[1].properties.value("FormType").toInt(), 19);
         EXPECT_TRUE(others.opened[1].properties.value("SubForm").toBool());
-        EXPECT_EQ(others.opened[2].properties.value("StartingDate").toDate(), QDate(2007, 6, 1));
-        EXPECT_EQ(others.opened[2].properties.value("EndingDate").toDate(), QDate(2007, 6, 12));
+        EXPECT_EQ(others.opened[2].properties.value("StartingDate").toDate(), QDate(2007, 5, 1));
+        EXPECT_EQ(others.opened[2].properties.value("EndingDate").toDate(), QDate(2007, 5, 20));
     }
     others.opened.clear();
     MenusWithout menus({3, 19}, {QStringLiteral("frmOptionsQuery"), QStringLiteral("frmDisplayVoucher")});

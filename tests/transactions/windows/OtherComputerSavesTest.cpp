@@ -179,6 +179,23 @@ TEST_F(OtherComputerSaves, AnOpenVouchersAccountListOffersAnAccountAddedOnTheOth
     });
 }
 
+// A receipt's balance line, the cursor on the party's line, is the party's balance with the
+// debit of another day the other computer saved, while the receipt window was open here.
+TEST_F(OtherComputerSaves, AReceiptsBalanceLineTakesThePartysDebitSavedOnTheOtherComputer)
+{
+    saveHere(16, QDate(2007, 6, 18), {{kParty, -6000, kSalesAcc}, {kSalesAcc, 6000, kParty}});
+    inWindow<frmTransVoucherAdd>(QStringLiteral("frmTransVoucherAdd"), {{"FormType", 14}}, [this](frmTransVoucherAdd& w) {
+        elsewhere(QStringLiteral("receipt %1 -12000 2007-06-19").arg(kParty));
+        w.Text(frmTransVoucherAdd::VchDate)->setFocus();
+        for (int i = 0; i < 6 && QApplication::focusWidget() != w.AccountEditor(); ++i)
+            WindowKeys::PressAtFocus(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w.AccountEditor());
+        WindowKeys::TypeAtFocus(QStringLiteral("Ram Lal"));
+        WindowKeys::PressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(w.Label(frmTransVoucherAdd::BalanceLabel)->text(), QStringLiteral("Current Balance = 18,000.00 Dr."));
+    });
+}
+
 // An item the other computer adds is offered by the item list of an invoice window already open
 // here, its list read before, as the clerk enters the line's item cell, and taken by its name.
 TEST_F(OtherComputerSaves, AnOpenInvoicesItemListOffersAnItemAddedOnTheOtherComputer)

@@ -320,6 +320,39 @@ TEST_F(VoucherEntryTest, NegativeCashIsAskedAboutWithTheBalanceCentred)
     EXPECT_TRUE(clsVoucherAccountRules::CashOrBank(cell(*w, 2, WVoucher::ColCodeString)));
 }
 
+// The balance line of a receipt, the cursor on the party's line, is the party's balance in the
+// books: an opening carried from the old year, a sale of the day before; with the amount typed,
+// the balance the receipt leaves.
+TEST_F(VoucherEntryTest, TheReceiptsBalanceLineIsThePartysBalanceInTheBooks)
+{
+    db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14) VALUES (?, 2, ?, 'OPBAL', -6000, -6000)",
+                 {acc::A, company->CurrentYear()});
+    VoucherWindow sale;
+    ASSERT_TRUE(sale.save(1, 14, QDate(2007, 5, 19), "1", {{acc::B, -12000}, {acc::Sales, 12000}}));
+    company->setLastVoucherDate(QStringLiteral("19/05/2007"));
+    const struct
+    {
+        const char* party;
+        const char* owed;
+        const char* left; // once 5,000.00 is received
+    } cases[] = {{"Account A", "6,000.00 Dr.", "1,000.00 Dr."}, {"Account B", "12,000.00 Dr.", "7,000.00 Dr."}};
+    for (const auto& [party, owed, left] : cases) {
+        SCOPED_TRACE(party);
+        auto w = open(14);
+        w->Text(WVoucher::VchDate)->setFocus();
+        for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+            key(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+        TypeAtFocus(QString::fromLatin1(party));
+        key(Qt::Key_Return);
+        EXPECT_EQ(label(*w, WVoucher::BalanceLabel), QStringLiteral("Current Balance = ") + owed);
+        TypeAtFocus(QStringLiteral("5000"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(w->VoucherGrid()->Row(), 1);
+        EXPECT_EQ(label(*w, WVoucher::BalanceLabel), QStringLiteral("Current Balance = ") + left);
+    }
+}
+
 TEST_F(VoucherEntryTest, RunningBalanceOfTheLinesAccount)
 {
     const struct

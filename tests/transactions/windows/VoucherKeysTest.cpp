@@ -277,8 +277,8 @@ TEST_F(VoucherKeysTest, TypeChooserOffersTheKindsOfTheKeyAndSwitchesToTheOneTake
 
 TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
 {
-    // The list and the ledger open at the company's last voucher and its month, whatever day
-    // this computer works on (20-05-2007).
+    // The list is of the working date's month up to it (20-05-2007); the ledger runs from that
+    // month's first day to the company's last voucher, a later one.
     company->setLastVoucherDate(QStringLiteral("12/06/2007"));
     WindowsOpened recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmDisplayAccountBooks"});
     auto w = open(14);
@@ -297,8 +297,8 @@ TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
     EXPECT_EQ(list.name, "frmDisplayVoucher");
     EXPECT_EQ(list.properties.value("FormType").toInt(), 14);
     EXPECT_EQ(list.properties.value("SeriesName").toString(), w->Combo(0)->text());
-    EXPECT_EQ(list.properties.value("StartingDate").toDate(), QDate(2007, 6, 1));
-    EXPECT_EQ(list.properties.value("EndingDate").toDate(), QDate(2007, 6, 12));
+    EXPECT_EQ(list.properties.value("StartingDate").toDate(), QDate(2007, 5, 1));
+    EXPECT_EQ(list.properties.value("EndingDate").toDate(), QDate(2007, 5, 20));
 
     const WindowsOpened::Opened& invoice = recorded.opened[1];
     EXPECT_EQ(invoice.name, "frmTransInvAdd");
@@ -313,7 +313,7 @@ TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
     EXPECT_EQ(ledger.name, "frmDisplayAccountBooks");
     EXPECT_EQ(ledger.properties.value("AccountCode").toInt(), acc::A);
     EXPECT_EQ(ledger.properties.value("AccountName").toString(), "Account A");
-    EXPECT_EQ(ledger.properties.value("StartingDate").toDate(), QDate(2007, 6, 1));
+    EXPECT_EQ(ledger.properties.value("StartingDate").toDate(), QDate(2007, 5, 1));
     EXPECT_EQ(ledger.properties.value("EndingDate").toDate(), QDate(2007, 6, 12));
 
     // A voucher window opened over another lists no vouchers.
