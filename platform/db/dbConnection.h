@@ -114,8 +114,9 @@ public:
     void rebuild();
     bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
     dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
-    // The server connection, for the layer's own classes (the catalog); null for a file.
-    dbServer* server() const { return m_server ? &m_server->server() : nullptr; }
+    // The company on a server, for what only a company there is asked to do (held alone, its
+    // leftovers dropped, its schema replaced: see dbServerEngine); null for a file.
+    dbServerEngine* serverEngine() const { return m_server.get(); }
     // A record set's own writes of one row of a table on a server, by the number the set read
     // it with (where it stands on the server, which an update moves: `row` is given the new
     // one). updateServerRow is false when the row is no longer there.

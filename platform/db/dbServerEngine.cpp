@@ -114,6 +114,11 @@ void dbServerEngine::replaceSchema(const QString& restored, const QString& aside
     m_server->forgetUnfinished(restored);
 }
 
+qint64 dbServerEngine::executeNative(const QString& serverSql)
+{
+    return m_server->run(serverSql).changed();
+}
+
 // ---- statements -------------------------------------------------------------------------
 
 std::shared_ptr<const dbServerEngine::Statement> dbServerEngine::statement(const QString& jetSql)

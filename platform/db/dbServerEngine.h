@@ -38,6 +38,10 @@ public:
     // and database) takes this company's name, and this company goes aside to `aside`, noted
     // as unfinished work of the company (dropUnfinished takes it); `restored` is no longer noted.
     void replaceSchema(const QString& restored, const QString& aside);
+    // Runs the server's own text as it stands (no translation, no savepoint of its own), as
+    // dbConnection::executeNative runs SQLite's on the file: for a bench's fill of a company.
+    // The program's own statements are Jet's, translated. The rows it changed.
+    qint64 executeNative(const QString& serverSql);
 
 private:
     friend class dbConnection;
