@@ -308,7 +308,9 @@ public:
     // cache kept to cacheKiB, since each page is read once. Empty when all is whole. Stopped
     // from another thread by interrupt(), when it throws.
     QString wholeFileFailure(int cacheKiB, const std::function<QString(dbConnection&)>& more);
-    // Stops what the connection is running now, from any thread: it fails as interrupted.
+    // Stops what the connection is running now, from any thread: it fails as interrupted. With
+    // nothing running it is nothing. On a server nothing is stopped: no statement there is
+    // stopped from another thread (the check stopped so is the file's alone).
     void interrupt() noexcept;
 
     dbCatalog& catalog();

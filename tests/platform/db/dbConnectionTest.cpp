@@ -386,6 +386,25 @@ TEST_P(DbConnectionOnEachStorage, ARebuildKeepsEveryRowAndKeyAndRunsOnlyOutsideA
     EXPECT_EQ(count(), 501);
 }
 
+// An interrupt stops only a statement running at that moment (the file's whole-file check,
+// from the thread that waits on it). With none running it is nothing, on either storage: the
+// open transaction and the statements after it go on whole. On a server it stops nothing at
+// all, since no statement there is stopped from another thread.
+TEST_P(DbConnectionOnEachStorage, AnInterruptWithNothingRunningLeavesTheTransactionAndWhatFollowsWhole)
+{
+    db->interrupt();
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'One')");
+    db->beginGroup();
+    db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'Two')");
+    db->interrupt();
+    db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'Three')");
+    EXPECT_EQ(count(), 3);
+    db->commitGroup();
+    EXPECT_EQ(count(), 3);
+    auto other = open();
+    EXPECT_EQ(other->scalar("SELECT COUNT(*) FROM Items").toLongLong(), 3);
+}
+
 TEST_P(DbConnectionOnEachStorage, GroupTransactionCommitsOnlyWhenTold)
 {
     {
