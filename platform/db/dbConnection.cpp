@@ -1180,25 +1180,111 @@ void dbConnection::executeUncounted(const QString& jetSql, const QVariantList& p
     m_server->executeLater(jetSql, params);
 }
 
-qint64 dbConnection::insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values)
+// ---- one row of a record set, by its rowid on the file -----------------------------------
+
+qint64 dbConnection::insertRow(const QString& table, const QStringList& columns, const QVariantList& values)
 {
-    return m_server->insertRow(table, columns, values);
+    if (m_server)
+        return m_server->insertRow(table, columns, values);
+    QStringList names, marks;
+    for (const QString& c : columns) {
+        names << dbCatalog::quoteName(c);
+        marks << QStringLiteral("?");
+    }
+    const QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(dbCatalog::quoteName(table))
+                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                .arg(dbCatalog::quoteName(table), names.join(QStringLiteral(", ")),
+                                                     marks.join(QStringLiteral(", ")));
+    qint64 rowid = 0;
+    transaction([&] {
+        executeNative(sql, values);
+        rowid = lastInsertRowId();
+    });
+    return rowid;
 }
 
-bool dbConnection::updateServerRow(const QString& table, qint64& row, const QStringList& columns,
-                                   const QVariantList& values)
+bool dbConnection::updateRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values)
 {
-    return m_server->updateRow(table, row, columns, values);
+    if (m_server)
+        return m_server->updateRow(table, row, columns, values);
+    QStringList sets;
+    for (const QString& c : columns)
+        sets << dbCatalog::quoteName(c) + QStringLiteral(" = ?");
+    QVariantList bound = values;
+    bound << row;
+    bool found = true;
+    transaction([&] {
+        executeNative(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                          .arg(dbCatalog::quoteName(table), sets.join(QStringLiteral(", "))),
+                      bound);
+        found = sqlite3_changes(m_db) > 0;
+    });
+    return found;
 }
 
-void dbConnection::deleteServerRow(const QString& table, qint64 row)
+void dbConnection::deleteRow(const QString& table, qint64 row)
 {
-    m_server->deleteRow(table, row);
+    if (m_server) {
+        m_server->deleteRow(table, row);
+        return;
+    }
+    transaction([&] {
+        executeNative(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbCatalog::quoteName(table)), {row});
+    });
 }
 
-std::unique_ptr<dbRowSource> dbConnection::readServerRow(const QString& table, qint64 row, const QStringList& columns)
+namespace {
+
+// The one row a select of the file found, read value by value while the statement holds it.
+class StatementRow : public dbRowSource
 {
-    return m_server->readRow(table, row, columns);
+public:
+    explicit StatementRow(sqlite3_stmt* stmt) : m_stmt(stmt), m_found(sqlite3_step(stmt) == SQLITE_ROW) {}
+    ~StatementRow() override { sqlite3_finalize(m_stmt); }
+    int rowCount() const override { return m_found ? 1 : 0; }
+    Value value(int, int column) const override
+    {
+        Value v;
+        sqlite3_value* value = sqlite3_column_value(m_stmt, column);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            v.kind = Kind::Int;
+            v.i = sqlite3_value_int64(value);
+            break;
+        case SQLITE_FLOAT:
+            v.kind = Kind::Real;
+            v.d = sqlite3_value_double(value);
+            break;
+        case SQLITE_TEXT:
+            v.kind = Kind::Text;
+            v.bytes = QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+            break;
+        case SQLITE_BLOB:
+            v.kind = Kind::Blob;
+            v.bytes = QByteArrayView(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
+            break;
+        default:
+            break;
+        }
+        return v;
+    }
+    qint64 rowId(int) const override { return 0; }
+
+private:
+    sqlite3_stmt* m_stmt;
+    bool m_found;
+};
+
+} // namespace
+
+std::unique_ptr<dbRowSource> dbConnection::readRow(const QString& table, qint64 row, const QStringList& columns)
+{
+    if (m_server)
+        return m_server->readRow(table, row, columns);
+    sqlite3_stmt* stmt = prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                     .arg(columns.join(QStringLiteral(", ")), dbCatalog::quoteName(table)));
+    sqlite3_bind_int64(stmt, 1, row);
+    return std::make_unique<StatementRow>(stmt);
 }
 
 bool dbConnection::queryInParts(const QString& jetSql, const QVariantList& params, int rows,

@@ -117,14 +117,16 @@ public:
     // The company on a server, for what only a company there is asked to do (held alone, its
     // leftovers dropped, its schema replaced: see dbServerEngine); null for a file.
     dbServerEngine* serverEngine() const { return m_server.get(); }
-    // A record set's own writes of one row of a table on a server, by the number the set read
-    // it with (where it stands on the server, which an update moves: `row` is given the new
-    // one). updateServerRow is false when the row is no longer there.
-    qint64 insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values);
-    bool updateServerRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values);
-    void deleteServerRow(const QString& table, qint64 row);
-    // The row's values of the columns (written as the server names them); no row when gone.
-    std::unique_ptr<dbRowSource> readServerRow(const QString& table, qint64 row, const QStringList& columns);
+    // A record set's own writes of one row of a table (its columns by name), each all of it or
+    // nothing, by the number the set read it with: its rowid on the file, where it stands on a
+    // server (which an update moves: `row` is given the new one). insertRow gives the new row's
+    // number; updateRow is false when the row is no longer there.
+    qint64 insertRow(const QString& table, const QStringList& columns, const QVariantList& values);
+    bool updateRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values);
+    void deleteRow(const QString& table, qint64 row);
+    // The row's values of the columns (each written as a statement names it: quoted); no row
+    // when it is gone.
+    std::unique_ptr<dbRowSource> readRow(const QString& table, qint64 row, const QStringList& columns);
     QString filePath() const { return m_path; }
     sqlite3* handle() const { return m_db; }
 
