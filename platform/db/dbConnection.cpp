@@ -1233,50 +1233,6 @@ void dbConnection::deleteRow(const QString& table, qint64 row)
     });
 }
 
-namespace {
-
-// The one row a select of the file found, read value by value while the statement holds it.
-class StatementRow : public dbRowSource
-{
-public:
-    explicit StatementRow(sqlite3_stmt* stmt) : m_stmt(stmt), m_found(sqlite3_step(stmt) == SQLITE_ROW) {}
-    ~StatementRow() override { sqlite3_finalize(m_stmt); }
-    int rowCount() const override { return m_found ? 1 : 0; }
-    Value value(int, int column) const override
-    {
-        Value v;
-        sqlite3_value* value = sqlite3_column_value(m_stmt, column);
-        switch (sqlite3_value_type(value)) {
-        case SQLITE_INTEGER:
-            v.kind = Kind::Int;
-            v.i = sqlite3_value_int64(value);
-            break;
-        case SQLITE_FLOAT:
-            v.kind = Kind::Real;
-            v.d = sqlite3_value_double(value);
-            break;
-        case SQLITE_TEXT:
-            v.kind = Kind::Text;
-            v.bytes = QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-            break;
-        case SQLITE_BLOB:
-            v.kind = Kind::Blob;
-            v.bytes = QByteArrayView(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
-            break;
-        default:
-            break;
-        }
-        return v;
-    }
-    qint64 rowId(int) const override { return 0; }
-
-private:
-    sqlite3_stmt* m_stmt;
-    bool m_found;
-};
-
-} // namespace
-
 std::unique_ptr<dbRowSource> dbConnection::readRow(const QString& table, qint64 row, const QStringList& columns)
 {
     if (m_server)
@@ -1284,7 +1240,7 @@ std::unique_ptr<dbRowSource> dbConnection::readRow(const QString& table, qint64 
     sqlite3_stmt* stmt = prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                      .arg(columns.join(QStringLiteral(", ")), dbCatalog::quoteName(table)));
     sqlite3_bind_int64(stmt, 1, row);
-    return std::make_unique<StatementRow>(stmt);
+    return dbRowSource::ofStatement(stmt);
 }
 
 bool dbConnection::queryInParts(const QString& jetSql, const QVariantList& params, int rows,

@@ -301,6 +301,45 @@ dbRawValue rawValueOf(sqlite3_value* v)
     return r;
 }
 
+// The one row a statement of the file stepped to, read value by value while it holds it.
+class StatementRow : public dbRowSource
+{
+public:
+    explicit StatementRow(sqlite3_stmt* stmt) : m_stmt(stmt), m_found(sqlite3_step(stmt) == SQLITE_ROW) {}
+    ~StatementRow() override { sqlite3_finalize(m_stmt); }
+    int rowCount() const override { return m_found ? 1 : 0; }
+    Value value(int, int column) const override
+    {
+        const dbRawValue r = rawValueOf(sqlite3_column_value(m_stmt, column));
+        Value v;
+        if (r.kind == Cell::Int) {
+            v.kind = Kind::Int;
+            v.i = r.i;
+        } else if (r.kind == Cell::Real) {
+            v.kind = Kind::Real;
+            v.d = r.d;
+        } else if (r.kind == Cell::Text || r.kind == Cell::Blob) {
+            v.kind = r.kind == Cell::Text ? Kind::Text : Kind::Blob;
+            v.bytes = QByteArrayView(r.text, qsizetype(r.length));
+        }
+        return v;
+    }
+    qint64 rowId(int) const override { return 0; }
+
+private:
+    sqlite3_stmt* m_stmt;
+    bool m_found;
+};
+
+} // namespace
+
+std::unique_ptr<dbRowSource> dbRowSource::ofStatement(sqlite3_stmt* stmt)
+{
+    return std::make_unique<StatementRow>(stmt);
+}
+
+namespace {
+
 // Rows of a statement stepped on a thread of their own, a batch ahead of the reader: while the
 // reader makes its rows of one batch, the next is read. The connection is opened for one
 // thread at a time, so the stepping thread uses it only holding `m_connection`, and lets go of
