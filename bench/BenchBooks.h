@@ -54,8 +54,8 @@ struct BenchFill
     // A statement of the storage's own text.
     void run(const QString& sql) const
     {
-        if (dbServer* server = db.server())
-            server->run(sql);
+        if (dbServerEngine* server = db.serverEngine())
+            server->executeNative(sql);
         else
             db.executeNative(sql);
     }
@@ -72,8 +72,8 @@ struct BenchFill
     // as the server's own vacuum does a little while later.
     void settle() const
     {
-        if (dbServer* server = db.server())
-            server->run(QStringLiteral("VACUUM ANALYZE"));
+        if (dbServerEngine* server = db.serverEngine())
+            server->executeNative(QStringLiteral("VACUUM ANALYZE"));
         else
             db.executeNative(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }

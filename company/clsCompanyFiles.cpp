@@ -119,7 +119,7 @@ void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const Q
     const std::shared_ptr<dbConnection> held = company.OpenAlone(QStringLiteral("restore"));
     dbConnection& holder = *held;
     // What an earlier restore or move of the company cut short left on the server goes first.
-    holder.server()->dropUnfinished(address.schema);
+    holder.serverEngine()->dropUnfinished();
     // What is replaced can be had back.
     clsBackupFolder::Take(holder, company.Folder(), key, clsBackupFolder::Kind::BeforeRestore);
     // The backup is made a company of its own on the server beside this one (unfinished work
@@ -134,15 +134,8 @@ void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const Q
         backup.openReadOnly(copy, key);
         made = clsCompanyCopy::ToServer(backup, restored, address.schema);
     }
-    const auto quoted = [](const QString& name) { return dbCatalog::quoteName(name); };
     try {
-        holder.transaction([&] {
-            holder.server()->run(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quoted(address.schema), quoted(aside)));
-            holder.server()->noteUnfinished(aside, address.schema);
-            holder.server()->run(
-                QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quoted(restored.schema), quoted(address.schema)));
-            holder.server()->forgetUnfinished(restored.schema);
-        });
+        holder.transaction([&] { holder.serverEngine()->replaceSchema(restored.schema, aside); });
     } catch (...) {
         try {
             made->dropServerCompany();
@@ -152,7 +145,7 @@ void clsCompanyFiles::RestoreOnServer(const clsCompanyLocation& company, const Q
     }
     made->close();
     try {
-        holder.server()->dropUnfinished(address.schema);
+        holder.serverEngine()->dropUnfinished();
     } catch (const dvError&) {
         // The replaced company stays on the server, noted as left over, until the company's
         // next opening or restore takes it; the company is restored.
@@ -285,7 +278,7 @@ QString clsCompanyFiles::MoveToFile(const QString& companyFolder)
     const std::shared_ptr<dbConnection> held = company.OpenAlone(QStringLiteral("move"));
     dbConnection& source = *held;
     // What a restore of the company cut short left on the server goes with it.
-    source.server()->dropUnfinished(place.schema);
+    source.serverEngine()->dropUnfinished();
     clsCompanyCopy::ToFile(source, scratch, key);
     try {
         renameOver(scratch, dataFile);

@@ -511,7 +511,7 @@ std::shared_ptr<dbConnection> clsCompanyLocation::OpenAlone(const QString& actio
                                               .arg(QDir::toNativeSeparators(m_folder)));
     auto connection = dbConnection::create();
     connection->openServer(ServerAddress(), false);
-    if (!connection->server()->holdCompanyAlone())
+    if (!connection->serverEngine()->holdCompanyAlone())
         placeFailure(dvErr::PermissionDenied, InUseNotice(action));
     return connection;
 }

@@ -177,7 +177,13 @@ dbCatalog::~dbCatalog()
 
 bool dbCatalog::onServer() const
 {
-    return m_connection.server() != nullptr;
+    return m_connection.storage() == dbStorage::Server;
+}
+
+dbServer* dbCatalog::serverSession() const
+{
+    dbServerEngine* engine = m_connection.serverEngine();
+    return engine ? &engine->server() : nullptr;
 }
 
 QString dbCatalog::storedName(const QString& name) const
@@ -187,7 +193,7 @@ QString dbCatalog::storedName(const QString& name) const
 
 void dbCatalog::runSchema(const QString& sql)
 {
-    if (dbServer* server = m_connection.server())
+    if (dbServer* server = serverSession())
         server->run(sql);
     else
         m_connection.executeNative(sql);
@@ -277,7 +283,7 @@ std::unique_ptr<dbCatalog::Kept>& keptSchema()
 
 void dbCatalog::keepForNextOpening()
 {
-    dbServer* server = m_connection.server();
+    dbServer* server = serverSession();
     if (!server || m_changedHere || m_schemaVersion != 0 || server->catalogMark().isEmpty())
         return;
     auto kept = std::make_unique<Kept>();
@@ -302,7 +308,7 @@ void dbCatalog::takeKeptAtOpening()
 
 bool dbCatalog::takeKept()
 {
-    dbServer* server = m_connection.server();
+    dbServer* server = serverSession();
     if (!server || m_changedHere || server->catalogMark().isEmpty())
         return false;
     std::unique_ptr<Kept> kept;
@@ -328,7 +334,7 @@ void dbCatalog::refreshFromServer()
     m_columnMaps.clear();
     m_realNames.clear();
     m_tableNames.clear();
-    const dbServer::Result names = m_connection.server()->run(
+    const dbServer::Result names = serverSession()->run(
         QStringLiteral("SELECT c.relname, coalesce(obj_description(c.oid, 'pg_class'), '') FROM pg_class c "
                        "WHERE c.relkind IN ('r', 'p') AND c.relnamespace = "
                        "(SELECT oid FROM pg_namespace WHERE nspname = current_schema()) ORDER BY 1"));
@@ -346,7 +352,7 @@ void dbCatalog::refreshFromServer()
 
 dbCatalog::TableDef dbCatalog::serverDefinition(const QString& real)
 {
-    dbServer& server = *m_connection.server();
+    dbServer& server = *serverSession();
     TableDef def;
     // The table's columns (in their order) and then its indexes (by name), in one exchange with
     // the server: part 0 a column's name, comment, Not Null and default; part 1 an index's

@@ -8,6 +8,7 @@
 #include <vector>
 
 class dbConnection;
+class dbServer;
 struct sqlite3_stmt;
 
 // What the database holds (tables, columns, their Jet types and sizes, keys and indexes)
@@ -129,6 +130,8 @@ private:
     QString realTableName(const QString& table);
     // A company on a server: its schema read, a definition, and a schema statement run.
     bool onServer() const;
+    // The company's server session; null for a file.
+    dbServer* serverSession() const;
     void refreshFromServer();
     TableDef serverDefinition(const QString& realName);
     void runSchema(const QString& sql);

@@ -7,6 +7,8 @@
 #include "db/dbFileCheck.h"
 #include "db/dbRecordset.h"
 #include "db/dbServer.h"
+#include "db/dbServerEngine.h"
+#include "db/dbStatementText.h"
 #include "db/dbValue.h"
 #include "db/dbWritePlan.h"
 #include "dvError.h"
@@ -34,6 +36,8 @@
 #include "db/JetDialect.h"
 #include "db/JetFunctions.h"
 
+using namespace dbStatementText;
+
 namespace {
 
 const QString kSource = QStringLiteral("dbConnection");
@@ -51,48 +55,6 @@ struct StatementGuard
     sqlite3_stmt* stmt;
     ~StatementGuard() { sqlite3_finalize(stmt); }
 };
-
-// Whether a statement starts with one of the words (ASCII, any case).
-bool startsWithWord(const QString& sql, std::initializer_list<const char*> words)
-{
-    qsizetype i = 0;
-    while (i < sql.size() && sql[i].isSpace())
-        ++i;
-    for (const char* w : words) {
-        qsizetype j = 0;
-        while (w[j] && i + j < sql.size() && sql[i + j].toUpper() == QLatin1Char(w[j]))
-            ++j;
-        if (!w[j] && (i + j == sql.size() || !(sql[i + j].isLetterOrNumber() || sql[i + j] == QLatin1Char('_'))))
-            return true;
-    }
-    return false;
-}
-
-bool isDdl(const QString& sql)
-{
-    for (QChar c : sql) {
-        if (c.isSpace())
-            continue;
-        const char16_t u = c.toUpper().unicode();
-        return (u == u'C' || u == u'A' || u == u'D') && startsWithWord(sql, {"CREATE", "ALTER", "DROP"});
-    }
-    return false;
-}
-
-bool isWrite(const QString& sql)
-{
-    return startsWithWord(sql, {"INSERT", "REPLACE", "UPDATE"});
-}
-
-// Whether a select orders by the number of a field ("ORDER BY 1"): a hidden field asked for
-// before the statement's own would take that number.
-bool ordersByPosition(const QString& sql)
-{
-    static const QRegularExpression position(QStringLiteral(R"re(\bORDER\s+BY\s+([^()]*,\s*)?\d+\s*(ASC\b|DESC\b|NULLS\b|,|$))re"),
-                                             QRegularExpression::CaseInsensitiveOption |
-                                                 QRegularExpression::DotMatchesEverythingOption);
-    return position.match(sql).hasMatch();
-}
 
 const char* controlText(int which)
 {
@@ -693,7 +655,6 @@ void dbConnection::close()
         if (m_catalog)
             m_catalog->keepForNextOpening();
         m_server.reset();
-        m_serverStatements.clear();
         forgetOpenDatabase();
         return;
     }
@@ -926,32 +887,6 @@ bool storedDateDirect(const QVariant& value, QByteArray& out)
 
 } // namespace
 
-// A value past its column's length or range is refused before it is written, naming the
-// field and its limit; the table's own check would only name the table.
-// A value bound for a Date or Yes/No column that is none.
-[[noreturn]] static void refuseValue(const QVariant& value, const dbWritePlan::Column& column)
-{
-    throw dvError(dvErr::ConstraintFailed,
-                  QString::fromLatin1(column.type == dbJetType::Date
-                                          ? "Data type mismatch: '%1' is not a date for the field %2."
-                                          : "Data type mismatch: '%1' is not Yes or No for the field %2.")
-                      .arg(value.toString(), column.name),
-                  kSource);
-}
-
-static void refuseOutsideLimits(const dbWritePlan& plan, const dbWritePlan::Column& column, const QVariant& value)
-{
-    const bool byte = column.type == dbJetType::Byte;
-    const bool whole = byte || column.type == dbJetType::Integer;
-    const int length = column.type == dbJetType::Text ? column.size : 0;
-    // Every bound value passes here: the field's name is worked out only for a refusal.
-    const auto refusal = [&](const QString& caption) {
-        return dbFieldLimits::Refusal(caption, value, length, whole, byte ? 0 : -32768, byte ? 255 : 32767);
-    };
-    if (!refusal(QString()).isEmpty())
-        throw dvError(dvErr::FieldLimit, refusal(dbFieldLimits::Caption(plan.table(), column.name)), kSource);
-}
-
 void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan,
                                   std::vector<QByteArray>* texts)
 {
@@ -1014,74 +949,32 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
     }
 }
 
-// ---- a company on a server --------------------------------------------------------------
-
-struct dbConnection::ServerStatement
-{
-    QString sql; // in the server's dialect
-    // A select of one table, asked for where each row stands as a first field.
-    bool withRowId = false;
-    // How its parameters reach Date, Yes/No and limited columns: the plan the file's text
-    // of the same statement gives, whose ? are the server's $1, $2, ... in order.
-    std::shared_ptr<const dbWritePlan> plan;
-};
+// ---- a company on a server (dbServerEngine) ---------------------------------------------
 
 void dbConnection::openServer(const dbServerAddress& address, bool createIfMissing)
 {
     close();
-    m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs,
-                                          createIfMissing ? dbServer::Making::OpenOrMake : dbServer::Making::OpenOnly);
+    m_server = dbServerEngine::open(*this, address, m_busyTimeoutMs,
+                                    createIfMissing ? dbServer::Making::OpenOrMake : dbServer::Making::OpenOnly);
     noteOpening();
-    nameServerTables();
     catalog().takeKeptAtOpening();
 }
 
-void dbConnection::nameServerTables()
-{
-    m_server->setTableNamer([this](const QString& stored) {
-        return m_catalog ? m_catalog->knownTableName(stored) : stored;
-    });
-}
-
-namespace {
-
-// Drops the companies of the server's database made under their own name whose creation (or
-// move there) was cut short and that no one holds any more. One that cannot be dropped stays
-// noted, never listed, for the next listing or creation to try again.
-void dropCutShortCompanies(dbServer& server)
-{
-    for (const QString& schema : server.unfinishedOfTheirOwn()) {
-        try {
-            server.dropUnfinished(schema);
-        } catch (const dvError&) {
-        }
-    }
-}
-
-} // namespace
-
 QStringList dbConnection::serverCompanies(const dbServerAddress& database)
 {
-    dbServer server(database);
-    const QStringList names = server.dovraneSchemas();
-    dropCutShortCompanies(server);
-    return names;
+    return dbServerEngine::companies(database);
 }
 
 void dbConnection::finishServerCompany()
 {
     if (!m_server)
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("No company on a server is open."), kSource);
-    m_server->forgetUnfinished(m_server->schema());
+    m_server->finish();
 }
 
 QStringList dbConnection::dropUnfinishedServerCompanies(const dbServerAddress& company, QStringList* left)
 {
-    dbServer server(company);
-    const QStringList dropped = server.dropUnfinished(company.schema);
-    if (left)
-        *left = server.unfinishedOf(company.schema);
-    return dropped;
+    return dbServerEngine::dropUnfinishedOf(company, left);
 }
 
 void dbConnection::closeKeptServerConnection()
@@ -1092,21 +985,22 @@ void dbConnection::closeKeptServerConnection()
 QStringList dbConnection::dropUnfinishedServerCopies()
 {
     requireOpenConnection();
-    return m_server ? m_server->dropUnfinished(m_server->schema()) : QStringList();
+    return m_server ? m_server->dropUnfinished() : QStringList();
 }
 
 void dbConnection::createServerCompany(const dbServerAddress& address, const QString& unfinishedOf)
 {
-    {
-        dbServer database(address);
-        dropCutShortCompanies(database);
-    }
+    dbServerEngine::dropCutShortCompanies(address);
     // A company of that name there already, or made by another computer while this one waits
     // its turn, is refused by the connection itself, before anything is written.
     close();
-    m_server = std::make_unique<dbServer>(address, m_busyTimeoutMs, dbServer::Making::MakeNew, unfinishedOf);
+    m_server = dbServerEngine::open(*this, address, m_busyTimeoutMs, dbServer::Making::MakeNew, unfinishedOf);
     noteOpening();
-    nameServerTables();
+}
+
+qint64 dbConnection::ownTransaction(const std::function<qint64()>& body)
+{
+    return inOwnTransaction(body);
 }
 
 void dbConnection::beginReadMoment()
@@ -1138,26 +1032,7 @@ void dbConnection::beginReadMoment()
 
 void dbConnection::beginServerMoment(const QByteArray& snapshot)
 {
-    m_server->control("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
-    try {
-        if (snapshot.isEmpty()) {
-            // The moment is the first statement's.
-            m_server->run(QStringLiteral("SELECT 1"));
-        } else {
-            // The moment another session of this company reads, handed over by the server (a
-            // name it made, of digits, letters and dashes alone).
-            static const QRegularExpression snapshotName(QStringLiteral("^[0-9A-Za-z-]+$"));
-            if (!snapshotName.match(QString::fromLatin1(snapshot)).hasMatch())
-                throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The server named no moment to read."), kSource);
-            m_server->run(QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(QString::fromLatin1(snapshot)));
-        }
-    } catch (...) {
-        try {
-            m_server->control("ROLLBACK");
-        } catch (...) {
-        }
-        throw;
-    }
+    m_server->beginMoment(snapshot);
     m_readMoment = true;
 }
 
@@ -1170,7 +1045,7 @@ bool dbConnection::openBesideOnce()
     try {
         auto beside = create();
         if (m_server)
-            beside->openServer(m_server->address(), false);
+            beside->openServer(m_server->server().address(), false);
         else
             beside->openBeside(m_path, m_key);
         m_beside = std::move(beside);
@@ -1188,9 +1063,8 @@ bool dbConnection::joinServerMomentBeside()
     if (!openBesideOnce())
         return false;
     // The moment's own snapshot, named by the server for the session beside to read from its
-    // first statement on (asked outside any savepoint: a snapshot is handed over only from the
-    // transaction itself). It stays the beside's until the moment ends.
-    const QByteArray snapshot = m_server->run(QStringLiteral("SELECT pg_export_snapshot()")).value(0, 0);
+    // first statement on. It stays the beside's until the moment ends.
+    const QByteArray snapshot = m_server->exportMoment();
     try {
         m_beside->beginServerMoment(snapshot);
     } catch (const dvError&) {
@@ -1250,10 +1124,7 @@ void dbConnection::endReadMoment() noexcept
         if (m_besideInMoment && m_beside)
             m_beside->endReadMoment();
         m_besideInMoment = false;
-        try {
-            m_server->control("ROLLBACK");
-        } catch (...) {
-        }
+        m_server->endMoment();
     } else {
         if (m_besideInMoment && !sqlite3_get_autocommit(m_beside->m_db))
             sqlite3_exec(m_beside->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -1273,7 +1144,7 @@ void dbConnection::dropServerCompany()
     if (!m_server)
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("No company on a server is open."),
                       QStringLiteral("dbConnection"));
-    m_server->dropSchema();
+    m_server->drop();
     close();
 }
 
@@ -1286,7 +1157,7 @@ void dbConnection::rebuild()
     // beside one).
     schemaChanged();
     if (m_server) {
-        m_server->rebuildSchema();
+        m_server->rebuild();
     } else {
         exec("REINDEX");
         exec("VACUUM");
@@ -1299,91 +1170,6 @@ void dbConnection::rebuild()
     schemaChanged();
 }
 
-std::shared_ptr<const dbConnection::ServerStatement> dbConnection::serverStatement(const QString& jetSql)
-{
-    if (const auto found = m_serverStatements.constFind(jetSql); found != m_serverStatements.constEnd())
-        return found.value();
-    auto statement = std::make_shared<ServerStatement>();
-    statement->sql = translated(jetSql);
-    // A set over one table writes back by where its rows stand (ctid), asked for as a hidden
-    // first field, as the file's asks for rowid; a set of several tables, groups or a
-    // subquery, or one ordered by the number of a field, stays read-only.
-    static const QRegularExpression oneTable(
-        QStringLiteral(R"re(^\s*SELECT\s+(.*?)\s+FROM\s+("(?:[^"]|"")+"|[A-Za-z_][A-Za-z0-9_]*)(\s+(AS\s+)?[A-Za-z_][A-Za-z0-9_]*)?(\s+(WHERE|ORDER)\b.*)?\s*$)re"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression several(
-        QStringLiteral(R"re(\b(DISTINCT|GROUP\s+BY|UNION|INTERSECT|EXCEPT|JOIN|LIMIT)\b|\(\s*SELECT\b|)re"
-                       R"re(\b(count|sum|avg|min|max|jet_first|jet_last|jet_total|jet_group_concat|stdev|stdevp|var|varp)\s*\()re"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (startsWithWord(statement->sql, {"SELECT"}) && oneTable.match(statement->sql).hasMatch() &&
-        !several.match(statement->sql).hasMatch() && !ordersByPosition(statement->sql)) {
-        static const QRegularExpression select(QStringLiteral("SELECT\\s+"), QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch first = select.match(statement->sql);
-        const qsizetype after = first.capturedEnd();
-        statement->sql.insert(after, QStringLiteral("ctid AS dv__rowid, "));
-        statement->withRowId = true;
-    }
-    if (isWrite(jetSql)) {
-        statement->plan = std::make_shared<dbWritePlan>(
-            dbWritePlan::make(JetDialect::Translate(jetSql, dbStorage::File), [this](const QString& table) {
-                std::vector<dbWritePlan::Column> columns;
-                for (const auto& c : catalog().columns(table))
-                    columns.push_back({c.name, c.type, c.type == dbJetType::Text ? c.size : 0});
-                return columns;
-            }));
-    }
-    if (m_serverStatements.size() >= kCachedTranslations)
-        m_serverStatements.clear();
-    m_serverStatements.insert(jetSql, statement);
-    return statement;
-}
-
-QVariantList dbConnection::serverParameters(const ServerStatement& statement, const QVariantList& params)
-{
-    const dbWritePlan* plan = statement.plan.get();
-    const qsizetype planned = plan ? qsizetype(plan->parameters().size()) : 0;
-    QVariantList stored;
-    stored.reserve(params.size());
-    for (qsizetype i = 0; i < params.size(); ++i) {
-        const QVariant& value = params.at(i);
-        const dbWritePlan::Column* column = i < planned ? &plan->parameters()[size_t(i)] : nullptr;
-        const dbJetType type = column ? column->type : dbJetType::Unknown;
-        if (type == dbJetType::Text || type == dbJetType::Byte || type == dbJetType::Integer)
-            refuseOutsideLimits(*plan, *column, value);
-        if (!value.isValid() || value.isNull() || (type != dbJetType::Date && type != dbJetType::YesNo)) {
-            stored << value;
-        } else if (type == dbJetType::Date) {
-            const auto date = dbValue::storedDate(value);
-            if (!date)
-                refuseValue(value, *column);
-            stored << *date;
-        } else {
-            const auto flag = value.typeId() == QMetaType::Bool ? std::optional<int>(value.toBool() ? -1 : 0)
-                                                                 : dbValue::storedYesNo(value);
-            if (!flag)
-                refuseValue(value, *column);
-            stored << *flag;
-        }
-    }
-    return stored;
-}
-
-qint64 dbConnection::serverExecute(const QString& jetSql, const QVariantList& params)
-{
-    if (isDdl(jetSql)) {
-        if (dbJetDdl::apply(*this, jetSql)) {
-            schemaChanged();
-            return 0;
-        }
-        const qint64 changed = inOwnTransaction([&] { return m_server->run(translated(jetSql), params, jetSql).changed(); });
-        schemaChanged();
-        return changed;
-    }
-    const auto statement = serverStatement(jetSql);
-    const QVariantList stored = serverParameters(*statement, params);
-    return serverOwnStatement(statement->sql, stored, jetSql).changed();
-}
-
 void dbConnection::executeUncounted(const QString& jetSql, const QVariantList& params)
 {
     requireOpenConnection();
@@ -1391,114 +1177,70 @@ void dbConnection::executeUncounted(const QString& jetSql, const QVariantList& p
         execute(jetSql, params);
         return;
     }
-    const auto statement = serverStatement(jetSql);
-    m_server->runLater("dv_stmt", statement->sql, serverParameters(*statement, params), jetSql);
+    m_server->executeLater(jetSql, params);
 }
 
-dbServer::Result dbConnection::serverOwnStatement(const QString& sql, const QVariantList& params, const QString& jetSql)
-{
-    // Inside a transaction it is a savepoint sent with the statement, since a failed statement
-    // there would otherwise spoil the whole transaction; outside one it is a transaction of its
-    // own, which holds the company's write lock while it writes, as every write to the file does.
-    requireOpenConnection();
-    if (!inTransactionNow()) {
-        dbServer::Result result;
-        inOwnTransaction([&] {
-            result = m_server->run(sql, params, jetSql);
-            return result.changed();
-        });
-        return result;
-    }
-    try {
-        return m_server->runInSavepoint("dv_stmt", sql, params, jetSql);
-    } catch (...) {
-        // Inside a joining group the statement that failed fails the group.
-        if (m_joiningDepth > 0)
-            m_joinedRolledBack = true;
-        throw;
-    }
-}
+// ---- one row of a record set, by its rowid on the file -----------------------------------
 
-qint64 dbConnection::insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values)
+qint64 dbConnection::insertRow(const QString& table, const QStringList& columns, const QVariantList& values)
 {
+    if (m_server)
+        return m_server->insertRow(table, columns, values);
     QStringList names, marks;
     for (const QString& c : columns) {
-        names << QLatin1Char('[') + c + QLatin1Char(']');
+        names << dbCatalog::quoteName(c);
         marks << QStringLiteral("?");
     }
-    const QString jet = columns.isEmpty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(table)
-                                          : QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                                                .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    const auto statement = serverStatement(jet);
-    const QVariantList stored = serverParameters(*statement, values);
-    const dbServer::Result r = serverOwnStatement(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
-    return r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(0);
+    const QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(dbCatalog::quoteName(table))
+                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                .arg(dbCatalog::quoteName(table), names.join(QStringLiteral(", ")),
+                                                     marks.join(QStringLiteral(", ")));
+    qint64 rowid = 0;
+    transaction([&] {
+        executeNative(sql, values);
+        rowid = lastInsertRowId();
+    });
+    return rowid;
 }
 
-bool dbConnection::updateServerRow(const QString& table, qint64& row, const QStringList& columns,
-                                   const QVariantList& values)
+bool dbConnection::updateRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values)
 {
+    if (m_server)
+        return m_server->updateRow(table, row, columns, values);
     QStringList sets;
     for (const QString& c : columns)
-        sets << QLatin1Char('[') + c + QLatin1String("] = ?");
-    const QString jet = QStringLiteral("UPDATE [%1] SET %2 WHERE ctid = ?").arg(table, sets.join(QStringLiteral(", ")));
-    const auto statement = serverStatement(jet);
-    QVariantList stored = serverParameters(*statement, values);
-    stored << dbServer::rowPlace(row);
-    const dbServer::Result r = serverOwnStatement(statement->sql + QStringLiteral(" RETURNING ctid"), stored, jet);
-    const qint64 moved = r.rows() > 0 ? dbServer::rowNumber(r.value(0, 0)) : qint64(-1);
-    if (moved < 0)
-        return false;
-    row = moved;
-    return true;
+        sets << dbCatalog::quoteName(c) + QStringLiteral(" = ?");
+    QVariantList bound = values;
+    bound << row;
+    bool found = true;
+    transaction([&] {
+        executeNative(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                          .arg(dbCatalog::quoteName(table), sets.join(QStringLiteral(", "))),
+                      bound);
+        found = sqlite3_changes(m_db) > 0;
+    });
+    return found;
 }
 
-void dbConnection::deleteServerRow(const QString& table, qint64 row)
+void dbConnection::deleteRow(const QString& table, qint64 row)
 {
-    const QString jet = QStringLiteral("DELETE FROM [%1] WHERE ctid = ?").arg(table);
-    const auto statement = serverStatement(jet);
-    serverOwnStatement(statement->sql, {dbServer::rowPlace(row)}, jet);
-}
-
-std::unique_ptr<dbRowSource> dbConnection::readServerRow(const QString& table, qint64 row, const QStringList& columns)
-{
-    return dbServer::rowsOf(m_server->run(QStringLiteral("SELECT %1 FROM %2 WHERE ctid = $1")
-                                              .arg(columns.join(QStringLiteral(", ")), dbCatalog::quoteName(table)),
-                                          {dbServer::rowPlace(row)}));
-}
-
-QVariant dbConnection::serverScalar(const QString& jetSql, const QVariantList& params)
-{
-    const auto statement = serverStatement(jetSql);
-    const auto rows = dbServer::rowsOf(serverSelect(*statement, params, jetSql), statement->withRowId);
-    if (rows->rowCount() == 0)
-        return QVariant();
-    // As the file's scalar gives it: a whole number, a real, a text (a date's stored text), bytes.
-    const dbRowSource::Value v = rows->value(0, 0);
-    switch (v.kind) {
-    case dbRowSource::Kind::Int: return QVariant(v.i);
-    case dbRowSource::Kind::Real: return QVariant(v.d);
-    case dbRowSource::Kind::Text: return QString::fromUtf8(v.bytes.data(), v.bytes.size());
-    case dbRowSource::Kind::Blob: return QByteArray(v.bytes.data(), v.bytes.size());
-    case dbRowSource::Kind::Null: break;
+    if (m_server) {
+        m_server->deleteRow(table, row);
+        return;
     }
-    return QVariant();
+    transaction([&] {
+        executeNative(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbCatalog::quoteName(table)), {row});
+    });
 }
 
-dbServer::Result dbConnection::serverSelect(const ServerStatement& statement, const QVariantList& params,
-                                            const QString& jetSql)
+std::unique_ptr<dbRowSource> dbConnection::readRow(const QString& table, qint64 row, const QStringList& columns)
 {
-    const QVariantList stored = serverParameters(statement, params);
-    // A select that fails inside a transaction leaves it as it was, as on the file.
-    if (inTransactionNow())
-        return m_server->runInSavepoint("dv_read", statement.sql, stored, jetSql);
-    return m_server->run(statement.sql, stored, jetSql);
-}
-
-std::shared_ptr<dbRecordset> dbConnection::serverQuery(const QString& jetSql, const QVariantList& params)
-{
-    const auto statement = serverStatement(jetSql);
-    return serverRecordset(*statement, serverSelect(*statement, params, jetSql), jetSql);
+    if (m_server)
+        return m_server->readRow(table, row, columns);
+    sqlite3_stmt* stmt = prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                     .arg(columns.join(QStringLiteral(", ")), dbCatalog::quoteName(table)));
+    sqlite3_bind_int64(stmt, 1, row);
+    return dbRowSource::ofStatement(stmt);
 }
 
 bool dbConnection::queryInParts(const QString& jetSql, const QVariantList& params, int rows,
@@ -1507,34 +1249,7 @@ bool dbConnection::queryInParts(const QString& jetSql, const QVariantList& param
     requireOpenConnection();
     if (!m_server || !inTransactionNow())
         return each(*query(jetSql, params, dbCursor::ForwardOnly));
-    const auto statement = serverStatement(jetSql);
-    // One cursor at a time: each part is read before the next is asked for.
-    static const QString cursor = QStringLiteral("dv_parts");
-    m_server->runInSavepoint("dv_read", QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR %2").arg(cursor, statement->sql),
-                             serverParameters(*statement, params), jetSql);
-    const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(std::max(rows, 1)).arg(cursor);
-    bool all = true;
-    try {
-        for (;;) {
-            dbServer::Result part = m_server->run(fetch, {}, jetSql);
-            if (part.rows() == 0)
-                break;
-            const std::shared_ptr<dbRecordset> rs = serverRecordset(*statement, std::move(part), jetSql);
-            if (!each(*rs)) {
-                all = false;
-                break;
-            }
-        }
-    } catch (...) {
-        try {
-            m_server->run(QStringLiteral("CLOSE ") + cursor);
-        } catch (const dvError&) {
-            // The failure that stopped the reading is the one told.
-        }
-        throw;
-    }
-    m_server->run(QStringLiteral("CLOSE ") + cursor);
-    return all;
+    return m_server->queryInParts(jetSql, params, rows, each);
 }
 
 namespace {
@@ -1558,55 +1273,6 @@ void dbConnection::setStatementSteps(std::function<void()> step, int instruction
         sqlite3_progress_handler(m_db, std::max(instructions, 1), statementStep, &m_statementStep);
     else
         sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
-}
-
-std::shared_ptr<dbRecordset> dbConnection::serverRecordset(const ServerStatement& s, dbServer::Result result,
-                                                           const QString& jetSql)
-{
-    const ServerStatement* statement = &s;
-    dbQueryLayout layout;
-    QHash<QString, int> nameCount;
-    const int count = result.columns();
-    const int first = statement->withRowId ? 1 : 0;
-    for (int i = first; i < count; ++i)
-        ++nameCount[dbServer::fieldName(result, i).toLower()];
-    QString baseTable;
-    bool oneTable = statement->withRowId;
-    for (int i = first; i < count; ++i) {
-        dbFieldInfo f;
-        f.name = dbServer::fieldName(result, i);
-        const auto [table, column] = m_server->origin(result, i);
-        if (!table.isEmpty() && oneTable) {
-            if (baseTable.isEmpty())
-                baseTable = table;
-            oneTable = baseTable == table;
-            f.origin = column;
-        }
-        if (!table.isEmpty()) {
-            if (nameCount.value(f.name.toLower()) > 1 && !f.name.contains(QLatin1Char('.')))
-                f.name = table + QLatin1Char('.') + f.name;
-            std::tie(f.jet, f.size) = columnFacts(table, column);
-            // A column read as it stands is named as the company's schema names it (the
-            // server gives its names in lower case).
-            if (f.name.compare(column, Qt::CaseInsensitive) == 0)
-                if (const auto map = catalog().columnMap(table))
-                    if (const dbCatalog::Column* known = dbCatalog::findColumn(map.get(), column))
-                        f.name = known->name;
-        }
-        if (f.jet == dbJetType::Unknown)
-            f.jet = dbServer::fieldType(result, i);
-        layout.fields.push_back(f);
-    }
-    // A set over one table writes its rows back by where they stand, as the file's by rowid.
-    layout.hasRowId = oneTable && !baseTable.isEmpty();
-    if (layout.hasRowId)
-        layout.baseTable = baseTable;
-    else
-        for (dbFieldInfo& f : layout.fields)
-            f.origin.clear();
-    auto rs = std::make_shared<dbRecordset>();
-    rs->openSnapshot(weak_from_this().lock(), *dbServer::rowsOf(std::move(result), statement->withRowId), layout, jetSql);
-    return rs;
 }
 
 dbConnection::Cached* dbConnection::actionStatement(const QString& key, const QString& sqliteSql, StatementCache& cache)
@@ -1775,7 +1441,7 @@ qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
 {
     requireOpenConnection();
     if (m_server)
-        return serverExecute(jetSql, params);
+        return m_server->execute(jetSql, params);
     // A loop runs one statement text again and again: it is checked first (schema
     // statements are never kept).
     Cached* entry = m_lastAction && m_lastActionSql.size() == jetSql.size()
@@ -1840,24 +1506,8 @@ qint64 dbConnection::insertStoredRows(const QString& table, const QStringList& c
     const int count = rows.rowCount();
     if (count == 0)
         return 0;
-    if (m_server) {
-        std::vector<QVariantList> values(static_cast<size_t>(count));
-        for (int r = 0; r < count; ++r) {
-            QVariantList& row = values[size_t(r)];
-            row.reserve(columns.size());
-            for (int c = 0; c < int(columns.size()); ++c) {
-                const dbRowSource::Value v = rows.value(r, c);
-                switch (v.kind) {
-                case dbRowSource::Kind::Null: row << QVariant(); break;
-                case dbRowSource::Kind::Int: row << QVariant(v.i); break;
-                case dbRowSource::Kind::Real: row << QVariant(v.d); break;
-                case dbRowSource::Kind::Text: row << QString::fromUtf8(v.bytes); break;
-                case dbRowSource::Kind::Blob: row << v.bytes.toByteArray(); break;
-                }
-            }
-        }
-        return insertRows(table, columns, values);
-    }
+    if (m_server)
+        return insertRows(table, columns, dbServerEngine::valuesOf(rows, int(columns.size())));
     const QString jet = insertStatement(table, columns);
     return inOwnTransaction([&] {
         Cached* entry = m_actions->find(jet);
@@ -1911,33 +1561,7 @@ qint64 dbConnection::insertRows(const QString& table, const QStringList& columns
             return qint64(rows.size());
         });
     }
-    // The server's text of one row, its values repeated for each row with their numbers on.
-    const auto statement = serverStatement(jet);
-    const qsizetype values = statement->sql.lastIndexOf(QLatin1String(" VALUES ("));
-    if (values < 0)
-        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The rows of %1 cannot be written so.").arg(table),
-                      kSource);
-    const QString head = statement->sql.left(values) + QStringLiteral(" VALUES ");
-    // PostgreSQL takes at most 65535 parameters in one statement.
-    const qsizetype perStatement = std::max<qsizetype>(1, std::min<qsizetype>(500, 30000 / std::max<qsizetype>(1, columns.size())));
-    return inOwnTransaction([&] {
-        qint64 written = 0;
-        for (size_t from = 0; from < rows.size(); from += size_t(perStatement)) {
-            const size_t to = std::min(rows.size(), from + size_t(perStatement));
-            QString sql = head;
-            QVariantList stored;
-            stored.reserve(qsizetype((to - from) * size_t(columns.size())));
-            for (size_t r = from; r < to; ++r) {
-                sql += r == from ? QStringLiteral("(") : QStringLiteral(", (");
-                for (qsizetype c = 0; c < columns.size(); ++c)
-                    sql += (c == 0 ? QStringLiteral("$") : QStringLiteral(", $")) + QString::number(stored.size() + c + 1);
-                sql += QLatin1Char(')');
-                stored += serverParameters(*statement, rows[r]);
-            }
-            written += m_server->run(sql, stored, jet).changed();
-        }
-        return written;
-    });
+    return m_server->insertRows(table, jet, columns, rows);
 }
 
 void dbConnection::continueAutoNumbers(const QString& table)
@@ -1945,12 +1569,7 @@ void dbConnection::continueAutoNumbers(const QString& table)
     requireOpenConnection();
     if (!m_server)
         return;
-    for (const dbColumnDef& c : catalog().columnDefinitions(table))
-        if (c.type == dbJetType::Counter)
-            m_server->run(QStringLiteral("SELECT setval(pg_get_serial_sequence($1, $2), "
-                                         "coalesce((SELECT max(%1) FROM %2), 0) + 1, false)")
-                              .arg(dbCatalog::quoteName(c.name.toLower()), dbCatalog::quoteName(table.toLower())),
-                          {dbCatalog::quoteName(table.toLower()), c.name.toLower()});
+    m_server->continueAutoNumbers(table);
 }
 
 void dbConnection::transaction(const std::function<void()>& body)
@@ -2010,7 +1629,7 @@ std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QV
     requireOpenConnection();
     // A server's rows come whole: every cursor is a snapshot there.
     if (m_server)
-        return serverQuery(jetSql, params);
+        return m_server->query(jetSql, params);
     auto rs = std::make_shared<dbRecordset>();
     if (cursor == dbCursor::ForwardOnly || cursor == dbCursor::ReadAhead) {
         // The set steps the statement for as long as its rows last. The one kept with the
@@ -2116,7 +1735,7 @@ QVariant dbConnection::scalar(const QString& jetSql, const QVariantList& params)
 {
     requireOpenConnection();
     if (m_server)
-        return serverScalar(jetSql, params);
+        return m_server->scalar(jetSql, params);
     Cached* entry = m_scalars->find(jetSql);
     if (!entry) {
         auto fresh = std::make_unique<Cached>();
@@ -2137,26 +1756,8 @@ QVariant dbConnection::scalar(const QString& jetSql, const QVariantList& params)
 
 qint64 dbConnection::lastInsertRowId() const
 {
-    if (m_server) {
-        // The number the last insert drew; none drawn yet in this session is 0. Asked inside a
-        // savepoint of its own in a transaction, so that its failure leaves the transaction whole.
-        const bool open = m_server->inTransaction();
-        try {
-            if (open)
-                m_server->control("SAVEPOINT dv_identity");
-            dbServer::Result r = m_server->run(QStringLiteral("SELECT lastval()"));
-            const qint64 id = r.value(0, 0).toLongLong();
-            if (open)
-                m_server->control("RELEASE dv_identity");
-            return id;
-        } catch (const dvError&) {
-            if (open) {
-                m_server->control("ROLLBACK TO dv_identity");
-                m_server->control("RELEASE dv_identity");
-            }
-            return 0;
-        }
-    }
+    if (m_server)
+        return m_server->lastInsertRowId();
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
@@ -2253,7 +1854,7 @@ QByteArray dbConnection::changeMark()
     try {
         QByteArray storage;
         if (m_server) {
-            storage = m_server->moment();
+            storage = m_server->mark();
             if (storage.isEmpty())
                 return {};
         } else {
@@ -2423,11 +2024,11 @@ void dbConnection::schemaChanged()
         m_beside->schemaChanged();
     m_columnCache.clear();
     // Write plans and field layouts follow the column types; statements are prepared again.
-    m_serverStatements.clear();
-    if (m_server)
-        m_server->forgetPrepared();
-    if (m_server && m_catalog)
-        m_catalog->forget();
+    if (m_server) {
+        m_server->forgetStatements();
+        if (m_catalog)
+            m_catalog->forget();
+    }
     clearStatements();
 }
 

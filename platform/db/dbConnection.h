@@ -1,5 +1,6 @@
 #pragma once
 #include "db/dbServer.h"
+#include "db/dbServerEngine.h"
 #include "db/dbTypes.h"
 #include <QByteArray>
 #include <QHash>
@@ -113,16 +114,19 @@ public:
     void rebuild();
     bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
     dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
-    // The server connection, for the layer's own classes (the catalog); null for a file.
-    dbServer* server() const { return m_server.get(); }
-    // A record set's own writes of one row of a table on a server, by the number the set read
-    // it with (where it stands on the server, which an update moves: `row` is given the new
-    // one). updateServerRow is false when the row is no longer there.
-    qint64 insertServerRow(const QString& table, const QStringList& columns, const QVariantList& values);
-    bool updateServerRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values);
-    void deleteServerRow(const QString& table, qint64 row);
-    // The row's values of the columns (written as the server names them); no row when gone.
-    std::unique_ptr<dbRowSource> readServerRow(const QString& table, qint64 row, const QStringList& columns);
+    // The company on a server, for what only a company there is asked to do (held alone, its
+    // leftovers dropped, its schema replaced: see dbServerEngine); null for a file.
+    dbServerEngine* serverEngine() const { return m_server.get(); }
+    // A record set's own writes of one row of a table (its columns by name), each all of it or
+    // nothing, by the number the set read it with: its rowid on the file, where it stands on a
+    // server (which an update moves: `row` is given the new one). insertRow gives the new row's
+    // number; updateRow is false when the row is no longer there.
+    qint64 insertRow(const QString& table, const QStringList& columns, const QVariantList& values);
+    bool updateRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values);
+    void deleteRow(const QString& table, qint64 row);
+    // The row's values of the columns (each written as a statement names it: quoted); no row
+    // when it is gone.
+    std::unique_ptr<dbRowSource> readRow(const QString& table, qint64 row, const QStringList& columns);
     QString filePath() const { return m_path; }
     sqlite3* handle() const { return m_db; }
 
@@ -306,7 +310,9 @@ public:
     // cache kept to cacheKiB, since each page is read once. Empty when all is whole. Stopped
     // from another thread by interrupt(), when it throws.
     QString wholeFileFailure(int cacheKiB, const std::function<QString(dbConnection&)>& more);
-    // Stops what the connection is running now, from any thread: it fails as interrupted.
+    // Stops what the connection is running now, from any thread: it fails as interrupted. With
+    // nothing running it is nothing. On a server nothing is stopped: no statement there is
+    // stopped from another thread (the check stopped so is the file's alone).
     void interrupt() noexcept;
 
     dbCatalog& catalog();
@@ -358,27 +364,12 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
-    // A company on a server: its connection, and each statement's server text with the plan
-    // that writes its parameters in their stored forms.
-    std::unique_ptr<dbServer> m_server;
-    struct ServerStatement;
-    QHash<QString, std::shared_ptr<const ServerStatement>> m_serverStatements;
-    std::shared_ptr<const ServerStatement> serverStatement(const QString& jetSql);
-    // Failures naming a table of the server name it as the company knows it.
-    void nameServerTables();
-    QVariantList serverParameters(const ServerStatement& statement, const QVariantList& params);
-    qint64 serverExecute(const QString& jetSql, const QVariantList& params);
-    std::shared_ptr<dbRecordset> serverQuery(const QString& jetSql, const QVariantList& params);
-    std::shared_ptr<dbRecordset> serverRecordset(const ServerStatement& statement, dbServer::Result result,
-                                                 const QString& jetSql);
+    // A company on a server: what a server alone does, beside this connection's own work.
+    friend class dbServerEngine;
+    std::unique_ptr<dbServerEngine> m_server;
+    // A transaction of its own (a savepoint inside one) around body, as every statement has.
+    qint64 ownTransaction(const std::function<qint64()>& body);
     std::function<void()> m_statementStep;
-    QVariant serverScalar(const QString& jetSql, const QVariantList& params);
-    // Runs a select: inside a transaction as a savepoint, so that its failure leaves the
-    // transaction as it was, as on the file.
-    dbServer::Result serverSelect(const ServerStatement& statement, const QVariantList& params, const QString& jetSql);
-    // Runs one statement of its own on a server: as it stands outside a transaction, in a
-    // savepoint of its own sent with it inside one (a failure there fails a joining group).
-    dbServer::Result serverOwnStatement(const QString& sql, const QVariantList& params, const QString& jetSql);
     // The key the file was opened with, for the connection beside this one; never shown.
     QByteArray m_key;
     std::shared_ptr<dbConnection> m_beside;

@@ -301,6 +301,45 @@ dbRawValue rawValueOf(sqlite3_value* v)
     return r;
 }
 
+// The one row a statement of the file stepped to, read value by value while it holds it.
+class StatementRow : public dbRowSource
+{
+public:
+    explicit StatementRow(sqlite3_stmt* stmt) : m_stmt(stmt), m_found(sqlite3_step(stmt) == SQLITE_ROW) {}
+    ~StatementRow() override { sqlite3_finalize(m_stmt); }
+    int rowCount() const override { return m_found ? 1 : 0; }
+    Value value(int, int column) const override
+    {
+        const dbRawValue r = rawValueOf(sqlite3_column_value(m_stmt, column));
+        Value v;
+        if (r.kind == Cell::Int) {
+            v.kind = Kind::Int;
+            v.i = r.i;
+        } else if (r.kind == Cell::Real) {
+            v.kind = Kind::Real;
+            v.d = r.d;
+        } else if (r.kind == Cell::Text || r.kind == Cell::Blob) {
+            v.kind = r.kind == Cell::Text ? Kind::Text : Kind::Blob;
+            v.bytes = QByteArrayView(r.text, qsizetype(r.length));
+        }
+        return v;
+    }
+    qint64 rowId(int) const override { return 0; }
+
+private:
+    sqlite3_stmt* m_stmt;
+    bool m_found;
+};
+
+} // namespace
+
+std::unique_ptr<dbRowSource> dbRowSource::ofStatement(sqlite3_stmt* stmt)
+{
+    return std::make_unique<StatementRow>(stmt);
+}
+
+namespace {
+
 // Rows of a statement stepped on a thread of their own, a batch ahead of the reader: while the
 // reader makes its rows of one batch, the next is read. The connection is opened for one
 // thread at a time, so the stepping thread uses it only holding `m_connection`, and lets go of
@@ -1539,39 +1578,23 @@ void dbRecordset::reloadRow(int row)
         }
     if (fields.empty())
         return;
-    if (m_connection->storage() == dbStorage::Server) {
-        const auto rows = m_connection->readServerRow(d.baseTable, d.rowids.at(row), cols);
-        if (!rows || rows->rowCount() == 0)
-            return;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const dbRowSource::Value v = rows->value(0, int(i));
-            Cell c;
-            if (v.kind == dbRowSource::Kind::Int || v.kind == dbRowSource::Kind::Real) {
-                c.kind = v.kind == dbRowSource::Kind::Int ? Cell::Int : Cell::Real;
-                if (c.kind == Cell::Int)
-                    c.i = v.i;
-                else
-                    c.d = v.d;
-            } else if (v.kind != dbRowSource::Kind::Null) {
-                c = d.storeRaw(v.bytes.data(), int(v.bytes.size()),
-                               v.kind == dbRowSource::Kind::Blob ? Cell::Blob : Cell::Text);
-            }
-            d.cells.set(static_cast<size_t>(row) * d.width() + fields[i], c);
+    const auto rows = m_connection->readRow(d.baseTable, d.rowids.at(row), cols);
+    if (!rows || rows->rowCount() == 0)
+        return;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const dbRowSource::Value v = rows->value(0, int(i));
+        Cell c;
+        if (v.kind == dbRowSource::Kind::Int || v.kind == dbRowSource::Kind::Real) {
+            c.kind = v.kind == dbRowSource::Kind::Int ? Cell::Int : Cell::Real;
+            if (c.kind == Cell::Int)
+                c.i = v.i;
+            else
+                c.d = v.d;
+        } else if (v.kind != dbRowSource::Kind::Null) {
+            c = d.storeRaw(v.bytes.data(), int(v.bytes.size()), v.kind == dbRowSource::Kind::Blob ? Cell::Blob : Cell::Text);
         }
-        return;
+        d.cells.set(static_cast<size_t>(row) * d.width() + fields[i], c);
     }
-    sqlite3_stmt* stmt = m_connection->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                   .arg(cols.join(QStringLiteral(", ")), dbCatalog::quoteName(d.baseTable)));
-    struct Guard
-    {
-        sqlite3_stmt* s;
-        ~Guard() { sqlite3_finalize(s); }
-    } guard{stmt};
-    sqlite3_bind_int64(stmt, 1, d.rowids.at(row));
-    if (sqlite3_step(stmt) != SQLITE_ROW)
-        return;
-    for (size_t i = 0; i < fields.size(); ++i)
-        d.cells.set(static_cast<size_t>(row) * d.width() + fields[i], d.storeColumn(stmt, static_cast<int>(i)));
 }
 
 void dbRecordset::Update()
@@ -1585,30 +1608,14 @@ void dbRecordset::Update()
     if (m_editMode == EditAdd) {
         qint64 rowid = 0;
         if (writeBack) {
-            QStringList cols, marks;
+            QStringList columns;
             QVariantList values;
             for (int f = 0; f < width; ++f)
                 if (m_editSet[f]) {
-                    cols << dbCatalog::quoteName(d.fields[f].origin);
-                    marks << QStringLiteral("?");
+                    columns << d.fields[f].origin;
                     values << m_edit[f];
                 }
-            const QString sql = cols.isEmpty()
-                                    ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(dbCatalog::quoteName(d.baseTable))
-                                    : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                          .arg(dbCatalog::quoteName(d.baseTable), cols.join(QStringLiteral(", ")),
-                                               marks.join(QStringLiteral(", ")));
-            if (m_connection->storage() == dbStorage::Server) {
-                QStringList columns;
-                for (int f = 0; f < width; ++f)
-                    if (m_editSet[f])
-                        columns << d.fields[f].origin;
-                rowid = m_connection->insertServerRow(d.baseTable, columns, values);
-            } else
-                m_connection->transaction([&] {
-                    m_connection->executeNative(sql, values);
-                    rowid = m_connection->lastInsertRowId();
-                });
+            rowid = m_connection->insertRow(d.baseTable, columns, values);
         }
         const int row = d.rowCount();
         for (int f = 0; f < width; ++f)
@@ -1629,29 +1636,14 @@ void dbRecordset::Update()
         return;
     }
     if (writeBack) {
-        QStringList sets;
+        QStringList columns;
         QVariantList values;
         for (int f = 0; f < width; ++f)
             if (m_editSet[f]) {
-                sets << dbCatalog::quoteName(d.fields[f].origin) + QStringLiteral(" = ?");
+                columns << d.fields[f].origin;
                 values << m_edit[f];
             }
-        bool found = true;
-        if (m_connection->storage() == dbStorage::Server) {
-            QStringList columns;
-            for (int f = 0; f < width; ++f)
-                if (m_editSet[f])
-                    columns << d.fields[f].origin;
-            found = m_connection->updateServerRow(d.baseTable, d.rowids.at(row), columns, values);
-        } else {
-            values << d.rowids.at(row);
-            m_connection->transaction([&] {
-                m_connection->executeNative(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                                .arg(dbCatalog::quoteName(d.baseTable), sets.join(QStringLiteral(", "))),
-                                            values);
-                found = sqlite3_changes(m_connection->handle()) > 0;
-            });
-        }
+        const bool found = m_connection->updateRow(d.baseTable, d.rowids.at(row), columns, values);
         if (!found)
             raise(kRowNotFound, QStringLiteral("Row cannot be located for updating. Some values may have been changed "
                                                "since it was last read."));
@@ -1675,13 +1667,8 @@ void dbRecordset::Delete()
     CancelUpdate();
     Data& d = *m_data;
     const int row = rowIndex();
-    if (m_connection && !d.baseTable.isEmpty() && m_connection->storage() == dbStorage::Server) {
-        m_connection->deleteServerRow(d.baseTable, d.rowids.at(row));
-    } else if (m_connection && !d.baseTable.isEmpty()) {
-        m_connection->transaction([&] {
-            m_connection->executeNative(
-                QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbCatalog::quoteName(d.baseTable)), {d.rowids.at(row)});
-        });
+    if (m_connection && !d.baseTable.isEmpty()) {
+        m_connection->deleteRow(d.baseTable, d.rowids.at(row));
     } else if (m_connection) {
         raise(kNotUpdatable, QStringLiteral("Current Recordset does not support updating."));
     }

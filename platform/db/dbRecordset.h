@@ -44,6 +44,9 @@ public:
     virtual Value value(int row, int column) const = 0;
     // The number the storage knows a row by, for a set that writes its rows back.
     virtual qint64 rowId(int row) const = 0;
+    // The row a statement of the file steps to first (none when it has none), read the same
+    // way; the source finalizes the statement.
+    static std::unique_ptr<dbRowSource> ofStatement(sqlite3_stmt* stmt);
 };
 
 class dbRecordset

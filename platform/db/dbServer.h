@@ -30,8 +30,9 @@ struct dbServerAddress
     QString tlsAsked = QString();
 };
 
-// One connection to a server, for dbConnection alone: statements in the server's dialect
-// with $n parameters, each failure thrown as the dvError the file's would be.
+// One connection to a server, for dbServerEngine alone (and the catalog, which reads the
+// company's schema through it): statements in the server's dialect with $n parameters, each
+// failure thrown as the dvError the file's would be.
 class dbServer
 {
 public:

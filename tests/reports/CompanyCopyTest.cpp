@@ -213,7 +213,7 @@ TEST_F(CompanyCopy, AMoveUnderAnotherCopyOrThatFailsItsCheckChangesNothing)
     {
         dbConnection mover;
         mover.openServer(here.ServerAddress(), false);
-        ASSERT_TRUE(mover.server()->holdCompanyAlone());
+        ASSERT_TRUE(mover.serverEngine()->holdCompanyAlone());
         EXPECT_TRUE(refused([&] { here.Open(); }).contains(QLatin1String("is being moved")));
     }
     // Once it is closed there, it moves.

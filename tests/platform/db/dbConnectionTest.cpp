@@ -386,6 +386,61 @@ TEST_P(DbConnectionOnEachStorage, ARebuildKeepsEveryRowAndKeyAndRunsOnlyOutsideA
     EXPECT_EQ(count(), 501);
 }
 
+// A read moment on either storage: one state of the company for every read until it ends,
+// whatever another copy commits meanwhile; a write inside it refused (the moment going on), and
+// no moment inside it or inside a group; what waits for no group open told as it ends.
+TEST_P(DbConnectionOnEachStorage, AReadMomentReadsOneStateRefusesWritesAndTellsWhatWaitedAsItEnds)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'One')");
+    auto other = open();
+    db->beginReadMoment();
+    EXPECT_TRUE(db->readMomentHeld());
+    EXPECT_TRUE(db->inTransactionNow());
+    EXPECT_EQ(count(), 1);
+    other->execute("INSERT INTO Items (Code, Name) VALUES (2, 'Two')");
+    EXPECT_EQ(count(), 1);
+    EXPECT_NE(errorNumber([&] { db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'Three')"); }), 0);
+    EXPECT_EQ(errorNumber([&] { db->beginReadMoment(); }), dvErr::InvalidProcedureCall);
+    EXPECT_EQ(count(), 1);
+    bool told = false;
+    db->whenNoGroup([&] { told = true; });
+    EXPECT_FALSE(told);
+    db->endReadMoment();
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(db->readMomentHeld());
+    EXPECT_FALSE(db->inTransactionNow());
+    EXPECT_EQ(count(), 2);
+    db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'Three')");
+    EXPECT_EQ(other->scalar("SELECT COUNT(*) FROM Items").toLongLong(), 3);
+
+    db->beginGroup();
+    EXPECT_EQ(errorNumber([&] { db->beginReadMoment(); }), dvErr::InvalidProcedureCall);
+    db->rollbackGroup();
+    // A moment again, after the first: it reads the company as it stands now.
+    db->beginReadMoment();
+    EXPECT_EQ(count(), 3);
+    db->endReadMoment();
+}
+
+// An interrupt stops only a statement running at that moment (the file's whole-file check,
+// from the thread that waits on it). With none running it is nothing, on either storage: the
+// open transaction and the statements after it go on whole. On a server it stops nothing at
+// all, since no statement there is stopped from another thread.
+TEST_P(DbConnectionOnEachStorage, AnInterruptWithNothingRunningLeavesTheTransactionAndWhatFollowsWhole)
+{
+    db->interrupt();
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'One')");
+    db->beginGroup();
+    db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'Two')");
+    db->interrupt();
+    db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'Three')");
+    EXPECT_EQ(count(), 3);
+    db->commitGroup();
+    EXPECT_EQ(count(), 3);
+    auto other = open();
+    EXPECT_EQ(other->scalar("SELECT COUNT(*) FROM Items").toLongLong(), 3);
+}
+
 TEST_P(DbConnectionOnEachStorage, GroupTransactionCommitsOnlyWhenTold)
 {
     {
