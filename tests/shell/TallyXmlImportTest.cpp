@@ -967,6 +967,28 @@ TEST_F(TallyXmlImportTest, ANameWithABlankThatIsNotTheBlankIsTheMasterOfThatName
             EXPECT_EQ(value("SELECT Count(*) FROM Master").toLongLong(), masters);
         }
     }
+    // As many blanks between the words as one, of whatever kind, at the ends none.
+    for (const QString& name : {QStringLiteral("Ram  Lal"), QStringLiteral("  Ram \u00A0 Lal  "),
+                                QStringLiteral("Ram@Lal")}) {
+        SCOPED_TRACE(name.toStdString());
+        QStringList ledger = XmlLedger(name, "Sundry Debtors", "10");
+        ledger.replaceInStrings(QStringLiteral("@"), QStringLiteral("&#x20;&#x20;&#x2800;"));
+        ASSERT_TRUE(importBytes(TallyEncoded(XmlFile(ledger), "UTF-8"), clsTallyImportData::Combine));
+        EXPECT_EQ(result.added, 0);
+        EXPECT_EQ(result.changed, 1);
+        EXPECT_EQ(value("SELECT Count(*) FROM Master").toLongLong(), masters);
+    }
+    // A name of blanks alone is none: the file is refused naming its line.
+    {
+        const QStringList before = snapshot();
+        MessageScript script({0});
+        EXPECT_FALSE(importBytes(TallyEncoded(XmlFile(XmlLedger(QStringLiteral("\u2800 \u00A0"), "Sundry Debtors", "10")),
+                                              "UTF-8"),
+                                 clsTallyImportData::Combine));
+        EXPECT_EQ(snapshot(), before);
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("the ledger has no name"))) << qPrintable(script.texts()[0]);
+    }
     // Both in one file: the second is the first. An address is one line of text too.
     QStringList first = XmlLedger(QStringLiteral("Shyam\u00A0Lal"), "Sundry Debtors", "20");
     first.insert(first.size() - 1, QStringLiteral(" <ADDRESS.LIST>"));
