@@ -81,8 +81,13 @@ Reference ReadReference(QStringView rest)
     reference.code = char32_t(code);
     if (code == u'\t' || code == u'\n' || code == u'\r')
         reference.kind = Reference::Blank;
-    else if (code < 0xA0 && clsString::IsControlCharacter(char32_t(code)))
+    // Tally's mark before its reserved names (&#4;) is read as none; a reference to any other
+    // control character is no text of a master (&#0; ends a text for a C program, &#xC; is a
+    // printer's new page).
+    else if (code == 4)
         reference.kind = Reference::Nothing;
+    else if (code < 0xA0 && clsString::IsControlCharacter(char32_t(code)))
+        reference.kind = Reference::BadCharacter;
     else
         reference.kind = Reference::Character;
     return reference;
@@ -206,6 +211,12 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::markup()
     if (second == u'/')
         return endTag();
     if (startsWith(QLatin1StringView("<?"))) {
+        // The declaration says how the file is written: its first characters, or none.
+        const QStringView target = m_text.sliced(m_at + 2).left(4);
+        if (m_at != 0 && target.startsWith(QLatin1StringView("xml")) &&
+            (target.size() == 3 || Blank(target[3].unicode()) || target[3] == u'?'))
+            return fail(QStringLiteral("The XML declaration stands after the start of the file; it can only be "
+                                       "the file's first characters."));
         m_at += 2;
         return skipPast(QLatin1StringView("?>")) ? End : failCut();
     }

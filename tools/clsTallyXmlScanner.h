@@ -9,10 +9,11 @@
 // It checks what makes XML readable (tags nested and closed in order, attributes quoted and
 // each named once, a name's prefix declared by its element or one around it, only the five
 // entities and character references of XML, no "]]>" in text or "--" in a comment, one root
-// element) and names the first fault by its line. It differs from XML 1.0 where Tally's own files do: a
-// reference to a control character, which XML does not allow, is read as no character ("&#4; Primary", the
-// mark Tally puts before its reserved names, is " Primary"), but a tab or a line break by
-// reference is one blank, as a one-line field keeps it (CR LF by reference is one blank too).
+// element, the XML declaration first or nowhere) and names the first fault by its line. It
+// differs from XML 1.0 where Tally's own files do: a reference to the mark Tally puts before
+// its reserved names, which XML does not allow, is read as no character ("&#4; Primary" is
+// " Primary"), but one to any other control character is refused, and a tab or a line break
+// by reference is one blank, as a one-line field keeps it (CR LF by reference is one blank too).
 // Attribute values are checked; of them only a start tag's NAME is kept (Tally names a master
 // so: <LEDGER NAME="Cash">).
 class clsTallyXmlScanner

@@ -193,6 +193,8 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
         {"a reference to no character", ledger("  <NAME>Ram&#xFFFF;</NAME>"),
          QStringLiteral("Line %1: the file is not well-formed XML (Invalid character reference &#xFFFF;.)")
              .arg(name)},
+        {"a reference to a control character", ledger("  <NAME>Ram&#x1;</NAME>"),
+         QStringLiteral("Line %1: the file is not well-formed XML (Invalid character reference &#x1;.)").arg(name)},
         {"an entity XML does not know", ledger("  <NAME>Ram&nbsp;Sons</NAME>"),
          QStringLiteral("Line %1: the file is not well-formed XML (Entity 'nbsp' not declared.)").arg(name)},
         {"a file cut just before its last line", cut,
@@ -209,8 +211,8 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
     }
 
     QStringList group = XmlGroup("Group B", "Sundry Debtors");
-    // A reference to a control character is read as none.
-    group[2] = QStringLiteral("  <NAME>&#4;Group &#65;&#1;</NAME>");
+    // Tally's mark before its reserved names, by reference, is read as none.
+    group[2] = QStringLiteral("  <NAME>&#4;Group &#65;</NAME>");
     const QString good = writeFile("GOOD.XML", XmlFile(XmlLedger("Ram", "Group A", "-500") + group +
                                                        QStringList{"<LEDGER>", " <NAME.LIST>",
                                                                    "  <NAME><![CDATA[Tom & Jerry <Kids>]]></NAME>",
