@@ -624,6 +624,10 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
         {"123456789012345", nullptr, combine, "123456789012345.00", {}},
         {"0012345678901234.50", nullptr, combine, "12345678901234.50", {}},
         {"0.01", nullptr, combine, "0.01", {}},
+        // Of seventeen and eighteen digits, as a Double holds them: stored so, never at fifteen.
+        {"12345678901234560", nullptr, combine, "12345678901234560.00", {}},
+        {"123456789012345600", nullptr, combine, "123456789012345600.00", {}},
+        {"-100000000000000000", nullptr, combine, "-100000000000000000.00", {}},
         {"123456789012345.67", "100.10", modify, "123456789012345.67", {}},
         {"-4503599627370495.5", "100.10", ignore, "100.10", {}},
         // What it would hold as another number is refused, whatever becomes of an existing ledger.
@@ -631,6 +635,7 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
         {"9007199254740993", nullptr, combine, nullptr, ofFigure(tooMany)},
         {"12345678901234567", nullptr, combine, nullptr, ofFigure(tooMany)},
         {"12345678901234567.5", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"123456789012345678", nullptr, combine, nullptr, ofFigure(tooMany)},
         {"9007199254740993", "100.10", modify, nullptr, ofFigure(tooMany)},
         {"-4503599627370496.5", "100.10", ignore, nullptr, ofFigure(tooMany)},
         {"123456789012345.678", nullptr, combine, nullptr, ofFigure(QStringLiteral(" has more than two decimals"))},
