@@ -342,6 +342,35 @@ TEST_F(TallyXmlWindowsTest, AnOpeningIsKeptAsWrittenThroughTheAccountMasterWindo
         EXPECT_EQ(shown(answers), QStringList({"Master Successfully Modified"}));
         EXPECT_EQ(opening(), QList<double>({ledger.saved, ledger.saved}));
     }
+    // The figure shown typed back over it: the digits past fifteen are refused as they are
+    // typed, and the save with them, naming the field; the opening stays as it was.
+    {
+        const qint64 code = codeOf("Crore One", 2);
+        MessageScript answers({0, 0});
+        QString left;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto& window = *static_cast<frmMasterAccountAdd*>(w);
+                SmartTextBox* field = window.Text(frmMasterAccountAdd::OpeningBalance);
+                field->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                field->selectAll();
+                QTest::keyClicks(field, QStringLiteral("1,23,45,67,89,01,23,460.00"));
+                pressKey(w, Qt::Key_F12);
+                left = field->Text();
+                w->close();
+            }});
+            QVariantMap properties{{QStringLiteral("Code"), code}, {QStringLiteral("Name1"), QStringLiteral("Crore One")}};
+            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterAccountAdd"), properties, main.get()));
+        }
+        EXPECT_EQ(left, QStringLiteral("123456789012346.00"));
+        const QStringList told = shown(answers);
+        EXPECT_FALSE(told.contains(QStringLiteral("Master Successfully Modified"))) << qPrintable(told.join(u'|'));
+        EXPECT_EQ(told, QStringList({"Op. Bal. Holds At Most 15 Digits: The Figure Typed Had More, And "
+                                     "\"123456789012346.00\" Is Not It. Type A Figure Of 15 Digits At Most.",
+                                     "Do You Want Quit Now ???"}));
+        EXPECT_EQ(db().scalar("SELECT D1 FROM Master WHERE Code = ?", {code}).toDouble(), 1234567890123456.0);
+    }
     // The trial balance's rows hold them as they are.
     QMap<QString, QString> rows;
     const auto balances = clsTrialBalanceLoader(clsTrialBalanceLoader::Movement::Ledger)
