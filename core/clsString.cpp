@@ -165,7 +165,7 @@ QString formatPattern(double value, const QString& pattern)
 
 clsString::clsString() = default;
 
-QString clsString::TrimBlanks(const QString& text)
+QStringView clsString::BlankTrimmed(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -173,7 +173,13 @@ QString clsString::TrimBlanks(const QString& text)
         ++begin;
     while (end > begin && text.at(end - 1) == u' ')
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString clsString::TrimBlanks(const QString& text)
+{
+    const QStringView inner = BlankTrimmed(text);
+    return inner.size() == text.size() ? text : inner.toString();
 }
 
 QString clsString::FormatFixed(double value, int decimals)
@@ -368,15 +374,10 @@ QString clsString::NameLine(const QString& line)
 
 qsizetype clsString::DoubleBlank(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    for (qsizetype i = begin + 1; i < end; ++i)
-        if (text.at(i) == u' ' && text.at(i - 1) == u' ')
-            return i;
+    const QStringView inner = BlankTrimmed(text);
+    for (qsizetype i = 1; i < inner.size(); ++i)
+        if (inner.at(i) == u' ' && inner.at(i - 1) == u' ')
+            return (inner.data() - text.data()) + i;
     return -1;
 }
 

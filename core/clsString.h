@@ -57,6 +57,8 @@ public:
     static bool ParseNumber(const QString& text, double* value);
     // Leading and trailing blanks removed; blanks are spaces only (tabs and line breaks stay).
     static QString TrimBlanks(const QString& text);
+    // The same, as a view of the text.
+    static QStringView BlankTrimmed(QStringView text);
     // A text as a one-line field stores it (its one-line form), composed (Composed): each line
     // break (CR, LF or CR LF), each tab and each blank that is not the blank (IsOtherBlank)
     // becomes one blank. Any other control character, or a character that shows nothing

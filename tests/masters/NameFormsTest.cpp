@@ -18,6 +18,23 @@ using NameFormsTest = MastersTest;
 
 constexpr int kUnitType = 8;
 
+// A material centre (which keeps an alias beside its name) saved through its record, made anew
+// (code 0) or loaded and saved again: whether it was saved, what was told, its code.
+std::tuple<bool, QStringList, long> saveCentre(long code, const QString& name, const QString& alias = QString())
+{
+    RecordWindow<clsMasterMaterialCenter> centre;
+    if (code != 0) {
+        centre.record.setCode(code);
+        EXPECT_TRUE(centre.record.Load1());
+    }
+    centre.record.setOperationMode(code != 0 ? 2 : 1);
+    centre.record.setName1(name);
+    centre.record.setAliasName(alias);
+    MessageScript script;
+    const bool saved = centre.record.Save();
+    return std::tuple{saved, script.texts(), long(centre.record.Code())};
+}
+
 TEST_F(NameFormsTest, ANameTypedInEitherFormIsKeptComposedAndFoundByBoth)
 {
     const struct
@@ -140,22 +157,9 @@ TEST_F(NameFormsTest, ACharacterThatShowsNothingOrTheListMarkInANameIsRefused)
 TEST_F(NameFormsTest, ANameReadingAsAnotherIsItsNamesakeOrRefusedNewOrRenamed)
 {
     // Material centres keep an alias beside the name.
-    const auto saveUnit = [](long code, const QString& name, const QString& alias = QString()) {
-        RecordWindow<clsMasterMaterialCenter> unit;
-        if (code != 0) {
-            unit.record.setCode(code);
-            EXPECT_TRUE(unit.record.Load1());
-        }
-        unit.record.setOperationMode(code != 0 ? 2 : 1);
-        unit.record.setName1(name);
-        unit.record.setAliasName(alias);
-        MessageScript script;
-        const bool saved = unit.record.Save();
-        return std::tuple{saved, script.texts(), long(unit.record.Code())};
-    };
-    const auto [ramSaved, ramTexts, ram] = saveUnit(0, QStringLiteral("Ram Lal"));
+    const auto [ramSaved, ramTexts, ram] = saveCentre(0, QStringLiteral("Ram Lal"));
     ASSERT_TRUE(ramSaved);
-    const auto [shyamSaved, shyamTexts, shyam] = saveUnit(0, QStringLiteral("Shyam Lal"));
+    const auto [shyamSaved, shyamTexts, shyam] = saveCentre(0, QStringLiteral("Shyam Lal"));
     ASSERT_TRUE(shyamSaved);
     const auto names = [this] {
         QStringList all;
@@ -176,13 +180,13 @@ TEST_F(NameFormsTest, ANameReadingAsAnotherIsItsNamesakeOrRefusedNewOrRenamed)
         // Made anew, renamed, or given as another's alias: the namesake.
         for (const auto& [code, name, alias] : {std::tuple{0L, written, QString()}, std::tuple{shyam, written, QString()},
                                                 std::tuple{shyam, QStringLiteral("Shyam Lal"), written}}) {
-            const auto [saved, texts, unused] = saveUnit(code, name, alias);
+            const auto [saved, texts, unused] = saveCentre(code, name, alias);
             EXPECT_FALSE(saved);
             EXPECT_EQ(texts, QStringList{namesake});
         }
         EXPECT_EQ(names(), before);
         // The master itself renamed so keeps its name as it reads.
-        const auto [saved, texts, unused] = saveUnit(ram, c.Text() + written + c.Text());
+        const auto [saved, texts, unused] = saveCentre(ram, c.Text() + written + c.Text());
         EXPECT_TRUE(saved) << qPrintable(texts.join(u'\n'));
         EXPECT_EQ(names(), before);
     }
@@ -193,7 +197,7 @@ TEST_F(NameFormsTest, ANameReadingAsAnotherIsItsNamesakeOrRefusedNewOrRenamed)
              {std::tuple{0L, c.Between(), QString()}, std::tuple{0L, QStringLiteral("Mohan"), c.Between(QStringLiteral("M"), QString())},
               std::tuple{shyam, c.Between(QStringLiteral("Shyam"), QStringLiteral("Lal")), QString()},
               std::tuple{ram, QStringLiteral("Ram Lal") + c.Text(), QString()}}) {
-            const auto [saved, texts, unused] = saveUnit(code, name, alias);
+            const auto [saved, texts, unused] = saveCentre(code, name, alias);
             EXPECT_FALSE(saved);
             EXPECT_EQ(texts, QStringList{refusal.arg(alias.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Alias"),
                                                      c.Name())});
@@ -208,22 +212,9 @@ TEST_F(NameFormsTest, ANameReadingAsAnotherIsItsNamesakeOrRefusedNewOrRenamed)
 TEST_F(NameFormsTest, ANameDifferingOnlyByTheBlanksBetweenItsWordsIsItsNamesake)
 {
     const int type = clsMasterMaterialCenter().MasterType();
-    const auto save = [](long code, const QString& name, const QString& alias = QString()) {
-        RecordWindow<clsMasterMaterialCenter> centre;
-        if (code != 0) {
-            centre.record.setCode(code);
-            EXPECT_TRUE(centre.record.Load1());
-        }
-        centre.record.setOperationMode(code != 0 ? 2 : 1);
-        centre.record.setName1(name);
-        centre.record.setAliasName(alias);
-        MessageScript script;
-        const bool saved = centre.record.Save();
-        return std::tuple{saved, script.texts(), long(centre.record.Code())};
-    };
-    const auto [ramSaved, ramTexts, ram] = save(0, QStringLiteral("Ram  Lal  "));
+    const auto [ramSaved, ramTexts, ram] = saveCentre(0, QStringLiteral("Ram  Lal  "));
     ASSERT_TRUE(ramSaved);
-    const auto [shyamSaved, shyamTexts, shyam] = save(0, QStringLiteral("Shyam Lal"), QStringLiteral("S   L"));
+    const auto [shyamSaved, shyamTexts, shyam] = saveCentre(0, QStringLiteral("Shyam Lal"), QStringLiteral("S   L"));
     ASSERT_TRUE(shyamSaved);
     const auto rows = [&] {
         QStringList all;
@@ -245,13 +236,13 @@ TEST_F(NameFormsTest, ANameDifferingOnlyByTheBlanksBetweenItsWordsIsItsNamesake)
         EXPECT_EQ(MasterObject().ValidMasterName(type, written), ram);
         for (const auto& [code, name, alias] : {std::tuple{0L, written, QString()}, std::tuple{shyam, written, QString()},
                                                 std::tuple{shyam, QStringLiteral("Shyam Lal"), written}}) {
-            const auto [saved, texts, unused] = save(code, name, alias);
+            const auto [saved, texts, unused] = saveCentre(code, name, alias);
             EXPECT_FALSE(saved);
             EXPECT_EQ(texts, QStringList{namesake});
         }
         EXPECT_EQ(rows(), before);
         // The master itself renamed so keeps its name with one blank.
-        const auto [saved, texts, unused] = save(ram, written);
+        const auto [saved, texts, unused] = saveCentre(ram, written);
         EXPECT_TRUE(saved) << qPrintable(texts.join(u'\n'));
         EXPECT_EQ(rows(), before);
     }
