@@ -342,6 +342,37 @@ TEST_F(TallyXmlReaderTest, ReferencesToControlCharactersAreReadAsNoneAndOtherFau
         << qPrintable(XmlFaultText(faults));
 }
 
+// An entity the file's document type declares as a text is read as that text, in a value and
+// in a tag's name; one that stands for no text of the file, holds markup or is a parameter
+// entity refuses the file naming its line.
+TEST_F(TallyXmlReaderTest, AnEntityTheDocumentTypeDeclaresIsReadAsItsText)
+{
+    QStringList group = XmlGroup(QStringLiteral("East"), QStringLiteral("x"));
+    group[0] = QStringLiteral("<GROUP NAME=\"&co; East\" RESERVEDNAME=\"\">");
+    group[2] = QStringLiteral("  <NAME>&co; East</NAME>");
+    group[4] = QStringLiteral(" <PARENT>&co;</PARENT>");
+    const QString declared =
+        QStringLiteral("<!DOCTYPE ENVELOPE [\n <!-- the shop -->\n <!ENTITY co \"Shree &#38; Co\">\n <!ENTITY co \"Other\">\n]>");
+    EXPECT_EQ(read(TallyBytes(QStringList{declared} + XmlFile(group))), QStringList({"G 1=Shree & Co East 3=Shree & Co"}))
+        << qPrintable(XmlFaultText(faults));
+    const struct
+    {
+        const char* declaration;
+        const char* told;
+    } refused[] = {
+        {"<!DOCTYPE ENVELOPE [<!ENTITY co SYSTEM \"co.txt\">]>", "The entity 'co' stands for no text of the file"},
+        {"<!DOCTYPE ENVELOPE [<!ENTITY co \"<B>Shree</B>\">]>", "The entity 'co' holds markup, which is not read."},
+        {"<!DOCTYPE ENVELOPE [<!ENTITY % co \"Shree\">]>", "A parameter entity of the document type is not read."},
+        {"<!DOCTYPE ENVELOPE [<!ENTITY co \"&other;\">]>", "The entity 'co' holds a reference that is no character."},
+    };
+    for (const auto& c : refused) {
+        read(TallyBytes(QStringList{QString::fromLatin1(c.declaration)} + XmlFile(group)));
+        EXPECT_TRUE(XmlFaultText(faults).contains(QStringLiteral("Line 1: the file is not well-formed XML (") +
+                                                   QString::fromLatin1(c.told)))
+            << c.declaration << "\n" << qPrintable(XmlFaultText(faults));
+    }
+}
+
 // The logged-in company of the imports.
 class TallyXmlImportTest : public SuperUserTest
 {
