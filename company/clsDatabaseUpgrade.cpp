@@ -886,8 +886,8 @@ bool upgradeNamedWithinParent(int masterType)
 // Names are kept and looked up in their one-line form, composed (clsString::NameForm). An
 // older release stored some decomposed (a letter and its accent or vowel sign apart, as an XML
 // import read them), and some with a character that shows nothing (a zero width space, a
-// joiner, a soft hyphen) or a blank that is not the blank (a no-break space copied from a web
-// page): such a name reads as another, the name typed did not find it, a second master of the
+// joiner, a soft hyphen, the list mark within it) or a blank that is not the blank (a no-break
+// space copied from a web page, the Braille blank), or two blanks in a row: such a name reads as another, the name typed did not find it, a second master of the
 // same name could be made, and a save of it was refused for a character nobody sees. Every
 // name, alias and print name takes its name form now, in the upgrade's one transaction. A
 // master whose name then reads as the name or alias of another master of its kind (NameKey)
@@ -1008,7 +1008,7 @@ void stepNameForms(dbConnection& db, QStringList& told)
         return;
     QString text = QStringLiteral("Some names of this company were stored by an earlier release in a form names are "
                                   "no longer kept in: with a character that shows nothing, a blank other than the "
-                                  "plain blank, or another form of the same letters, so that a name read as another "
+                                  "plain blank, two blanks in a row, or another form of the same letters, so that a name read as another "
                                   "and typing it did not find it. They are stored as they are typed now; every "
                                   "voucher, balance and setting stays with its master.");
     if (!numbered.isEmpty())
@@ -1092,8 +1092,9 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {69, "remembered values index", stepReportIndexes},
         {70, "the company's code and moment of creation", stepCompanyIdentity},
         {71, "opening stock lines index", stepReportIndexes},
-        // Revision 72 composed the names; 73 brings them to their whole name form.
-        {73, "names in the form they are typed in", nullptr, nullptr, stepNameForms},
+        // Revision 72 composed the names; 73 brought them to their name form; 74 to the form
+        // of one blank between words, the Braille blank a blank and the list mark out of them.
+        {74, "names in the form they are typed in", nullptr, nullptr, stepNameForms},
     };
     return steps;
 }

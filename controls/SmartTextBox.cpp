@@ -164,6 +164,10 @@ SmartTextBox::SmartTextBox(QWidget* parent, EntryFamily family) : QLineEdit(pare
     setValidator(new clsEntryValidator(this));
     // A pick-list box emptied while it has the focus opens its list.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_digitsRefused && text.size() > m_digitsRefusedText.size() && text.startsWith(m_digitsRefusedText))
+            m_digitsRefusedText = text;
+        else
+            m_digitsRefused = false;
         if (IsPickList(m_family) && m_list && text.isEmpty() && hasFocus()) {
             m_list->ShowList();
         }

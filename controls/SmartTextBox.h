@@ -50,6 +50,16 @@ public:
     // A figure the program gave a figure field that the field cannot show as it is (more
     // digits than it shows), and the text it was shown as: while the field shows that figure
     // still, it gives the figure back as it was given. Empty: none.
+    // The figure field refused a digit of the whole part past the digits it holds, and its
+    // text has only grown at its end since (the rest of the figure typed, "0.00"): the figure
+    // typed is ten times the one it shows or more, and that one is none the clerk meant. Any
+    // other change forgets it.
+    bool DigitsRefused() const { return m_digitsRefused; }
+    void setDigitsRefused()
+    {
+        m_digitsRefused = true;
+        m_digitsRefusedText = text();
+    }
     std::optional<double> GivenFigure() const { return m_givenFigure; }
     QString GivenText() const { return m_givenText; }
     void setGivenFigure(std::optional<double> figure, const QString& shown)
@@ -201,6 +211,8 @@ private:
     QString m_keptText;
     std::optional<double> m_givenFigure;
     QString m_givenText;
+    bool m_digitsRefused = false;
+    QString m_digitsRefusedText;
     // The control characters that lead the stored text and the rest of it the box shows.
     QString m_mark;
     QString m_marked;

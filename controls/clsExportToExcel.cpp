@@ -343,7 +343,11 @@ bool clsExportToExcel::WriteExport(const QString& strFileName, const QByteArray&
             TellFailure({file.errorString() + QStringLiteral(": ") + path, AccessRefused(path)}, procedure);
             return false;
         }
-        if (file.write(bytes) != bytes.size() || !file.commit()) {
+        // The company's figures are the user's alone to read, whatever the umask (as a workbook
+        // made through its scratch file is).
+        if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                 QFileDevice::WriteUser) ||
+            file.write(bytes) != bytes.size() || !file.commit()) {
             TellFailure({file.errorString() + QStringLiteral(": ") + path, AccessRefused(path)}, procedure);
             return false;
         }

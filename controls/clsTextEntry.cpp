@@ -146,6 +146,13 @@ bool RefusedForTheNumber(SmartTextBox& field, const clsEntryTag& tag, QChar ch)
     if (clsTextEntry::Admits(field, after))
         return false;
     field.ShowNotice(WhyNot(field, tag, after, QString(ch)));
+    // A digit of the whole part past the field's digits: what stands is not the figure being
+    // typed but a tenth of it, or less (a decimal refused leaves the figure to the paisa taken).
+    bool tooManyDigits = false;
+    clsEntryNumber::ReadAsShown(after, DecimalsOf(tag), &tooManyDigits);
+    const int caret = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
+    if (tooManyDigits && ch.isDigit() && !field.Text().left(caret).contains(QLatin1Char('.')))
+        field.setDigitsRefused();
     return true;
 }
 
@@ -522,6 +529,13 @@ QString clsTextEntry::Refusal(const SmartTextBox& field)
 {
     const clsEntryTag tag(field.Tag());
     const QString text = field.Text();
+    // A figure typed past the field's digits is not left as the shorter one it shows.
+    if (tag.IsNumeric() && field.DigitsRefused())
+        return QStringLiteral("%1 Holds At Most %2 Digits: The Figure Typed Had More, And \"%3\" Is Not It. Type "
+                              "A Figure Of %2 Digits At Most.")
+            .arg(field.Caption())
+            .arg(clsEntryNumber::MaxDigits)
+            .arg(text.trimmed());
     const bool tooLong = field.MaxLength() != 0 && text.size() > field.MaxLength();
     if (!tooLong && (!tag.IsNumeric() || Admits(field, text)))
         return {};

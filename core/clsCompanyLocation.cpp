@@ -557,7 +557,10 @@ void clsCompanyLocation::PlaceOnServer(const clsServerPlace& place, const QByteA
         if (!place.rootCertificate.isEmpty())
             file.setValue(QStringLiteral("Server/RootCertificate"), place.rootCertificate);
         file.sync();
-        if (file.status() != QSettings::NoError)
+        // What names the company's server is the user's alone, whatever the umask.
+        if (file.status() != QSettings::NoError ||
+            !QFile::setPermissions(file.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ReadUser | QFileDevice::WriteUser))
             placeFailure(dvErr::PathFileAccess, QStringLiteral("The company's server file %1 cannot be written.")
                                                     .arg(QDir::toNativeSeparators(ServerFile())));
     }

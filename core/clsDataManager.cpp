@@ -121,8 +121,10 @@ void clsDataManager::SetDataDirectory(const QString& strDirectory)
 void clsDataManager::RemoveTempFiles()
 {
     QDir folder(ProgramFolder::path());
-    const QStringList files = folder.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden,
-                                               QDir::Name);
+    // The print files, and what a print cut short inside its close left of one: the whole print
+    // under its name and six letters (clsPrintFile), never given its name.
+    const QStringList files = folder.entryList({QStringLiteral("*.tmp"), QStringLiteral("*.tmp.??????")},
+                                               QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : files)
         folder.remove(name); // a file that cannot be removed stays until the next time
 }
@@ -130,14 +132,27 @@ void clsDataManager::RemoveTempFiles()
 void clsDataManager::EnsurePrintScript()
 {
     const QString path = ProgramFolder::file(QStringLiteral("Print.sh"));
-    if (QFileInfo::exists(path))
+    if (const QFileInfo kept(path); kept.exists()) {
+        // One an earlier build wrote under the user's umask, or the user made: another user
+        // cannot put commands in it (the user's own changes stay).
+        const QFileDevice::Permissions others = QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (kept.isFile() && !kept.isSymLink() && (kept.permissions() & others))
+            QFile::setPermissions(path, kept.permissions() & ~others);
         return;
+    }
+    // The program runs it to print: the user's alone to change, whatever the umask.
+    constexpr QFileDevice::Permissions ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
+        QFileDevice::WriteUser | QFileDevice::ExeUser;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
         return;
-    file.write("lp -o raw \"$1\"\n");
+    if (!file.setPermissions(ownerOnly) || file.write("lp -o raw \"$1\"\n") < 0) {
+        file.close();
+        file.remove();
+        return;
+    }
     file.close();
-    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 
 bool clsDataManager::ReBuildDatabase(const QString& strDataPath)

@@ -104,14 +104,17 @@ QString vbNumber(double v, int digits)
 // A Double as a statement writes it: as VB does, with 15 significant digits, which below 10^12
 // keep three decimals, past the paise of an amount and the thousandths of a quantity: what
 // they drop there is the noise of arithmetic (0.1 + 0.2 is 0.3). From 10^12 they would drop
-// the figure's own digits (an opening of 12,345,678,901,234.56 would be ...234.6): it is
-// written in the fewest digits that read back as it, as a voucher's figure is bound.
+// the figure's own digits (an opening of 12,345,678,901,234.56 would be ...234.6, one of
+// 123,456,789,012,345,600 would be ...346,000): it is written in the fewest digits that read
+// back as it, as a voucher's figure is bound (from 10^17 with an exponent, "1.234567890123456E+17").
 QString figureText(double v)
 {
     const QString vb = vbNumber(v, 15);
     const double size = std::abs(v);
-    if (size < 1e12 || size >= 1e17 || !std::isfinite(v) || vb.toDouble() == v)
+    if (size < 1e12 || !std::isfinite(v) || vb.toDouble() == v)
         return vb;
+    if (size >= 1e17)
+        return QString::number(v, 'g', QLocale::FloatingPointShortest).toUpper();
     return QString::number(v, 'f', QLocale::FloatingPointShortest);
 }
 

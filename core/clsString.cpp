@@ -165,7 +165,7 @@ QString formatPattern(double value, const QString& pattern)
 
 clsString::clsString() = default;
 
-QString clsString::TrimBlanks(const QString& text)
+QStringView clsString::BlankTrimmed(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -173,7 +173,13 @@ QString clsString::TrimBlanks(const QString& text)
         ++begin;
     while (end > begin && text.at(end - 1) == u' ')
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString clsString::TrimBlanks(const QString& text)
+{
+    const QStringView inner = BlankTrimmed(text);
+    return inner.size() == text.size() ? text : inner.toString();
 }
 
 QString clsString::FormatFixed(double value, int decimals)
@@ -261,14 +267,14 @@ bool clsString::IsOtherBlank(char32_t c)
 {
     if (c < 0xA0)
         return false;
-    return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
+    return c == 0x2800 || u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
 }
 
 bool clsString::IsInvisible(char32_t c)
 {
     if (c < 0xAD)
         return false;
-    if (u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+    if (c == 0x1D159 || u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
         return true;
     // The prepended signs of numbers stand above the digits they lead.
     return u_charType(UChar32(c)) == U_FORMAT_CHAR &&
@@ -391,7 +397,32 @@ QString clsString::NameForm(const QString& text)
     // The program's own entries keep the mark that sets them apart from a master so named.
     for (qsizetype at = RefusedCharacter(line, true); at >= 0; at = RefusedCharacter(line, true))
         line.remove(at, CodePointLength(CodePointAt(line, at)));
-    return TrimBlanks(Composed(line));
+    // ... but at the start alone: within a name it would read as a blank, or as nothing.
+    for (qsizetype at = line.indexOf(QChar(ListMark), 1); at >= 0; at = line.indexOf(QChar(ListMark), at))
+        line.remove(at, 1);
+    return NameLine(Composed(line));
+}
+
+QString clsString::NameLine(const QString& line)
+{
+    const QString trimmed = TrimBlanks(line);
+    if (DoubleBlank(trimmed) < 0)
+        return trimmed;
+    QString name;
+    name.reserve(trimmed.size());
+    for (qsizetype i = 0; i < trimmed.size(); ++i)
+        if (trimmed.at(i) != u' ' || trimmed.at(i - 1) != u' ')
+            name += trimmed.at(i);
+    return name;
+}
+
+qsizetype clsString::DoubleBlank(QStringView text)
+{
+    const QStringView inner = BlankTrimmed(text);
+    for (qsizetype i = 1; i < inner.size(); ++i)
+        if (inner.at(i) == u' ' && inner.at(i - 1) == u' ')
+            return (inner.data() - text.data()) + i;
+    return -1;
 }
 
 QString clsString::NameKey(const QString& text)

@@ -57,6 +57,8 @@ public:
     static bool ParseNumber(const QString& text, double* value);
     // Leading and trailing blanks removed; blanks are spaces only (tabs and line breaks stay).
     static QString TrimBlanks(const QString& text);
+    // The same, as a view of the text.
+    static QStringView BlankTrimmed(QStringView text);
     // A text as a one-line field stores it (its one-line form), composed (Composed): each line
     // break (CR, LF or CR LF), each tab and each blank that is not the blank (IsOtherBlank)
     // becomes one blank. Any other control character, or a character that shows nothing
@@ -95,7 +97,8 @@ public:
     // that is neither the blank nor a control character: the no-break space U+00A0, the Ogham
     // space mark U+1680, the spaces U+2000 to U+200A, the line and paragraph separators U+2028
     // and U+2029, the narrow no-break space U+202F, the medium mathematical space U+205F and
-    // the ideographic space U+3000. A one-line text takes each as a blank.
+    // the ideographic space U+3000; and the Braille pattern blank U+2800, which no font draws
+    // but as a blank cell. A one-line text takes each as a blank.
     static bool IsOtherBlank(char32_t c);
     // A character that shows nothing of its own, so that a text holding it reads as one without
     // it: Unicode's default-ignorable code points (Default_Ignorable_Code_Point: the zero width
@@ -104,7 +107,8 @@ public:
     // writing direction among them) and every other format character (the musical and
     // Egyptian format controls, the interlinear annotation marks among them). The prepended
     // signs of numbers (Prepended_Concatenation_Mark: the Arabic number sign and its
-    // fellows), format characters that show, are none.
+    // fellows), format characters that show, are none. The musical null notehead U+1D159,
+    // which draws nothing, is one.
     static bool IsInvisible(char32_t c);
     // The position in text (in UTF-16 units) of the first character a one-line text takes not,
     // -1 when it holds none: a control character, or an invisible one, read by its code point.
@@ -118,16 +122,26 @@ public:
     // text. Names are kept and compared in it; OneLine gives it.
     static QString Composed(const QString& text);
     // The form in which two names are one name: the one-line form of the text (each other blank
-    // a blank) with every character a one-line text refuses left out, composed, without blanks
-    // at either end, and the letters A to Z as a to z (as a company's file and server compare
-    // names). Two texts that read alike have one NameKey; a name stored by OneLine and trimmed
-    // has the key of its stored form folded. Meant for texts stored before the rule (an older
-    // company's names) and for comparing in memory; a query compares stored forms.
+    // a blank) with every character a one-line text refuses left out, and the list mark too but
+    // at its start (where the program's own entries hold it), composed, as a name is kept
+    // (NameLine: one blank between words, none at either end), and the letters A to Z as a to z
+    // (as a company's file and server compare names). Two texts that read alike have one
+    // NameKey; a name stored by NameLine has the key of its stored form folded. Meant for texts
+    // stored before the rule (an older company's names) and for comparing in memory; a query
+    // compares stored forms.
     static QString NameKey(const QString& text);
     // The name a text stored before the rule (by an earlier release) takes now: NameKey with its
     // letters as they are, so that its NameKey is its own folded. A text the rule keeps as it is
-    // (one-line, trimmed) is its own name form.
+    // (its NameLine) is its own name form.
     static QString NameForm(const QString& text);
+    // A name as it is kept: its one-line form (OneLine) without blanks at either end and with
+    // each run of blanks between its words one blank, so that two names that differ only by how
+    // many blanks stand between their words are one name. Plain text in, plain text out: it
+    // reads blanks alone and holds on any text, its one-line form found fast or not.
+    static QString NameLine(const QString& line);
+    // Where in text a run of two blanks or more stands between two words (at its second
+    // blank), -1 when none does.
+    static qsizetype DoubleBlank(QStringView text);
     // The refusal of a text holding a control character or an invisible one, naming the field
     // and the character by its code point: "Name Takes No Invisible Character: The Character
     // U+E0020 Is Not Taken."

@@ -40,17 +40,27 @@ QString ControlCharacterFault(const QString& what, QStringView text)
 
 QString NameFormFault(QStringView text)
 {
-    qsizetype at = clsString::RefusedCharacter(text, true);
+    // The first of them: a character the form leaves out, another blank, the list mark past the
+    // start, two blanks in a row between words.
+    const qsizetype refused = clsString::RefusedCharacter(text, true);
+    qsizetype blank = 0;
+    while (blank < text.size() && !clsString::IsOtherBlank(text[blank].unicode()))
+        ++blank;
+    const qsizetype mark = text.indexOf(QChar(clsString::ListMark), 1);
+    const qsizetype doubled = clsString::DoubleBlank(text);
+    qsizetype at = text.size();
+    for (const qsizetype found : {refused, blank, mark, doubled})
+        if (found >= 0 && found < at)
+            at = found;
     QString what;
-    if (at >= 0) {
+    if (at == text.size())
+        return QString();
+    if (at == refused || at == mark)
         what = ControlCharacterName(clsString::CodePointAt(text, at));
-    } else {
-        for (at = 0; at < text.size() && !clsString::IsOtherBlank(clsString::CodePointAt(text, at)); ++at) {
-        }
-        if (at == text.size())
-            return QString();
+    else if (at == blank)
         what = QStringLiteral("the blank %1 (not the plain blank)").arg(clsString::CodePointName(text[at].unicode()));
-    }
+    else
+        what = QStringLiteral("two blanks in a row");
     const QString before = clsString::NameForm(text.left(at).toString());
     if (before.isEmpty())
         return what + QStringLiteral(" at its start");
@@ -61,6 +71,11 @@ QString OneLineForm(const QString& text)
 {
     // A tab or a line break is refused as any other control character: the text stays as it is.
     return clsString::OneLine(text, nullptr, false, false).value_or(text);
+}
+
+QString NameLineForm(const QString& text)
+{
+    return clsString::NameLine(OneLineForm(text));
 }
 
 QString OneLineRefusal(const QString& caption, QString& text, bool keepListMark)

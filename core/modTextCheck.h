@@ -23,12 +23,17 @@ QString ControlCharacterFault(const QString& what, QStringView text);
 // (clsString::NameForm) has not, as a message names it, with where it stands: `the invisible
 // character U+200B after "Ram"`, `the blank U+00A0 (not the plain blank) after "Ram"`, `a tab
 // at its start`. The first such character only; empty when the text differs from its name form
-// by neither (its letters in another form of the same letters, blanks at its ends).
+// by neither (its letters in another form of the same letters, blanks at its ends). The list
+// mark within it is `the control character 0x14 after "Ram"`, a run of blanks between its
+// words `two blanks in a row after "Ram"`.
 QString NameFormFault(QStringView text);
 // A text from outside as a one-line field keeps it (clsString::OneLine): each blank that is not
 // the blank a blank, composed. A text that holds a control character or an invisible one is
 // given back as it is, for ControlCharacterFault to tell.
 QString OneLineForm(const QString& text);
+// A name from outside as it is kept and looked up: its one-line form (OneLineForm) as a name
+// (clsString::NameLine: one blank between words, none at either end).
+QString NameLineForm(const QString& text);
 // The refusal of a one-line text that holds a control character or an invisible one, naming
 // the field (clsString::ControlCharacterRefusal); empty when it holds none, and `text` is then
 // in its one-line form. A tab or a line break becomes a blank.

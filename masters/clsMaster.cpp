@@ -49,7 +49,7 @@ void addConditions(clsSmartSQL& sql, const clsMaster::Conditions& where)
 // in their one-line form, composed, and so compared.
 qint32 codeByNameOrAlias(dbConnection& db, qint32 type, const QString& typed)
 {
-    const QString name = modTextCheck::OneLineForm(typed);
+    const QString name = modTextCheck::NameLineForm(typed);
     const QVariant byName =
         firstValue(db, QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?"), {type, name});
     if (byName.isValid())

@@ -143,13 +143,17 @@ QString clsMasterRecord::NameTakenMeanwhile()
         return QString();
     for (QString* text : {&m_name, &m_alias}) {
         // Kept, and so compared, in its one-line form (each blank that is not the blank a
-        // blank, composed) without blanks at either end: names that read alike are one name.
-        // A name the form refuses is refused after this, naming its character.
+        // blank, composed) as a name: one blank between words, none at either end. Names that
+        // read alike are one name. A name the form refuses is refused after this, naming its
+        // character.
         const std::optional<QString> line = clsString::OneLine(*text, nullptr, true);
         if (!line)
             continue;
-        const QString name = clsString::TrimBlanks(*line);
+        const QString name = clsString::NameLine(*line);
         *text = name;
+        // A name of blanks alone is no name (an alias may be left empty).
+        if (name.isEmpty() && text == &m_name)
+            return QStringLiteral("Master Name Must Be Enter: a name of blanks alone is no name.\r\nNothing was saved.");
         if (name.isEmpty())
             continue;
         for (const char* column : {"Name", "Alias"}) {

@@ -37,13 +37,7 @@ QString Code(const QByteArray& code)
 // The value without its leading and trailing blanks, as the padding routines take it.
 QStringView Trimmed(const QString& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return QStringView(text).mid(begin, end - begin);
+    return clsString::BlankTrimmed(text);
 }
 
 // The alignment of clsString (LPad, RPad, CPad with blanks), built straight into a line.

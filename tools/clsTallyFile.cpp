@@ -273,9 +273,49 @@ bool ReadUtf16(const QByteArray& bytes, QString& text, QList<clsTallyFile::Fault
     return faults.isEmpty();
 }
 
+// The encoding an XML file's declaration names ("utf-8", lower case), empty when it begins
+// with none or names none.
+QString DeclaredEncoding(QStringView start)
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("^<\\?xml[ \t\r\n][^>]*?encoding[ \t\r\n]*=[ \t\r\n]*([\"'])([^\"'>]*)\\1"));
+    const QRegularExpressionMatch match = declaration.match(start.left(400));
+    return match.hasMatch() ? match.captured(2).toLower() : QString();
+}
+
+enum class Declared
+{
+    None,
+    Utf8,
+    Utf16,
+    Windows1252,
+    Other,
+};
+
+Declared DeclaredAs(const QString& name)
+{
+    if (name.isEmpty())
+        return Declared::None;
+    if (name == QLatin1String("utf-8") || name == QLatin1String("utf8"))
+        return Declared::Utf8;
+    if (name == QLatin1String("utf-16") || name == QLatin1String("utf-16le") || name == QLatin1String("utf-16be"))
+        return Declared::Utf16;
+    for (const char* other : {"windows-1252", "cp1252", "iso-8859-1", "latin1", "us-ascii", "ascii"})
+        if (name == QLatin1String(other))
+            return Declared::Windows1252;
+    return Declared::Other;
+}
+
+QString UnreadEncoding(const QString& name)
+{
+    return QStringLiteral("the file declares the encoding \"%1\", which the import does not read (it reads "
+                          "UTF-8, UTF-16 and Windows-1252)")
+        .arg(name);
+}
+
 } // namespace
 
-bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest)
+bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest, bool xml)
 {
     text.clear();
     QFile file(path);
@@ -292,19 +332,56 @@ bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& fa
             text.clear();
             return false;
         }
+        if (xml) {
+            const QString name = DeclaredEncoding(text);
+            const Declared declared = DeclaredAs(name);
+            if (text.startsWith(QChar(0xFEFF)))
+                found.append({1, QStringLiteral("the file begins with two byte-order marks")});
+            else if (declared == Declared::Other)
+                found.append({1, UnreadEncoding(name)});
+            else if (declared != Declared::None && declared != Declared::Utf16)
+                found.append({1, QStringLiteral("the file is marked as UTF-16 text, but it declares itself "
+                                                "\"%1\"")
+                                     .arg(name)});
+            if (!found.isEmpty()) {
+                faults += found;
+                text.clear();
+                return false;
+            }
+        }
         return true;
     }
     // A file is read as what it is: UTF-8 when it begins with UTF-8's byte-order mark, or when
     // it holds bytes beyond ASCII that all form UTF-8 characters; Windows-1252 otherwise.
     const QByteArray bom("\xEF\xBB\xBF");
-    const bool marked = bytes.startsWith(bom);
+    bool marked = bytes.startsWith(bom);
     if (marked)
         bytes.remove(0, bom.size());
+    // An XML file is read as it declares itself.
+    const bool bomMarked = marked;
+    bool windows1252 = false;
+    if (xml) {
+        const QString name = DeclaredEncoding(QString::fromLatin1(bytes.left(400)));
+        const Declared declared = DeclaredAs(name);
+        QString fault;
+        if (bytes.startsWith(bom) || (marked && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))))
+            fault = QStringLiteral("the file begins with two byte-order marks");
+        else if (declared == Declared::Other)
+            fault = UnreadEncoding(name);
+        else if (declared == Declared::Windows1252 && marked)
+            fault = QStringLiteral("the file is marked as UTF-8 text, but it declares itself \"%1\"").arg(name);
+        if (!fault.isEmpty()) {
+            faults.append({1, fault});
+            return false;
+        }
+        marked = marked || declared == Declared::Utf8;
+        windows1252 = declared == Declared::Windows1252;
+    }
     // Decoded once; ASCII is UTF-8 too.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     text = decoder.decode(bytes);
     const bool utf8Fault = decoder.hasError();
-    const bool utf8 = marked || !utf8Fault;
+    const bool utf8 = !windows1252 && (marked || !utf8Fault);
     const char* const data = bytes.constData();
     // The lines are looked at for a NUL only in a file that holds one.
     const bool nul = bytes.contains('\0');
@@ -321,8 +398,8 @@ bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& fa
         if (utf8) {
             // Looked for line by line only in a file that holds such a line.
             if (utf8Fault && !modCodePage::IsUtf8(line)) {
-                faults.append({number, QStringLiteral("the file is marked as UTF-8 text, but the line is not UTF-8 "
-                                                      "text")});
+                faults.append({number, QStringLiteral("the file is %1 UTF-8 text, but the line is not UTF-8 text")
+                                           .arg(bomMarked ? QStringLiteral("marked as") : QStringLiteral("declared as"))});
                 return false;
             }
             return true;

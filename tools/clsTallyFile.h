@@ -135,7 +135,14 @@ public:
     // that cannot be opened, holds a NUL, a line longer than longest bytes (characters in
     // UTF-16), a line that is not UTF-8 or UTF-16 in a marked file or a byte Windows-1252 has
     // no character for gives a fault naming the line and no text.
-    static bool ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest = LongestLine);
+    // An XML file (xml) is read as its declaration names it (<?xml ... encoding="..."?>): one
+    // that declares UTF-8 is UTF-8 text, every line of it; one that declares Windows-1252,
+    // ISO-8859-1 or US-ASCII is Windows-1252. One that declares another encoding, a UTF-16 file
+    // that declares an 8-bit one, or one that begins with two byte-order marks is refused; one
+    // that declares none, or UTF-16 without its mark (as Tally's exports in a code page do), is
+    // read as above.
+    static bool ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest = LongestLine,
+                         bool xml = false);
     // The same text as its lines.
     static bool ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults,
                           int longest = LongestLine);

@@ -4,7 +4,7 @@
 // inside the same checked, single-transaction run.
 //
 // The file is read as XML as Tally writes it (clsTallyXmlScanner: UTF-8, UTF-16 or
-// Windows-1252, references to control characters read as none): a file that is still not
+// Windows-1252 as it declares itself, Tally's mark &#4; read as none): a file that is still not
 // readable (cut short, a tag not closed, an entity XML does not know) is refused by the line
 // that shows it, before anything is stored. A master is one of the six master elements,
 // wherever it stands; its row takes the element's own tags (the names of its NAME.LIST, or of
@@ -467,7 +467,7 @@ bool clsTallyImportData::LoadDataInGrid(const QString& strFileName, clsTallyXmlG
     grid = clsTallyXmlGrid();
     const int before = int(faults.size());
     QString text;
-    if (clsTallyFile::ReadText(strFileName, text, faults, clsTallyFile::LongestXmlLine))
+    if (clsTallyFile::ReadText(strFileName, text, faults, clsTallyFile::LongestXmlLine, true))
         XmlReader(grid, faults).read(text);
     if (faults.size() == before && grid.rows.isEmpty())
         faults.append({0, QStringLiteral("the file holds no masters: no group, ledger, unit, stock category, "

@@ -69,6 +69,11 @@ std::optional<double> clsTallyKeywordLine::Number(const QString& value, QString*
         return std::nullopt;
     if (i < text.size() && (text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.')))
         return std::nullopt;
+    // An exponent ("1e3", "2.5E-1") is none of the file's figures: not read as its leading
+    // digits (1), but as no number.
+    if (i + 1 < text.size() && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E')) &&
+        (text[i + 1].isDigit() || text[i + 1] == QLatin1Char('+') || text[i + 1] == QLatin1Char('-')))
+        return std::nullopt;
     bool ok = false;
     const double result = number.toDouble(&ok);
     if (!ok || !std::isfinite(result))

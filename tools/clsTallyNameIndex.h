@@ -7,7 +7,8 @@
 #include <QString>
 
 // The names and aliases of the masters of one kind, without regard to case, to blanks around
-// them, to the kind of blank between their words, to characters that show nothing or to the
+// them, to how many blanks and of what kind stand between their words, to characters that
+// show nothing or to the
 // Unicode form they are written in (Key), to their codes: the Tally imports look every line up
 // here instead of asking the database line by line, and add each master they write. The first master of a
 // name keeps it; codes are read in code order, so the lowest code wins.

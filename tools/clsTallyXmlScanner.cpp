@@ -47,6 +47,8 @@ struct Reference
         Nothing,   // a control character
         Blank,     // a tab or a line break (code)
         Undeclared,
+        // An entity the file's document type declares (entity).
+        Declared,
         NotClosed,
         BadCharacter,
     };
@@ -56,7 +58,10 @@ struct Reference
     QStringView entity;
 };
 
-Reference ReadReference(QStringView rest)
+// The entities a file's document type declares, by name: the text each stands for.
+using Entities = QHash<QString, QString>;
+
+Reference ReadReference(QStringView rest, const Entities* declared)
 {
     Reference reference;
     qsizetype end = 1;
@@ -79,7 +84,7 @@ Reference ReadReference(QStringView rest)
                 reference.code = entity.character;
                 return reference;
             }
-        reference.kind = Reference::Undeclared;
+        reference.kind = declared && declared->contains(body.toString()) ? Reference::Declared : Reference::Undeclared;
         reference.entity = body;
         return reference;
     }
@@ -96,15 +101,20 @@ Reference ReadReference(QStringView rest)
     reference.code = char32_t(code);
     if (code == u'\t' || code == u'\n' || code == u'\r')
         reference.kind = Reference::Blank;
-    else if (code < 0xA0 && clsString::IsControlCharacter(char32_t(code)))
+    // Tally's mark before its reserved names (&#4;) is read as none; a reference to any other
+    // control character is no text of a master (&#0; ends a text for a C program, &#xC; is a
+    // printer's new page).
+    else if (code == 4)
         reference.kind = Reference::Nothing;
+    else if (code < 0xA0 && clsString::IsControlCharacter(char32_t(code)))
+        reference.kind = Reference::BadCharacter;
     else
         reference.kind = Reference::Character;
     return reference;
 }
 
 // Text as it reads: each line end one LF, and references read unless in CDATA.
-QString Decode(QStringView text, bool references)
+QString Decode(QStringView text, bool references, const Entities* declared)
 {
     QString decoded;
     decoded.reserve(text.size());
@@ -112,13 +122,15 @@ QString Decode(QStringView text, bool references)
     for (qsizetype at = 0; at < text.size();) {
         const char16_t c = text[at].unicode();
         if (c == u'&' && references) {
-            const Reference reference = ReadReference(text.sliced(at));
+            const Reference reference = ReadReference(text.sliced(at), declared);
             at += reference.length;
             const bool lineFeedAfterCr =
                 afterCr && reference.kind == Reference::Blank && reference.code == u'\n';
             afterCr = reference.kind == Reference::Blank && reference.code == u'\r';
             if (reference.kind == Reference::Character)
                 decoded += QChar::fromUcs4(reference.code);
+            else if (reference.kind == Reference::Declared)
+                decoded += declared->value(reference.entity.toString());
             else if (reference.kind == Reference::Blank && !lineFeedAfterCr)
                 decoded += u' ';
             continue;
@@ -221,6 +233,12 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::markup()
     if (second == u'/')
         return endTag();
     if (startsWith(QLatin1StringView("<?"))) {
+        // The declaration says how the file is written: its first characters, or none.
+        const QStringView target = m_text.sliced(m_at + 2).left(4);
+        if (m_at != 0 && target.startsWith(QLatin1StringView("xml")) &&
+            (target.size() == 3 || Blank(target[3].unicode()) || target[3] == u'?'))
+            return fail(QStringLiteral("The XML declaration stands after the start of the file; it can only be "
+                                       "the file's first characters."));
         m_at += 2;
         return skipPast(QLatin1StringView("?>")) ? End : failCut();
     }
@@ -267,10 +285,13 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::markup()
         if (!m_open.isEmpty() || m_rootClosed)
             return fail(QStringLiteral("A document type stands inside the document."));
         while (!atEnd() && m_text[m_at] != u'>') {
-            if (m_text[m_at] == u'[' && !skipPast(QLatin1StringView("]")))
-                return failCut();
-            if (!atEnd() && m_text[m_at] != u'>')
+            if (m_text[m_at] == u'[') {
                 step();
+                if (!internalSubset())
+                    return m_token == Invalid ? Invalid : failCut();
+                continue;
+            }
+            step();
         }
         if (atEnd())
             return failCut();
@@ -280,6 +301,84 @@ clsTallyXmlScanner::Token clsTallyXmlScanner::markup()
     if (m_at + 1 >= m_text.size())
         return failCut();
     return fail(QStringLiteral("A '<' stands where no tag begins."));
+}
+
+bool clsTallyXmlScanner::internalSubset()
+{
+    // The declarations of the document type written in the file, up to its "]": of them the
+    // entities that stand for a text are read (<!ENTITY co "Shree Traders">), each reference
+    // to one then reads as its text; the others are passed over.
+    while (true) {
+        skipBlanks();
+        if (atEnd())
+            return false;
+        if (m_text[m_at] == u']') {
+            ++m_at;
+            return true;
+        }
+        if (startsWith(QLatin1StringView("<!--"))) {
+            m_at += 4;
+            if (!skipPast(QLatin1StringView("-->")))
+                return false;
+            continue;
+        }
+        if (!startsWith(QLatin1StringView("<!ENTITY"))) {
+            if (m_text[m_at] != u'<' || !skipPast(QLatin1StringView(">")))
+                return atEnd() ? false : (fail(QStringLiteral("The document type holds what is no declaration.")), false);
+            continue;
+        }
+        m_at += 8;
+        skipBlanks();
+        if (!atEnd() && m_text[m_at] == u'%') {
+            fail(QStringLiteral("A parameter entity of the document type is not read."));
+            return false;
+        }
+        if (!readName()) {
+            fail(QStringLiteral("An entity of the document type has no name."));
+            return false;
+        }
+        const QString name = m_name.toString();
+        skipBlanks();
+        if (atEnd())
+            return false;
+        const char16_t quote = m_text[m_at].unicode();
+        if (quote != u'"' && quote != u'\'') {
+            fail(QStringLiteral("The entity '%1' stands for no text of the file (SYSTEM or PUBLIC), which is not read.")
+                     .arg(name));
+            return false;
+        }
+        const qsizetype begin = ++m_at;
+        while (!atEnd() && m_text[m_at] != quote)
+            step();
+        if (atEnd())
+            return false;
+        const QStringView value = m_text.sliced(begin, m_at - begin);
+        ++m_at;
+        skipBlanks();
+        if (atEnd() || m_text[m_at] != u'>') {
+            fail(QStringLiteral("The declaration of the entity '%1' is not closed by '>'.").arg(name));
+            return false;
+        }
+        ++m_at;
+        // A text with markup in it, or with an entity of its own, is none a value reads as.
+        for (qsizetype at = 0; at < value.size(); ++at) {
+            if (value[at] == u'<' || value[at] == u'%') {
+                fail(QStringLiteral("The entity '%1' holds markup, which is not read.").arg(name));
+                return false;
+            }
+            if (value[at] == u'&') {
+                const Reference reference = ReadReference(value.sliced(at), nullptr);
+                if (reference.kind != Reference::Character && reference.kind != Reference::Blank &&
+                    reference.kind != Reference::Nothing) {
+                    fail(QStringLiteral("The entity '%1' holds a reference that is no character.").arg(name));
+                    return false;
+                }
+            }
+        }
+        // The first declaration of a name holds.
+        if (!m_entities.contains(name))
+            m_entities.insert(name, Decode(value, true, nullptr));
+    }
 }
 
 bool clsTallyXmlScanner::readName()
@@ -305,7 +404,7 @@ bool clsTallyXmlScanner::readName()
 
 bool clsTallyXmlScanner::reference()
 {
-    const Reference reference = ReadReference(m_text.sliced(m_at));
+    const Reference reference = ReadReference(m_text.sliced(m_at), &m_entities);
     switch (reference.kind) {
     case Reference::Undeclared:
         fail(QStringLiteral("Entity '%1' not declared.").arg(reference.entity));
@@ -324,7 +423,7 @@ bool clsTallyXmlScanner::reference()
 
 QString clsTallyXmlScanner::nameAttribute() const
 {
-    return Decode(m_nameAttribute, true);
+    return Decode(m_nameAttribute, true, &m_entities);
 }
 
 bool clsTallyXmlScanner::attributeValue()
@@ -509,7 +608,7 @@ QStringView clsTallyXmlScanner::text()
         return m_raw;
     // Read once, when asked for: the blanks between tags never are.
     if (!m_read) {
-        m_chars = Decode(m_raw, m_rawReferences);
+        m_chars = Decode(m_raw, m_rawReferences, &m_entities);
         m_read = true;
     }
     return m_chars;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -8,11 +9,13 @@
 //
 // It checks what makes XML readable (tags nested and closed in order, attributes quoted and
 // each named once, a name's prefix declared by its element or one around it, only the five
-// entities and character references of XML, no "]]>" in text or "--" in a comment, one root
-// element) and names the first fault by its line. It differs from XML 1.0 where Tally's own files do: a
-// reference to a control character, which XML does not allow, is read as no character ("&#4; Primary", the
-// mark Tally puts before its reserved names, is " Primary"), but a tab or a line break by
-// reference is one blank, as a one-line field keeps it (CR LF by reference is one blank too).
+// entities, those its document type declares as a text and character references of XML, no
+// "]]>" in text or "--" in a comment, one root
+// element, the XML declaration first or nowhere) and names the first fault by its line. It
+// differs from XML 1.0 where Tally's own files do: a reference to the mark Tally puts before
+// its reserved names, which XML does not allow, is read as no character ("&#4; Primary" is
+// " Primary"), but one to any other control character is refused, and a tab or a line break
+// by reference is one blank, as a one-line field keeps it (CR LF by reference is one blank too).
 // Attribute values are checked; of them only a start tag's NAME is kept (Tally names a master
 // so: <LEDGER NAME="Cash">).
 class clsTallyXmlScanner
@@ -80,6 +83,9 @@ private:
     // Passes over text up to the end mark, which it passes too; false at the end of the file.
     bool skipPast(QLatin1StringView mark);
     bool readName();
+    // Reads the document type's declarations after its "[" and the "]" that ends them;
+    // false at the end of the file or for a fault (told).
+    bool internalSubset();
     // Passes over the reference at '&'; false for a fault.
     bool reference();
     bool attributeValue();
@@ -121,4 +127,6 @@ private:
     bool m_cutShort = false;
     QString m_error;
     int m_errorLine = 0;
+    // The entities the document type declares, by name: the text each stands for.
+    QHash<QString, QString> m_entities;
 };

@@ -5,6 +5,7 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "clsString.h"
 #include "clsVoucherChain.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
@@ -142,15 +143,19 @@ long clsVoucherHeader::ValidVoucherNumber(long VchType, long lngSeriesCode, cons
     if (!db || !year)
         return 0;
     // The number is the user's text: it is bound, never part of the statement. It is looked up
-    // as a voucher keeps it, in its one-line form.
-    const QString number = modTextCheck::OneLineForm(strVoucherNumber);
+    // as a voucher keeps it, in its one-line form as a name (one blank between words, none at
+    // either end).
+    const QString number = modTextCheck::NameLineForm(strVoucherNumber);
     QVariantList params{number, qint64(VchType), year->first, year->second};
-    // Forms received and issued keep their numbers in their own table, without series.
-    if (VchType == 21 || VchType == 22)
+    // Forms received and issued keep their numbers in their own table, without series, in
+    // their one-line form.
+    if (VchType == 21 || VchType == 22) {
+        params.front() = modTextCheck::OneLineForm(strVoucherNumber);
         return long(db->scalar(QStringLiteral("SELECT VchCode FROM Trans8 WHERE FormNo = ? AND VchType = ? AND "
                                               "VchDate >= ? AND VchDate <= ? ORDER BY VchCode"),
                                params)
                         .toLongLong());
+    }
     QString condition = QStringLiteral("VchNo = ? AND VchType = ? AND VchDate >= ? AND VchDate <= ?");
     if (NumbersBySeries() && lngSeriesCode != 0) {
         condition += QStringLiteral(" AND VchSeriesCode = ?");
@@ -184,18 +189,22 @@ QString clsVoucherHeader::ChangedSinceLoaded(dbConnection& db) const
     return m_loadedStamp.ChangedSinceLoaded(db, m_code, m_vchNumber);
 }
 
-bool clsVoucherHeader::SettleNumber(QString& notice)
+bool clsVoucherHeader::SettleNumber(QString& notice, QString& refusal)
 {
-    const QString number = m_vchNumber.trimmed();
+    const QString number = m_vchNumber;
     if (number.isEmpty())
         return true;
     const Lookup seen = m_lookup;
     const bool proposed = m_operationMode == 1 && KeepsProposedNumber(number);
     const bool looked = seen.number == m_vchNumber && seen.type == m_vchType && seen.series == m_seriesCode;
-    // A number neither proposed nor looked up by the window is the caller's to answer for.
-    if (!proposed && !looked)
+    // A voucher modified keeps the number it has, another voucher's too (as the window lets it).
+    if (dbConnection* db = Connection(); m_operationMode == 2 && db &&
+        clsString::NameKey(db->scalar(QStringLiteral("SELECT VchNo FROM Trans1 WHERE VchCode = ?"), {qint64(m_code)})
+                               .toString()) == clsString::NameKey(number))
         return true;
     const long holder = ValidVoucherNumber(m_vchType, m_seriesCode, m_vchNumber);
+    // The save's own look-up is none the window made: a later save is not let through by it.
+    m_lookup = seen;
     if (holder == 0 || (m_operationMode == 2 && holder == m_code))
         return true;
     if (proposed) {
@@ -208,11 +217,23 @@ bool clsVoucherHeader::SettleNumber(QString& notice)
                      .arg(taken, m_vchNumber);
         return true;
     }
-    // Taken when the window looked and let the save go on: the user's choice. Taken since:
-    // refused, unless the type allows duplicates anyway.
-    const bool takenWhenLooked = seen.holder != 0 && !(m_operationMode == 2 && seen.holder == m_code);
+    // Taken when the window looked and let the save go on: the user's choice. Taken since, or
+    // by a number no window looked up (a record saved by the program, an import): refused,
+    // unless the type allows duplicates anyway.
+    const bool takenWhenLooked = looked && seen.holder != 0 && !(m_operationMode == 2 && seen.holder == m_code);
     const QString policy = DuplicateVoucherNumber(m_vchType);
-    return takenWhenLooked || (policy != QLatin1String("Ask for") && policy != QLatin1String("Not Allow"));
+    if (takenWhenLooked || (policy != QLatin1String("Ask for") && policy != QLatin1String("Not Allow")))
+        return true;
+    if (!looked)
+        refusal = QStringLiteral("Voucher number %1 is already the number of another voucher of this type (another "
+                                 "user may have just saved it).\r\nNothing was saved: give this voucher another number "
+                                 "and save it again.")
+                      .arg(m_vchNumber);
+    else
+        refusal = QStringLiteral("Voucher number %1 was saved by another user while you entered this voucher.\r\n"
+                                 "Nothing was saved: give this voucher another number and save it again.")
+                      .arg(m_vchNumber);
+    return false;
 }
 
 std::vector<std::pair<const char*, QString*>> clsVoucherHeader::OneLineTexts()
@@ -228,6 +249,8 @@ QString clsVoucherHeader::OneLineRefusal()
         if (!refusal.isEmpty())
             return refusal;
     }
+    // A number is kept, and so looked up, as a name is: "P-1 " and "P-1" are one number.
+    m_vchNumber = clsString::NameLine(m_vchNumber);
     return QString();
 }
 
@@ -317,11 +340,8 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
                 refusal = OneLineRefusal();
                 if (refusal.isEmpty() && Frozen(m_vchDate))
                     refused = m_vchDate;
-                else if (refusal.isEmpty() && !SettleNumber(notice))
-                    refusal = QStringLiteral("Voucher number %1 was saved by another user while you entered this "
-                                             "voucher.\r\nNothing was saved: give this voucher another number and "
-                                             "save it again.")
-                                  .arg(m_vchNumber);
+                else if (refusal.isEmpty())
+                    SettleNumber(notice, refusal);
             }
             if (refused || !refusal.isEmpty()) {
                 chain.Rollback();

@@ -107,8 +107,9 @@ protected:
     QString ChangedSinceLoaded(dbConnection& db) const;
 
 private:
-    // The duplicate-number check inside the save; false when refused (nothing told yet).
-    bool SettleNumber(QString& notice);
+    // The duplicate-number check inside the save; false when refused, with `refusal` (nothing
+    // told yet).
+    bool SettleNumber(QString& notice, QString& refusal);
     // Every text of OneLineTexts in its one-line form; the refusal of the first that cannot be.
     QString OneLineRefusal();
     bool SaveOnce(const SaveSteps& steps, bool& locked);

@@ -821,6 +821,14 @@ bool frmRecordWindow::SaveRecord()
             m_record->setOperationMode(modeBefore);
     };
     try {
+        // A figure typed past its field's digits is saved as no shorter one (a tenth of it).
+        for (SmartTextBox* field : findChildren<SmartTextBox*>()) {
+            if (!field->DigitsRefused() || !field->isVisible())
+                continue;
+            modGloble::ShowMessage(clsTextEntry::Refusal(*field), clsInformation::IconStop, clsInformation::StyleOk);
+            field->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
         if (!m_record || !BeforeSave())
             return false;
         modeBefore = m_record->OperationMode();

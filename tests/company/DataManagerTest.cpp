@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,42 @@ TEST_F(DataManagerCompany, ConnectCreatesPrintShOnlyWhenMissingAndRemovesPrintFi
     writeFile(script, "my own printing\n");
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
     EXPECT_EQ(readAll(script), QByteArray("my own printing\n"));
+}
+
+// What the program runs to print is the user's alone, whatever the umask it was started with:
+// Print.sh is made 0700, and one an earlier build made writable by the group loses that. A
+// print cut short inside its close (the program killed) left the whole print under its name
+// and six letters: the next opening takes it away with the print files.
+TEST_F(DataManagerCompany, PrintShIsTheUsersAloneAndAPrintCutShortInItsCloseIsSweptAtTheOpening)
+{
+    const QString script = programFile("Print.sh");
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser | QFileDevice::ExeUser;
+    for (const mode_t mask : {mode_t(002), mode_t(022), mode_t(000), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        QFile::remove(script);
+        const mode_t before = ::umask(mask);
+        const bool connected = hub().ConnectCompanyDataBase(false);
+        ::umask(before);
+        ASSERT_TRUE(connected);
+        EXPECT_EQ(readAll(script), QByteArray("lp -o raw \"$1\"\n"));
+        EXPECT_EQ(QFileInfo(script).permissions(), ownerOnly);
+    }
+    writeFile(script, "my own printing\n");
+    ASSERT_TRUE(QFile::setPermissions(script, ownerOnly | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                  QFileDevice::ReadOther));
+    writeFile(programFile("Inv.tmp.Ab12Cd"), QByteArray(4096, 'x'));
+    writeFile(programFile("VchList.tmp.zz9ZZ9"), "x");
+    writeFile(programFile("Keep.tmp.txt"), "x");
+    writeFile(programFile("Inv.tmp.long-name"), "x");
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(readAll(script), QByteArray("my own printing\n"));
+    EXPECT_EQ(QFileInfo(script).permissions(), ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_FALSE(QFileInfo::exists(programFile("Inv.tmp.Ab12Cd")));
+    EXPECT_FALSE(QFileInfo::exists(programFile("VchList.tmp.zz9ZZ9")));
+    EXPECT_TRUE(QFileInfo::exists(programFile("Keep.tmp.txt")));
+    EXPECT_TRUE(QFileInfo::exists(programFile("Inv.tmp.long-name")));
 }
 
 TEST_F(DataManagerCompany, DisconnectRemembersTheDateAndClosesEverything)

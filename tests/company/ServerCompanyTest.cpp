@@ -228,6 +228,25 @@ TEST_F(ServerCompany, ThePasswordIsKeptSealedBesideTheKeyReadableByItsOwnerAlone
     EXPECT_THROW(dbKeyProvider::serverPassword(other, place.Connection()), dvError);
 }
 
+// What names the company's server is the user's alone to read, whatever the umask the
+// program was started with.
+TEST_F(ServerCompany, TheServerFileIsReadableByItsOwnerAloneWhateverTheUmask)
+{
+    createAsComputerA();
+    if (HasFatalFailure())
+        return;
+    const clsCompanyLocation company = clsCompanyLocation::OfFolder(folder("Comp0001"));
+    for (const mode_t mask : {mode_t(022), mode_t(002), mode_t(000)}) {
+        SCOPED_TRACE(mask);
+        const mode_t before = ::umask(mask);
+        company.PlaceOnServer(place, testserver::password());
+        ::umask(before);
+        struct stat info = {};
+        ASSERT_EQ(::stat(QFile::encodeName(company.ServerFile()).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+}
+
 TEST_F(ServerCompany, AWrongPasswordIsToldInTheServersWordsAndOpensNothing)
 {
     createAsComputerA();

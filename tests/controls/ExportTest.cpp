@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -178,6 +179,25 @@ TEST_F(ExportTest, ExportsGoIntoTheProgramFolderAndReplaceAnOlderFile)
     EXPECT_TRUE(exporter.ExportToHTMLFile(absolute, g));
     EXPECT_TRUE(QFile::exists(absolute));
     EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files), QStringList({"report.htm", "report.xlsx"}));
+}
+
+// An export holds the company's figures: the user's alone to read, whatever the umask.
+TEST_F(ExportTest, AnExportIsReadableByItsOwnerAloneWhateverTheUmask)
+{
+    VSFlexGrid g;
+    Fill(g, {"a|1|||"});
+    clsExportToExcel exporter;
+    const mode_t before = ::umask(002);
+    const bool html = exporter.ExportToHTMLFile("report.htm", g);
+    const bool text = exporter.ExportToTextFile("report.txt", g);
+    const bool excel = exporter.ExportToExcelFile("report.xlsx", g);
+    ::umask(before);
+    ASSERT_TRUE(html && text && excel);
+    for (const char* name : {"report.htm", "report.txt", "report.xlsx"}) {
+        struct stat info = {};
+        ASSERT_EQ(::stat(QFile::encodeName(programFile(name)).constData(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
 }
 
 TEST_F(ExportTest, AFailedExportSaysSoAndLeavesNoFile)

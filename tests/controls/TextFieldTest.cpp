@@ -676,6 +676,44 @@ TEST_F(ControlsTest, ANumberFieldRefusesToBeLeftWithATextThatIsNoNumber)
     }
 }
 
+// A figure typed past the field's fifteen digits ("1,23,45,67,89,01,23,460.00", the figure
+// an account of sixteen digits shows, typed back) is none the field takes: each digit past them
+// is told as it is refused, and the field is not left with the shorter figure it shows (saved,
+// it was a tenth of the figure typed, or less). Typed again, it is left as it is.
+TEST_F(ControlsTest, AFigureTypedPastTheFieldsDigitsIsNotLeftAsTheShorterOne)
+{
+    for (const char* tag : {"C", "Q", "N"}) {
+        SCOPED_TRACE(tag);
+        EntryWindow w;
+        SmartTextBox* field = w.AddField("txtSmartText_0", QString::fromLatin1(tag));
+        field->setCaption(QStringLiteral("Opening Balance"));
+        SmartTextBox* next = w.AddField("txtSmartText_1", "P");
+        ASSERT_TRUE(w.ShowActive());
+        EntryWindow::Enter(field);
+        QTest::keyClicks(field, QStringLiteral("12345678901234567"));
+        EXPECT_EQ(field->Text(), QStringLiteral("123456789012345"));
+        {
+            MessageScript script({0});
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(script.texts(), QStringList{"Opening Balance Holds At Most 15 Digits: The Figure Typed Had More, "
+                                                  "And \"123456789012345\" Is Not It. Type A Figure Of 15 Digits At "
+                                                  "Most."});
+            EXPECT_TRUE(field->hasFocus());
+            EXPECT_FALSE(next->hasFocus());
+        }
+        // Put right (a digit taken away and typed again), it is left.
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QStringLiteral("5"));
+        EXPECT_EQ(field->Text(), QStringLiteral("123456789012345"));
+        MessageScript script;
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(script.texts(), QStringList());
+        EXPECT_TRUE(next->hasFocus());
+        EXPECT_EQ(modEntryFunction::TextBox_Get(*field).toDouble(), 123456789012345.0);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -1,4 +1,6 @@
 #include "clsString.h"
+#include "modTextCheck.h"
+#include "clsError.h"
 #include "LookAlikeCharacters.h"
 #include "QStringPrinter.h"
 #include "dvError.h"
@@ -474,14 +476,66 @@ TEST(StringNameKey, NamesThatReadAlikeHaveOneKey)
     const QString ramLal = clsString::NameKey(QStringLiteral("Ram Lal"));
     for (const QString& text :
          {QStringLiteral("Ram\u00A0Lal"), QStringLiteral(" RAM LAL\u3000"), QStringLiteral("Ram \u200BLal"),
-          QStringLiteral("Ram\u202FLal\U000E0020"), QStringLiteral("\uFEFFram\u2009lal"), QStringLiteral("Ram\tLal")})
+          QStringLiteral("Ram\u202FLal\U000E0020"), QStringLiteral("\uFEFFram\u2009lal"), QStringLiteral("Ram\tLal"),
+          // As many blanks between the words as one; the Braille blank is one.
+          QStringLiteral("Ram  Lal"), QStringLiteral("  Ram \t \u00A0Lal "), QStringLiteral("Ram\u2800Lal"),
+          QStringLiteral("Ram \u200B Lal")})
         EXPECT_EQ(clsString::NameKey(text), ramLal) << text.toStdString();
-    for (const QString& text : {QStringLiteral("RamLal"), QStringLiteral("Ram  Lal"), QStringLiteral("Ram Lal.")})
+    for (const QString& text : {QStringLiteral("RamLal"), QStringLiteral("Ram Lal."), QStringLiteral("R am Lal")})
         EXPECT_NE(clsString::NameKey(text), ramLal) << text.toStdString();
+    // The list mark within a name is nothing there (the program puts it at the start alone).
+    EXPECT_EQ(clsString::NameKey(QStringLiteral("Ram") + QChar(clsString::ListMark) + QStringLiteral("Lal")),
+              clsString::NameKey(QStringLiteral("RamLal")));
     EXPECT_EQ(clsString::NameKey(QStringLiteral("Cafe\u0301")), clsString::NameKey(QStringLiteral("CAF\u00E9")));
     // A joiner that chooses the letters' form stays, so the half form and the full one differ.
     EXPECT_EQ(clsString::NameKey(QStringLiteral("\u0915\u094D\u200D\u0937")), QStringLiteral("\u0915\u094D\u200D\u0937"));
     EXPECT_NE(clsString::NameKey(QStringLiteral("\u0915\u094D\u200D\u0937")), clsString::NameKey(QStringLiteral("\u0915\u094D\u0937")));
     // The program's own entries keep the mark that sets them apart.
     EXPECT_NE(clsString::NameKey(QChar(clsString::ListMark) + QStringLiteral("None")), clsString::NameKey(QStringLiteral("None")));
+}
+
+// A name is kept with one blank between its words and none at its ends, whatever the one-line
+// form found fast; an older name's form says the first thing its stored text held that the form
+// has not, where it stood.
+TEST(StringNameKey, ANameIsKeptWithOneBlankBetweenItsWordsAndAnOlderOneToldWhatItHeld)
+{
+    const struct
+    {
+        QString stored;
+        QString line;
+        QString form;
+        QString fault;
+    } cases[] = {
+        {QStringLiteral("Ram Lal"), QStringLiteral("Ram Lal"), QStringLiteral("Ram Lal"), QString()},
+        {QStringLiteral(" Ram Lal "), QStringLiteral("Ram Lal"), QStringLiteral("Ram Lal"), QString()},
+        {QStringLiteral("Ram  Lal"), QStringLiteral("Ram Lal"), QStringLiteral("Ram Lal"),
+         QStringLiteral("two blanks in a row after \"Ram\"")},
+        {QStringLiteral("Ram Lal   & Sons"), QStringLiteral("Ram Lal & Sons"), QStringLiteral("Ram Lal & Sons"),
+         QStringLiteral("two blanks in a row after \"Ram Lal\"")},
+        {QStringLiteral("   "), QString(), QString(), QString()},
+        {QStringLiteral("Ram \u00A0Lal"), QStringLiteral("Ram Lal"), QStringLiteral("Ram Lal"),
+         QStringLiteral("the blank U+00A0 (not the plain blank) after \"Ram\"")},
+        {QStringLiteral("Ram\u2800Lal"), QStringLiteral("Ram Lal"), QStringLiteral("Ram Lal"),
+         QStringLiteral("the blank U+2800 (not the plain blank) after \"Ram\"")},
+        {QStringLiteral("Ram") + QChar(clsString::ListMark) + QStringLiteral("Lal"), QString(), QStringLiteral("RamLal"),
+         QStringLiteral("the control character 0x14 after \"Ram\"")},
+        {QChar(clsString::ListMark) + QStringLiteral(" N/A"), QString(), QChar(clsString::ListMark) + QStringLiteral(" N/A"),
+         QString()},
+        {QStringLiteral("Ram \u200B Lal"), QString(), QStringLiteral("Ram Lal"),
+         QStringLiteral("the invisible character U+200B after \"Ram\"")},
+        {QStringLiteral("Ram\U0001D159Lal"), QString(), QStringLiteral("RamLal"),
+         QStringLiteral("the invisible character U+1D159 after \"Ram\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(clsError::EscapeControls(c.stored).toStdString());
+        // The one-line form of a text typed refuses a character that shows nothing and the list
+        // mark; an older name's form leaves them out, but the program's own mark at the start.
+        const std::optional<QString> line = clsString::OneLine(c.stored);
+        EXPECT_EQ(line ? clsString::NameLine(*line) : QString(), c.line);
+        if (line)
+            EXPECT_EQ(modTextCheck::NameLineForm(c.stored), c.line);
+        EXPECT_EQ(clsString::NameForm(c.stored), c.form);
+        EXPECT_EQ(clsString::NameForm(c.form), c.form);
+        EXPECT_EQ(modTextCheck::NameFormFault(c.stored), c.fault);
+    }
 }

@@ -166,11 +166,13 @@ TEST_F(AccountRecordTest, ANewAccountWithNoOpeningStillGetsItsBalanceRow)
     EXPECT_EQ(opbal(code, "MasterType").toInt(), 2);
 }
 
-// An opening of sixteen digits is kept as it is given, as a voucher's figure is; one that is no
-// number is refused in words and nothing is written.
+// An opening of sixteen digits and more is kept as it is given, as a voucher's figure is (one of
+// eighteen was written at fifteen, 123,456,789,012,346,000); one that is no number is refused in
+// words and nothing is written.
 TEST_F(AccountRecordTest, AnOpeningOfSixteenDigitsIsKeptAndOneThatIsNoNumberIsRefused)
 {
-    const double openings[] = {12345678901234.567, -1234567890123456.0, 1234567890123.45};
+    const double openings[] = {12345678901234.567, -1234567890123456.0, 1234567890123.45,
+                               12345678901234568.0, 123456789012345678.0, -98765432109876543210.0};
     for (const double opening : openings) {
         SCOPED_TRACE(opening);
         const long code = addAccount(QStringLiteral("Crore Party %1").arg(opening, 0, 'f', 3), kSundryDebtors, opening);

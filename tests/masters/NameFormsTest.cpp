@@ -18,6 +18,23 @@ using NameFormsTest = MastersTest;
 
 constexpr int kUnitType = 8;
 
+// A material centre (which keeps an alias beside its name) saved through its record, made anew
+// (code 0) or loaded and saved again: whether it was saved, what was told, its code.
+std::tuple<bool, QStringList, long> saveCentre(long code, const QString& name, const QString& alias = QString())
+{
+    RecordWindow<clsMasterMaterialCenter> centre;
+    if (code != 0) {
+        centre.record.setCode(code);
+        EXPECT_TRUE(centre.record.Load1());
+    }
+    centre.record.setOperationMode(code != 0 ? 2 : 1);
+    centre.record.setName1(name);
+    centre.record.setAliasName(alias);
+    MessageScript script;
+    const bool saved = centre.record.Save();
+    return std::tuple{saved, script.texts(), long(centre.record.Code())};
+}
+
 TEST_F(NameFormsTest, ANameTypedInEitherFormIsKeptComposedAndFoundByBoth)
 {
     const struct
@@ -140,22 +157,9 @@ TEST_F(NameFormsTest, ACharacterThatShowsNothingOrTheListMarkInANameIsRefused)
 TEST_F(NameFormsTest, ANameReadingAsAnotherIsItsNamesakeOrRefusedNewOrRenamed)
 {
     // Material centres keep an alias beside the name.
-    const auto saveUnit = [](long code, const QString& name, const QString& alias = QString()) {
-        RecordWindow<clsMasterMaterialCenter> unit;
-        if (code != 0) {
-            unit.record.setCode(code);
-            EXPECT_TRUE(unit.record.Load1());
-        }
-        unit.record.setOperationMode(code != 0 ? 2 : 1);
-        unit.record.setName1(name);
-        unit.record.setAliasName(alias);
-        MessageScript script;
-        const bool saved = unit.record.Save();
-        return std::tuple{saved, script.texts(), long(unit.record.Code())};
-    };
-    const auto [ramSaved, ramTexts, ram] = saveUnit(0, QStringLiteral("Ram Lal"));
+    const auto [ramSaved, ramTexts, ram] = saveCentre(0, QStringLiteral("Ram Lal"));
     ASSERT_TRUE(ramSaved);
-    const auto [shyamSaved, shyamTexts, shyam] = saveUnit(0, QStringLiteral("Shyam Lal"));
+    const auto [shyamSaved, shyamTexts, shyam] = saveCentre(0, QStringLiteral("Shyam Lal"));
     ASSERT_TRUE(shyamSaved);
     const auto names = [this] {
         QStringList all;
@@ -176,13 +180,13 @@ TEST_F(NameFormsTest, ANameReadingAsAnotherIsItsNamesakeOrRefusedNewOrRenamed)
         // Made anew, renamed, or given as another's alias: the namesake.
         for (const auto& [code, name, alias] : {std::tuple{0L, written, QString()}, std::tuple{shyam, written, QString()},
                                                 std::tuple{shyam, QStringLiteral("Shyam Lal"), written}}) {
-            const auto [saved, texts, unused] = saveUnit(code, name, alias);
+            const auto [saved, texts, unused] = saveCentre(code, name, alias);
             EXPECT_FALSE(saved);
             EXPECT_EQ(texts, QStringList{namesake});
         }
         EXPECT_EQ(names(), before);
         // The master itself renamed so keeps its name as it reads.
-        const auto [saved, texts, unused] = saveUnit(ram, c.Text() + written + c.Text());
+        const auto [saved, texts, unused] = saveCentre(ram, c.Text() + written + c.Text());
         EXPECT_TRUE(saved) << qPrintable(texts.join(u'\n'));
         EXPECT_EQ(names(), before);
     }
@@ -193,13 +197,77 @@ TEST_F(NameFormsTest, ANameReadingAsAnotherIsItsNamesakeOrRefusedNewOrRenamed)
              {std::tuple{0L, c.Between(), QString()}, std::tuple{0L, QStringLiteral("Mohan"), c.Between(QStringLiteral("M"), QString())},
               std::tuple{shyam, c.Between(QStringLiteral("Shyam"), QStringLiteral("Lal")), QString()},
               std::tuple{ram, QStringLiteral("Ram Lal") + c.Text(), QString()}}) {
-            const auto [saved, texts, unused] = saveUnit(code, name, alias);
+            const auto [saved, texts, unused] = saveCentre(code, name, alias);
             EXPECT_FALSE(saved);
             EXPECT_EQ(texts, QStringList{refusal.arg(alias.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Alias"),
                                                      c.Name())});
         }
         EXPECT_EQ(names(), before);
     }
+}
+
+// "Ram  Lal" reads "Ram Lal": a name is kept with one blank between its words (and none at its
+// ends), so a name that differs from another only by how many blanks stand between its words,
+// of whatever kind, is its namesake, made anew, by a rename or as an alias, and finds it.
+TEST_F(NameFormsTest, ANameDifferingOnlyByTheBlanksBetweenItsWordsIsItsNamesake)
+{
+    const int type = clsMasterMaterialCenter().MasterType();
+    const auto [ramSaved, ramTexts, ram] = saveCentre(0, QStringLiteral("Ram  Lal  "));
+    ASSERT_TRUE(ramSaved);
+    const auto [shyamSaved, shyamTexts, shyam] = saveCentre(0, QStringLiteral("Shyam Lal"), QStringLiteral("S   L"));
+    ASSERT_TRUE(shyamSaved);
+    const auto rows = [&] {
+        QStringList all;
+        for (auto rs = db().query("SELECT Name, Alias FROM Master WHERE MasterType = ? ORDER BY Code", {type});
+             !rs->isEOF(); rs->MoveNext())
+            all << rs->textValue(0) + u'|' + rs->textValue(1);
+        return all;
+    };
+    const QStringList before = rows();
+    EXPECT_TRUE(before.contains(QStringLiteral("Ram Lal|"))) << before.join(u',').toStdString();
+    EXPECT_TRUE(before.contains(QStringLiteral("Shyam Lal|S L"))) << before.join(u',').toStdString();
+    const QString namesake =
+        QStringLiteral("\"Ram Lal\" is already the name of another master of this kind (another user may have just "
+                       "saved it).\r\nNothing was saved: choose another name.");
+    for (const QString& written : {QStringLiteral("Ram  Lal"), QStringLiteral("  Ram     Lal"),
+                                   QStringLiteral("Ram \u00A0Lal"), QStringLiteral("Ram\u2800\u2800Lal"),
+                                   QStringLiteral("Ram \u3000 Lal ")}) {
+        SCOPED_TRACE(written.toStdString());
+        EXPECT_EQ(MasterObject().ValidMasterName(type, written), ram);
+        for (const auto& [code, name, alias] : {std::tuple{0L, written, QString()}, std::tuple{shyam, written, QString()},
+                                                std::tuple{shyam, QStringLiteral("Shyam Lal"), written}}) {
+            const auto [saved, texts, unused] = saveCentre(code, name, alias);
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(texts, QStringList{namesake});
+        }
+        EXPECT_EQ(rows(), before);
+        // The master itself renamed so keeps its name with one blank.
+        const auto [saved, texts, unused] = saveCentre(ram, written);
+        EXPECT_TRUE(saved) << qPrintable(texts.join(u'\n'));
+        EXPECT_EQ(rows(), before);
+    }
+    EXPECT_EQ(MasterObject().ValidMasterName(type, QStringLiteral("S  L")), shyam);
+}
+
+// A name of blanks alone, of whatever kind, is no name: the record refuses it as the window
+// does, and stores nothing.
+TEST_F(NameFormsTest, ANameOfBlanksAloneIsRefusedByTheRecord)
+{
+    const qint64 before = count("SELECT COUNT(*) FROM Master");
+    for (const QString& name : {QString(), QStringLiteral("   "), QStringLiteral("\u00A0"), QStringLiteral("\u2800"),
+                                QStringLiteral("\u3000 \u00A0"), QStringLiteral("\t")}) {
+        SCOPED_TRACE(name.toStdString());
+        RecordWindow<clsMasterAccount> account;
+        account.record.setOperationMode(1);
+        account.record.setName1(name);
+        account.record.setParentGrpCode(
+            qint32(db().scalar("SELECT Code FROM Master WHERE MasterType = 1 AND Name = 'Sundry Debtors'").toLongLong()));
+        MessageScript script;
+        EXPECT_FALSE(account.record.Save());
+        EXPECT_EQ(script.texts(),
+                  QStringList{"Master Name Must Be Enter: a name of blanks alone is no name.\r\nNothing was saved."});
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), before);
 }
 
 // A company of an earlier build, made before names were kept in their one-line form: six
@@ -264,7 +332,13 @@ protected:
                                  {9014, 6, QStringLiteral("Ram\u200BLal"), {}},
                                  // As long as a name goes, less the number's room.
                                  {9015, 2, longName(), {}},
-                                 {9016, 2, longName() + QStringLiteral("\u200B"), {}}});
+                                 {9016, 2, longName() + QStringLiteral("\u200B"), {}},
+                                 // Two blanks in a row, the Braille blank, the list mark within.
+                                 {9017, 2, QStringLiteral("Mohan  Lal"), {}},
+                                 {9018, 2, QStringLiteral("Shyam\u2800Lal"), {}},
+                                 {9019, 2, QStringLiteral("Ram") + QChar(clsString::ListMark) + QStringLiteral("Lal"), {}},
+                                 {9020, 6, QStringLiteral("Sugar   Box"), QStringLiteral("S  B")},
+                                 {9021, 2, QStringLiteral("\u2800"), {}}});
         return rows;
     }
     static QString longName() { return QStringLiteral("Shree Ganesh Cloth Emporium ").repeated(6).left(148); }
@@ -309,6 +383,19 @@ TEST_F(EarlierBuildNames, TheOpeningGivesEachNameItsFormNumbersTheLookAlikesAndT
     EXPECT_EQ(text("Name", 9015), longName());
     EXPECT_EQ(text("Name", 9016), longName().left(146) + QStringLiteral(" (2)"));
 
+    // Two blanks in a row are one, the Braille blank a blank, the list mark nothing within.
+    EXPECT_EQ(text("Name", 9017), "Mohan Lal (3)");
+    EXPECT_EQ(text("Name", 9018), "Shyam Lal (2)");
+    EXPECT_EQ(text("Name", 9019), "RamLal (7)");
+    EXPECT_EQ(text("Alias", 9020), "S B");
+    for (const char* line : {"The account \"Mohan Lal\" is now named \"Mohan Lal (3)\": another account is named "
+                             "\"Mohan Lal\". Its name held two blanks in a row after \"Mohan\".",
+                             "The account \"Shyam Lal\" is now named \"Shyam Lal (2)\": another account is named "
+                             "\"Shyam Lal\". Its name held the blank U+2800 (not the plain blank) after \"Shyam\".",
+                             "The account \"RamLal\" is now named \"RamLal (7)\": another account is named "
+                             "\"RamLal\". Its name held the control character 0x14 after \"Ram\"."})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << told.toStdString();
+
     // Those that stay one of a kind are named with what they held.
     const std::pair<qint32, QString> cleaned[] = {
         {9007, "The account \"Shyam Lal\": its name held the blank U+00A0 (not the plain blank) after \"Shyam\"."},
@@ -316,6 +403,8 @@ TEST_F(EarlierBuildNames, TheOpeningGivesEachNameItsFormNumbersTheLookAlikesAndT
         {9011, "The item \"Sugar 1kg\": its name held the blank U+202F (not the plain blank) after \"Sugar\"."},
         {9014, "The item \"RamLal\": its name held the invisible character U+200B after \"Ram\"; its print name held "
                "the invisible character U+200B after \"Ram\"."},
+        {9020, "The item \"Sugar Box\": its name held two blanks in a row after \"Sugar\"; its alias held two blanks "
+               "in a row after \"S\"."},
     };
     for (const auto& [code, line] : cleaned) {
         EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << told.toStdString();
@@ -333,7 +422,7 @@ TEST_F(EarlierBuildNames, TheOpeningGivesEachNameItsFormNumbersTheLookAlikesAndT
     // The name typed finds the plain one, a numbered one its own; each is saved again as it stands.
     EXPECT_EQ(MasterObject().GetMasterCode(2, QStringLiteral("RamLal")), 9001);
     EXPECT_EQ(MasterObject().GetMasterCode(2, QStringLiteral("RamLal (5)")), 9005);
-    for (qint32 code = 9001; code <= 9010; ++code) {
+    for (const qint32 code : {9001, 9002, 9003, 9004, 9005, 9006, 9007, 9008, 9009, 9010, 9017, 9018, 9019, 9021}) {
         SCOPED_TRACE(code);
         RecordWindow<clsMasterAccount> account;
         account.record.setCode(code);

@@ -112,7 +112,7 @@ TEST_F(EarlierBuildNamesOpening, TheLookAlikesAreNumberedApartToldBeforeTheLogin
     ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
     QStringList lines{QStringLiteral("Some names of this company were stored by an earlier release in a form names are "
                                      "no longer kept in: with a character that shows nothing, a blank other than the "
-                                     "plain blank, or another form of the same letters, so that a name read as another "
+                                     "plain blank, two blanks in a row, or another form of the same letters, so that a name read as another "
                                      "and typing it did not find it. They are stored as they are typed now; every "
                                      "voucher, balance and setting stays with its master."),
                       QStringLiteral("Where two masters then bore one name:")};

@@ -126,7 +126,7 @@ protected:
 TEST_F(LookAlikeKeysTest, ANameTypedOrPastedWithACharacterThatReadsAsAnotherIsTheNamesakeOrRefused)
 {
     const QStringList before = Units();
-    std::vector<int> answers(1 + 2 * LookAlike::Blanks().size(), 0);
+    std::vector<int> answers(1 + 2 * LookAlike::Blanks().size() + 4, 0);
     MessageScript script(answers);
     std::vector<Seen> seen;
     ModalDriver driver({[&](QWidget* w) {
@@ -140,13 +140,24 @@ TEST_F(LookAlikeKeysTest, ANameTypedOrPastedWithACharacterThatReadsAsAnotherIsTh
         keys.Settle(200);
         ASSERT_EQ(QApplication::focusWidget(), name);
         seen = TypeAndPasteEach(name, true);
+        // Two blanks and more between the words, typed and pasted: the name there is.
+        for (const QString& spaced : {QStringLiteral("Ram  Lal"), QStringLiteral("Ram \u00A0 \u2800Lal")}) {
+            keys.Type(spaced);
+            keys.Press(Qt::Key_Return);
+            TakeText(name);
+            XServerClipboard copied(spaced);
+            EXPECT_TRUE(copied.Owns());
+            keys.Press(Qt::Key_V, Qt::ControlModifier);
+            keys.Press(Qt::Key_Return);
+            TakeText(name);
+        }
         if (w->isVisible())
             w->close();
     }});
     main->MenuItem(QStringLiteral("mnuAdminMasterUnit"), 1)->trigger();
     ExpectEach(seen, QStringLiteral("Ram Lal"));
     EXPECT_EQ(shown(script), QStringList{QStringLiteral("Unit Successfully Created")} +
-                        QStringList(2 * LookAlike::Blanks().size(), QStringLiteral("Master Name Already Exists")));
+                        QStringList(2 * LookAlike::Blanks().size() + 4, QStringLiteral("Master Name Already Exists")));
     EXPECT_EQ(Units(), before + QStringList{QStringLiteral("Ram Lal")});
 }
 

@@ -59,7 +59,9 @@ TEST(TallyKeywordLineTest, NumbersAndDatesReadTheirLeadingFormOrNothing)
         std::optional<double> number;
     } numbers[] = {{"", 0.0},           {"-1250.00", -1250.0}, {"1 000.50", 1000.5}, {"10 Nos", 10.0},
                    {"1500.00 Dr", 1500.0}, {"+.5", 0.5},        {"1,250.00", {}},    {"1.2.3", {}},
-                   {"abc", {}},         {"-", {}},             {"Dr 100", {}}};
+                   {"abc", {}},         {"-", {}},             {"Dr 100", {}},
+                   // An exponent is no figure of the file's, nor its leading digits.
+                   {"1e3", {}},         {"2.5E-1", {}},        {"1 e+3", {}},       {"5 each", 5.0}};
     for (const auto& c : numbers)
         EXPECT_EQ(clsTallyKeywordLine::Number(QString::fromLatin1(c.text)), c.number) << c.text;
     const struct

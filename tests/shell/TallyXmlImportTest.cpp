@@ -271,12 +271,22 @@ TEST_F(TallyXmlReaderTest, ReferencesToControlCharactersAreReadAsNoneAndOtherFau
         QString told;
     } cases[] = {
         {"Tally's reserved mark", "&#4; Primary", "Primary", {}},
-        {"a control character in hex", "Ram&#x1F;&#127;&#x85; Traders", "Ram Traders", {}},
+        // Any other control character by reference is refused, as it is written in the file.
+        {"a control character in hex", "Ram&#x1F; Traders", {},
+         "the file is not well-formed XML (Invalid character reference &#x1F;.)"},
+        {"DEL by reference", "Ram&#127; Traders", {}, "the file is not well-formed XML (Invalid character reference &#127;.)"},
+        {"a C1 control by reference", "Ram&#x85; Traders", {},
+         "the file is not well-formed XML (Invalid character reference &#x85;.)"},
+        {"SOH by reference", "Ram&#x1; Traders", {}, "the file is not well-formed XML (Invalid character reference &#x1;.)"},
+        {"a vertical tab by reference", "Ram&#xB;Traders", {},
+         "the file is not well-formed XML (Invalid character reference &#xB;.)"},
+        {"a new page by reference", "Ram&#xC;Traders", {},
+         "the file is not well-formed XML (Invalid character reference &#xC;.)"},
         {"a tab and a line break",
          "Ram&#9;&amp;&#13;&#10;Sons&#10;Kota&#13;Road",
          "Ram & Sons Kota Road",
          {}},
-        {"NUL by reference", "Ram&#0;", "Ram", {}},
+        {"NUL by reference", "Ram&#0;", {}, "the file is not well-formed XML (Invalid character reference &#0;.)"},
         {"a letter by reference", "Caf&#233; &#x20AC;", "Caf\u00e9 \u20ac", {}},
         {"a control character as it stands",
          "Ram\x04 Traders",
@@ -332,6 +342,37 @@ TEST_F(TallyXmlReaderTest, ReferencesToControlCharactersAreReadAsNoneAndOtherFau
         << qPrintable(XmlFaultText(faults));
 }
 
+// An entity the file's document type declares as a text is read as that text, in a value and
+// in a tag's name; one that stands for no text of the file, holds markup or is a parameter
+// entity refuses the file naming its line.
+TEST_F(TallyXmlReaderTest, AnEntityTheDocumentTypeDeclaresIsReadAsItsText)
+{
+    QStringList group = XmlGroup(QStringLiteral("East"), QStringLiteral("x"));
+    group[0] = QStringLiteral("<GROUP NAME=\"&co; East\" RESERVEDNAME=\"\">");
+    group[2] = QStringLiteral("  <NAME>&co; East</NAME>");
+    group[4] = QStringLiteral(" <PARENT>&co;</PARENT>");
+    const QString declared =
+        QStringLiteral("<!DOCTYPE ENVELOPE [\n <!-- the shop -->\n <!ENTITY co \"Shree &#38; Co\">\n <!ENTITY co \"Other\">\n]>");
+    EXPECT_EQ(read(TallyBytes(QStringList{declared} + XmlFile(group))), QStringList({"G 1=Shree & Co East 3=Shree & Co"}))
+        << qPrintable(XmlFaultText(faults));
+    const struct
+    {
+        const char* declaration;
+        const char* told;
+    } refused[] = {
+        {"<!DOCTYPE ENVELOPE [<!ENTITY co SYSTEM \"co.txt\">]>", "The entity 'co' stands for no text of the file"},
+        {"<!DOCTYPE ENVELOPE [<!ENTITY co \"<B>Shree</B>\">]>", "The entity 'co' holds markup, which is not read."},
+        {"<!DOCTYPE ENVELOPE [<!ENTITY % co \"Shree\">]>", "A parameter entity of the document type is not read."},
+        {"<!DOCTYPE ENVELOPE [<!ENTITY co \"&other;\">]>", "The entity 'co' holds a reference that is no character."},
+    };
+    for (const auto& c : refused) {
+        read(TallyBytes(QStringList{QString::fromLatin1(c.declaration)} + XmlFile(group)));
+        EXPECT_TRUE(XmlFaultText(faults).contains(QStringLiteral("Line 1: the file is not well-formed XML (") +
+                                                   QString::fromLatin1(c.told)))
+            << c.declaration << "\n" << qPrintable(XmlFaultText(faults));
+    }
+}
+
 // The logged-in company of the imports.
 class TallyXmlImportTest : public SuperUserTest
 {
@@ -385,6 +426,82 @@ protected:
     XmlGrid grid;
     clsTallyImportData::Result result;
 };
+
+// A file is read as it declares itself: one that declares UTF-8 and holds a line that is not
+// is refused naming the line (never read as Windows-1252 behind the user's back); one that
+// declares Windows-1252, or declares nothing (as Tally's exports in a code page), is read so.
+// A file that declares an encoding the import does not read, begins with two byte-order
+// marks, or declares itself after its start is refused naming its line; nothing is stored.
+TEST_F(TallyXmlImportTest, AFileIsReadAsItDeclaresItselfOrRefusedNamingItsLine)
+{
+    // The ledger's name holds "Caf" and the byte 0xE9 (é in Windows-1252, no UTF-8 of its own).
+    const QByteArray body = XmlFile(XmlLedger(QStringLiteral("Caf@ Corner"), "Sundry Debtors", "10"))
+                                .join(QStringLiteral("\r\n"))
+                                .toLatin1()
+                                .replace('@', '\xE9') +
+                            "\r\n";
+    const QByteArray utf8Body = QByteArray(body).replace('\xE9', "\xC3\xA9");
+    const auto declared = [](const char* encoding) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"") + encoding + "\"?>\r\n";
+    };
+    const QByteArray bom("\xEF\xBB\xBF");
+    // The first line holding the name: the ledger's tag names it.
+    const int name = kXmlFirstMasterLine;
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QString told; // empty: read, the ledger named "Café Corner"
+    } cases[] = {
+        {"no declaration, a code page's byte", body, {}},
+        {"declared Windows-1252", declared("windows-1252") + body, {}},
+        {"declared ISO-8859-1", declared("ISO-8859-1") + body, {}},
+        {"declared UTF-8, written so", declared("UTF-8") + utf8Body, {}},
+        {"declared UTF-8 with its mark", bom + declared("utf-8") + utf8Body, {}},
+        {"declared UTF-8, a line that is not",
+         declared("UTF-8") + body,
+         QStringLiteral("Line %1: the file is declared as UTF-8 text, but the line is not UTF-8 text").arg(name + 1)},
+        {"marked UTF-8, a line that is not",
+         bom + body,
+         QStringLiteral("Line %1: the file is marked as UTF-8 text, but the line is not UTF-8 text").arg(name)},
+        {"an encoding the import does not read",
+         declared("Shift_JIS") + utf8Body,
+         QStringLiteral("Line 1: the file declares the encoding \"shift_jis\", which the import does not read")},
+        {"marked UTF-8, declared Windows-1252",
+         bom + declared("windows-1252") + utf8Body,
+         QStringLiteral("Line 1: the file is marked as UTF-8 text, but it declares itself \"windows-1252\"")},
+        {"two byte-order marks", bom + bom + utf8Body, QStringLiteral("Line 1: the file begins with two byte-order marks")},
+        {"two byte-order marks of UTF-16",
+         TallyEncoded(QStringList{QString(QChar(0xFEFF)) + XmlFile(XmlLedger(QStringLiteral("Caf\u00e9 Corner"),
+                                                                             "Sundry Debtors", "10"))
+                                                               .join(QStringLiteral("\r\n"))},
+                      "UTF-16LE"),
+         QStringLiteral("Line 1: the file begins with two byte-order marks")},
+        {"a declaration after a line break",
+         "\r\n" + declared("UTF-8") + utf8Body,
+         QStringLiteral("Line 2: the file is not well-formed XML (The XML declaration stands after the start of the "
+                        "file")},
+    };
+    const QStringList before = snapshot();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageScript script(c.told.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
+        const bool imported = importBytes(c.bytes, clsTallyImportData::Combine);
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(imported) << qPrintable(script.texts().join(u'\n'));
+            EXPECT_NE(codeOf(QStringLiteral("Caf\u00e9 Corner"), 2), 0);
+            db().execute("DELETE FROM Trans21 WHERE MasterCode = ?", {codeOf(QStringLiteral("Caf\u00e9 Corner"), 2)});
+            db().execute("DELETE FROM MasterAddressInfo WHERE MasterCode = ?",
+                         {codeOf(QStringLiteral("Caf\u00e9 Corner"), 2)});
+            db().execute("DELETE FROM Master WHERE Name = ?", {QStringLiteral("Caf\u00e9 Corner")});
+            continue;
+        }
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(snapshot(), before);
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].contains(c.told)) << qPrintable(c.told) << "\n" << qPrintable(script.texts()[0]);
+    }
+}
 
 TEST_F(TallyXmlImportTest, ParentsAnywhereInTheFileAreFoundAndEveryKindIsWritten)
 {
@@ -538,6 +655,10 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
         {"123456789012345", nullptr, combine, "123456789012345.00", {}},
         {"0012345678901234.50", nullptr, combine, "12345678901234.50", {}},
         {"0.01", nullptr, combine, "0.01", {}},
+        // Of seventeen and eighteen digits, as a Double holds them: stored so, never at fifteen.
+        {"12345678901234560", nullptr, combine, "12345678901234560.00", {}},
+        {"123456789012345600", nullptr, combine, "123456789012345600.00", {}},
+        {"-100000000000000000", nullptr, combine, "-100000000000000000.00", {}},
         {"123456789012345.67", "100.10", modify, "123456789012345.67", {}},
         {"-4503599627370495.5", "100.10", ignore, "100.10", {}},
         // What it would hold as another number is refused, whatever becomes of an existing ledger.
@@ -545,6 +666,7 @@ TEST_F(TallyXmlImportTest, AnOpeningIsKeptAsWrittenOrRefusedInWordsNamingItsMast
         {"9007199254740993", nullptr, combine, nullptr, ofFigure(tooMany)},
         {"12345678901234567", nullptr, combine, nullptr, ofFigure(tooMany)},
         {"12345678901234567.5", nullptr, combine, nullptr, ofFigure(tooMany)},
+        {"123456789012345678", nullptr, combine, nullptr, ofFigure(tooMany)},
         {"9007199254740993", "100.10", modify, nullptr, ofFigure(tooMany)},
         {"-4503599627370496.5", "100.10", ignore, nullptr, ofFigure(tooMany)},
         {"123456789012345.678", nullptr, combine, nullptr, ofFigure(QStringLiteral(" has more than two decimals"))},
@@ -966,6 +1088,28 @@ TEST_F(TallyXmlImportTest, ANameWithABlankThatIsNotTheBlankIsTheMasterOfThatName
             EXPECT_EQ(result.changed, 1);
             EXPECT_EQ(value("SELECT Count(*) FROM Master").toLongLong(), masters);
         }
+    }
+    // As many blanks between the words as one, of whatever kind, at the ends none.
+    for (const QString& name : {QStringLiteral("Ram  Lal"), QStringLiteral("  Ram \u00A0 Lal  "),
+                                QStringLiteral("Ram@Lal")}) {
+        SCOPED_TRACE(name.toStdString());
+        QStringList ledger = XmlLedger(name, "Sundry Debtors", "10");
+        ledger.replaceInStrings(QStringLiteral("@"), QStringLiteral("&#x20;&#x20;&#x2800;"));
+        ASSERT_TRUE(importBytes(TallyEncoded(XmlFile(ledger), "UTF-8"), clsTallyImportData::Combine));
+        EXPECT_EQ(result.added, 0);
+        EXPECT_EQ(result.changed, 1);
+        EXPECT_EQ(value("SELECT Count(*) FROM Master").toLongLong(), masters);
+    }
+    // A name of blanks alone is none: the file is refused naming its line.
+    {
+        const QStringList before = snapshot();
+        MessageScript script({0});
+        EXPECT_FALSE(importBytes(TallyEncoded(XmlFile(XmlLedger(QStringLiteral("\u2800 \u00A0"), "Sundry Debtors", "10")),
+                                              "UTF-8"),
+                                 clsTallyImportData::Combine));
+        EXPECT_EQ(snapshot(), before);
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("the ledger has no name"))) << qPrintable(script.texts()[0]);
     }
     // Both in one file: the second is the first. An address is one line of text too.
     QStringList first = XmlLedger(QStringLiteral("Shyam\u00A0Lal"), "Sundry Debtors", "20");

@@ -193,6 +193,8 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
         {"a reference to no character", ledger("  <NAME>Ram&#xFFFF;</NAME>"),
          QStringLiteral("Line %1: the file is not well-formed XML (Invalid character reference &#xFFFF;.)")
              .arg(name)},
+        {"a reference to a control character", ledger("  <NAME>Ram&#x1;</NAME>"),
+         QStringLiteral("Line %1: the file is not well-formed XML (Invalid character reference &#x1;.)").arg(name)},
         {"an entity XML does not know", ledger("  <NAME>Ram&nbsp;Sons</NAME>"),
          QStringLiteral("Line %1: the file is not well-formed XML (Entity 'nbsp' not declared.)").arg(name)},
         {"a file cut just before its last line", cut,
@@ -209,8 +211,8 @@ TEST_F(TallyXmlWindowsTest, AFileNotWellFormedOrWithAValueThatDoesNotFitIsRefuse
     }
 
     QStringList group = XmlGroup("Group B", "Sundry Debtors");
-    // A reference to a control character is read as none.
-    group[2] = QStringLiteral("  <NAME>&#4;Group &#65;&#1;</NAME>");
+    // Tally's mark before its reserved names, by reference, is read as none.
+    group[2] = QStringLiteral("  <NAME>&#4;Group &#65;</NAME>");
     const QString good = writeFile("GOOD.XML", XmlFile(XmlLedger("Ram", "Group A", "-500") + group +
                                                        QStringList{"<LEDGER>", " <NAME.LIST>",
                                                                    "  <NAME><![CDATA[Tom & Jerry <Kids>]]></NAME>",
@@ -339,6 +341,35 @@ TEST_F(TallyXmlWindowsTest, AnOpeningIsKeptAsWrittenThroughTheAccountMasterWindo
         EXPECT_EQ(inWindow, QStringList({"Account Master - Modify", ledger.shown, ledger.side}));
         EXPECT_EQ(shown(answers), QStringList({"Master Successfully Modified"}));
         EXPECT_EQ(opening(), QList<double>({ledger.saved, ledger.saved}));
+    }
+    // The figure shown typed back over it: the digits past fifteen are refused as they are
+    // typed, and the save with them, naming the field; the opening stays as it was.
+    {
+        const qint64 code = codeOf("Crore One", 2);
+        MessageScript answers({0, 0});
+        QString left;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto& window = *static_cast<frmMasterAccountAdd*>(w);
+                SmartTextBox* field = window.Text(frmMasterAccountAdd::OpeningBalance);
+                field->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                field->selectAll();
+                QTest::keyClicks(field, QStringLiteral("1,23,45,67,89,01,23,460.00"));
+                pressKey(w, Qt::Key_F12);
+                left = field->Text();
+                w->close();
+            }});
+            QVariantMap properties{{QStringLiteral("Code"), code}, {QStringLiteral("Name1"), QStringLiteral("Crore One")}};
+            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterAccountAdd"), properties, main.get()));
+        }
+        EXPECT_EQ(left, QStringLiteral("123456789012346.00"));
+        const QStringList told = shown(answers);
+        EXPECT_FALSE(told.contains(QStringLiteral("Master Successfully Modified"))) << qPrintable(told.join(u'|'));
+        EXPECT_EQ(told, QStringList({"Op. Bal. Holds At Most 15 Digits: The Figure Typed Had More, And "
+                                     "\"123456789012346.00\" Is Not It. Type A Figure Of 15 Digits At Most.",
+                                     "Do You Want Quit Now ???"}));
+        EXPECT_EQ(db().scalar("SELECT D1 FROM Master WHERE Code = ?", {code}).toDouble(), 1234567890123456.0);
     }
     // The trial balance's rows hold them as they are.
     QMap<QString, QString> rows;

@@ -42,6 +42,8 @@ inline const std::vector<Character>& Blanks()
         {0x2007, "figure space"},         {0x2008, "punctuation space"},     {0x2009, "thin space"},
         {0x200A, "hair space"},           {0x2028, "line separator"},        {0x2029, "paragraph separator"},
         {0x202F, "narrow no-break space"}, {0x205F, "medium mathematical space"}, {0x3000, "ideographic space"},
+        // Drawn as a cell of no dots: a blank.
+        {0x2800, "Braille pattern blank"},
     };
     return blanks;
 }
@@ -62,6 +64,7 @@ inline const std::vector<Character>& Invisibles()
         {0xFE0F, "variation selector 16"},
         {0xFEFF, "zero width no-break space"},
         {0xFFA0, "halfwidth Hangul filler"},
+        {0x1D159, "musical symbol null notehead"},
         {0x1D173, "musical symbol begin beam"},
         {0xE0001, "language tag"},
         {0xE0020, "tag space"},

@@ -4,6 +4,7 @@
 #include "support/MessageScript.h"
 
 #include "clsDataManager.h"
+#include "clsString.h"
 #include "clsVoucherAccountRules.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,55 @@ TEST_F(VoucherTest, ABlankThatIsNotTheBlankIsABlankAndACharacterThatShowsNothing
             EXPECT_FALSE(v.linesSaved);
         }
     }
+}
+
+// A voucher number is stored once within its type and year, by whatever road the voucher is
+// saved: the record, which every window and import saves through, looks the number up as the
+// window does (one blank between words, none at either end, A to Z as a to z) and refuses a
+// number another voucher holds, unless the type lets numbers stand twice.
+TEST_F(VoucherTest, AVoucherNumberAnotherVoucherHoldsIsRefusedByTheRecord)
+{
+    VoucherWindow first;
+    ASSERT_TRUE(first.save(1, 19, kMay15, " P-1  ", {{acc::A, -100}, {acc::Cash, 100}}));
+    EXPECT_EQ(stored(db(), "VchNo", first.header.Code()), QStringLiteral("P-1"));
+    VoucherWindow spaced;
+    ASSERT_TRUE(spaced.save(1, 19, kMay15, "P  2", {{acc::A, -100}, {acc::Cash, 100}}));
+    EXPECT_EQ(stored(db(), "VchNo", spaced.header.Code()), QStringLiteral("P 2"));
+    const qint64 vouchers = count("SELECT COUNT(*) FROM Trans1");
+    for (const QString& number : {QStringLiteral("P-1"), QStringLiteral("p-1"), QStringLiteral("P-1 "),
+                                  QStringLiteral(" P-1"), QStringLiteral("\u00A0P-1\u3000"), QStringLiteral("P 2"),
+                                  QStringLiteral("p \u2800 2")}) {
+        SCOPED_TRACE(number.toStdString());
+        VoucherWindow second;
+        MessageScript script;
+        EXPECT_FALSE(second.save(1, 19, kMay15, number, {{acc::A, -50}, {acc::Cash, 50}}));
+        EXPECT_EQ(script.texts(),
+                  QStringList{QStringLiteral("Voucher number %1 is already the number of another voucher of this type "
+                                             "(another user may have just saved it).\r\nNothing was saved: give this "
+                                             "voucher another number and save it again.")
+                                  .arg(clsString::NameLine(clsString::OneLine(number).value_or(QString())))});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), vouchers);
+        // Nor given by a modify of another voucher.
+        MessageScript renamed;
+        const bool its = clsString::NameKey(number) == QStringLiteral("p 2");
+        EXPECT_FALSE(spaced.save(2, 19, kMay15, its ? QStringLiteral("P-1") : number,
+                                 {{acc::A, -100}, {acc::Cash, 100}}));
+        EXPECT_EQ(renamed.texts().size(), 1);
+        EXPECT_EQ(stored(db(), "VchNo", spaced.header.Code()), QStringLiteral("P 2"));
+    }
+    // A voucher saved again keeps its own number; another type has numbers of its own.
+    EXPECT_TRUE(first.save(2, 19, kMay15, "p-1", {{acc::A, -100}, {acc::Cash, 100}}));
+    VoucherWindow receipt;
+    EXPECT_TRUE(receipt.save(1, 14, kMay15, "P-1", {{acc::Cash, -100}, {acc::A, 100}}));
+    // A type that lets numbers stand twice takes it.
+    db().execute("UPDATE PrintConfig SET S53 = 'Allow' WHERE MasterType = 19 AND MasterCode = 1");
+    const auto twiceRow = [this] {
+        return db().scalar("SELECT S53 FROM PrintConfig WHERE MasterType = 19 AND MasterCode = 1").toString();
+    };
+    ASSERT_EQ(twiceRow(), QStringLiteral("Allow"));
+    VoucherWindow twice;
+    EXPECT_TRUE(twice.save(1, 19, kMay15, "P-1", {{acc::A, -50}, {acc::Cash, 50}}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE VchType = 19 AND VchNo = 'P-1'"), 2);
 }
 
 TEST_F(VoucherTest, NextNumberFollowsNumbersWithSeparators)

@@ -219,9 +219,10 @@ TEST_F(ExciseRegisterEntryTest, AnInvoiceThatWouldLeaveACreditRegisterBelowNilIs
         EXPECT_TRUE(w.header.Load1());
         return w.header.Delete();
     };
+    int returns = 1;
     const auto purchaseReturn = [&](const char* registerName, double bed) {
         InvoiceWindow w;
-        w.setHeader(10, kMay16, 100000, 100000 + bed, QStringLiteral("D-2"));
+        w.setHeader(10, kMay16, 100000, 100000 + bed, QStringLiteral("D-%1").arg(++returns));
         w.header.setExciseApplicable(true);
         w.header.setExciseType(2);
         w.header.setExciseDocName(QStringLiteral("PURCHASE BILL"));

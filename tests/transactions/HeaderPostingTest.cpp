@@ -26,7 +26,7 @@ protected:
     {
         company->ConfigInventory()->setSalePurchAccountOfItem(itemWise);
         InvoiceWindow w;
-        w.setHeader(type, kDate, 100, 100 + tax);
+        w.setHeader(type, kDate, 100, 100 + tax, QString::number(count("SELECT COUNT(*) FROM Trans1") + 1));
         w.header.setItemTaxAmt(tax);
         w.header.setPayMode(payMode);
         w.header.setSalePurcAccountCode(saleAccount);

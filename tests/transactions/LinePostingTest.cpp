@@ -32,7 +32,7 @@ protected:
     }
     long save(InvoiceWindow& w, int type)
     {
-        w.setHeader(type, kDate, 0, 0);
+        w.setHeader(type, kDate, 0, 0, QString::number(count("SELECT COUNT(*) FROM Trans1") + 1));
         EXPECT_TRUE(w.save(1));
         EXPECT_TRUE(w.linesSaved);
         return w.header.Code();

@@ -99,7 +99,7 @@ TEST_F(SundryDefaultsTest, TheLatestVouchersSundriesAreRepeated)
     InvoiceWindow w;
     w.lines = {GridLine{}};
     w.sundries = {GridSundry{kFreight, "A", 20}, GridSundry{kTaxSundry, "A", 40}};
-    w.setHeader(9, kDate, 10, 70);
+    w.setHeader(9, kDate, 10, 70, "1");
     ASSERT_TRUE(w.save(1));
     db().execute("UPDATE Trans2 SET Value3 = 4 WHERE VchCode = ? AND MasterCode1 = ?", {qint64(w.header.Code()), kTaxSundry});
     sundry.setSundryAmount(-1);
@@ -110,14 +110,14 @@ TEST_F(SundryDefaultsTest, TheLatestVouchersSundriesAreRepeated)
     got.clear();
     sundry.setVchType(12);
     sundry.setPercentCalculate(7);
-    w.setHeader(12, kDate, 10, 70);
+    w.setHeader(12, kDate, 10, 70, "2");
     w.sundries = {GridSundry{kTaxSundry, "A", 40}};
     ASSERT_TRUE(w.save(1));
     sundry.LoadLastSundryDetail();
     EXPECT_EQ(got, QStringList{QStringLiteral("1 VAT A 0 %1 7 -1").arg(kTaxAcc)});
     got.clear();
     sundry.setVchType(9);
-    w.setHeader(9, kDate, 10, 10);
+    w.setHeader(9, kDate, 10, 10, "3");
     w.sundries.clear();
     ASSERT_TRUE(w.save(1));
     sundry.LoadLastSundryDetail();
@@ -134,7 +134,7 @@ TEST_F(SundryDefaultsTest, TheRememberedTaxSundryComesOnlyForATaxTypeThatTakesIt
     InvoiceWindow w;
     w.lines = {GridLine{}};
     w.sundries = {GridSundry{kFreight, "A", 20}, GridSundry{kTaxSundry, "A", 40}};
-    w.setHeader(9, kDate, 10, 70);
+    w.setHeader(9, kDate, 10, 70, "4");
     ASSERT_TRUE(w.save(1));
     sundry.setVchType(9);
     const struct

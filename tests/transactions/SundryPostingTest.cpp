@@ -10,7 +10,7 @@ protected:
     long save(InvoiceWindow& w, int type)
     {
         w.lines = {GridLine{}};
-        w.setHeader(type, kDate, 10, 60);
+        w.setHeader(type, kDate, 10, 60, QString::number(count("SELECT COUNT(*) FROM Trans1") + 1));
         EXPECT_TRUE(w.save(1));
         EXPECT_TRUE(w.sundriesSaved);
         return w.header.Code();

@@ -16,12 +16,12 @@ class VoucherChainTest : public InvoiceTest
 {
 protected:
     // A cash sale of three lines with tax and two sundries.
-    void fill(InvoiceWindow& w, const QDate& date = kDate, bool cancelled = false)
+    void fill(InvoiceWindow& w, const QDate& date = kDate, bool cancelled = false, const QString& number = "1")
     {
         w.lines = {GridLine{kItem[0], 1, 100, 100}, GridLine{kItem[1], 2, 50, 100}, GridLine{kItem[2], 1, 100, 100}};
         w.sundries = {GridSundry{kFreight, QStringLiteral("A"), 20}, GridSundry{kFreight, QStringLiteral("S"), 5}};
         w.sundryBase = 5;
-        w.setHeader(9, date, 300, 369);
+        w.setHeader(9, date, 300, 369, number);
         w.header.setItemTaxAmt(54);
         w.header.setPayMode(1);
         w.header.setSalePurcAccountCode(kSalesAcc);
@@ -74,7 +74,7 @@ TEST_F(VoucherChainTest, ACancelledVoucherNeverReachesTheBalances)
     const QStringList before = balances();
 
     InvoiceWindow w;
-    fill(w, kDate, true);
+    fill(w, kDate, true, "2");
     ASSERT_TRUE(w.save(1));
     EXPECT_GT(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 101"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType IN (1, 2, 10) AND VchCode = 2"), 0);
@@ -144,8 +144,8 @@ TEST_F(VoucherChainTest, TheDataFreezeDateGuardsAddModifyAndDelete)
 {
     InvoiceWindow early, onDay, later;
     fill(early, QDate(2007, 7, 9));
-    fill(onDay, QDate(2007, 7, 10));
-    fill(later, QDate(2007, 8, 1));
+    fill(onDay, QDate(2007, 7, 10), false, "2");
+    fill(later, QDate(2007, 8, 1), false, "3");
     ASSERT_TRUE(early.save(1));
     ASSERT_TRUE(onDay.save(1));
     ASSERT_TRUE(later.save(1));
@@ -316,7 +316,7 @@ TEST_F(VoucherChainTest, AModifyOfOneLineLeavesEveryOtherRowWhereItWasStored)
     // Another voucher stored after it: rows written again would take numbers after its rows.
     {
         InvoiceWindow next;
-        fill(next);
+        fill(next, kDate, false, "2");
         ASSERT_TRUE(next.save(1));
     }
 

@@ -50,14 +50,14 @@ protected:
     }
     // A production voucher stored through the invoice records: three goods produced (lines 1 to
     // 3), two raw materials used (lines 501 and 502) and a freight of 20.
-    long storeProduction()
+    long storeProduction(const QString& number = QStringLiteral("P-7"))
     {
         InvoiceWindow w;
         w.lines = {GridLine{kItem[0], 2, 10, 20, 0, 1, 1}, GridLine{kItem[1], 3, 5, 15, 0, 1, 2},
                    GridLine{kItem[2], 1, 12.5, 12.5, 0, 1, 3}, GridLine{kItem[0], 4, 2, 8, 0, 1, 501},
                    GridLine{kItem[1], 5, 1, 5, 0, -2, 502}};
         w.sundries = {GridSundry{kFreight, QStringLiteral("A"), 20}};
-        w.setHeader(6, QDate(2007, 5, 9), 47.5, 67.5, QStringLiteral("P-7"));
+        w.setHeader(6, QDate(2007, 5, 9), 47.5, 67.5, number);
         EXPECT_TRUE(w.save(1));
         return w.header.Code();
     }

@@ -486,7 +486,7 @@ TEST_F(ProductionLineKeysTest, TheHeaderKeysAndTheFrozenDate)
         bool typed;
     } cases[] = {{QDate(2007, 5, 10), false}, {QDate(2007, 5, 9), true}};
     // Stored before any freeze date: a voucher dated before one may not be added at all.
-    const long code = storeProduction();
+    const long code = storeProduction(QStringLiteral("P-9"));
     for (const auto& c : cases) {
         ASSERT_TRUE(company->SaveDataFreezeDate(c.freeze));
         QString before, after;

@@ -201,10 +201,12 @@ TEST_F(VoucherProposedLinesTest, AStoredLineWithoutAmountBetweenOthersKeepsEvery
         // A payment line without an amount on the credit side, not the first of it.
         {19, {{acc::A, -500, acc::Cash}, {acc::Cash, 300, acc::A}, {acc::Bank, 0, acc::A}, {acc::OD, 200, acc::A}}, "C", 3},
     };
+    int numbered = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         VoucherWindow stored;
-        ASSERT_TRUE(stored.save(1, c.type, kMay15, "Z1", c.lines));
+        // A number of its own: a voucher number is stored once.
+        ASSERT_TRUE(stored.save(1, c.type, kMay15, QStringLiteral("Z%1").arg(++numbered), c.lines));
         const long code = stored.header.Code();
         const QStringList before = rows(code);
         const QStringList modified = inWindow(
