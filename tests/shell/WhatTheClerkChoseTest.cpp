@@ -163,15 +163,27 @@ TEST_F(WhatTheClerkChoseTest, TheNextStockTransferStartsOnFrom)
 // A sale to Bansal Traders, who is kept bill by bill, saved by F12, the bill made a new
 // reference in the box and taken by its F12, and Enter on the notice: the print question follows and
 // the next bill, keyed by rote the same way, starts on its date. The print question never came
-// and the next bill started on Party Name, where its date, number and type piled up.
+// and the next bill started on Party Name, where its date, number and type piled up. The F12
+// comes from the line after the last, or straight after the price, its editor still open: there
+// the line was saved without the price, and the box opened on 0.00 and made a reference of
+// nothing (a bare F12 in the box took the bill at once).
 TEST_F(WhatTheClerkChoseTest, ASaleThroughTheBillByBillBoxEndsAsEverySaveEnds)
 {
     company->ConfigAccount()->setBillByBill(true);
-    // A shop with one store, whose bill starts on its date, and one keeping godowns, whose bill
-    // starts on its centre (Enter takes it as it stands).
-    for (const bool godowns : {false, true}) {
-        SCOPED_TRACE(godowns ? "godowns" : "one store");
-        if (godowns)
+    const struct
+    {
+        const char* road;
+        bool godowns;
+        QString end; // after the price
+    } roads[] = {{"one store, F12 on the line after", false, "\n\n\n" + F12},
+                 {"one store, F12 in the price", false, F12},
+                 {"godowns, F12 on the line after", true, "\n\n\n" + F12},
+                 {"godowns, F12 in the price", true, F12}};
+    // A shop with one store, whose bill starts on its date, then the same shop keeping godowns,
+    // whose bill starts on its centre (Enter takes it as it stands).
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        if (road.godowns)
             KeepGodowns();
         db().execute("DELETE FROM Trans3");
         db().execute("DELETE FROM Trans2");
@@ -181,7 +193,8 @@ TEST_F(WhatTheClerkChoseTest, ASaleThroughTheBillByBillBoxEndsAsEverySaveEnds)
         answers.realWindowsAfter();
         Watch();
         // The date, number and type as they stand, the party, Enter on to the line; the line, F12.
-        const QString sale = QString(godowns ? "\n" : "") + "\n\n\nBansal Traders\n\n\n\nBrass Diya\n2\n15\n\n\n" + F12;
+        const QString sale =
+            QString(road.godowns ? "\n" : "") + "\n\n\nBansal Traders\n\n\n\nBrass Diya\n2\n15" + road.end;
         // In the box: the bill a new reference ("n", Enter), F12; Enter on the notice.
         const QString box = "n\n" + F12 + "\n";
         const QStringList left = keys.TypeByRote({"t" + sale, box, "n", sale, box, "n", "\x1b\x1b"});
@@ -190,8 +203,15 @@ TEST_F(WhatTheClerkChoseTest, ASaleThroughTheBillByBillBoxEndsAsEverySaveEnds)
         EXPECT_EQ(titles.count("Bill by Bill Adjustment of Amount"), 2) << titles.join(" > ").toStdString();
         EXPECT_EQ(shown(answers), QStringList({"Invoice Successfully Saved", "Do You Want Print Now ???",
                                                "Invoice Successfully Saved", "Do You Want Print Now ???"}));
-        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchType = 9 AND MasterCode1 = 9706").toInt(), 2);
-        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans3 WHERE MasterCode1 = 9706").toInt(), 2);
+        // Each bill owes its 30.00 and holds it as one new reference.
+        QStringList bills;
+        for (auto rs = db().query("SELECT v.VchNo, t.Value1, r.Value1 FROM Trans1 v "
+                                  "JOIN Trans2 t ON t.VchCode = v.VchCode AND t.RecType = 1 AND t.MasterCode1 = 9706 "
+                                  "LEFT JOIN Trans3 r ON r.VchCode = v.VchCode AND r.MasterCode1 = 9706 "
+                                  "WHERE v.VchType = 9 ORDER BY v.VchCode");
+             !rs->isEOF(); rs->MoveNext())
+            bills << QStringLiteral("%1 %2 %3").arg(rs->stringValue(0)).arg(rs->doubleValue(1)).arg(rs->doubleValue(2));
+        EXPECT_EQ(bills, QStringList({"1 -30 -30", "2 -30 -30"}));
     }
 }
 

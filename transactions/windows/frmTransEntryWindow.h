@@ -230,6 +230,13 @@ public:
     // focus on the grid under the open one: the focus sent to the next voucher's first field
     // would commit them into the cleared lines and move the keys on from there.
     void DropOpenCellEditors();
+    // The figure typed into a number editor of the lines that has the keys as the save begins
+    // is the voucher's as the screen shows it: committed into its cell before the save reads
+    // the lines (F12 typed straight after a price saved the line without it, and the
+    // bill-by-bill box opened on the total without it).
+    void CommitFocusedNumberEditor();
+    // The grid an open cell editor lies over (the window when none).
+    QWidget* GridUnder(const QWidget& editor);
 
     // ---- the item grid's keys (every item grid of the kinds) ----
     // Keys of an item grid as the grid gives them (Qt::Key values; 40 from a commit is Down;

@@ -10,6 +10,7 @@
 #include "modEntryFunction.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
 
 void frmTransEntryWindow::JoinCellEditors()
@@ -110,20 +111,39 @@ bool frmTransEntryWindow::CommitActiveEditor(VSFlexGrid& grid)
     return false;
 }
 
+QWidget* frmTransEntryWindow::GridUnder(const QWidget& editor)
+{
+    const QPoint centre = editor.geometry().center();
+    QWidget* under = this;
+    for (VSFlexGrid* grid : findChildren<VSFlexGrid*>())
+        if (grid->isVisible() && QRect(grid->mapTo(this, QPoint()), grid->size()).contains(centre))
+            under = grid;
+    return under;
+}
+
+void frmTransEntryWindow::CommitFocusedNumberEditor()
+{
+    for (auto it = txtSmartText1.cbegin(); it != txtSmartText1.cend(); ++it) {
+        SmartTextBox* editor = it.value();
+        if (!editor || editor->isHidden() || !editor->hasFocus())
+            continue;
+        QWidget* under = GridUnder(*editor);
+        txtSmartText1_LostFocus(it.key());
+        // The commit moved the cell on; the keys stay on the grid, as after the figure's Enter.
+        if (editor->isHidden() && (!QApplication::focusWidget() || QApplication::focusWidget() == editor))
+            under->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
 void frmTransEntryWindow::DropOpenCellEditors()
 {
     const QScopedValueRollback<bool> running(m_commitRunning, true);
     auto drop = [this](SmartTextBox* editor, QWidget* list) {
         if (!editor || editor->isHidden())
             return;
-        if (editor->hasFocus()) {
-            const QPoint centre = editor->geometry().center();
-            QWidget* under = this;
-            for (VSFlexGrid* grid : findChildren<VSFlexGrid*>())
-                if (grid->isVisible() && QRect(grid->mapTo(this, QPoint()), grid->size()).contains(centre))
-                    under = grid;
-            under->setFocus(Qt::OtherFocusReason);
-        }
+        if (editor->hasFocus())
+            GridUnder(*editor)->setFocus(Qt::OtherFocusReason);
         CloseCellEditor(*editor, list);
     };
     for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it)

@@ -139,6 +139,7 @@ bool frmTransEntryWindow::SaveCommand()
         modVoucherPosting::RefuseFrozen(m_master.VchDate());
         return false;
     }
+    CommitFocusedNumberEditor();
     if (!SaveAccepted())
         return false;
     if (modifying && !frmUserPassword::ConfirmModify(this)) {
