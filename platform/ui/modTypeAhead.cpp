@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -799,6 +800,8 @@ class TypeAhead final : public QObject, public QAbstractNativeEventFilter
 public:
     explicit TypeAhead(xcb_connection_t* connection) : m_connection(connection)
     {
+        m_recheck.setInterval(modTypeAhead::RecheckMs);
+        connect(&m_recheck, &QTimer::timeout, this, [this] { HandOn(); });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
             Focused(focus);
             Later();
@@ -966,6 +969,8 @@ private:
     void VisibleChanged(bool visible)
     {
         auto* closing = qobject_cast<QWindow*>(sender());
+        if (!visible && !m_held.empty())
+            Later();
         if (visible || !closing || !closing->isTopLevel() || !closing->handle())
             return;
         QWindow* next = NextForKeys(closing);
@@ -1084,14 +1089,67 @@ private:
             this, [this] { HandOn(); }, Qt::QueuedConnection);
     }
 
+    // The window that has the keys: the one Qt names, or, while Qt names none (between the focus
+    // leaving a window and Qt hearing where it went), the window of the program the server gives
+    // the keys to, where it shows and no modal window blocks it.
+    QWindow* KeysWindow() const
+    {
+        if (QWindow* focus = QGuiApplication::focusWindow())
+            return focus;
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        QWindow* window = reply ? WindowOf(reply->focus) : nullptr;
+        std::free(reply);
+        return window && window->isVisible() && !Blocked(window) ? window : nullptr;
+    }
+
+    // Why the first key held cannot be handed on now (none: it can, or nothing is held).
+    const char* Waits(QWindow* focus) const
+    {
+        if (m_held.empty())
+            return nullptr;
+        if (m_busy)
+            return m_returning > 0 ? "not handed on: the key before it is on its way back"
+                                   : "not handed on: the key before it is being delivered";
+        if (!focus)
+            return "not handed on: no window of the program has the keys";
+        if (!focus->isVisible())
+            return "not handed on: the window that has the keys is hidden";
+        if (FreeRelease(m_held.front()))
+            return nullptr;
+        if (Blocked(focus))
+            return "not handed on: a modal window blocks the window that has the keys";
+        if (SaveHolds(focus))
+            return "not handed on: the save holds the keys";
+        return nullptr;
+    }
+
     // The first key held goes to the window that has the keys, once no modal window blocks it.
+    // Called on every event that can end what holds it (a key read, a key delivered, the focus
+    // changed, a window unblocked or closed, a save done), and, while keys are held, again and
+    // again as the program runs: a block that ends unheard of (the focus back where it was, with
+    // no change Qt tells) holds no key for longer than the next look.
     void HandOn()
     {
-        if (m_held.empty() || m_busy)
+        if (m_held.empty()) {
+            m_recheck.stop();
+            m_waitNoted = nullptr;
             return;
-        QWindow* focus = QGuiApplication::focusWindow();
-        if (!focus || !focus->isVisible() || (!FreeRelease(m_held.front()) && (Blocked(focus) || SaveHolds(focus))))
+        }
+        if (!m_recheck.isActive())
+            m_recheck.start();
+        if (m_busy)
             return;
+        QWindow* focus = KeysWindow();
+        if (const char* why = Waits(focus)) {
+            // Told once for each key and cause.
+            if (why != m_waitNoted || m_held.front() != m_waitKey) {
+                m_waitNoted = why;
+                m_waitKey = m_held.front();
+                Note(why, m_waitKey, focus);
+            }
+            return;
+        }
+        m_waitNoted = nullptr;
         xcb_key_press_event_t key;
         const QByteArray held = m_held.front();
         m_held.pop_front();
@@ -1142,6 +1200,11 @@ private:
 
 public:
     int Pending() const { return int(m_held.size()) + m_returning; }
+    modTypeAhead::HeldKeys Held() const
+    {
+        QWindow* focus = KeysWindow();
+        return {int(m_held.size()), Waits(focus), focus};
+    }
 
 private:
     xcb_connection_t* m_connection;
@@ -1165,6 +1228,10 @@ private:
     QByteArray m_handedOn;   // the key handed on last, while not back
     bool m_again = false;    // it is handed on a second time
     std::deque<QByteArray> m_held;
+    // The look again at the keys held, while any are; what stopped the first of them last told.
+    QTimer m_recheck;
+    const char* m_waitNoted = nullptr;
+    QByteArray m_waitKey;
     // A key given to Qt and not yet seen to, or handed on and not yet back.
     bool m_busy = false;
     int m_returning = 0;
@@ -1217,6 +1284,11 @@ void modTypeAhead::JournalKeys(KeyJournal keys)
 int modTypeAhead::Pending()
 {
     return installed ? installed->Pending() + KeyRoute::Instance().Posted() : 0;
+}
+
+modTypeAhead::HeldKeys modTypeAhead::Held()
+{
+    return installed ? installed->Held() : HeldKeys{};
 }
 
 void modTypeAhead::Install()

@@ -41,8 +41,15 @@ using WindowSweep::Seen;
 
 using WindowSweep::ExpectedScreen;
 
-// What is wrong with a window as it shows on the screen.
-QStringList Faults(QWidget* window) { return WindowSweep::FitFaults(window); }
+// What is wrong with a window as it shows on the screen, told with the sizes it took and who
+// gave each (the fit, the program, the window manager).
+QStringList Faults(QWidget* window)
+{
+    QStringList faults = WindowSweep::FitFaults(window);
+    if (!faults.isEmpty())
+        faults << WindowSweep::SizesTold(window);
+    return faults;
+}
 
 class WindowsFitTest : public OpenCompanyTest
 {
