@@ -724,6 +724,40 @@ void XServerKeys::FocusGivenTo(const QWidget* window)
 #endif
 }
 
+void XServerKeys::ManagerAnswersWidth(const QWidget* window, int width)
+{
+#ifdef DOVRANE_XTEST
+    if (!m_display || !window)
+        return;
+    Display* d = display(m_display);
+    const Window id = Window(window->winId());
+    XWindowAttributes now;
+    if (!XGetWindowAttributes(d, id, &now))
+        return;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, id, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    KeysJournal::Of().Add(QStringLiteral("the window manager's late answer: %1 stands %2 wide").arg(Named(window)).arg(width));
+    XEvent event{};
+    event.xconfigure.type = ConfigureNotify;
+    event.xconfigure.display = d;
+    event.xconfigure.event = id;
+    event.xconfigure.window = id;
+    event.xconfigure.x = x;
+    event.xconfigure.y = y;
+    event.xconfigure.width = width;
+    event.xconfigure.height = now.height;
+    event.xconfigure.border_width = 0;
+    event.xconfigure.above = None;
+    event.xconfigure.override_redirect = False;
+    XSendEvent(d, id, False, StructureNotifyMask, &event);
+    XFlush(d);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(width);
+#endif
+}
+
 void XServerKeys::PressTimes(Qt::Key key, int times)
 {
     for (int i = 0; i < times; ++i)

@@ -120,6 +120,11 @@ public:
     // itself (a slow one late, on the window behind the one the program has in front): keys
     // typed next go to that window. The window manager gives it back as it will.
     void FocusGivenTo(const QWidget* window);
+    // A window manager's late answer, as a busy computer's manager gives it: the window told
+    // through the server, as the manager tells it (a configure notice sent to the window), that
+    // it stands at the width given, an older size than the one it was last given; the window
+    // itself is left as it stands on the server.
+    void ManagerAnswersWidth(const QWidget* window, int width);
 
     // The journal of every key sent, from the test's start: when it was sent, when the program
     // read it from the server and with which window in front, the rule of the program that held,
