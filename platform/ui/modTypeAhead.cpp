@@ -1089,19 +1089,6 @@ private:
             this, [this] { HandOn(); }, Qt::QueuedConnection);
     }
 
-    // The window that has the keys: the one Qt names, or, while Qt names none (between the focus
-    // leaving a window and Qt hearing where it went), the window of the program the server gives
-    // the keys to, where it shows and no modal window blocks it.
-    QWindow* KeysWindow() const
-    {
-        if (QWindow* focus = QGuiApplication::focusWindow())
-            return focus;
-        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
-        QWindow* window = reply ? WindowOf(reply->focus) : nullptr;
-        std::free(reply);
-        return window && window->isVisible() && !Blocked(window) ? window : nullptr;
-    }
-
     // Why the first key held cannot be handed on now (none: it can, or nothing is held).
     const char* Waits(QWindow* focus) const
     {
@@ -1139,7 +1126,7 @@ private:
             m_recheck.start();
         if (m_busy)
             return;
-        QWindow* focus = KeysWindow();
+        QWindow* focus = QGuiApplication::focusWindow();
         if (const char* why = Waits(focus)) {
             // Told once for each key and cause.
             if (why != m_waitNoted || m_held.front() != m_waitKey) {
@@ -1202,7 +1189,7 @@ public:
     int Pending() const { return int(m_held.size()) + m_returning; }
     modTypeAhead::HeldKeys Held() const
     {
-        QWindow* focus = KeysWindow();
+        QWindow* focus = QGuiApplication::focusWindow();
         return {int(m_held.size()), Waits(focus), focus};
     }
 
