@@ -801,7 +801,22 @@ public:
     explicit TypeAhead(xcb_connection_t* connection) : m_connection(connection)
     {
         m_recheck.setInterval(modTypeAhead::RecheckMs);
-        connect(&m_recheck, &QTimer::timeout, this, [this] { HandOn(); });
+        connect(&m_recheck, &QTimer::timeout, this, [this] {
+            // Qt names no window as having the keys for a whole look while the server gives them
+            // to a window of the program: Qt missed the focus coming back (a focus lost to a
+            // grab or to the window behind, its return read after Qt had given it up), and would
+            // wait for a change of focus that never comes. It is told again where the server
+            // has the focus, as the server told it.
+            if (!m_held.empty() && !m_busy && !QGuiApplication::focusWindow()) {
+                if (++m_noFocusLooks >= 2) {
+                    m_noFocusLooks = 0;
+                    TellFocus();
+                }
+            } else {
+                m_noFocusLooks = 0;
+            }
+            HandOn();
+        });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
             Focused(focus);
             Later();
@@ -1089,6 +1104,28 @@ private:
             this, [this] { HandOn(); }, Qt::QueuedConnection);
     }
 
+    // The focus as the server has it, told to Qt again: the server's focus-in event for the
+    // window of the program that has the X focus, sent to that window (Qt gives the focus to it,
+    // or to the modal window that blocks it, as for every focus-in).
+    void TellFocus()
+    {
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        const xcb_window_t id = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(reply);
+        QWindow* window = WindowOf(id);
+        if (!window || !window->isVisible() || !window->isTopLevel())
+            return;
+        Note("held: Qt names no window with the keys; told the window the server gives them to", m_held.front(), window);
+        xcb_focus_in_event_t focusIn;
+        std::memset(&focusIn, 0, sizeof focusIn);
+        focusIn.response_type = XCB_FOCUS_IN;
+        focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        focusIn.event = id;
+        focusIn.mode = XCB_NOTIFY_MODE_NORMAL;
+        xcb_send_event(m_connection, false, id, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&focusIn));
+        xcb_flush(m_connection);
+    }
+
     // Why the first key held cannot be handed on now (none: it can, or nothing is held).
     const char* Waits(QWindow* focus) const
     {
@@ -1217,6 +1254,7 @@ private:
     std::deque<QByteArray> m_held;
     // The look again at the keys held, while any are; what stopped the first of them last told.
     QTimer m_recheck;
+    int m_noFocusLooks = 0; // looks in a row at which Qt named no window with the keys
     const char* m_waitNoted = nullptr;
     QByteArray m_waitKey;
     // A key given to Qt and not yet seen to, or handed on and not yet back.

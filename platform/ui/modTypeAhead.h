@@ -58,7 +58,8 @@ void Install();
 // reached its window (and always where nothing is installed).
 int Pending();
 // The keys read from the server and held back, why the first of them is not handed on now
-// (none: it is on its way, or nothing is held) and the window that has the keys.
+// (the key before it still on its way, no window with the keys, a modal window or a save
+// holding them; none: nothing stops it, or nothing is held) and the window that has the keys.
 struct HeldKeys
 {
     int count = 0;
