@@ -804,21 +804,28 @@ public:
         connect(&m_recheck, &QTimer::timeout, this, [this] {
             // Qt names no window as having the keys for a whole look while the server gives them
             // to a window of the program: Qt missed the focus coming back (a focus lost to a
-            // grab or to the window behind, its return read after Qt had given it up), and would
-            // wait for a change of focus that never comes. It is told again where the server
-            // has the focus, as the server told it.
-            if (!m_held.empty() && !m_busy && !QGuiApplication::focusWindow()) {
-                if (++m_noFocusLooks >= 2) {
-                    m_noFocusLooks = 0;
-                    TellFocus();
-                }
-            } else {
+            // grab or to the window behind, its return read after Qt had given it up), and the
+            // window would show no cursor and the keys held wait for a change of focus that never
+            // comes. It is told again where the server has the focus, as the server told it.
+            QWindow* focus = QGuiApplication::focusWindow();
+            bool told = false;
+            if (focus || m_busy) {
                 m_noFocusLooks = 0;
+            } else if (++m_noFocusLooks >= 2) {
+                m_noFocusLooks = 0;
+                TellFocus();
+                told = true;
             }
-            HandOn();
+            if (!m_held.empty())
+                HandOn();
+            else if (focus || told)
+                m_recheck.stop();
         });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
             Focused(focus);
+            // No window has the keys: looked at again until one has.
+            if (!focus && !m_recheck.isActive())
+                m_recheck.start();
             Later();
         });
         // A modal window closed before it had the focus frees the window that kept it; a
@@ -1115,7 +1122,8 @@ private:
         QWindow* window = WindowOf(id);
         if (!window || !window->isVisible() || !window->isTopLevel())
             return;
-        Note("held: Qt names no window with the keys; told the window the server gives them to", m_held.front(), window);
+        if (!m_held.empty())
+            Note("held: Qt names no window with the keys; told the window the server gives them to", m_held.front(), window);
         xcb_focus_in_event_t focusIn;
         std::memset(&focusIn, 0, sizeof focusIn);
         focusIn.response_type = XCB_FOCUS_IN;
@@ -1155,7 +1163,8 @@ private:
     void HandOn()
     {
         if (m_held.empty()) {
-            m_recheck.stop();
+            if (QGuiApplication::focusWindow())
+                m_recheck.stop();
             m_waitNoted = nullptr;
             return;
         }
