@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -824,8 +825,32 @@ class TypeAhead final : public QObject, public QAbstractNativeEventFilter
 public:
     explicit TypeAhead(xcb_connection_t* connection) : m_connection(connection)
     {
+        m_recheck.setInterval(modTypeAhead::RecheckMs);
+        connect(&m_recheck, &QTimer::timeout, this, [this] {
+            // Qt names no window as having the keys for a whole look while the server gives them
+            // to a window of the program: Qt missed the focus coming back (a focus lost to a
+            // grab or to the window behind, its return read after Qt had given it up), and the
+            // window would show no cursor and the keys held wait for a change of focus that never
+            // comes. It is told again where the server has the focus, as the server told it.
+            QWindow* focus = QGuiApplication::focusWindow();
+            bool told = false;
+            if (focus || m_busy) {
+                m_noFocusLooks = 0;
+            } else if (++m_noFocusLooks >= 2) {
+                m_noFocusLooks = 0;
+                TellFocus();
+                told = true;
+            }
+            if (!m_held.empty())
+                HandOn();
+            else if (focus || told)
+                m_recheck.stop();
+        });
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
             Focused(focus);
+            // No window has the keys: looked at again until one has.
+            if (!focus && !m_recheck.isActive())
+                m_recheck.start();
             Later();
         });
         // A modal window closed before it had the focus frees the window that kept it; a
@@ -991,6 +1016,8 @@ private:
     void VisibleChanged(bool visible)
     {
         auto* closing = qobject_cast<QWindow*>(sender());
+        if (!visible && !m_held.empty())
+            Later();
         if (visible || !closing || !closing->isTopLevel() || !closing->handle())
             return;
         QWindow* next = NextForKeys(closing);
@@ -1109,14 +1136,78 @@ private:
             this, [this] { HandOn(); }, Qt::QueuedConnection);
     }
 
+    // The focus as the server has it, told to Qt again: the server's focus-in event for the
+    // window of the program that has the X focus, sent to that window (Qt gives the focus to it,
+    // or to the modal window that blocks it, as for every focus-in).
+    void TellFocus()
+    {
+        xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        const xcb_window_t id = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(reply);
+        QWindow* window = WindowOf(id);
+        if (!window || !window->isVisible() || !window->isTopLevel())
+            return;
+        if (!m_held.empty())
+            Note("held: Qt names no window with the keys; told the window the server gives them to", m_held.front(), window);
+        xcb_focus_in_event_t focusIn;
+        std::memset(&focusIn, 0, sizeof focusIn);
+        focusIn.response_type = XCB_FOCUS_IN;
+        focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        focusIn.event = id;
+        focusIn.mode = XCB_NOTIFY_MODE_NORMAL;
+        xcb_send_event(m_connection, false, id, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char*>(&focusIn));
+        xcb_flush(m_connection);
+    }
+
+    // Why the first key held cannot be handed on now (none: it can, or nothing is held).
+    const char* Waits(QWindow* focus) const
+    {
+        if (m_held.empty())
+            return nullptr;
+        if (m_busy)
+            return m_returning > 0 ? "not handed on: the key before it is on its way back"
+                                   : "not handed on: the key before it is being delivered";
+        if (!focus)
+            return "not handed on: no window of the program has the keys";
+        if (!focus->isVisible())
+            return "not handed on: the window that has the keys is hidden";
+        if (FreeRelease(m_held.front()))
+            return nullptr;
+        if (Blocked(focus))
+            return "not handed on: a modal window blocks the window that has the keys";
+        if (SaveHolds(focus))
+            return "not handed on: the save holds the keys";
+        return nullptr;
+    }
+
     // The first key held goes to the window that has the keys, once no modal window blocks it.
+    // Called on every event that can end what holds it (a key read, a key delivered, the focus
+    // changed, a window unblocked or closed, a save done), and, while keys are held, again and
+    // again as the program runs: a block that ends unheard of (the focus back where it was, with
+    // no change Qt tells) holds no key for longer than the next look.
     void HandOn()
     {
-        if (m_held.empty() || m_busy)
+        if (m_held.empty()) {
+            if (QGuiApplication::focusWindow())
+                m_recheck.stop();
+            m_waitNoted = nullptr;
+            return;
+        }
+        if (!m_recheck.isActive())
+            m_recheck.start();
+        if (m_busy)
             return;
         QWindow* focus = QGuiApplication::focusWindow();
-        if (!focus || !focus->isVisible() || (!FreeRelease(m_held.front()) && (Blocked(focus) || SaveHolds(focus))))
+        if (const char* why = Waits(focus)) {
+            // Told once for each key and cause.
+            if (why != m_waitNoted || m_held.front() != m_waitKey) {
+                m_waitNoted = why;
+                m_waitKey = m_held.front();
+                Note(why, m_waitKey, focus);
+            }
             return;
+        }
+        m_waitNoted = nullptr;
         xcb_key_press_event_t key;
         const QByteArray held = m_held.front();
         m_held.pop_front();
@@ -1167,6 +1258,11 @@ private:
 
 public:
     int Pending() const { return int(m_held.size()) + m_returning; }
+    modTypeAhead::HeldKeys Held() const
+    {
+        QWindow* focus = QGuiApplication::focusWindow();
+        return {int(m_held.size()), Waits(focus), focus};
+    }
 
 private:
     xcb_connection_t* m_connection;
@@ -1190,6 +1286,11 @@ private:
     QByteArray m_handedOn;   // the key handed on last, while not back
     bool m_again = false;    // it is handed on a second time
     std::deque<QByteArray> m_held;
+    // The look again at the keys held, while any are; what stopped the first of them last told.
+    QTimer m_recheck;
+    int m_noFocusLooks = 0; // looks in a row at which Qt named no window with the keys
+    const char* m_waitNoted = nullptr;
+    QByteArray m_waitKey;
     // A key given to Qt and not yet seen to, or handed on and not yet back.
     bool m_busy = false;
     int m_returning = 0;
@@ -1242,6 +1343,11 @@ void modTypeAhead::JournalKeys(KeyJournal keys)
 int modTypeAhead::Pending()
 {
     return installed ? installed->Pending() + KeyRoute::Instance().Posted() : 0;
+}
+
+modTypeAhead::HeldKeys modTypeAhead::Held()
+{
+    return installed ? installed->Held() : HeldKeys{};
 }
 
 void modTypeAhead::Install()

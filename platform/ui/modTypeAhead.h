@@ -57,6 +57,19 @@ void Install();
 // The keys held back or handed on and not yet back: 0 once every key read from the server has
 // reached its window (and always where nothing is installed).
 int Pending();
+// The keys read from the server and held back, why the first of them is not handed on now
+// (the key before it still on its way, no window with the keys, a modal window or a save
+// holding them; none: nothing stops it, or nothing is held) and the window that has the keys.
+struct HeldKeys
+{
+    int count = 0;
+    const char* why = nullptr;
+    const QWindow* window = nullptr;
+};
+HeldKeys Held();
+// While keys are held, how often the queue looks again whether the first can go on, besides
+// every event that can let it: what ends a block unheard of lets the keys go at the next look.
+constexpr int RecheckMs = 50;
 
 // What a window that takes only keys pressed while it shows is.
 enum class Shows {

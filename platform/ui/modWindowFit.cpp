@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -33,6 +34,21 @@ namespace {
 
 // A leading underscore marks the program's own bookkeeping, never a property an opener gives.
 const char* const FittedProperty = "_dvWindowFitted";
+const char* const SizesProperty = "_dvSizesAsTheyCame";
+// The width the window manager last narrowed the window to, refitted once for it.
+const char* const NarrowedProperty = "_dvNarrowedByManager";
+const char* const KeepFitDueProperty = "_dvKeepFitDue";
+// The fit is sizing a window (the sizes it sets are told as its own).
+int s_fitting = 0;
+struct Fitting
+{
+    Fitting() { ++s_fitting; }
+    ~Fitting() { --s_fitting; }
+    Fitting(const Fitting&) = delete;
+    Fitting& operator=(const Fitting&) = delete;
+};
+// The sizes kept of a window.
+constexpr int SizesKept = 16;
 const char* const RefitDueProperty = "_dvWindowRefitDue";
 const char* const FollowedProperty = "_dvFitFollowsText";
 // The space kept between a widened text and its neighbour.
@@ -494,6 +510,7 @@ void RefitWhenFramed(QWidget* window)
     auto* timer = new QTimer(window);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, window, [window, timer] {
+        const Fitting fitting;
         const QMargins frame = KnownFrame(window);
         const bool framed = !frame.isNull();
         bool placed = true;
@@ -578,6 +595,7 @@ void RefitTexts(QWidget* window)
 {
     if (!window || !window->isVisible())
         return;
+    const Fitting fitting;
     // The layouts made as the texts now stand, before they are measured.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect screen = AvailableGeometry(window);
@@ -659,6 +677,66 @@ void FollowFieldTexts(QWidget* window)
     }
 }
 
+// The width the fit gives a window: its title's (where the screen has the room), and a window
+// laid out the width its layout needs, up to what the screen and its own design allow.
+int FittedWidth(QWidget* window, const QRect& screen)
+{
+    const QMargins frame = FrameOf(window);
+    int want = qMin(TitleWidth(window), screen.width() - frame.left() - frame.right());
+    if (QLayout* layout = window->layout())
+        want = qMax(want, qMin(layout->minimumSize().width(), WidthAllowed(window, screen)));
+    return want;
+}
+
+void NoteSize(QWidget* window, const QSize& size, bool spontaneous)
+{
+    QStringList sizes = window->property(SizesProperty).toStringList();
+    sizes << QStringLiteral("%1x%2 by %3")
+                 .arg(size.width())
+                 .arg(size.height())
+                 .arg(spontaneous ? QStringLiteral("the window manager")
+                                  : s_fitting > 0 ? QStringLiteral("the fit") : QStringLiteral("the program"));
+    if (sizes.size() > SizesKept)
+        sizes.removeFirst();
+    window->setProperty(SizesProperty, sizes);
+}
+
+// A window the window manager narrowed after it was fitted (a busy computer's manager answers
+// an older size after the fit's, or holds the window to a size of its own) is fitted again:
+// its title and its texts get their room back. Where the X server too has it as narrow, once
+// for each width the manager so gives it, so that a manager that keeps it there is not fought;
+// where the server has it wider, Qt was told a size that no longer stands, and the fit puts
+// the window at its own size again.
+void KeepFitted(QWidget* window)
+{
+    if (!window->isVisible() || window->isMaximized() || window->isFullScreen() ||
+        window->property(KeepFitDueProperty).toBool())
+        return;
+    const QRect screen = AvailableGeometry(window);
+    if (window->width() >= FittedWidth(window, screen)) {
+        window->setProperty(NarrowedProperty, QVariant());
+        return;
+    }
+    const bool serverNarrow = ServerGeometry(window).value_or(window->geometry()).width() <= window->width();
+    if (serverNarrow && window->property(NarrowedProperty).toInt() == window->width())
+        return;
+    if (serverNarrow)
+        window->setProperty(NarrowedProperty, window->width());
+    window->setProperty(KeepFitDueProperty, true);
+    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
+        if (!w)
+            return;
+        w->setProperty(KeepFitDueProperty, false);
+        if (!w->isVisible() || w->isMaximized() || w->isFullScreen())
+            return;
+        const Fitting fitting;
+        const QRect screen = AvailableGeometry(w);
+        FitTitle(w, screen);
+        RefitTexts(w);
+        KeepOnScreen(w, screen);
+    });
+}
+
 class FitOnShow : public QObject
 {
 public:
@@ -677,6 +755,7 @@ protected:
                 RefitSoon(parent->window());
                 return false;
             }
+            const Fitting fitting;
             FitChildrenOf(parent);
             if (parent->isWindow()) {
                 const QRect screen = AvailableGeometry(parent);
@@ -696,6 +775,7 @@ protected:
         if (event->type() == QEvent::WindowTitleChange) {
             auto* window = qobject_cast<QWidget*>(watched);
             if (window && window->isWindow() && window->isVisible() && window->property(FittedProperty).toBool()) {
+                const Fitting fitting;
                 const QRect screen = AvailableGeometry(window);
                 FitTitle(window, screen);
                 KeepOnScreen(window, screen);
@@ -705,8 +785,14 @@ protected:
         // The manager's answers come as moves and resizes, however late.
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             auto* window = qobject_cast<QWidget*>(watched);
-            if (window && window->isWindow() && window->property(FittedProperty).toBool())
-                RefitWhenMovedOff(window);
+            if (!window || !window->isWindow() || !window->property(FittedProperty).toBool())
+                return false;
+            if (event->type() == QEvent::Resize) {
+                NoteSize(window, static_cast<QResizeEvent*>(event)->size(), event->spontaneous());
+                if (event->spontaneous())
+                    KeepFitted(window);
+            }
+            RefitWhenMovedOff(window);
             return false;
         }
         if (event->type() != QEvent::ShowToParent)
@@ -758,10 +844,16 @@ bool FramedByManager(const QWidget* window)
     return window && (!Managed() || Frameless(window) || !KnownFrame(window).isNull());
 }
 
+QStringList SizesAsTheyCame(const QWidget* window)
+{
+    return window ? window->property(SizesProperty).toStringList() : QStringList();
+}
+
 void Fit(QWidget* window)
 {
     if (!window)
         return;
+    const Fitting fitting;
     const QRect screen = AvailableGeometry(window);
     FitTexts(window);
     HoldControls(window, screen);

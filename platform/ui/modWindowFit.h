@@ -1,6 +1,7 @@
 #pragma once
 #include <QMargins>
 #include <QRect>
+#include <QStringList>
 
 class QLineEdit;
 class QWidget;
@@ -17,7 +18,8 @@ class QWidget;
 //  - no window is larger than the screen's free area, and every window lies within it;
 //  - a text set once the window is up (a party chosen, its balance) is fitted again each time:
 //    a field to its text, the window grown up to the screen where its layout needs it, and a
-//    caption its layout still cannot give its width on two lines (or as many as it needs).
+//    caption its layout still cannot give its width on two lines (or as many as it needs);
+//  - a window the window manager makes narrower than its fit, however late, is fitted again.
 namespace modWindowFit {
 
 // Installs the filter (once; the windows' opener and the main window call it).
@@ -38,5 +40,8 @@ QMargins FrameMargins(const QWidget* window);
 bool FittedToItsFrame(const QWidget* window);
 // Whether the window manager has framed the window (true where no manager frames it).
 bool FramedByManager(const QWidget* window);
+// The sizes a fitted window took, in their order, each with who gave it: "281x120 by the fit",
+// "244x120 by the window manager", "300x120 by the program" (the last few).
+QStringList SizesAsTheyCame(const QWidget* window);
 
 } // namespace modWindowFit

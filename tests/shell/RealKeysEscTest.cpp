@@ -153,8 +153,13 @@ TEST_P(RealKeysEscSweep, EscTwiceLeavesEveryWindowAndTheNextKeyReachesTheMainWin
             keys.Settle(50);
         keys.Settle(300);
         // A second F12 for the excise detail a sale's or purchase's save asks first (where it
-        // asks none, the report back by itself takes neither it nor the Esc).
-        keys.TypeByRote(XServerKeys::Key(Qt::Key_F12) + XServerKeys::Key(Qt::Key_F12) + QStringLiteral("\x1b"));
+        // asks none, the report back by itself takes neither it nor the Esc). A window these keys
+        // opened and left open, closed so that the walk goes on, is a fault of its own.
+        const QString title = voucher->windowTitle();
+        const QStringList left =
+            keys.TypeByRote(XServerKeys::Key(Qt::Key_F12) + XServerKeys::Key(Qt::Key_F12) + QStringLiteral("\x1b"));
+        EXPECT_TRUE(left.isEmpty()) << "F12, F12 and Esc typed by rote in " << title.toStdString()
+                                    << " left open (closed by the test): " << left.join(QStringLiteral(", ")).toStdString();
     };
     // Past the first moment of the report back in front, which takes no key.
     through.backInFront = [this] { keys.Settle(modTypeAhead::ReadingMs + 100); };

@@ -3,6 +3,7 @@
 // (Xvfb with openbox); with no X screen they skip.
 #include "MainWindowFixture.h"
 #include "support/WindowKeys.h"
+#include "support/WindowManagerHeld.h"
 #include "support/XServerKeys.h"
 
 #include "SmartTextBox.h"
@@ -25,9 +26,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMap>
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -1262,6 +1265,172 @@ TEST_F(RealKeysTest, KeysHeldAFewMsReachTheWindowTheyWereTypedIn)
             EXPECT_TRUE(typed.endsWith(QLatin1String(m.typed))) << title.toStdString() << ": " << typed.toStdString();
             EXPECT_TRUE(openAfterFirstEsc) << title.toStdString() << " | " << shown(answers).join(" / ").toStdString();
             EXPECT_TRUE(left) << title.toStdString() << " | " << shown(answers).join(" / ").toStdString();
+        }
+    }
+}
+
+namespace {
+
+// What became of each press of the keys named, in the order they were typed: the window it
+// reached last ("x Item Master - Add"), or "x dropped" where the program dropped it; from the
+// journal of keys, from its line `from` on.
+QStringList PressesReached(const QStringList& names, qsizetype from)
+{
+    QStringList order;
+    QMap<QString, QString> fate;
+    const QStringList journal = XServerKeys::Journal();
+    for (qsizetype i = from; i < journal.size(); ++i) {
+        const QString& line = journal.at(i);
+        const qsizetype at = line.indexOf(QLatin1String("program: "));
+        if (at < 0)
+            continue;
+        const QString note = line.mid(at + 9);
+        const QString name = note.section(QLatin1Char(' '), 0, 0);
+        if (!names.contains(name) || note.section(QLatin1Char(' '), 1, 1) != QLatin1String("press"))
+            continue;
+        const QString key = note.section(QStringLiteral("): "), 0, 0);
+        const QString what = note.section(QStringLiteral("): "), 1);
+        if (!order.contains(key))
+            order << key;
+        if (what.startsWith(QLatin1String("given to Qt")))
+            fate[key] = name + QLatin1Char(' ') + what.section(QLatin1String(" \""), 1).section(QLatin1Char('"'), 0, 0);
+        else if (what.startsWith(QLatin1String("dropped")))
+            fate[key] = name + QStringLiteral(" dropped");
+    }
+    QStringList reached;
+    for (const QString& key : order)
+        reached << fate.value(key, key.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" held"));
+    return reached;
+}
+
+} // namespace
+
+// The program's own queue of keys: keys it holds while a modal window blocks the window that
+// has them are handed on, in their order, to the window that has the keys once it can take
+// them, however the block ends: the focus given to the new window (the window manager late,
+// then on), the new window closed before it ever had the focus, the save that held them done,
+// or nothing the program hears of at all (the X focus put on the main window behind while the
+// keys come, and taken back). None is left held, none is dropped (no bell), and every hand-on
+// that left keys held is told in the journal with its cause.
+TEST_F(RealKeysTest, KeysHeldWhileAWindowBlocksAreHandedOnInOrderHoweverTheBlockEnds)
+{
+    const QStringList typed{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+    const QString item = QStringLiteral("Item Master - Add"), sale = QStringLiteral("Sales - Add");
+    enum class Road { FocusGiven, WindowClosed, SaveDone, Unheard };
+    const struct
+    {
+        Road road;
+        const char* name;
+    } roads[] = {{Road::FocusGiven, "the focus given to the new window"},
+                 {Road::WindowClosed, "the new window closed before it had the focus"},
+                 {Road::SaveDone, "the save done"},
+                 {Road::Unheard, "nothing the program hears of"}};
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.name);
+        if ((r.road == Road::FocusGiven || r.road == Road::WindowClosed) && !WindowManagerHeld::Available())
+            continue;
+        qsizetype from = 0;
+        int bells = 0;
+        QString heldWhy;
+        int heldCount = 0;
+        modTypeAhead::HeldKeys left;
+        QStringList told;
+        MessageScript answers;
+        const auto work = [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransEntryWindow*>(w);
+            ASSERT_NE(window, nullptr);
+            keys.Settle(200);
+            ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
+            bells = keys.Bells();
+            from = XServerKeys::Journal().size();
+            if (r.road == Road::SaveDone) {
+                // The empty bill's save refused with a notice of its own window, which takes no
+                // key typed ahead of it: the keys typed with the F12, held by the save, go to the
+                // notice (dropped there, with the bell) or, once the save is done, to the bill.
+                MessageScript notices;
+                notices.realWindowsAfter();
+                keys.TypeByRote(XServerKeys::Key(Qt::Key_F12) + typed.join(QString()));
+                left = modTypeAhead::Held();
+                return;
+            }
+            std::optional<WindowManagerHeld> manager;
+            if (r.road != Road::Unheard)
+                manager.emplace();
+            ModalDriver driver({[&](QWidget* m) {
+                if (r.road == Road::Unheard) {
+                    // The master has the keys; the X focus goes to the main window behind, which
+                    // the modal windows block, as the keys are typed.
+                    keys.Settle(200);
+                    keys.FocusGivenTo(main.get());
+                    keys.TypeOnAfter(0, typed.join(QString()));
+                    keys.Settle(200);
+                } else {
+                    // The window manager held: the master never has the focus, the keys come to
+                    // the sale behind it, which the master blocks.
+                    keys.TypeOnAfter(0, typed.join(QString()));
+                    QElapsedTimer wait;
+                    wait.start();
+                    while (keys.Unread() && wait.elapsed() < 10000)
+                        QApplication::processEvents(QEventLoop::AllEvents, 10);
+                    const modTypeAhead::HeldKeys held = modTypeAhead::Held();
+                    heldCount = held.count;
+                    heldWhy = QString::fromLatin1(held.why ? held.why : "");
+                    if (r.road == Road::WindowClosed) {
+                        m->close();
+                        QApplication::processEvents();
+                    }
+                    manager.reset();
+                    keys.Settle(200);
+                }
+                left = modTypeAhead::Held();
+                if (m->isVisible())
+                    m->close();
+                if (m->isVisible()) {
+                    answers.answer({0});
+                    m->close();
+                }
+            }});
+            keys.Press(Qt::Key_C, Qt::AltModifier);
+            keys.Settle(200);
+        };
+        {
+            ModalDriver sale({[&](QWidget* w) {
+                work(w);
+                // Left; told Yes where it asks whether to quit.
+                if (w->isVisible())
+                    w->close();
+                if (w->isVisible()) {
+                    answers.answer({0});
+                    w->close();
+                }
+            }});
+            main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+        }
+        const QStringList reached = PressesReached(typed, from);
+        for (const QString& line : XServerKeys::Journal().mid(from))
+            if (line.contains(QLatin1String(": not handed on: ")))
+                told << line.section(QLatin1String(": not handed on: "), 1);
+        // Each press, in its order, reached the window that had the keys, or was dropped with
+        // the bell (the windows' own bells, for letters a field refuses, ring besides).
+        const QString to = r.road == Road::FocusGiven || r.road == Road::Unheard ? item : sale;
+        ASSERT_EQ(reached.size(), typed.size()) << reached.join(QLatin1String(" | ")).toStdString();
+        bool dropped = false;
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            if (reached.at(i) == typed.at(i) + QStringLiteral(" dropped") && r.road == Road::SaveDone)
+                dropped = true;
+            else
+                EXPECT_EQ(reached.at(i), typed.at(i) + QLatin1Char(' ') + to) << reached.join(QLatin1String(" | ")).toStdString();
+        }
+        if (dropped)
+            EXPECT_GT(keys.Bells(), bells);
+        EXPECT_EQ(left.count, 0) << (left.why ? left.why : "");
+        if (r.road == Road::FocusGiven || r.road == Road::WindowClosed) {
+            // The three presses and their releases held behind the master, and told so.
+            EXPECT_GE(heldCount, 6);
+            EXPECT_EQ(heldWhy, "not handed on: a modal window blocks the window that has the keys");
+            EXPECT_TRUE(std::any_of(told.cbegin(), told.cend(), [](const QString& t) {
+                return t.startsWith(QLatin1String("a modal window blocks the window that has the keys"));
+            })) << told.join(QLatin1String(" | ")).toStdString();
         }
     }
 }

@@ -61,6 +61,12 @@ inline QStringList FrameFaults(QWidget* window)
     return faults;
 }
 
+// The sizes the window took as they came, and who gave each, told beside its faults.
+inline QString SizesTold(const QWidget* window)
+{
+    return QStringLiteral("its sizes as they came: %1").arg(modWindowFit::SizesAsTheyCame(window).join(QStringLiteral(", ")));
+}
+
 // A grid wider than its view scrolls sideways: its scroll bar shows, and at the bar's end its
 // last column stands whole in view, clear of the columns held at its left.
 inline QStringList LastColumnOutOfReach(VSFlexGrid& grid)

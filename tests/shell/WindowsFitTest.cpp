@@ -9,6 +9,7 @@
 #include "modRegister.h"
 #include "support/TitleBar.h"
 #include "support/WindowKeys.h"
+#include "support/XServerKeys.h"
 #include "WindowSweep.h"
 #include "WindowFitFaults.h"
 #include "ui/VSFlexGrid.h"
@@ -41,8 +42,15 @@ using WindowSweep::Seen;
 
 using WindowSweep::ExpectedScreen;
 
-// What is wrong with a window as it shows on the screen.
-QStringList Faults(QWidget* window) { return WindowSweep::FitFaults(window); }
+// What is wrong with a window as it shows on the screen, told with the sizes it took and who
+// gave each (the fit, the program, the window manager).
+QStringList Faults(QWidget* window)
+{
+    QStringList faults = WindowSweep::FitFaults(window);
+    if (!faults.isEmpty())
+        faults << WindowSweep::SizesTold(window);
+    return faults;
+}
 
 class WindowsFitTest : public OpenCompanyTest
 {
@@ -106,6 +114,53 @@ TEST_F(WindowsFitTest, TheInvoiceShowsTenLinesAndMoreOnTheScreen)
     EXPECT_GE(lines, 10);
     EXPECT_TRUE(onScreen) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " on "
                           << screen.width() << "x" << screen.height();
+}
+
+// A window fitted to its texts that the window manager narrows later (a busy computer's manager
+// answering an older size after the fit's) is fitted again: its title whole and its layout's
+// width back, and the sizes it took tell the manager's and the fit's, each as it came.
+TEST_F(WindowsFitTest, AWindowTheManagerNarrowsAfterItsFitGetsItsWidthBack)
+{
+    XServerKeys server;
+    if (!server.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    for (const char* menu : {"mnuAdminMasterStdNarration", "mnuAdminMasterAccount", "mnuAdminMasterItem"}) {
+        SCOPED_TRACE(menu);
+        int narrowed = 0, fitted = 0, after = 0;
+        bool titleWhole = false;
+        QStringList sizes;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                while (!Framed(w))
+                    QTest::qWait(20);
+                fitted = w->width();
+                narrowed = TitleBarNeed(w) - 60;
+                server.ManagerAnswersWidth(w, narrowed);
+                // Until the manager's size has come and the window is as wide as its fit again
+                // (10 s at the most).
+                const QString given = QStringLiteral("%1x").arg(narrowed);
+                const auto came = [&] {
+                    const QStringList s = modWindowFit::SizesAsTheyCame(w);
+                    return std::any_of(s.cbegin(), s.cend(), [&](const QString& size) {
+                        return size.startsWith(given) && size.endsWith(QLatin1String("by the window manager"));
+                    });
+                };
+                QElapsedTimer clock;
+                clock.start();
+                while (clock.elapsed() < 10000 && !(came() && w->width() >= fitted))
+                    QTest::qWait(20);
+                after = w->width();
+                titleWhole = !WindowSweep::TitleCut(w);
+                sizes = modWindowFit::SizesAsTheyCame(w);
+                qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+            }});
+            main->MenuClick(QString::fromLatin1(menu), 1);
+        }
+        const QString told = sizes.join(QStringLiteral(", "));
+        EXPECT_TRUE(told.contains(QStringLiteral("%1x").arg(narrowed))) << "the manager's size never came: " << told.toStdString();
+        EXPECT_GE(after, fitted) << told.toStdString();
+        EXPECT_TRUE(titleWhole) << told.toStdString();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/modTypeAhead.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <utility>
 #include <array>
@@ -83,6 +85,18 @@ QString Where()
     if (QWindow* modal = QGuiApplication::modalWindow())
         where += QStringLiteral(", modal ") + Named(modal);
     return where;
+}
+
+// The program's own queue of keys stalled: keys it read from the server and holds, none handed
+// on for a while, with why the first is not and the window that has the keys. None: it holds none.
+QString HeldStall()
+{
+    const modTypeAhead::HeldKeys held = modTypeAhead::Held();
+    if (held.count == 0)
+        return {};
+    return QStringLiteral("%1 keys held, not handed on, the focus on %2 (%3)")
+        .arg(held.count)
+        .arg(Named(held.window), held.why ? QString::fromLatin1(held.why) : QStringLiteral("nothing stops the first"));
 }
 
 void ProgramNote(const modTypeAhead::KeyNote& note)
@@ -460,6 +474,21 @@ QStringList XServerKeys::TypeByRote(const QStringList& steps, int apartMs)
     QElapsedTimer unread;
     unread.start();
     long long readBefore = m_releases.read;
+    // Keys the program read and holds, none of them handed on for 10 s: its queue stalled (told
+    // once, in its own words).
+    QElapsedTimer held;
+    held.start();
+    int heldBefore = 0;
+    bool stallTold = false;
+    // A window whose own loop the keys started (it runs inside this one) is the only kind that
+    // keeps the typing from coming back; the windows in front whose loops ran before (a report
+    // back in front by itself) are the program's to keep. Such a window is closed once every key
+    // has been read and handed on, and the program has since had nothing left to do and waited
+    // for more (twice, with nothing changed on the screen).
+    const int level = QThread::currentThread()->loopLevel();
+    int idle = 0;
+    const QMetaObject::Connection waits =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&idle] { ++idle; });
     QObject::connect(&guard, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* focus = QApplication::focusWidget();
@@ -470,10 +499,22 @@ QStringList XServerKeys::TypeByRote(const QStringList& steps, int apartMs)
             leftOpen << QStringLiteral("%1 keys never read").arg(m_sent - m_releases.read);
             m_releases.read = m_sent;
         }
+        const int pending = modTypeAhead::Pending();
+        if (pending == 0 || pending != heldBefore) {
+            heldBefore = pending;
+            held.restart();
+        } else if (held.elapsed() >= 10000 && !stallTold) {
+            stallTold = true;
+            if (const QString stall = HeldStall(); !stall.isEmpty()) {
+                KeysJournal::Of().Add(QStringLiteral("stalled: ") + stall);
+                leftOpen << stall;
+            }
+        }
         if (Pending() || modal != lastModal || focus != lastFocus) {
             lastModal = modal;
             lastFocus = focus;
             still.restart();
+            idle = 0;
             return;
         }
         if (next < steps.size()) {
@@ -486,9 +527,11 @@ QStringList XServerKeys::TypeByRote(const QStringList& steps, int apartMs)
             }
             return;
         }
-        if (!modal || still.elapsed() < 1000)
+        if (!modal || QThread::currentThread()->loopLevel() <= level || idle < 2)
             return;
         still.restart();
+        idle = 0;
+        KeysJournal::Of().Add(QStringLiteral("left open by the keys, closed by the test: ") + Named(modal));
         leftOpen << modal->windowTitle();
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->done(QDialog::Rejected);
@@ -505,6 +548,7 @@ QStringList XServerKeys::TypeByRote(const QStringList& steps, int apartMs)
         QTest::qSleep(2);
     }
     Settle(200);
+    QObject::disconnect(waits);
     return leftOpen;
 }
 
@@ -682,6 +726,40 @@ void XServerKeys::FocusGivenTo(const QWidget* window)
 #endif
 }
 
+void XServerKeys::ManagerAnswersWidth(const QWidget* window, int width)
+{
+#ifdef DOVRANE_XTEST
+    if (!m_display || !window)
+        return;
+    Display* d = display(m_display);
+    const Window id = Window(window->winId());
+    XWindowAttributes now;
+    if (!XGetWindowAttributes(d, id, &now))
+        return;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, id, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    KeysJournal::Of().Add(QStringLiteral("the window manager's late answer: %1 stands %2 wide").arg(Named(window)).arg(width));
+    XEvent event{};
+    event.xconfigure.type = ConfigureNotify;
+    event.xconfigure.display = d;
+    event.xconfigure.event = id;
+    event.xconfigure.window = id;
+    event.xconfigure.x = x;
+    event.xconfigure.y = y;
+    event.xconfigure.width = width;
+    event.xconfigure.height = now.height;
+    event.xconfigure.border_width = 0;
+    event.xconfigure.above = None;
+    event.xconfigure.override_redirect = False;
+    XSendEvent(d, id, False, StructureNotifyMask, &event);
+    XFlush(d);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(width);
+#endif
+}
+
 void XServerKeys::PressTimes(Qt::Key key, int times)
 {
     for (int i = 0; i < times; ++i)
@@ -709,6 +787,13 @@ void XServerKeys::Settle(int quietMs)
             readBefore = m_releases.read;
             pendingBefore = modTypeAhead::Pending();
             clock.restart();
+        }
+    }
+    if (modTypeAhead::Pending() > 0 && clock.elapsed() >= 10000) {
+        const QString stall = HeldStall();
+        if (!stall.isEmpty()) {
+            KeysJournal::Of().Add(QStringLiteral("stalled: ") + stall);
+            ADD_FAILURE() << stall.toStdString();
         }
     }
     m_releases.read = m_sent = std::max(m_releases.read, m_sent);

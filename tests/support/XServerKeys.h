@@ -49,16 +49,20 @@ public:
     void TypeOnAfter(int afterMs, const QString& text);
     // Text typed at once as `Type` types it, with no step of the test in between: back once
     // every key has reached its window and what the keys started is done. A window the keys
-    // leave open (nothing on its way to it for a second) is closed so that the test goes on;
-    // the titles of those windows, in their order. With `apartMs`, the keys come as
+    // opened and left open (its own loop runs inside this call, every key has reached its
+    // window and the program waits for more) is closed so that the test goes on: the titles of
+    // those windows, in their order. A window in front that was open before (a report back by
+    // itself over the window the keys left) is never closed. With `apartMs`, the keys come as
     // `TypeApart` types them.
     QStringList TypeByRote(const QString& text, int apartMs = 0);
     // Texts typed by rote one after another, as a clerk types on with a glance at the screen
     // between them: each is typed at once as `Type` types it, the next once every key before it
     // has reached its window and nothing has moved on the screen for a reader's moment (the
     // window a question or a window back by itself shows takes only keys pressed while it
-    // shows). The windows left open at the end, as `TypeByRote` gives them, and "N keys never
-    // read" where keys given to the server reached no window of the program for 10 s.
+    // shows). The windows left open at the end, as `TypeByRote` gives them, "N keys never
+    // read" where keys given to the server reached no window of the program for 10 s, and "N
+    // keys held, not handed on, the focus on <window> (why)" where the program's own queue held
+    // keys it read and handed none of them on for 10 s.
     QStringList TypeByRote(const QStringList& steps, int apartMs = 0);
     // A key that is not a character (Qt::Key_F12, Qt::Key_Down ...) as one character of a text
     // to type.
@@ -95,7 +99,9 @@ public:
     // another in a few steps and let go there, through the server as a mouse drags.
     void Drag(QWidget* widget, const QPoint& from, const QPoint& to);
     // Lets the program read what the server holds: every key sent reaches its window (on a
-    // busy machine the program may read them late), and whatever they opened shows.
+    // busy machine the program may read them late), and whatever they opened shows. Keys the
+    // program read and holds, none handed on for 10 s, fail the test: "N keys held, not handed
+    // on, the focus on <window> (why)".
     void Settle(int quietMs = 80);
     // The window that read the last key sent (its top-level widget), or none.
     QWidget* LastReader() const;
@@ -114,6 +120,11 @@ public:
     // itself (a slow one late, on the window behind the one the program has in front): keys
     // typed next go to that window. The window manager gives it back as it will.
     void FocusGivenTo(const QWidget* window);
+    // A window manager's late answer, as a busy computer's manager gives it: the window told
+    // through the server, as the manager tells it (a configure notice sent to the window), that
+    // it stands at the width given, an older size than the one it was last given; the window
+    // itself is left as it stands on the server.
+    void ManagerAnswersWidth(const QWidget* window, int width);
 
     // The journal of every key sent, from the test's start: when it was sent, when the program
     // read it from the server and with which window in front, the rule of the program that held,
