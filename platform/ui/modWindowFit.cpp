@@ -38,6 +38,9 @@ const char* const SizesProperty = "_dvSizesAsTheyCame";
 // The width the window manager last narrowed the window to, refitted once for it.
 const char* const NarrowedProperty = "_dvNarrowedByManager";
 const char* const KeepFitDueProperty = "_dvKeepFitDue";
+// The size the program (the fit among it) last gave the window: what a manager's narrower
+// answer takes the window back to.
+const char* const GivenSizeProperty = "_dvSizeGiven";
 // The fit is sizing a window (the sizes it sets are told as its own).
 int s_fitting = 0;
 struct Fitting
@@ -699,25 +702,44 @@ void NoteSize(QWidget* window, const QSize& size, bool spontaneous)
     if (sizes.size() > SizesKept)
         sizes.removeFirst();
     window->setProperty(SizesProperty, sizes);
+    if (!spontaneous)
+        window->setProperty(GivenSizeProperty, size);
+}
+
+// The width a window must keep: its fit's, and at least the size the program gave it (a
+// window placed by its own coordinates has no layout to tell its width).
+int KeptWidth(QWidget* window, const QRect& screen)
+{
+    const QMargins frame = FrameOf(window);
+    const int given = qMin(window->property(GivenSizeProperty).toSize().width(),
+                           screen.width() - frame.left() - frame.right());
+    return qMax(FittedWidth(window, screen), given);
 }
 
 // A window the window manager narrowed after it was fitted (a busy computer's manager answers
 // an older size after the fit's, or holds the window to a size of its own) is fitted again:
 // its title and its texts get their room back. Where the X server too has it as narrow, once
 // for each width the manager so gives it, so that a manager that keeps it there is not fought;
-// where the server has it wider, Qt was told a size that no longer stands, and the fit puts
-// the window at its own size again.
+// where the server has it wider, Qt was told a size that no longer stands (a late answer, such
+// as the size the manager first knew the window by). Either way the window goes back to the
+// size the program gave it, not to its title's width alone, and its texts are fitted there. A
+// window the manager or the user narrows at the server but no narrower than its title and
+// layout need keeps that width.
 void KeepFitted(QWidget* window)
 {
     if (!window->isVisible() || window->isMaximized() || window->isFullScreen() ||
         window->property(KeepFitDueProperty).toBool())
         return;
     const QRect screen = AvailableGeometry(window);
-    if (window->width() >= FittedWidth(window, screen)) {
+    if (window->width() >= KeptWidth(window, screen)) {
         window->setProperty(NarrowedProperty, QVariant());
         return;
     }
     const bool serverNarrow = ServerGeometry(window).value_or(window->geometry()).width() <= window->width();
+    if (serverNarrow && window->width() >= FittedWidth(window, screen)) {
+        window->setProperty(NarrowedProperty, QVariant());
+        return;
+    }
     if (serverNarrow && window->property(NarrowedProperty).toInt() == window->width())
         return;
     if (serverNarrow)
@@ -731,6 +753,9 @@ void KeepFitted(QWidget* window)
             return;
         const Fitting fitting;
         const QRect screen = AvailableGeometry(w);
+        const QSize given = w->property(GivenSizeProperty).toSize();
+        if (given.isValid() && (w->width() < given.width() || w->height() < given.height()))
+            w->resize(qMax(w->width(), given.width()), qMax(w->height(), given.height()));
         FitTitle(w, screen);
         RefitTexts(w);
         KeepOnScreen(w, screen);
