@@ -2345,6 +2345,26 @@ namespace {
 class WholesalerYearTest : public DealerDayInTheShopTest
 {
 protected:
+    // Administration > Change Financial Year > New Year 2027-2028: the super user's password,
+    // Yes to carry the balances forward and Yes to carry the stock.
+    void newYearCarried()
+    {
+        MessageScript answers({0, 0});
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        QAction* next = nullptr;
+        for (QAction* a : main->mnuChangeFinYear()->actions())
+            if (a->data().toString() == QLatin1String("NEW_2027"))
+                next = a;
+        ASSERT_NE(next, nullptr);
+        ASSERT_TRUE(next->isVisible());
+        next->trigger();
+        EXPECT_EQ(shown(answers), (QStringList{"Closing Balance Carry Forward to Next Year ???",
+                                               "Stock Transfer to Next Year ???"}));
+    }
+
     void SetUp() override
     {
         DealerDayInTheShopTest::SetUp();
@@ -2720,24 +2740,9 @@ TEST_F(WholesalerYearTest, AWholesalersYearAndItsYearEndComeOutRightInBothYears)
             EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
     });
 
-    // Administration > Change Financial Year > New Year 2027-2028: the super user's password,
-    // Yes to carry the balances forward and Yes to carry the stock.
-    {
-        MessageScript answers({0, 0});
-        ModalDriver driver({[](QWidget* w) {
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
-        QAction* next = nullptr;
-        for (QAction* a : main->mnuChangeFinYear()->actions())
-            if (a->data().toString() == QLatin1String("NEW_2027"))
-                next = a;
-        ASSERT_NE(next, nullptr);
-        ASSERT_TRUE(next->isVisible());
-        next->trigger();
-        EXPECT_EQ(shown(answers), (QStringList{"Closing Balance Carry Forward to Next Year ???",
-                                               "Stock Transfer to Next Year ???"}));
-    }
+    newYearCarried();
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(company->CurrentYear(), "2027");
     const auto opening = [&](qint32 code, const char* column) {
         return db()
@@ -2836,21 +2841,9 @@ TEST_F(WholesalerYearTest, AYearEndWithClosingStockCarriesTheStockIntoTheNewYear
         EXPECT_EQ(w.DebitTotal(), w.CreditTotal());
         EXPECT_EQ(w.Label(5)->text(), "");
     });
-    {
-        MessageScript answers({0, 0});
-        ModalDriver driver({[](QWidget* w) {
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
-        QAction* next = nullptr;
-        for (QAction* a : main->mnuChangeFinYear()->actions())
-            if (a->data().toString() == QLatin1String("NEW_2027"))
-                next = a;
-        ASSERT_NE(next, nullptr);
-        next->trigger();
-        EXPECT_EQ(shown(answers), (QStringList{"Closing Balance Carry Forward to Next Year ???",
-                                               "Stock Transfer to Next Year ???"}));
-    }
+    newYearCarried();
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(company->CurrentYear(), "2027");
     report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
         const QStringList shown = rows(*w.Grid(), {0, 1, 2});
