@@ -355,8 +355,8 @@ void dbCatalog::dropIndex(const QString& table, const QString& indexName)
     for (const auto& index : def.indexes)
         if (index.name.compare(indexName, Qt::CaseInsensitive) == 0) {
             dbCatalogSource& to = source();
-            m_connection.transaction(
-                [&] { to.runSchema(QStringLiteral("DROP INDEX %1").arg(to.storedName(storedIndexName(real, index.name)))); });
+            const QString name = to.storedName(storedIndexName(real, index.name));
+            m_connection.transaction([&] { to.runSchema(QStringLiteral("DROP INDEX %1").arg(name)); });
             forget();
             return;
         }

@@ -402,7 +402,8 @@ QString dbFileCatalogSource::createIndexSql(const QString& table, const Index& i
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteName(storedIndexName(table, index.name)),
              quoteName(table), cols.join(QStringLiteral(", ")),
-             index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + JetDialect::Translate(index.where, dbStorage::File));
+             index.where.isEmpty() ? QString()
+                                   : QStringLiteral(" WHERE ") + JetDialect::Translate(index.where, dbStorage::File));
 }
 
 void dbFileCatalogSource::runSchema(const QString& sql)
@@ -709,8 +710,8 @@ QString dbServerCatalogSource::createIndexSql(const QString& table, const Index&
     for (const auto& c : index.columns)
         cols << name(c);
     return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
-        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), name(storedIndexName(table, index.name)), name(table),
-             cols.join(QStringLiteral(", ")),
+        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), name(storedIndexName(table, index.name)),
+             name(table), cols.join(QStringLiteral(", ")),
              index.where.isEmpty() ? QString()
                                    : QStringLiteral(" WHERE ") + JetDialect::Translate(index.where, dbStorage::Server));
 }
@@ -724,8 +725,8 @@ void dbServerCatalogSource::describeTable(const QString& table, const std::vecto
                                           const QStringList& primaryKey, const QString& keyName)
 {
     QString key = primaryKey.isEmpty() ? QString() : (keyName.isEmpty() ? QStringLiteral("PrimaryKey") : keyName);
-    if (primaryKey.isEmpty()
-        && std::any_of(columns.begin(), columns.end(), [](const dbColumnDef& c) { return c.type == dbJetType::Counter; }))
+    if (primaryKey.isEmpty() && std::any_of(columns.begin(), columns.end(),
+                                            [](const dbColumnDef& c) { return c.type == dbJetType::Counter; }))
         key = QStringLiteral("PrimaryKey");
     runSchema(QStringLiteral("COMMENT ON TABLE %1 IS %2").arg(storedName(table), quoteText(QStringLiteral("jet:") + table)));
     if (!key.isEmpty())
@@ -789,7 +790,8 @@ void dbServerCatalogSource::addPrimaryKey(const QString& table, TableDef, const 
         keys << storedName(k);
     m_connection.transaction([&] {
         runSchema(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
-                      .arg(quoteName(real), storedName(storedIndexName(real, keyName)), keys.join(QStringLiteral(", "))));
+                      .arg(quoteName(real), storedName(storedIndexName(real, keyName)),
+                           keys.join(QStringLiteral(", "))));
         describeIndex(real, keyName, QString());
     });
     forgetRead();

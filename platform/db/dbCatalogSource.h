@@ -65,7 +65,8 @@ public:
     // The changes of a table the storages make differently, each asked once the catalog found
     // it fit (`table` as the caller named it, `def` its definition as read).
     virtual void addColumn(const QString& table, TableDef def, const dbColumnDef& column) = 0;
-    virtual void addPrimaryKey(const QString& table, TableDef def, const QString& keyName, const QStringList& columns) = 0;
+    virtual void addPrimaryKey(const QString& table, TableDef def, const QString& keyName,
+                               const QStringList& columns) = 0;
     virtual void dropPrimaryKey(const QString& table, TableDef def) = 0;
     // The table made again as `target` (its fields changed), every row kept.
     virtual void rebuild(const QString& table, const TableDef& target) = 0;
