@@ -30,8 +30,10 @@ dbCatalogSource& dbCatalog::source()
 {
     if (!m_source || (!m_sourceOfOpening && m_connection.isOpen())) {
         // The one place the storage is asked: a company on a server has its server engine.
-        dbServerEngine* engine = m_connection.serverEngine();
-        m_source = dbCatalogSource::For(*this, m_connection, engine ? &engine->server() : nullptr);
+        if (dbServerEngine* engine = m_connection.serverEngine())
+            m_source = std::make_unique<dbServerCatalogSource>(*this, m_connection, engine->server());
+        else
+            m_source = std::make_unique<dbFileCatalogSource>(*this, m_connection);
         m_sourceOfOpening = m_connection.isOpen();
     }
     return *m_source;

@@ -39,13 +39,6 @@ QString dbCatalogSource::asciiLower(const QString& name)
     return lower;
 }
 
-std::unique_ptr<dbCatalogSource> dbCatalogSource::For(dbCatalog& catalog, dbConnection& connection, dbServer* server)
-{
-    if (server)
-        return std::make_unique<dbServerCatalogSource>(catalog, connection, *server);
-    return std::make_unique<dbFileCatalogSource>(catalog, connection);
-}
-
 QString dbCatalogSource::columnRules(const dbColumnDef& c, const QString& q, const QString& defaultValue,
                                      const QString& length)
 {

@@ -15,8 +15,8 @@ struct sqlite3_stmt;
 // SQLite keeps) or a company on a server (pg_catalog, with each table's, column's and index's
 // Jet name, type and size kept in its comment). The catalog keeps what was read, checks what
 // it is asked and tells the same of both; what differs between them is here. One source a
-// catalog, chosen by the storage of the company open (dbCatalogSource::For); private to the
-// catalog.
+// catalog, chosen by the storage of the company open (dbCatalog::source), which it outlives
+// not; private to the catalog.
 class dbCatalogSource
 {
 public:
@@ -29,10 +29,6 @@ public:
     // Names as SQLite compares them (ASCII letters without regard to case), and as the catalog
     // keeps them on either storage.
     static QString asciiLower(const QString& name);
-
-    // The source of the company `connection` has open, for `catalog` (which outlives it not);
-    // `server` the company's session on a server, null for a file.
-    static std::unique_ptr<dbCatalogSource> For(dbCatalog& catalog, dbConnection& connection, dbServer* server);
 
     virtual ~dbCatalogSource() = default;
     dbCatalogSource(const dbCatalogSource&) = delete;
