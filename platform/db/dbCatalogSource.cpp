@@ -58,6 +58,18 @@ QString dbCatalogSource::columnRules(const dbColumnDef& c, const QString& q, con
     return sql;
 }
 
+QString dbCatalogSource::createIndexSql(const QString& table, const Index& index) const
+{
+    QStringList cols;
+    for (const auto& c : index.columns)
+        cols << storedName(c);
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
+        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), storedName(storedIndexName(table, index.name)),
+             storedName(table), cols.join(QStringLiteral(", ")),
+             index.where.isEmpty() ? QString()
+                                   : QStringLiteral(" WHERE ") + JetDialect::Translate(index.where, dialect()));
+}
+
 void dbCatalogSource::describeTable(const QString&, const std::vector<dbColumnDef>&, const QStringList&, const QString&)
 {}
 
@@ -314,6 +326,11 @@ dbCatalogSource::TableDef dbFileCatalogSource::readDefinition(const QString& rea
 }
 
 
+dbStorage dbFileCatalogSource::dialect() const
+{
+    return dbStorage::File;
+}
+
 QString dbFileCatalogSource::storedName(const QString& name) const
 {
     return quoteName(name);
@@ -385,18 +402,6 @@ QString dbFileCatalogSource::createTableSql(const QString& table, const std::vec
                           keys.join(QStringLiteral(", ")));
     }
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(table), parts.join(QStringLiteral(", ")));
-}
-
-QString dbFileCatalogSource::createIndexSql(const QString& table, const Index& index) const
-{
-    QStringList cols;
-    for (const auto& c : index.columns)
-        cols << quoteName(c);
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
-        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteName(storedIndexName(table, index.name)),
-             quoteName(table), cols.join(QStringLiteral(", ")),
-             index.where.isEmpty() ? QString()
-                                   : QStringLiteral(" WHERE ") + JetDialect::Translate(index.where, dbStorage::File));
 }
 
 void dbFileCatalogSource::runSchema(const QString& sql)
@@ -633,6 +638,11 @@ dbCatalogSource::TableDef dbServerCatalogSource::readDefinition(const QString& r
     return def;
 }
 
+dbStorage dbServerCatalogSource::dialect() const
+{
+    return dbStorage::Server;
+}
+
 QString dbServerCatalogSource::storedName(const QString& name) const
 {
     return quoteName(name.toLower());
@@ -662,7 +672,7 @@ QString dbServerCatalogSource::columnSql(const dbColumnDef& c) const
     case dbJetType::Date: sql += QStringLiteral("timestamp(0)"); break;
     case dbJetType::Unknown: refuse(kCommandFailed, QStringLiteral("The field %1 has no type.").arg(c.name));
     }
-    sql += columnRules(c, q, JetDialect::Translate(c.defaultValue, dbStorage::Server), QStringLiteral("char_length"));
+    sql += columnRules(c, q, JetDialect::Translate(c.defaultValue, dialect()), QStringLiteral("char_length"));
     // A Yes/No is a plain smallint here: -1 or 0.
     if (c.type == dbJetType::YesNo)
         sql += QStringLiteral(" CHECK (%1 IN (-1, 0))").arg(q);
@@ -694,19 +704,6 @@ QString dbServerCatalogSource::createTableSql(const QString& table, const std::v
                      .arg(quoteName(storedIndexName(table, name).toLower()), keys.join(QStringLiteral(", ")));
     }
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(table.toLower()), parts.join(QStringLiteral(", ")));
-}
-
-QString dbServerCatalogSource::createIndexSql(const QString& table, const Index& index) const
-{
-    const auto name = [](const QString& n) { return quoteName(n.toLower()); };
-    QStringList cols;
-    for (const auto& c : index.columns)
-        cols << name(c);
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
-        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), name(storedIndexName(table, index.name)),
-             name(table), cols.join(QStringLiteral(", ")),
-             index.where.isEmpty() ? QString()
-                                   : QStringLiteral(" WHERE ") + JetDialect::Translate(index.where, dbStorage::Server));
 }
 
 void dbServerCatalogSource::runSchema(const QString& sql)

@@ -43,13 +43,15 @@ public:
     // A table's definition, by the name it is stored under.
     virtual TableDef readDefinition(const QString& real) = 0;
 
-    // Statement text. A name as a statement on this storage writes it, a column's definition
-    // (type, collation, CHECKs, default), a table's and an index's making.
+    // Statement text. The dialect Jet's text (a default, an index's condition) is put in; a
+    // name as a statement on this storage writes it, a column's definition (type, collation,
+    // CHECKs, default), a table's and an index's making.
+    virtual dbStorage dialect() const = 0;
     virtual QString storedName(const QString& name) const = 0;
     virtual QString columnSql(const dbColumnDef& column) const = 0;
     virtual QString createTableSql(const QString& table, const std::vector<dbColumnDef>& columns,
                                    const QStringList& primaryKey, const QString& keyName) const = 0;
-    virtual QString createIndexSql(const QString& table, const Index& index) const = 0;
+    QString createIndexSql(const QString& table, const Index& index) const;
     // Runs a schema statement in the storage's own text, in the open transaction.
     virtual void runSchema(const QString& sql) = 0;
 
@@ -105,11 +107,11 @@ public:
     void readTables(QHash<QString, QString>& realNames, QStringList& names) override;
     TableDef readDefinition(const QString& real) override;
 
+    dbStorage dialect() const override;
     QString storedName(const QString& name) const override;
     QString columnSql(const dbColumnDef& column) const override;
     QString createTableSql(const QString& table, const std::vector<dbColumnDef>& columns,
                            const QStringList& primaryKey, const QString& keyName) const override;
-    QString createIndexSql(const QString& table, const Index& index) const override;
     void runSchema(const QString& sql) override;
 
     void addColumn(const QString& table, TableDef def, const dbColumnDef& column) override;
@@ -136,11 +138,11 @@ public:
     void readTables(QHash<QString, QString>& realNames, QStringList& names) override;
     TableDef readDefinition(const QString& real) override;
 
+    dbStorage dialect() const override;
     QString storedName(const QString& name) const override;
     QString columnSql(const dbColumnDef& column) const override;
     QString createTableSql(const QString& table, const std::vector<dbColumnDef>& columns,
                            const QStringList& primaryKey, const QString& keyName) const override;
-    QString createIndexSql(const QString& table, const Index& index) const override;
     void runSchema(const QString& sql) override;
 
     void describeTable(const QString& table, const std::vector<dbColumnDef>& columns, const QStringList& primaryKey,

@@ -37,15 +37,7 @@ class DbCatalogOnEachStorage : public ::testing::TestWithParam<dbStorage>
 protected:
     void SetUp() override
     {
-        if (GetParam() == dbStorage::Server) {
-            company = std::make_unique<testserver::Company>();
-            ASSERT_FALSE(testserver::connectionText().isEmpty());
-            db = company->open();
-        } else {
-            ASSERT_TRUE(dir.isValid());
-            db = dbConnection::create();
-            db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
-        }
+        db = company.open(GetParam());
         db->execute("CREATE TABLE Master (Code Long NOT NULL, Name Text(40), Kind Byte, Flag YesNo DEFAULT 0, "
                     "Opened Date, Amount Currency)");
         for (int i = 1; i <= 50; ++i)
@@ -55,8 +47,7 @@ protected:
     void TearDown() override { dbKeyProvider::forget(); }
     dbCatalog& cat() { return db->catalog(); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<testserver::Company> company;
+    testserver::CompanyOnEither company;
     std::shared_ptr<dbConnection> db;
 };
 
@@ -203,29 +194,18 @@ TEST_P(DbCatalogOnEachStorage, CreateTableFromDefinitions)
 // with their columns, uniqueness and condition; a field or a key added afterwards too.
 TEST_P(DbCatalogOnEachStorage, ATableIsReadBackAsItWasMade)
 {
-    const auto column = [](const char* name, dbJetType type, int size, bool required, bool zeroLength,
-                           const char* defaultValue) {
-        dbColumnDef c;
-        c.name = name;
-        c.type = type;
-        c.size = size;
-        c.required = required;
-        c.allowZeroLength = zeroLength;
-        c.defaultValue = defaultValue;
-        return c;
-    };
     const std::vector<dbColumnDef> made{
-        column("Id", dbJetType::Counter, 50, true, true, ""),
-        column("Code", dbJetType::Text, 12, true, false, ""),
-        column("Label", dbJetType::Text, 40, false, true, "'-'"),
-        column("Note", dbJetType::Memo, 0, false, true, ""),
-        column("Kind", dbJetType::Byte, 50, false, true, "0"),
-        column("Small", dbJetType::Integer, 50, false, true, ""),
-        column("Qty", dbJetType::Long, 50, true, true, "0"),
-        column("Rate", dbJetType::Single, 50, false, true, ""),
-        column("Amount", dbJetType::Double, 50, false, true, ""),
-        column("Opened", dbJetType::Date, 50, false, true, ""),
-        column("Flag", dbJetType::YesNo, 50, false, true, "0"),
+        dbColumnDef{"Id", dbJetType::Counter, 50, true, true, ""},
+        dbColumnDef{"Code", dbJetType::Text, 12, true, false, ""},
+        dbColumnDef{"Label", dbJetType::Text, 40, false, true, "'-'"},
+        dbColumnDef{"Note", dbJetType::Memo, 0, false, true, ""},
+        dbColumnDef{"Kind", dbJetType::Byte, 50, false, true, "0"},
+        dbColumnDef{"Small", dbJetType::Integer, 50, false, true, ""},
+        dbColumnDef{"Qty", dbJetType::Long, 50, true, true, "0"},
+        dbColumnDef{"Rate", dbJetType::Single, 50, false, true, ""},
+        dbColumnDef{"Amount", dbJetType::Double, 50, false, true, ""},
+        dbColumnDef{"Opened", dbJetType::Date, 50, false, true, ""},
+        dbColumnDef{"Flag", dbJetType::YesNo, 50, false, true, "0"},
     };
     const auto shown = [](const std::vector<dbColumnDef>& columns) {
         QStringList out;
@@ -259,7 +239,7 @@ TEST_P(DbCatalogOnEachStorage, ATableIsReadBackAsItWasMade)
 
     // A Yes/No added later keeps -1 or 0 as the first did; a key added to a table without one.
     std::vector<dbColumnDef> grown = made;
-    grown.push_back(column("Posted", dbJetType::YesNo, 50, false, true, "0"));
+    grown.push_back(dbColumnDef{"Posted", dbJetType::YesNo, 50, false, true, "0"});
     cat().addColumn("Sales", grown.back());
     db->execute("INSERT INTO Sales (Code, Qty, Flag, Posted) VALUES ('A1', 3, 1, 1)");
     EXPECT_EQ(db->scalar("SELECT Flag FROM Sales WHERE Code = 'A1'").toInt(), -1);

@@ -3,7 +3,6 @@
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "support/TestServer.h"
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,15 +16,7 @@ class DbStoredRowsOnEachStorage : public ::testing::TestWithParam<dbStorage>
 protected:
     void SetUp() override
     {
-        if (GetParam() == dbStorage::Server) {
-            company = std::make_unique<testserver::Company>();
-            ASSERT_FALSE(testserver::connectionText().isEmpty());
-            db = company->open();
-        } else {
-            ASSERT_TRUE(dir.isValid());
-            db = dbConnection::create();
-            db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
-        }
+        db = company.open(GetParam());
         db->execute("CREATE TABLE Lines (VchCode Long, RecType Long, SrNumber Long, Amount Double, Note Text(20), "
                     "Billed YesNo DEFAULT 0)");
         const char* insert = "INSERT INTO Lines (VchCode, RecType, SrNumber, Amount, Note) VALUES (?, ?, ?, ?, ?)";
@@ -52,8 +43,7 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<testserver::Company> company;
+    testserver::CompanyOnEither company;
     std::shared_ptr<dbConnection> db;
 };
 
