@@ -110,6 +110,9 @@ public:
     // (the same when none is known); asks the database nothing.
     QString knownTableName(const QString& stored) const;
 
+private:
+    friend class dbCatalogSource;
+
     // A table's definition as its source reads it.
     struct TableDef
     {
@@ -121,14 +124,11 @@ public:
     // What was read of the schema, kept while it stays as it is.
     struct Schema
     {
-        QHash<QString, TableDef> definitions;                      // by lower-case table name
+        QHash<QString, TableDef> definitions;                        // by lower-case table name
         QHash<QString, std::shared_ptr<const ColumnMap>> columnMaps; // the same
-        QHash<QString, QString> realNames;                         // lower-case table name -> stored name
+        QHash<QString, QString> realNames;                           // lower-case table name -> stored name
         QStringList tableNames;
     };
-
-private:
-    friend class dbCatalogSource;
 
     // Each table's definition is read once and kept while the schema stays as it is.
     void refresh();

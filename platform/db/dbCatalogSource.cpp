@@ -75,9 +75,9 @@ void dbCatalogSource::describeTable(const QString&, const std::vector<dbColumnDe
 
 void dbCatalogSource::describeIndex(const QString&, const QString&, const QString&) {}
 
-void dbCatalogSource::keepForNextOpening(const dbCatalog::Schema&) {}
+void dbCatalogSource::keepForNextOpening(const Schema&) {}
 
-bool dbCatalogSource::takeKept(dbCatalog::Schema&)
+bool dbCatalogSource::takeKept(Schema&)
 {
     return false;
 }
@@ -521,7 +521,7 @@ struct Kept
 {
     QByteArray company; // the server, its user and the schema (dbServer::companyKey)
     QByteArray mark;    // the catalog as the opening found it (dbServer::catalogMark)
-    dbCatalog::Schema read;
+    dbCatalogSource::Schema read;
     QHash<quint64, std::pair<QString, QString>> origins;
 };
 
@@ -811,7 +811,7 @@ void dbServerCatalogSource::remakeIndexesAround(const QString&, const std::vecto
     m_connection.transaction(body);
 }
 
-void dbServerCatalogSource::keepForNextOpening(const dbCatalog::Schema& read)
+void dbServerCatalogSource::keepForNextOpening(const Schema& read)
 {
     if (m_server.catalogMark().isEmpty())
         return;
@@ -824,7 +824,7 @@ void dbServerCatalogSource::keepForNextOpening(const dbCatalog::Schema& read)
     keptSchema() = std::move(kept);
 }
 
-bool dbServerCatalogSource::takeKept(dbCatalog::Schema& into)
+bool dbServerCatalogSource::takeKept(Schema& into)
 {
     if (m_server.catalogMark().isEmpty())
         return false;

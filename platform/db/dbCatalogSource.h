@@ -21,6 +21,7 @@ class dbCatalogSource
 {
 public:
     using TableDef = dbCatalog::TableDef;
+    using Schema = dbCatalog::Schema;
     using Index = dbCatalog::Index;
 
     static constexpr long kCommandFailed = -2147217900;
@@ -74,8 +75,8 @@ public:
     // A company on a server: what was read is kept as the connection closes, for the next
     // opening of the same company, and taken there while the server's catalog of it stands as
     // it was. Nothing on the file.
-    virtual void keepForNextOpening(const dbCatalog::Schema& read);
-    virtual bool takeKept(dbCatalog::Schema& into);
+    virtual void keepForNextOpening(const Schema& read);
+    virtual bool takeKept(Schema& into);
 
 protected:
     dbCatalogSource(dbCatalog& catalog, dbConnection& connection) : m_catalog(catalog), m_connection(connection) {}
@@ -156,8 +157,8 @@ public:
     void remakeIndexesAround(const QString& table, const std::vector<Index>& indexes,
                              const std::function<void()>& body) override;
 
-    void keepForNextOpening(const dbCatalog::Schema& read) override;
-    bool takeKept(dbCatalog::Schema& into) override;
+    void keepForNextOpening(const Schema& read) override;
+    bool takeKept(Schema& into) override;
 
 private:
     // Yes/No columns of a server table take any number, as the file's do: not 0 is kept as
