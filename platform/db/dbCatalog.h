@@ -8,8 +8,7 @@
 #include <vector>
 
 class dbConnection;
-class dbServer;
-struct sqlite3_stmt;
+class dbCatalogSource;
 
 // What the database holds (tables, columns, their Jet types and sizes, keys and indexes)
 // and the schema changes SQLite lacks, done as table rebuilds that keep every row.
@@ -17,6 +16,8 @@ struct sqlite3_stmt;
 // server's per schema) and reported under the name the caller gave.
 // On a server, names are stored in lower case (as the server folds a name the dialect leaves
 // unquoted), and each table and column keeps its Jet name, type and size in its comment.
+// What differs between the two is its source's (dbCatalogSource); the catalog keeps what was
+// read and checks what it is asked alike on both.
 class dbCatalog
 {
 public:
@@ -87,8 +88,6 @@ public:
     void addPrimaryKey(const QString& table, const QString& keyName, const QStringList& columns);
     void dropConstraint(const QString& table, const QString& keyName);
 
-    // The column definition of a Jet column (type, collation, CHECKs, default) on a storage.
-    static QString columnSql(const dbColumnDef& column, dbStorage storage = dbStorage::File);
     static QString quoteName(const QString& name);
     static QString storedIndexName(const QString& table, const QString& indexName);
     // The ADO field type number of a Jet type.
@@ -107,13 +106,14 @@ public:
     void keepForNextOpening();
     // Takes at once what the last closing kept, when fit (before the first statement asks).
     void takeKeptAtOpening();
-    // What a closing keeps (in the program's memory, one company at a time).
-    struct Kept;
     // The name a table was made with, of the names read so far, for the name a server stores
     // (the same when none is known); asks the database nothing.
     QString knownTableName(const QString& stored) const;
 
 private:
+    friend class dbCatalogSource;
+
+    // A table's definition as its source reads it.
     struct TableDef
     {
         std::vector<dbColumnDef> columns;
@@ -121,38 +121,29 @@ private:
         QString keyName;
         std::vector<Index> indexes;
     };
+    // What was read of the schema, kept while it stays as it is.
+    struct Schema
+    {
+        QHash<QString, TableDef> definitions;                        // by lower-case table name
+        QHash<QString, std::shared_ptr<const ColumnMap>> columnMaps; // the same
+        QHash<QString, QString> realNames;                           // lower-case table name -> stored name
+        QStringList tableNames;
+    };
+
     // Each table's definition is read once and kept while the schema stays as it is.
     void refresh();
     const TableDef& definition(const QString& table);
     TableDef readDefinition(const QString& table);
-    TableDef parseDefinition(const QString& realName);
-    void rebuild(const QString& table, const TableDef& target, const QHash<QString, QString>& renamedFrom = {});
     QString realTableName(const QString& table);
-    // A company on a server: its schema read, a definition, and a schema statement run.
-    bool onServer() const;
-    // The company's server session; null for a file.
-    dbServer* serverSession() const;
-    void refreshFromServer();
-    TableDef serverDefinition(const QString& realName);
-    void runSchema(const QString& sql);
-    // A name as a statement on this storage writes it.
-    QString storedName(const QString& name) const;
-    // The comments that keep a server table's Jet names and types.
-    void describeOnServer(const QString& table, const std::vector<dbColumnDef>& columns, const QString& keyName);
-    void describeIndexOnServer(const QString& table, const QString& indexName, const QString& where = QString());
-    // Yes/No columns of a server table take any number, as the file's do: not 0 is kept as
-    // -1, by a trigger of the table's own that knows its Yes/No columns.
-    void normaliseYesNoOnServer(const QString& table, const std::vector<dbColumnDef>& columns);
-
-    // Takes the schema as the last closing on a server kept it, when fit.
-    bool takeKept();
+    // The source of the storage of the company open, chosen at the first need: a catalog lives
+    // no longer than the opening it was made in, but one first asked while the connection was
+    // closed, whose source is chosen again once it is open.
+    dbCatalogSource& source();
 
     dbConnection& m_connection;
+    std::unique_ptr<dbCatalogSource> m_source;
+    bool m_sourceOfOpening = false;
     bool m_changedHere = false;
-    sqlite3_stmt* m_versionStatement = nullptr;
     qint64 m_schemaVersion = -1;
-    QHash<QString, TableDef> m_definitions; // by lower-case table name
-    QHash<QString, std::shared_ptr<const ColumnMap>> m_columnMaps; // the same
-    QHash<QString, QString> m_realNames;    // lower-case table name -> stored name
-    QStringList m_tableNames;
+    Schema m_read;
 };

@@ -29,7 +29,9 @@ std::unique_ptr<dbStoredRows> dbStoredRows::Watch(dbConnection& db, const QStrin
                                                   const QString& groupColumn, qint64 group,
                                                   std::vector<const char*> lineColumns)
 {
-    if (db.storage() == dbStorage::Server)
+    // The watch rests on the row hook of the company file's own SQLite handle: the storage
+    // offers it or not, and a company on a server, which has no such handle, gets none.
+    if (!db.handle())
         return nullptr;
     return std::unique_ptr<dbStoredRows>(
         new dbStoredRows(db, table, groupColumn, group, std::move(lineColumns)));

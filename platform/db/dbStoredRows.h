@@ -38,9 +38,9 @@ class dbStoredRows
 public:
     using Values = std::vector<std::pair<const char*, QVariant>>;
 
-    // The group's rows as they stand now, watched from now on. Null on a company on a server,
-    // which has no watch of its rows: the caller deletes the group's rows and writes them all
-    // again there, which leaves the same rows.
+    // The group's rows as they stand now, watched from now on. Null where the connection offers
+    // no watch of its rows (a company on a server, or no company open): the caller deletes the
+    // group's rows and writes them all again there, which leaves the same rows.
     // A row's line is the values it gives of lineColumns.
     static std::unique_ptr<dbStoredRows> Watch(dbConnection& db, const QString& table,
                                                const QString& groupColumn, qint64 group,

@@ -3,10 +3,12 @@
 // (scripts/pg-test-server.sh), reached through DOVRANE_TEST_PG and the password file it names.
 // A test that needs it fails when there is none; it never skips.
 #include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
 #include "db/dbServer.h"
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -148,6 +150,31 @@ public:
 
 private:
     QString m_schema;
+};
+
+// A company for a test on either storage, as a suite over both makes it: a company file in a
+// folder of the test's own, or a company of its own on the server (dropped when the test ends).
+class CompanyOnEither
+{
+public:
+    // A connection of the program to the company (made by the first one opened).
+    std::shared_ptr<dbConnection> open(dbStorage storage)
+    {
+        if (storage == dbStorage::Server) {
+            EXPECT_FALSE(connectionText().isEmpty());
+            if (!m_company)
+                m_company = std::make_unique<Company>();
+            return m_company->open();
+        }
+        EXPECT_TRUE(m_dir.isValid());
+        auto c = dbConnection::create();
+        c->open(m_dir.filePath(QStringLiteral("Data.db")), dbKeyProvider::key(m_dir.path()));
+        return c;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Company> m_company;
 };
 
 } // namespace testserver

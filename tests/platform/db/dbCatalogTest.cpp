@@ -37,15 +37,7 @@ class DbCatalogOnEachStorage : public ::testing::TestWithParam<dbStorage>
 protected:
     void SetUp() override
     {
-        if (GetParam() == dbStorage::Server) {
-            company = std::make_unique<testserver::Company>();
-            ASSERT_FALSE(testserver::connectionText().isEmpty());
-            db = company->open();
-        } else {
-            ASSERT_TRUE(dir.isValid());
-            db = dbConnection::create();
-            db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
-        }
+        db = company.open(GetParam());
         db->execute("CREATE TABLE Master (Code Long NOT NULL, Name Text(40), Kind Byte, Flag YesNo DEFAULT 0, "
                     "Opened Date, Amount Currency)");
         for (int i = 1; i <= 50; ++i)
@@ -55,8 +47,7 @@ protected:
     void TearDown() override { dbKeyProvider::forget(); }
     dbCatalog& cat() { return db->catalog(); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<testserver::Company> company;
+    testserver::CompanyOnEither company;
     std::shared_ptr<dbConnection> db;
 };
 
@@ -196,6 +187,103 @@ TEST_P(DbCatalogOnEachStorage, CreateTableFromDefinitions)
     EXPECT_THROW(db->execute("INSERT INTO T1 (Label, Small) VALUES ('a', 32768)"), dvError);
     EXPECT_THROW(cat().createTable("t1", cols), dvError);
     EXPECT_THROW(db->execute("CREATE TABLE Bad (X Whatever)"), dvError);
+}
+
+// A table made from definitions is read back as it was made, alike on both storages: each
+// field's type, size, Required, zero length and default, the key by its name, and the indexes
+// with their columns, uniqueness and condition; a field or a key added afterwards too.
+TEST_P(DbCatalogOnEachStorage, ATableIsReadBackAsItWasMade)
+{
+    const std::vector<dbColumnDef> made{
+        dbColumnDef{"Id", dbJetType::Counter, 50, true, true, ""},
+        dbColumnDef{"Code", dbJetType::Text, 12, true, false, ""},
+        dbColumnDef{"Label", dbJetType::Text, 40, false, true, "'-'"},
+        dbColumnDef{"Note", dbJetType::Memo, 0, false, true, ""},
+        dbColumnDef{"Kind", dbJetType::Byte, 50, false, true, "0"},
+        dbColumnDef{"Small", dbJetType::Integer, 50, false, true, ""},
+        dbColumnDef{"Qty", dbJetType::Long, 50, true, true, "0"},
+        dbColumnDef{"Rate", dbJetType::Single, 50, false, true, ""},
+        dbColumnDef{"Amount", dbJetType::Double, 50, false, true, ""},
+        dbColumnDef{"Opened", dbJetType::Date, 50, false, true, ""},
+        dbColumnDef{"Flag", dbJetType::YesNo, 50, false, true, "0"},
+    };
+    const auto shown = [](const std::vector<dbColumnDef>& columns) {
+        QStringList out;
+        for (const dbColumnDef& c : columns)
+            out << QString("%1 %2 %3 %4 %5 [%6]")
+                       .arg(c.name)
+                       .arg(int(c.type))
+                       .arg(c.size)
+                       .arg(c.required ? "required" : "-")
+                       .arg(c.allowZeroLength ? "empty" : "-")
+                       .arg(c.defaultValue);
+        return out;
+    };
+    const auto shownIndexes = [this](const QString& table) {
+        QStringList out;
+        for (const dbCatalog::Index& index : cat().indexes(table))
+            out << QString("%1 (%2)%3%4 %5")
+                       .arg(index.name, index.columns.join(','), index.unique ? " unique" : "",
+                            index.primaryKey ? " key" : "", index.where);
+        out.sort(); // in no order of their own
+        return out;
+    };
+    cat().createTable("Sales", made, {"Id"}, "SalesKey");
+    cat().createIndex("Sales", "ByCode", {"Code"}, true);
+    cat().createIndex("Sales", "Flagged", {"Kind", "Code"}, false, "Flag <> 0");
+    EXPECT_EQ(shown(cat().columnDefinitions("SALES")), shown(made));
+    EXPECT_EQ(cat().primaryKeyName("Sales"), "SalesKey");
+    EXPECT_EQ(shownIndexes("Sales"),
+              QStringList({"ByCode (Code) unique ", "Flagged (Kind,Code) Flag <> 0", "SalesKey (Id) unique key "}));
+    EXPECT_EQ(cat().tables(), QStringList({"Master", "Sales"}));
+
+    // A Yes/No added later keeps -1 or 0 as the first did; a key added to a table without one.
+    std::vector<dbColumnDef> grown = made;
+    grown.push_back(dbColumnDef{"Posted", dbJetType::YesNo, 50, false, true, "0"});
+    cat().addColumn("Sales", grown.back());
+    db->execute("INSERT INTO Sales (Code, Qty, Flag, Posted) VALUES ('A1', 3, 1, 1)");
+    EXPECT_EQ(db->scalar("SELECT Flag FROM Sales WHERE Code = 'A1'").toInt(), -1);
+    EXPECT_EQ(db->scalar("SELECT Posted FROM Sales WHERE Code = 'A1'").toInt(), -1);
+    EXPECT_EQ(shown(cat().columnDefinitions("Sales")), shown(grown));
+    cat().addPrimaryKey("Master", "MasterKey", {"Code"});
+    EXPECT_EQ(shownIndexes("Master"), QStringList({"MasterKey (Code) unique key "}));
+    EXPECT_TRUE(cat().columnDefinitions("Master")[0].required);
+    cat().dropConstraint("Master", "MasterKey");
+    EXPECT_TRUE(shownIndexes("Master").isEmpty());
+    EXPECT_EQ(db->scalar("SELECT Count(*) FROM Master").toInt(), 50);
+}
+
+// What was read of a server company's tables is kept as the connection closes and serves the
+// next opening without asking the server again; after a change of the schema made here, the
+// opening after reads it anew.
+TEST(DbCatalogOnServer, TheTablesReadBeforeAClosingServeTheNextOpeningWithoutAskingTheServerAgain)
+{
+    testserver::Company company;
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    std::shared_ptr<dbConnection> db = company.open();
+    db->execute("CREATE TABLE Items (Code Long NOT NULL, Name Text(10))");
+    const auto reopened = [&] {
+        db->close();
+        db = company.open();
+    };
+    // Whether the catalog asks the server for the table: the last statement the company's
+    // session sent, as the server tells it to another connection.
+    const auto askedForTheTable = [&] {
+        const QString session = db->scalar("SELECT pg_backend_pid()").toString();
+        EXPECT_EQ(db->catalog().definedSize("Items", "Name"), 10);
+        const QString last = testserver::value("SELECT query FROM pg_stat_activity WHERE pid = " + session.toUtf8());
+        EXPECT_FALSE(last.isEmpty());
+        return last.contains("pg_attribute");
+    };
+    reopened();
+    EXPECT_TRUE(askedForTheTable()); // the closing after the table was made kept nothing
+    reopened();
+    EXPECT_FALSE(askedForTheTable());
+    reopened();
+    EXPECT_FALSE(askedForTheTable());
+    db->catalog().createIndex("Items", "ByName", {"Name"});
+    reopened();
+    EXPECT_TRUE(askedForTheTable());
 }
 
 // The first value a statement gives, read straight from SQLite (pragmas and INDEXED BY).
