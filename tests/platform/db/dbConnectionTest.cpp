@@ -7,6 +7,7 @@
 #include "dvError.h"
 #include "support/TestServer.h"
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -647,6 +648,67 @@ TEST_F(DbConnectionTest, NoConnectionBesideInsideATransactionOrWhileAnotherProgr
     EXPECT_EQ(count(), 3);
 }
 
+// The key a company file was opened with is kept only for the connection beside it, and only
+// while the file is open: closed, nothing of it is left, so that a file opened afterwards on the
+// same connection for reading only (which keeps no key) gets no connection beside it.
+TEST_F(DbConnectionTest, TheKeyKeptForTheConnectionBesideGoesWhenTheFileCloses)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+    ASSERT_TRUE(db->readBeside());
+    db->close();
+    EXPECT_FALSE(db->hasBeside());
+    db->openReadOnly(file(), dbKeyProvider::key(dir.path()));
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(db->readBeside());
+    EXPECT_FALSE(db->hasBeside());
+    db->close();
+    // Opened for writing again, the key is kept again.
+    db = open();
+    EXPECT_TRUE(db->readBeside());
+}
+
+// A read moment on the file takes the connection beside into it when the write lock comes at
+// once: both read the moment, whatever another program commits meanwhile, until it ends. While
+// another program holds the lock the moment is this connection's alone (none beside), and it
+// still reads one state. Ended, the moment leaves both connections outside any transaction and
+// this one writing again.
+TEST_F(DbConnectionTest, AReadMomentTakesTheConnectionBesideOnlyWhenTheWriteLockComesAtOnce)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+    auto other = open();
+    db->beginReadMoment();
+    {
+        const auto beside = db->readBeside();
+        ASSERT_TRUE(beside);
+        other->execute("INSERT INTO Items (Code, Name) VALUES (2, 'two')");
+        EXPECT_EQ(beside->connection().scalar("SELECT COUNT(*) FROM Items").toLongLong(), 1);
+        EXPECT_EQ(count(), 1);
+    }
+    // Let go inside the moment, the beside still reads it.
+    const auto again = db->readBeside();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->connection().scalar("SELECT COUNT(*) FROM Items").toLongLong(), 1);
+    db->endReadMoment();
+    EXPECT_FALSE(db->inTransactionNow());
+    EXPECT_FALSE(again->connection().inTransactionNow());
+    EXPECT_EQ(again->connection().scalar("SELECT COUNT(*) FROM Items").toLongLong(), 2);
+    db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'three')");
+
+    other->beginGroup();
+    other->execute("INSERT INTO Items (Code, Name) VALUES (4, 'four')");
+    QElapsedTimer timer;
+    timer.start();
+    db->beginReadMoment();
+    EXPECT_LT(timer.elapsed(), 1500); // not after the busy timeout of 2 s
+    EXPECT_FALSE(db->readBeside());
+    other->commitGroup();
+    EXPECT_EQ(count(), 3);
+    db->endReadMoment();
+    EXPECT_EQ(count(), 4);
+    db->execute("INSERT INTO Items (Code, Name) VALUES (5, 'five')");
+    EXPECT_EQ(count(), 5);
+}
+
 // What waits for the commit runs once the outermost group commits, once for its key however
 // often it was asked for inside; a group rolled back, or a commit that fails, forgets it. Outside
 // any group it runs at once.
@@ -953,6 +1015,73 @@ TEST_F(DbConnectionTest, EachCommitThatChangesRowsIsCountedInTheFileAndMarkedBes
         record.close();
         EXPECT_FALSE(dbCommitMark::Read(file()).valid) << bytes.toStdString();
     }
+}
+
+// The commit count is raised under the save's write lock, after what the group writes as it
+// commits (so that that is counted too), and read there afresh (another copy's commits are
+// counted); the mark beside the file is written only once the commit is made, before what waits
+// for the commit is told; a group whose last writes fail leaves count and mark as they were. A
+// mark that cannot be written is told once, after what waits for the commit.
+TEST_F(DbConnectionTest, TheCountIsRaisedUnderTheSavesLockAndTheMarkWrittenOnceTheCommitIsMade)
+{
+    static const char key = 0;
+    db->markCommits();
+    qint64 countAsCommitting = -1;
+    qint64 markOnceCommitted = -1;
+    qint64 countElsewhere = -1;
+    auto other = open();
+    {
+        dbGroupTransaction save(*db);
+        db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+        db->whenCommitting(&key, [&] {
+            countAsCommitting = db->commitCount();
+            db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'two')");
+        });
+        db->whenCommitted(&key, [&] {
+            markOnceCommitted = dbCommitMark::Read(file()).count;
+            countElsewhere = other->commitCount();
+        });
+        save.commit();
+    }
+    EXPECT_EQ(countAsCommitting, 0);
+    EXPECT_EQ(markOnceCommitted, 1);
+    EXPECT_EQ(countElsewhere, 1);
+    EXPECT_EQ(count(), 2);
+
+    {
+        dbGroupTransaction save(*db);
+        db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'three')");
+        db->whenCommitting(&key, [&] { db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'again')"); });
+        EXPECT_NE(errorNumber([&] { save.commit(); }), 0);
+    }
+    EXPECT_EQ(db->commitCount(), 1);
+    EXPECT_EQ(dbCommitMark::Read(file()).count, 1);
+    EXPECT_EQ(count(), 2);
+
+    // Another copy marking its commits too: the count is read under the lock, not remembered.
+    other->markCommits(1);
+    other->execute("INSERT INTO Items (Code, Name) VALUES (4, 'four')");
+    db->execute("INSERT INTO Items (Code, Name) VALUES (5, 'five')");
+    EXPECT_EQ(db->commitCount(), 3);
+    EXPECT_EQ(dbCommitMark::Read(file()).count, 3);
+    other->close();
+
+    // The mark cannot be written (a folder stands in its place).
+    db->stopMarkingCommits();
+    ASSERT_TRUE(QFile::remove(dbCommitMark::FileOf(file())));
+    ASSERT_TRUE(QDir().mkdir(dbCommitMark::FileOf(file())));
+    std::vector<std::string> told;
+    db->whenMarkFails([&](int error) { told.push_back("mark " + std::to_string(error != 0)); });
+    db->markCommits();
+    EXPECT_NE(db->commitMarkFailure(), 0);
+    for (int code : {6, 7}) {
+        dbGroupTransaction save(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (?)", {code});
+        db->whenCommitted(&key, [&] { told.push_back("committed"); });
+        save.commit();
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"committed", "mark 1", "committed"}));
+    EXPECT_EQ(db->commitCount(), 5);
 }
 
 // A file that grows well past the cache it was opened with (an import into a new company)
