@@ -440,25 +440,12 @@ qint64 dbConnection::lastInsertRowId() const
     return m_engine ? m_engine->lastInsertRowId() : 0;
 }
 
-// The Jet statement that writes one row into the columns of a table.
-static QString insertStatement(const QString& table, const QStringList& columns)
-{
-    QStringList names;
-    QStringList marks;
-    for (const QString& c : columns) {
-        names << QLatin1Char('[') + c + QLatin1Char(']');
-        marks << QStringLiteral("?");
-    }
-    return QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-        .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-}
-
 qint64 dbConnection::insertStoredRows(const QString& table, const QStringList& columns, const dbRowSource& rows)
 {
     requireOpenConnection();
     if (rows.rowCount() == 0)
         return 0;
-    return m_engine->insertStoredRows(table, insertStatement(table, columns), columns, rows);
+    return m_engine->insertStoredRows(table, insertText(table, columns, jetName), columns, rows);
 }
 
 qint64 dbConnection::insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
@@ -466,7 +453,7 @@ qint64 dbConnection::insertRows(const QString& table, const QStringList& columns
     requireOpenConnection();
     if (rows.empty())
         return 0;
-    return m_engine->insertRows(table, insertStatement(table, columns), columns, rows);
+    return m_engine->insertRows(table, insertText(table, columns, jetName), columns, rows);
 }
 
 void dbConnection::continueAutoNumbers(const QString& table)

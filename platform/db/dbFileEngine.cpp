@@ -840,13 +840,7 @@ void dbFileEngine::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
             }
             rc = sqlite3_bind_text(stmt, index, out.constData(), int(out.size()), buffer ? SQLITE_STATIC : SQLITE_TRANSIENT);
         } else if (type == dbJetType::YesNo) {
-            std::optional<int> stored;
-            switch (id) {
-            case QMetaType::Bool: stored = *static_cast<const bool*>(value.constData()) ? -1 : 0; break;
-            case QMetaType::Int: stored = *static_cast<const int*>(value.constData()) != 0 ? -1 : 0; break;
-            case QMetaType::LongLong: stored = *static_cast<const qlonglong*>(value.constData()) != 0 ? -1 : 0; break;
-            default: stored = dbValue::storedYesNo(value); break;
-            }
+            const std::optional<int> stored = storedFlag(value);
             if (!stored)
                 refuseValue(value, plan->parameters()[size_t(i)]);
             rc = sqlite3_bind_int(stmt, index, *stored);
@@ -998,15 +992,7 @@ void dbFileEngine::rebuild()
 
 qint64 dbFileEngine::insertRow(const QString& table, const QStringList& columns, const QVariantList& values)
 {
-    QStringList names, marks;
-    for (const QString& c : columns) {
-        names << dbCatalog::quoteName(c);
-        marks << QStringLiteral("?");
-    }
-    const QString sql = columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(dbCatalog::quoteName(table))
-                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                .arg(dbCatalog::quoteName(table), names.join(QStringLiteral(", ")),
-                                                     marks.join(QStringLiteral(", ")));
+    const QString sql = insertText(table, columns, [](const QString& name) { return dbCatalog::quoteName(name); });
     qint64 rowid = 0;
     m_owner.transaction([&] {
         executeNative(sql, values);

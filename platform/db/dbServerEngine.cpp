@@ -218,8 +218,7 @@ QVariantList dbServerEngine::parameters(const Statement& statement, const QVaria
                 refuseValue(value, *column);
             stored << *date;
         } else {
-            const auto flag = value.typeId() == QMetaType::Bool ? std::optional<int>(value.toBool() ? -1 : 0)
-                                                                 : dbValue::storedYesNo(value);
+            const std::optional<int> flag = storedFlag(value);
             if (!flag)
                 refuseValue(value, *column);
             stored << *flag;
@@ -599,14 +598,7 @@ qint64 dbServerEngine::lastInsertRowId() const
 
 qint64 dbServerEngine::insertRow(const QString& table, const QStringList& columns, const QVariantList& values)
 {
-    QStringList names, marks;
-    for (const QString& c : columns) {
-        names << QLatin1Char('[') + c + QLatin1Char(']');
-        marks << QStringLiteral("?");
-    }
-    const QString jet = columns.isEmpty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(table)
-                                          : QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                                                .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const QString jet = insertText(table, columns, jetName);
     const auto s = statement(jet);
     const QVariantList stored = parameters(*s, values);
     const dbServer::Result r = ownStatement(s->sql + QStringLiteral(" RETURNING ctid"), stored, jet);

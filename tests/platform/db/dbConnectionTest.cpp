@@ -131,6 +131,96 @@ TEST_P(DbConnectionOnEachStorage, BoundDatesAndYesNoAreStoredNormalisedAndReadBa
     EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Made = #04/01/2026#"), 1);
 }
 
+// One table of values bound for a Date, a Yes/No and a limited column, each written on the
+// company file and on a server and read back: the file's quick ways with the values a program
+// binds most (a date, a date-time, a stored text; a flag as a Bool or a whole number) store what
+// the server's general way stores, and both refuse the same values with the same number.
+TEST(DbConnectionOnBothStorages, ABoundValueIsStoredOrRefusedAlikeOnBothStorages)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    dbKeyProvider::forget();
+    auto file = dbConnection::create();
+    file->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+    testserver::Company company;
+    auto server = company.open();
+    for (const auto& db : {file, server})
+        db->execute("CREATE TABLE Items (Code Long NOT NULL, Name Text(10), Made Date, Active YesNo, Qty Integer2, "
+                    "Rate Double, CONSTRAINT Code PRIMARY KEY (Code))");
+    struct Case
+    {
+        const char* column;
+        QVariant value;
+        QString stored; // read back, or the refusal's number
+    };
+    const QString refused = QString::number(dvErr::ConstraintFailed);
+    const QString limit = QString::number(dvErr::FieldLimit);
+    const Case cases[] = {
+        {"Active", true, "-1"},
+        {"Active", false, "0"},
+        {"Active", 5, "-1"},
+        {"Active", 0, "0"},
+        {"Active", -1, "-1"},
+        {"Active", qlonglong(1) << 40, "-1"},
+        {"Active", qlonglong(0), "0"},
+        {"Active", 2.5, "-1"},
+        {"Active", 0.0, "0"},
+        {"Active", "Yes", "-1"},
+        {"Active", " no ", "0"},
+        {"Active", "0", "0"},
+        {"Active", "-1", "-1"},
+        {"Active", "1.5", "-1"},
+        {"Active", "maybe", refused},
+        {"Active", QVariant(), "null"},
+        {"Made", QDate(2026, 4, 1), "2026-04-01 00:00:00"},
+        {"Made", QDateTime(QDate(2026, 12, 16), QTime(22, 5, 9, 750)), "2026-12-16 22:05:09"},
+        {"Made", QDateTime(QDate(2026, 12, 16), QTime(0, 0)), "2026-12-16 00:00:00"},
+        {"Made", "2026-04-05 13:14:15", "2026-04-05 13:14:15"},
+        {"Made", "2026-02-30 00:00:00", refused},
+        {"Made", "05-04-2026", "2026-04-05 00:00:00"},
+        {"Made", "2026-04-05", "2026-04-05 00:00:00"},
+        {"Made", QDate(), "1899-12-30 00:00:00"}, // a date of none is Jet's day 0
+        {"Made", "not a date", refused},
+        {"Made", QVariant(), "null"},
+        {"Name", "Ten chars!", "Ten chars!"},
+        {"Name", QString::fromUtf8("नमस्ते"), QString::fromUtf8("नमस्ते")},
+        {"Name", QString::fromUtf8("नमस्ते दुकान"), limit}, // twelve characters
+        {"Name", "Eleven char", limit},
+        {"Name", "", ""},
+        {"Qty", 32767, "32767"},
+        {"Qty", -32768, "-32768"},
+        {"Qty", 32768, limit},
+        {"Qty", "12", "12"},
+    };
+    int code = 0;
+    for (const Case& c : cases) {
+        ++code;
+        QString on[2];
+        for (int i = 0; i < 2; ++i) {
+            dbConnection& db = i == 0 ? *file : *server;
+            const QString insert = QStringLiteral("INSERT INTO Items (Code, %1) VALUES (?, ?)").arg(c.column);
+            if (const long number = errorNumber([&] { db.execute(insert, {code, c.value}); }); number != 0) {
+                on[i] = QString::number(number);
+                continue;
+            }
+            const QVariant read = db.query(QStringLiteral("SELECT %1 FROM Items WHERE Code = ?").arg(c.column), {code})
+                                      ->Value(c.column);
+            if (read.isNull())
+                on[i] = "null";
+            else if (QLatin1String(c.column) == QLatin1String("Made"))
+                on[i] = read.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+            else if (QLatin1String(c.column) == QLatin1String("Active"))
+                on[i] = db.scalar("SELECT Active FROM Items WHERE Code = ?", {code}).toString();
+            else
+                on[i] = read.toString();
+        }
+        EXPECT_EQ(on[0].toStdString(), c.stored.toStdString()) << code << " " << c.column << " on the file";
+        EXPECT_EQ(on[1].toStdString(), c.stored.toStdString()) << code << " " << c.column << " on a server";
+    }
+    dbKeyProvider::forget();
+}
+
 // Rows handed as stored values are written as they stand and read back so: a whole number, a
 // date's stored text, a Yes/No, a real, a text and an empty one (never Null), and a Null; all of
 // them or none, a refused row writing nothing of the others.
