@@ -34,6 +34,10 @@ class dbFileEngine;
 // Statements are prepared once and kept (with their translation, write plan and the field
 // layout a record set shows) for the statements the program runs again and again.
 //
+// What the two storages do each in its own way is done by the open company's engine (see
+// dbEngine: dbFileEngine for the file, dbServerEngine for a server); what both share (groups,
+// the hooks around a commit, read moments, translations, the column facts) is done here.
+//
 // Own it through std::shared_ptr (create()) so that record sets can write back through it.
 // Every failure is thrown as dvError: a database still busy after the busy timeout is
 // dvErr::LockConflict, a refused constraint or size dvErr::ConstraintFailed.

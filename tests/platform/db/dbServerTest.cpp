@@ -499,6 +499,36 @@ TEST_F(ServerCompany, TheNextOpeningGoesOnTheConnectionTheClosingKeptWithNothing
     EXPECT_TRUE(mover.holdCompanyAlone());
 }
 
+// What only the company file does, asked of a company on a server: what would write or read
+// the file is refused, in words, and changes nothing; what asks after the file's mark, log, page
+// cache or statement steps answers that there is none; the company goes on whole.
+TEST_F(ServerCompany, TheFilesOwnStepsAreRefusedOrAnswerNoneOnAServer)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+    const auto refusal = [](const std::function<void()>& body) { return refusalOf(body).number; };
+    const long commandFailed = -2147217900;
+    EXPECT_EQ(refusal([&] { db->markCommits(); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->commitCount(); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->executeNative("INSERT INTO Items (Code) VALUES (2)"); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->prepare("SELECT 1"); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->wholeFileFailure(1024, {}); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->integrityFailure(); }), dvErr::ObjectNotSet);
+    EXPECT_FALSE(db->marksCommits());
+    EXPECT_EQ(db->commitMarkFailure(), 0);
+    EXPECT_EQ(db->logPages(), 0);
+    EXPECT_EQ(db->handle(), nullptr);
+    EXPECT_EQ(db->dataVersion(), 0);
+    db->stopMarkingCommits();
+    db->releaseCache();
+    int steps = 0;
+    db->setStatementSteps([&] { ++steps; }, 1);
+    db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'three')");
+    db->setStatementSteps({}, 0);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(items(), 2);
+    EXPECT_EQ(company.open()->scalar("SELECT COUNT(*) FROM Items").toLongLong(), 2);
+}
+
 // An interrupt stops nothing on a server, not even a statement running there at that moment:
 // a cancel sent to the server would race with the statement after it (arriving as that one
 // starts, it would cancel a save nothing asked to stop), and the only work the program stops so
