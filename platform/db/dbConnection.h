@@ -19,6 +19,8 @@ class dbCatalog;
 class dbWritePlan;
 class dbCommitMark;
 class dbRowSource;
+class dbEngine;
+class dbFileEngine;
 
 
 // One open company database: SQLCipher opened by file path with the key of dbKeyProvider, or
@@ -31,6 +33,10 @@ class dbRowSource;
 //
 // Statements are prepared once and kept (with their translation, write plan and the field
 // layout a record set shows) for the statements the program runs again and again.
+//
+// What the two storages do each in its own way is done by the open company's engine (see
+// dbEngine: dbFileEngine for the file, dbServerEngine for a server); what both share (groups,
+// the hooks around a commit, read moments, translations, the column facts) is done here.
 //
 // Own it through std::shared_ptr (create()) so that record sets can write back through it.
 // Every failure is thrown as dvError: a database still busy after the busy timeout is
@@ -112,11 +118,12 @@ public:
     // own check; on a server REINDEX of the company's schema and VACUUM ANALYZE of each of its
     // tables, none of another company's. Only outside any transaction; throws dvError.
     void rebuild();
-    bool isOpen() const { return m_db != nullptr || m_server != nullptr; }
-    dbStorage storage() const { return m_server ? dbStorage::Server : dbStorage::File; }
+    bool isOpen() const { return m_engine != nullptr; }
+    // The storage of the open company (the file when none is open).
+    dbStorage storage() const;
     // The company on a server, for what only a company there is asked to do (held alone, its
     // leftovers dropped, its schema replaced: see dbServerEngine); null for a file.
-    dbServerEngine* serverEngine() const { return m_server.get(); }
+    dbServerEngine* serverEngine() const;
     // A record set's own writes of one row of a table (its columns by name), each all of it or
     // nothing, by the number the set read it with: its rowid on the file, where it stands on a
     // server (which an update moves: `row` is given the new one). insertRow gives the new row's
@@ -128,7 +135,7 @@ public:
     // when it is gone.
     std::unique_ptr<dbRowSource> readRow(const QString& table, qint64 row, const QStringList& columns);
     QString filePath() const { return m_path; }
-    sqlite3* handle() const { return m_db; }
+    sqlite3* handle() const;
 
     // Runs one action statement (or Jet DDL) in a transaction of its own, or as a savepoint
     // inside an open group transaction; returns the number of rows it changed.
@@ -269,7 +276,7 @@ public:
     // Stops marking commits until markCommits() again; the file's count and its mark stay
     // as they are, equal.
     void stopMarkingCommits() noexcept;
-    bool marksCommits() const { return m_mark != nullptr; }
+    bool marksCommits() const;
     // The error (errno) with which the mark could not be opened or written; 0 while it is kept.
     int commitMarkFailure() const noexcept;
     // Told once, right after the commit whose mark could not be written (the error), on whatever
@@ -285,7 +292,7 @@ public:
     // off, only the idle time and the backstop copy it.
     void setLogCopiedBeside(bool on) { m_logCopiedBeside = on; }
     // The pages the log held after this connection's last commit.
-    int logPages() const { return m_logPages; }
+    int logPages() const;
 
     // Told after each commit of any connection of this program, on the committing thread, no
     // transaction open (none when empty): where a job of several commits can be stopped between
@@ -302,7 +309,7 @@ public:
     // withIndexes, every index is also compared with its table, entry by entry: a page the
     // disk left as an older copy of itself (its check still passes) shows there, at many times
     // the cost.
-    QString integrityFailure(bool withIndexes = false) { return integrityFailure(m_db, withIndexes); }
+    QString integrityFailure(bool withIndexes = false);
     static QString integrityFailure(sqlite3* db, bool withIndexes = false);
     // The whole-file check with the indexes, of a file opened for reading only, in one
     // snapshot of it (what another connection commits meanwhile is never half seen), then
@@ -333,110 +340,53 @@ public:
     const ColumnFacts& tableColumnFacts(const QString& table);
 
 private:
-    struct Cached;
-    class StatementCache;
-    class Lease;
-    enum class Control { Begin, Commit, Rollback, Savepoint, Release, RollbackTo, Count };
-
-    Cached* actionStatement(const QString& key, const QString& sqliteSql, StatementCache& cache);
-    qint64 runAction(Lease& lease, const QVariantList& params, const QString& sqlForErrors);
-    void bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan,
-                        std::vector<QByteArray>* texts);
-    const QString& translated(const QString& jetSql);
-    std::shared_ptr<const dbQueryLayout> layoutOf(sqlite3_stmt* stmt, const QString& baseTable);
-    sqlite3_stmt* prepareWithRowId(const QString& sql, QString& baseTable, QString& preparedSql);
-    template <typename Body> qint64 inOwnTransaction(Body body);
-    void requireOpenConnection() const;
-    // SQLite's own text (executeNative, prepare) is refused on a server, never sent there.
-    void refuseOnServer() const;
-    void exec(const QByteArray& sql);
-    void execQuietly(const QByteArray& sql) noexcept;
-    void control(Control which);
-    void controlQuietly(Control which) noexcept;
-    void clearStatements();
-    void forgetOpenDatabase();
-    // Opens the SQLite handle of filePath (name as SQLite takes it) or throws the failure.
-    void openHandle(const QByteArray& name, int flags, const QString& filePath);
-    // The handle of a file opened for reading only (openReadOnly), not yet keyed.
-    void openReadOnlyHandle(const QString& filePath);
-    // Throws the damage a file shows by its bytes alone (dbFileCheck).
-    static void refuseDamagedFile(const QString& filePath);
-
-    sqlite3* m_db = nullptr;
-    QString m_path;
-    // A company on a server: what a server alone does, beside this connection's own work.
+    friend class dbEngine;
+    friend class dbFileEngine;
     friend class dbServerEngine;
-    std::unique_ptr<dbServerEngine> m_server;
-    // A transaction of its own (a savepoint inside one) around body, as every statement has.
+
+    // The engine of a company just opened becomes the connection's.
+    void adopt(std::unique_ptr<dbEngine> engine);
+    // The file's engine, null on a server or closed; requireFile() throws on a server (SQLite's
+    // own text and the file's own steps are refused there, never sent).
+    dbFileEngine* file() const noexcept;
+    dbFileEngine& requireFile() const;
+    const QString& translated(const QString& jetSql);
+    template <typename Body> qint64 inOwnTransaction(Body body);
+    // The same for a body not known where the template is (the engines' own files).
     qint64 ownTransaction(const std::function<qint64()>& body);
+    void requireOpenConnection() const;
+    void control(dbControl which);
+    void controlQuietly(dbControl which) noexcept;
+    void forgetOpenDatabase();
+    bool openBesideOnce();
+    void noteOpening() noexcept;
+    void tellAfterCommit() noexcept;
+    std::vector<std::function<void()>> m_afterGroup;
+    void runAfterGroup();
+    std::vector<std::pair<const void*, std::function<void()>>> m_afterCommit;
+    void runAfterCommit();
+
+    // The open company's storage: its file or its server (null: none open).
+    std::unique_ptr<dbEngine> m_engine;
+    // The last company file opened (kept after it closes).
+    QString m_path;
     std::function<void()> m_statementStep;
-    // The key the file was opened with, for the connection beside this one; never shown.
-    QByteArray m_key;
+    std::function<void(int error)> m_markFails;
+    bool m_logCopiedBeside = true;
     std::shared_ptr<dbConnection> m_beside;
-    bool m_besideRefused = false; // the file could not be opened a second time
+    bool m_besideRefused = false; // the company could not be opened a second time
     bool m_readMoment = false;
     bool m_besideInMoment = false; // the beside reads the read moment held
-    // The file's read moment begun with the beside reading it too; false (nothing begun) when
-    // the beside or the write lock cannot be had at once.
-    bool beginMomentWithBeside();
-    // A server's read moment, of the snapshot another session of the company handed over
-    // (pg_export_snapshot) or, empty, of its own first statement.
-    void beginServerMoment(const QByteArray& snapshot);
-    // The server's session beside this one reads the read moment held: false when it cannot.
-    bool joinServerMomentBeside();
-    bool openBesideOnce();
-    void openBeside(const QString& filePath, const QByteArray& key);
-    void startReading(const QString& filePath, const QByteArray& key);
-    // The connection's opening, among every opening of the program, and its own commits on
-    // the file since: what the change mark adds to what the storage tells.
+    // The connection's opening, among every opening of the program: what the change mark adds
+    // to what the storage tells.
     quint64 m_openingSerial = 0;
-    quint64 m_ownCommits = 0;
     QByteArray m_changeMark;
-    void noteOpening() noexcept;
     int m_groupDepth = 0;
     // The depth of the open group that joins the groups inside it (0: none), and whether one
     // of them has rolled back.
     int m_joiningDepth = 0;
     bool m_joinedRolledBack = false;
     int m_busyTimeoutMs = 2000;
-    // The page cache in KiB as sized to the file (0: not sized, a read-only file).
-    qint64 m_cacheKiB = 0;
-    sqlite3_stmt* m_pageCount = nullptr; // PRAGMA page_count, kept
-    qint64 filePages() noexcept; // the pages of the file (0: not asked, or unknown)
-    void growCacheWithFile(qint64 pages) noexcept;
-    // The idle check-point: scheduled after each commit by the log's hook.
-    std::unique_ptr<QTimer> m_checkpointTimer;
-    static int logCommitted(void* self, sqlite3* db, const char* name, int pages);
-    bool checkpointWhenIdle(); // false: this thread has no idle time to wait for
-    // With flushMark, the mark of the last commit is put on disk after the copy.
-    void checkpointNow(bool flushMark = true) noexcept;
-    // The copier of a long log, started at the first long log.
-    class LogCopier;
-    std::unique_ptr<LogCopier> m_copier;
-    bool m_logCopiedBeside = true;
-    int m_logPages = 0;
-    quint32 m_logGeneration = 0; // the log's new starts seen, for the copier's results
-    void copyLogBeside() noexcept;
-    // The mark of the last commit, the rows changed when the outermost transaction began, and
-    // the count a commit under way will leave (0: none).
-    std::unique_ptr<dbCommitMark> m_mark;
-    // A pragma's number, its statement prepared once and kept in `kept`.
-    qint64 keptPragma(sqlite3_stmt*& kept, const char* pragma);
-    sqlite3_stmt* m_userVersion = nullptr; // PRAGMA user_version, kept
-    sqlite3_stmt* m_dataVersion = nullptr; // PRAGMA data_version, kept
-    qint64 m_changesAtBegin = 0;
-    qint64 m_markPending = 0;
-    std::function<void(int error)> m_markFails;
-    bool m_markFailureTold = false;
-    void beganOutermost() noexcept;
-    void raiseCommitCount();
-    void committedOutermost() noexcept;
-    // Tells a mark that could not be written, once, when the commit's work is all done.
-    void tellMarkFailure() noexcept;
-    std::vector<std::function<void()>> m_afterGroup;
-    void runAfterGroup();
-    std::vector<std::pair<const void*, std::function<void()>>> m_afterCommit;
-    void runAfterCommit();
     std::vector<std::pair<const void*, std::function<void()>>> m_beforeCommit;
     std::unique_ptr<dbCatalog> m_catalog;
     // Each table's column types and sizes, by lower-case table name.
@@ -444,15 +394,6 @@ private:
     // Jet text -> SQLite text: the texts translated lately, and the generation before them.
     QHash<QString, QString> m_translations;
     QHash<QString, QString> m_olderTranslations;
-    // Prepared statements kept for reuse, by the text they were asked with.
-    std::unique_ptr<StatementCache> m_actions;   // Jet action statements
-    std::unique_ptr<StatementCache> m_natives;   // the layer's own SQLite statements
-    std::unique_ptr<StatementCache> m_snapshots; // select statements for static record sets
-    std::unique_ptr<StatementCache> m_scalars;   // select statements for scalar()
-    std::unique_ptr<StatementCache> m_layouts;   // field layouts of forward-only sets
-    sqlite3_stmt* m_control[int(Control::Count)] = {};
-    Cached* m_lastAction = nullptr; // the action statement run last, and its Jet text
-    QString m_lastActionSql;
 };
 
 // The hold of dbConnection::readBeside(): while it lives both connections read the same

@@ -164,6 +164,38 @@ void dbServerEngine::forgetStatements() noexcept
 {
     m_statements.clear();
     m_server->forgetPrepared();
+    if (m_owner.m_catalog)
+        m_owner.m_catalog->forget();
+}
+
+void dbServerEngine::closing() noexcept
+{
+    if (m_owner.m_catalog)
+        m_owner.m_catalog->keepForNextOpening();
+}
+
+void dbServerEngine::interrupt() noexcept
+{
+    // Nothing is sent: a cancel request reaches the server on a connection of its own, and one
+    // that arrives as the statement after the running one starts cancels that one instead (a
+    // save nobody asked to stop). The work the program stops so is the file's whole-file check.
+}
+
+void dbServerEngine::control(Control which)
+{
+    // The company's write lock taken as it begins, as the file's BEGIN IMMEDIATE takes it.
+    if (which == Control::Begin)
+        m_server->beginWriting();
+    else
+        m_server->control(dbControlText(which));
+}
+
+void dbServerEngine::runQuietly(const QByteArray& sql) noexcept
+{
+    try {
+        m_server->control(sql.constData());
+    } catch (...) {
+    }
 }
 
 QVariantList dbServerEngine::parameters(const Statement& statement, const QVariantList& params)
@@ -186,8 +218,7 @@ QVariantList dbServerEngine::parameters(const Statement& statement, const QVaria
                 refuseValue(value, *column);
             stored << *date;
         } else {
-            const auto flag = value.typeId() == QMetaType::Bool ? std::optional<int>(value.toBool() ? -1 : 0)
-                                                                 : dbValue::storedYesNo(value);
+            const std::optional<int> flag = storedFlag(value);
             if (!flag)
                 refuseValue(value, *column);
             stored << *flag;
@@ -211,6 +242,20 @@ qint64 dbServerEngine::execute(const QString& jetSql, const QVariantList& params
     const auto s = statement(jetSql);
     const QVariantList stored = parameters(*s, params);
     return ownStatement(s->sql, stored, jetSql).changed();
+}
+
+void dbServerEngine::executeUncounted(const QString& jetSql, const QVariantList& params)
+{
+    if (!inTransaction() || isDdl(jetSql)) {
+        execute(jetSql, params);
+        return;
+    }
+    executeLater(jetSql, params);
+}
+
+qint64 dbServerEngine::executeShared(const QString& sql, const QVariantList& params)
+{
+    return execute(sql, params);
 }
 
 void dbServerEngine::executeLater(const QString& jetSql, const QVariantList& params)
@@ -270,7 +315,7 @@ dbServer::Result dbServerEngine::select(const Statement& statement, const QVaria
     return m_server->run(statement.sql, stored, jetSql);
 }
 
-std::shared_ptr<dbRecordset> dbServerEngine::query(const QString& jetSql, const QVariantList& params)
+std::shared_ptr<dbRecordset> dbServerEngine::query(const QString& jetSql, const QVariantList& params, dbCursor)
 {
     const auto s = statement(jetSql);
     return recordset(*s, select(*s, params, jetSql), jetSql);
@@ -278,6 +323,15 @@ std::shared_ptr<dbRecordset> dbServerEngine::query(const QString& jetSql, const 
 
 bool dbServerEngine::queryInParts(const QString& jetSql, const QVariantList& params, int rows,
                                   const std::function<bool(dbRecordset& part)>& each)
+{
+    // Outside a transaction the rows come whole, in one part.
+    if (!inTransaction())
+        return each(*query(jetSql, params, dbCursor::ForwardOnly));
+    return readInParts(jetSql, params, rows, each);
+}
+
+bool dbServerEngine::readInParts(const QString& jetSql, const QVariantList& params, int rows,
+                                 const std::function<bool(dbRecordset& part)>& each)
 {
     const auto s = statement(jetSql);
     // One cursor at a time: each part is read before the next is asked for.
@@ -398,6 +452,55 @@ void dbServerEngine::endMoment() noexcept
     }
 }
 
+bool dbServerEngine::beginReadMoment()
+{
+    beginMoment(QByteArray());
+    return false;
+}
+
+void dbServerEngine::endReadMoment(bool besideInMoment) noexcept
+{
+    // The session beside ends its moment before this one's own.
+    if (besideInMoment && m_owner.m_beside)
+        m_owner.m_beside->endReadMoment();
+    endMoment();
+}
+
+dbBesideHold dbServerEngine::readBeside()
+{
+    // A second session of the company reads the read moment held, the server handing it the
+    // moment's snapshot; outside a moment none is given.
+    return m_owner.m_readMoment && joinMomentBeside() ? dbBesideHold::OfMoment : dbBesideHold::None;
+}
+
+bool dbServerEngine::joinMomentBeside()
+{
+    if (m_owner.m_besideInMoment)
+        return true;
+    if (!m_owner.openBesideOnce())
+        return false;
+    // The moment's own snapshot, named by the server for the session beside to read from its
+    // first statement on. It stays the beside's until the moment ends.
+    const QByteArray snapshot = exportMoment();
+    try {
+        dbConnection& beside = *m_owner.m_beside;
+        beside.m_engine->asServer()->beginMoment(snapshot);
+        beside.m_readMoment = true;
+    } catch (const dvError&) {
+        // The session beside is gone (the server restarted, or ended it): read here alone, and
+        // sign in beside again for the next moment.
+        m_owner.m_beside.reset();
+        return false;
+    }
+    m_owner.m_besideInMoment = true;
+    return true;
+}
+
+void dbServerEngine::openBeside(dbConnection& beside)
+{
+    beside.openServer(m_server->address(), false);
+}
+
 // ---- whole rows and identity values -----------------------------------------------------
 
 qint64 dbServerEngine::insertRows(const QString& table, const QString& jet, const QStringList& columns,
@@ -430,6 +533,12 @@ qint64 dbServerEngine::insertRows(const QString& table, const QString& jet, cons
         }
         return written;
     });
+}
+
+qint64 dbServerEngine::insertStoredRows(const QString& table, const QString& jet, const QStringList& columns,
+                                        const dbRowSource& rows)
+{
+    return insertRows(table, jet, columns, valuesOf(rows, int(columns.size())));
 }
 
 std::vector<QVariantList> dbServerEngine::valuesOf(const dbRowSource& rows, int columns)
@@ -489,14 +598,7 @@ qint64 dbServerEngine::lastInsertRowId() const
 
 qint64 dbServerEngine::insertRow(const QString& table, const QStringList& columns, const QVariantList& values)
 {
-    QStringList names, marks;
-    for (const QString& c : columns) {
-        names << QLatin1Char('[') + c + QLatin1Char(']');
-        marks << QStringLiteral("?");
-    }
-    const QString jet = columns.isEmpty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(table)
-                                          : QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                                                .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const QString jet = insertText(table, columns, jetName);
     const auto s = statement(jet);
     const QVariantList stored = parameters(*s, values);
     const dbServer::Result r = ownStatement(s->sql + QStringLiteral(" RETURNING ctid"), stored, jet);

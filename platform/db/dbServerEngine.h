@@ -1,4 +1,5 @@
 #pragma once
+#include "db/dbEngine.h"
 #include "db/dbServer.h"
 #include "db/dbTypes.h"
 #include <QHash>
@@ -24,7 +25,7 @@ class dbWritePlan;
 //
 // The layers above reach it only for what a server company alone is asked to do (held alone,
 // its leftovers dropped, its schema replaced by a restored one): never with text of their own.
-class dbServerEngine
+class dbServerEngine final : public dbEngine
 {
 public:
     // Takes the company's lock alone, for the connection's life: false when another
@@ -42,6 +43,53 @@ public:
     // dbConnection::executeNative runs SQLite's on the file: for a bench's fill of a company.
     // The program's own statements are Jet's, translated. The rows it changed.
     qint64 executeNative(const QString& serverSql);
+
+    dbStorage storage() const noexcept override { return dbStorage::Server; }
+    dbServerEngine* asServer() noexcept override { return this; }
+
+    qint64 execute(const QString& jetSql, const QVariantList& params) override;
+    void executeUncounted(const QString& jetSql, const QVariantList& params) override;
+    qint64 executeShared(const QString& sql, const QVariantList& params) override;
+    // Every cursor is a snapshot: a server's rows come whole.
+    std::shared_ptr<dbRecordset> query(const QString& jetSql, const QVariantList& params, dbCursor cursor) override;
+    QVariant scalar(const QString& jetSql, const QVariantList& params) override;
+    bool queryInParts(const QString& jetSql, const QVariantList& params, int rows,
+                      const std::function<bool(dbRecordset& part)>& each) override;
+
+    // Begin takes the company's write lock, as the file's BEGIN IMMEDIATE takes it.
+    void control(Control which) override;
+    void run(const QByteArray& sql) override { m_server->control(sql.constData()); }
+    void runQuietly(const QByteArray& sql) noexcept override;
+    bool inTransaction() const override { return m_server->inTransaction(); }
+    bool savepointsInJoinedGroup() const noexcept override { return true; }
+    void flushWrites() override { m_server->flushWrites(); }
+    void setLockTimeoutMs(int ms) override { m_server->setLockTimeoutMs(ms); }
+
+    bool beginReadMoment() override;
+    void endReadMoment(bool besideInMoment) noexcept override;
+    dbBesideHold readBeside() override;
+    bool opensBeside() const noexcept override { return true; }
+    void openBeside(dbConnection& beside) override;
+
+    qint64 lastInsertRowId() const override;
+    void continueAutoNumbers(const QString& table) override;
+    qint64 insertRows(const QString& table, const QString& jet, const QStringList& columns,
+                      const std::vector<QVariantList>& rows) override;
+    qint64 insertStoredRows(const QString& table, const QString& jet, const QStringList& columns,
+                            const dbRowSource& rows) override;
+    qint64 insertRow(const QString& table, const QStringList& columns, const QVariantList& values) override;
+    bool updateRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values) override;
+    void deleteRow(const QString& table, qint64 row) override;
+    std::unique_ptr<dbRowSource> readRow(const QString& table, qint64 row, const QStringList& columns) override;
+
+    // The server's moment (pg_current_snapshot); empty when it cannot be read.
+    QByteArray storageMark() override { return m_server->moment(); }
+    void rebuild() override { m_server->rebuildSchema(); }
+    // Every statement's text and plan made again, and the catalog read again.
+    void forgetStatements() noexcept override;
+    void interrupt() noexcept override;
+    // The catalog is kept for the next opening, with the session.
+    void closing() noexcept override;
 
 private:
     friend class dbConnection;
@@ -78,14 +126,11 @@ private:
     // Statements: Jet text in, the server's text out (kept per text until the schema changes).
     std::shared_ptr<const Statement> statement(const QString& jetSql);
     QVariantList parameters(const Statement& statement, const QVariantList& params);
-    qint64 execute(const QString& jetSql, const QVariantList& params);
     // A write whose count nobody reads, sent with the next statement (inside a transaction).
     void executeLater(const QString& jetSql, const QVariantList& params);
-    std::shared_ptr<dbRecordset> query(const QString& jetSql, const QVariantList& params);
-    QVariant scalar(const QString& jetSql, const QVariantList& params);
     // A select inside a transaction read `rows` at a time through a cursor of the server's.
-    bool queryInParts(const QString& jetSql, const QVariantList& params, int rows,
-                      const std::function<bool(dbRecordset& part)>& each);
+    bool readInParts(const QString& jetSql, const QVariantList& params, int rows,
+                     const std::function<bool(dbRecordset& part)>& each);
     // Runs a select: inside a transaction as a savepoint, so that its failure leaves the
     // transaction as it was, as on the file.
     dbServer::Result select(const Statement& statement, const QVariantList& params, const QString& jetSql);
@@ -94,37 +139,16 @@ private:
     dbServer::Result ownStatement(const QString& sql, const QVariantList& params, const QString& jetSql);
     std::shared_ptr<dbRecordset> recordset(const Statement& statement, dbServer::Result result, const QString& jetSql);
 
-    // Transactions: the company's write lock taken as one that writes begins.
-    void beginWriting() { m_server->beginWriting(); }
-    void control(const char* sql) { m_server->control(sql); }
-    bool inTransaction() const { return m_server->inTransaction(); }
-    void flushWrites() { m_server->flushWrites(); }
-    void setLockTimeoutMs(int ms) { m_server->setLockTimeoutMs(ms); }
-
     // A read moment of the snapshot another session of the company handed over (empty: of its
     // own first statement); the moment's snapshot named for a session beside to read.
     void beginMoment(const QByteArray& snapshot);
     QByteArray exportMoment();
     void endMoment() noexcept;
+    // The session beside this one reads the read moment held: false when it cannot.
+    bool joinMomentBeside();
 
-    // Whole rows, and the AutoNumbers after them.
-    qint64 insertRows(const QString& table, const QString& jet, const QStringList& columns,
-                      const std::vector<QVariantList>& rows);
+    // Stored rows as the values insertRows writes.
     static std::vector<QVariantList> valuesOf(const dbRowSource& rows, int columns);
-    void continueAutoNumbers(const QString& table);
-    qint64 lastInsertRowId() const;
-
-    // One row of a table by where it stands (ctid, as its number).
-    qint64 insertRow(const QString& table, const QStringList& columns, const QVariantList& values);
-    bool updateRow(const QString& table, qint64& row, const QStringList& columns, const QVariantList& values);
-    void deleteRow(const QString& table, qint64 row);
-    std::unique_ptr<dbRowSource> readRow(const QString& table, qint64 row, const QStringList& columns);
-
-    // The server's moment (pg_current_snapshot); empty when it cannot be read.
-    QByteArray mark() { return m_server->moment(); }
-    void rebuild() { m_server->rebuildSchema(); }
-    // After a change of the schema: every statement's text and plan made again.
-    void forgetStatements() noexcept;
 
     dbConnection& m_owner;
     std::unique_ptr<dbServer> m_server;

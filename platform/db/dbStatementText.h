@@ -1,9 +1,11 @@
 #pragma once
 #include "db/dbFieldLimits.h"
+#include "db/dbValue.h"
 #include "db/dbWritePlan.h"
 #include "dvError.h"
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <initializer_list>
 
@@ -79,6 +81,42 @@ inline void refuseOutsideLimits(const dbWritePlan& plan, const dbWritePlan::Colu
     if (!refusal(QString()).isEmpty())
         throw dvError(dvErr::FieldLimit, refusal(dbFieldLimits::Caption(plan.table(), column.name)),
                       QStringLiteral("dbConnection"));
+}
+
+// The stored form of a value bound for a Yes/No column (-1 or 0); none when it is no flag. The
+// forms a program binds most are read straight, every other as dbValue reads a flag.
+inline std::optional<int> storedFlag(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool: return *static_cast<const bool*>(value.constData()) ? -1 : 0;
+    case QMetaType::Int: return *static_cast<const int*>(value.constData()) != 0 ? -1 : 0;
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(value.constData()) != 0 ? -1 : 0;
+    default: return dbValue::storedYesNo(value);
+    }
+}
+
+// A name as Jet's text writes it.
+inline QString jetName(const QString& name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+// The statement that writes one row into the columns of a table (its defaults when none is
+// named), each name as `quoted` writes it: jetName for Jet's text, the catalog's quoting for the
+// storage's own.
+template <typename Quote>
+QString insertText(const QString& table, const QStringList& columns, Quote quoted)
+{
+    if (columns.isEmpty())
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table));
+    QStringList names;
+    QStringList marks;
+    for (const QString& c : columns) {
+        names << quoted(c);
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
 } // namespace dbStatementText

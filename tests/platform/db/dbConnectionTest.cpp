@@ -7,6 +7,7 @@
 #include "dvError.h"
 #include "support/TestServer.h"
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -128,6 +129,96 @@ TEST_P(DbConnectionOnEachStorage, BoundDatesAndYesNoAreStoredNormalisedAndReadBa
     EXPECT_EQ(errorNumber([&] { db->execute("UPDATE Items SET Made = ? WHERE Code = 1", {"31/04/2027"}); }),
               dvErr::ConstraintFailed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Made = #04/01/2026#"), 1);
+}
+
+// One table of values bound for a Date, a Yes/No and a limited column, each written on the
+// company file and on a server and read back: the file's quick ways with the values a program
+// binds most (a date, a date-time, a stored text; a flag as a Bool or a whole number) store what
+// the server's general way stores, and both refuse the same values with the same number.
+TEST(DbConnectionOnBothStorages, ABoundValueIsStoredOrRefusedAlikeOnBothStorages)
+{
+    ASSERT_FALSE(testserver::connectionText().isEmpty());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    dbKeyProvider::forget();
+    auto file = dbConnection::create();
+    file->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+    testserver::Company company;
+    auto server = company.open();
+    for (const auto& db : {file, server})
+        db->execute("CREATE TABLE Items (Code Long NOT NULL, Name Text(10), Made Date, Active YesNo, Qty Integer2, "
+                    "Rate Double, CONSTRAINT Code PRIMARY KEY (Code))");
+    struct Case
+    {
+        const char* column;
+        QVariant value;
+        QString stored; // read back, or the refusal's number
+    };
+    const QString refused = QString::number(dvErr::ConstraintFailed);
+    const QString limit = QString::number(dvErr::FieldLimit);
+    const Case cases[] = {
+        {"Active", true, "-1"},
+        {"Active", false, "0"},
+        {"Active", 5, "-1"},
+        {"Active", 0, "0"},
+        {"Active", -1, "-1"},
+        {"Active", qlonglong(1) << 40, "-1"},
+        {"Active", qlonglong(0), "0"},
+        {"Active", 2.5, "-1"},
+        {"Active", 0.0, "0"},
+        {"Active", "Yes", "-1"},
+        {"Active", " no ", "0"},
+        {"Active", "0", "0"},
+        {"Active", "-1", "-1"},
+        {"Active", "1.5", "-1"},
+        {"Active", "maybe", refused},
+        {"Active", QVariant(), "null"},
+        {"Made", QDate(2026, 4, 1), "2026-04-01 00:00:00"},
+        {"Made", QDateTime(QDate(2026, 12, 16), QTime(22, 5, 9, 750)), "2026-12-16 22:05:09"},
+        {"Made", QDateTime(QDate(2026, 12, 16), QTime(0, 0)), "2026-12-16 00:00:00"},
+        {"Made", "2026-04-05 13:14:15", "2026-04-05 13:14:15"},
+        {"Made", "2026-02-30 00:00:00", refused},
+        {"Made", "05-04-2026", "2026-04-05 00:00:00"},
+        {"Made", "2026-04-05", "2026-04-05 00:00:00"},
+        {"Made", QDate(), "1899-12-30 00:00:00"}, // a date of none is Jet's day 0
+        {"Made", "not a date", refused},
+        {"Made", QVariant(), "null"},
+        {"Name", "Ten chars!", "Ten chars!"},
+        {"Name", QString::fromUtf8("नमस्ते"), QString::fromUtf8("नमस्ते")},
+        {"Name", QString::fromUtf8("नमस्ते दुकान"), limit}, // twelve characters
+        {"Name", "Eleven char", limit},
+        {"Name", "", ""},
+        {"Qty", 32767, "32767"},
+        {"Qty", -32768, "-32768"},
+        {"Qty", 32768, limit},
+        {"Qty", "12", "12"},
+    };
+    int code = 0;
+    for (const Case& c : cases) {
+        ++code;
+        QString on[2];
+        for (int i = 0; i < 2; ++i) {
+            dbConnection& db = i == 0 ? *file : *server;
+            const QString insert = QStringLiteral("INSERT INTO Items (Code, %1) VALUES (?, ?)").arg(c.column);
+            if (const long number = errorNumber([&] { db.execute(insert, {code, c.value}); }); number != 0) {
+                on[i] = QString::number(number);
+                continue;
+            }
+            const QVariant read = db.query(QStringLiteral("SELECT %1 FROM Items WHERE Code = ?").arg(c.column), {code})
+                                      ->Value(c.column);
+            if (read.isNull())
+                on[i] = "null";
+            else if (QLatin1String(c.column) == QLatin1String("Made"))
+                on[i] = read.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+            else if (QLatin1String(c.column) == QLatin1String("Active"))
+                on[i] = db.scalar("SELECT Active FROM Items WHERE Code = ?", {code}).toString();
+            else
+                on[i] = read.toString();
+        }
+        EXPECT_EQ(on[0].toStdString(), c.stored.toStdString()) << code << " " << c.column << " on the file";
+        EXPECT_EQ(on[1].toStdString(), c.stored.toStdString()) << code << " " << c.column << " on a server";
+    }
+    dbKeyProvider::forget();
 }
 
 // Rows handed as stored values are written as they stand and read back so: a whole number, a
@@ -647,6 +738,67 @@ TEST_F(DbConnectionTest, NoConnectionBesideInsideATransactionOrWhileAnotherProgr
     EXPECT_EQ(count(), 3);
 }
 
+// The key a company file was opened with is kept only for the connection beside it, and only
+// while the file is open: closed, nothing of it is left, so that a file opened afterwards on the
+// same connection for reading only (which keeps no key) gets no connection beside it.
+TEST_F(DbConnectionTest, TheKeyKeptForTheConnectionBesideGoesWhenTheFileCloses)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+    ASSERT_TRUE(db->readBeside());
+    db->close();
+    EXPECT_FALSE(db->hasBeside());
+    db->openReadOnly(file(), dbKeyProvider::key(dir.path()));
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(db->readBeside());
+    EXPECT_FALSE(db->hasBeside());
+    db->close();
+    // Opened for writing again, the key is kept again.
+    db = open();
+    EXPECT_TRUE(db->readBeside());
+}
+
+// A read moment on the file takes the connection beside into it when the write lock comes at
+// once: both read the moment, whatever another program commits meanwhile, until it ends. While
+// another program holds the lock the moment is this connection's alone (none beside), and it
+// still reads one state. Ended, the moment leaves both connections outside any transaction and
+// this one writing again.
+TEST_F(DbConnectionTest, AReadMomentTakesTheConnectionBesideOnlyWhenTheWriteLockComesAtOnce)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+    auto other = open();
+    db->beginReadMoment();
+    {
+        const auto beside = db->readBeside();
+        ASSERT_TRUE(beside);
+        other->execute("INSERT INTO Items (Code, Name) VALUES (2, 'two')");
+        EXPECT_EQ(beside->connection().scalar("SELECT COUNT(*) FROM Items").toLongLong(), 1);
+        EXPECT_EQ(count(), 1);
+    }
+    // Let go inside the moment, the beside still reads it.
+    const auto again = db->readBeside();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->connection().scalar("SELECT COUNT(*) FROM Items").toLongLong(), 1);
+    db->endReadMoment();
+    EXPECT_FALSE(db->inTransactionNow());
+    EXPECT_FALSE(again->connection().inTransactionNow());
+    EXPECT_EQ(again->connection().scalar("SELECT COUNT(*) FROM Items").toLongLong(), 2);
+    db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'three')");
+
+    other->beginGroup();
+    other->execute("INSERT INTO Items (Code, Name) VALUES (4, 'four')");
+    QElapsedTimer timer;
+    timer.start();
+    db->beginReadMoment();
+    EXPECT_LT(timer.elapsed(), 1500); // not after the busy timeout of 2 s
+    EXPECT_FALSE(db->readBeside());
+    other->commitGroup();
+    EXPECT_EQ(count(), 3);
+    db->endReadMoment();
+    EXPECT_EQ(count(), 4);
+    db->execute("INSERT INTO Items (Code, Name) VALUES (5, 'five')");
+    EXPECT_EQ(count(), 5);
+}
+
 // What waits for the commit runs once the outermost group commits, once for its key however
 // often it was asked for inside; a group rolled back, or a commit that fails, forgets it. Outside
 // any group it runs at once.
@@ -953,6 +1105,73 @@ TEST_F(DbConnectionTest, EachCommitThatChangesRowsIsCountedInTheFileAndMarkedBes
         record.close();
         EXPECT_FALSE(dbCommitMark::Read(file()).valid) << bytes.toStdString();
     }
+}
+
+// The commit count is raised under the save's write lock, after what the group writes as it
+// commits (so that that is counted too), and read there afresh (another copy's commits are
+// counted); the mark beside the file is written only once the commit is made, before what waits
+// for the commit is told; a group whose last writes fail leaves count and mark as they were. A
+// mark that cannot be written is told once, after what waits for the commit.
+TEST_F(DbConnectionTest, TheCountIsRaisedUnderTheSavesLockAndTheMarkWrittenOnceTheCommitIsMade)
+{
+    static const char key = 0;
+    db->markCommits();
+    qint64 countAsCommitting = -1;
+    qint64 markOnceCommitted = -1;
+    qint64 countElsewhere = -1;
+    auto other = open();
+    {
+        dbGroupTransaction save(*db);
+        db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+        db->whenCommitting(&key, [&] {
+            countAsCommitting = db->commitCount();
+            db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'two')");
+        });
+        db->whenCommitted(&key, [&] {
+            markOnceCommitted = dbCommitMark::Read(file()).count;
+            countElsewhere = other->commitCount();
+        });
+        save.commit();
+    }
+    EXPECT_EQ(countAsCommitting, 0);
+    EXPECT_EQ(markOnceCommitted, 1);
+    EXPECT_EQ(countElsewhere, 1);
+    EXPECT_EQ(count(), 2);
+
+    {
+        dbGroupTransaction save(*db);
+        db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'three')");
+        db->whenCommitting(&key, [&] { db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'again')"); });
+        EXPECT_NE(errorNumber([&] { save.commit(); }), 0);
+    }
+    EXPECT_EQ(db->commitCount(), 1);
+    EXPECT_EQ(dbCommitMark::Read(file()).count, 1);
+    EXPECT_EQ(count(), 2);
+
+    // Another copy marking its commits too: the count is read under the lock, not remembered.
+    other->markCommits(1);
+    other->execute("INSERT INTO Items (Code, Name) VALUES (4, 'four')");
+    db->execute("INSERT INTO Items (Code, Name) VALUES (5, 'five')");
+    EXPECT_EQ(db->commitCount(), 3);
+    EXPECT_EQ(dbCommitMark::Read(file()).count, 3);
+    other->close();
+
+    // The mark cannot be written (a folder stands in its place).
+    db->stopMarkingCommits();
+    ASSERT_TRUE(QFile::remove(dbCommitMark::FileOf(file())));
+    ASSERT_TRUE(QDir().mkdir(dbCommitMark::FileOf(file())));
+    std::vector<std::string> told;
+    db->whenMarkFails([&](int error) { told.push_back("mark " + std::to_string(error != 0)); });
+    db->markCommits();
+    EXPECT_NE(db->commitMarkFailure(), 0);
+    for (int code : {6, 7}) {
+        dbGroupTransaction save(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (?)", {code});
+        db->whenCommitted(&key, [&] { told.push_back("committed"); });
+        save.commit();
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"committed", "mark 1", "committed"}));
+    EXPECT_EQ(db->commitCount(), 5);
 }
 
 // A file that grows well past the cache it was opened with (an import into a new company)

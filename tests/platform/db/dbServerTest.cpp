@@ -8,6 +8,7 @@
 #include "support/TestServer.h"
 #include <QUuid>
 #include <libpq-fe.h>
+#include <chrono>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -496,6 +497,77 @@ TEST_F(ServerCompany, TheNextOpeningGoesOnTheConnectionTheClosingKeptWithNothing
     EXPECT_EQ(elsewhere->scalar("SELECT Name FROM Items WHERE Code = ?", {9}).toString(), "b");
     dbServer mover(company.address(), 1000, dbServer::Making::OpenOnly);
     EXPECT_TRUE(mover.holdCompanyAlone());
+}
+
+// What only the company file does, asked of a company on a server: what would write or read
+// the file is refused, in words, and changes nothing; what asks after the file's mark, log, page
+// cache or statement steps answers that there is none; the company goes on whole.
+TEST_F(ServerCompany, TheFilesOwnStepsAreRefusedOrAnswerNoneOnAServer)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+    const auto refusal = [](const std::function<void()>& body) { return refusalOf(body).number; };
+    const long commandFailed = -2147217900;
+    EXPECT_EQ(refusal([&] { db->markCommits(); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->commitCount(); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->executeNative("INSERT INTO Items (Code) VALUES (2)"); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->prepare("SELECT 1"); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->wholeFileFailure(1024, {}); }), commandFailed);
+    EXPECT_EQ(refusal([&] { db->integrityFailure(); }), dvErr::ObjectNotSet);
+    EXPECT_FALSE(db->marksCommits());
+    EXPECT_EQ(db->commitMarkFailure(), 0);
+    EXPECT_EQ(db->logPages(), 0);
+    EXPECT_EQ(db->handle(), nullptr);
+    EXPECT_EQ(db->dataVersion(), 0);
+    db->stopMarkingCommits();
+    db->releaseCache();
+    int steps = 0;
+    db->setStatementSteps([&] { ++steps; }, 1);
+    db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'three')");
+    db->setStatementSteps({}, 0);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(items(), 2);
+    EXPECT_EQ(company.open()->scalar("SELECT COUNT(*) FROM Items").toLongLong(), 2);
+}
+
+// An interrupt stops nothing on a server, not even a statement running there at that moment:
+// a cancel sent to the server would race with the statement after it (arriving as that one
+// starts, it would cancel a save nothing asked to stop), and the only work the program stops so
+// is the file's whole-file check. A save waiting for another computer's lock while it is
+// interrupted is made whole once the lock is let go.
+TEST_F(ServerCompany, AnInterruptStopsNoStatementRunningOnTheServer)
+{
+    auto other = company.open(); // another computer, saving
+    other->beginGroup();
+    other->execute("INSERT INTO Items (Code, Name) VALUES (1, 'other')");
+    const QString pid = db->scalar("SELECT pg_backend_pid()").toString();
+    db->setBusyTimeoutMs(120000);
+    long failure = -1;
+    std::thread saving([&] {
+        try {
+            db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'own')");
+            failure = 0;
+        } catch (const dvError& e) {
+            failure = e.Number();
+        }
+    });
+    // Until the save waits on the other computer's lock (read on a session of the test's own).
+    const QByteArray waiting = "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND pid = " +
+                               pid.toUtf8();
+    bool seen = false;
+    for (int tries = 0; tries < 6000 && !seen; ++tries) {
+        seen = testserver::value(waiting) == QLatin1String("1");
+        if (!seen)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(seen);
+    db->interrupt();
+    other->commitGroup();
+    saving.join();
+    EXPECT_EQ(failure, 0);
+    EXPECT_EQ(items(), 2);
+    // And the connection goes on.
+    db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'after')");
+    EXPECT_EQ(items(), 3);
 }
 
 // A second session of the company reads the read moment held, as the file's connection beside
