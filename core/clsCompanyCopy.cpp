@@ -918,8 +918,7 @@ void clsCompanyCopy::ToFile(dbConnection& source, const QString& file, const QBy
             // A new file that is removed unless the whole copy is in it and checked: no log
             // of its changes is kept on the disk, nor is the disk waited for at each
             // transaction; it is made durable once, at its end.
-            target->executeNative(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-            target->executeNative(QStringLiteral("PRAGMA synchronous = OFF"));
+            target->fillWithoutLog();
             return target;
         },
         removeTarget,
@@ -932,7 +931,7 @@ void clsCompanyCopy::ToFile(dbConnection& source, const QString& file, const QBy
     try {
         // Kept as every company file is kept (its log beside it), and on the disk before it is
         // handed on.
-        copy->executeNative(QStringLiteral("PRAGMA journal_mode = WAL"));
+        copy->keepLogAgain();
         copy->close();
         syncToDisk(file);
     } catch (...) {

@@ -162,6 +162,16 @@ qint64 dbConnection::executeNative(const QString& sqliteSql, const QVariantList&
     return requireFile().executeNative(sqliteSql, params);
 }
 
+void dbConnection::fillWithoutLog()
+{
+    requireFile().fillWithoutLog();
+}
+
+void dbConnection::keepLogAgain()
+{
+    requireFile().keepLogAgain();
+}
+
 sqlite3_stmt* dbConnection::prepare(const QString& sqliteSql, const QString& jetSqlForErrors)
 {
     return requireFile().prepare(sqliteSql, jetSqlForErrors);

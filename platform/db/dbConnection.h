@@ -195,6 +195,12 @@ public:
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
     // normalised); for the layer's own statements. The rows it changed. Refused on a server.
     qint64 executeNative(const QString& sqliteSql, const QVariantList& params = {});
+    // A new file that is filled whole and then checked, or removed: no log of its changes is
+    // kept on the disk, nor is the disk waited for at each transaction (fillWithoutLog), until
+    // keepLogAgain puts its log beside it as every company file keeps it. Made durable by its
+    // maker once closed. Refused on a server.
+    void fillWithoutLog();
+    void keepLogAgain();
     // A statement of the engine's own written in text that both storages read (SQLite's, in
     // the forms Jet's statements take too): on the file run as it stands, as executeNative
     // runs it (inside the open transaction, without a savepoint of its own); on a server

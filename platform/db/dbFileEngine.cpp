@@ -1101,6 +1101,17 @@ qint64 dbFileEngine::executeShared(const QString& sql, const QVariantList& param
     return executeNative(sql, params);
 }
 
+void dbFileEngine::fillWithoutLog()
+{
+    executeNative(QStringLiteral("PRAGMA journal_mode = MEMORY"), {});
+    executeNative(QStringLiteral("PRAGMA synchronous = OFF"), {});
+}
+
+void dbFileEngine::keepLogAgain()
+{
+    executeNative(QStringLiteral("PRAGMA journal_mode = WAL"), {});
+}
+
 qint64 dbFileEngine::executeNative(const QString& sqliteSql, const QVariantList& params)
 {
     if (isDdl(sqliteSql)) {

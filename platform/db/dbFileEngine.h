@@ -84,6 +84,8 @@ public:
 
     // The file's own (see dbConnection).
     qint64 executeNative(const QString& sqliteSql, const QVariantList& params);
+    void fillWithoutLog();
+    void keepLogAgain();
     sqlite3_stmt* prepare(const QString& sqliteSql, const QString& jetSqlForErrors = QString());
     void bind(sqlite3_stmt* stmt, const QVariantList& params);
     [[noreturn]] void fail(int rc, const QString& sqlForErrors = QString()) const;
