@@ -17,6 +17,7 @@
 #include "clsWindowOpener.h"
 #include "db/dbRecordset.h"
 #include "frmMasterAccountAdd.h"
+#include "frmMasterGroupAdd.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,30 +76,38 @@ protected:
     {
         return db().scalar("SELECT D1 FROM Master WHERE Code = ?", {code}).toDouble();
     }
+    // The notice under a field, if one shows; hidden at once (QToolTip::hideText lets it fade
+    // out), so that the next notice read is the next one's.
     static QString notice()
     {
         const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QToolTip::hideText();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel"))
+                w->hide();
         return text;
     }
     // The text into the field by keys, each character a key press of its own, or pasted from
-    // the clipboard by Ctrl+V, in place of what the field held.
-    static void enter(SmartTextBox* field, const QString& text, bool byPaste)
+    // the clipboard by Ctrl+V, in place of what the field held: the notices shown meanwhile.
+    static QString enter(SmartTextBox* field, const QString& text, bool byPaste)
     {
         field->setFocus();
         field->clear();
-        QToolTip::hideText();
+        notice();
+        QStringList told;
         if (byPaste) {
             QApplication::clipboard()->setText(text);
             QApplication::processEvents();
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            told << notice();
         } else {
             for (const QChar c : text) {
                 QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
                 QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                told << notice();
             }
         }
-        QApplication::processEvents();
+        told.removeAll(QString());
+        return told.join(u'|');
     }
     // A new account named so in the window the Administration menu opens, by keys or by
     // paste, then F12: the notices under the field, what the field read, the messages shown.
@@ -111,8 +120,7 @@ protected:
                 auto& w = *static_cast<W*>(window);
                 EXPECT_EQ(window->windowTitle(), QStringLiteral("Account Master - Add"));
                 chooseIn(window, W::Group, QStringLiteral("Sundry Debtors"));
-                enter(w.Text(W::Name), text, byPaste);
-                told << notice();
+                told << enter(w.Text(W::Name), text, byPaste);
                 if (read)
                     *read = w.Text(W::Name)->Text();
                 pressKey(window, Qt::Key_F12);
@@ -135,8 +143,7 @@ protected:
             ModalDriver driver({[&](QWidget* window) {
                 auto& w = *static_cast<W*>(window);
                 EXPECT_EQ(window->windowTitle(), QStringLiteral("Account Master - Modify"));
-                enter(w.Text(index), text, true);
-                told << notice();
+                told << enter(w.Text(index), text, true);
                 pressKey(window, Qt::Key_F12);
                 told << notice();
                 close(window);
@@ -193,8 +200,7 @@ TEST_F(NameRoadsTest, ANameOfTheTableTypedOrPastedIntoANewAccountIsTheAccountThe
                 inMenuWindow("mnuAdminMasterAccount",
                              [&](QWidget* window) {
                                  SmartTextBox* name = static_cast<W*>(window)->Text(W::Name);
-                                 enter(name, n.text, false);
-                                 told << notice();
+                                 told << enter(name, n.text, false);
                                  read = name->Text();
                                  name->clear();
                              },
@@ -211,7 +217,7 @@ TEST_F(NameRoadsTest, ANameOfTheTableTypedOrPastedIntoANewAccountIsTheAccountThe
                 EXPECT_EQ(told, QStringList{QStringLiteral("Master Name Must Be Enter")});
             else
                 // Pasted: refused whole, the field left empty.
-                EXPECT_EQ(told, (QStringList{pasteRefusal(n, "Name"), pasteRefusal(n, "Name"),
+                EXPECT_EQ(told, (QStringList{pasteRefusal(n, "Name"),
                                              QStringLiteral("Master Name Must Be Enter")}));
             EXPECT_EQ(accounts(), before);
         }
@@ -252,8 +258,7 @@ TEST_F(NameRoadsTest, AnAccountRenamedOrGivenAnAliasOfTheTableIsTheOtherAccounts
             EXPECT_EQ(itself, QStringList{QStringLiteral("Master Name Must Be Enter")});
             EXPECT_EQ(aliased, QStringList{QStringLiteral("Master Successfully Modified")});
         } else {
-            const QStringList refused{pasteRefusal(n, "Name"), pasteRefusal(n, "Name"),
-                                      QStringLiteral("Master Name Must Be Enter")};
+            const QStringList refused{pasteRefusal(n, "Name"), QStringLiteral("Master Name Must Be Enter")};
             EXPECT_EQ(renamed, refused);
             EXPECT_EQ(itself, refused);
             EXPECT_EQ(aliased, (QStringList{pasteRefusal(n, "Alias"),
@@ -270,7 +275,7 @@ TEST_F(NameRoadsTest, AnAccountRenamedOrGivenAnAliasOfTheTableIsTheOtherAccounts
 // there is (its opening added to that account's, no account made); a character no name takes
 // (a tab among them, in a file) and blanks alone refuse the file naming its line, with nothing
 // changed. Tally 4.5's fixed-width file, Tally 5.4's keyword text and Tally XML alike, each
-// written as UTF-8.
+// written as UTF-8; and a stock item of Tally XML beside the item "Ram Lal".
 TEST_F(NameRoadsTest, ANameOfTheTableInAMasterFileIsTheAccountThereOrRefusesTheFile)
 {
     const auto utf8 = [this](const char* name, const QStringList& lines) {
@@ -288,6 +293,8 @@ TEST_F(NameRoadsTest, ANameOfTheTableInAMasterFileIsTheAccountThereOrRefusesTheF
         // What the refusal says of a name of blanks alone, and of the name holding a character.
         const char* noName;
         std::function<QString(const QString&)> holding;
+        // A stock item's road, beside the item "Ram Lal".
+        bool stockItem = false;
     } roads[] = {
         {"Tally 4.5", 51, "Import Masters from Tally v4.5",
          [&](const QString& name) {
@@ -317,7 +324,35 @@ TEST_F(NameRoadsTest, ANameOfTheTableInAMasterFileIsTheAccountThereOrRefusesTheF
          },
          "Line 10: the ledger has no name",
          [](const QString& shown) { return QStringLiteral("Line 11: the <NAME> \"%1\" holds ").arg(shown); }},
+        {"Tally XML, a stock item", 81, "Import Masters from Tally XML",
+         [&](const QString& name) {
+             return utf8("MASTER.XML",
+                         XmlFile(XmlItem(name, QStringLiteral("Shoes"), QStringLiteral("Nos"), {},
+                                         QStringLiteral("1 Nos"), QStringLiteral("-10.00"))));
+         },
+         "Line 10: the stock item has no name",
+         [](const QString& shown) { return QStringLiteral("Line 11: the <NAME> \"%1\" holds ").arg(shown); },
+         true},
     };
+    const auto items = [this] {
+        QStringList all;
+        for (auto rs =
+                 db().query("SELECT Name FROM Master WHERE MasterType = ? ORDER BY Code", {MasterKind::Item});
+             !rs->isEOF(); rs->MoveNext())
+            all << rs->textValue(0);
+        return all;
+    };
+    const QStringList made = importThroughMenu(
+        81, "Import Masters from Tally XML",
+        utf8("MASTER.XML",
+             XmlFile(XmlNamed("UNIT", QStringLiteral("Nos")) + XmlStockGroup(QStringLiteral("Shoes")) +
+                     XmlItem(QStringLiteral("Ram Lal"), QStringLiteral("Shoes"), QStringLiteral("Nos")))),
+        "Combine Opening Balances");
+    ASSERT_EQ(made.size(), 1);
+    ASSERT_TRUE(made[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 3")))
+        << qPrintable(made[0]);
+    const QStringList itemsBefore = items();
+    ASSERT_EQ(itemsBefore, QStringList{QStringLiteral("Ram Lal")});
     const QStringList before = accounts();
     double balance = opening(ram);
     for (const auto& road : roads) {
@@ -331,7 +366,8 @@ TEST_F(NameRoadsTest, ANameOfTheTableInAMasterFileIsTheAccountThereOrRefusesTheF
                 EXPECT_TRUE(told[0].startsWith(
                     QStringLiteral("Successfully Completed.\r\nAdded : 0\r\nChanged : 1\r\n")))
                     << qPrintable(told[0]);
-                balance -= 5;
+                if (!road.stockItem)
+                    balance -= 5;
             } else {
                 EXPECT_TRUE(
                     told[0].startsWith(QStringLiteral("The file was not imported; nothing was changed.")))
@@ -350,7 +386,73 @@ TEST_F(NameRoadsTest, ANameOfTheTableInAMasterFileIsTheAccountThereOrRefusesTheF
                 EXPECT_TRUE(told[0].contains(why)) << qPrintable(told[0]) << "\n" << qPrintable(why);
             }
             EXPECT_EQ(accounts(), before);
+            EXPECT_EQ(items(), itemsBefore);
             EXPECT_DOUBLE_EQ(opening(ram), balance);
         }
+    }
+}
+
+// The other masters a name is typed into share its road: an account group, an item group and a
+// unit made "Ram Lal" in the window their menu opens, then each name of the table pasted into
+// the same window's name and saved by F12. Each is told to be the name there is, or refused in
+// words, and no second master of the kind is made.
+TEST_F(NameRoadsTest, ANameOfTheTablePastedIntoAGroupOrAUnitIsTheMasterThereOrRefusedInWords)
+{
+    const struct
+    {
+        const char* menu;
+        int type;
+        const char* created;
+        const char* exists;
+        const char* noName;
+    } kinds[] = {
+        {"mnuAdminMasterAccountGroup", MasterKind::AccountGroup, "Account Group Successfully Created",
+         "Account Group Name Already Exists", "Group Name Must Enter"},
+        {"mnuAdminMasterItemGroup", MasterKind::ItemGroup, "Item Group Successfully Created",
+         "Item Group Name Already Exists", "Group Name Must Enter"},
+        {"mnuAdminMasterUnit", MasterKind::Unit, "Unit Successfully Created", "Master Name Already Exists",
+         "Unit Name Must Be Enter"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.menu);
+        MessageScript script;
+        // Pasted, saved: the notices and the messages shown meanwhile.
+        const auto save = [&](QWidget* window, const QString& text) {
+            const std::size_t before = script.shown().size();
+            QStringList told{enter(field(window, QStringLiteral("txtSmartText_0")), text, true)};
+            if (k.type != MasterKind::Unit)
+                chooseIn(window, 2, frmMasterGroupAdd::PrimaryName());
+            pressKey(window, Qt::Key_F12);
+            notice();
+            for (std::size_t i = before; i < script.shown().size(); ++i)
+                told << script.shown()[i].text;
+            told.removeAll(QString());
+            return told;
+        };
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                ASSERT_EQ(save(window, QStringLiteral("Ram Lal")),
+                          QStringList{QString::fromLatin1(k.created)});
+                for (const LookAlike::Name& n : LookAlike::NameTable()) {
+                    SCOPED_TRACE(n.what);
+                    const QStringList told = save(window, n.text);
+                    if (n.refused.isEmpty())
+                        EXPECT_EQ(told, QStringList{QString::fromLatin1(k.exists)});
+                    else if (blanksAlone(n))
+                        EXPECT_EQ(told, QStringList{QString::fromLatin1(k.noName)});
+                    else
+                        EXPECT_EQ(
+                            told,
+                            (QStringList{pasteRefusal(n, k.type == MasterKind::Unit ? "Name" : "Group Name"),
+                                         QString::fromLatin1(k.noName)}));
+                }
+                close(window);
+            }});
+            main->MenuItem(QString::fromLatin1(k.menu), 1)->trigger();
+        }
+        EXPECT_EQ(
+            db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = ? AND Name LIKE '%Lal%'", {k.type})
+                .toInt(),
+            1);
     }
 }
