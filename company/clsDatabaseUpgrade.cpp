@@ -1123,10 +1123,10 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {70, "the company's code and moment of creation", stepCompanyIdentity},
         {71, "opening stock lines index", stepReportIndexes},
         // Revision 72 composed the names; 73 brought them to their name form; 74 to the form
-        // of one blank between words, the Braille blank a blank and the list mark out of them.
-        {74, "names in the form they are typed in", nullptr, nullptr, stepNameForms},
-        // 75: a name of blanks alone, and one that reads as another but for blanks at its ends.
-        {75, "names of blanks alone or held by blanks at their ends", nullptr, nullptr, stepNameForms},
+        // of one blank between words, the Braille blank a blank and the list mark out of them;
+        // 75 names a master of blanks alone and numbers one that reads as another but for
+        // blanks at its ends (the one step, run once for a company before 74 as for one at 74).
+        {75, "names in the form they are typed in", nullptr, nullptr, stepNameForms},
     };
     return steps;
 }

@@ -282,11 +282,12 @@ protected:
     {
         return qint32(db().scalar("SELECT Code FROM Master WHERE MasterType = 1 AND Name = 'Sundry Debtors'").toLongLong());
     }
-    // Stamped by the earlier build: its upgrade had composed the names, no more.
-    void stamp()
+    // Stamped by the earlier build: its upgrade had composed the names, no more (72), or had
+    // given them one blank between their words (74).
+    void stamp(const char* revision = "72")
     {
         db().execute("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Version'");
-        for (const auto& [key, value] : {std::pair{"Major", "1"}, std::pair{"Minor", "0"}, std::pair{"Revision", "72"}})
+        for (const auto& [key, value] : {std::pair{"Major", "1"}, std::pair{"Minor", "0"}, std::pair{"Revision", revision}})
             db().execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Version', ?, ?)",
                          {QString::fromLatin1(key), QString::fromLatin1(value)});
     }
@@ -609,6 +610,27 @@ TEST_F(EarlierBuild, EachNameOfTheTableTakesOneFormAtTheOpeningAndIsTold)
     const auto again = clsDatabaseUpgrade::Run(db());
     ASSERT_TRUE(again.ok);
     EXPECT_TRUE(again.told.isEmpty()) << again.told.join(u'\n').toStdString();
+}
+
+// A company the build before opened (revision 74) still holds " Ram Lal " beside "Ram Lal" and
+// an account of blanks alone: its next opening numbers the one and names the other, telling both.
+TEST_F(EarlierBuild, ACompanyOfTheBuildBeforeHasItsPaddedLookAlikeNumberedAndItsBlankNameNamed)
+{
+    addMaster(9100, 2, QStringLiteral("Ram Lal"), debtors());
+    addMaster(9101, 2, QStringLiteral("Ram Lal "), debtors());
+    addMaster(9102, 2, QStringLiteral("   "), debtors());
+    stamp("74");
+    const auto result = clsDatabaseUpgrade::Run(db());
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    ASSERT_EQ(result.told.size(), 1);
+    const QStringList lines = result.told[0].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(text("Name", 9101), "Ram Lal (2)");
+    EXPECT_TRUE(lines.contains("The account \"Ram Lal\" is now named \"Ram Lal (2)\": another account is named \"Ram "
+                               "Lal\". Its name held a blank at its end."))
+        << result.told[0].toStdString();
+    EXPECT_EQ(text("Name", 9102), "Unnamed account");
+    EXPECT_TRUE(lines.contains("The account \"Unnamed account\": its name held blanks alone.")) << result.told[0].toStdString();
+    EXPECT_EQ(clsDatabaseUpgrade::ReadStamp(db(), "Revision"), QString::number(clsDatabaseUpgrade::CurrentRevision()));
 }
 
 } // namespace
