@@ -110,8 +110,8 @@ protected:
         return told.join(u'|');
     }
     // A new account named so in the window the Administration menu opens, by keys or by
-    // paste, then F12: the notices under the field, what the field read, the messages shown.
-    QStringList newAccount(const QString& text, bool byPaste, QString* read = nullptr)
+    // paste, then F12: the notices under the field and the messages shown.
+    QStringList newAccount(const QString& text, bool byPaste)
     {
         QStringList told;
         MessageScript script;
@@ -121,8 +121,6 @@ protected:
                 EXPECT_EQ(window->windowTitle(), QStringLiteral("Account Master - Add"));
                 chooseIn(window, W::Group, QStringLiteral("Sundry Debtors"));
                 told << enter(w.Text(W::Name), text, byPaste);
-                if (read)
-                    *read = w.Text(W::Name)->Text();
                 pressKey(window, Qt::Key_F12);
                 told << notice();
                 close(window);
@@ -182,7 +180,8 @@ protected:
 // Each name of the table typed key by key, or pasted, into a new account's name in Account
 // Master - Add: one that reads "Ram Lal" is told to be the name there is, one of blanks alone is
 // told to be no name; a character no name takes is not taken as it is typed (the name then
-// reads "RamLal", a name of its own) and its paste is refused whole, told naming its code point.
+// reads "RamLal", a name of its own; the joiner told, the list mark, which Ctrl+T gives, a
+// control key that types nothing) and its paste is refused whole, told naming its code point.
 // No account is made. (A tab typed goes to the next field: only its paste is a name's.)
 TEST_F(NameRoadsTest, ANameOfTheTableTypedOrPastedIntoANewAccountIsTheAccountThereOrRefusedInWords)
 {
@@ -192,9 +191,9 @@ TEST_F(NameRoadsTest, ANameOfTheTableTypedOrPastedIntoANewAccountIsTheAccountThe
             if (!byPaste && n.text.contains(u'\t'))
                 continue;
             SCOPED_TRACE(std::string(byPaste ? "pasted: " : "typed: ") + n.what);
-            QString read;
             if (!byPaste && !n.refused.isEmpty() && !blanksAlone(n)) {
                 // Typed, the character is not taken: nothing is saved of the name it left.
+                QString read;
                 QStringList told;
                 MessageScript script;
                 inMenuWindow("mnuAdminMasterAccount",
@@ -210,7 +209,7 @@ TEST_F(NameRoadsTest, ANameOfTheTableTypedOrPastedIntoANewAccountIsTheAccountThe
                                                                      : QStringList{pasteRefusal(n, "Name")});
                 continue;
             }
-            const QStringList told = newAccount(n.text, byPaste, &read);
+            const QStringList told = newAccount(n.text, byPaste);
             if (n.refused.isEmpty())
                 EXPECT_EQ(told, QStringList{QStringLiteral("Master Name Already Exists")});
             else if (blanksAlone(n))
