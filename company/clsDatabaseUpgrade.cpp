@@ -896,6 +896,10 @@ bool upgradeNamedWithinParent(int masterType)
 // by its code. An alias so held is left out. The user is told which masters were numbered and
 // which aliases left out, with how to make two one, and which names held a character that
 // shows nothing or another blank (a name only composed reads as it did, and is not told).
+// A name or alias the rule keeps as it is but for blanks at its ends stays as it is stored,
+// unless another master's name or alias reads as it: then it takes its form and a number as
+// the rest, and is told. A name of blanks alone, or none, is no name: it takes "Unnamed" and
+// its kind, and is told; an alias of blanks alone is none.
 void stepNameForms(dbConnection& db, QStringList& told)
 {
     struct Row
@@ -905,6 +909,9 @@ void stepNameForms(dbConnection& db, QStringList& told)
         qint64 parent;
         QString texts[3];
         qint64 stamp;
+        // The name, the alias, kept as stored but for blanks at their ends, which read as
+        // another master's.
+        bool padded[2] = {false, false};
     };
     std::vector<Row> rows;
     // Two texts whose NameKey is one, of masters of one kind (and parent), are one name.
@@ -913,24 +920,39 @@ void stepNameForms(dbConnection& db, QStringList& told)
         return QStringLiteral("%1|%2|").arg(row.type).arg(upgradeNamedWithinParent(row.type) ? row.parent : 0) +
                clsString::NameKey(text);
     };
-    // A text the rule keeps as it is, but for blanks at its ends, stays as it is stored.
-    const auto changes = [](const QString& text) { return clsString::NameForm(text) != clsString::TrimBlanks(text); };
+    const auto blanksAlone = [](const QString& text) { return clsString::TrimBlanks(text).isEmpty(); };
+    const auto formChanges = [](const QString& text) { return clsString::NameForm(text) != clsString::TrimBlanks(text); };
+    // Blanks at the ends alone.
+    const auto paddedOnly = [&](const QString& text) {
+        return !formChanges(text) && !blanksAlone(text) && clsString::TrimBlanks(text) != text;
+    };
+    const auto changes = [&](const Row& row, int i) {
+        const QString& text = row.texts[i];
+        return formChanges(text) || (i < 2 && row.padded[i]) || (i == 0 && blanksAlone(text)) ||
+               (i == 1 && !text.isEmpty() && blanksAlone(text));
+    };
     {
+        std::vector<Row> all;
         auto rs = db.query(QStringLiteral("SELECT Code, MasterType, ParentGrp, Name, Alias, PrintName, Stamp FROM Master "
                                           "ORDER BY Code"));
         for (; !rs->isEOF(); rs->MoveNext()) {
             Row row{rs->intValue(0), int(rs->intValue(1)), rs->intValue(2),
                     {rs->textValue(3), rs->textValue(4), rs->textValue(5)}, rs->intValue(6)};
-            bool changing = false;
-            for (int i = 0; i < 3; ++i) {
-                if (changes(row.texts[i]))
-                    changing = true;
-                else if (i < 2 && !row.texts[i].trimmed().isEmpty())
+            for (int i = 0; i < 2; ++i)
+                if (!formChanges(row.texts[i]) && !blanksAlone(row.texts[i]) && !paddedOnly(row.texts[i]))
                     taken.emplace(key(row, row.texts[i]), row.code);
-            }
-            if (changing)
-                rows.push_back(std::move(row));
+            all.push_back(std::move(row));
         }
+        // Those held by their blanks at the ends, once the names in their form are known.
+        for (Row& row : all)
+            for (int i = 0; i < 2; ++i)
+                if (paddedOnly(row.texts[i])) {
+                    const auto [at, first] = taken.emplace(key(row, row.texts[i]), row.code);
+                    row.padded[i] = !first && at->second != row.code;
+                }
+        for (Row& row : all)
+            if (changes(row, 0) || changes(row, 1) || formChanges(row.texts[2]))
+                rows.push_back(std::move(row));
     }
     const qsizetype nameWidth = std::max<qsizetype>(
         db.catalog().definedSize(QStringLiteral("Master"), QStringLiteral("Name")), 40);
@@ -945,15 +967,22 @@ void stepNameForms(dbConnection& db, QStringList& told)
         QString forms[3];
         QStringList held;
         for (int i = 0; i < 3; ++i) {
-            forms[i] = changes(row.texts[i]) ? clsString::NameForm(row.texts[i]) : row.texts[i];
-            const QString fault = modTextCheck::NameFormFault(row.texts[i]);
+            const QString& text = row.texts[i];
+            forms[i] = changes(row, i) ? clsString::NameForm(text) : text;
+            QString fault = modTextCheck::NameFormFault(text);
+            if (fault.isEmpty() && i < 2 && row.padded[i])
+                fault = text.startsWith(u' ') ? QStringLiteral("a blank at its start")
+                                              : QStringLiteral("a blank at its end");
             if (!fault.isEmpty())
                 held << QStringLiteral("its %1 held %2").arg(QLatin1String(kNameWords[i]), fault);
+            else if (i == 0 && blanksAlone(text))
+                held << (text.isEmpty() ? QStringLiteral("its name was empty")
+                                        : QStringLiteral("its name held blanks alone"));
         }
         QString& name = forms[0];
         QString told;
-        if (changes(row.texts[0])) {
-            // A name of nothing but characters that show nothing.
+        if (changes(row, 0)) {
+            // A name of nothing but characters that show nothing, or blanks, or none.
             const QString base = name.isEmpty() ? QStringLiteral("Unnamed %1").arg(kind) : name;
             name = base;
             if (heldByAnother(row, name)) {
@@ -962,7 +991,8 @@ void stepNameForms(dbConnection& db, QStringList& told)
                     QString head = base.left(nameWidth - number.size());
                     if (!head.isEmpty() && head.back().isHighSurrogate())
                         head.chop(1);
-                    name = head + number;
+                    // Cut at a word's end, the blank before the number is the one.
+                    name = clsString::TrimBlanks(head) + number;
                     if (!heldByAnother(row, name))
                         break;
                 }
@@ -972,7 +1002,7 @@ void stepNameForms(dbConnection& db, QStringList& told)
             taken.emplace(key(row, name), row.code);
         }
         QString& alias = forms[1];
-        if (changes(row.texts[1]) && !alias.isEmpty()) {
+        if (changes(row, 1) && !alias.isEmpty()) {
             if (heldByAnother(row, alias)) {
                 told += QStringLiteral("%1The %2 \"%3\" no longer has the alias \"%4\": another %2 is named so.")
                             .arg(told.isEmpty() ? QString() : QStringLiteral(" "), kind, name, alias);
@@ -1093,8 +1123,10 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {70, "the company's code and moment of creation", stepCompanyIdentity},
         {71, "opening stock lines index", stepReportIndexes},
         // Revision 72 composed the names; 73 brought them to their name form; 74 to the form
-        // of one blank between words, the Braille blank a blank and the list mark out of them.
-        {74, "names in the form they are typed in", nullptr, nullptr, stepNameForms},
+        // of one blank between words, the Braille blank a blank and the list mark out of them;
+        // 75 names a master of blanks alone and numbers one that reads as another but for
+        // blanks at its ends (the one step, run once for a company before 74 as for one at 74).
+        {75, "names in the form they are typed in", nullptr, nullptr, stepNameForms},
     };
     return steps;
 }

@@ -275,17 +275,40 @@ TEST_F(NameFormsTest, ANameOfBlanksAloneIsRefusedByTheRecord)
 // them beyond U+FFFF), names with a blank that is not the blank, an alias that reads as another
 // item's name, a name of nothing visible. Its first opening here gives each master its name
 // form, numbers those that would be one name, and tells which and why.
-class EarlierBuildNames : public NameFormsTest
+class EarlierBuild : public NameFormsTest
+{
+protected:
+    qint32 debtors() const
+    {
+        return qint32(db().scalar("SELECT Code FROM Master WHERE MasterType = 1 AND Name = 'Sundry Debtors'").toLongLong());
+    }
+    // Stamped by the earlier build: its upgrade had composed the names, no more (72), or had
+    // given them one blank between their words (74).
+    void stamp(const char* revision = "72")
+    {
+        db().execute("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Version'");
+        for (const auto& [key, value] : {std::pair{"Major", "1"}, std::pair{"Minor", "0"}, std::pair{"Revision", revision}})
+            db().execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Version', ?, ?)",
+                         {QString::fromLatin1(key), QString::fromLatin1(value)});
+    }
+    QString text(const char* column, qint32 code) const
+    {
+        return db().scalar(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)), {code})
+            .toString();
+    }
+};
+
+class EarlierBuildNames : public EarlierBuild
 {
 protected:
     void SetUp() override
     {
-        NameFormsTest::SetUp();
-        const qint64 debtors = db().scalar("SELECT Code FROM Master WHERE MasterType = 1 AND Name = 'Sundry Debtors'").toLongLong();
+        EarlierBuild::SetUp();
+        const qint32 debtors = this->debtors();
         ASSERT_NE(debtors, 0);
         // As the earlier build stored them: straight into the rows.
         for (const auto& [code, type, name, alias] : rows())
-            addMaster(code, type, name, type == 2 ? qint32(debtors) : qint32(kItemGroup), alias);
+            addMaster(code, type, name, type == 2 ? debtors : qint32(kItemGroup), alias);
         db().execute("UPDATE Master SET PrintName = Name WHERE Code = 9014");
         // Vouchers and a balance of the look-alikes, which hold them by code.
         db().execute("INSERT INTO Trans1 (VchCode, VchType, VchNo, VchDate, B2) VALUES (77, 9, '1', ?, 0)",
@@ -293,11 +316,7 @@ protected:
         ledger(77, 9002, QDate(2007, 5, 1), -1200);
         ledger(77, 9005, QDate(2007, 5, 1), 1200);
         opening(9003, 2, "2007", 500);
-        // Stamped by the earlier build: its upgrade had composed the names, no more.
-        db().execute("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Version'");
-        for (const auto& [key, value] : {std::pair{"Major", "1"}, std::pair{"Minor", "0"}, std::pair{"Revision", "72"}})
-            db().execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Version', ?, ?)",
-                         {QString::fromLatin1(key), QString::fromLatin1(value)});
+        stamp();
     }
     struct Row
     {
@@ -342,11 +361,6 @@ protected:
         return rows;
     }
     static QString longName() { return QStringLiteral("Shree Ganesh Cloth Emporium ").repeated(6).left(148); }
-    QString text(const char* column, qint32 code) const
-    {
-        return db().scalar(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)), {code})
-            .toString();
-    }
 };
 
 TEST_F(EarlierBuildNames, TheOpeningGivesEachNameItsFormNumbersTheLookAlikesAndTellsWhichKeepingTheirVouchers)
@@ -381,7 +395,9 @@ TEST_F(EarlierBuildNames, TheOpeningGivesEachNameItsFormNumbersTheLookAlikesAndT
     EXPECT_TRUE(told.contains("make them one with Administration > Utilities > Merge Masters.")) << told.toStdString();
     // The number takes the end of a name that leaves it no room in the column.
     EXPECT_EQ(text("Name", 9015), longName());
-    EXPECT_EQ(text("Name", 9016), longName().left(146) + QStringLiteral(" (2)"));
+    // Cut where a word ends, by one blank before its number.
+    EXPECT_EQ(longName().at(145), u' ');
+    EXPECT_EQ(text("Name", 9016), longName().left(145) + QStringLiteral(" (2)"));
 
     // Two blanks in a row are one, the Braille blank a blank, the list mark nothing within.
     EXPECT_EQ(text("Name", 9017), "Mohan Lal (3)");
@@ -501,6 +517,120 @@ TEST_F(EarlierBuildNames, SavingAMasterWhoseStoredNameHoldsAnInvisibleCharacterN
     MessageScript typed;
     EXPECT_FALSE(account.record.Save());
     EXPECT_EQ(typed.texts(), QStringList{"Name Takes No Invisible Character: The Character U+200B Is Not Taken."});
+}
+
+// The table of names as a company of an earlier build stored them: each an account beside its
+// "Ram Lal" and the alias of an item beside its item "Ram Lal", with an account of no name at
+// all (as that build's record stored a name of blanks alone) and a name with blanks at its ends
+// that reads as no other. The opening gives each name one form, numbered where it reads as
+// another's, and tells each by name and what it held; an alias that reads as another item's
+// name is left out and told, one of blanks alone is none. The name read as no other keeps its
+// blanks, untold. Opened again, nothing more changes.
+TEST_F(EarlierBuild, EachNameOfTheTableTakesOneFormAtTheOpeningAndIsTold)
+{
+    constexpr qint32 kAccount = 9101, kItem = 9201, kItemGroup = 201;
+    addMaster(kAccount - 1, 2, QStringLiteral("Ram Lal"), debtors());
+    addMaster(kItem - 1, 6, QStringLiteral("Ram Lal"), kItemGroup);
+    const std::vector<LookAlike::Name>& table = LookAlike::NameTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        addMaster(kAccount + qint32(i), 2, table[i].text, debtors());
+        addMaster(kItem + qint32(i), 6, QStringLiteral("Item %1").arg(i), kItemGroup, table[i].text);
+    }
+    addMaster(9150, 2, QString(), debtors());
+    addMaster(9151, 2, QStringLiteral(" Gopal Das "), debtors());
+    stamp();
+    const auto result = clsDatabaseUpgrade::Run(db());
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    ASSERT_EQ(result.told.size(), 1);
+    const QStringList lines = result.told[0].split(QStringLiteral("\r\n"));
+    const QString numbered =
+        QStringLiteral("The account \"%1\" is now named \"%2\": another account is named \"%1\". Its "
+                       "name held %3.");
+    const QString leftOut = QStringLiteral(
+        "The item \"Item %1\" no longer has the alias \"%2\": another item is named so. Its alias held %3.");
+    // The account's name after and what it held; its line told when it is not numbered. The
+    // item's alias after, and its line told when it is not left out.
+    const struct
+    {
+        const char* name;
+        const char* held;
+        const char* account;
+        const char* alias;
+        const char* item;
+    } expected[] = {
+        {"Ram Lal (2)", "two blanks in a row after \"Ram\"", nullptr, "", nullptr},
+        {"Ram Lal (3)", "the blank U+2800 (not the plain blank) after \"Ram\"", nullptr, "", nullptr},
+        {"Ram Lal (4)", "the blank U+00A0 (not the plain blank) after \"Ram\"", nullptr, "", nullptr},
+        {"Ram Lal (5)", "a blank at its start", nullptr, "", nullptr},
+        {"Ram Lal (6)", "a tab after \"Ram\"", nullptr, "", nullptr},
+        {"RamLal", "the control character 0x14 after \"Ram\"",
+         "The account \"RamLal\": its name held the control character 0x14 after \"Ram\".", "RamLal",
+         "The item \"Item 5\": its alias held the control character 0x14 after \"Ram\"."},
+        {"RamLal (2)", "the invisible character U+200D after \"Ram\"", nullptr, "", nullptr},
+        // An alias of blanks alone is none, untold.
+        {"Unnamed account", "blanks alone", "The account \"Unnamed account\": its name held blanks alone.",
+         "", ""},
+        {"Unnamed account (2)", "the blank U+00A0 (not the plain blank) at its start", nullptr, "",
+         "The item \"Item 8\": its alias held the blank U+00A0 (not the plain blank) at its start."},
+        {"Unnamed account (3)", "the blank U+2800 (not the plain blank) at its start", nullptr, "",
+         "The item \"Item 9\": its alias held the blank U+2800 (not the plain blank) at its start."},
+    };
+    ASSERT_EQ(std::size(expected), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(table[i].what);
+        const auto& e = expected[i];
+        const QString name = QString::fromUtf8(e.name);
+        const QString base = name.left(name.indexOf(QStringLiteral(" (")));
+        EXPECT_EQ(text("Name", kAccount + qint32(i)), name);
+        EXPECT_EQ(text("Alias", kItem + qint32(i)), QString::fromUtf8(e.alias));
+        const QString account =
+            e.account ? QString::fromUtf8(e.account) : numbered.arg(base, name, QString::fromUtf8(e.held));
+        const QString item =
+            e.item ? QString::fromUtf8(e.item) : leftOut.arg(i).arg(base, QString::fromUtf8(e.held));
+        for (const QString& line : {account, item})
+            EXPECT_TRUE(line.isEmpty() || lines.contains(line)) << line.toStdString() << "\n"
+                                                                << result.told[0].toStdString();
+    }
+    // The account the earlier record stored with no name at all.
+    EXPECT_EQ(text("Name", 9150), "Unnamed account (4)");
+    EXPECT_TRUE(lines.contains("The account \"Unnamed account\" is now named \"Unnamed account (4)\": another account "
+                               "is named \"Unnamed account\". Its name was empty."))
+        << result.told[0].toStdString();
+    EXPECT_EQ(text("Name", 9151), " Gopal Das ");
+    EXPECT_FALSE(result.told[0].contains(QStringLiteral("Gopal")));
+    // Each saved again from its record as it stands; opened again, nothing more is told.
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        clsMasterAccount account;
+        account.setCode(kAccount + qint32(i));
+        ASSERT_TRUE(account.Load1());
+        account.setOperationMode(2);
+        MessageScript script;
+        EXPECT_TRUE(account.Save()) << table[i].what << ": " << script.texts().join('|').toStdString();
+    }
+    const auto again = clsDatabaseUpgrade::Run(db());
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.told.isEmpty()) << again.told.join(u'\n').toStdString();
+}
+
+// A company the build before opened (revision 74) still holds " Ram Lal " beside "Ram Lal" and
+// an account of blanks alone: its next opening numbers the one and names the other, telling both.
+TEST_F(EarlierBuild, ACompanyOfTheBuildBeforeHasItsPaddedLookAlikeNumberedAndItsBlankNameNamed)
+{
+    addMaster(9100, 2, QStringLiteral("Ram Lal"), debtors());
+    addMaster(9101, 2, QStringLiteral("Ram Lal "), debtors());
+    addMaster(9102, 2, QStringLiteral("   "), debtors());
+    stamp("74");
+    const auto result = clsDatabaseUpgrade::Run(db());
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    ASSERT_EQ(result.told.size(), 1);
+    const QStringList lines = result.told[0].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(text("Name", 9101), "Ram Lal (2)");
+    EXPECT_TRUE(lines.contains("The account \"Ram Lal\" is now named \"Ram Lal (2)\": another account is named \"Ram "
+                               "Lal\". Its name held a blank at its end."))
+        << result.told[0].toStdString();
+    EXPECT_EQ(text("Name", 9102), "Unnamed account");
+    EXPECT_TRUE(lines.contains("The account \"Unnamed account\": its name held blanks alone.")) << result.told[0].toStdString();
+    EXPECT_EQ(clsDatabaseUpgrade::ReadStamp(db(), "Revision"), QString::number(clsDatabaseUpgrade::CurrentRevision()));
 }
 
 } // namespace

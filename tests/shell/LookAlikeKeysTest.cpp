@@ -8,10 +8,12 @@
 
 #include "MasterKind.h"
 #include "SmartTextBox.h"
+#include "clsMasterAccount.h"
 #include "frmTransVoucherAdd.h"
 #include "db/dbRecordset.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QToolTip>
 
 namespace {
@@ -186,4 +188,60 @@ TEST_F(LookAlikeKeysTest, AVoucherNumberTypedOrPastedWithACharacterThatReadsAsAn
     ExpectEach(seen, QStringLiteral("Ram Lal"));
     EXPECT_EQ(shown(script).size(), 1) << qPrintable(shown(script).join(u'|'));
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
+}
+
+// Two names of the table of names typed and pasted into a new account's name in Account Master -
+// Add, beside the account "Ram Lal": "Ram  Lal" and "Ram" U+2800 "Lal" are told, as the name is
+// left, to be the name there is; "Ram" U+200D "Lal" pasted is refused whole, naming the
+// character. No account is made.
+TEST_F(LookAlikeKeysTest, AnAccountNamedByTheTableIsTheAccountThereOrRefused)
+{
+    clsMasterAccount ram;
+    ram.setOperationMode(1);
+    ram.setName1(QStringLiteral("Ram Lal"));
+    ram.setParentGrpCode(
+        qint32(db().scalar("SELECT Code FROM Master WHERE MasterType = 1 AND Name = 'Sundry Debtors'").toLongLong()));
+    {
+        MessageScript made;
+        ASSERT_TRUE(ram.Save());
+    }
+    const auto accounts = [this] {
+        return db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = ?", {MasterKind::Account}).toInt();
+    };
+    const int before = accounts();
+    MessageScript script;
+    QStringList read;
+    QString refused;
+    ModalDriver driver({[&](QWidget* w) {
+        ASSERT_EQ(w->windowTitle(), QStringLiteral("Account Master - Add"));
+        keys.Settle(200);
+        auto* name = qobject_cast<SmartTextBox*>(QApplication::focusWidget());
+        ASSERT_NE(name, nullptr);
+        for (const QString& text : {QStringLiteral("Ram  Lal"), QStringLiteral("Ram\u2800Lal")}) {
+            keys.Type(text);
+            keys.Press(Qt::Key_Return);
+            read << TakeText(name);
+            TakeNotice();
+            XServerClipboard copied(text);
+            EXPECT_TRUE(copied.Owns());
+            keys.Press(Qt::Key_V, Qt::ControlModifier);
+            keys.Press(Qt::Key_Return);
+            read << TakeText(name);
+            TakeNotice();
+        }
+        XServerClipboard copied(QStringLiteral("Ram\u200DLal"));
+        EXPECT_TRUE(copied.Owns());
+        keys.Press(Qt::Key_V, Qt::ControlModifier);
+        keys.Settle();
+        refused = TakeNotice();
+        read << TakeText(name);
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+            dialog->reject();
+    }});
+    main->MenuItem(QStringLiteral("mnuAdminMasterAccount"), 1)->trigger();
+    EXPECT_EQ(read, (QStringList{QStringLiteral("Ram  Lal"), QStringLiteral("Ram  Lal"), QStringLiteral("Ram Lal"),
+                                 QStringLiteral("Ram Lal"), QString()}));
+    EXPECT_EQ(shown(script), QStringList(4, QStringLiteral("Master Name Already Exists")));
+    EXPECT_TRUE(refused.contains(QStringLiteral("The Character U+200D Is Not Taken"))) << qPrintable(refused);
+    EXPECT_EQ(accounts(), before);
 }

@@ -85,6 +85,34 @@ inline std::vector<Character> Sample()
             {0x1D173, "musical symbol begin beam"}};
 }
 
+// The table of names every road of a master's name is tried with, beside a master "Ram Lal"
+// there is: a name that reads "Ram Lal" is kept in that one form and is that master; one that
+// holds a character no name takes, or blanks alone, is refused in words. `refused` names the
+// character refused by its code point ("U+200D"), or is "blanks" for a name of blanks alone;
+// empty, the name is "Ram Lal".
+struct Name
+{
+    QString text;
+    const char* what;
+    QString refused;
+};
+inline const std::vector<Name>& NameTable()
+{
+    static const std::vector<Name> names = {
+        {QStringLiteral("Ram  Lal"), "two blanks between the words", {}},
+        {QStringLiteral("Ram\u2800Lal"), "the Braille blank", {}},
+        {QStringLiteral("Ram\u00A0Lal"), "the no-break space", {}},
+        {QStringLiteral(" Ram Lal "), "a blank at either end", {}},
+        {QStringLiteral("Ram\tLal"), "a tab between the words", {}},
+        {QStringLiteral("Ram\u0014Lal"), "the list mark inside", QStringLiteral("U+0014")},
+        {QStringLiteral("Ram\u200DLal"), "a zero width joiner inside", QStringLiteral("U+200D")},
+        {QStringLiteral("   "), "blanks alone", QStringLiteral("blanks")},
+        {QStringLiteral("\u00A0"), "the no-break space alone", QStringLiteral("blanks")},
+        {QStringLiteral("\u2800"), "the Braille blank alone", QStringLiteral("blanks")},
+    };
+    return names;
+}
+
 inline bool IsBlank(const Character& c)
 {
     for (const Character& b : Blanks())
