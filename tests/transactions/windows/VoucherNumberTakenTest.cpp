@@ -76,6 +76,43 @@ QString CaseNumber(const NumberCase& c, const QString& prefix)
     return QString::fromLatin1(c.number).replace(QLatin1Char('#'), prefix).replace(QLatin1Char('@'), prefix.toLower());
 }
 
+// What a window shows for each outcome, with the answers given to it.
+using Shown = std::map<Outcome, std::pair<std::vector<int>, QStringList>>;
+// A window's save of a new voucher numbered as given, its messages answered: the messages
+// shown; focused tells whether the number field had the focus after them.
+using SaveNew = std::function<QStringList(const QString& number, std::vector<int> answers, bool* focused)>;
+
+// Every case in turn at a window of the voucher type, one voucher of the type stored numbered
+// prefix-1 before; setRule sets the type's choice. The numbers the type's vouchers keep
+// afterwards, in their order.
+QStringList TryNumberCases(dbConnection& db, int type, const QString& prefix,
+                           const std::function<void(const char*)>& setRule, const SaveNew& save, const Shown& shown)
+{
+    const auto vouchers = [&db] { return db.scalar("SELECT Count(*) FROM Trans1").toLongLong(); };
+    for (const NumberCase& c : kNumberCases) {
+        const QString number = CaseNumber(c, prefix);
+        SCOPED_TRACE(std::string(c.policy) + " \"" + number.toStdString() + "\"");
+        setRule(c.policy);
+        const qint64 before = vouchers();
+        const auto& [answers, told] = shown.at(c.outcome);
+        bool focused = false;
+        EXPECT_EQ(save(number, answers, &focused), told);
+        const bool saved = c.outcome == Outcome::AskedYes || c.outcome == Outcome::Saved;
+        // Refused or answered No: nothing saved, the number field has the focus.
+        EXPECT_EQ(vouchers(), before + (saved ? 1 : 0));
+        EXPECT_EQ(focused, !saved);
+        EXPECT_EQ(db.scalar("SELECT Count(*) FROM Trans1 WHERE VchType = ? AND lower(VchNo) = ?",
+                            {type, prefix.toLower() + QStringLiteral("-1")})
+                      .toLongLong(),
+                  c.stored);
+    }
+    QStringList numbers;
+    for (auto rs = db.query("SELECT VchNo FROM Trans1 WHERE VchType = ? ORDER BY VchCode", {type}); !rs->isEOF();
+         rs->MoveNext())
+        numbers << rs->textValue(0);
+    return numbers;
+}
+
 class VoucherNumberTakenTest : public VoucherTest
 {
 protected:
@@ -142,30 +179,16 @@ TEST_F(VoucherNumberTakenTest, ANumberAnotherPaymentHoldsIsToldAtTheWindowBefore
     rule("Not Allow");
     ASSERT_EQ(pay(QStringLiteral("P-1"), {0, 1, 0}), (QStringList{kSaved, kPrint, kQuit}));
     ASSERT_EQ(vouchers(), 1);
-    for (const NumberCase& c : kNumberCases) {
-        const QString number = CaseNumber(c, QStringLiteral("P"));
-        SCOPED_TRACE(std::string(c.policy) + " \"" + number.toStdString() + "\"");
-        rule(c.policy);
-        const qint64 before = vouchers();
-        const std::map<Outcome, std::pair<std::vector<int>, QStringList>> shown{
-            {Outcome::Refused, {{0, 0}, {kRefused, kQuit}}},
-            {Outcome::AskedNo, {{1, 0}, {kAsked, kQuit}}},
-            {Outcome::AskedYes, {{0, 0, 1, 0}, {kAsked, kSaved, kPrint, kQuit}}},
-            {Outcome::Saved, {{0, 1, 0}, {kSaved, kPrint, kQuit}}}};
-        const auto& [answers, told] = shown.at(c.outcome);
-        bool focused = false;
-        EXPECT_EQ(pay(number, answers, &focused), told);
-        const bool saved = c.outcome == Outcome::AskedYes || c.outcome == Outcome::Saved;
-        // Refused or answered No: nothing saved, the number field has the focus.
-        EXPECT_EQ(vouchers(), before + (saved ? 1 : 0));
-        EXPECT_EQ(focused, !saved);
-        EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1 WHERE VchType = 19 AND lower(VchNo) = 'p-1'").toLongLong(),
-                  c.stored);
-    }
+    const QStringList numbers = TryNumberCases(
+        db(), 19, QStringLiteral("P"), [this](const char* policy) { rule(policy); },
+        [this](const QString& number, std::vector<int> answers, bool* focused) {
+            return pay(number, std::move(answers), focused);
+        },
+        {{Outcome::Refused, {{0, 0}, {kRefused, kQuit}}},
+         {Outcome::AskedNo, {{1, 0}, {kAsked, kQuit}}},
+         {Outcome::AskedYes, {{0, 0, 1, 0}, {kAsked, kSaved, kPrint, kQuit}}},
+         {Outcome::Saved, {{0, 1, 0}, {kSaved, kPrint, kQuit}}}});
     // Each number as the voucher keeps it: one blank between words, none at either end.
-    QStringList numbers;
-    for (auto rs = db().query("SELECT VchNo FROM Trans1 WHERE VchType = 19 ORDER BY VchCode"); !rs->isEOF(); rs->MoveNext())
-        numbers << rs->textValue(0);
     EXPECT_EQ(numbers, (QStringList{"P-1", "p-10", "p-1", "P-1"}));
 
     // Modified under "Not Allow": the last "P-1" keeps its number, which older ones have too;
@@ -252,28 +275,15 @@ TEST_F(InvoiceNumberTakenTest, ANumberAnotherSaleHoldsIsToldAtTheWindowBeforeThe
     rule("Not Allow");
     ASSERT_EQ(sell(QStringLiteral("S-1"), {0}), QStringList{saved});
     ASSERT_EQ(sales(), 1);
-    for (const NumberCase& c : kNumberCases) {
-        const QString number = CaseNumber(c, QStringLiteral("S"));
-        SCOPED_TRACE(std::string(c.policy) + " \"" + number.toStdString() + "\"");
-        rule(c.policy);
-        const qint64 before = sales();
-        const std::map<Outcome, std::pair<std::vector<int>, QStringList>> shown{
-            {Outcome::Refused, {{0, 0}, {refused, kQuit}}},
-            {Outcome::AskedNo, {{1, 0}, {asked, kQuit}}},
-            {Outcome::AskedYes, {{0, 0}, {asked, saved}}},
-            {Outcome::Saved, {{0}, {saved}}}};
-        const auto& [answers, told] = shown.at(c.outcome);
-        bool focused = false;
-        EXPECT_EQ(sell(number, answers, &focused), told);
-        const bool stored = c.outcome == Outcome::AskedYes || c.outcome == Outcome::Saved;
-        EXPECT_EQ(sales(), before + (stored ? 1 : 0));
-        EXPECT_EQ(focused, !stored);
-        EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1 WHERE VchType = 9 AND lower(VchNo) = 's-1'").toLongLong(),
-                  c.stored);
-    }
-    QStringList numbers;
-    for (auto rs = db().query("SELECT VchNo FROM Trans1 WHERE VchType = 9 ORDER BY VchCode"); !rs->isEOF(); rs->MoveNext())
-        numbers << rs->textValue(0);
+    const QStringList numbers = TryNumberCases(
+        db(), 9, QStringLiteral("S"), [this](const char* policy) { rule(policy); },
+        [this](const QString& number, std::vector<int> answers, bool* focused) {
+            return sell(number, std::move(answers), focused);
+        },
+        {{Outcome::Refused, {{0, 0}, {refused, kQuit}}},
+         {Outcome::AskedNo, {{1, 0}, {asked, kQuit}}},
+         {Outcome::AskedYes, {{0, 0}, {asked, saved}}},
+         {Outcome::Saved, {{0}, {saved}}}});
     // The invoice's number field gives capitals as they are typed.
     EXPECT_EQ(numbers, (QStringList{"S-1", "S-10", "S-1", "S-1"}));
 
