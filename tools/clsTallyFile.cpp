@@ -315,9 +315,12 @@ QString UnreadEncoding(const QString& name)
 
 } // namespace
 
-bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest, bool xml)
+bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest, bool xml,
+                            QList<int>* codePageLines)
 {
     text.clear();
+    if (codePageLines)
+        codePageLines->clear();
     QFile file(path);
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         faults.append({0, QStringLiteral("the file \"%1\" cannot be read").arg(path)});
@@ -411,10 +414,14 @@ bool clsTallyFile::ReadText(const QString& path, QString& text, QList<Fault>& fa
                                        .arg(QStringLiteral("0x") + QString::number(stray, 16).toUpper())});
             return false;
         }
+        if (codePageLines && !windows1252 && std::any_of(line.begin(), line.end(), [](char b) { return uchar(b) >= 0x80; }))
+            codePageLines->append(number);
         return true;
     });
     if (faults.size() != before) {
         text.clear();
+        if (codePageLines)
+            codePageLines->clear();
         return false;
     }
     if (!utf8)

@@ -140,9 +140,11 @@ public:
     // ISO-8859-1 or US-ASCII is Windows-1252. One that declares another encoding, a UTF-16 file
     // that declares an 8-bit one, or one that begins with two byte-order marks is refused; one
     // that declares none, or UTF-16 without its mark (as Tally's exports in a code page do), is
-    // read as above.
+    // read as above. codePageLines, when given, gets the lines (counted from 1) of a file read
+    // as Windows-1252 without declaring it that hold a byte beyond ASCII: the lines the code
+    // page was taken for (empty for a UTF-8 or UTF-16 file, or one that declares its encoding).
     static bool ReadText(const QString& path, QString& text, QList<Fault>& faults, int longest = LongestLine,
-                         bool xml = false);
+                         bool xml = false, QList<int>* codePageLines = nullptr);
     // The same text as its lines.
     static bool ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults,
                           int longest = LongestLine);

@@ -160,6 +160,19 @@ QString clsTallyImportData::Result::Summary() const
         if (vouchersLeft)
             parts << QStringLiteral("Passed over (vouchers: the import of a master file takes masters only) : %1")
                          .arg(vouchersLeft);
+        if (!codePageLines.isEmpty()) {
+            // A long file is told by its first lines.
+            constexpr int shown = 10;
+            QStringList numbers;
+            for (int i = 0; i < codePageLines.size() && i < shown; ++i)
+                numbers << QString::number(codePageLines[i]);
+            if (codePageLines.size() > shown)
+                numbers << QStringLiteral("...");
+            parts << QStringLiteral("Read as Windows-1252 (the file declares no encoding and is not UTF-8 text; check "
+                                    "the names of these lines) : %1 line(s) (%2)")
+                         .arg(codePageLines.size())
+                         .arg(numbers.join(QStringLiteral(", ")));
+        }
         if (!voucherLedgersLeft.isEmpty())
             parts << QStringLiteral("Ledgers named only by those vouchers, not made (the file has no master of "
                                     "them) : %1 (%2)")

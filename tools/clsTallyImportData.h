@@ -68,6 +68,9 @@ public:
         // by them that neither the file nor the company has (so none was made).
         int vouchersLeft = 0;
         QStringList voucherLedgersLeft;
+        // The lines of an XML file that declares no encoding and is not UTF-8 text, read as
+        // Windows-1252 (those holding a character beyond ASCII).
+        QList<int> codePageLines;
         // The latest date of the vouchers an import wrote.
         QDate latestVoucher;
         // What an export wrote: its lines, the groups and accounts of a master file, the

@@ -4,7 +4,8 @@
 // inside the same checked, single-transaction run.
 //
 // The file is read as XML as Tally writes it (clsTallyXmlScanner: UTF-8, UTF-16 or
-// Windows-1252 as it declares itself, Tally's mark &#4; read as none): a file that is still not
+// Windows-1252 as it declares itself, one that declares nothing and is not UTF-8 as Windows-1252
+// with its lines so read told in the summary, Tally's mark &#4; read as none): a file that is still not
 // readable (cut short, a tag not closed, an entity XML does not know) is refused by the line
 // that shows it, before anything is stored. A master is one of the six master elements,
 // wherever it stands; its row takes the element's own tags (the names of its NAME.LIST, or of
@@ -467,7 +468,7 @@ bool clsTallyImportData::LoadDataInGrid(const QString& strFileName, clsTallyXmlG
     grid = clsTallyXmlGrid();
     const int before = int(faults.size());
     QString text;
-    if (clsTallyFile::ReadText(strFileName, text, faults, clsTallyFile::LongestXmlLine, true))
+    if (clsTallyFile::ReadText(strFileName, text, faults, clsTallyFile::LongestXmlLine, true, &grid.codePageLines))
         XmlReader(grid, faults).read(text);
     if (faults.size() == before && grid.rows.isEmpty())
         faults.append({0, QStringLiteral("the file holds no masters: no group, ledger, unit, stock category, "
@@ -536,6 +537,7 @@ bool clsTallyImportData::ImportMastersXML(clsTallyXmlGrid& vsfGrid, const QStrin
                    // What the run passes over is counted: the vouchers, and the ledgers only
                    // they name that the company does not have either.
                    m_result.vouchersLeft = vsfGrid.vouchers;
+                   m_result.codePageLines = vsfGrid.codePageLines;
                    clsTallyNameIndex company;
                    company.load(db, MasterKind::Account);
                    for (const QString& ledger : voucherLedgers)

@@ -38,6 +38,9 @@ struct clsTallyXmlGrid
     // once, in the file's order).
     int vouchers = 0;
     QStringList voucherLedgers;
+    // The lines read as Windows-1252 of a file that declares no encoding and is not UTF-8 text
+    // (clsTallyFile::ReadText), for the import to tell.
+    QList<int> codePageLines;
 };
 
 // A row moves as its bytes when the grid grows.

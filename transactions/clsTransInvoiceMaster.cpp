@@ -416,6 +416,11 @@ std::vector<std::pair<const char*, QString*>> clsTransInvoiceMaster::OneLineText
     return texts;
 }
 
+QString clsTransInvoiceMaster::NumberNoun() const
+{
+    return QStringLiteral("Invoice");
+}
+
 QString clsTransInvoiceMaster::DuplicateVoucherNumber(long eVchType) const
 {
     return DuplicatePolicy(eVchType, 11);

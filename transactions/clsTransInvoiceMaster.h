@@ -159,6 +159,7 @@ public:
 
 protected:
     QString ObjectName() const override;
+    QString NumberNoun() const override;
     std::vector<std::pair<const char*, QString*>> OneLineTexts() override;
     // What one kind of header stores beyond the columns every inventory voucher's Trans1 row
     // carries: its further columns, read back by the load (row null: no voucher found, the

@@ -205,6 +205,11 @@ std::vector<std::pair<const char*, QString*>> clsTransVoucherMaster::OneLineText
     return texts;
 }
 
+QString clsTransVoucherMaster::NumberNoun() const
+{
+    return QStringLiteral("Voucher");
+}
+
 QString clsTransVoucherMaster::DuplicateVoucherNumber(long eVchType) const
 {
     return DuplicatePolicy(eVchType, 1);

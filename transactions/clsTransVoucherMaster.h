@@ -86,6 +86,7 @@ public:
 
 protected:
     QString ObjectName() const override;
+    QString NumberNoun() const override;
     std::vector<std::pair<const char*, QString*>> OneLineTexts() override;
 
 private:

@@ -189,28 +189,59 @@ QString clsVoucherHeader::ChangedSinceLoaded(dbConnection& db) const
     return m_loadedStamp.ChangedSinceLoaded(db, m_code, m_vchNumber);
 }
 
-bool clsVoucherHeader::SettleNumber(QString& notice, QString& refusal)
+clsVoucherHeader::NumberStanding clsVoucherHeader::StandingOfNumber(long VchType, long lngSeriesCode,
+                                                                   const QString& strVoucherNumber) const
 {
-    const QString number = m_vchNumber;
+    const QString number = modTextCheck::NameLineForm(strVoucherNumber);
     if (number.isEmpty())
-        return true;
-    const Lookup seen = m_lookup;
-    const bool proposed = m_operationMode == 1 && KeepsProposedNumber(number);
-    const bool looked = seen.number == m_vchNumber && seen.type == m_vchType && seen.series == m_seriesCode;
-    // A voucher modified keeps the number it has, another voucher's too (as the window lets it).
+        return NumberStanding::Free;
+    // A voucher modified keeps the number it has, in any letter case and blanks.
     if (dbConnection* db = Connection(); m_operationMode == 2 && db &&
         clsString::NameKey(db->scalar(QStringLiteral("SELECT VchNo FROM Trans1 WHERE VchCode = ?"), {qint64(m_code)})
                                .toString()) == clsString::NameKey(number))
+        return NumberStanding::Free;
+    const long holder = ValidVoucherNumber(VchType, lngSeriesCode, strVoucherNumber);
+    if (holder == 0 || (m_operationMode == 2 && holder == m_code))
+        return NumberStanding::Free;
+    if (m_operationMode == 1 && KeepsProposedNumber(number))
+        return NumberStanding::Proposed;
+    const QString policy = DuplicateVoucherNumber(VchType);
+    if (policy == QLatin1String("Not Allow"))
+        return NumberStanding::Refused;
+    return policy == QLatin1String("Ask for") ? NumberStanding::Ask : NumberStanding::Allowed;
+}
+
+bool clsVoucherHeader::NumberMayStand(long VchType, long lngSeriesCode, const QString& strVoucherNumber) const
+{
+    clsInformation& information = DataManager().Information();
+    switch (StandingOfNumber(VchType, lngSeriesCode, strVoucherNumber)) {
+    case NumberStanding::Refused:
+        information.Message(QStringLiteral("This %1 Number\r\nAllReady Exist !!!").arg(NumberNoun()),
+                            clsInformation::IconStop, clsInformation::StyleOk);
+        return false;
+    case NumberStanding::Ask:
+        return information.Message(
+                   QStringLiteral("This %1 Number AllReady Exist !!!\r\nDo you want continue now ???").arg(NumberNoun()),
+                   clsInformation::IconStop, clsInformation::StyleYesNo)
+               == 0;
+    default:
         return true;
-    const long holder = ValidVoucherNumber(m_vchType, m_seriesCode, m_vchNumber);
+    }
+}
+
+bool clsVoucherHeader::SettleNumber(QString& notice, QString& refusal)
+{
+    const Lookup seen = m_lookup;
+    const bool looked = seen.number == m_vchNumber && seen.type == m_vchType && seen.series == m_seriesCode;
+    const NumberStanding standing = StandingOfNumber(m_vchType, m_seriesCode, m_vchNumber);
     // The save's own look-up is none the window made: a later save is not let through by it.
     m_lookup = seen;
-    if (holder == 0 || (m_operationMode == 2 && holder == m_code))
+    if (standing == NumberStanding::Free || standing == NumberStanding::Allowed)
         return true;
-    if (proposed) {
+    if (standing == NumberStanding::Proposed) {
         const QString digits = QString::number(m_proposed);
-        const QString prefix = number.left(number.size() - digits.size());
         const QString taken = m_vchNumber;
+        const QString prefix = taken.left(taken.size() - digits.size());
         m_vchNumber = prefix + QString::number(NextVoucherNumber(m_vchType, m_seriesCode));
         notice = QStringLiteral("Voucher number %1 was taken by another user while you entered this voucher.\r\n"
                                 "It is saved as number %2.")
@@ -218,11 +249,8 @@ bool clsVoucherHeader::SettleNumber(QString& notice, QString& refusal)
         return true;
     }
     // Taken when the window looked and let the save go on: the user's choice. Taken since, or
-    // by a number no window looked up (a record saved by the program, an import): refused,
-    // unless the type allows duplicates anyway.
-    const bool takenWhenLooked = looked && seen.holder != 0 && !(m_operationMode == 2 && seen.holder == m_code);
-    const QString policy = DuplicateVoucherNumber(m_vchType);
-    if (takenWhenLooked || (policy != QLatin1String("Ask for") && policy != QLatin1String("Not Allow")))
+    // by a number no window looked up (a record saved by the program, an import): refused.
+    if (looked && seen.holder != 0 && !(m_operationMode == 2 && seen.holder == m_code))
         return true;
     if (!looked)
         refusal = QStringLiteral("Voucher number %1 is already the number of another voucher of this type (another "

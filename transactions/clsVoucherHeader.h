@@ -40,6 +40,33 @@ public:
     // copy took meanwhile gives way to the next free one.
     bool KeepsProposedNumber(const QString& number) const;
 
+    // What the type's duplicate-number choice makes of a number for this voucher (of type
+    // VchType in the series), looked up as ValidVoucherNumber looks it up. The one rule of a
+    // number taken: the save settles a number by it, and an entry window asks it before the
+    // save (NumberMayStand).
+    enum class NumberStanding
+    {
+        // No other voucher holds it; or no number is given; or the voucher modified keeps the
+        // number it has (another voucher's too, stored when the type allowed it).
+        Free,
+        // A new voucher's proposed number (KeepsProposedNumber) that another voucher took since:
+        // the save gives it the next free number.
+        Proposed,
+        // Another voucher holds it and the type lets numbers stand twice.
+        Allowed,
+        // Another voucher holds it and the type asks ("Ask for", also when it says nothing).
+        Ask,
+        // Another voucher holds it and the type does not allow it ("Not Allow").
+        Refused,
+    };
+    NumberStanding StandingOfNumber(long VchType, long lngSeriesCode, const QString& strVoucherNumber) const;
+    // An entry window's check of the number in its field, before anything is saved: a number
+    // the type does not allow is told ("This Voucher Number" or "This Invoice Number", a line
+    // break, "AllReady Exist !!!"), one it asks about is asked (Yes lets it stand, and the save
+    // then takes it). True when the number may stand; the window puts the focus back on the
+    // number field otherwise.
+    bool NumberMayStand(long VchType, long lngSeriesCode, const QString& strVoucherNumber) const;
+
     // What a voucher that moves nothing is told: no line or sundry of it has a quantity or an
     // amount. The save refuses such a voucher, whatever its kind.
     static QString NothingToSave();
@@ -54,6 +81,8 @@ protected:
     virtual QString ObjectName() const = 0;
     // The type's duplicate-number choice (DuplicatePolicy of the kind's configuration row).
     virtual QString DuplicateVoucherNumber(long eVchType) const = 0;
+    // What the kind's windows call its number in their messages ("Voucher", "Invoice").
+    virtual QString NumberNoun() const = 0;
     // The header's texts of one line, each with the Trans1 column that keeps it: the voucher
     // number, and what the kind adds (its narrations, its reference). The save takes each in
     // its one-line form (a blank that is not the blank a blank) before it looks the number up,

@@ -429,7 +429,9 @@ protected:
 
 // A file is read as it declares itself: one that declares UTF-8 and holds a line that is not
 // is refused naming the line (never read as Windows-1252 behind the user's back); one that
-// declares Windows-1252, or declares nothing (as Tally's exports in a code page), is read so.
+// declares Windows-1252 is read so. One that declares nothing (as Tally's exports in a code
+// page) is read as UTF-8 when it is, else as Windows-1252, and the import tells the lines it
+// read so (the first ten, and how many); a byte neither reads refuses it naming its line.
 // A file that declares an encoding the import does not read, begins with two byte-order
 // marks, or declares itself after its start is refused naming its line; nothing is stored.
 TEST_F(TallyXmlImportTest, AFileIsReadAsItDeclaresItselfOrRefusedNamingItsLine)
@@ -447,13 +449,30 @@ TEST_F(TallyXmlImportTest, AFileIsReadAsItDeclaresItselfOrRefusedNamingItsLine)
     const QByteArray bom("\xEF\xBB\xBF");
     // The first line holding the name: the ledger's tag names it.
     const int name = kXmlFirstMasterLine;
+    // Six ledgers of such names: twelve lines read in the code page.
+    QStringList six;
+    for (int i = 0; i < 6; ++i)
+        six << XmlLedger(i == 0 ? QStringLiteral("Caf@ Corner") : QStringLiteral("Caf@ %1").arg(i), "Sundry Debtors", "10");
+    const QByteArray sixBody = XmlFile(six).join(QStringLiteral("\r\n")).toLatin1().replace('@', '\xE9') + "\r\n";
+    // A ledger's block is seven lines; its names stand on its first and third.
+    QList<int> sixLines;
+    for (int i = 0; i < 6; ++i)
+        sixLines << name + 7 * i << name + 7 * i + 2;
     const struct
     {
         const char* what;
         QByteArray bytes;
         QString told; // empty: read, the ledger named "Café Corner"
+        QList<int> codePage = {}; // the lines told as read in Windows-1252
     } cases[] = {
-        {"no declaration, a code page's byte", body, {}},
+        {"no declaration, a code page's byte", body, {}, {name, name + 2}},
+        {"no declaration, a code page's byte on twelve lines", sixBody, {}, sixLines},
+        {"no declaration, UTF-8", utf8Body, {}},
+        {"no declaration, a byte neither reads",
+         QByteArray(body).replace("Sundry", "Sundr\x81"),
+         QStringLiteral("Line %1: the line holds the byte 0x81, which is no character of Windows-1252, and the file is "
+                        "not UTF-8 text")
+             .arg(name + 4)},
         {"declared Windows-1252", declared("windows-1252") + body, {}},
         {"declared ISO-8859-1", declared("ISO-8859-1") + body, {}},
         {"declared UTF-8, written so", declared("UTF-8") + utf8Body, {}},
@@ -490,10 +509,33 @@ TEST_F(TallyXmlImportTest, AFileIsReadAsItDeclaresItselfOrRefusedNamingItsLine)
         if (c.told.isEmpty()) {
             EXPECT_TRUE(imported) << qPrintable(script.texts().join(u'\n'));
             EXPECT_NE(codeOf(QStringLiteral("Caf\u00e9 Corner"), 2), 0);
-            db().execute("DELETE FROM Trans21 WHERE MasterCode = ?", {codeOf(QStringLiteral("Caf\u00e9 Corner"), 2)});
-            db().execute("DELETE FROM MasterAddressInfo WHERE MasterCode = ?",
-                         {codeOf(QStringLiteral("Caf\u00e9 Corner"), 2)});
-            db().execute("DELETE FROM Master WHERE Name = ?", {QStringLiteral("Caf\u00e9 Corner")});
+            EXPECT_EQ(result.codePageLines, c.codePage);
+            // What the window shows when the import is done.
+            const QString summary = result.Summary();
+            const QString heading = QStringLiteral("Read as Windows-1252 (the file declares no encoding and is not "
+                                                   "UTF-8 text; check the names of these lines) : ");
+            if (c.codePage.isEmpty()) {
+                EXPECT_FALSE(summary.contains(QStringLiteral("Windows-1252"))) << qPrintable(summary);
+            } else {
+                QStringList numbers;
+                for (int i = 0; i < c.codePage.size() && i < 10; ++i)
+                    numbers << QString::number(c.codePage[i]);
+                if (c.codePage.size() > 10)
+                    numbers << QStringLiteral("...");
+                EXPECT_TRUE(summary.contains(heading + QStringLiteral("%1 line(s) (%2)")
+                                                           .arg(c.codePage.size())
+                                                           .arg(numbers.join(QStringLiteral(", ")))))
+                    << qPrintable(summary);
+            }
+            // Each name as the code page gives it: "Café ...".
+            int names = 0;
+            for (auto rs = db().query("SELECT Name FROM Master WHERE Name LIKE 'Caf%'"); !rs->isEOF(); rs->MoveNext(), ++names)
+                EXPECT_TRUE(rs->textValue(0).startsWith(QStringLiteral("Caf\u00e9 "))) << qPrintable(rs->textValue(0));
+            EXPECT_EQ(names, c.bytes.count("<LEDGER "));
+            db().execute("DELETE FROM Trans21 WHERE MasterCode IN (SELECT Code FROM Master WHERE Name LIKE 'Caf%')");
+            db().execute("DELETE FROM MasterAddressInfo WHERE MasterCode IN (SELECT Code FROM Master WHERE Name LIKE 'Caf%')");
+            db().execute("DELETE FROM Master WHERE Name LIKE 'Caf%'");
+            EXPECT_EQ(snapshot(), before);
             continue;
         }
         EXPECT_FALSE(imported);

@@ -143,6 +143,71 @@ TEST_F(TallyXmlWindowsTest, ALedgerNamedByItsTagIsTakenAndAVoucherInTheFileIsCou
     EXPECT_EQ(codeOf("Sales Counter", 2), 0);
 }
 
+// A file that declares no encoding is read as UTF-8 when it is; one that is not is read as
+// Windows-1252, as Tally's exports in a code page are, and the summary the window shows names
+// the lines read so; the names are stored as the code page gives them. A byte neither reads
+// refuses the file, naming its line, and nothing is stored.
+TEST_F(TallyXmlWindowsTest, AFileThatDeclaresNoEncodingAndIsNotUtf8IsReadAsWindows1252AndTheLinesAreNamed)
+{
+    // Lines 3 and 7 hold what is not ASCII: an e acute and two curved quotes.
+    const QStringList lines{"<ENVELOPE>",
+                            "<BODY>",
+                            "<LEDGER NAME=\"Caf\u00e9 Corner\">",
+                            " <PARENT>Sundry Debtors</PARENT>",
+                            "</LEDGER>",
+                            "<LEDGER NAME=\"Ganesh Stores\">",
+                            " <ADDITIONALNAME>Ganesh \u2018Kirana\u2019</ADDITIONALNAME>",
+                            " <PARENT>Sundry Debtors</PARENT>",
+                            "</LEDGER>",
+                            "</BODY>",
+                            "</ENVELOPE>"};
+    const auto additional = [this] {
+        return db().scalar("SELECT S14 FROM MasterAddressInfo WHERE MasterCode = ?", {codeOf("Ganesh Stores", 2)})
+            .toString();
+    };
+    const QString told1252 = QStringLiteral("Read as Windows-1252 (the file declares no encoding and is not UTF-8 "
+                                            "text; check the names of these lines) : 2 line(s) (3, 7)");
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* refusal; // nullptr: imported
+    } cases[] = {
+        {"UTF-8", (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), nullptr},
+        {"Windows-1252", TallyBytes(lines), nullptr},
+        {"a byte neither reads", TallyBytes(lines).replace("Sundry", "Sundr\x81"),
+         "Line 4: the line holds the byte 0x81, which is no character of Windows-1252, and the file is not UTF-8 text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = WriteTallyFile(programFile(QStringLiteral("TALLY.XML")), c.bytes);
+        const QStringList told = importThroughMenu(kXmlItem, kXmlTitle, file, "Combine Opening Balances");
+        ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+        if (c.refusal) {
+            EXPECT_TRUE(told[0].contains(QString::fromLatin1(c.refusal))) << qPrintable(told[0]);
+            EXPECT_EQ(codeOf("Ganesh Stores", 2), 0);
+            EXPECT_EQ(db().scalar("SELECT Count(*) FROM Master WHERE Name LIKE 'Caf%'").toInt(), 0);
+            continue;
+        }
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("Successfully Completed."))) << qPrintable(told[0]);
+        // A UTF-8 file is read without a word of code pages.
+        if (QByteArray(c.what) == "UTF-8")
+            EXPECT_FALSE(told[0].contains(QStringLiteral("Windows-1252"))) << qPrintable(told[0]);
+        else
+            EXPECT_TRUE(told[0].contains(told1252)) << qPrintable(told[0]);
+        EXPECT_NE(db().scalar("SELECT Code FROM Master WHERE Name = ? AND MasterType = 2",
+                              {QStringLiteral("Caf\u00e9 Corner")})
+                      .toLongLong(),
+                  0);
+        EXPECT_EQ(additional(), QStringLiteral("Ganesh \u2018Kirana\u2019"));
+        db().execute("DELETE FROM MasterAddressInfo WHERE MasterCode IN (SELECT Code FROM Master WHERE Name LIKE "
+                     "'Caf%' OR Name = 'Ganesh Stores')");
+        db().execute("DELETE FROM Trans21 WHERE MasterCode IN (SELECT Code FROM Master WHERE Name LIKE 'Caf%' OR "
+                     "Name = 'Ganesh Stores')");
+        db().execute("DELETE FROM Master WHERE Name LIKE 'Caf%' OR Name = 'Ganesh Stores'");
+    }
+}
+
 // The file is read as XML: one that is not well-formed, or that holds a value its column cannot
 // take as written, is refused by its line and stores nothing; CDATA and character references
 // are read as the text they stand for.

@@ -695,7 +695,8 @@ protected:
     // A header pick field shown and left empty.
     bool ShownEmpty(int index) const;
     // The voucher number typed: one that another voucher of the type carries is refused or
-    // asked for, as the type's settings say (the number field takes the focus).
+    // asked for by the record's rule (clsVoucherHeader::NumberMayStand), the number field taking
+    // the focus.
     bool VoucherNumberAccepted();
     // Every line of the grid (down to the first without item and group) whose unit converts
     // to its item's main unit; the first that does not is told and takes the focus.

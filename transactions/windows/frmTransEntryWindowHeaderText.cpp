@@ -173,28 +173,9 @@ bool frmTransEntryWindow::DateFieldAccepted()
 
 bool frmTransEntryWindow::NumberFieldAccepted()
 {
-    const QString number = modEntryFunction::TextBox_Get(*Text(textField::VchNo)).toString();
-    if (number.trimmed().isEmpty())
-        return true;
-    // Only the voucher being modified keeps its own number unasked; a new voucher after a save
-    // is not the voucher the record last stored.
-    const bool modifying = m_master.OperationMode() == 2;
-    if (modifying && number == m_master.VchNumber())
-        return true;
-    const long found = m_master.ValidVoucherNumber(m_formType, SelectedSeriesCode(), number);
-    if (found == 0 || (modifying && found == m_master.Code()))
-        return true;
-    const QString policy = m_master.DuplicateVoucherNumber(m_formType);
-    if (policy == QLatin1String("Ask for"))
-        return modGloble::ShowMessage(QStringLiteral("This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"),
-                                      clsInformation::IconStop, clsInformation::StyleYesNo)
-               == 0;
-    if (policy == QLatin1String("Not Allow")) {
-        modGloble::ShowMessage(QStringLiteral("This Invoice Number\r\nAllReady Exist !!!"), clsInformation::IconStop,
-                               clsInformation::StyleOk);
-        return false;
-    }
-    return true;
+    // The record's rule: what the save itself would make of the number.
+    return m_master.NumberMayStand(m_formType, SelectedSeriesCode(),
+                                   modEntryFunction::TextBox_Get(*Text(textField::VchNo)).toString());
 }
 
 // The balance of the header's account (by name) as on the voucher date or the last voucher's.

@@ -281,29 +281,11 @@ bool frmTransEntryWindow::VoucherNumberAccepted()
         }
     }
     SmartTextBox& field = *Text(col::Header::VchNo);
-    const QString number = modEntryFunction::TextBox_Get(field).toString();
-    if (number.trimmed().isEmpty())
-        return true;
     SmartComboList& series = *ComboList(col::Header::Series);
     const long seriesCode = series.Row() >= 0 ? modInvoiceCells::Whole(series.TextMatrix(series.Row(), 1)) : 0;
-    // A proposed number that another copy took meanwhile gives way to the next inside the save.
-    if (m_master.OperationMode() == 1 && m_master.KeepsProposedNumber(number))
+    // The record's rule: what the save itself would make of the number.
+    if (m_master.NumberMayStand(m_formType, seriesCode, modEntryFunction::TextBox_Get(field).toString()))
         return true;
-    const long found = m_master.ValidVoucherNumber(m_formType, seriesCode, number);
-    if (found == 0 || (m_master.OperationMode() == 2 && found == m_master.Code()))
-        return true;
-    const QString rule = m_master.DuplicateVoucherNumber(m_formType);
-    if (rule == QLatin1String("Ask for")) {
-        if (modGloble::ShowMessage(QStringLiteral("This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"),
-                                   clsInformation::IconStop, clsInformation::StyleYesNo)
-            == 0)
-            return true;
-    } else if (rule == QLatin1String("Not Allow")) {
-        modGloble::ShowMessage(QStringLiteral("This Invoice Number\r\nAllReady Exist !!!"), clsInformation::IconWarning,
-                               clsInformation::StyleOk);
-    } else {
-        return true;
-    }
     field.setFocus();
     return false;
 }

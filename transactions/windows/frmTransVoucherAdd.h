@@ -203,8 +203,8 @@ private:
     void HeaderLeft(int index);
     void HeaderValidate(int index, bool& Cancel);
     void SeriesLeft();
-    // Whether a number is taken by another voucher (never by the voucher being modified);
-    // true when the policy lets it stand (asked or allowed).
+    // Whether the number may stand by the record's rule of a number another voucher holds
+    // (clsVoucherHeader::NumberMayStand: told or asked); never by the voucher being modified.
     bool NumberMayStand(const QString& number);
 
     // Saving.

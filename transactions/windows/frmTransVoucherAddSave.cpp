@@ -326,29 +326,8 @@ void frmTransVoucherAdd::HeaderValidate(int index, bool& Cancel)
 
 bool frmTransVoucherAdd::NumberMayStand(const QString& number)
 {
-    if (number.trimmed().isEmpty())
-        return true;
-    // Only the voucher being modified may keep its own number; a duplicate copy is a new voucher.
-    const bool modifying = m_master.OperationMode() == 2;
-    if (modifying && number == m_master.VchNumber())
-        return true;
-    // A proposed number that another copy took meanwhile gives way to the next inside the save.
-    if (!modifying && m_master.KeepsProposedNumber(number))
-        return true;
-    const long found = m_master.ValidVoucherNumber(m_formType, SelectedSeriesCode(), number);
-    if (found == 0 || (modifying && found == m_master.Code()))
-        return true;
-    const QString policy = m_master.DuplicateVoucherNumber(m_formType);
-    if (policy == QLatin1String("Not Allow")) {
-        Message(QStringLiteral("This Voucher Number\r\nAllReady Exist !!!"), clsInformation::IconStop,
-                clsInformation::StyleOk);
-        return false;
-    }
-    if (policy == QLatin1String("Allow"))
-        return true;
-    return Message(QStringLiteral("This Voucher Number AllReady Exist !!!\r\nDo you want continue now ???"),
-                   clsInformation::IconStop, clsInformation::StyleYesNo)
-           == 0;
+    // The record's rule: what the save itself would make of the number.
+    return m_master.NumberMayStand(m_formType, SelectedSeriesCode(), number);
 }
 
 // ---- the checks before a save ----------------------------------------------------------------------------

@@ -310,6 +310,52 @@ TEST_F(CarrierWindowTest, ANumberAnotherVoucherCarriesIsAskedForAndNoKeepsTheWin
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans1")), 1);
 }
 
+// Under "Not Allow" the number in any letter case and blanks is the number taken: refused by the
+// window before the save, the focus on the number field, nothing stored. A voucher modified
+// keeps its own number, even one an older voucher has too (stored while the type allowed it).
+TEST_F(CarrierWindowTest, UnderNotAllowTheNumberInAnyLetterCaseAndBlanksIsRefusedAndAVoucherKeepsItsOwn)
+{
+    const auto policy = [this](const char* rule) {
+        db().execute("DELETE FROM PrintConfig WHERE MasterType = 34 AND MasterCode = 11");
+        db().execute("INSERT INTO PrintConfig (MasterType, MasterCode, S53) VALUES (34, 11, ?)", {QString::fromLatin1(rule)});
+    };
+    const auto store = [this] {
+        MessageScript messages({0});
+        carInNewWindow([&](frmTransCarrier& window) {
+            carKeyVoucher(window);
+            modEntryFunction::TextBox_Let(*window.Text(carCol::Header::VchNo), QStringLiteral("CR-1"));
+            carPressSave(window);
+        });
+        EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Saved"});
+        return long(db().scalar("SELECT MAX(VchCode) FROM Trans1 WHERE VchType = 34").toLongLong());
+    };
+    const long first = store();
+    policy("Not Allow");
+    for (const char* number : {"CR-1", "cr-1", "CR-1 ", " cr-1", "  CR-1  "}) {
+        SCOPED_TRACE(number);
+        MessageScript messages({0, 0});
+        bool focused = false;
+        carInNewWindow([&](frmTransCarrier& window) {
+            carKeyVoucher(window);
+            modEntryFunction::TextBox_Let(*window.Text(carCol::Header::VchNo), QString::fromLatin1(number));
+            carPressSave(window);
+            focused = QApplication::focusWidget() == window.Text(carCol::Header::VchNo);
+        });
+        EXPECT_EQ(messages.texts(), (QStringList{"This Invoice Number\r\nAllReady Exist !!!", "Do You Want Quit Now ???"}));
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans1")), 1);
+    }
+    policy("Allow");
+    const long second = store();
+    ASSERT_NE(second, first);
+    policy("Not Allow");
+    MessageScript messages({0});
+    carInWindow({{QStringLiteral("FormType"), 34}, {QStringLiteral("InvoiceCode"), int(second)}},
+                [&](frmTransCarrier& window) { carPressSave(window); });
+    EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans1 WHERE VchNo = 'CR-1'")), 2);
+}
+
 // A line the store refuses (a description longer than its column holds) fails the chain: the
 // stored voucher stays as it was and no success is told.
 TEST_F(CarrierWindowTest, AFailedLineLeavesTheStoredVoucherAsItWasAndTellsNoSuccess)

@@ -176,6 +176,43 @@ TEST_F(ProductionKeysTest, UnderNotAllowATakenNumberIsRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 1);
 }
 
+// Under "Not Allow" the number in any letter case and blanks is the number taken: refused by the
+// window before the save, the focus on the number field, nothing stored. A voucher modified
+// keeps its own number, even one an older voucher has too (stored while the type allowed it).
+TEST_F(ProductionKeysTest, UnderNotAllowTheNumberInAnyLetterCaseAndBlanksIsRefusedAndAVoucherKeepsItsOwn)
+{
+    const long first = prodkSave(QStringLiteral("PR-1"), QDate(2007, 5, 9));
+    const auto policy = [this](const char* rule) {
+        db().execute("DELETE FROM PrintConfig WHERE MasterType = 6 AND MasterCode = 11");
+        db().execute("INSERT INTO PrintConfig (MasterType, MasterCode, S53) VALUES (6, 11, ?)", {QString::fromLatin1(rule)});
+    };
+    policy("Not Allow");
+    for (const char* number : {"PR-1", "pr-1", "PR-1 ", " pr-1", "  PR-1  "}) {
+        SCOPED_TRACE(number);
+        MessageScript answers({0, 0});
+        bool focused = false;
+        prodInNewWindow([&](frmTransProduction& w) {
+            modEntryFunction::TextBox_Let(*w.Text(prodkH::VchNo), QString::fromLatin1(number));
+            prodChooseCentre(w, QStringLiteral("Centre A"));
+            prodKeyLines(w.ItemGrid(), {{kItem[0], "2", "10", "20"}});
+            w.CalculateProduction();
+            prodPressSave(w);
+            focused = QApplication::focusWidget() == w.Text(prodkH::VchNo);
+        });
+        EXPECT_EQ(answers.texts(), (QStringList{"This Invoice Number\r\nAllReady Exist !!!", "Do You Want Quit Now ???"}));
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 1);
+    }
+    policy("Allow");
+    const long second = prodkSave(QStringLiteral("PR-1"), QDate(2007, 5, 10));
+    ASSERT_NE(second, first);
+    policy("Not Allow");
+    MessageScript answers({0});
+    prodkInStored(second, false, [&](frmTransProduction& w) { prodkPress(w, Qt::Key_F12); });
+    EXPECT_EQ(answers.texts(), QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE VchNo = 'PR-1'"), 2);
+}
+
 TEST_F(ProductionKeysTest, VouchersBeforeTheFreezeDateAreRefusedWithTheReason)
 {
     const long code = prodkSave(QStringLiteral("1"), QDate(2007, 5, 9));
