@@ -913,6 +913,10 @@ public:
             KeyRoute::Instance().TimeKnown(notify->window, notify->time);
             return false;
         }
+        if (type == XCB_FOCUS_IN) {
+            FocusCame(*reinterpret_cast<const xcb_focus_in_event_t*>(event));
+            return false;
+        }
         if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
             return false;
         const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
@@ -974,6 +978,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::WindowUnblocked && m_focusBehindBlock)
+            FocusBackSoon();
         if (event->type() == QEvent::WindowUnblocked && !m_held.empty())
             Later();
         if (event->type() == QEvent::Show && watched->isWindowType())
@@ -1159,6 +1165,58 @@ private:
         xcb_flush(m_connection);
     }
 
+    // Qt gives a focus the server brings to a window that a modal window blocks on to the modal
+    // window (it asks for it to be activated) and names no window of its own for it; where the
+    // modal window goes before the window manager has given it the focus (a box closed by a key
+    // typed ahead, on a busy computer), the focus stays on the window it came to and the server
+    // tells no change again: Qt, which let the focus go on the way (the window before it lost
+    // it, and Qt waits only a moment for the next), names no window with the keys while the
+    // server gives them to the bill. The window it came to is kept, and once no modal window
+    // blocks it Qt is told where the server has the focus.
+    void FocusCame(const xcb_focus_in_event_t& focus)
+    {
+        if (focus.detail == XCB_NOTIFY_DETAIL_POINTER)
+            return;
+        QWindow* window = WindowOf(focus.event);
+        if (!window)
+            return;
+        if (!Blocked(window)) {
+            m_focusBehindBlock = nullptr;
+            return;
+        }
+        m_focusBehindBlock = window;
+        NoteFocus("the X focus came to a window a modal window blocks: Qt passes it to the modal window", window);
+    }
+
+    // Once the block of the window the focus came to has ended (after the events of the moment:
+    // every window freed hears of it): Qt is told the focus the server has, where it names none.
+    void FocusBackSoon()
+    {
+        if (m_focusBackDue)
+            return;
+        m_focusBackDue = true;
+        QTimer::singleShot(0, this, [this] {
+            m_focusBackDue = false;
+            if (!m_focusBehindBlock || Blocked(m_focusBehindBlock))
+                return;
+            const QPointer<QWindow> window = m_focusBehindBlock;
+            m_focusBehindBlock = nullptr;
+            QWindow* focus = QGuiApplication::focusWindow();
+            if (focus && focus->isVisible())
+                return;
+            NoteFocus("Qt names no window with the keys as the block of the window the X focus came to ends: told the "
+                      "window the server gives them to",
+                      window);
+            TellFocus();
+        });
+    }
+
+    static void NoteFocus(const char* what, const QWindow* window)
+    {
+        if (journal)
+            journal({what, 0, false, 0, window});
+    }
+
     // Why the first key held cannot be handed on now (none: it can, or nothing is held).
     const char* Waits(QWindow* focus) const
     {
@@ -1289,6 +1347,9 @@ private:
     // The look again at the keys held, while any are; what stopped the first of them last told.
     QTimer m_recheck;
     int m_noFocusLooks = 0; // looks in a row at which Qt named no window with the keys
+    // The window the X focus came to while a modal window blocked it, until the block ends.
+    QPointer<QWindow> m_focusBehindBlock;
+    bool m_focusBackDue = false;
     const char* m_waitNoted = nullptr;
     QByteArray m_waitKey;
     // A key given to Qt and not yet seen to, or handed on and not yet back.

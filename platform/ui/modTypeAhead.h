@@ -40,7 +40,8 @@ struct KeyNote
 {
     // The rule, in a few words ("held: a window blocks", "dropped: typed ahead of a question").
     const char* what;
-    // The key as the server gave it: its key code, a press or a release, the server's time.
+    // The key as the server gave it: its key code, a press or a release, the server's time (key
+    // code 0 for a note of the focus, no key).
     unsigned keyCode;
     bool press;
     unsigned long time;

@@ -41,6 +41,9 @@ const char* const KeepFitDueProperty = "_dvKeepFitDue";
 // The size the program (the fit among it) last gave the window: what a manager's narrower
 // answer takes the window back to.
 const char* const GivenSizeProperty = "_dvSizeGiven";
+// The widths the program asked of the window, from the first, before the fit watched it too:
+// a manager's answer of one of them after a later one is a late answer, not a narrowing.
+const char* const AskedWidthsProperty = "_dvWidthsAsked";
 // The fit is sizing a window (the sizes it sets are told as its own).
 int s_fitting = 0;
 struct Fitting
@@ -691,6 +694,28 @@ int FittedWidth(QWidget* window, const QRect& screen)
     return want;
 }
 
+// A width the program asks of a window, as it is sized (before it is shown and fitted too).
+void NoteAsked(QWidget* window, int width)
+{
+    QVariantList asked = window->property(AskedWidthsProperty).toList();
+    if (!asked.isEmpty() && asked.last().toInt() == width)
+        return;
+    asked << width;
+    if (asked.size() > SizesKept)
+        asked.removeFirst();
+    window->setProperty(AskedWidthsProperty, asked);
+}
+
+// Whether the width is one the program asked of the window before the size it gave it last:
+// the manager's answer to an older request, come after the later one.
+bool AskedBefore(const QWidget* window, int width)
+{
+    QVariantList asked = window->property(AskedWidthsProperty).toList();
+    if (asked.isEmpty() || asked.takeLast().toInt() == width)
+        return false;
+    return asked.contains(QVariant(width));
+}
+
 void NoteSize(QWidget* window, const QSize& size, bool spontaneous)
 {
     QStringList sizes = window->property(SizesProperty).toStringList();
@@ -702,8 +727,10 @@ void NoteSize(QWidget* window, const QSize& size, bool spontaneous)
     if (sizes.size() > SizesKept)
         sizes.removeFirst();
     window->setProperty(SizesProperty, sizes);
-    if (!spontaneous)
+    if (!spontaneous) {
         window->setProperty(GivenSizeProperty, size);
+        NoteAsked(window, size.width());
+    }
 }
 
 // The width a window must keep: its fit's, and at least the size the program gave it (a
@@ -722,9 +749,13 @@ int KeptWidth(QWidget* window, const QRect& screen)
 // for each width the manager so gives it, so that a manager that keeps it there is not fought;
 // where the server has it wider, Qt was told a size that no longer stands (a late answer, such
 // as the size the manager first knew the window by). Either way the window goes back to the
-// size the program gave it, not to its title's width alone, and its texts are fitted there. A
-// window the manager or the user narrows at the server but no narrower than its title and
-// layout need keeps that width.
+// size the program gave it (the size it was shown at, where the program sized it as it came
+// up), not to its title's width alone, and its texts are fitted there. A window the manager or
+// the user narrows at the server but no narrower than its title and layout need keeps that
+// width, unless it is a width the program itself asked before its last: a busy manager that
+// answers the program's requests in their order, an older one after a later one (a report
+// sized to its first columns and then to all of them), has it that narrow at the server too
+// for a moment, and again each time it so answers.
 void KeepFitted(QWidget* window)
 {
     if (!window->isVisible() || window->isMaximized() || window->isFullScreen() ||
@@ -736,7 +767,7 @@ void KeepFitted(QWidget* window)
         return;
     }
     const bool serverNarrow = ServerGeometry(window).value_or(window->geometry()).width() <= window->width();
-    if (serverNarrow && window->width() >= FittedWidth(window, screen)) {
+    if (serverNarrow && window->width() >= FittedWidth(window, screen) && !AskedBefore(window, window->width())) {
         window->setProperty(NarrowedProperty, QVariant());
         return;
     }
@@ -810,8 +841,13 @@ protected:
         // The manager's answers come as moves and resizes, however late.
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             auto* window = qobject_cast<QWidget*>(watched);
-            if (!window || !window->isWindow() || !window->property(FittedProperty).toBool())
+            if (!window || !window->isWindow())
                 return false;
+            if (!window->property(FittedProperty).toBool()) {
+                if (event->type() == QEvent::Resize && !event->spontaneous())
+                    NoteAsked(window, static_cast<QResizeEvent*>(event)->size().width());
+                return false;
+            }
             if (event->type() == QEvent::Resize) {
                 NoteSize(window, static_cast<QResizeEvent*>(event)->size(), event->spontaneous());
                 if (event->spontaneous())
@@ -829,6 +865,9 @@ protected:
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
             return false;
         window->setProperty(FittedProperty, true);
+        // The size the program shows it at (sized as it came up, before the fit watched it) is
+        // the size it gave it.
+        NoteSize(window, window->size(), false);
         Fit(window);
         FollowFieldTexts(window);
         RefitWhenFramed(window);

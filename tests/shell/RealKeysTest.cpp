@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -1304,6 +1305,81 @@ QStringList PressesReached(const QStringList& names, qsizetype from)
 }
 
 } // namespace
+
+// The X focus that comes to the bill while a window it opened blocks it (the window manager
+// held, the window not yet on the screen) is passed on by Qt to that window, and so is the
+// focus the queue's look tells Qt again; where the window closes before it ever had the focus,
+// the focus stays on the bill at the server and nothing tells Qt again. Qt, which let the focus
+// go on the way, names the bill as having the keys once the window is gone, the window manager
+// still held.
+TEST_F(RealKeysTest, TheFocusThatCameToTheBillBehindAWindowGoneBeforeItHadItIsTheBillsAgain)
+{
+    if (!WindowManagerHeld::Available())
+        GTEST_SKIP() << "no window manager to hold";
+    MessageScript answers;
+    QWindow* before = nullptr;
+    QWindow* after = nullptr;
+    QWindow* bill = nullptr;
+    bool noted = false;
+    const auto until = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    {
+        ModalDriver sale({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransEntryWindow*>(w);
+            ASSERT_NE(window, nullptr);
+            keys.Settle(200);
+            ASSERT_TRUE(EnterUntil(&window->ItemGrid()));
+            bill = w->windowHandle();
+            std::optional<WindowManagerHeld> manager;
+            manager.emplace();
+            {
+                ModalDriver master({[&](QWidget* m) {
+                    // The focus taken off every window, so that Qt lets it go, then put on the
+                    // bill, which the master blocks.
+                    keys.FocusGivenTo(nullptr);
+                    until([] { return QGuiApplication::focusWindow() == nullptr; });
+                    before = QGuiApplication::focusWindow();
+                    // Until the focus has come to the bill and the queue's own look has told Qt
+                    // so again, each passed on to the master.
+                    const qsizetype from = XServerKeys::Journal().size();
+                    keys.FocusGivenTo(w);
+                    const auto passedOn = [&] {
+                        const QStringList journal = XServerKeys::Journal().mid(from);
+                        return std::count_if(journal.cbegin(), journal.cend(), [](const QString& line) {
+                            return line.contains(QLatin1String("the X focus came to a window a modal window blocks"));
+                        });
+                    };
+                    until([&] { return passedOn() >= 2; });
+                    noted = passedOn() >= 1;
+                    m->close();
+                    if (m->isVisible()) {
+                        answers.answer({0});
+                        m->close();
+                    }
+                    until([&] { return QGuiApplication::focusWindow() == bill; });
+                    after = QGuiApplication::focusWindow();
+                    manager.reset();
+                }});
+                keys.Press(Qt::Key_C, Qt::AltModifier);
+                keys.Settle(200);
+            }
+            if (w->isVisible())
+                w->close();
+            if (w->isVisible()) {
+                answers.answer({0});
+                w->close();
+            }
+        }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+    }
+    ASSERT_TRUE(noted);
+    EXPECT_EQ(before, nullptr) << "Qt kept a window with the keys while the server gave them to none";
+    EXPECT_EQ(after, bill) << "Qt names " << (after ? after->title().toStdString() : std::string("no window"));
+}
 
 // The program's own queue of keys: keys it holds while a modal window blocks the window that
 // has them are handed on, in their order, to the window that has the keys once it can take

@@ -118,47 +118,82 @@ TEST_F(WindowsFitTest, TheInvoiceShowsTenLinesAndMoreOnTheScreen)
 
 // A window fitted to its texts that the window manager narrows later (a busy computer's manager
 // answering an older size after the fit's) is fitted again: its title whole and its layout's
-// width back, and the sizes it took tell the manager's and the fit's, each as it came.
+// width back, and the sizes it took tell the manager's and the fit's, each as it came. So each
+// time the manager so answers: below its title, between its title and its fit, and below its
+// title again once it had its width back. The list of sales returns sizes itself as it comes up
+// (to its first columns, then to all of them) before the fit watches it: that is the width it
+// gets back, not its title's.
 TEST_F(WindowsFitTest, AWindowTheManagerNarrowsAfterItsFitGetsItsWidthBack)
 {
     XServerKeys server;
     if (!server.Available())
         GTEST_SKIP() << "no X screen with the test extension";
-    for (const char* menu : {"mnuAdminMasterStdNarration", "mnuAdminMasterAccount", "mnuAdminMasterItem"}) {
-        SCOPED_TRACE(menu);
-        int narrowed = 0, fitted = 0, after = 0;
-        bool titleWhole = false;
+    struct Case
+    {
+        const char* menu;
+        int index;
+        bool options; // a report's options come first, F12 shows the report
+    };
+    for (const Case& c : {Case{"mnuAdminMasterStdNarration", 1, false}, Case{"mnuAdminMasterAccount", 1, false},
+                          Case{"mnuAdminMasterItem", 1, false}, Case{"mnuDisplayInvBook", 10, true}}) {
+        SCOPED_TRACE(c.menu);
+        int fitted = 0;
+        std::vector<int> narrowed, after;
+        bool titleWhole = true;
         QStringList sizes;
-        {
-            ModalDriver driver({[&](QWidget* w) {
+        std::vector<ModalDriver::Step> steps;
+        if (c.options)
+            steps.push_back([](QWidget* w) {
                 while (!Framed(w))
                     QTest::qWait(20);
-                fitted = w->width();
-                narrowed = TitleBarNeed(w) - 60;
-                server.ManagerAnswersWidth(w, narrowed);
-                // Until the manager's size has come and the window is as wide as its fit again
-                // (10 s at the most).
-                const QString given = QStringLiteral("%1x").arg(narrowed);
+                // The report opens over its options and closes before the key returns.
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F12);
+                if (w->isVisible())
+                    qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+            });
+        steps.push_back([&](QWidget* w) {
+            while (!Framed(w))
+                QTest::qWait(20);
+            fitted = w->width();
+            const int title = TitleBarNeed(w);
+            narrowed = {title - 60};
+            if (fitted - title > 40)
+                narrowed.push_back((title + fitted) / 2);
+            narrowed.push_back(title - 60);
+            for (const int width : narrowed) {
+                const QStringList before = modWindowFit::SizesAsTheyCame(w);
+                server.ManagerAnswersWidth(w, width);
+                // Until the manager's size has come (the last it gave, since) and the window is
+                // as wide as its fit again (10 s at the most).
+                const QString given = QStringLiteral("%1x").arg(width);
                 const auto came = [&] {
                     const QStringList s = modWindowFit::SizesAsTheyCame(w);
-                    return std::any_of(s.cbegin(), s.cend(), [&](const QString& size) {
-                        return size.startsWith(given) && size.endsWith(QLatin1String("by the window manager"));
+                    const auto last = std::find_if(s.crbegin(), s.crend(), [](const QString& size) {
+                        return size.endsWith(QLatin1String("by the window manager"));
                     });
+                    return s != before && last != s.crend() && last->startsWith(given);
                 };
                 QElapsedTimer clock;
                 clock.start();
                 while (clock.elapsed() < 10000 && !(came() && w->width() >= fitted))
                     QTest::qWait(20);
-                after = w->width();
-                titleWhole = !WindowSweep::TitleCut(w);
-                sizes = modWindowFit::SizesAsTheyCame(w);
-                qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
-            }});
-            main->MenuClick(QString::fromLatin1(menu), 1);
+                after.push_back(w->width());
+                titleWhole = titleWhole && !WindowSweep::TitleCut(w);
+            }
+            sizes = modWindowFit::SizesAsTheyCame(w);
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        });
+        {
+            ModalDriver driver(steps);
+            main->MenuClick(QString::fromLatin1(c.menu), c.index);
         }
         const QString told = sizes.join(QStringLiteral(", "));
-        EXPECT_TRUE(told.contains(QStringLiteral("%1x").arg(narrowed))) << "the manager's size never came: " << told.toStdString();
-        EXPECT_GE(after, fitted) << told.toStdString();
+        ASSERT_EQ(after.size(), narrowed.size()) << told.toStdString();
+        for (size_t i = 0; i < narrowed.size(); ++i) {
+            EXPECT_TRUE(told.contains(QStringLiteral("%1x").arg(narrowed[i])))
+                << "the manager's size " << narrowed[i] << " never came: " << told.toStdString();
+            EXPECT_GE(after[i], fitted) << "narrowed to " << narrowed[i] << ": " << told.toStdString();
+        }
         EXPECT_TRUE(titleWhole) << told.toStdString();
     }
 }

@@ -102,7 +102,8 @@ QString HeldStall()
 void ProgramNote(const modTypeAhead::KeyNote& note)
 {
     KeysJournal& journal = KeysJournal::Of();
-    QString line = QStringLiteral("  program: ") + journal.Key(note.keyCode, note.press, note.time) + QStringLiteral(": ") +
+    QString line = QStringLiteral("  program: ") +
+                   (note.keyCode != 0 ? journal.Key(note.keyCode, note.press, note.time) + QStringLiteral(": ") : QString()) +
                    QString::fromLatin1(note.what);
     if (note.window)
         line += QStringLiteral(" [") + Named(note.window) + QLatin1Char(']');
@@ -716,10 +717,10 @@ void XServerKeys::AwaitFocusOff(const QWidget* window)
 void XServerKeys::FocusGivenTo(const QWidget* window)
 {
 #ifdef DOVRANE_XTEST
-    if (!m_display || !window)
+    if (!m_display)
         return;
     KeysJournal::Of().Add(QStringLiteral("X focus given to ") + Named(window));
-    XSetInputFocus(display(m_display), Window(window->winId()), RevertToPointerRoot, CurrentTime);
+    XSetInputFocus(display(m_display), window ? Window(window->winId()) : None, RevertToPointerRoot, CurrentTime);
     XFlush(display(m_display));
 #else
     Q_UNUSED(window);

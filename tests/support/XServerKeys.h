@@ -118,7 +118,8 @@ public:
 
     // The X focus put on the window by the server at once, as a window manager puts it by
     // itself (a slow one late, on the window behind the one the program has in front): keys
-    // typed next go to that window. The window manager gives it back as it will.
+    // typed next go to that window. The window manager gives it back as it will. No window: the
+    // focus put on none, as a manager leaves it while it has no window to give it to.
     void FocusGivenTo(const QWidget* window);
     // A window manager's late answer, as a busy computer's manager gives it: the window told
     // through the server, as the manager tells it (a configure notice sent to the window), that
