@@ -1095,6 +1095,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         // Revision 72 composed the names; 73 brought them to their name form; 74 to the form
         // of one blank between words, the Braille blank a blank and the list mark out of them.
         {74, "names in the form they are typed in", nullptr, nullptr, stepNameForms},
+        {75, "masters' stamp indexes", stepReportIndexes},
     };
     return steps;
 }
