@@ -282,6 +282,11 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // order: a list of a hundred thousand names is read without a sort or the rows.
         {"Master", false, "PICK_01", {"MasterType", "B11", "Name", "Alias", "CodeString", "CM1", "B2", "I5"}},
         {"Master", false, "PICK_02", {"MasterType", "B11", "Alias"}},
+        // The last stamps of a master's creation and change, by which an open pick list knows
+        // that another computer changed the masters (clsStoredChanges): one step down each,
+        // where without them every change of the company read all the masters again.
+        {"Master", false, "STAMP_01", {"CreationTime"}},
+        {"Master", false, "STAMP_02", {"ModificationTime"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},
         // Who holds a voucher number in its type and year, asked again inside every save:

@@ -1127,6 +1127,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         // 75 names a master of blanks alone and numbers one that reads as another but for
         // blanks at its ends (the one step, run once for a company before 74 as for one at 74).
         {75, "names in the form they are typed in", nullptr, nullptr, stepNameForms},
+        {76, "masters' stamp indexes", stepReportIndexes},
     };
     return steps;
 }

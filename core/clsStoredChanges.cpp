@@ -14,7 +14,9 @@ dbConnection* companyConnection()
 
 // The masters as stored, for one mark of the company: how many, the last code and the last
 // stamps of a creation and a change. Asked once for each mark, whoever asks: every pick list
-// of a window compares with the same reading.
+// of a window compares with the same reading. Each figure is asked on its own, so that each is
+// one step down its index (the code's, the stamps' STAMP_01 and STAMP_02) and the count a walk
+// of the smallest one: asked together, they read every row of the masters.
 QByteArray mastersAt(dbConnection& db, const QByteArray& mark)
 {
     static QByteArray markRead;
@@ -23,7 +25,8 @@ QByteArray mastersAt(dbConnection& db, const QByteArray& mark)
         return masters;
     try {
         const auto rs = db.query(QStringLiteral(
-            "SELECT Count(*), Max(Code), Max(CreationTime), Max(ModificationTime) FROM Master"));
+            "SELECT (SELECT Count(*) FROM Master), (SELECT Max(Code) FROM Master), "
+            "(SELECT Max(CreationTime) FROM Master), (SELECT Max(ModificationTime) FROM Master)"));
         QByteArray read;
         for (int i = 0; !rs->isEOF() && i < rs->FieldCount(); ++i)
             read += rs->textValue(i).toUtf8() + '/';

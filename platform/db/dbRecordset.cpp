@@ -103,6 +103,9 @@ int sizeOf(dbJetType type, int textSize)
 // Memory blocks of snapshots, kept for the next snapshot up to a limit: a report run again
 // reuses pages the process already holds. Each first touch of a fresh page costs a fault
 // in the kernel, and for a large snapshot those faults cost more than reading the rows.
+// The blocks kept go with the pool when the process ends; a block given back after that (the
+// rows of a set that a later exit handler frees: a company a bench or a test keeps in a
+// static, closed at the exit) is freed at once.
 class BlockPool
 {
 public:
@@ -112,11 +115,10 @@ public:
     static char* take()
     {
         {
-            std::lock_guard<std::mutex> lock(mutex());
-            auto& kept = blocks();
-            if (!kept.empty()) {
-                char* block = kept.back();
-                kept.pop_back();
+            std::lock_guard<std::mutex> lock(s_mutex);
+            if (std::vector<char*>* blocks = kept(); blocks && !blocks->empty()) {
+                char* block = blocks->back();
+                blocks->pop_back();
                 return block;
             }
         }
@@ -125,10 +127,9 @@ public:
     static void give(char* block)
     {
         {
-            std::lock_guard<std::mutex> lock(mutex());
-            auto& kept = blocks();
-            if ((kept.size() + 1) * BlockBytes <= KeptBytes) {
-                kept.push_back(block);
+            std::lock_guard<std::mutex> lock(s_mutex);
+            if (std::vector<char*>* blocks = kept(); blocks && (blocks->size() + 1) * BlockBytes <= KeptBytes) {
+                blocks->push_back(block);
                 return;
             }
         }
@@ -136,16 +137,27 @@ public:
     }
 
 private:
-    static std::mutex& mutex()
+    struct Kept
     {
-        static std::mutex m;
-        return m;
-    }
-    static std::vector<char*>& blocks()
+        std::vector<char*> blocks;
+        ~Kept()
+        {
+            std::lock_guard<std::mutex> lock(s_mutex);
+            s_ended = true;
+            for (char* block : blocks)
+                delete[] block;
+        }
+    };
+    // The blocks kept, while the pool lasts (the lock held); null once it ended.
+    static std::vector<char*>* kept()
     {
-        static std::vector<char*> kept;
-        return kept;
+        static Kept pool;
+        return s_ended ? nullptr : &pool.blocks;
     }
+    // Made before any code runs and never destroyed, so that a block given back after the
+    // pool's end still finds them.
+    static inline constinit std::mutex s_mutex;
+    static inline constinit bool s_ended = false;
 };
 
 struct PooledBlock

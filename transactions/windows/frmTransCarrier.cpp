@@ -185,7 +185,7 @@ frmTransCarrier::frmTransCarrier(QWidget* parent)
 
 frmTransCarrier::~frmTransCarrier()
 {
-    ReleaseRecordEvents();
+    ReleaseEvents();
     m_lines.Events() = CarrierDetailEvents();
     m_party.Events() = RecordEvents();
     m_vchInfo.Events() = RecordEvents();

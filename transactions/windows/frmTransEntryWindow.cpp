@@ -53,11 +53,13 @@ frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName
 
 frmTransEntryWindow::~frmTransEntryWindow() = default;
 
-void frmTransEntryWindow::ReleaseRecordEvents()
+void frmTransEntryWindow::ReleaseEvents()
 {
     m_master.Events() = InvoiceMasterEvents();
     m_detail.Events() = InvoiceDetailEvents();
     m_sundry.Events() = InvoiceSundryEvents();
+    for (QObject* widget : findChildren<QObject*>())
+        widget->disconnect(this);
 }
 
 void frmTransEntryWindow::FormTypeSet()

@@ -305,8 +305,10 @@ protected:
     void BindCalculation(const EntryColumns& columns = EntryColumns::Invoice(), VSFlexGrid* billLines = nullptr,
                          const QHash<int, QLabel*>* totalLabels = nullptr);
     const EntryColumns& Columns() const { return m_columns; }
-    // The records' handlers let go (the kind's destructor calls it before its members go).
-    void ReleaseRecordEvents();
+    // The records' handlers let go, and the window's handlers of its own widgets' signals (the
+    // kind's destructor calls it before its members go): the window hides as it is destroyed,
+    // and the focus leaving its grid then must not reach a window whose kind is already gone.
+    void ReleaseEvents();
     // The pop-up menu of the back colour (right click), for the type the window serves.
     void AddBackColorMenu();
     // Paints the window in the colour stored for its type.

@@ -105,7 +105,7 @@ frmTransInvAdd::~frmTransInvAdd()
 {
     // The records outlive nothing of the window, but their handlers must not reach it while
     // the members go.
-    ReleaseRecordEvents();
+    ReleaseEvents();
 }
 
 

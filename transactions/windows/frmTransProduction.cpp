@@ -211,7 +211,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
 
 frmTransProduction::~frmTransProduction()
 {
-    ReleaseRecordEvents();
+    ReleaseEvents();
 }
 
 void frmTransProduction::Register()

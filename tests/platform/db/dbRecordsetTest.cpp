@@ -8,7 +8,9 @@
 #include <QDateTime>
 #include <ctime>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 namespace {
@@ -643,4 +645,50 @@ TEST_F(DbRecordsetTest, RowOrderMatchesTheDatabasesOrderBy)
         EXPECT_EQ(rows.size(), pairs.size());
         EXPECT_EQ(rows, expected(c.orderBy));
     }
+}
+
+// The memory a snapshot's rows took is all given back by the end of the process: the blocks
+// kept for the next snapshot go with their pool, and the rows of a set that an exit handler
+// frees after the pool ended (a company a bench or a test keeps in a static, closed at the
+// exit) are freed at once, not put back in a pool that is no more.
+TEST(DbRecordsetAtExit, TheRowsOfEverySnapshotAreFreedByTheEndOfTheProcess)
+{
+    // A process of its own, whose first snapshot comes after its exit handlers are set.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static QTemporaryDir dir;
+            static std::shared_ptr<dbConnection> db;
+            static std::shared_ptr<dbRecordset> late;
+            static size_t before = 0;
+            static const auto held = [] {
+                const struct mallinfo2 m = mallinfo2();
+                return m.uordblks + m.hblkhd;
+            };
+            // Set first, so it runs last: what the process still holds once all else ended. A
+            // snapshot below takes five blocks of 256 KB; one block is more than the statements
+            // and the texts of the test leave behind.
+            std::atexit([] { std::_Exit(held() <= before + 256 * 1024 ? 0 : 3); });
+            // Set before the first snapshot, so it runs after the pool ended.
+            std::atexit([] {
+                late.reset();
+                db->close();
+                db.reset();
+            });
+            db = dbConnection::create();
+            db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+            db->execute("CREATE TABLE Lines (Code Long, Name Text(20))");
+            db->executeNative("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                              "INSERT INTO Lines SELECT i, 'Line ' || i FROM n");
+            before = held();
+            {
+                // Its blocks go to the pool for the next snapshot; the other set's stay with it.
+                const auto kept = db->query("SELECT Code, Name FROM Lines", {}, dbCursor::Static);
+                late = db->query("SELECT Code, Name FROM Lines WHERE Code > 0", {}, dbCursor::Static);
+                if (kept->RecordCount() != 20000 || late->RecordCount() != 20000)
+                    std::_Exit(4);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
