@@ -422,21 +422,40 @@ TEST_F(CompanyFiles, WhatAKilledRestoreLeftIsPutRightByTheNextAndTold)
         {"killed in the copy before the restore", "Data.db.part", u"*/Data.db.part"_s},
         {"killed as the company's logging changed", "Data.db-journal", u"Data.db-journal"_s},
     };
+    // The voucher kinds the company holds beyond the backup's, before each case.
+    std::vector<int> added;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        addVoucherKind(3 + int(&c - cases));
-        const qint64 kinds = rowsIn(companyFile());
-        const std::size_t backups = clsBackupFolder::List(companyFolder()).size();
-        EXPECT_EXIT(RestoreKilledAt(companyFile(), folder, c.killedAt), ::testing::KilledBySignal(SIGKILL), "");
-        // What the kill left is there, and the company is as it was.
-        QStringList left;
+        added.push_back(3 + int(&c - cases));
+        addVoucherKind(added.back());
         const QDir company(companyFolder());
-        for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-            for (const QString& file : QDir(sub.absoluteFilePath()).entryList(QDir::Files))
-                left << sub.fileName() + u'/' + file;
-        left << company.entryList(QDir::Files);
-        const QStringList matching = left.filter(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
-            c.left, QRegularExpression::UnanchoredWildcardConversion)));
+        qint64 kinds = 0;
+        std::size_t backups = 0;
+        QStringList left;
+        QStringList matching;
+        // The kill lands when the watcher has read that the file was made; on a loaded computer
+        // that can be after the restore removed it again, and the kill left something else. That
+        // is put right by a restore, the company brought back to where the case starts, and the
+        // kill made again, until it leaves what the case is about.
+        for (int tries = 1;; ++tries) {
+            kinds = rowsIn(companyFile());
+            backups = clsBackupFolder::List(companyFolder()).size();
+            EXPECT_EXIT(RestoreKilledAt(companyFile(), folder, c.killedAt), ::testing::KilledBySignal(SIGKILL), "");
+            // What the kill left is there, and the company is as it was.
+            left.clear();
+            for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+                for (const QString& file : QDir(sub.absoluteFilePath()).entryList(QDir::Files))
+                    left << sub.fileName() + u'/' + file;
+            left << company.entryList(QDir::Files);
+            matching = left.filter(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
+                c.left, QRegularExpression::UnanchoredWildcardConversion)));
+            if (!matching.isEmpty() || tries == 20)
+                break;
+            MessageScript putRight({0});
+            ASSERT_TRUE(clsCompanyFiles::RestoreBackup(companyFile(), folder));
+            for (const int kind : added)
+                addVoucherKind(kind);
+        }
         ASSERT_FALSE(matching.isEmpty()) << left.join(' ').toStdString();
         EXPECT_EQ(clsBackupFolder::List(companyFolder()).size(), backups);
 
@@ -461,6 +480,7 @@ TEST_F(CompanyFiles, WhatAKilledRestoreLeftIsPutRightByTheNextAndTold)
         for (const QFileInfo& sub : company.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
             EXPECT_TRUE(QFileInfo::exists(QDir(sub.absoluteFilePath()).filePath(u"Data.db"_s))) << sub.fileName().toStdString();
         // The company as the restore left it, for the next case.
+        added = {2};
         addVoucherKind(2);
     }
 }
