@@ -389,6 +389,10 @@ void frmListWindow::WidenToColumns()
     const int wide = std::min(width() + lack, screen.width() - frame.left() - frame.right());
     if (wide <= width())
         return;
+    // No narrower again, whatever sizes the window manager gives it and in whatever order (a
+    // busy computer's manager answers the size the window was shown at after this one, and
+    // again), nor a drag of its border: the manager keeps it at least this wide.
+    setMinimumWidth(std::max(minimumWidth(), wide));
     resize(wide, height());
     // Within the screen, frame and all.
     const int right = x() + wide + frame.right();

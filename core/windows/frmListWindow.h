@@ -69,7 +69,7 @@ protected:
     bool AskRight() override;
     // Widens the window, as far as the screen allows, by what the grid's columns lack for their
     // texts once the grid has shared its width out (a long name beside full figure columns), or
-    // by what they run past the grid, whichever is more.
+    // by what they run past the grid, whichever is more; the window is kept at least that wide.
     void WidenToColumns();
     // The window's FormType as its opener gave it (a number or a key; invalid for none).
     QVariant OpenedFormType() const;

@@ -426,3 +426,64 @@ TEST_F(WindowsFitTest, ALongMessageWrapsAndItsBoxStaysOnTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// A list widened to its columns keeps them inside its grid whatever width the window manager
+// sizes it to later, and however often: the width it was shown at, before it widened (a busy
+// computer's manager answers that after the widening, and again), or half the screen (a drag
+// of its border). The list of shades shows its designed columns 32 pixels past its grid at the
+// width it is shown at.
+TEST_F(WindowsFitTest, AListWidenedToItsColumnsKeepsThemInItsGridWhateverWidthTheManagerGivesIt)
+{
+    XServerKeys server;
+    if (!server.Available())
+        GTEST_SKIP() << "no X screen with the test extension";
+    offerEveryWindow();
+    // Until the manager has answered all that was asked of it before, and the program's own
+    // answer to that has been answered too: the width stands across a round of the manager.
+    const auto settled = [](QWidget* w) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int last = -1; clock.elapsed() < 10000 && last != w->width();) {
+            last = w->width();
+            WindowSweep::ManagerAnswered(true);
+            while (!WindowSweep::ManagerAnswered(false) && clock.elapsed() < 10000)
+                QTest::qWait(10);
+            QApplication::processEvents();
+            QApplication::processEvents();
+        }
+    };
+    for (const bool shownWidth : {true, false}) {
+        SCOPED_TRACE(shownWidth ? "the width it was shown at, twice" : "half the screen");
+        QStringList faults;
+        int widened = 0, narrowed = 0, after = 0;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                while (!Framed(w))
+                    QTest::qWait(20);
+                settled(w);
+                widened = w->width();
+                const QStringList sizes = modWindowFit::SizesAsTheyCame(w);
+                narrowed = shownWidth ? sizes.value(0).section(QLatin1Char('x'), 0, 0).toInt()
+                                      : w->screen()->availableGeometry().width() / 2;
+                for (int i = 0; i < (shownWidth ? 2 : 1); ++i) {
+                    server.ManagerSizesWidth(w, narrowed);
+                    settled(w);
+                }
+                after = w->width();
+                faults = WindowSweep::FitFaults(w);
+                if (!faults.isEmpty())
+                    faults << WindowSweep::SizesTold(w);
+                qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+            }});
+            main->MenuClick(QStringLiteral("mnuAdminShade"), 3);
+        }
+        ASSERT_GT(narrowed, 0);
+        EXPECT_LT(narrowed, widened) << "the list did not widen to its columns";
+        EXPECT_EQ(after, widened);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+} // namespace

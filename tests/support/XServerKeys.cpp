@@ -761,6 +761,22 @@ void XServerKeys::ManagerAnswersWidth(const QWidget* window, int width)
 #endif
 }
 
+void XServerKeys::ManagerSizesWidth(const QWidget* window, int width)
+{
+#ifdef DOVRANE_XTEST
+    if (!m_display || !window)
+        return;
+    KeysJournal::Of().Add(QStringLiteral("the window manager asked to size %1 %2 wide").arg(Named(window)).arg(width));
+    // A request of another client: the manager, which takes every sizing of the windows it
+    // frames, makes it in the window's place.
+    XResizeWindow(display(m_display), Window(window->winId()), unsigned(width), unsigned(window->height()));
+    XFlush(display(m_display));
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(width);
+#endif
+}
+
 void XServerKeys::PressTimes(Qt::Key key, int times)
 {
     for (int i = 0; i < times; ++i)

@@ -126,6 +126,10 @@ public:
     // it stands at the width given, an older size than the one it was last given; the window
     // itself is left as it stands on the server.
     void ManagerAnswersWidth(const QWidget* window, int width);
+    // The window manager asked to size the window to the width given, as a user's drag of its
+    // border or the manager's own sizing asks it: the manager sizes it at the server as it allows
+    // (within the least size the window tells it) and tells the window.
+    void ManagerSizesWidth(const QWidget* window, int width);
 
     // The journal of every key sent, from the test's start: when it was sent, when the program
     // read it from the server and with which window in front, the rule of the program that held,
