@@ -116,6 +116,9 @@ Reference ReadReference(QStringView rest, const Entities* declared)
 // Text as it reads: each line end one LF, and references read unless in CDATA.
 QString Decode(QStringView text, bool references, const Entities* declared)
 {
+    // Most texts hold neither: they read as they are written.
+    if (!text.contains(u'\r') && !(references && text.contains(u'&')))
+        return text.toString();
     QString decoded;
     decoded.reserve(text.size());
     bool afterCr = false;
@@ -421,9 +424,9 @@ bool clsTallyXmlScanner::reference()
     }
 }
 
-QString clsTallyXmlScanner::nameAttribute() const
+QString clsTallyXmlScanner::attributeText(QStringView written) const
 {
-    return Decode(m_nameAttribute, true, &m_entities);
+    return Decode(written, true, &m_entities);
 }
 
 bool clsTallyXmlScanner::attributeValue()
