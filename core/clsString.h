@@ -74,6 +74,15 @@ public:
     // every other character as it is (a text of the same length or shorter, by CR LF).
     static QString BreaksAsBlanks(const QString& text);
     static constexpr char16_t ListMark = 20;
+    // A text of printable ASCII alone (the blank to '~'), empty too: it is its own one-line
+    // form and holds no character a one-line text refuses.
+    static bool IsPrintableAscii(QStringView text)
+    {
+        for (const QChar c : text)
+            if (c.unicode() < u' ' || c.unicode() >= 0x7F)
+                return false;
+        return true;
+    }
     // The code point that begins at `at` of text: a pair of surrogates is one character beyond
     // U+FFFF, a lone surrogate is itself. The character ends at `at` + CodePointLength.
     static char32_t CodePointAt(QStringView text, qsizetype at);

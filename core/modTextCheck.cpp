@@ -69,8 +69,17 @@ QString NameFormFault(QStringView text)
 
 QString OneLineForm(const QString& text)
 {
+    // Most texts are printable ASCII alone, their own form.
+    if (clsString::IsPrintableAscii(text))
+        return text;
     // A tab or a line break is refused as any other control character: the text stays as it is.
     return clsString::OneLine(text, nullptr, false, false).value_or(text);
+}
+
+QString OneLineForm(const QString& text, bool* plain)
+{
+    *plain = clsString::IsPrintableAscii(text);
+    return *plain ? text : OneLineForm(text);
 }
 
 QString NameLineForm(const QString& text)

@@ -31,6 +31,9 @@ QString NameFormFault(QStringView text);
 // the blank a blank, composed. A text that holds a control character or an invisible one is
 // given back as it is, for ControlCharacterFault to tell.
 QString OneLineForm(const QString& text);
+// The same, telling whether the text is printable ASCII alone (clsString::IsPrintableAscii):
+// then it is its own form and ControlCharacter finds nothing in it.
+QString OneLineForm(const QString& text, bool* plain);
 // A name from outside as it is kept and looked up: its one-line form (OneLineForm) as a name
 // (clsString::NameLine: one blank between words, none at either end).
 QString NameLineForm(const QString& text);

@@ -133,15 +133,32 @@ std::optional<double> clsTallyFile::ReadAmount(const QString& text)
     return PlainNumber(text, decimals);
 }
 
-QString clsTallyFile::AmountFault(const QString& text, int most)
+QString clsTallyFile::AmountFault(const QString& text, int most, double* read)
 {
     int decimals = 0;
     const std::optional<double> amount = PlainNumber(text, decimals);
     if (!amount)
         return QStringLiteral(" is not a number");
+    if (read)
+        *read = *amount;
     if (most >= 0 && decimals > most)
         return most == 2 ? QStringLiteral(" has more than two decimals")
                          : QStringLiteral(" has more decimals than the company's amounts (%1)").arg(most);
+    // A figure of at most 15 digits (the zeros that lead it or close its fraction not counted)
+    // is held by a Double as written: the Double read is within a ninth of its last digit's unit
+    // of it, so that it is shown as written again. Most figures are such; only the longer ones
+    // are written back and compared.
+    int digits = decimals;
+    for (const QChar c : text) {
+        if (c == u'.')
+            break;
+        if (c.unicode() >= u'1' && c.unicode() <= u'9')
+            ++digits;
+        else if (c == u'0' && digits > decimals)
+            ++digits;
+    }
+    if (digits <= 15)
+        return QString();
     // The digits as written, without a sign, the zeros that lead them or close the fraction.
     QString integer, fraction;
     bool point = false;

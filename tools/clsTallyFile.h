@@ -109,7 +109,8 @@ public:
     // written); empty when it can. Every figure a Tally file gives
     // passes it; decimals is the most a figure of its kind has (an amount's: AmountDecimals), or
     // -1 for a figure (a quantity) whose decimals are looked at against the company's own.
-    static QString AmountFault(const QString& text, int decimals = AmountDecimals());
+    // read, when given, gets the figure as ReadAmount reads it when the text is a number.
+    static QString AmountFault(const QString& text, int decimals = AmountDecimals(), double* read = nullptr);
     // The most decimals an amount of a file takes: the two Tally writes, or the fewer the open
     // company's amounts keep (its windows would show 100.55 of a company of none as 101 and
     // save it so).

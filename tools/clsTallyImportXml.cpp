@@ -129,6 +129,8 @@ struct Taken
 {
     int line = 0;
     QString value;
+    // The value is printable ASCII alone: it holds no control character to look for.
+    bool plain = false;
 };
 
 // The value of a column's tag.
@@ -186,8 +188,8 @@ private:
         bool languages = false;
         // Held within the master for the few values a master has.
         QVarLengthArray<Taken, 2> names;
-        // The NAME attribute of its tag.
-        Taken named;
+        // The NAME attribute of its tag as written, read only when the element lists no name.
+        QStringView named;
         QVarLengthArray<Taken, 4> addresses;
         QVarLengthArray<FieldValue, 8> fields;
     };
@@ -209,7 +211,7 @@ private:
         // it is a master of its own.
         if (m_voucherDepth >= 0) {
             if (Is(name, QLatin1StringView("LEDGERNAME")) || Is(name, QLatin1StringView("PARTYLEDGERNAME"))) {
-                const QString ledger = valueOf(xml);
+                const QString ledger = valueOf(xml, line).value;
                 if (!ledger.isEmpty() && !m_grid.voucherLedgers.contains(ledger))
                     m_grid.voucherLedgers.append(ledger);
             }
@@ -234,7 +236,7 @@ private:
             m_master.line = line;
             // Tally names a master in its tag too (<LEDGER NAME="Cash">): the name when the
             // element lists none.
-            m_master.named = {line, modTextCheck::OneLineForm(xml.nameAttribute()).trimmed()};
+            m_master.named = xml.nameAttributeWritten();
             return;
         }
         if (!m_master.element)
@@ -242,9 +244,9 @@ private:
         const Element& master = *m_master.element;
         if (m_master.list != List::None && depth == m_master.listDepth + 1) {
             if (m_master.list == List::Names && Is(name, QLatin1StringView("NAME")))
-                m_master.names.append({line, valueOf(xml)});
+                m_master.names.append(valueOf(xml, line));
             else if (m_master.list == List::Addresses && Is(name, QLatin1StringView("ADDRESS")))
-                m_master.addresses.append({line, valueOf(xml)});
+                m_master.addresses.append(valueOf(xml, line));
             return;
         }
         // The names stand in the element's own NAME.LIST, or in the first language's of its
@@ -268,12 +270,12 @@ private:
             return;
         }
         if (master.rowName > 0 && Is(name, QLatin1StringView("NAME"))) {
-            m_master.names.append({line, valueOf(xml)});
+            m_master.names.append(valueOf(xml, line));
             return;
         }
         for (const Field& field : master.fields)
             if (Is(name, QLatin1StringView(field.tag))) {
-                m_master.fields.append({&field, {line, valueOf(xml)}});
+                m_master.fields.append({&field, valueOf(xml, line)});
                 return;
             }
     }
@@ -286,7 +288,15 @@ private:
 
     // The text of the element the reader stands at in its one-line form (each blank that is
     // not the blank a blank), without blanks at either end; the reader is left at its end.
-    static QString valueOf(clsTallyXmlScanner& xml) { return modTextCheck::OneLineForm(xml.readElementText()).trimmed(); }
+    static Taken valueOf(clsTallyXmlScanner& xml, int line) { return oneLine(line, xml.readElementText()); }
+
+    static Taken oneLine(int line, const QString& text)
+    {
+        Taken taken;
+        taken.line = line;
+        taken.value = modTextCheck::OneLineForm(text, &taken.plain).trimmed();
+        return taken;
+    }
 
     void end(const clsTallyXmlScanner& xml)
     {
@@ -301,7 +311,7 @@ private:
         if (depth == m_master.depth + 1)
             m_master.languages = false;
         else if (depth == m_master.depth)
-            finishMaster();
+            finishMaster(xml);
     }
 
     void text(clsTallyXmlScanner& xml)
@@ -325,7 +335,7 @@ private:
         if (longest == 0)
             return taken.value;
         // The words of a fault are made for a fault alone.
-        const bool control = modTextCheck::ControlCharacter(taken.value) >= 0;
+        const bool control = !taken.plain && modTextCheck::ControlCharacter(taken.value) >= 0;
         if (!control && taken.value.size() <= longest)
             return taken.value;
         const QString what = QStringLiteral("the <%1>").arg(QLatin1StringView(tag));
@@ -348,11 +358,14 @@ private:
         return m_grid.rows.last();
     }
 
-    void finishMaster()
+    void finishMaster(const clsTallyXmlScanner& xml)
     {
         const Element& element = *m_master.element;
-        if (m_master.names.isEmpty() && !m_master.named.value.isEmpty())
-            m_master.names.append(m_master.named);
+        if (m_master.names.isEmpty()) {
+            const Taken named = oneLine(m_master.line, xml.attributeText(m_master.named));
+            if (!named.value.isEmpty())
+                m_master.names.append(named);
+        }
         if (element.rowName > 0) {
             // Every name is a unit (a category) of its own; the other tags are the last one's.
             if (m_master.names.isEmpty())
@@ -384,7 +397,9 @@ private:
         // A quantity is followed by its unit.
         const QString number = field.value == Value::Quantity ? value.section(QLatin1Char(' '), 0, 0) : value;
         // A quantity's decimals are the company's to judge; its digits are judged as an amount's.
-        const QString amountFault = clsTallyFile::AmountFault(number, field.value == Value::Quantity ? -1 : clsTallyFile::AmountDecimals());
+        double amount = 0.0;
+        const QString amountFault = clsTallyFile::AmountFault(
+            number, field.value == Value::Quantity ? -1 : clsTallyFile::AmountDecimals(), &amount);
         if (!amountFault.isEmpty()) {
             // Named with its master: "the opening balance "..." of the ledger "Gopal" ...".
             const QString& name = m_grid.rows.last().cell[Grid::Name];
@@ -398,7 +413,6 @@ private:
                                        value, of, amountFault));
             return;
         }
-        const double amount = clsTallyFile::ReadAmount(number).value_or(0.0);
         switch (field.value) {
         case Value::Amount:
             cell = value;

@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -13,12 +14,12 @@ bool Blank(char16_t c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-bool NameStart(char16_t c)
+constexpr bool NameStart(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':' || c >= 0x80;
 }
 
-bool NameCharacter(char16_t c)
+constexpr bool NameCharacter(char16_t c)
 {
     return NameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
 }
@@ -116,6 +117,9 @@ Reference ReadReference(QStringView rest, const Entities* declared)
 // Text as it reads: each line end one LF, and references read unless in CDATA.
 QString Decode(QStringView text, bool references, const Entities* declared)
 {
+    // Most texts hold neither: they read as they are written.
+    if (!text.contains(u'\r') && !(references && text.contains(u'&')))
+        return text.toString();
     QString decoded;
     decoded.reserve(text.size());
     bool afterCr = false;
@@ -386,18 +390,29 @@ bool clsTallyXmlScanner::readName()
     const qsizetype begin = m_at;
     if (atEnd() || !NameStart(m_text[m_at].unicode()))
         return false;
-    m_namePrefixed = false;
-    while (!atEnd()) {
-        const char16_t c = m_text[m_at].unicode();
-        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) {
-            ++m_at;
+    // What each ASCII character is to a name (NameCharacter): 0 none of it, 1 one of its
+    // characters, 2 the colon after a prefix; every character from 0x80 on is one.
+    static constexpr auto kName = [] {
+        std::array<quint8, 0x80> kinds{};
+        for (char16_t c = 0; c < 0x80; ++c)
+            kinds[c] = c == u':' ? 2 : NameCharacter(c) ? 1 : 0;
+        return kinds;
+    }();
+    const QChar* const units = m_text.data();
+    const qsizetype size = m_text.size();
+    qsizetype at = begin;
+    quint8 seen = 0;
+    for (; at < size; ++at) {
+        const char16_t c = units[at].unicode();
+        if (c >= 0x80)
             continue;
-        }
-        if (!NameCharacter(c))
+        const quint8 kind = kName[c];
+        if (!kind)
             break;
-        m_namePrefixed = m_namePrefixed || c == u':';
-        ++m_at;
+        seen |= kind;
     }
+    m_at = at;
+    m_namePrefixed = (seen & 2) != 0;
     m_name = m_text.sliced(begin, m_at - begin);
     return true;
 }
@@ -421,9 +436,9 @@ bool clsTallyXmlScanner::reference()
     }
 }
 
-QString clsTallyXmlScanner::nameAttribute() const
+QString clsTallyXmlScanner::attributeText(QStringView written) const
 {
-    return Decode(m_nameAttribute, true, &m_entities);
+    return Decode(written, true, &m_entities);
 }
 
 bool clsTallyXmlScanner::attributeValue()

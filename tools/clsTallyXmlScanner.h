@@ -47,7 +47,12 @@ public:
     // The element begun or ended.
     QStringView name() const { return m_name; }
     // Right after a StartElement: its NAME attribute's value, references read (empty without one).
-    QString nameAttribute() const;
+    QString nameAttribute() const { return attributeText(m_nameAttribute); }
+    // The same as written, a part of the file's text (references not read), for a reader that
+    // wants the value only later: attributeText reads it then.
+    QStringView nameAttributeWritten() const { return m_nameAttribute; }
+    // An attribute's value as written in this file, references read.
+    QString attributeText(QStringView written) const;
     // The line (from 1) on which the token begins; for text, where its first character other
     // than a blank stands.
     int line() const { return m_tokenLine; }

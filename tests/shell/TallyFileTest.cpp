@@ -103,9 +103,22 @@ TEST(TallyLineTest, OnlyPlainNumbersAndRealDatesAreRead)
                   {"9007199254740993", " has more digits than an amount keeps"},
                   {"12345678901234567", " has more digits than an amount keeps"},
                   {"1234567890123456.78", " has more digits than an amount keeps"},
+                  // Fifteen digits are held by any Double; the zeros that lead a figure or
+                  // close its fraction are no digits of it. Past fifteen, the nines of a
+                  // figure are where a Double holds it as another first.
+                  {"9999999999999.99", ""},
+                  {"-000000000000999999999999999.00", ""},
+                  {"999999999999999.9", ""},
+                  {"99999999999999.99", " has more digits than an amount keeps"},
+                  {"9999999999999999", " has more digits than an amount keeps"},
                   {"", ""}};
-    for (const auto& c : faults)
+    for (const auto& c : faults) {
         EXPECT_EQ(Tally::AmountFault(QString::fromLatin1(c.text)), QString::fromLatin1(c.fault)) << c.text;
+        // The figure it reads is the one ReadAmount reads.
+        double read = -1.0;
+        if (Tally::AmountFault(QString::fromLatin1(c.text), 2, &read).isEmpty())
+            EXPECT_EQ(std::optional<double>(read), Tally::ReadAmount(QString::fromLatin1(c.text))) << c.text;
+    }
 
     const struct
     {
