@@ -471,6 +471,18 @@ void FitTitle(QWidget* window, const QRect& screen)
     window->resize(need, window->height());
 }
 
+int WidthAllowed(QWidget* window, const QRect& screen);
+
+// The room a window laid out has for its layout: as wide as the screen and its own design let it
+// be, or wider where it stands so (maximized). Never the width it stands at for the moment: a
+// busy computer's window manager tells a window sizes of its own (the hundred by thirty it first
+// knew it by, before it answers the program's), and the fit does not fight the manager while
+// the X server has the window so; what the window's texts and fields need is the same for that.
+int Room(QWidget* window, const QRect& screen)
+{
+    return qMax(window->width(), WidthAllowed(window, screen));
+}
+
 // A window laid out whose fields of a fixed width need more room than the screen leaves it
 // (an invoice's head on a 1024 pixels wide screen): rather than let its layout draw captions over
 // fields, the fields give up to two fifths of their width, the widest first in proportion, and
@@ -478,7 +490,7 @@ void FitTitle(QWidget* window, const QRect& screen)
 void LetFieldsGiveWay(QWidget* window)
 {
     QLayout* layout = window->layout();
-    if (!layout || layout->minimumSize().width() <= window->width())
+    if (!layout || layout->minimumSize().width() <= Room(window, AvailableGeometry(window)))
         return;
     for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
         const int designed = field->maximumWidth();
@@ -629,20 +641,24 @@ void RefitTexts(QWidget* window)
             KeepOnScreen(window, screen);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         }
-        // On two lines where the layout has their room, else on as many as the layout leaves.
+        // On two lines where the layout has their room, else on as many as the layout leaves;
+        // only where the window, as wide as it may be, cannot give its layout its width (a
+        // caption is narrower than its text while the manager has the window narrow).
         QList<QLabel*> wrapped;
-        cut([&wrapped](QWidget* widget, int need) {
-            if (auto* label = qobject_cast<QLabel*>(widget); label && InLayout(label)) {
-                const int twoLines = TwoLinesWidth(*label, need);
-                label->setWordWrap(true);
-                if (twoLines > label->minimumWidth())
-                    label->setMinimumWidth(twoLines);
-                wrapped << label;
-            }
-        });
+        if (layout->minimumSize().width() > Room(window, screen)) {
+            cut([&wrapped](QWidget* widget, int need) {
+                if (auto* label = qobject_cast<QLabel*>(widget); label && InLayout(label)) {
+                    const int twoLines = TwoLinesWidth(*label, need);
+                    label->setWordWrap(true);
+                    if (twoLines > label->minimumWidth())
+                        label->setMinimumWidth(twoLines);
+                    wrapped << label;
+                }
+            });
+        }
         if (!wrapped.isEmpty()) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            if (layout->minimumSize().width() > window->width()) {
+            if (layout->minimumSize().width() > Room(window, screen)) {
                 for (QLabel* label : wrapped)
                     label->setMinimumWidth(0);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

@@ -10,6 +10,7 @@
 #include "support/TitleBar.h"
 #include "support/WindowKeys.h"
 #include "support/XServerKeys.h"
+#include "support/WindowManagerHeld.h"
 #include "WindowSweep.h"
 #include "WindowFitFaults.h"
 #include "ui/VSFlexGrid.h"
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QMap>
 #include <QLabel>
+#include <QLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +34,7 @@
 #include <QTime>
 #include <functional>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -196,6 +199,62 @@ TEST_F(WindowsFitTest, AWindowTheManagerNarrowsAfterItsFitGetsItsWidthBack)
         }
         EXPECT_TRUE(titleWhole) << told.toStdString();
     }
+}
+
+// A window the window manager tells a size of its own before it frames it, as a busy openbox
+// does (the hundred by thirty it first knew the window by, then the program's size, then the
+// first again, which the fit does not fight while the X server has the window so), is fitted to
+// its frame at that size without its texts and fields being measured there: its layout needs
+// what it needed at the program's size, and once the manager has framed it and answered the
+// program's size it is as wide as the program made it, its captions whole on one line. Marge
+// Master - Item Names: its captions beside fields of a fixed width.
+TEST_F(WindowsFitTest, AWindowTheManagerShowsTinyBeforeItsFrameKeepsWhatItsTextsNeed)
+{
+    XServerKeys server;
+    if (!server.Available() || !WindowManagerHeld::Available())
+        GTEST_SKIP() << "no X screen with the test extension and a window manager to hold";
+    QSize program;
+    int need = 0, needFramed = 0, widthFramed = 0, width = 0;
+    bool fittedToFrame = false;
+    QStringList faults, sizes;
+    {
+        // Held still while the window opens: the manager neither frames it nor sizes it at the
+        // X server, where it stands at the size it was made with, a hundred by thirty.
+        auto held = std::make_unique<WindowManagerHeld>();
+        ModalDriver driver({[&](QWidget* w) {
+            program = w->size();
+            need = w->layout()->minimumSize().width();
+            // The manager's sizes, each read by the program before the next comes.
+            server.ManagerAnswersSize(w, QSize(100, 30));
+            server.ManagerAnswersSize(w, program);
+            server.ManagerAnswersSize(w, QSize(100, 30));
+            widthFramed = w->width();
+            // The frame the manager tells around the window where the X server has it (a border
+            // right and below, its corner at the screen's); the fit fits the window to it there.
+            server.ManagerFrames(w, 0, 1, 0, 1);
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 10000 && !modWindowFit::FittedToItsFrame(w))
+                QTest::qWait(20);
+            fittedToFrame = modWindowFit::FittedToItsFrame(w);
+            needFramed = w->layout()->minimumSize().width();
+            // The manager runs on: it frames the window and answers the program's size.
+            held.reset();
+            while (!Framed(w))
+                QTest::qWait(20);
+            width = w->width();
+            faults = WindowSweep::FitFaults(w);
+            sizes = modWindowFit::SizesAsTheyCame(w);
+            qobject_cast<QDialog*>(w)->done(QDialog::Rejected);
+        }});
+        main->MenuClick(QStringLiteral("mnuUtilMargeMaster"), 3);
+    }
+    const std::string told = sizes.join(QStringLiteral(", ")).toStdString();
+    ASSERT_EQ(widthFramed, 100) << "the manager's size is not the window's: " << told;
+    ASSERT_TRUE(fittedToFrame) << told;
+    EXPECT_EQ(needFramed, need) << told;
+    EXPECT_GE(width, program.width()) << told;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString() << "\n" << told;
 }
 
 } // namespace

@@ -192,6 +192,17 @@ bool XServerKeys::Releases::nativeEventFilter(const QByteArray& eventType, void*
     const auto* bytes = static_cast<const quint8*>(message);
     if (*bytes == KeyRelease)
         ++read;
+    // A configure notice sent through the server (a synthetic one): the window it tells of, then
+    // past the window above and the place, the width and the height.
+    constexpr quint8 ConfigureNotify = 22;
+    if (*bytes == (ConfigureNotify | 0x80) && !answerRead) {
+        quint32 id = 0;
+        quint16 width = 0, height = 0;
+        std::memcpy(&id, bytes + 8, sizeof id);
+        std::memcpy(&width, bytes + 20, sizeof width);
+        std::memcpy(&height, bytes + 22, sizeof height);
+        answerRead = id == answerWindow && width == answerWidth && height == answerHeight;
+    }
     const quint8 code = *bytes & 0x7f;
     if (code == KeyPress || code == KeyRelease) {
         // The X protocol's key event: its key code, then the server's time.
@@ -729,6 +740,11 @@ void XServerKeys::FocusGivenTo(const QWidget* window)
 
 void XServerKeys::ManagerAnswersWidth(const QWidget* window, int width)
 {
+    ManagerAnswersSize(window, QSize(width, -1));
+}
+
+void XServerKeys::ManagerAnswersSize(const QWidget* window, const QSize& size)
+{
 #ifdef DOVRANE_XTEST
     if (!m_display || !window)
         return;
@@ -737,10 +753,12 @@ void XServerKeys::ManagerAnswersWidth(const QWidget* window, int width)
     XWindowAttributes now;
     if (!XGetWindowAttributes(d, id, &now))
         return;
+    const int width = size.width();
+    const int height = size.height() > 0 ? size.height() : now.height;
     int x = 0, y = 0;
     Window child = 0;
     XTranslateCoordinates(d, id, DefaultRootWindow(d), 0, 0, &x, &y, &child);
-    KeysJournal::Of().Add(QStringLiteral("the window manager's late answer: %1 stands %2 wide").arg(Named(window)).arg(width));
+    KeysJournal::Of().Add(QStringLiteral("the window manager's late answer: %1 stands %2x%3").arg(Named(window)).arg(width).arg(height));
     XEvent event{};
     event.xconfigure.type = ConfigureNotify;
     event.xconfigure.display = d;
@@ -749,15 +767,49 @@ void XServerKeys::ManagerAnswersWidth(const QWidget* window, int width)
     event.xconfigure.x = x;
     event.xconfigure.y = y;
     event.xconfigure.width = width;
-    event.xconfigure.height = now.height;
+    event.xconfigure.height = height;
     event.xconfigure.border_width = 0;
     event.xconfigure.above = None;
     event.xconfigure.override_redirect = False;
+    m_releases.answerWindow = quint32(id);
+    m_releases.answerWidth = quint16(width);
+    m_releases.answerHeight = quint16(height);
+    m_releases.answerRead = false;
     XSendEvent(d, id, False, StructureNotifyMask, &event);
+    XFlush(d);
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_releases.answerRead && clock.elapsed() < 10000)
+        QTest::qWait(10);
+    m_releases.answerRead = true;
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(size);
+#endif
+}
+
+void XServerKeys::ManagerFrames(const QWidget* window, int left, int right, int top, int bottom)
+{
+#ifdef DOVRANE_XTEST
+    if (!m_display || !window)
+        return;
+    Display* d = display(m_display);
+    KeysJournal::Of().Add(QStringLiteral("the window manager frames %1: %2, %3, %4, %5")
+                              .arg(Named(window))
+                              .arg(left)
+                              .arg(right)
+                              .arg(top)
+                              .arg(bottom));
+    const long sides[] = {left, right, top, bottom};
+    XChangeProperty(d, Window(window->winId()), XInternAtom(d, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(sides), 4);
     XFlush(d);
 #else
     Q_UNUSED(window);
-    Q_UNUSED(width);
+    Q_UNUSED(left);
+    Q_UNUSED(right);
+    Q_UNUSED(top);
+    Q_UNUSED(bottom);
 #endif
 }
 

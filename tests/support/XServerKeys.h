@@ -10,6 +10,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -124,8 +125,16 @@ public:
     // A window manager's late answer, as a busy computer's manager gives it: the window told
     // through the server, as the manager tells it (a configure notice sent to the window), that
     // it stands at the width given, an older size than the one it was last given; the window
-    // itself is left as it stands on the server.
+    // itself is left as it stands on the server. Back once the program has read the notice
+    // (within 10 s), whether or not it changes what Qt has the window at.
     void ManagerAnswersWidth(const QWidget* window, int width);
+    // So with the whole size: the width and the height given (the size the manager first knew
+    // the window by, a hundred by thirty, before it answers the program's).
+    void ManagerAnswersSize(const QWidget* window, const QSize& size);
+    // The frame a window manager says it drew around the window (_NET_FRAME_EXTENTS: its left,
+    // right, top and bottom sides), put on the window through the server as the manager puts it
+    // once it has framed it; what the window stands at on the server is left as it is.
+    void ManagerFrames(const QWidget* window, int left, int right, int top, int bottom);
     // The window manager asked to size the window to the width given, as a user's drag of its
     // border or the manager's own sizing asks it: the manager sizes it at the server as it allows
     // (within the least size the window tells it) and tells the window.
@@ -159,6 +168,11 @@ private:
         bool eventFilter(QObject* watched, QEvent* event) override;
         bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
         long long read = 0;
+        // The manager's answer a test sent last (a configure notice: the window, its width and
+        // height) and whether the program has read it.
+        quint32 answerWindow = 0;
+        quint16 answerWidth = 0, answerHeight = 0;
+        bool answerRead = true;
         QPointer<QObject> window; // that read the last
         const QEvent* seen = nullptr; // the key event last journaled as reaching a widget; compared only
     };
