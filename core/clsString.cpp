@@ -333,7 +333,7 @@ void clsString::OneLineWalk::Walk(QStringView text)
     for (qsizetype i = 0; i < size;) {
         const char16_t unit = units[i].unicode();
         // Printable ASCII is text as it stands (most texts hold nothing else), the blank too.
-        if (unit >= u' ' && unit < 0x7F) {
+        if (IsPrintableAscii(unit)) {
             ++i;
             continue;
         }

@@ -76,10 +76,11 @@ public:
     static constexpr char16_t ListMark = 20;
     // A text of printable ASCII alone (the blank to '~'), empty too: it is its own one-line
     // form and holds no character a one-line text refuses.
+    static constexpr bool IsPrintableAscii(char16_t unit) { return unit >= u' ' && unit < 0x7F; }
     static bool IsPrintableAscii(QStringView text)
     {
         for (const QChar c : text)
-            if (c.unicode() < u' ' || c.unicode() >= 0x7F)
+            if (!IsPrintableAscii(c.unicode()))
                 return false;
         return true;
     }
